@@ -10,6 +10,7 @@
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
 #include "SandboxNewRetailShare.h"
+#include "SandboxNewRetailStock.h"
 #include "SandboxGoodsCatalogue.h"
 #include "SandboxGoodsCreation.h"
 #include "SandboxManagerAuth.h"
@@ -37,6 +38,7 @@
 #include "SandboxCashierGuides.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
+#include "SandboxNewRetailArchives.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -453,6 +455,7 @@ struct SandboxGateway::Private
     SandboxOpsTask opsTask;
     SandboxNewRetailGoods newRetailGoods{fixturesDir};
     SandboxNewRetailShare newRetailShare;
+    SandboxNewRetailStock newRetailStock{fixturesDir};
     SandboxGoods goods{fixturesDir};
     SandboxNewRetailPrices newRetailPrices{fixturesDir, newRetailGoods};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
@@ -470,6 +473,7 @@ struct SandboxGateway::Private
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
+    SandboxNewRetailArchives newRetailArchives{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -545,11 +549,16 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices, &newRetailShare, &goods,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices,
+                &newRetailShare, &newRetailStock, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
     services.append(&customerSends);
+    // The sellable stock's goods and SKUs are the new-retail catalogue's.
+    newRetailStock.setCatalogue([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });
+    // A SKU row's stock figures are the sellable stock kept here (online, offline).
+    newRetailPrices.setStockFigures([this](qint64 skuId) { return newRetailStock.sellable(skuId); });
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
@@ -570,6 +579,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&addressBook);
     services.append(&customOptions);
     services.append(&rightsApply);
+    services.append(&newRetailArchives);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

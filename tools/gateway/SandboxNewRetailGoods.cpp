@@ -163,6 +163,7 @@ struct SandboxNewRetailGoods::Private
     QJsonObject conditions;         // {"conditionList"}
     QJsonObject subConditionLists;  // "<type>:<id>" -> list
     QString refusalMessage;
+    bool refusesShelfChange = true;
     std::function<void(qint64, QJsonObject &)> figures;
 };
 
@@ -194,6 +195,7 @@ void SandboxNewRetailGoods::Private::load()
     conditions = QJsonObject{{QStringLiteral("conditionList"), fixture.value(QStringLiteral("conditionList"))}};
     subConditionLists = fixture.value(QStringLiteral("subConditions")).toObject();
     refusalMessage = fixture.value(QStringLiteral("shelfRefusedMessage")).toString();
+    refusesShelfChange = true;
 }
 
 std::optional<QJsonObject> SandboxNewRetailGoods::Private::refuse(const QJsonObject &param, bool needRight) const
@@ -277,7 +279,7 @@ QJsonObject SandboxNewRetailGoods::Private::shelf(const QJsonObject &param)
             return nrGoodsError(NoGoodsCode, QStringLiteral("商品不存在"));
         if (nrGoodsText(goods.at(index).value(QStringLiteral("storeId"))) != store)
             return nrGoodsError(OtherStoreCode, QStringLiteral("无权操作其他门店的商品"));
-        refused = refused || goods.at(index).value(QStringLiteral("shelfRefused")).toBool();
+        refused = refused || (refusesShelfChange && goods.at(index).value(QStringLiteral("shelfRefused")).toBool());
         indexes << index;
     }
     if (refused) {
@@ -392,6 +394,12 @@ void SandboxNewRetailGoods::setShelfRefusalMessage(const QString &message)
 {
     std::lock_guard lock(d->mutex);
     d->refusalMessage = message;
+}
+
+void SandboxNewRetailGoods::setRefusesShelfChange(bool refuses)
+{
+    std::lock_guard lock(d->mutex);
+    d->refusesShelfChange = refuses;
 }
 
 void SandboxNewRetailGoods::reset()

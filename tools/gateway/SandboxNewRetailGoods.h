@@ -34,7 +34,8 @@
 //       goods id: the hand-written goods 560001–560008 head the first page.
 //   "/ec/goods/updateGoodsShelfStatus" {"isPutAway": 1 take off | 0 put on, "goodsIdList"}
 //       -> {"result": true}; all or nothing. A list naming 560008 changes nothing and answers
-//       {"result": false} with the refusal text (setShelfRefusalMessage; empty is allowed).
+//       {"result": false} with the refusal text (setShelfRefusalMessage; empty is allowed) while
+//       the refusal is on (setRefusesShelfChange).
 //   "/ec/goods/getFilterConditions" {"selectType": 1} -> {"conditionList": [{"type", "title",
 //       "itemList": [{"id", "title", "type", "parentId", "hasSub"}]}]}: 商品分组 (13 items, so
 //       the list folds; 101 饮品 has two sub-conditions, 102 烘焙 an empty sub-list), 商品类型,
@@ -99,6 +100,9 @@ public:
     void setRowFigures(std::function<void(qint64 goodsId, QJsonObject &row)> figures);
     // The text a refused shelf change (goods 560008) answers with; empty is allowed.
     void setShelfRefusalMessage(const QString &message);
+    // Whether goods 560008's shelf changes are refused (the fixtures' way, until reset()); off,
+    // it changes like any other goods.
+    void setRefusesShelfChange(bool refuses);
 
 private:
     struct Private;

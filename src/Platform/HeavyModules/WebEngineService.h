@@ -15,6 +15,7 @@
 #include <memory>
 
 class QColor;
+class QSizeF;
 class QWebEngineProfile;
 class QWebEngineView;
 class QWidget;
@@ -39,6 +40,8 @@ public:
         std::function<void()> urlChanged;
         std::function<void(bool ok)> loadFinished;
         std::function<void(const QString &error)> loadFailed;
+        // The document's laid-out size, on every change (pictures arriving, a resize).
+        std::function<void(const QSizeF &size)> contentsSizeChanged;
         // Load the document again when its renderer process dies.
         bool reloadOnRendererCrash = false;
         // A link or script that asks for a new window loads in this view instead (the policy

@@ -163,6 +163,10 @@ public:
             if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && m_hooks.loadFailed)
                 m_hooks.loadFailed(info.errorString());
         });
+        connect(m_page, &QWebEnginePage::contentsSizeChanged, this, [this](const QSizeF &size) {
+            if (m_hooks.contentsSizeChanged)
+                m_hooks.contentsSizeChanged(size);
+        });
         if (m_hooks.reloadOnRendererCrash) {
             connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
                 if (m_view)

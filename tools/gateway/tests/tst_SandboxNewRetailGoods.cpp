@@ -241,9 +241,14 @@ private slots:
         QCOMPARE(answer.value("errcode").toString(), QStringLiteral("0"));
         QCOMPARE(answer.value("errmsg").toString(), QString());
         QCOMPARE(answer.value("data").toObject().value("result").toBool(true), false);
+        store.setRefusesShelfChange(false);
+        answer = nrShelf(store, 1, QJsonArray{560007, 560008});
+        QCOMPARE(answer.value("data").toObject().value("result").toBool(), true);
+        QCOMPARE(store.goods(560008)->value("isPutAway").toInteger(), 1);
         store.reset();
-        QCOMPARE(nrShelf(store, 1, QJsonArray{560008}).value("errmsg").toString(),
+        QCOMPARE(nrShelf(store, 0, QJsonArray{560008}).value("errmsg").toString(),
                  QStringLiteral("该商品正在参加活动，暂不能上下架"));
+        QCOMPARE(store.goods(560008)->value("isPutAway").toInteger(), 0);
     }
 
     void filterConditions()

@@ -15,6 +15,8 @@
 #include "ECInventoryScanController.h"
 #include "ECInventorySearchController.h"
 #include "ECInventoryStoreSearchController.h"
+#include "ECNRGoodsFiliterController.h"
+#include "ECNRGoodsModifyInventoryTableController.h"
 #include "ECNRGoodsListController.h"
 #include "ECNRGoodsMarketingActivitiesPosterShareController.h"
 #include "ECNRGoodsMarketingActivitiesShareController.h"
@@ -49,6 +51,8 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECInventoryScanController>();
     registry.registerClass<ECInventoryDetailController>();
     registry.registerClass<ECInventoryStoreSearchController>();
+    registry.registerClass<ECNRGoodsFiliterController>();
+    registry.registerClass<ECNRGoodsModifyInventoryTableController>();
     registry.registerClass<ECNRGoodsListController>();
     registry.registerClass<ECNRGoodsSearchListController>();
     registry.registerClass<ECNRGoodsSearchController>();

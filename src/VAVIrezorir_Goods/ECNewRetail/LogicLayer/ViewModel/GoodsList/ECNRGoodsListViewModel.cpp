@@ -138,10 +138,8 @@ void ECNRGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || generation != self->m_generation)
                 return;
-            const QJsonObject data = response.data.toObject();
-            const QJsonValue list = data.value(QStringLiteral("pageList"));
-            if ((!response.data.isObject() && response.hasData())
-                || (!list.isArray() && !list.isUndefined() && !list.isNull())) {
+            const std::optional<bool> more = self->takePage(response.data, isHeader);
+            if (!more) {
                 nrListToast(kNrListMalformed);
                 if (isHeader)
                     self->dataList().clear();
@@ -149,31 +147,8 @@ void ECNRGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
                     errorBlock();
                 return;
             }
-            if (isHeader) {
-                self->dataList().clear();
-                self->currentLoadCount = 0;
-            }
-            QList<ECNRGoodsListModelPtr> rows;
-            const QJsonArray elements = list.toArray();
-            rows.reserve(elements.size());
-            for (const QJsonValue &element : elements) {
-                if (element.isObject())
-                    rows << std::make_shared<ECNRGoodsListModel>(ECNRGoodsListModel::fromJson(element.toObject()));
-            }
-            const qint64 totalCount = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
-            self->currentLoadCount = self->dataList().size() + rows.size();
-            self->dataList().reserve(self->dataList().size() + rows.size());
-            for (const ECNRGoodsListModelPtr &row : std::as_const(rows)) {
-                if (self->m_isBatch) {
-                    row->isBatch = true;
-                    row->isSelected = self->isSelectedAll;
-                }
-                self->dataList().append(row);
-            }
-            if (self->isSelectedAll && self->m_isBatch)
-                self->setSelectedGoodsCount(self->dataList().size());
             if (completeBlock)
-                completeBlock(self->dataList().size() < totalCount);
+                completeBlock(*more);
         },
         [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
             if (!self || generation != self->m_generation)
@@ -183,6 +158,37 @@ void ECNRGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
             if (errorBlock)
                 errorBlock();
         });
+}
+
+std::optional<bool> ECNRGoodsListViewModel::takePage(const QJsonValue &answer, bool isHeader)
+{
+    const QJsonObject data = answer.toObject();
+    const QJsonValue list = data.value(QStringLiteral("pageList"));
+    const bool hasData = !answer.isUndefined() && !answer.isNull();
+    if ((!answer.isObject() && hasData) || (!list.isArray() && !list.isUndefined() && !list.isNull()))
+        return std::nullopt;
+    if (isHeader) {
+        dataList().clear();
+        currentLoadCount = 0;
+    }
+    const QJsonArray elements = list.toArray();
+    dataList().reserve(dataList().size() + elements.size());
+    for (const QJsonValue &element : elements) {
+        if (!element.isObject())
+            continue;
+        auto row = std::make_shared<ECNRGoodsListModel>(ECNRGoodsListModel::fromJson(element.toObject()));
+        if (m_isBatch) {
+            row->isBatch = true;
+            row->isSelected = isSelectedAll;
+        }
+        dataList().append(std::move(row));
+    }
+    currentLoadCount = dataList().size();
+    if (isSelectedAll && m_isBatch)
+        setSelectedGoodsCount(dataList().size());
+    // A missing total counts as 0: no more.
+    const qint64 totalCount = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
+    return dataList().size() < totalCount;
 }
 
 void ECNRGoodsListViewModel::updateGoodsShelfStatusGoodsId(qint64 goodsId, qint64 isPutAway,

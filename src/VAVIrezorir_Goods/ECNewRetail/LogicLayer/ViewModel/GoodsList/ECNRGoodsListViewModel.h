@@ -18,6 +18,7 @@
 #include "QNBaseViewModel.h"
 #include "QNIndexPath.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -82,6 +83,9 @@ public:
     // The page query's body (without the service's common parameters), as sent now.
     QVariantMap listParams(bool isHeader) const;
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
+    // Takes one page answer's `data` in as loadDatas() does on success (a refresh replaces the
+    // rows); whether the server has more. None, and nothing changed, for a malformed answer.
+    std::optional<bool> takePage(const QJsonValue &data, bool isHeader);
 
     // Target shelf state `isPutAway`: 1 off the shelf, 0 on the shelf. The list is not touched.
     void updateGoodsShelfStatusGoodsId(qint64 goodsId, qint64 isPutAway, std::function<void()> successBlock,

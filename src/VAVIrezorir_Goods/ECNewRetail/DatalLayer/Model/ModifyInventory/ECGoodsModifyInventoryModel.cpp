@@ -1,0 +1,10 @@
+#include "ECGoodsModifyInventoryModel.h"
+
+#include "QNModelMapper.h"
+
+ECGoodsModifyInventoryModel ECGoodsModifyInventoryModel::fromJson(const QJsonValue &detailVo)
+{
+    if (!detailVo.isObject())
+        return {};
+    return QNModelMapper::map<ECGoodsModifyInventoryModel>(detailVo.toObject());
+}

@@ -1,0 +1,53 @@
+#include "ECNRGoodsDetailGoodsfilesViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+ECNRGoodsDetailGoodsfilesViewModel::ECNRGoodsDetailGoodsfilesViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+ECNRGoodsDetailGoodsfilesModelPtr ECNRGoodsDetailGoodsfilesViewModel::fileAt(qsizetype index) const
+{
+    return index >= 0 && index < loadDataList.size() ? loadDataList.at(index) : nullptr;
+}
+
+void ECNRGoodsDetailGoodsfilesViewModel::loadGoodsFilesDatas(bool isRefresh,
+                                                             std::function<void(const QJsonValue &data)> successBlock,
+                                                             std::function<void(const QString &message)> errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isRefresh);
+    params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("goodsId"), goodsId}});
+    const quint64 generation = ++m_generation;
+    QPointer<ECNRGoodsDetailGoodsfilesViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ArchivesApi), requestVCName(), params,
+        [self, generation, isRefresh, successBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (isRefresh)
+                self->dataList().clear();
+            const QJsonObject data = response.data.toObject();
+            QList<ECNRGoodsDetailGoodsfilesModelPtr> files;
+            for (const QJsonValue &element : data.value(QStringLiteral("pageList")).toArray()) {
+                if (element.isObject())
+                    files << std::make_shared<ECNRGoodsDetailGoodsfilesModel>(
+                        QNModelMapper::map<ECNRGoodsDetailGoodsfilesModel>(element.toObject()));
+            }
+            const qint64 total = QNModelMapper::textOf(data.value(QStringLiteral("totalCount"))).toLongLong();
+            for (const ECNRGoodsDetailGoodsfilesModelPtr &file : std::as_const(files))
+                self->dataList() << file;
+            self->loadDataList = files;
+            self->hasMore = self->dataList().size() < total;
+            if (successBlock)
+                successBlock(response.data);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}

@@ -1,0 +1,165 @@
+// The goods module's wheel pop-up through real taps: refused lists, the panel sliding in, the
+// confirmed row and value handed back, a row chosen by a tap on the wheel, "确定" with no rows
+// handing nothing back, and the backdrop and "取消" closing without a call.
+
+#include "QNTestMain.h"
+#include "ECGoodsFillterPickerView.h"
+#include "PZAnimationClock.h"
+#include "PZPickerView.h"
+#include "PZThemeManager.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_ECGoodsFillterPickerView : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    int m_calls = 0;
+    int m_row = -2;
+    QVariant m_value;
+
+    ECGoodsFillterPickerView::FinishBlock recorder()
+    {
+        return [this](int row, const QVariant &value) {
+            ++m_calls;
+            m_row = row;
+            m_value = value;
+        };
+    }
+
+    // Shown, once its panel is fully in view.
+    static bool slidIn(ECGoodsFillterPickerView *view)
+    {
+        view->show();
+        return QNTestRunner::waitFor([view] {
+                   return view->contentView()->geometry().bottom() == view->height() - 1;
+               })
+               && QNTestInput::settle(view->rightButton());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_calls = 0;
+        m_row = -2;
+        m_value = QVariant();
+    }
+
+    void refusedLists_data()
+    {
+        QTest::addColumn<QVariantList>("list");
+        QTest::newRow("empty") << QVariantList();
+        QTest::newRow("first is a number") << QVariantList{5, QStringLiteral("b")};
+    }
+    void refusedLists()
+    {
+        QFETCH(QVariantList, list);
+        QVERIFY(!ECGoodsFillterPickerView::loadPickViewWithList(list, QStringLiteral("选择"), recorder()));
+        QVERIFY(m_stage.window()->findChildren<ECGoodsFillterPickerView *>().isEmpty());
+    }
+
+    // The panel starts below the screen, slides up with its title and rows, and "确定" hands
+    // back the selected row and its value, then the pop-up goes.
+    void confirmFirstAndTappedRow_data()
+    {
+        QTest::addColumn<int>("tapRow");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("as shown") << -1 << 0 << "上架中";
+        QTest::newRow("a tapped row") << 1 << 1 << "已下架";
+    }
+    void confirmFirstAndTappedRow()
+    {
+        QFETCH(int, tapRow);
+        QFETCH(int, row);
+        QFETCH(QString, value);
+        QPointer<ECGoodsFillterPickerView> view = ECGoodsFillterPickerView::loadPickViewWithList(
+            {QStringLiteral("上架中"), QStringLiteral("已下架"), QStringLiteral("全部")}, QStringLiteral("商品状态"),
+            recorder());
+        QVERIFY(view);
+        QCOMPARE(view->contentView()->y(), view->height());
+        QCOMPARE(view->contentView()->height(), view->height() * 265 / 668);
+        QVERIFY(slidIn(view));
+        QCOMPARE(view->titleLabel()->text(), QStringLiteral("商品状态"));
+        QCOMPARE(view->pickerView()->numberOfRowsInComponent(0), 3);
+        if (tapRow >= 0) {
+            QWidget *rowView = nullptr;
+            QTRY_VERIFY((rowView = view->pickerView()->viewForRowIfLoaded(tapRow, 0)) && rowView->isVisible());
+            QN_TAP(rowView);
+            QTRY_COMPARE(view->pickerView()->selectedRowInComponent(0), tapRow);
+        }
+        QN_TAP(view->rightButton());
+        QTRY_VERIFY(!view);
+        QCOMPARE(m_calls, 1);
+        QCOMPARE(m_row, row);
+        QCOMPARE(m_value.toString(), value);
+    }
+
+    // A pop-up made without rows: the empty title, then "确定" reads nothing and hands nothing
+    // back, and the pop-up goes.
+    void confirmWithNoRows()
+    {
+        QPointer<ECGoodsFillterPickerView> view = ECGoodsFillterPickerView::loadPickView(recorder());
+        QVERIFY(view);
+        QCOMPARE(view->titleLabel()->text(), QString());
+        QVERIFY(slidIn(view));
+        QN_TAP(view->rightButton());
+        QTRY_VERIFY(!view);
+        QCOMPARE(m_calls, 0);
+    }
+
+    // showList() fills a pop-up made without rows.
+    void filledLater()
+    {
+        QPointer<ECGoodsFillterPickerView> view = ECGoodsFillterPickerView::loadPickView(recorder());
+        QVERIFY(view);
+        view->showList({QStringLiteral("按销量"), QStringLiteral("按价格")}, QStringLiteral("排序"));
+        QVERIFY(slidIn(view));
+        QCOMPARE(view->titleLabel()->text(), QStringLiteral("排序"));
+        QN_TAP(view->rightButton());
+        QTRY_VERIFY(!view);
+        QCOMPARE(m_calls, 1);
+        QCOMPARE(m_value.toString(), QStringLiteral("按销量"));
+    }
+
+    void closedWithoutCall_data()
+    {
+        QTest::addColumn<bool>("backdrop");
+        QTest::newRow("取消") << false;
+        QTest::newRow("backdrop") << true;
+    }
+    void closedWithoutCall()
+    {
+        QFETCH(bool, backdrop);
+        QPointer<ECGoodsFillterPickerView> view =
+            ECGoodsFillterPickerView::loadPickViewWithList({QStringLiteral("a")}, QStringLiteral("t"), recorder());
+        QVERIFY(view);
+        QVERIFY(slidIn(view));
+        if (backdrop)
+            QN_TAP(view->backdropButton(), QPoint(view->width() / 2, 40));
+        else
+            QN_TAP(view->leftButton());
+        QTRY_VERIFY(!view);
+        QCOMPARE(m_calls, 0);
+    }
+};
+
+QN_TEST_MAIN(tst_ECGoodsFillterPickerView)
+#include "tst_ECGoodsFillterPickerView.moc"
