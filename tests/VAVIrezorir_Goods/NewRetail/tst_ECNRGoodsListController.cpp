@@ -24,6 +24,7 @@
 #include "QNTestToast.h"
 #include "SandboxGateway.h"
 #include "SandboxNewRetailGoods.h"
+#include "SandboxNewRetailPrices.h"
 #include "UIResponder_Callback.h"
 
 #include <QAbstractButton>
@@ -516,6 +517,25 @@ private slots:
         QTRY_COMPARE(g_nrListOpened.count, 2);
         QCOMPARE(int(QNTestRequests::params(*gateway(), QStringLiteral("VAVIrezorir.goods.getGoodsStoreConfig")).size()),
                  1);
+    }
+
+    void priceButtonRefusedByTheHeadStore()
+    {
+        gateway()->service<SandboxNewRetailPrices>().setPriceSwitch(QStringLiteral("7006"), false);
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        const QString gate = QStringLiteral("VAVIrezorir.goods.getGoodsStoreConfig");
+        for (int tap = 1; tap <= 2; ++tap) {
+            QVERIFY(openPanel(page, 0));
+            QN_TAP(cell(page, 0)->priceBtn());
+            QVERIFY(QNTestToast::appears(QStringLiteral("总店未开启改价")));
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
+            // Asked once; the refusal is kept for the page's life.
+            QCOMPARE(int(QNTestRequests::params(*gateway(), gate).size()), 1);
+            QCOMPARE(m_stage.navigation()->topViewController(), static_cast<QWidget *>(page));
+            QCOMPARE(g_nrListOpened.count, 0);
+            QNSVP::dismissAll();
+        }
     }
 
     // ---- the detail's report
