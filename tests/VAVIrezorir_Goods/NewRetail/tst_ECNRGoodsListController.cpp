@@ -4,8 +4,8 @@
 // on the "全部" and "上架中" tabs with their confirmation, a refused change ("result" false) shown
 // with the server's text or "操作失败", the stock page and the detail opened with the row's
 // keys, the price button past the head store's switch, the share sheet filled from the row, the
-// detail's shelf report applied only to the row that still holds that goods, batch mode and the
-// scroll direction told to the manager.
+// detail's shelf report applied to the row holding that goods (found by its id, whatever place
+// the report names), batch mode and the scroll direction told to the manager.
 
 #include "QNTestMain.h"
 #include "ECNRGoodsListController.h"
@@ -24,6 +24,7 @@
 #include "QNTestToast.h"
 #include "SandboxGateway.h"
 #include "SandboxNewRetailGoods.h"
+#include "SandboxNewRetailPrices.h"
 #include "UIResponder_Callback.h"
 
 #include <QAbstractButton>
@@ -518,6 +519,25 @@ private slots:
                  1);
     }
 
+    void priceButtonRefusedByTheHeadStore()
+    {
+        gateway()->service<SandboxNewRetailPrices>().setPriceSwitch(QStringLiteral("7006"), false);
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        const QString gate = QStringLiteral("VAVIrezorir.goods.getGoodsStoreConfig");
+        for (int tap = 1; tap <= 2; ++tap) {
+            QVERIFY(openPanel(page, 0));
+            QN_TAP(cell(page, 0)->priceBtn());
+            QVERIFY(QNTestToast::appears(QStringLiteral("总店未开启改价")));
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
+            // Asked once; the refusal is kept for the page's life.
+            QCOMPARE(int(QNTestRequests::params(*gateway(), gate).size()), 1);
+            QCOMPARE(m_stage.navigation()->topViewController(), static_cast<QWidget *>(page));
+            QCOMPARE(g_nrListOpened.count, 0);
+            QNSVP::dismissAll();
+        }
+    }
+
     // ---- the detail's report
 
     void detailReport_data()
@@ -528,8 +548,9 @@ private slots:
         QTest::addColumn<QString>("expect"); // "flip", "gone", "unchanged"
         QTest::newRow("全部 reloads its row") << quint64(0) << -1 << qint64(0) << "flip";
         QTest::newRow("上架中 deletes its row") << quint64(1) << -1 << qint64(0) << "gone";
-        QTest::newRow("another goods at that row") << quint64(1) << -1 << qint64(560009) << "unchanged";
-        QTest::newRow("a row past the end") << quint64(1) << 40 << qint64(0) << "unchanged";
+        QTest::newRow("a stale place: found by its goods") << quint64(1) << 5 << qint64(0) << "gone";
+        QTest::newRow("a place past the end: found by its goods") << quint64(0) << 40 << qint64(0) << "flip";
+        QTest::newRow("a goods the list does not hold") << quint64(1) << -1 << qint64(569999) << "unchanged";
     }
     void detailReport()
     {
@@ -561,6 +582,37 @@ private slots:
             QCOMPARE(page->viewModel()->goodsAt(2), third);
             QCOMPARE(third->isPutAway, flipped == 0 ? qint64(1) : qint64(0));
         }
+    }
+
+    void everyTabHoldingTheGoodsHearsTheReport()
+    {
+        // Two tabs side by side on one page, as the manager holds them.
+        auto *host = m_stage.push(new QNBaseViewController);
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
+        ECNRGoodsListController *all = ECNRGoodsListController::initWithGoodsType(0);
+        ECNRGoodsListController *onSale = ECNRGoodsListController::initWithGoodsType(1);
+        all->setParent(host);
+        onSale->setParent(host);
+        all->setGeometry(0, 0, host->width(), host->height() / 2);
+        onSale->setGeometry(0, host->height() / 2, host->width(), host->height() / 2);
+        all->show();
+        onSale->show();
+        QTRY_VERIFY(all->viewModel()->dataList().size() == 10 && onSale->viewModel()->dataList().size() == 10
+                    && QNTestTransfers::running() == 0);
+        // 560004 sits at row 3 of "全部" and at another row of "上架中" (560002 is off the shelf).
+        QCOMPARE(all->viewModel()->goodsAt(3)->goodsId, qint64(560004));
+        QVERIFY(onSale->viewModel()->goodsAt(3)->goodsId != 560004);
+        QTRY_VERIFY(all->cellAt({0, 3}));
+        QN_TAP_ROW(all->tableView(), {0, 3});
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
+        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        QVERIFY(detail);
+        detail->reportShelf(1);
+        QCOMPARE(all->viewModel()->goodsAt(3)->isPutAway, qint64(1));
+        QCOMPARE(all->viewModel()->dataList().size(), qsizetype(10));
+        QCOMPARE(onSale->viewModel()->dataList().size(), qsizetype(9));
+        for (const ECNRGoodsListModelPtr &row : onSale->viewModel()->goodsList())
+            QVERIFY(row->goodsId != 560004);
     }
 
     // ---- batch mode and the manager

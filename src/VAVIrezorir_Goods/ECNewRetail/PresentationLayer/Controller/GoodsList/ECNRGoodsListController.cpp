@@ -361,17 +361,32 @@ void ECNRGoodsListController::openShare(const ECNRGoodsListModelPtr &model)
 
 void ECNRGoodsListController::operationCallback(const QVariantMap &params)
 {
-    const std::optional<QNIndexPath> path = nrListIndexPathOf(params.value(QStringLiteral("indexPath")));
     ECNRGoodsListViewModel *service = viewModel();
-    if (!path || path->row < 0 || path->row >= service->dataList().size())
-        return;
-    const ECNRGoodsListModelPtr model = service->goodsAt(path->row);
     bool okId = false;
     const qint64 goodsId = params.value(QStringLiteral("goodsId")).toLongLong(&okId);
     bool okState = false;
     const qint64 isPutAway = params.value(QStringLiteral("isPutAway")).toLongLong(&okState);
-    // Only when that row still holds that goods: a list refreshed meanwhile stays as it is.
-    if (!model || !okId || !okState || model->goodsId != goodsId)
+    if (!okId || !okState)
+        return;
+    // The row is found by its goods: the place the detail was opened from may be stale (the
+    // list refreshed or lost rows meanwhile) and other lists hold the goods elsewhere. The
+    // place is only tried first.
+    ECNRGoodsListModelPtr model;
+    if (const std::optional<QNIndexPath> hint = nrListIndexPathOf(params.value(QStringLiteral("indexPath")))) {
+        const ECNRGoodsListModelPtr atHint = service->goodsAt(hint->row);
+        if (atHint && atHint->goodsId == goodsId)
+            model = atHint;
+    }
+    if (!model) {
+        for (const ECNRGoodsListModelPtr &row : service->goodsList()) {
+            if (row->goodsId == goodsId) {
+                model = row;
+                break;
+            }
+        }
+    }
+    const std::optional<QNIndexPath> path = service->indexPathOf(model);
+    if (!model || !path)
         return;
     model->isPutAway = isPutAway;
     if (service->listType == ECNRGoodsListViewModel::ListAll) {

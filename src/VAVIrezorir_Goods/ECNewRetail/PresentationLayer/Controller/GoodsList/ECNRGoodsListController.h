@@ -8,8 +8,9 @@
 // row's selection, and a confirmed batch shelf change runs here.
 //
 // The detail page reports a shelf change back through operationCallback() ("indexPath",
-// "goodsId", "isPutAway"); the row is changed only when the row at that place still holds that
-// goods, so a list refreshed meanwhile is never changed at the wrong row.
+// "goodsId", "isPutAway"); the row is found by its goods id (the index path is only tried
+// first), so a list refreshed meanwhile is never changed at the wrong row and every list that
+// holds the goods shows the change.
 //
 // The manager (`managerViewController`, held weakly) answers the invokable finishBatch() and
 // isScrolloingUp(bool). Owns its list service and its price-edit gate; every callback holds the
