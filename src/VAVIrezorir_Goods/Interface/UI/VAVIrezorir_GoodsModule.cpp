@@ -10,6 +10,11 @@
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
 #include "ECNRGoodsFiliterController.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsListManagerController.h"
+#include "ECNRGoodsScanController.h"
+#include "ECNRGoodsSearchController.h"
+#include "ECNRGoodsSearchListController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -31,4 +36,9 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
     registry.registerClass<ECNRGoodsFiliterController>();
+    registry.registerClass<ECNRGoodsListController>();
+    registry.registerClass<ECNRGoodsListManagerController>();
+    registry.registerClass<ECNRGoodsSearchListController>();
+    registry.registerClass<ECNRGoodsSearchController>();
+    registry.registerClass<ECNRGoodsScanController>();
 }
