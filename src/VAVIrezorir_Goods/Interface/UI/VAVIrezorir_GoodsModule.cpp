@@ -25,6 +25,7 @@
 #include "ECNRGoodsSearchListController.h"
 #include "ECNRGoodsShareController.h"
 #include "ECNRGoodsShareQRCodeController.h"
+#include "ECNRGoodsListManagerController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -54,6 +55,7 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECNRGoodsFiliterController>();
     registry.registerClass<ECNRGoodsModifyInventoryTableController>();
     registry.registerClass<ECNRGoodsListController>();
+    registry.registerClass<ECNRGoodsListManagerController>();
     registry.registerClass<ECNRGoodsSearchListController>();
     registry.registerClass<ECNRGoodsSearchController>();
     registry.registerClass<ECNRGoodsScanController>();

@@ -1,0 +1,431 @@
+#include "ECNRGoodsListManagerController.h"
+
+#include "ECNRGoodsFiliterController.h"
+#include "ECNRGoodsListBottomOperationView.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsListViewModel.h"
+#include "ECNRGoodsManagerStyle.h"
+#include "ECNRGoodsSearchHeader.h"
+#include "PZAnimationClock.h"
+#include "QNAlertView.h"
+#include "QNBarButtonItem.h"
+#include "QNButton.h"
+#include "QNImageAsset.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageMenuView.h"
+#include "QNRefreshControl.h"
+#include "QNSVP.h"
+#include "QNTableView.h"
+#include "UIBarButtonItem_Extension.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVariantAnimation>
+
+namespace nrManagerStyle = ECNRGoodsManagerStyle;
+
+namespace {
+const char *const kNrManagerBatchImage = "EC_Goods_Filiter_beach";
+
+void nrManagerToast(const QString &message)
+{
+    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+}
+
+QString nrManagerCountTitle(qint64 count)
+{
+    return QStringLiteral("已选%1件商品").arg(count);
+}
+} // namespace
+
+ECNRGoodsListManagerController::ECNRGoodsListManagerController(QWidget *parent) : QNBasePageController(parent)
+{
+    // The three tabs exist before the page shows.
+    buildTabs();
+    connect(this, &QNBasePageController::selectedIndexChanged, this, [this](int) { observe(); });
+    // Back in the foreground the batch-mode frame starts at the top (see contentFrame()).
+    m_foregroundObserver = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                                   [this](Qt::ApplicationState state) {
+                                       if (state == Qt::ApplicationActive)
+                                           viewModel()->isWillDisappear = true;
+                                   });
+}
+
+ECNRGoodsListManagerController::~ECNRGoodsListManagerController()
+{
+    disconnect(m_countObserver);
+    disconnect(m_foregroundObserver);
+}
+
+ECNRGoodsListManagerViewModel *ECNRGoodsListManagerController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECNRGoodsListManagerViewModel>(this);
+    return m_viewModel.get();
+}
+
+QList<ECNRGoodsListController *> ECNRGoodsListManagerController::tabPages() const
+{
+    QList<ECNRGoodsListController *> pages;
+    for (const auto &page : m_tabs) {
+        if (page)
+            pages.append(page);
+    }
+    return pages;
+}
+
+ECNRGoodsListController *ECNRGoodsListManagerController::currentViewController() const
+{
+    const int index = selectedIndex();
+    return index >= 0 && index < m_tabs.size() ? m_tabs.at(index).data() : nullptr;
+}
+
+void ECNRGoodsListManagerController::buildTabs()
+{
+    for (quint64 type = ECNRGoodsListViewModel::ListAll; type <= ECNRGoodsListViewModel::ListOffShelf; ++type) {
+        ECNRGoodsListController *page = ECNRGoodsListController::initWithGoodsType(type);
+        page->setManagerViewController(this);
+        page->viewModel()->filiterCondtionList = viewModel()->filiterConditionList();
+        m_tabs.append(page);
+    }
+}
+
+QStringList ECNRGoodsListManagerController::pageTitles()
+{
+    return {QStringLiteral("全部"), QStringLiteral("上架中"), QStringLiteral("已下架")};
+}
+
+QList<QWidget *> ECNRGoodsListManagerController::pageSubControllers()
+{
+    QList<QWidget *> pages;
+    for (ECNRGoodsListController *page : tabPages())
+        pages.append(page);
+    return pages;
+}
+
+void ECNRGoodsListManagerController::viewDidLoad()
+{
+    QNBasePageController::viewDidLoad();
+    setWindowTitle(QStringLiteral("商品管理"));
+    QPointer<ECNRGoodsListManagerController> self(this);
+    // 1. The search header in place of the title; a tap opens the goods search.
+    m_titleViewSearch = ECNRGoodsSearchHeader::initWithFrame(QRect(0, 0, int(screenWidth()), 30));
+    m_titleViewSearch->setObjectName(QStringLiteral("titleViewSearch"));
+    m_titleViewSearch->actionCallback = [self](const QVariant &) {
+        if (self)
+            QNJumpVCViewModel::viewController(self, QStringLiteral("ECNRGoodsSearchController"), true, {});
+    };
+    QNNavigationViewController::setTitleView(this, m_titleViewSearch);
+    // The batch-mode title, shown in the search header's place.
+    auto *title = new QLabel(this);
+    title->setObjectName(QStringLiteral("batchTitleLabel"));
+    title->setFixedSize(nrManagerStyle::kTitleWidth, nrManagerStyle::kTitleHeight);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(nrManagerStyle::systemFont(nrManagerStyle::kTitleFontSize, true));
+    title->hide();
+    m_titleLabel = title;
+    // 2. Batch and filter items; the initial left items are kept for when batch mode ends.
+    m_initialLeftItem = QNNavigationViewController::leftBarButtonItem(this);
+    m_leftItemSaved = true;
+    setNormalItems();
+    // 3. The bottom bar, waiting out of sight below the page.
+    m_bottomOperationView = ECNRGoodsListBottomOperationView::xibView();
+    m_bottomOperationView->setParent(this);
+    m_bottomOperationView->setViewConstraintsWithDis(ECNRGoodsListBottomOperationView::barHeight());
+    m_bottomOperationView->operationButtonBlock = [self](quint64 type, const QString &count) {
+        if (self)
+            self->operationButtonAction(type, count);
+    };
+    m_bottomOperationView->show();
+    // 4. The shown tab's selection count.
+    observe();
+    relayoutParts();
+}
+
+// --- bar items
+
+void ECNRGoodsListManagerController::setNormalItems()
+{
+    QPointer<ECNRGoodsListManagerController> self(this);
+    auto *container = new QWidget;
+    auto *layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QNBarButtonItem *filter = UIBarButtonItem_Extension::itemWithActionBlock(
+        [self](QAbstractButton *) {
+            if (self)
+                self->filiterAction();
+        },
+        QNImageAsset::imageNamed(QN_PICTURE("ECOrderMagageFilter")),
+        QNImageAsset::imageNamed(QN_PICTURE("ECOrderMagageFilter_height")),
+        QNImageAsset::imageNamed(QN_PICTURE("ECOrderMagageFilter_height")), QNEdgeInsets{});
+    filter->customView()->setObjectName(QStringLiteral("filiterButton"));
+    if (auto *button = qobject_cast<QNButton *>(filter->customView()))
+        button->setSelected(m_filterActive);
+    QNBarButtonItem *batch = UIBarButtonItem_Extension::itemWithImageName(
+        QString::fromLatin1(kNrManagerBatchImage), QString::fromLatin1(kNrManagerBatchImage), [self](QAbstractButton *) {
+            if (self)
+                self->managerBatchAction();
+        });
+    batch->customView()->setObjectName(QStringLiteral("beachButton"));
+    // The batch item outermost, the filter beside it.
+    layout->addWidget(filter->customView());
+    layout->addWidget(batch->customView());
+    container->adjustSize();
+    auto *item = new QNBarButtonItem(container, this);
+    filter->setParent(item);
+    batch->setParent(item);
+    QNNavigationViewController::setRightBarButtonItem(this, item);
+    if (m_rightItems && m_rightItems != item)
+        m_rightItems->deleteLater();
+    m_rightItems = item;
+    m_filiterBarButton = filter;
+    m_beachBarButton = batch;
+}
+
+QNButton *ECNRGoodsListManagerController::filiterButton() const
+{
+    return m_filiterBarButton ? qobject_cast<QNButton *>(m_filiterBarButton->customView()) : nullptr;
+}
+
+QAbstractButton *ECNRGoodsListManagerController::beachButton() const
+{
+    return m_beachBarButton ? qobject_cast<QAbstractButton *>(m_beachBarButton->customView()) : nullptr;
+}
+
+QAbstractButton *ECNRGoodsListManagerController::cancleButton() const
+{
+    return m_cancleBarButton ? qobject_cast<QAbstractButton *>(m_cancleBarButton->customView()) : nullptr;
+}
+
+// --- filter
+
+void ECNRGoodsListManagerController::filiterAction()
+{
+    if (!m_filiterController) {
+        // Made once: its loaded conditions and the merchant's choices stay while the manager lives.
+        auto *filter = new ECNRGoodsFiliterController(this);
+        filter->hide();
+        filter->viewModel()->filiterConditionList = viewModel()->filiterConditionList();
+        QPointer<ECNRGoodsListManagerController> self(this);
+        filter->filiterBlock = [self](bool hasCondition) {
+            if (self)
+                self->finishedFiliter(hasCondition);
+        };
+        m_filiterController = filter;
+    }
+    m_filiterController->presentFrom(this);
+}
+
+void ECNRGoodsListManagerController::finishedFiliter(bool hasCondition)
+{
+    m_filterActive = hasCondition;
+    if (QNButton *button = filiterButton())
+        button->setSelected(hasCondition);
+    ECNRGoodsListController *shown = currentViewController();
+    for (ECNRGoodsListController *page : tabPages()) {
+        if (page == shown) {
+            if (QNRefreshHeader *header = page->tableView()->refreshHeader())
+                header->beginRefreshing();
+        } else {
+            page->changeFillter = true;
+        }
+    }
+}
+
+// --- selection count
+
+void ECNRGoodsListManagerController::observe()
+{
+    disconnect(m_countObserver);
+    ECNRGoodsListController *shown = currentViewController();
+    if (!shown)
+        return;
+    m_countObserver = connect(shown->viewModel(), &ECNRGoodsListViewModel::selectedGoodsCountChanged, this,
+                              &ECNRGoodsListManagerController::selectedCountChanged);
+}
+
+void ECNRGoodsListManagerController::selectedCountChanged(qint64 count)
+{
+    if (!viewModel()->isBatch || !m_bottomOperationView)
+        return;
+    ECNRGoodsListController *shown = currentViewController();
+    if (!shown)
+        return;
+    setBatchTitle(count);
+    m_bottomOperationView->refreshType(shown->viewModel()->listType, QString::number(count),
+                                       shown->viewModel()->dataList().size());
+}
+
+void ECNRGoodsListManagerController::setBatchTitle(qint64 count)
+{
+    if (m_titleLabel)
+        m_titleLabel->setText(nrManagerCountTitle(count));
+}
+
+// --- batch mode
+
+void ECNRGoodsListManagerController::managerBatchAction()
+{
+    if (!handleBatchUI(false))
+        return;
+    m_bottomOperationView->refreshUI(quint64(std::max(0, selectedIndex())));
+    viewModel()->isBatch = true;
+    relayoutParts();
+    slideBottomBar(true);
+}
+
+bool ECNRGoodsListManagerController::handleBatchUI(bool finish)
+{
+    ECNRGoodsListController *shown = currentViewController();
+    if (!finish && (!shown || shown->viewModel()->dataList().isEmpty())) {
+        nrManagerToast(QStringLiteral("没有可处理的商品"));
+        return false;
+    }
+    if (shown) {
+        if (QNRefreshHeader *header = shown->tableView()->refreshHeader())
+            header->setRefreshHidden(!finish);
+        shown->listBatchAction(!finish);
+    }
+    if (finish) {
+        setNormalItems();
+        QNNavigationViewController::setLeftBarButtonItem(this, m_initialLeftItem);
+        m_titleLabel->hide();
+        QNNavigationViewController::setTitleView(this, m_titleViewSearch);
+    } else {
+        if (!m_cancleBarButton) {
+            QPointer<ECNRGoodsListManagerController> self(this);
+            m_cancleBarButton = UIBarButtonItem_Extension::itemWithTitle(
+                QStringLiteral("取消"), nrManagerStyle::theme(nrManagerStyle::kMainOneId), [self](QAbstractButton *) {
+                    if (self)
+                        self->finishBatch();
+                });
+            m_cancleBarButton->setParent(this);
+            m_cancleBarButton->customView()->setObjectName(QStringLiteral("cancleButton"));
+        }
+        QNNavigationViewController::setRightBarButtonItem(this, m_cancleBarButton);
+        // The batch and filter items go with their container until batch mode ends.
+        if (m_rightItems)
+            m_rightItems->deleteLater();
+        m_rightItems = nullptr;
+        m_beachBarButton = nullptr;
+        m_filiterBarButton = nullptr;
+        if (!m_batchLeftItem) {
+            // An empty item in the back button's place: no way back while goods are chosen.
+            auto *space = new QWidget;
+            space->setFixedSize(1, 1);
+            m_batchLeftItem = new QNBarButtonItem(space, this);
+        }
+        QNNavigationViewController::setLeftBarButtonItem(this, m_batchLeftItem);
+        setBatchTitle(0);
+        QNNavigationViewController::setTitleView(this, m_titleLabel);
+        m_titleLabel->show();
+    }
+    // No tab switching in batch mode: the menu goes.
+    if (menuView())
+        menuView()->setVisible(finish);
+    return true;
+}
+
+void ECNRGoodsListManagerController::finishBatch()
+{
+    if (!viewModel()->isBatch)
+        return;
+    handleBatchUI(true);
+    viewModel()->isBatch = false;
+    viewModel()->isWillDisappear = false;
+    relayoutParts();
+    slideBottomBar(false);
+    m_bottomOperationView->resetSelectedAllButtonStatus();
+}
+
+void ECNRGoodsListManagerController::slideBottomBar(bool in)
+{
+    ECNRGoodsListBottomOperationView *bar = m_bottomOperationView;
+    auto *slide = new QVariantAnimation(this);
+    slide->setDuration(PZAnimationClock::milliseconds(nrManagerStyle::kSlideSeconds));
+    slide->setStartValue(bar->bottomDistance());
+    const double to = in ? 0 : ECNRGoodsListBottomOperationView::barHeight();
+    slide->setEndValue(to);
+    QPointer<ECNRGoodsListBottomOperationView> guard(bar);
+    connect(slide, &QVariantAnimation::valueChanged, this, [guard](const QVariant &value) {
+        if (guard)
+            guard->updateViewConstraintsWithDis(value.toDouble());
+    });
+    connect(slide, &QVariantAnimation::finished, this, [guard, to] {
+        if (guard)
+            guard->updateViewConstraintsWithDis(to);
+    });
+    bar->raise();
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ECNRGoodsListManagerController::operationButtonAction(quint64 type, const QString &selectedGoodsCount)
+{
+    ECNRGoodsListController *shown = currentViewController();
+    if (!shown)
+        return;
+    switch (type) {
+    case 0:
+    case 1:
+        setBatchTitle(selectedGoodsCount.toLongLong());
+        shown->viewModel()->selectedAll(type == 0);
+        shown->tableView()->reloadData();
+        break;
+    case 2:
+    case 3:
+        if (selectedGoodsCount.toLongLong() > 0)
+            askBatch(type, selectedGoodsCount);
+        break;
+    default:
+        break;
+    }
+}
+
+void ECNRGoodsListManagerController::askBatch(quint64 type, const QString &count)
+{
+    QPointer<ECNRGoodsListController> target(currentViewController());
+    const QString title = type == 2 ? QStringLiteral("确认下架%1件商品？").arg(count)
+                                    : QStringLiteral("确认上架%1件商品？").arg(count);
+    const QString message = count.toLongLong() > kBatchLimit ? QStringLiteral("（暂只支持%1件）").arg(kBatchLimit) : QString();
+    QNAlertView::ask(
+        [target, type](int index) {
+            if (target && index == 1)
+                target->confirmBatchWithType(type);
+        },
+        title, message, QStringLiteral("取消"), {QStringLiteral("确认")});
+}
+
+// --- scrolling and layout
+
+void ECNRGoodsListManagerController::isScrolloingUp(bool up)
+{
+    if (viewModel()->isBatch || up == m_scrollingUp)
+        return;
+    m_scrollingUp = up;
+    // Scrolling up folds the tab menu away; scrolling back brings it.
+    menuViewHeight = up ? 0 : nrManagerStyle::kTabMenuHeight;
+    relayoutParts();
+}
+
+QRectF ECNRGoodsListManagerController::contentFrame() const
+{
+    // In page coordinates. Batch mode hides the menu and the lists take its place, down to the
+    // bottom bar; the page itself does not move, so a page that was covered or came back from
+    // the background (isWillDisappear) lays out the same way.
+    const double menu = menuViewHeight;
+    if (m_viewModel && m_viewModel->isBatch) {
+        const double bar = ECNRGoodsListBottomOperationView::barHeight();
+        return QRectF(0, 0, width(), std::max(0.0, height() - bar));
+    }
+    return QRectF(0, menu, width(), std::max(0.0, height() - menu));
+}
+
+void ECNRGoodsListManagerController::hideEvent(QHideEvent *event)
+{
+    QNBasePageController::hideEvent(event);
+    viewModel()->isWillDisappear = true;
+}
