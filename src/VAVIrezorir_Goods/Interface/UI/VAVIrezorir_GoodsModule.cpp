@@ -9,6 +9,8 @@
 #include "ECGoodsListManagerController.h"
 #include "ECGoodsSearchController.h"
 #include "ECGoodsStockUpdateController.h"
+#include "ECNRGoodsDetaiMalldetailsController.h"
+#include "ECNRGoodsDetailGoodsfilesController.h"
 #include "ECNRGoodsFiliterController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
@@ -31,4 +33,6 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsSearchController>();
     registry.registerClass<ECGoodsStockUpdateController>();
     registry.registerClass<ECNRGoodsFiliterController>();
+    registry.registerClass<ECNRGoodsDetailGoodsfilesController>();
+    registry.registerClass<ECNRGoodsDetaiMalldetailsController>();
 }
