@@ -7,6 +7,7 @@
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
+#include "SandboxNewRetailDetail.h"
 #include "SandboxGoodsCatalogue.h"
 #include "SandboxGoodsCreation.h"
 #include "SandboxManagerAuth.h"
@@ -447,6 +448,7 @@ struct SandboxGateway::Private
     SandboxSuits suits{fixturesDir};
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
+    SandboxNewRetailDetail newRetailDetail{fixturesDir};
     SandboxGoods goods{fixturesDir};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
@@ -537,7 +539,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &goods,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailDetail, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
