@@ -3,6 +3,7 @@
 #include "SandboxJsonText.h"
 
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 
 #include <mutex>
@@ -31,6 +32,7 @@ struct SandboxNewRetailDetail::Private
     QJsonObject activities; // by goods id text, then channel text
     std::function<std::optional<QJsonObject>(qint64)> catalogue;
     std::function<void(qint64, QJsonObject &)> figures;
+    QHash<qint64, QString> originalUrls; // set by tests
 };
 
 SandboxNewRetailDetail::SandboxNewRetailDetail(const QString &fixturesDir) : d(std::make_unique<Private>())
@@ -40,6 +42,13 @@ SandboxNewRetailDetail::SandboxNewRetailDetail(const QString &fixturesDir) : d(s
     d->defaults = file.value(QStringLiteral("defaults")).toObject();
     d->goods = file.value(QStringLiteral("goods")).toObject();
     d->activities = file.value(QStringLiteral("activities")).toObject();
+}
+
+SandboxNewRetailDetail::SandboxNewRetailDetail(const QString &fixturesDir,
+                                               std::function<std::optional<QJsonObject>(qint64)> catalogue)
+    : SandboxNewRetailDetail(fixturesDir)
+{
+    d->catalogue = std::move(catalogue);
 }
 
 SandboxNewRetailDetail::~SandboxNewRetailDetail() = default;
@@ -66,14 +75,29 @@ void SandboxNewRetailDetail::setFigures(std::function<void(qint64, QJsonObject &
     d->figures = std::move(figures);
 }
 
+void SandboxNewRetailDetail::setOriginalUrl(qint64 goodsId, const QString &address)
+{
+    std::lock_guard lock(d->mutex);
+    d->originalUrls.insert(goodsId, address);
+}
+
+void SandboxNewRetailDetail::reset()
+{
+    std::lock_guard lock(d->mutex);
+    d->originalUrls.clear();
+}
+
 std::optional<QJsonObject> SandboxNewRetailDetail::detail(qint64 goodsId, const QString &gatewayAddress) const
 {
     std::function<std::optional<QJsonObject>(qint64)> catalogue;
     std::function<void(qint64, QJsonObject &)> figures;
     QJsonObject own;
     QJsonObject defaults;
+    std::optional<QString> address;
     {
         std::lock_guard lock(d->mutex);
+        if (d->originalUrls.contains(goodsId))
+            address = d->originalUrls.value(goodsId);
         catalogue = d->catalogue;
         figures = d->figures;
         own = d->goods.value(QString::number(goodsId)).toObject();
@@ -101,6 +125,10 @@ std::optional<QJsonObject> SandboxNewRetailDetail::detail(qint64 goodsId, const 
             return row.value(name);
         return defaults.contains(name) ? defaults.value(name) : otherwise;
     };
+    const auto stockOf = [&row](const char *key) {
+        const QJsonValue value = row.value(QString::fromLatin1(key));
+        return value.isUndefined() || value.isNull() ? QStringLiteral("0") : SandboxJsonText::text(value);
+    };
     QJsonObject record{
         {QStringLiteral("goodsId"), goodsId},
         {QStringLiteral("storeId"), SandboxJsonText::text(row.value(QStringLiteral("storeId")))},
@@ -115,16 +143,20 @@ std::optional<QJsonObject> SandboxNewRetailDetail::detail(qint64 goodsId, const 
         {QStringLiteral("saleChannelType"), pick("saleChannelType", 0)},
         {QStringLiteral("goodsShowType"), pick("goodsShowType", 1)},
         {QStringLiteral("goodsBizType"), pick("goodsBizType", 0)},
-        {QStringLiteral("onlineStockNum"), pick("onlineStockNum", QStringLiteral("0"))},
-        {QStringLiteral("offlineStockNum"), pick("offlineStockNum", QStringLiteral("0"))},
+        {QStringLiteral("onlineStockNum"), pick("onlineStockNum", stockOf("avaliableStockNum"))},
+        {QStringLiteral("offlineStockNum"), pick("offlineStockNum", stockOf("storeStockNum"))},
         {QStringLiteral("minSalePrice"), own.contains(QStringLiteral("minSalePrice")) ? own.value(QStringLiteral("minSalePrice"))
                                                                                        : row.value(QStringLiteral("minPrice"))},
         {QStringLiteral("maxSalePrice"), own.contains(QStringLiteral("maxSalePrice")) ? own.value(QStringLiteral("maxSalePrice"))
                                                                                        : row.value(QStringLiteral("maxPrice"))},
     };
-    if (!nrDetailFlag(own.value(QStringLiteral("noOriginalUrl")), false))
+    const bool hasPage = catalogue ? !SandboxJsonText::text(row.value(QStringLiteral("goodsOriginalUrl"))).isEmpty()
+                                   : !nrDetailFlag(own.value(QStringLiteral("noOriginalUrl")), false);
+    if (hasPage)
         record.insert(QStringLiteral("goodsOriginalUrl"),
                       gatewayAddress + QLatin1String(GoodsPage) + QStringLiteral("?goodsId=%1").arg(goodsId));
+    if (address)
+        record.insert(QStringLiteral("goodsOriginalUrl"), *address);
     if (figures)
         figures(goodsId, record);
     return record;

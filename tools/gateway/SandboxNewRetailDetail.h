@@ -14,8 +14,10 @@
 // "VAVIrezorir.goods.queryGoodsDetail" {"goodsId"} answers the detail record: "goodsId", "title",
 // "defaultImageUrl", "onlineStockNum", "offlineStockNum" (texts), "isPutAway" (true off the
 // shelf), "isCanSell", "saleChannelType" (1 not sold offline, 2 not sold online), "goodsShowType",
-// "goodsBizType", "minSalePrice", "maxSalePrice" and "goodsOriginalUrl", the goods' own page
-// served by the gateway ("/web/nr_goods_page.html?goodsId=…", on loopback). The record is the
+// "goodsBizType", "minSalePrice", "maxSalePrice" and, for a goods whose catalogue row has a page,
+// "goodsOriginalUrl": the goods' own page served by the gateway ("/web/nr_goods_page.html?goodsId=…",
+// on loopback). Stock texts not in the fixtures come from the row's "avaliableStockNum" (online)
+// and "storeStockNum" (offline). The record is the
 // catalogue's row (title, picture, shelf state — so a shelf change made in the list shows here —
 // prices, stock) overlaid with the detail figures of fixtures "newretail_detail.json"; the
 // integrator may let current prices and stock in through setFigures().
@@ -52,6 +54,8 @@ public:
     static constexpr const char *GoodsPage = "/web/nr_goods_page.html";
 
     explicit SandboxNewRetailDetail(const QString &fixturesDir);
+    // With the goods catalogue (setCatalogue) from the start.
+    SandboxNewRetailDetail(const QString &fixturesDir, std::function<std::optional<QJsonObject>(qint64 goodsId)> catalogue);
     ~SandboxNewRetailDetail() override;
     SandboxNewRetailDetail(const SandboxNewRetailDetail &) = delete;
     SandboxNewRetailDetail &operator=(const SandboxNewRetailDetail &) = delete;
@@ -67,6 +71,10 @@ public:
     void setCatalogue(std::function<std::optional<QJsonObject>(qint64 goodsId)> catalogue);
     // Called for every detail answered, to put current figures (prices, stock) into it.
     void setFigures(std::function<void(qint64 goodsId, QJsonObject &detail)> figures);
+
+    // Another page address for a goods (a test's hostile or outside address); reset() forgets it.
+    void setOriginalUrl(qint64 goodsId, const QString &address);
+    void reset() override;
 
     // The detail record of a goods as answered now (without the store check), none when unknown.
     std::optional<QJsonObject> detail(qint64 goodsId, const QString &gatewayAddress) const;

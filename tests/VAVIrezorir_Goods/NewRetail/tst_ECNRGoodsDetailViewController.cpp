@@ -26,6 +26,7 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxNewRetailDetail.h"
+#include "SandboxNewRetailGoods.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -151,6 +152,8 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
+        m_gateway->service<SandboxNewRetailGoods>().reset();
+        m_gateway->service<SandboxNewRetailDetail>().reset();
         ECTestStore::actAsNewRetailStore(kNrDetailAllRights);
         QNSVP::dismissAll();
         QNTestToast::clearAll();
@@ -356,12 +359,9 @@ private slots:
         QFETCH(bool, opens);
         standIn(QStringLiteral("ECGoodsDetailWebController"), NRDetailWebStandIn::staticMetaObject,
                 [] { return new NRDetailWebStandIn; });
-        if (!address.isEmpty()) {
-            m_gateway->service<SandboxNewRetailDetail>().setFigures(
-                [address](qint64, QJsonObject &detail) { detail.insert("goodsOriginalUrl", address); });
-        }
+        if (!address.isEmpty())
+            m_gateway->service<SandboxNewRetailDetail>().setOriginalUrl(goodsId, address);
         ECNRGoodsDetailViewController *page = openDetail(goodsId);
-        m_gateway->service<SandboxNewRetailDetail>().setFigures({});
         QVERIFY(page);
         QN_TAP(page->previewBtn());
         if (opens) {
