@@ -7,7 +7,8 @@
 // scrolled up and comes back when it is pulled down.
 
 #include "QNTestMain.h"
-#include "NRGoodsDetailTestStage.h"
+#include "NRGoodsTestStage.h"
+#include "QNClassRegistry.h"
 #include "CTMediator.h"
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailViewController.h"
@@ -37,8 +38,6 @@
 namespace {
 const QString kNrDetailApi = QStringLiteral("VAVIrezorir.goods.queryGoodsDetail");
 const QString kNrDetailShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
-const QString kNrDetailAllRights =
-    QStringLiteral("zoDud#work.newretailgoods;zoDud#work.newretailgoods#all;zoDud#work.nrgoodsupprice");
 
 // The goods' own page as the preview opens it by class name: what it was given.
 class NRDetailWebStandIn : public QWidget
@@ -143,7 +142,7 @@ class tst_ECNRGoodsDetailViewController : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(NRGoodsDetailTestStage::start(m_stage, m_dir));
+        QVERIFY(NRGoodsTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
     }
 
@@ -154,15 +153,18 @@ private slots:
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxNewRetailGoods>().reset();
         m_gateway->service<SandboxNewRetailDetail>().reset();
-        ECTestStore::actAsNewRetailStore(kNrDetailAllRights);
+        ECTestStore::actAsNewRetailStore(NRGoodsTestStage::managerRights());
         QNSVP::dismissAll();
         QNTestToast::clearAll();
     }
 
     void cleanup()
     {
-        NRGoodsDetailTestStage::restorePages(m_standIns);
+        // The module's own pages back in place of the stand-ins.
+        for (const QString &name : std::as_const(m_standIns))
+            QNClassRegistry::instance().unregisterClass(name);
         m_standIns.clear();
+        VAVIrezorir_GoodsModule::registerModule();
     }
 
     // ---- the head
@@ -257,7 +259,7 @@ private slots:
     {
         QTest::addColumn<QString>("rights");
         QTest::addColumn<bool>("button");
-        QTest::newRow("all rights") << kNrDetailAllRights << true;
+        QTest::newRow("all rights") << NRGoodsTestStage::managerRights() << true;
         QTest::newRow("the shelf right alone") << QStringLiteral("zoDud#work.newretailgoods") << true;
         QTest::newRow("only a wider code") << QStringLiteral("zoDud#work.newretailgoods#all") << true;
         QTest::newRow("only the price right") << QStringLiteral("zoDud#work.nrgoodsupprice") << false;
