@@ -22,14 +22,17 @@
 #include "QNNavigationViewController.h"
 #include "QNPageMenuView.h"
 #include "QNSVP.h"
+#include "QNShareController.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxNewRetailDetail.h"
 #include "SandboxNewRetailGoods.h"
+#include "SandboxNewRetailPrices.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -77,6 +80,45 @@ protected:
 
 private:
     QPointer<QObject> m_pageManage;
+};
+
+// The goods share sheet as the detail opens it by class name: the goods its view model is given
+// and how often it was shown.
+class NRDetailShareModelStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
+    Q_PROPERTY(qint64 goodsBizType MEMBER goodsBizType)
+    Q_PROPERTY(QString goodsImage MEMBER goodsImage)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString disPlaySalePrice MEMBER disPlaySalePrice)
+    Q_PROPERTY(bool isPutAway MEMBER isPutAway)
+    Q_PROPERTY(bool isCanSell MEMBER isCanSell)
+    Q_PROPERTY(qint64 goodsShowType MEMBER goodsShowType)
+public:
+    qint64 goodsId = 0;
+    qint64 goodsBizType = -1;
+    QString goodsImage;
+    QString title;
+    QString disPlaySalePrice;
+    bool isPutAway = true;
+    bool isCanSell = false;
+    qint64 goodsShowType = -1;
+};
+
+class NRDetailShareStandIn : public QNShareController
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *viewModel READ viewModel)
+    Q_CLASSINFO("qn.keyPaths", "viewModel.goodsId,viewModel.goodsBizType,viewModel.goodsImage,viewModel.title,"
+                               "viewModel.disPlaySalePrice,viewModel.isPutAway,viewModel.isCanSell,viewModel.goodsShowType")
+public:
+    Q_INVOKABLE NRDetailShareStandIn() { ++made; }
+    static inline int made = 0;
+    NRDetailShareModelStandIn model;
+    int shows = 0;
+    QObject *viewModel() { return &model; }
+    void show() override { ++shows; }
 };
 } // namespace
 
@@ -384,6 +426,46 @@ private slots:
             QVERIFY(settled());
             QCOMPARE(nav()->topViewController(), page);
         }
+    }
+
+    // ---- sharing
+
+    void theShareItemHandsTheGoodsToTheSheet()
+    {
+        NRDetailShareStandIn::made = 0;
+        standIn(QStringLiteral("ECNRGoodsShareController"), NRDetailShareStandIn::staticMetaObject,
+                [] { return new NRDetailShareStandIn; });
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        QAbstractButton *share = shareButton(page);
+        QVERIFY(share);
+        QN_TAP(share);
+        QTRY_COMPARE(NRDetailShareStandIn::made, 1);
+        NRDetailShareStandIn *sheet = page->findChild<NRDetailShareStandIn *>();
+        if (!sheet) {
+            // The sheet may live outside the page; the registry made exactly one.
+            for (QWidget *each : QApplication::allWidgets())
+                if (auto *found = qobject_cast<NRDetailShareStandIn *>(each))
+                    sheet = found;
+        }
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->shows, 1);
+        const QJsonObject detail = gatewayDetail(560001);
+        QCOMPARE(sheet->model.goodsId, qint64(560001));
+        QCOMPARE(sheet->model.title, detail.value("title").toString());
+        QCOMPARE(sheet->model.goodsImage, detail.value("defaultImageUrl").toString());
+        QCOMPARE(sheet->model.isPutAway, false);
+        QCOMPARE(sheet->model.isCanSell, true);
+        QCOMPARE(sheet->model.goodsBizType, detail.value("goodsBizType").toInteger());
+        QCOMPARE(sheet->model.goodsShowType, detail.value("goodsShowType").toInteger());
+        // The SKUs' current lowest and highest store prices, as the price service keeps them.
+        const auto range = m_gateway->service<SandboxNewRetailPrices>().priceRange(560001);
+        QVERIFY(range && range->first != range->second);
+        QCOMPARE(sheet->model.disPlaySalePrice, QStringLiteral("￥%1~%2").arg(range->first, range->second));
+        // A second tap shows the same sheet again.
+        QN_TAP(share);
+        QTRY_COMPARE(sheet->shows, 2);
+        QCOMPARE(NRDetailShareStandIn::made, 1);
     }
 
     // ---- the tabs and the folding head
