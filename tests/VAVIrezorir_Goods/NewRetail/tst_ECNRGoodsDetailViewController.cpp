@@ -377,6 +377,53 @@ private slots:
         QCOMPARE(gatewayDetail(goodsId).value("isPutAway").toBool(), isPutAway);
     }
 
+    void aRefusedShelfChangeShowsWhyAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("the server's text") << QStringLiteral("该商品正在参加活动，暂不能上下架")
+                                           << QStringLiteral("该商品正在参加活动，暂不能上下架");
+        QTest::newRow("no text") << QString() << QStringLiteral("操作失败");
+    }
+    void aRefusedShelfChangeShowsWhyAndChangesNothing()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, toast);
+        m_gateway->service<SandboxNewRetailGoods>().setShelfRefusalMessage(refusal);
+        ECNRGoodsDetailViewController *page =
+            openDetail(560008, {{QStringLiteral("indexPath"), QVariant::fromValue(QNIndexPath{0, 7})}});
+        QVERIFY(page);
+        const QString before = page->opBtn()->text();
+        QN_TAP(page->opBtn());
+        QNAlertController *alert = shownAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(toast));
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(page->opBtn()->text(), before);
+        QCOMPARE(page->goodsDetailViewModel()->goodsDetailModel->isPutAway, gatewayDetail(560008).value("isPutAway").toBool());
+    }
+
+    // The button is only an interface gate: a store without the shelf right that sends the
+    // change anyway is refused by the gateway, and the page keeps its state.
+    void aForgedShelfChangeIsRefused()
+    {
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"), NRGoodsTestStage::managerRights());
+        QN_TAP(page->opBtn());
+        QNAlertController *alert = shownAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QTRY_VERIFY(m_gateway->count(kNrDetailShelfRoute) == 1);
+        QVERIFY(QNTestToast::appears());
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(page->opBtn()->text(), QStringLiteral("下架"));
+        QCOMPARE(gatewayDetail(560001).value("isPutAway").toBool(), false);
+    }
+
     // ---- the preview
 
     void previewOpensOnlyAWebAddress_data()
