@@ -7,6 +7,7 @@
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
+#include "SandboxNewRetailDetail.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
 #include "SandboxGoodsCatalogue.h"
@@ -451,6 +452,7 @@ struct SandboxGateway::Private
     SandboxActivityGoods activityGoods{fixturesDir};
     SandboxOpsTask opsTask;
     SandboxNewRetailGoods newRetailGoods{fixturesDir};
+    SandboxNewRetailDetail newRetailDetail{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
     SandboxGoods goods{fixturesDir};
     SandboxNewRetailPrices newRetailPrices{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
@@ -543,10 +545,18 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices, &goods,
+                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices,
+                &newRetailDetail, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
+    // The goods detail shows the SKUs' current price range.
+    newRetailDetail.setFigures([this](qint64 goodsId, QJsonObject &detail) {
+        if (const auto range = newRetailPrices.priceRange(goodsId)) {
+            detail.insert(QStringLiteral("minSalePrice"), range->first);
+            detail.insert(QStringLiteral("maxSalePrice"), range->second);
+        }
+    });
     services.append(&customerSends);
     services.append(&customerGroups);
     services.append(&customerGuideInfo);

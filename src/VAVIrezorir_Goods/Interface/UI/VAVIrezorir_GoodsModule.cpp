@@ -12,6 +12,8 @@
 #include "ECNRGoodsDetaiMalldetailsController.h"
 #include "ECNRGoodsDetailGoodsfilesController.h"
 #include "ECNRGoodsFiliterController.h"
+#include "ECNRGoodsDetailViewController.h"
+#include "ECNRGoodsMarketActivitiesListController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -35,4 +37,6 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECNRGoodsFiliterController>();
     registry.registerClass<ECNRGoodsDetailGoodsfilesController>();
     registry.registerClass<ECNRGoodsDetaiMalldetailsController>();
+    registry.registerClass<ECNRGoodsDetailViewController>();
+    registry.registerClass<ECNRGoodsMarketActivitiesListController>();
 }
