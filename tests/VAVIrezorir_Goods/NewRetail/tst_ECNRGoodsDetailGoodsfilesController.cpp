@@ -4,6 +4,12 @@
 // blocks, a file body whose script never runs, and the scroll handed to the tab container.
 
 #include "QNTestMain.h"
+#include "CTMediator.h"
+#include "ECNRGoodsDetaiMalldetailsController.h"
+#include "ECNRGoodsDetailPageController.h"
+#include "ECNRGoodsDetailViewController.h"
+#include "QNNavigationViewController.h"
+#include "QNTestTransfers.h"
 #include "ECNRGoodsDetailGoodsfilesController.h"
 #include "ECNRGoodsDetailGoodsfilesSubsController.h"
 #include "NRGoodsTestStage.h"
@@ -39,11 +45,13 @@ public:
     NRFilesDetailStandIn detail;
     int scrolls = 0;
     QObject *goodDetail() { return &detail; }
+    QList<double> offsets;
     Q_INVOKABLE void scrollViewHasScroll(QWidget *scrollView)
     {
         if (scrollView)
             ++scrolls;
     }
+    Q_INVOKABLE void scrollViewHasScrollOffset(double y) { offsets << y; }
 };
 
 class tst_ECNRGoodsDetailGoodsfilesController : public QObject
@@ -183,6 +191,44 @@ private slots:
         QVERIFY(openFiles(560005));
         QVERIFY(QNTestToast::appears(QStringLiteral("无权查看其他门店的商品")));
         QVERIFY(m_page->subControllers().isEmpty());
+    }
+
+    // In the goods detail itself: the tab container makes the files and description tabs by
+    // class name; each reads the goods from the detail page, and a drag up the files folds the
+    // detail's head.
+    void inTheGoodsDetail()
+    {
+        QNNavigationViewController *nav = m_harness.navigation();
+        QVERIFY(nav);
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_harness));
+        QVariantMap params{{QStringLiteral("goodsId"), 560001},
+                           {QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav->topViewController())}};
+        CTMediator::sharedInstance()->performAction(QStringLiteral("goToECGoods_NRGoodsDetail:parameter:"),
+                                                    {QVariant::fromValue<QObject *>(nav->topViewController()), params});
+        ECNRGoodsDetailViewController *detail = nullptr;
+        QTRY_VERIFY((detail = NRGoodsTestStage::settled(m_harness) ? qobject_cast<ECNRGoodsDetailViewController *>(nav->topViewController()) : nullptr)
+                    && detail->pageManage());
+        ECNRGoodsDetailPageController *tabs = detail->pageManage();
+        QN_TAP(tabs->menuView(), tabs->menuView()->itemRect(2).center().toPoint());
+        QTRY_COMPARE(tabs->selectedIndex(), 2);
+        auto *files = qobject_cast<ECNRGoodsDetailGoodsfilesController *>(tabs->childControllerAtIndex(2));
+        QVERIFY(files);
+        m_page = files;
+        QTRY_VERIFY_WITH_TIMEOUT(blocksReported(2), 60000);
+        QCOMPARE(files->viewModel()->goodsId, 560001);
+        QCOMPARE(files->subControllers().first()->titleLabel()->text(), QStringLiteral("门店陈列说明"));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(detail->isOnTop());
+        QN_SWIPE(files->subControllers().first()->titleLabel(), QPoint(0, -120));
+        QTRY_VERIFY(!detail->isOnTop());
+
+        QN_TAP(tabs->menuView(), tabs->menuView()->itemRect(3).center().toPoint());
+        QTRY_COMPARE(tabs->selectedIndex(), 3);
+        auto *mall = qobject_cast<ECNRGoodsDetaiMalldetailsController *>(tabs->childControllerAtIndex(3));
+        QVERIFY(mall);
+        QTRY_COMPARE(mall->loadedDocuments(), 1);
+        QCOMPARE(mall->viewModel()->goodsId, 560001);
+        m_page.clear();
     }
 };
 
