@@ -20,6 +20,7 @@
 #include "QNTestToast.h"
 #include "WebEngineService.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QTest>
 
@@ -163,6 +164,23 @@ private slots:
         QVERIFY(m_page->subControllers().isEmpty());
         QCOMPARE(m_page->scrollowContentViewHeiCon(), 0.0);
         QVERIFY(m_page->scrollow()->refreshFooter()->isRefreshHidden());
+    }
+
+    // A refresh that answers no files after one that had some: every block goes, the content
+    // height is 0 and the empty text shows.
+    void refreshWithoutFilesEmptiesThePage()
+    {
+        QVERIFY(openFiles(560001));
+        QTRY_VERIFY_WITH_TIMEOUT(blocksReported(2), 60000);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        const QPointer<ECNRGoodsDetailGoodsfilesSubsController> first = m_page->subControllers().first();
+        m_harness.gateway()->setFixture(kNRFilesRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                                   {"data", QJsonObject{{"pageList", QJsonArray()}, {"totalCount", 0}}}});
+        QN_SWIPE(first->titleLabel(), QPoint(0, 300));
+        QTRY_VERIFY(m_page->hasEmptyLabel() && m_page->emptyLabel()->isVisible());
+        QTRY_VERIFY(!first);
+        QVERIFY(m_page->subControllers().isEmpty());
+        QCOMPARE(m_page->scrollowContentViewHeiCon(), 0.0);
     }
 
     // A file body's script never runs (its title would change); a failed refresh toasts the
