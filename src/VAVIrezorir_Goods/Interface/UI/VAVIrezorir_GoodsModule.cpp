@@ -11,6 +11,10 @@
 #include "ECGoodsStockUpdateController.h"
 #include "ECNRGoodsDetailViewController.h"
 #include "ECNRGoodsMarketActivitiesListController.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsScanController.h"
+#include "ECNRGoodsSearchController.h"
+#include "ECNRGoodsSearchListController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -33,4 +37,8 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECGoodsStockUpdateController>();
     registry.registerClass<ECNRGoodsDetailViewController>();
     registry.registerClass<ECNRGoodsMarketActivitiesListController>();
+    registry.registerClass<ECNRGoodsListController>();
+    registry.registerClass<ECNRGoodsSearchListController>();
+    registry.registerClass<ECNRGoodsSearchController>();
+    registry.registerClass<ECNRGoodsScanController>();
 }
