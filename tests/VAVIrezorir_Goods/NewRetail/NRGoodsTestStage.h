@@ -13,6 +13,9 @@
 #include "QNPageHarness.h"
 #include "QNTestSession.h"
 #include "QNTestTransfers.h"
+#include "SandboxGateway.h"
+#include "SandboxNewRetailGoods.h"
+#include "SandboxNewRetailPrices.h"
 #include "VAVIrezorir_GoodsModule.h"
 
 #include <QString>
@@ -42,11 +45,14 @@ inline bool start(QNPageHarness &stage, const QTemporaryDir &dir)
     return true;
 }
 
-// A clean stage acting as store 7006 with `rights` (managerRights() when none are given).
+// A clean stage acting as store 7006 with `rights` (managerRights() when none are given); the
+// new-retail goods and prices back to their fixtures (shelf changes of the last case undone).
 inline bool resetAsStore(QNPageHarness &stage, const QString &rights = managerRights())
 {
     if (!stage.reset())
         return false;
+    stage.gateway()->service<SandboxNewRetailGoods>().reset();
+    stage.gateway()->service<SandboxNewRetailPrices>().reset();
     ECTestStore::actAsNewRetailStore(rights);
     return true;
 }

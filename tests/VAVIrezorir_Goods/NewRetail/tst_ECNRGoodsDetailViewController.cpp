@@ -13,6 +13,7 @@
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailViewController.h"
 #include "ECNRGoodsDetailViewModel.h"
+#include "ECNRGoodsListController.h"
 #include "ECNRGoodsMarketActivitiesListController.h"
 #include "ECTestStore.h"
 #include "QNAlertController.h"
@@ -25,6 +26,7 @@
 #include "QNShareController.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxNewRetailDetail.h"
@@ -422,6 +424,34 @@ private slots:
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(page->opBtn()->text(), QStringLiteral("下架"));
         QCOMPARE(gatewayDetail(560001).value("isPutAway").toBool(), false);
+    }
+
+    // The list page a row tap opened the detail from hears of the change and shows it on the row of
+    // that goods.
+    void theListThatOpenedTheDetailShowsTheChange()
+    {
+        ECNRGoodsListController *list = m_stage.push(ECNRGoodsListController::initWithGoodsType(0));
+        QVERIFY(QNTestRunner::waitFor([list] {
+            return !list->viewModel()->goodsList().isEmpty() && list->tableView()->cellForRowAtIndexPath({0, 0})
+                   && QNTestTransfers::running() == 0;
+        }));
+        const ECNRGoodsListModelPtr row = list->viewModel()->goodsAt(0);
+        QVERIFY(row);
+        QCOMPARE(row->goodsId, qint64(560001));
+        QCOMPARE(row->isPutAway, qint64(0));
+        QN_TAP_ROW(list->tableView(), {0, 0});
+        ECNRGoodsDetailViewController *page = nullptr;
+        QVERIFY(QNTestRunner::waitFor([&] {
+            page = settled() ? qobject_cast<ECNRGoodsDetailViewController *>(nav()->topViewController()) : nullptr;
+            return page && page->pageManage() && page->opBtn() && page->opBtn()->text() == QStringLiteral("下架");
+        }));
+        QCOMPARE(page->goodsId, qint64(560001));
+        QN_TAP(page->opBtn());
+        QNAlertController *alert = shownAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QTRY_COMPARE(page->opBtn()->text(), QStringLiteral("上架"));
+        QTRY_COMPARE(row->isPutAway, qint64(1));
     }
 
     // ---- the preview

@@ -14,6 +14,10 @@
 #include "ECNRGoodsFiliterController.h"
 #include "ECNRGoodsDetailViewController.h"
 #include "ECNRGoodsMarketActivitiesListController.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsScanController.h"
+#include "ECNRGoodsSearchController.h"
+#include "ECNRGoodsSearchListController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -39,4 +43,8 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECNRGoodsDetaiMalldetailsController>();
     registry.registerClass<ECNRGoodsDetailViewController>();
     registry.registerClass<ECNRGoodsMarketActivitiesListController>();
+    registry.registerClass<ECNRGoodsListController>();
+    registry.registerClass<ECNRGoodsSearchListController>();
+    registry.registerClass<ECNRGoodsSearchController>();
+    registry.registerClass<ECNRGoodsScanController>();
 }

@@ -86,7 +86,9 @@ QList<QWidget *> ECNRGoodsDetailPageController::pageSubControllers()
             page = new QWidget;
             page->setObjectName(name + QStringLiteral("Missing"));
         }
-        page->setProperty("pageManage", QVariant::fromValue<QObject *>(this));
+        // Only a page that declares the link gets it; nothing is made up on the others.
+        if (page->metaObject()->indexOfProperty("pageManage") >= 0)
+            page->setProperty("pageManage", QVariant::fromValue<QObject *>(this));
         pages.append(page);
     }
     return pages;

@@ -1,0 +1,670 @@
+// The new-retail goods list page against the sandbox gateway, acting as the user: the body of
+// the list request by list type, the rows as rendered, loading more at the end, the operation
+// panel (one open at a time; a row tap closes it before it opens anything), single shelf changes
+// on the "全部" and "上架中" tabs with their confirmation, a refused change ("result" false) shown
+// with the server's text or "操作失败", the stock page and the detail opened with the row's
+// keys, the price button past the head store's switch, the share sheet filled from the row, the
+// detail's shelf report applied to the row holding that goods (found by its id, whatever place
+// the report names), batch mode and the scroll direction told to the manager.
+
+#include "QNTestMain.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsListTableViewCell.h"
+#include "NRGoodsTestStage.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
+#include "QNRefreshControl.h"
+#include "QNSVP.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestRequests.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "SandboxGateway.h"
+#include "SandboxNewRetailGoods.h"
+#include "UIResponder_Callback.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+// What a page opened by class name was handed, recorded by the stand-ins below.
+struct NRListOpened
+{
+    QString name;
+    QVariantMap params;
+    int count = 0;
+};
+static NRListOpened g_nrListOpened;
+static const QString kNRListShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
+
+// Stand-in for the goods detail: keeps what it is opened with and can report a shelf change
+// back as the detail does.
+class NRListDetailStandIn : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
+    Q_PROPERTY(QVariant indexPath MEMBER indexPath)
+public:
+    Q_INVOKABLE explicit NRListDetailStandIn(QWidget *parent = nullptr)
+        : QNBaseViewController(parent)
+    {
+        g_nrListOpened.name = QStringLiteral("ECNRGoodsDetailViewController");
+        ++g_nrListOpened.count;
+    }
+    qint64 goodsId = 0;
+    QVariant indexPath;
+    void reportShelf(qint64 isPutAway, qint64 otherGoodsId = 0, QVariant otherPath = QVariant())
+    {
+        UIResponder_Callback::performOperationWithCallbackControllers(
+            this, {QStringLiteral("ECNRGoodsListController"), QStringLiteral("ECNRGoodsSearchListController")},
+            {{QStringLiteral("indexPath"), otherPath.isValid() ? otherPath : indexPath},
+             {QStringLiteral("goodsId"), otherGoodsId ? otherGoodsId : goodsId},
+             {QStringLiteral("isPutAway"), isPutAway}});
+    }
+};
+
+// Stand-in for the sellable-stock page.
+class NRListStockStandIn : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
+    Q_PROPERTY(QVariant indexPath MEMBER indexPath)
+    Q_PROPERTY(bool isModifyOnlineStock MEMBER isModifyOnlineStock)
+    Q_PROPERTY(bool isModifyOfflineStock MEMBER isModifyOfflineStock)
+public:
+    Q_INVOKABLE explicit NRListStockStandIn(QWidget *parent = nullptr)
+        : QNBaseViewController(parent)
+    {
+        g_nrListOpened.name = QStringLiteral("ECNRGoodsModifyInventoryTableController");
+        ++g_nrListOpened.count;
+    }
+    qint64 goodsId = 0;
+    QVariant indexPath;
+    bool isModifyOnlineStock = false;
+    bool isModifyOfflineStock = false;
+};
+
+// Stand-in for the share sheet's view model and the sheet, which takes the goods fields as key
+// paths and then shows.
+class NRListShareModelStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
+    Q_PROPERTY(QString goodsImage MEMBER goodsImage)
+    Q_PROPERTY(qint64 goodsBizType MEMBER goodsBizType)
+    Q_PROPERTY(qint64 isPutAway MEMBER isPutAway)
+    Q_PROPERTY(bool isCanSell MEMBER isCanSell)
+    Q_PROPERTY(qint64 goodsShowType MEMBER goodsShowType)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString disPlaySalePrice MEMBER disPlaySalePrice)
+public:
+    qint64 goodsId = 0;
+    QString goodsImage;
+    qint64 goodsBizType = 0;
+    qint64 isPutAway = -1;
+    bool isCanSell = false;
+    qint64 goodsShowType = 0;
+    QString title;
+    QString disPlaySalePrice;
+};
+
+class NRListShareStandIn : public QWidget
+{
+    Q_OBJECT
+    Q_CLASSINFO("qn.keyPaths", "viewModel.goodsId,viewModel.goodsImage,viewModel.goodsBizType,viewModel.isPutAway,"
+                               "viewModel.isCanSell,viewModel.goodsShowType,viewModel.title,viewModel.disPlaySalePrice")
+    Q_PROPERTY(QObject *viewModel READ viewModel)
+public:
+    Q_INVOKABLE explicit NRListShareStandIn(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        s_last = this;
+    }
+    QObject *viewModel() { return &m_model; }
+    NRListShareModelStandIn &model() { return m_model; }
+    Q_INVOKABLE void show() { ++shows; }
+    int shows = 0;
+    static inline QPointer<NRListShareStandIn> s_last;
+
+private:
+    NRListShareModelStandIn m_model;
+};
+
+// Stand-in for the goods manager: hears the batch end and the scroll direction.
+class NRListManagerStandIn : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<bool> scrolls;
+    int finished = 0;
+    QPointer<ECNRGoodsListController> list;
+    Q_INVOKABLE void finishBatch()
+    {
+        ++finished;
+        if (list)
+            list->listBatchAction(false);
+    }
+    Q_INVOKABLE void isScrolloingUp(bool up) { scrolls << up; }
+};
+
+class tst_ECNRGoodsListController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    SandboxGateway *gateway() const { return m_stage.gateway(); }
+
+    QList<QJsonObject> listBodies() const
+    {
+        return QNTestRequests::params(*gateway(), QStringLiteral("/zodud/ec/goods/queryGoodsList"));
+    }
+
+    // A list page of `type` on the stage once its first page is shown.
+    ECNRGoodsListController *openList(quint64 type, int rows = 10)
+    {
+        ECNRGoodsListController *page = m_stage.push(ECNRGoodsListController::initWithGoodsType(type));
+        if (!QTest::qWaitFor([&] {
+                return page->viewModel()->dataList().size() >= rows && QNTestTransfers::running() == 0
+                       && page->tableView()->cellForRowAtIndexPath({0, 0});
+            }))
+            return nullptr;
+        return page;
+    }
+
+    static ECNRGoodsListTableViewCell *cell(ECNRGoodsListController *page, int row)
+    {
+        return page->cellAt({0, row});
+    }
+
+    // The row's panel opened with its "more" control, once it can be tapped.
+    bool openPanel(ECNRGoodsListController *page, int row)
+    {
+        ECNRGoodsListTableViewCell *c = cell(page, row);
+        if (!c || !QNTestInput::tap(c->moreImageView()))
+            return false;
+        return QTest::qWaitFor([c] { return c->operationOpacity() == 1.0; });
+    }
+
+    // Taps `button` on the confirmation that comes up, after checking its title and its empty
+    // message.
+    bool answerAlert(const QString &expectedTitle, const QString &button)
+    {
+        QNAlertController *alert = nullptr;
+        (void)QTest::qWaitFor([&alert] {
+            alert = QNAlertView::lastPresented();
+            return alert && alert->isVisible();
+        });
+        if (!alert || !alert->isVisible())
+            return false;
+        if (alert->title() != expectedTitle || !alert->message().isEmpty()) {
+            qWarning() << "alert shows" << alert->title() << alert->message();
+            return false;
+        }
+        QAbstractButton *target = alert->buttonWithTitle(button);
+        return target && QNTestInput::tap(target);
+    }
+
+    QJsonObject lastShelfParams() const
+    {
+        const QList<QJsonObject> sent = QNTestRequests::params(*gateway(), kNRListShelfRoute);
+        return sent.isEmpty() ? QJsonObject() : sent.constLast();
+    }
+
+    // Scrolls as a user does until row `row`'s "more" control can be tapped.
+    bool bringIntoReach(ECNRGoodsListController *page, int row)
+    {
+        for (int i = 0; i < 8; ++i) {
+            ECNRGoodsListTableViewCell *c = cell(page, row);
+            if (c) {
+                const QPoint centre = c->moreImageView()->mapTo(page->tableView()->viewport(),
+                                                                c->moreImageView()->rect().center());
+                if (page->tableView()->viewport()->rect().adjusted(0, 0, 0, -20).contains(centre))
+                    return QNTestInput::settle(c->moreImageView());
+            }
+            if (!QNTestInput::scroll(page->tableView()->viewport(), QPoint(0, -120)))
+                return false;
+        }
+        return false;
+    }
+
+    bool settledOn(QWidget *page) const
+    {
+        return QTest::qWaitFor([&] {
+            return NRGoodsTestStage::settled(m_stage) && m_stage.navigation()->topViewController() == page;
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(NRGoodsTestStage::start(m_stage, m_dir));
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(NRGoodsTestStage::resetAsStore(m_stage));
+        QNClassRegistry::instance().registerClass<NRListDetailStandIn>(QStringLiteral("ECNRGoodsDetailViewController"));
+        QNClassRegistry::instance().registerClass<NRListStockStandIn>(
+            QStringLiteral("ECNRGoodsModifyInventoryTableController"));
+        QNClassRegistry::instance().registerClass<NRListShareStandIn>(QStringLiteral("ECNRGoodsShareController"));
+        g_nrListOpened = {};
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+    void cleanup() { QNSVP::dismissAll(); }
+
+    // ---- loading
+
+    void listBodyByType_data()
+    {
+        QTest::addColumn<quint64>("type");
+        QTest::addColumn<QVariant>("goodsStatus"); // invalid: not sent
+        QTest::addColumn<qint64>("firstGoods");
+        QTest::newRow("全部") << quint64(0) << QVariant() << qint64(560001);
+        QTest::newRow("上架中") << quint64(1) << QVariant(0) << qint64(560001);
+        QTest::newRow("已下架") << quint64(2) << QVariant(1) << qint64(560002);
+    }
+    void listBodyByType()
+    {
+        QFETCH(quint64, type);
+        QFETCH(QVariant, goodsStatus);
+        QFETCH(qint64, firstGoods);
+        ECNRGoodsListController *page = openList(type);
+        QVERIFY(page);
+        const QJsonObject body = listBodies().constLast();
+        QCOMPARE(body.value("pageSize").toInt(), 10);
+        QCOMPARE(body.value("pageIndex").toInt(), 1);
+        QCOMPARE(body.value("start").toInt(), 0);
+        QCOMPARE(body.value("queryDrawGoods").toBool(), true);
+        QVERIFY(!body.contains("search"));
+        QVERIFY(!body.contains("searchType"));
+        QVERIFY(!body.contains("filterConditionList"));
+        QCOMPARE(body.contains("goodsStatus"), goodsStatus.isValid());
+        if (goodsStatus.isValid())
+            QCOMPARE(body.value("goodsStatus").toInt(), goodsStatus.toInt());
+        QCOMPARE(page->viewModel()->goodsAt(0)->goodsId, firstGoods);
+        for (const ECNRGoodsListModelPtr &row : page->viewModel()->goodsList()) {
+            if (type == 1)
+                QCOMPARE(row->isPutAway, qint64(0));
+            if (type == 2)
+                QCOMPARE(row->isPutAway, qint64(1));
+        }
+    }
+
+    void firstRowsRendered()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        ECNRGoodsListTableViewCell *first = cell(page, 0);
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->model()->title, QStringLiteral("鲜榨橙汁 330ml"));
+        QCOMPARE(first->goodsPriceText(), QStringLiteral("￥9.90 ~ 19.90"));
+        QVERIFY(first->goodsStockLabel()->text().startsWith(QStringLiteral("线上可售:")));
+        QVERIFY(first->goodsSalesLabel()->text().startsWith(QStringLiteral("线下可售:")));
+        QVERIFY(!first->statusView()->isVisible());
+        // 560003 is barred from sale and sold on channel 2 only.
+        ECNRGoodsListTableViewCell *barred = cell(page, 2);
+        QVERIFY(barred);
+        QCOMPARE(barred->model()->goodsId, qint64(560003));
+        QVERIFY(barred->statusView()->isVisible());
+        QCOMPARE(barred->statusLabel()->text(), QStringLiteral("禁售"));
+        QVERIFY(!barred->shareBtn());
+        // Rows are 100 high under a 5-point section header.
+        QCOMPARE(page->tableView()->rectForRowAtIndexPath({0, 1}).height(), 100.0);
+        QCOMPARE(page->tableViewHeightForHeaderInSection(page->tableView(), 0), 5.0);
+    }
+
+    void loadsMoreAtTheEnd()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        for (int i = 0; i < 4 && page->viewModel()->dataList().size() < 20; ++i) {
+            QN_SWIPE(table->viewport(), QPoint(0, -900));
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
+        }
+        QTRY_COMPARE(page->viewModel()->dataList().size(), qsizetype(20));
+        const QJsonObject body = listBodies().constLast();
+        QCOMPARE(body.value("start").toInt(), 10);
+        QCOMPARE(body.value("pageIndex").toInt(), 2);
+        QCOMPARE(page->viewModel()->goodsAt(10)->goodsId, qint64(560011));
+    }
+
+    // ---- the operation panel
+
+    void onePanelAtATime()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        QVERIFY(openPanel(page, 1));
+        QVERIFY(openPanel(page, 4));
+        QTRY_COMPARE(cell(page, 1)->operationOpacity(), 0.0);
+        QCOMPARE(page->viewModel()->lastSelectedModel, page->viewModel()->goodsAt(4));
+        // A row tap with a panel open only closes it.
+        QN_TAP_ROW(page->tableView(), {0, 6});
+        QTRY_COMPARE(cell(page, 4)->operationOpacity(), 0.0);
+        QVERIFY(!page->viewModel()->lastSelectedModel);
+        QCOMPARE(g_nrListOpened.count, 0);
+        // The next tap opens the detail of the tapped row with its place.
+        QN_TAP_ROW(page->tableView(), {0, 6});
+        QTRY_COMPARE(g_nrListOpened.count, 1);
+        QCOMPARE(g_nrListOpened.name, QStringLiteral("ECNRGoodsDetailViewController"));
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
+        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        QVERIFY(detail);
+        QCOMPARE(detail->goodsId, qint64(560007));
+        QCOMPARE(detail->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 6}));
+    }
+
+    // ---- single shelf changes
+
+    void singleShelfChange_data()
+    {
+        QTest::addColumn<quint64>("type");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("全部: the row flips") << quint64(0) << "确认" << true;
+        QTest::newRow("上架中: the row goes") << quint64(1) << "确认" << true;
+        QTest::newRow("取消 sends nothing") << quint64(1) << "取消" << false;
+    }
+    void singleShelfChange()
+    {
+        QFETCH(quint64, type);
+        QFETCH(QString, answer);
+        QFETCH(bool, sent);
+        ECNRGoodsListController *page = openList(type);
+        QVERIFY(page);
+        const ECNRGoodsListModelPtr first = page->viewModel()->goodsAt(0);
+        QCOMPARE(first->goodsId, qint64(560001));
+        const qsizetype rows = page->viewModel()->dataList().size();
+        QVERIFY(openPanel(page, 0));
+        QCOMPARE(cell(page, 0)->saleBtn()->text(), QStringLiteral("下架"));
+        QN_TAP(cell(page, 0)->saleBtn());
+        QVERIFY(answerAlert(QStringLiteral("确认下架该商品"), answer));
+        const QString route = kNRListShelfRoute;
+        if (!sent) {
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
+            QVERIFY(QNTestRequests::params(*gateway(), route).isEmpty());
+            QCOMPARE(page->viewModel()->dataList().size(), rows);
+            return;
+        }
+        QVERIFY(QNTestToast::appears(QStringLiteral("已下架该商品")));
+        const QJsonObject body = lastShelfParams();
+        QCOMPARE(body.value("isPutAway").toInt(), 1);
+        QCOMPARE(body.value("goodsIdList").toArray(), QJsonArray({560001}));
+        if (type == 0) {
+            QCOMPARE(page->viewModel()->dataList().size(), rows);
+            QTRY_COMPARE(cell(page, 0)->saleBtn()->text(), QStringLiteral("上架"));
+            QCOMPARE(cell(page, 0)->operationOpacity(), 0.0);
+        } else {
+            QTRY_COMPARE(page->viewModel()->dataList().size(), rows - 1);
+            QTRY_VERIFY(cell(page, 0) && cell(page, 0)->model()->goodsId != 560001);
+        }
+        // The next row tap opens that row's detail at once.
+        QN_TAP_ROW(page->tableView(), {0, 1});
+        QTRY_COMPARE(g_nrListOpened.count, 1);
+    }
+
+    void putOnAsksItsOwnQuestion()
+    {
+        ECNRGoodsListController *page = openList(2);
+        QVERIFY(page);
+        QVERIFY(openPanel(page, 0));
+        QCOMPARE(cell(page, 0)->saleBtn()->text(), QStringLiteral("上架"));
+        QN_TAP(cell(page, 0)->saleBtn());
+        QVERIFY(answerAlert(QStringLiteral("确认上架该商品"), QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("已上架该商品")));
+        QCOMPARE(lastShelfParams().value("isPutAway").toInt(), 0);
+    }
+
+    void refusedShelfChange_data()
+    {
+        QTest::addColumn<QString>("serverText");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the server's words") << QStringLiteral("该商品参与活动中，暂不能下架")
+                                            << QStringLiteral("该商品参与活动中，暂不能下架");
+        QTest::newRow("no words: 操作失败") << QString() << QStringLiteral("操作失败");
+    }
+    void refusedShelfChange()
+    {
+        QFETCH(QString, serverText);
+        QFETCH(QString, shown);
+        gateway()->service<SandboxNewRetailGoods>().setShelfRefusalMessage(serverText);
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        const int row = 7;
+        QCOMPARE(page->viewModel()->goodsAt(row)->goodsId, qint64(560008));
+        const qint64 before = page->viewModel()->goodsAt(row)->isPutAway;
+        QVERIFY(bringIntoReach(page, row));
+        QVERIFY(openPanel(page, row));
+        QN_TAP(cell(page, row)->saleBtn());
+        QVERIFY(answerAlert(before == 0 ? QStringLiteral("确认下架该商品") : QStringLiteral("确认上架该商品"),
+                            QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(shown));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(page->viewModel()->goodsAt(row)->isPutAway, before);
+        QVERIFY(!page->isLoadingShown());
+    }
+
+    // ---- pages opened from a row
+
+    void stockPageGetsTheRowsKeys()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        QVERIFY(openPanel(page, 0));
+        QVERIFY(cell(page, 0)->inventoryBtn());
+        QN_TAP(cell(page, 0)->inventoryBtn());
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
+        auto *stock = qobject_cast<NRListStockStandIn *>(m_stage.navigation()->topViewController());
+        QVERIFY(stock);
+        const ECNRGoodsListModelPtr row = page->viewModel()->goodsAt(0);
+        QCOMPARE(stock->goodsId, qint64(560001));
+        QCOMPARE(stock->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 0}));
+        QCOMPARE(stock->isModifyOnlineStock, row->isModifyOnlineStock);
+        QCOMPARE(stock->isModifyOfflineStock, row->isModifyOfflineStock);
+    }
+
+    void shareSheetFilledFromTheRow()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        for (int row : {0, 1}) {
+            QVERIFY(openPanel(page, row));
+            QN_TAP(cell(page, row)->shareBtn());
+            QTRY_VERIFY(NRListShareStandIn::s_last);
+            NRListShareStandIn *sheet = NRListShareStandIn::s_last;
+            const ECNRGoodsListModelPtr model = page->viewModel()->goodsAt(row);
+            QCOMPARE(sheet->model().goodsId, model->goodsId);
+            QCOMPARE(sheet->model().title, model->title);
+            QCOMPARE(sheet->model().goodsImage, model->defaultImageUrl);
+            QCOMPARE(sheet->model().isPutAway, model->isPutAway);
+            QCOMPARE(sheet->model().isCanSell, model->isCanSell);
+            QCOMPARE(sheet->model().disPlaySalePrice, model->disPlaySalePrice);
+            QCOMPARE(sheet->shows, row + 1); // one sheet for every share of the page
+            QCOMPARE(page->shareController(), static_cast<QWidget *>(sheet));
+        }
+    }
+
+    void priceButtonPastTheGate()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        QVERIFY(openPanel(page, 0));
+        QVERIFY(cell(page, 0)->priceBtn());
+        QN_TAP(cell(page, 0)->priceBtn());
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
+        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        QVERIFY(detail);
+        QCOMPARE(detail->goodsId, qint64(560001));
+        QCOMPARE(detail->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 0}));
+        const int asked = int(QNTestRequests::params(*gateway(), QStringLiteral("VAVIrezorir.goods.getGoodsStoreConfig")).size());
+        QCOMPARE(asked, 1);
+        // Back on the list, a second tap goes on without asking again.
+        m_stage.navigation()->popViewControllerAnimated(false);
+        QVERIFY(settledOn(page));
+        QVERIFY(openPanel(page, 1));
+        QN_TAP(cell(page, 1)->priceBtn());
+        QTRY_COMPARE(g_nrListOpened.count, 2);
+        QCOMPARE(int(QNTestRequests::params(*gateway(), QStringLiteral("VAVIrezorir.goods.getGoodsStoreConfig")).size()),
+                 1);
+    }
+
+    // ---- the detail's report
+
+    void detailReport_data()
+    {
+        QTest::addColumn<quint64>("type");
+        QTest::addColumn<int>("reportRow"); // -1: the row the detail was opened from
+        QTest::addColumn<qint64>("reportGoods"); // 0: the goods it was opened for
+        QTest::addColumn<QString>("expect"); // "flip", "gone", "unchanged"
+        QTest::newRow("全部 reloads its row") << quint64(0) << -1 << qint64(0) << "flip";
+        QTest::newRow("上架中 deletes its row") << quint64(1) << -1 << qint64(0) << "gone";
+        QTest::newRow("a stale place: found by its goods") << quint64(1) << 5 << qint64(0) << "gone";
+        QTest::newRow("a place past the end: found by its goods") << quint64(0) << 40 << qint64(0) << "flip";
+        QTest::newRow("a goods the list does not hold") << quint64(1) << -1 << qint64(569999) << "unchanged";
+    }
+    void detailReport()
+    {
+        QFETCH(quint64, type);
+        QFETCH(int, reportRow);
+        QFETCH(qint64, reportGoods);
+        QFETCH(QString, expect);
+        ECNRGoodsListController *page = openList(type);
+        QVERIFY(page);
+        const qsizetype rows = page->viewModel()->dataList().size();
+        const ECNRGoodsListModelPtr third = page->viewModel()->goodsAt(2);
+        QN_TAP_ROW(page->tableView(), {0, 2});
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
+        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        QVERIFY(detail);
+        QCOMPARE(detail->goodsId, third->goodsId);
+        const qint64 flipped = third->isPutAway == 0 ? 1 : 0;
+        detail->reportShelf(flipped, reportGoods,
+                            reportRow >= 0 ? QVariant::fromValue(QNIndexPath{0, reportRow}) : QVariant());
+        if (expect == "flip") {
+            QCOMPARE(page->viewModel()->dataList().size(), rows);
+            QCOMPARE(page->viewModel()->goodsAt(2)->isPutAway, flipped);
+            QCOMPARE(cell(page, 2)->saleBtn()->text(), flipped == 0 ? QStringLiteral("下架") : QStringLiteral("上架"));
+        } else if (expect == "gone") {
+            QCOMPARE(page->viewModel()->dataList().size(), rows - 1);
+            QVERIFY(!page->viewModel()->indexPathOf(third));
+        } else {
+            QCOMPARE(page->viewModel()->dataList().size(), rows);
+            QCOMPARE(page->viewModel()->goodsAt(2), third);
+            QCOMPARE(third->isPutAway, flipped == 0 ? qint64(1) : qint64(0));
+        }
+    }
+
+    void everyTabHoldingTheGoodsHearsTheReport()
+    {
+        // Two tabs side by side on one page, as the manager holds them.
+        auto *host = m_stage.push(new QNBaseViewController);
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
+        ECNRGoodsListController *all = ECNRGoodsListController::initWithGoodsType(0);
+        ECNRGoodsListController *onSale = ECNRGoodsListController::initWithGoodsType(1);
+        all->setParent(host);
+        onSale->setParent(host);
+        all->setGeometry(0, 0, host->width(), host->height() / 2);
+        onSale->setGeometry(0, host->height() / 2, host->width(), host->height() / 2);
+        all->show();
+        onSale->show();
+        QTRY_VERIFY(all->viewModel()->dataList().size() == 10 && onSale->viewModel()->dataList().size() == 10
+                    && QNTestTransfers::running() == 0);
+        // 560004 sits at row 3 of "全部" and at another row of "上架中" (560002 is off the shelf).
+        QCOMPARE(all->viewModel()->goodsAt(3)->goodsId, qint64(560004));
+        QVERIFY(onSale->viewModel()->goodsAt(3)->goodsId != 560004);
+        QTRY_VERIFY(all->cellAt({0, 3}));
+        QN_TAP_ROW(all->tableView(), {0, 3});
+        QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
+        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        QVERIFY(detail);
+        detail->reportShelf(1);
+        QCOMPARE(all->viewModel()->goodsAt(3)->isPutAway, qint64(1));
+        QCOMPARE(all->viewModel()->dataList().size(), qsizetype(10));
+        QCOMPARE(onSale->viewModel()->dataList().size(), qsizetype(9));
+        for (const ECNRGoodsListModelPtr &row : onSale->viewModel()->goodsList())
+            QVERIFY(row->goodsId != 560004);
+    }
+
+    // ---- batch mode and the manager
+
+    void batchModeTogglesRows()
+    {
+        NRListManagerStandIn manager;
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        page->setManagerViewController(&manager);
+        manager.list = page;
+        QVERIFY(openPanel(page, 3));
+        page->listBatchAction(true);
+        QTRY_VERIFY(cell(page, 0) && cell(page, 0)->selectedImageView()->isVisible());
+        QVERIFY(!page->viewModel()->lastSelectedModel);
+        QCOMPARE(cell(page, 3)->operationOpacity(), 0.0);
+        QN_TAP_ROW(page->tableView(), {0, 1});
+        QTRY_COMPARE(cell(page, 1)->selectedImageName(), QStringLiteral("EC_NRGoods_Select"));
+        QCOMPARE(page->viewModel()->selectedGoodsCount(), qint64(1));
+        QCOMPARE(g_nrListOpened.count, 0); // a batch tap opens nothing
+        // A confirmed batch take-off ends batch mode through the manager.
+        page->confirmBatchWithType(2);
+        QVERIFY(QNTestToast::appears(QStringLiteral("下架完成")));
+        QTRY_COMPARE(manager.finished, 1);
+        QCOMPARE(lastShelfParams().value("goodsIdList").toArray(), QJsonArray({560002}));
+        QTRY_VERIFY(!cell(page, 0)->selectedImageView()->isVisible());
+        QCOMPARE(page->viewModel()->goodsAt(1)->isPutAway, qint64(1));
+    }
+
+    void otherBatchCodesDoNothing()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        page->listBatchAction(true);
+        page->confirmBatchWithType(5);
+        page->requestOnOffSale(-1, page->viewModel()->goodsAt(0));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(QNTestRequests::params(*gateway(), kNRListShelfRoute).isEmpty());
+    }
+
+    void scrollDirectionToldToTheManager()
+    {
+        NRListManagerStandIn manager;
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        page->setManagerViewController(&manager);
+        QN_SCROLL(page->tableView()->viewport(), QPoint(0, -240));
+        QTRY_VERIFY(!manager.scrolls.isEmpty());
+        QVERIFY(!manager.scrolls.contains(false));
+        const qsizetype ups = manager.scrolls.size();
+        QN_SCROLL(page->tableView()->viewport(), QPoint(0, 120));
+        QTRY_VERIFY(manager.scrolls.size() > ups);
+        QCOMPARE(manager.scrolls.constLast(), false);
+        // Nothing for the bounce above the top.
+        page->scrollViewDidScroll(0);
+        page->scrollViewDidScroll(-30);
+        QCOMPARE(manager.scrolls.constLast(), false);
+    }
+
+    void filterChangeRefreshesOnNextAppearance()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        const qsizetype sent = listBodies().size();
+        page->hide();
+        page->changeFillter = true;
+        page->show();
+        QTRY_COMPARE(listBodies().size(), sent + 1);
+        QVERIFY(!page->changeFillter);
+        QCOMPARE(listBodies().constLast().value("start").toInt(), 0);
+    }
+};
+
+QN_TEST_MAIN(tst_ECNRGoodsListController)
+#include "tst_ECNRGoodsListController.moc"
