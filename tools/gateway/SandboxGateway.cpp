@@ -7,6 +7,7 @@
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
+#include "SandboxNewRetailDetail.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
 #include "SandboxNewRetailShare.h"
@@ -456,6 +457,7 @@ struct SandboxGateway::Private
     SandboxNewRetailGoods newRetailGoods{fixturesDir};
     SandboxNewRetailShare newRetailShare;
     SandboxNewRetailStock newRetailStock{fixturesDir};
+    SandboxNewRetailDetail newRetailDetail{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
     SandboxGoods goods{fixturesDir};
     SandboxNewRetailPrices newRetailPrices{fixturesDir, newRetailGoods};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
@@ -550,10 +552,17 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices,
-                &newRetailShare, &newRetailStock, &goods,
+                &newRetailShare, &newRetailStock, &newRetailDetail, &goods,
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
+    // The goods detail shows the SKUs' current price range.
+    newRetailDetail.setFigures([this](qint64 goodsId, QJsonObject &detail) {
+        if (const auto range = newRetailPrices.priceRange(goodsId)) {
+            detail.insert(QStringLiteral("minSalePrice"), range->first);
+            detail.insert(QStringLiteral("maxSalePrice"), range->second);
+        }
+    });
     services.append(&customerSends);
     // The sellable stock's goods and SKUs are the new-retail catalogue's.
     newRetailStock.setCatalogue([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });

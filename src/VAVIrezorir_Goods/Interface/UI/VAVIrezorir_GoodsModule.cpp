@@ -17,6 +17,10 @@
 #include "ECInventoryStoreSearchController.h"
 #include "ECNRGoodsFiliterController.h"
 #include "ECNRGoodsModifyInventoryTableController.h"
+#include "ECNRGoodsDetaiMalldetailsController.h"
+#include "ECNRGoodsDetailGoodsfilesController.h"
+#include "ECNRGoodsDetailViewController.h"
+#include "ECNRGoodsMarketActivitiesListController.h"
 #include "ECNRGoodsListController.h"
 #include "ECNRGoodsMarketingActivitiesPosterShareController.h"
 #include "ECNRGoodsMarketingActivitiesShareController.h"
@@ -54,6 +58,10 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECInventoryStoreSearchController>();
     registry.registerClass<ECNRGoodsFiliterController>();
     registry.registerClass<ECNRGoodsModifyInventoryTableController>();
+    registry.registerClass<ECNRGoodsDetailGoodsfilesController>();
+    registry.registerClass<ECNRGoodsDetaiMalldetailsController>();
+    registry.registerClass<ECNRGoodsDetailViewController>();
+    registry.registerClass<ECNRGoodsMarketActivitiesListController>();
     registry.registerClass<ECNRGoodsListController>();
     registry.registerClass<ECNRGoodsListManagerController>();
     registry.registerClass<ECNRGoodsSearchListController>();

@@ -9,6 +9,7 @@
 #include "WebEngineService.h"
 
 #include <QEvent>
+#include <QSizeF>
 #include <QWheelEvent>
 
 ECNRGoodsDetaiMalldetailsController::ECNRGoodsDetaiMalldetailsController(QWidget *parent)
@@ -60,6 +61,19 @@ platform::WebSurface *ECNRGoodsDetaiMalldetailsController::pageWebView()
         self->m_progressBar->setGeometry(0, 0, self->m_content->width() * percent / 100, kProgressHeight);
         self->m_progressBar->setVisible(percent < 100);
         self->m_progressBar->raise();
+    };
+    hooks.loadFinished = [self](bool) {
+        if (!self)
+            return;
+        ++self->m_finishedLoads;
+        // The engine's input widget, which receives the wheel, exists once a document is up.
+        if (self->m_webView)
+            if (QWidget *input = self->m_webView->widget()->focusProxy())
+                input->installEventFilter(self);
+    };
+    hooks.contentsSizeChanged = [self](const QSizeF &size) {
+        if (self)
+            self->m_contentHeight = size.height();
     };
     m_webView = ECNRGoodsFilesWeb::makeSurface(m_content, std::move(hooks));
     if (m_webView) {
@@ -169,7 +183,8 @@ bool ECNRGoodsDetaiMalldetailsController::eventFilter(QObject *watched, QEvent *
 {
     // The description scrolls inside its own view: a wheel turn there says which way it goes
     // (down the text folds the head, back up unfolds it).
-    if (event->type() == QEvent::Wheel && m_webView && watched == m_webView->widget()) {
+    if (event->type() == QEvent::Wheel && m_webView
+        && (watched == m_webView->widget() || watched == m_webView->widget()->focusProxy())) {
         const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
         if (dy != 0)
             handScrollToContainer(dy < 0 ? 1 : -1);

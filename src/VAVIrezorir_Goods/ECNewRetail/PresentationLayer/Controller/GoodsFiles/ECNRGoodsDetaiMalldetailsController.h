@@ -46,6 +46,9 @@ public:
     QWidget *topStrip() const { return m_topStrip; }
     // How many documents were set in the web view.
     int loadedDocuments() const { return m_loadedDocuments; }
+    // How many loads of the web view have finished, and the document's laid-out height.
+    int finishedLoads() const { return m_finishedLoads; }
+    double contentHeight() const { return m_contentHeight; }
 
     void loadReuestData();
     void setRefreshHeader();
@@ -75,4 +78,6 @@ private:
     QWidget *m_topStrip = nullptr;
     QWidget *m_progressBar = nullptr;
     int m_loadedDocuments = 0;
+    int m_finishedLoads = 0;
+    double m_contentHeight = 0;
 };

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVariant>
 
 ECNRGoodsDetailGoodsfilesController::ECNRGoodsDetailGoodsfilesController(QWidget *parent) : QNBaseViewController(parent) {}
@@ -221,15 +222,35 @@ void ECNRGoodsDetailGoodsfilesController::layoutBlocks()
 
 void ECNRGoodsDetailGoodsfilesController::scrollViewWillBeginDragging(QNTableView *)
 {
+    m_dragged = true;
     handScrollToContainer();
 }
 
 bool ECNRGoodsDetailGoodsfilesController::eventFilter(QObject *watched, QEvent *event)
 {
-    // A wheel turn is the desktop's fling.
-    if (m_scrollow && watched == m_scrollow->viewport() && event->type() == QEvent::Wheel)
-        QMetaObject::invokeMethod(this, [this] { handScrollToContainer(); }, Qt::QueuedConnection);
+    if (m_scrollow && watched == m_scrollow->viewport()) {
+        if (event->type() == QEvent::Wheel) {
+            // A wheel turn is the desktop's fling.
+            QMetaObject::invokeMethod(this, [this] { handScrollToContainer(); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            m_pressY = static_cast<QMouseEvent *>(event)->globalPosition().toPoint().y();
+            m_pressOffset = m_scrollow->contentOffsetY();
+            m_dragged = false;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_dragged) {
+            m_dragged = false;
+            // Where the content would stand had it followed the finger (negative past the top):
+            // a pull at the top unfolds the detail's head, which the offset alone never shows.
+            const int y = m_pressOffset - (static_cast<QMouseEvent *>(event)->globalPosition().toPoint().y() - m_pressY);
+            handOffsetToContainer(y);
+        }
+    }
     return QNBaseViewController::eventFilter(watched, event);
+}
+
+void ECNRGoodsDetailGoodsfilesController::handOffsetToContainer(double y)
+{
+    if (m_pageManage)
+        QMetaObject::invokeMethod(m_pageManage, "scrollViewHasScrollOffset", Qt::DirectConnection, Q_ARG(double, y));
 }
 
 void ECNRGoodsDetailGoodsfilesController::handScrollToContainer()

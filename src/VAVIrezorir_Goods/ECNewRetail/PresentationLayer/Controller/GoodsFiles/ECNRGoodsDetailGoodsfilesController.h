@@ -66,6 +66,7 @@ private:
     void blockReported(qint64 index, bool hasHeight, float height, QWidget *view, bool reportedBefore);
     void layoutBlocks();
     void handScrollToContainer();
+    void handOffsetToContainer(double y);
 
     std::unique_ptr<ECNRGoodsDetailGoodsfilesViewModel> m_viewModel;
     QPointer<QObject> m_pageManage;
@@ -75,4 +76,8 @@ private:
     QList<ECNRGoodsDetailGoodsfilesSubsController *> m_subControllers;
     QPointer<QWidget> m_lastSubView;
     double m_contentHeight = 0;
+    // The drag under way: where it started and the scroll's offset then.
+    int m_pressY = 0;
+    int m_pressOffset = 0;
+    bool m_dragged = false;
 };

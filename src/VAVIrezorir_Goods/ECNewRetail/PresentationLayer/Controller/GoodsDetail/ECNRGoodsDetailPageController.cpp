@@ -1,0 +1,107 @@
+#include "ECNRGoodsDetailPageController.h"
+
+#include "ECNRGoodsDetailStyle.h"
+#include "ECNRGoodsDetailViewController.h"
+#include "QNClassRegistry.h"
+#include "QNImageAsset.h"
+
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QScrollBar>
+
+ECNRGoodsDetailPageController::ECNRGoodsDetailPageController(QWidget *parent) : QNBasePageController(parent)
+{
+    setObjectName(QStringLiteral("ECNRGoodsDetailPageController"));
+}
+
+void ECNRGoodsDetailPageController::setGoodDetail(ECNRGoodsDetailViewController *detail)
+{
+    m_goodDetail = detail;
+    // Before the view loads, its loading asks for titles and pages itself.
+    if (isViewLoaded())
+        loadDataAndUI();
+}
+
+QObject *ECNRGoodsDetailPageController::goodDetailObject() const { return m_goodDetail.data(); }
+
+QStringList ECNRGoodsDetailPageController::pageClassNames()
+{
+    return {QStringLiteral("ECNRGoodsDetailListController"), QStringLiteral("ECNRGoodsMarketActivitiesListController"),
+            QStringLiteral("ECNRGoodsDetailGoodsfilesController"), QStringLiteral("ECNRGoodsDetaiMalldetailsController")};
+}
+
+void ECNRGoodsDetailPageController::initDataUI()
+{
+    QNBasePageController::initDataUI();
+    titleSizeNormal = ECNRGoodsDetailStyle::kTabTitleSize;
+    titleSizeSelected = ECNRGoodsDetailStyle::kTabTitleSize;
+    reloadData();
+}
+
+void ECNRGoodsDetailPageController::viewDidLoad()
+{
+    QNBasePageController::viewDidLoad();
+    addShadowView();
+}
+
+void ECNRGoodsDetailPageController::addShadowView()
+{
+    m_shadowView = new QLabel(this);
+    m_shadowView->setObjectName(QStringLiteral("shadowView"));
+    m_shadowView->setScaledContents(true);
+    m_shadowView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shadowView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("EC_NRGoods_Detail_Page_shadow"))));
+    m_shadowView->setGeometry(0, int(menuViewHeight), int(screenWidth()), ECNRGoodsDetailStyle::kShadowHeight);
+    m_shadowView->show();
+    m_shadowView->raise();
+}
+
+void ECNRGoodsDetailPageController::resizeEvent(QResizeEvent *event)
+{
+    QNBasePageController::resizeEvent(event);
+    if (m_shadowView) {
+        m_shadowView->setGeometry(0, int(menuViewHeight), width(), ECNRGoodsDetailStyle::kShadowHeight);
+        m_shadowView->raise();
+    }
+}
+
+QStringList ECNRGoodsDetailPageController::pageTitles()
+{
+    if (!m_goodDetail)
+        return {};
+    return {QStringLiteral("销售属性"), QStringLiteral("营销活动"), QStringLiteral("商品档案"), QStringLiteral("商城详情")};
+}
+
+QList<QWidget *> ECNRGoodsDetailPageController::pageSubControllers()
+{
+    if (!m_goodDetail)
+        return {};
+    QList<QWidget *> pages;
+    for (const QString &name : pageClassNames()) {
+        QObject *made = QNClassRegistry::instance().create(name);
+        auto *page = qobject_cast<QWidget *>(made);
+        if (!page) {
+            // A page that is not part of the app keeps its tab, empty, so the others keep theirs.
+            delete made;
+            page = new QWidget;
+            page->setObjectName(name + QStringLiteral("Missing"));
+        }
+        // Only a page that declares the link gets it; nothing is made up on the others.
+        if (page->metaObject()->indexOfProperty("pageManage") >= 0)
+            page->setProperty("pageManage", QVariant::fromValue<QObject *>(this));
+        pages.append(page);
+    }
+    return pages;
+}
+
+void ECNRGoodsDetailPageController::scrollViewHasScroll(QWidget *scrollView)
+{
+    if (m_goodDetail)
+        m_goodDetail->scrollViewDidScroll(scrollView);
+}
+
+void ECNRGoodsDetailPageController::scrollViewHasScrollOffset(double y)
+{
+    if (m_goodDetail)
+        m_goodDetail->scrollViewDidScrollOffset(y);
+}

@@ -1,0 +1,619 @@
+// The new-retail goods detail as a store manager uses it against the sandbox gateway: the head
+// shows the goods' picture, title, stock and shelf button; the shelf button appears only with the
+// shelf right and changes the shelf state after its confirmation, telling the goods list that
+// opened the page; the preview opens the goods' own page only at an https (or loopback) address
+// and toasts "商品已删除" when the goods have none; goods not sold online offer no share item;
+// the four tabs come in order with sales properties first, and the head folds as a tab page is
+// scrolled up and comes back when it is pulled down.
+
+#include "QNTestMain.h"
+#include "NRGoodsTestStage.h"
+#include "QNClassRegistry.h"
+#include "CTMediator.h"
+#include "ECNRGoodsDetailPageController.h"
+#include "ECNRGoodsDetailViewController.h"
+#include "ECNRGoodsDetailViewModel.h"
+#include "ECNRGoodsListController.h"
+#include "ECNRGoodsMarketActivitiesListController.h"
+#include "ECTestStore.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNBarButtonItem.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageMenuView.h"
+#include "QNSVP.h"
+#include "QNShareController.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "SandboxNewRetailDetail.h"
+#include "SandboxNewRetailGoods.h"
+#include "SandboxNewRetailPrices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString kNrDetailApi = QStringLiteral("VAVIrezorir.goods.queryGoodsDetail");
+const QString kNrDetailShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
+
+// The goods' own page as the preview opens it by class name: what it was given.
+class NRDetailWebStandIn : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString webPath MEMBER webPath)
+    Q_PROPERTY(QString title MEMBER title)
+public:
+    Q_INVOKABLE NRDetailWebStandIn() = default;
+    QString webPath;
+    QString title;
+};
+
+// A tab page as the tab container makes it by class name: it keeps the container it is given and
+// reads the goods id from the container's detail page when its view loads.
+class NRDetailTabStandIn : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *pageManage READ pageManage WRITE setPageManage)
+public:
+    Q_INVOKABLE NRDetailTabStandIn() = default;
+    QObject *pageManage() const { return m_pageManage; }
+    void setPageManage(QObject *container) { m_pageManage = container; }
+    qint64 goodsIdAtLoad = 0;
+    bool loaded = false;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        if (loaded || !m_pageManage)
+            return;
+        loaded = true;
+        if (QObject *detail = m_pageManage->property("goodDetail").value<QObject *>())
+            goodsIdAtLoad = detail->property("goodsId").toLongLong();
+    }
+
+private:
+    QPointer<QObject> m_pageManage;
+};
+
+// The goods share sheet as the detail opens it by class name: the goods its view model is given
+// and how often it was shown.
+class NRDetailShareModelStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
+    Q_PROPERTY(qint64 goodsBizType MEMBER goodsBizType)
+    Q_PROPERTY(QString goodsImage MEMBER goodsImage)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString disPlaySalePrice MEMBER disPlaySalePrice)
+    Q_PROPERTY(bool isPutAway MEMBER isPutAway)
+    Q_PROPERTY(bool isCanSell MEMBER isCanSell)
+    Q_PROPERTY(qint64 goodsShowType MEMBER goodsShowType)
+public:
+    qint64 goodsId = 0;
+    qint64 goodsBizType = -1;
+    QString goodsImage;
+    QString title;
+    QString disPlaySalePrice;
+    bool isPutAway = true;
+    bool isCanSell = false;
+    qint64 goodsShowType = -1;
+};
+
+class NRDetailShareStandIn : public QNShareController
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *viewModel READ viewModel)
+    Q_CLASSINFO("qn.keyPaths", "viewModel.goodsId,viewModel.goodsBizType,viewModel.goodsImage,viewModel.title,"
+                               "viewModel.disPlaySalePrice,viewModel.isPutAway,viewModel.isCanSell,viewModel.goodsShowType")
+public:
+    Q_INVOKABLE NRDetailShareStandIn() { ++made; }
+    static inline int made = 0;
+    NRDetailShareModelStandIn model;
+    int shows = 0;
+    QObject *viewModel() { return &model; }
+    void show() override { ++shows; }
+};
+} // namespace
+
+class tst_ECNRGoodsDetailViewController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QStringList m_standIns;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+
+    // The detail of `goodsId` opened through the goods router, as the push dispatcher and the
+    // other modules open it; `extra` adds the opener's keys. Waits until the head is filled.
+    ECNRGoodsDetailViewController *openDetail(qint64 goodsId, const QVariantMap &extra = {})
+    {
+        if (!QNTestRunner::waitFor([] { return QNTestTransfers::running() == 0; }))
+            return nullptr;
+        QVariantMap params = extra;
+        params.insert(QStringLiteral("goodsId"), goodsId);
+        params.insert(QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController()));
+        CTMediator::sharedInstance()->performAction(QStringLiteral("goToECGoods_NRGoodsDetail:parameter:"),
+                                                    {QVariant::fromValue<QObject *>(nav()->topViewController()), params});
+        ECNRGoodsDetailViewController *page = nullptr;
+        const bool opened = QNTestRunner::waitFor([&] {
+            page = settled() ? qobject_cast<ECNRGoodsDetailViewController *>(nav()->topViewController()) : nullptr;
+            return page && page->pageManage() && !page->goodsTitle()->text().isEmpty();
+        });
+        return opened ? page : nullptr;
+    }
+
+    QJsonObject gatewayDetail(qint64 goodsId) const
+    {
+        return m_gateway->service<SandboxNewRetailDetail>().detail(goodsId, QString()).value_or(QJsonObject());
+    }
+
+    void standIn(const QString &name, const QMetaObject &meta, std::function<QObject *()> make)
+    {
+        m_standIns.append(name);
+        QNClassRegistry::instance().registerClass(name, &meta, std::move(make));
+    }
+
+    static QNAlertController *shownAlert()
+    {
+        QNAlertController *alert = nullptr;
+        (void)QNTestRunner::waitFor([&alert] {
+            alert = QNAlertView::lastPresented();
+            return alert && alert->isVisible();
+        });
+        return alert && alert->isVisible() ? alert : nullptr;
+    }
+
+    static QAbstractButton *shareButton(QWidget *page)
+    {
+        QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
+        return item ? qobject_cast<QAbstractButton *>(item->customView()) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(NRGoodsTestStage::start(m_stage, m_dir));
+        m_gateway = m_stage.gateway();
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_gateway->service<SandboxNewRetailGoods>().reset();
+        m_gateway->service<SandboxNewRetailDetail>().reset();
+        ECTestStore::actAsNewRetailStore(NRGoodsTestStage::managerRights());
+        QNSVP::dismissAll();
+        QNTestToast::clearAll();
+    }
+
+    void cleanup()
+    {
+        // The module's own pages back in place of the stand-ins.
+        for (const QString &name : std::as_const(m_standIns))
+            QNClassRegistry::instance().unregisterClass(name);
+        m_standIns.clear();
+        VAVIrezorir_GoodsModule::registerModule();
+    }
+
+    // ---- the head
+
+    void headShowsTheGoods_data()
+    {
+        QTest::addColumn<qint64>("goodsId");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("shareItem");
+        QTest::newRow("on sale") << qint64(560001) << QStringLiteral("下架") << 100 << true;
+        QTest::newRow("off the shelf") << qint64(560002) << QStringLiteral("上架") << 101 << true;
+        QTest::newRow("not sold online") << qint64(560003) << QStringLiteral("下架") << 100 << false;
+        QTest::newRow("sold out") << qint64(560006) << QStringLiteral("下架") << 100 << true;
+    }
+    void headShowsTheGoods()
+    {
+        QFETCH(qint64, goodsId);
+        QFETCH(QString, button);
+        QFETCH(int, tag);
+        QFETCH(bool, shareItem);
+        ECNRGoodsDetailViewController *page = openDetail(goodsId);
+        QVERIFY(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("商品详情"));
+        QCOMPARE(m_gateway->lastParam(kNrDetailApi).value("goodsId").toInteger(), goodsId);
+        const QJsonObject detail = gatewayDetail(goodsId);
+        QCOMPARE(page->goodsTitle()->text(), detail.value("title").toString());
+        const auto stock = [](const QJsonValue &value) {
+            return value.toString().isEmpty() ? QStringLiteral("~") : value.toString();
+        };
+        QCOMPARE(page->goodsSellOnLabel()->text(), QStringLiteral("线上可售:") + stock(detail.value("onlineStockNum")));
+        QCOMPARE(page->goodsSellDownLabel()->text(), QStringLiteral("线下可售:") + stock(detail.value("offlineStockNum")));
+        QVERIFY(page->opBtn());
+        QN_REACHABLE(page->opBtn());
+        QCOMPARE(page->opBtn()->text(), button);
+        QCOMPARE(page->opBtn()->property("tag").toInt(), tag);
+        QCOMPARE(page->canShare(), shareItem);
+        QCOMPARE(shareButton(page) != nullptr, shareItem);
+        QVERIFY(page->isOnTop());
+    }
+
+    void emptyStockTextsShowATilde()
+    {
+        ECNRGoodsDetailViewController *page = openDetail(560003);
+        QVERIFY(page);
+        QCOMPARE(page->goodsSellOnLabel()->text(), QStringLiteral("线上可售:~"));
+        QCOMPARE(page->goodsSellDownLabel()->text(), QStringLiteral("线下可售:~"));
+    }
+
+    void displayPrice_data()
+    {
+        QTest::addColumn<QString>("minPrice");
+        QTest::addColumn<QString>("maxPrice");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a range") << "9.9" << "19.9" << QStringLiteral("￥9.90~19.90");
+        QTest::newRow("equal prices") << "12" << "12.00" << QStringLiteral("￥12.00");
+        QTest::newRow("equal to two decimals") << "5" << "5.004" << QStringLiteral("￥5.00");
+        QTest::newRow("no lowest price") << "" << "3" << QStringLiteral("￥0.00~3.00");
+    }
+    void displayPrice()
+    {
+        QFETCH(QString, minPrice);
+        QFETCH(QString, maxPrice);
+        QFETCH(QString, shown);
+        const ECNRGoodsDetailModel record = ECNRGoodsDetailModel::fromJson(
+            {{"goodsId", 560001}, {"minSalePrice", minPrice}, {"maxSalePrice", maxPrice}});
+        QCOMPARE(record.disPlaySalePrice, shown);
+    }
+
+    void aFailedDetailLeavesThePageOpened()
+    {
+        SandboxGateway::Behaviour refused;
+        refused.errcode = QStringLiteral("31001");
+        refused.errmsg = QStringLiteral("商品不存在");
+        m_gateway->setBehaviour(kNrDetailApi, refused);
+        QVariantMap params{{QStringLiteral("goodsId"), 560001},
+                           {QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}};
+        CTMediator::sharedInstance()->performAction(QStringLiteral("goToECGoods_NRGoodsDetail:parameter:"),
+                                                    {QVariant::fromValue<QObject *>(nav()->topViewController()), params});
+        QVERIFY(QNTestToast::appears(QStringLiteral("商品不存在")));
+        auto *page = qobject_cast<ECNRGoodsDetailViewController *>(nav()->topViewController());
+        QVERIFY(page);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(!page->pageManage());
+        QVERIFY(page->goodsTitle()->text().isEmpty());
+        QVERIFY(!shareButton(page));
+    }
+
+    // ---- the shelf button
+
+    void theShelfRightGatesTheButton_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("button");
+        QTest::newRow("all rights") << NRGoodsTestStage::managerRights() << true;
+        QTest::newRow("the shelf right alone") << QStringLiteral("zoDud#work.newretailgoods") << true;
+        QTest::newRow("only a wider code") << QStringLiteral("zoDud#work.newretailgoods#all") << true;
+        QTest::newRow("only the price right") << QStringLiteral("zoDud#work.nrgoodsupprice") << false;
+        QTest::newRow("the micro-mall goods right") << QStringLiteral("zoDud#work.goods#all") << false;
+    }
+    void theShelfRightGatesTheButton()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, button);
+        ECTestStore::actAsNewRetailStore(rights);
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        QCOMPARE(page->opBtn() != nullptr, button);
+        // Preview and share stay either way.
+        QN_REACHABLE(page->previewBtn());
+        QVERIFY(shareButton(page));
+        QN_REACHABLE(shareButton(page));
+    }
+
+    void cancellingTheConfirmationSendsNothing()
+    {
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        QN_TAP(page->opBtn());
+        QNAlertController *alert = shownAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->title(), QStringLiteral("确认下架该商品"));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("取消")));
+        QTRY_VERIFY(!alert->isVisible());
+        QCOMPARE(m_gateway->count(kNrDetailShelfRoute), 0);
+        QCOMPARE(page->opBtn()->text(), QStringLiteral("下架"));
+    }
+
+    void aShelfChangeFlipsTheButtonAndTellsTheList_data()
+    {
+        QTest::addColumn<qint64>("goodsId");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("tagAfter");
+        QTest::addColumn<bool>("isPutAway");
+        QTest::newRow("take off") << qint64(560001) << QStringLiteral("确认下架该商品") << 1 << QStringLiteral("已下架该商品")
+                                  << QStringLiteral("上架") << 101 << true;
+        QTest::newRow("put on") << qint64(560002) << QStringLiteral("确认上架该商品") << 0 << QStringLiteral("已上架该商品")
+                                << QStringLiteral("下架") << 100 << false;
+    }
+    void aShelfChangeFlipsTheButtonAndTellsTheList()
+    {
+        QFETCH(qint64, goodsId);
+        QFETCH(QString, question);
+        QFETCH(int, sent);
+        QFETCH(QString, toast);
+        QFETCH(QString, after);
+        QFETCH(int, tagAfter);
+        QFETCH(bool, isPutAway);
+        ECNRGoodsDetailViewController *page =
+            openDetail(goodsId, {{QStringLiteral("indexPath"), QVariant::fromValue(QNIndexPath{0, 3})}});
+        QVERIFY(page);
+        QN_TAP(page->opBtn());
+        QNAlertController *alert = shownAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->title(), question);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(toast));
+        QTRY_COMPARE(page->opBtn()->text(), after);
+        QCOMPARE(page->opBtn()->property("tag").toInt(), tagAfter);
+        const QJsonObject body = m_gateway->lastParam(kNrDetailShelfRoute);
+        QCOMPARE(body.value("isPutAway").toInt(), sent);
+        QCOMPARE(body.value("goodsIdList").toArray(), QJsonArray{goodsId});
+        QVERIFY(!page->isLoadingShown());
+        // The gateway keeps the change: the detail read again shows it.
+        QCOMPARE(gatewayDetail(goodsId).value("isPutAway").toBool(), isPutAway);
+    }
+
+    void aRefusedShelfChangeShowsWhyAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("the server's text") << QStringLiteral("该商品正在参加活动，暂不能上下架")
+                                           << QStringLiteral("该商品正在参加活动，暂不能上下架");
+        QTest::newRow("no text") << QString() << QStringLiteral("操作失败");
+    }
+    void aRefusedShelfChangeShowsWhyAndChangesNothing()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, toast);
+        m_gateway->service<SandboxNewRetailGoods>().setShelfRefusalMessage(refusal);
+        ECNRGoodsDetailViewController *page =
+            openDetail(560008, {{QStringLiteral("indexPath"), QVariant::fromValue(QNIndexPath{0, 7})}});
+        QVERIFY(page);
+        const QString before = page->opBtn()->text();
+        QN_TAP(page->opBtn());
+        QNAlertController *alert = shownAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(toast));
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(page->opBtn()->text(), before);
+        QCOMPARE(page->goodsDetailViewModel()->goodsDetailModel->isPutAway, gatewayDetail(560008).value("isPutAway").toBool());
+    }
+
+    // The button is only an interface gate: a store without the shelf right that sends the
+    // change anyway is refused by the gateway, and the page keeps its state.
+    void aForgedShelfChangeIsRefused()
+    {
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"), NRGoodsTestStage::managerRights());
+        QN_TAP(page->opBtn());
+        QNAlertController *alert = shownAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QTRY_VERIFY(m_gateway->count(kNrDetailShelfRoute) == 1);
+        QVERIFY(QNTestToast::appears());
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(page->opBtn()->text(), QStringLiteral("下架"));
+        QCOMPARE(gatewayDetail(560001).value("isPutAway").toBool(), false);
+    }
+
+    // The list page a row tap opened the detail from hears of the change and shows it on the row of
+    // that goods.
+    void theListThatOpenedTheDetailShowsTheChange()
+    {
+        ECNRGoodsListController *list = m_stage.push(ECNRGoodsListController::initWithGoodsType(0));
+        QVERIFY(QNTestRunner::waitFor([list] {
+            return !list->viewModel()->goodsList().isEmpty() && list->tableView()->cellForRowAtIndexPath({0, 0})
+                   && QNTestTransfers::running() == 0;
+        }));
+        const ECNRGoodsListModelPtr row = list->viewModel()->goodsAt(0);
+        QVERIFY(row);
+        QCOMPARE(row->goodsId, qint64(560001));
+        QCOMPARE(row->isPutAway, qint64(0));
+        QN_TAP_ROW(list->tableView(), {0, 0});
+        ECNRGoodsDetailViewController *page = nullptr;
+        QVERIFY(QNTestRunner::waitFor([&] {
+            page = settled() ? qobject_cast<ECNRGoodsDetailViewController *>(nav()->topViewController()) : nullptr;
+            return page && page->pageManage() && page->opBtn() && page->opBtn()->text() == QStringLiteral("下架");
+        }));
+        QCOMPARE(page->goodsId, qint64(560001));
+        QN_TAP(page->opBtn());
+        QNAlertController *alert = shownAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QTRY_COMPARE(page->opBtn()->text(), QStringLiteral("上架"));
+        QTRY_COMPARE(row->isPutAway, qint64(1));
+    }
+
+    // ---- the preview
+
+    void previewOpensOnlyAWebAddress_data()
+    {
+        QTest::addColumn<qint64>("goodsId");
+        QTest::addColumn<QString>("address"); // replaces the gateway's; empty keeps it
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the gateway's page") << qint64(560001) << QString() << QString() << true;
+        QTest::newRow("no page of its own") << qint64(560004) << QString() << QStringLiteral("商品已删除") << false;
+        QTest::newRow("plain http outside") << qint64(560001) << QStringLiteral("http://shop.example.com/goods/1")
+                                            << QStringLiteral("商品链接无效") << false;
+        QTest::newRow("a file") << qint64(560001) << QStringLiteral("file:///etc/passwd") << QStringLiteral("商品链接无效")
+                                << false;
+        QTest::newRow("a script") << qint64(560001) << QStringLiteral("javascript:alert(1)")
+                                  << QStringLiteral("商品链接无效") << false;
+        QTest::newRow("https") << qint64(560001) << QStringLiteral("https://shop.example.com/goods/1") << QString() << true;
+    }
+    void previewOpensOnlyAWebAddress()
+    {
+        QFETCH(qint64, goodsId);
+        QFETCH(QString, address);
+        QFETCH(QString, toast);
+        QFETCH(bool, opens);
+        standIn(QStringLiteral("ECGoodsDetailWebController"), NRDetailWebStandIn::staticMetaObject,
+                [] { return new NRDetailWebStandIn; });
+        if (!address.isEmpty())
+            m_gateway->service<SandboxNewRetailDetail>().setOriginalUrl(goodsId, address);
+        ECNRGoodsDetailViewController *page = openDetail(goodsId);
+        QVERIFY(page);
+        QN_TAP(page->previewBtn());
+        if (opens) {
+            NRDetailWebStandIn *web = nullptr;
+            QVERIFY(QNTestRunner::waitFor([&] {
+                web = settled() ? qobject_cast<NRDetailWebStandIn *>(nav()->topViewController()) : nullptr;
+                return web != nullptr;
+            }));
+            QCOMPARE(web->title, QStringLiteral("预览"));
+            if (address.isEmpty()) {
+                QVERIFY(web->webPath.startsWith(QStringLiteral("http://127.0.0.1:")));
+                QVERIFY(web->webPath.endsWith(QStringLiteral("/web/nr_goods_page.html?goodsId=%1").arg(goodsId)));
+            } else {
+                QCOMPARE(web->webPath, address);
+            }
+        } else {
+            QVERIFY(QNTestToast::appears(toast));
+            QVERIFY(settled());
+            QCOMPARE(nav()->topViewController(), page);
+        }
+    }
+
+    // ---- sharing
+
+    void theShareItemHandsTheGoodsToTheSheet()
+    {
+        NRDetailShareStandIn::made = 0;
+        standIn(QStringLiteral("ECNRGoodsShareController"), NRDetailShareStandIn::staticMetaObject,
+                [] { return new NRDetailShareStandIn; });
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        QAbstractButton *share = shareButton(page);
+        QVERIFY(share);
+        QN_TAP(share);
+        QTRY_COMPARE(NRDetailShareStandIn::made, 1);
+        NRDetailShareStandIn *sheet = page->findChild<NRDetailShareStandIn *>();
+        if (!sheet) {
+            // The sheet may live outside the page; the registry made exactly one.
+            for (QWidget *each : QApplication::allWidgets())
+                if (auto *found = qobject_cast<NRDetailShareStandIn *>(each))
+                    sheet = found;
+        }
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->shows, 1);
+        const QJsonObject detail = gatewayDetail(560001);
+        QCOMPARE(sheet->model.goodsId, qint64(560001));
+        QCOMPARE(sheet->model.title, detail.value("title").toString());
+        QCOMPARE(sheet->model.goodsImage, detail.value("defaultImageUrl").toString());
+        QCOMPARE(sheet->model.isPutAway, false);
+        QCOMPARE(sheet->model.isCanSell, true);
+        QCOMPARE(sheet->model.goodsBizType, detail.value("goodsBizType").toInteger());
+        QCOMPARE(sheet->model.goodsShowType, detail.value("goodsShowType").toInteger());
+        // The SKUs' current lowest and highest store prices, as the price service keeps them.
+        const auto range = m_gateway->service<SandboxNewRetailPrices>().priceRange(560001);
+        QVERIFY(range && range->first != range->second);
+        QCOMPARE(sheet->model.disPlaySalePrice, QStringLiteral("￥%1~%2").arg(range->first, range->second));
+        // A second tap shows the same sheet again.
+        QN_TAP(share);
+        QTRY_COMPARE(sheet->shows, 2);
+        QCOMPARE(NRDetailShareStandIn::made, 1);
+    }
+
+    // ---- the tabs and the folding head
+
+    void tabsComeInOrderWithSalesPropertiesFirst()
+    {
+        for (const QString &name : {QStringLiteral("ECNRGoodsDetailListController"),
+                                    QStringLiteral("ECNRGoodsDetailGoodsfilesController"),
+                                    QStringLiteral("ECNRGoodsDetaiMalldetailsController")})
+            standIn(name, NRDetailTabStandIn::staticMetaObject, [] { return new NRDetailTabStandIn; });
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        ECNRGoodsDetailPageController *tabs = page->pageManage();
+        QCOMPARE(tabs->titles(), (QStringList{"销售属性", "营销活动", "商品档案", "商城详情"}));
+        QCOMPARE(tabs->goodDetail(), page);
+        QCOMPARE(tabs->selectedIndex(), 0);
+        QVERIFY(tabs->shadowView());
+        QCOMPARE(tabs->shadowView()->geometry().height(), 25);
+        QCOMPARE(tabs->shadowView()->geometry().y(), 44);
+        auto *first = qobject_cast<NRDetailTabStandIn *>(tabs->childControllerAtIndex(0));
+        QVERIFY(first);
+        QTRY_VERIFY(first->loaded);
+        QCOMPARE(first->goodsIdAtLoad, qint64(560001));
+        QCOMPARE(first->pageManage(), tabs);
+        const QList<int> order{1, 2, 3, 0};
+        for (int tab : order) {
+            QN_TAP(tabs->menuView(), tabs->menuView()->itemRect(tab).center().toPoint());
+            QTRY_COMPARE(tabs->selectedIndex(), tab);
+            QWidget *shown = tabs->childControllerAtIndex(tab);
+            QTRY_VERIFY(shown->isVisible());
+            if (auto *standIn = qobject_cast<NRDetailTabStandIn *>(shown)) {
+                QTRY_VERIFY(standIn->loaded);
+                QCOMPARE(standIn->goodsIdAtLoad, qint64(560001));
+            } else {
+                QVERIFY(qobject_cast<ECNRGoodsMarketActivitiesListController *>(shown));
+            }
+        }
+    }
+
+    void scrollingATabFoldsAndUnfoldsTheHead()
+    {
+        ECNRGoodsDetailViewController *page = openDetail(560005);
+        QVERIFY(page);
+        ECNRGoodsDetailPageController *tabs = page->pageManage();
+        QN_TAP(tabs->menuView(), tabs->menuView()->itemRect(1).center().toPoint());
+        QTRY_COMPARE(tabs->selectedIndex(), 1);
+        auto *activities = qobject_cast<ECNRGoodsMarketActivitiesListController *>(tabs->childControllerAtIndex(1));
+        QVERIFY(activities);
+        QTRY_VERIFY(activities->tableView()->numberOfRowsInSection(0) > 0);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        const int headHeight = page->topViewHeightCon();
+        QCOMPARE(page->headView()->geometry().top(), 0);
+
+        QN_SWIPE(activities->tableView(), QPoint(0, -120));
+        QTRY_VERIFY(!page->isOnTop());
+        QTRY_COMPARE(page->topViewTopCon(), -headHeight);
+        QCOMPARE(page->pagesBGView()->geometry().top(), 0);
+
+        // Further scrolling up leaves it folded.
+        QN_SWIPE(activities->tableView(), QPoint(0, -60));
+        QVERIFY(!page->isOnTop());
+        QCOMPARE(page->topViewTopCon(), -headHeight);
+
+        // Pulled below the top, the head comes back.
+        activities->tableView()->setContentOffsetY(0);
+        QN_SWIPE(activities->tableView(), QPoint(0, 120));
+        QTRY_VERIFY(page->isOnTop());
+        QTRY_COMPARE(page->topViewTopCon(), 0);
+        QCOMPARE(page->pagesBGView()->geometry().top(), headHeight);
+    }
+};
+
+QN_TEST_MAIN(tst_ECNRGoodsDetailViewController)
+#include "tst_ECNRGoodsDetailViewController.moc"
