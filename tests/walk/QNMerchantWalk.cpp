@@ -21,6 +21,13 @@
 #include "ECGoodsStockUpdateWalkSteps.h"
 #include "ECGSCreatGoodsWalkSteps.h"
 #include "ECGoodsWalkSteps.h"
+#include "ECInventoryWalkSteps.h"
+#include "ECNRGoodsFilterWalkSteps.h"
+#include "ECNRGoodsPriceWalkSteps.h"
+#include "ECNRGoodsSearchWalkSteps.h"
+#include "ECNRGoodsShareWalkSteps.h"
+#include "ECNRGoodsStockWalkSteps.h"
+#include "ECNRGoodsWalkSteps.h"
 #include "ECCustomerDetailWalkSteps.h"
 #include "ECCustomerFilterWalkSteps.h"
 #include "ECCustomerInfoWalkSteps.h"
@@ -125,6 +132,20 @@ void composeWalk(QNWalk &walk)
             ECCustomerInfoWalkSteps::addCustomerInfo(detail);
             ECCustomerTabsWalkSteps::addCustomerTabs(detail);
         });
+    });
+    ECWorkBenchWalkSteps::addNewRetailWorkbench(walk, [](QNWalk &store) {
+        ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("商品管理"));
+        ECNRGoodsWalkSteps::addGoodsManager(store);
+        ECNRGoodsFilterWalkSteps::addGoodsFilter(store);
+        ECNRGoodsSearchWalkSteps::addGoodsSearch(store);
+        ECNRGoodsStockWalkSteps::addSellableStock(store);
+        ECNRGoodsShareWalkSteps::addGoodsShare(store);
+        ECNRGoodsWalkSteps::addGoodsDetail(store);
+        ECNRGoodsPriceWalkSteps::addSalesPropertiesAndPrice(store);
+        ECNRGoodsWalkSteps::addBackToWorkbench(store, "ECNRGoodsDetailViewController");
+        ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("库存管理"));
+        ECInventoryWalkSteps::addInventory(store);
+        ECNRGoodsWalkSteps::addBackToWorkbench(store, "ECInventoryController");
     });
     ECWorkBenchWalkSteps::addGuideWorkbench(walk, [](QNWalk &store) {
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("我的客户"));

@@ -568,6 +568,31 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     newRetailStock.setCatalogue([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });
     // A SKU row's stock figures are the sellable stock kept here (online, offline).
     newRetailPrices.setStockFigures([this](qint64 skuId) { return newRetailStock.sellable(skuId); });
+    // A goods row of the list shows the prices and the sellable stock those services hold now, so
+    // a price or stock change shows at the list's next refresh.
+    newRetailGoods.setRowFigures([this](qint64 goodsId, QJsonObject &row) {
+        if (const auto range = newRetailPrices.priceRange(goodsId)) {
+            row.insert(QStringLiteral("minPrice"), range->first);
+            row.insert(QStringLiteral("maxPrice"), range->second);
+        }
+        const std::optional<QJsonObject> record = newRetailGoods.goods(goodsId);
+        if (!record)
+            return;
+        qint64 online = 0;
+        qint64 offline = 0;
+        bool counted = false;
+        for (const QJsonValue &sku : record->value(QStringLiteral("skuList")).toArray()) {
+            if (const auto stock = newRetailStock.sellable(sku.toObject().value(QStringLiteral("skuId")).toVariant().toLongLong())) {
+                online += stock->first;
+                offline += stock->second;
+                counted = true;
+            }
+        }
+        if (counted) {
+            row.insert(QStringLiteral("avaliableStockNum"), QString::number(online));
+            row.insert(QStringLiteral("storeStockNum"), QString::number(offline));
+        }
+    });
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
     services.append(&customerInfo);

@@ -67,6 +67,16 @@ QString nrGoodsCentsText(qint64 cents)
     return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
 }
 
+// A picture "/download/" serves, so rows load their images from this gateway.
+QString nrGoodsPicture(qint64 n)
+{
+    static const char *const names[] = {"goods_cap", "goods_chocolate", "goods_coffee", "goods_giftbox", "goods_hoodie",
+                                        "goods_latte", "goods_mango", "goods_scarf", "goods_shirt", "goods_snack",
+                                        "goods_tea", "goods_tee", "goods_tumbler", "goods_water"};
+    const auto count = qint64(sizeof(names) / sizeof(names[0]));
+    return QStringLiteral("{{GATEWAY}}/download/%1.png").arg(QLatin1String(names[n % count]));
+}
+
 // One generated goods: figures vary with the id so lists, filters and bands are mixed.
 QJsonObject nrGoodsGenerated(qint64 id, const QString &titlePattern)
 {
@@ -92,7 +102,7 @@ QJsonObject nrGoodsGenerated(qint64 id, const QString &titlePattern)
         {QStringLiteral("isPutAway"), n % 3 == 0 ? 1 : 0},
         {QStringLiteral("isCanSell"), true},
         {QStringLiteral("saleChannelType"), 1},
-        {QStringLiteral("defaultImageUrl"), QStringLiteral("https://img.sandbox.qnmerchant.test/newretail/%1.png").arg(id)},
+        {QStringLiteral("defaultImageUrl"), nrGoodsPicture(n)},
         {QStringLiteral("goodsBizType"), 1},
         {QStringLiteral("goodsShowType"), 1},
         {QStringLiteral("goodsPromotionType"), 0},

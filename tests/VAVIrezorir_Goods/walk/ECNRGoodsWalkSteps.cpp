@@ -29,6 +29,22 @@ ECNRGoodsListManagerController *nrWalkLoaded(const QNWalk &walk)
     return tab->tableView()->cellForRowAtIndexPath({0, 2}) ? page : nullptr;
 }
 
+// The row of the goods whose detail the walk opens, on the manager's shown tab.
+constexpr qint64 kNrWalkDetailGoodsId = 560001;
+
+int nrWalkDetailRow(ECNRGoodsListManagerController *page)
+{
+    ECNRGoodsListController *tab = page ? page->currentViewController() : nullptr;
+    if (!tab)
+        return -1;
+    for (qsizetype row = 0; row < tab->viewModel()->dataList().size(); ++row) {
+        const ECNRGoodsListModelPtr goods = tab->viewModel()->goodsAt(row);
+        if (goods && goods->goodsId == kNrWalkDetailGoodsId)
+            return int(row);
+    }
+    return -1;
+}
+
 bool nrWalkBarIn(ECNRGoodsListManagerController *page)
 {
     return page && page->viewModel()->isBatch && page->bottomOperationView()->bottomDistance() == 0;
@@ -65,5 +81,24 @@ void addGoodsManager(QNWalk &walk)
                         && page->bottomOperationView()->bottomDistance() == ECNRGoodsListBottomOperationView::barHeight();
              },
              [] {});
+}
+
+void addGoodsDetail(QNWalk &walk)
+{
+    walk.add(QStringLiteral("new-retail goods manager for a goods detail"),
+             [&walk] { return nrWalkDetailRow(nrWalkLoaded(walk)) >= 0; },
+             [&walk] {
+                 ECNRGoodsListManagerController *page = nrWalkManager(walk);
+                 walk.tapRow(page->currentViewController()->tableView(), nrWalkDetailRow(page));
+             });
+    walk.add(QStringLiteral("new-retail goods detail"),
+             [&walk] { return QNWalk::settled(walk.visibleNamed("ECNRGoodsDetailViewController")); }, [] {});
+}
+
+void addBackToWorkbench(QNWalk &walk, const char *pageClass)
+{
+    walk.add(QStringLiteral("back from ") + QLatin1String(pageClass) + QStringLiteral(" to the workbench"),
+             [&walk, pageClass] { return QNWalk::settled(walk.visibleNamed(pageClass)); },
+             [&walk, pageClass] { QNWalk::popToRoot(walk.visibleNamed(pageClass)); });
 }
 } // namespace ECNRGoodsWalkSteps
