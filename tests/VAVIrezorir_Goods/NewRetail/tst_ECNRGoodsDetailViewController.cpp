@@ -545,6 +545,33 @@ private slots:
         QCOMPARE(NRDetailShareStandIn::made, 1);
     }
 
+    // Before the detail has arrived the preview has no address: a tap opens nothing and says nothing.
+    void previewBeforeTheDetailArrivesDoesNothing()
+    {
+        standIn(QStringLiteral("ECGoodsDetailWebController"), NRDetailWebStandIn::staticMetaObject,
+                [] { return new NRDetailWebStandIn; });
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway->setBehaviour(kNrDetailApi, held);
+        QWidget *from = nav()->topViewController();
+        CTMediator::sharedInstance()->performAction(
+            QStringLiteral("goToECGoods_NRGoodsDetail:parameter:"),
+            {QVariant::fromValue<QObject *>(from),
+             QVariantMap{{QStringLiteral("goodsId"), 560001}, {QStringLiteral("superController"), QVariant::fromValue<QObject *>(from)}}});
+        ECNRGoodsDetailViewController *page = nullptr;
+        QVERIFY(QNTestRunner::waitFor([&] {
+            page = settled() ? qobject_cast<ECNRGoodsDetailViewController *>(nav()->topViewController()) : nullptr;
+            return page && m_gateway->heldCount(kNrDetailApi) == 1;
+        }));
+        QN_TAP(page->previewBtn());
+        QVERIFY(settled());
+        QCOMPARE(nav()->topViewController(), page);
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->release(kNrDetailApi);
+        QTRY_VERIFY(!page->goodsTitle()->text().isEmpty());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
     // ---- the tabs and the folding head
 
     void tabsComeInOrderWithSalesPropertiesFirst()
