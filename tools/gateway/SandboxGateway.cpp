@@ -453,7 +453,7 @@ struct SandboxGateway::Private
     SandboxNewRetailGoods newRetailGoods{fixturesDir};
     SandboxNewRetailDetail newRetailDetail{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
     SandboxGoods goods{fixturesDir};
-    SandboxNewRetailPrices newRetailPrices{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
+    SandboxNewRetailPrices newRetailPrices{fixturesDir, newRetailGoods};
     SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
     SandboxGoodsCreation goodsCreation{goods};
     SandboxGoodsAttributes goodsAttributes{fixturesDir};

@@ -1,6 +1,7 @@
 #include "SandboxNewRetailPrices.h"
 
 #include "SandboxJsonText.h"
+#include "SandboxNewRetailGoods.h"
 
 #include <QDir>
 #include <QHash>
@@ -276,6 +277,11 @@ SandboxNewRetailPrices::SandboxNewRetailPrices(const QString &fixturesDir, Catal
     : d(std::make_unique<Private>(fixturesDir, std::move(catalogue)))
 {
     d->load();
+}
+
+SandboxNewRetailPrices::SandboxNewRetailPrices(const QString &fixturesDir, const SandboxNewRetailGoods &goods)
+    : SandboxNewRetailPrices(fixturesDir, [&goods](qint64 goodsId) { return goods.goods(goodsId); })
+{
 }
 
 SandboxNewRetailPrices::~SandboxNewRetailPrices() = default;

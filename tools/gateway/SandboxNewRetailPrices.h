@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+class SandboxNewRetailGoods;
+
 // The sandbox's store prices of the new-retail store's SKUs: each SKU's store sale price, the
 // merchant's unified price and the advised bounds (two, only one, or none), the head store's
 // switch that lets a store change its prices, and the price change itself. Changes are kept (the
@@ -71,6 +73,8 @@ public:
     using StockFigures = std::function<std::optional<std::pair<qint64, qint64>>(qint64 skuId)>;
 
     SandboxNewRetailPrices(const QString &fixturesDir, Catalogue catalogue);
+    // Over the new-retail goods list's catalogue, which must outlive this service.
+    SandboxNewRetailPrices(const QString &fixturesDir, const SandboxNewRetailGoods &goods);
     ~SandboxNewRetailPrices() override;
     SandboxNewRetailPrices(const SandboxNewRetailPrices &) = delete;
     SandboxNewRetailPrices &operator=(const SandboxNewRetailPrices &) = delete;

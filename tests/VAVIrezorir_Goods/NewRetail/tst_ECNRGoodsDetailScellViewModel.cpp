@@ -24,9 +24,9 @@
 #include <QTest>
 
 namespace {
-const QString kGateRoute = QStringLiteral("VAVIrezorir.goods.getGoodsStoreConfig");
-const QString kSkuRoute = QStringLiteral("VAVIrezorir.goods.querySkuListWithPage");
-const char *const kAllRights = "zoDud#work.newretailgoods;zoDud#work.newretailgoods#all;zoDud#work.nrgoodsupprice";
+const QString kVmGateRoute = QStringLiteral("VAVIrezorir.goods.getGoodsStoreConfig");
+const QString kVmSkuRoute = QStringLiteral("VAVIrezorir.goods.querySkuListWithPage");
+const char *const kVmAllRights = "zoDud#work.newretailgoods;zoDud#work.newretailgoods#all;zoDud#work.nrgoodsupprice";
 } // namespace
 
 class tst_ECNRGoodsDetailScellViewModel : public QObject
@@ -37,7 +37,7 @@ class tst_ECNRGoodsDetailScellViewModel : public QObject
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
 
-    int gateRequests() const { return int(QNTestRequests::params(*m_gateway, kGateRoute).size()); }
+    int gateRequests() const { return int(QNTestRequests::params(*m_gateway, kVmGateRoute).size()); }
 
     // One tap through the gate; answers whether it went on, with the loading shown and hidden.
     struct Tap
@@ -70,7 +70,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxNewRetailPrices>().reset();
-        ECTestStore::actAsNewRetailStore(QString::fromLatin1(kAllRights));
+        ECTestStore::actAsNewRetailStore(QString::fromLatin1(kVmAllRights));
         QNTestToast::clearAll();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
@@ -82,9 +82,9 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("hasAuth");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("right on scene 2") << QString::fromLatin1(kAllRights) << true << "2" << true << true;
+        QTest::newRow("right on scene 2") << QString::fromLatin1(kVmAllRights) << true << "2" << true << true;
         QTest::newRow("right among others") << "App#work;zoDud#work.nrgoodsupprice;x" << true << "2" << true << true;
-        QTest::newRow("right on scene 1") << QString::fromLatin1(kAllRights) << true << "1" << true << false;
+        QTest::newRow("right on scene 1") << QString::fromLatin1(kVmAllRights) << true << "1" << true << false;
         QTest::newRow("without the right") << "zoDud#work.newretailgoods;zoDud#work.newretailgoods#all" << true << "2" << false << false;
         QTest::newRow("no rights stored") << QString() << false << "2" << false << false;
         QTest::newRow("no rights on scene 1") << QString() << false << "1" << false << false;
@@ -132,7 +132,7 @@ private slots:
         QFETCH(QString, toast);
         QFETCH(bool, kept);
         if (!answer.isEmpty())
-            m_gateway->setFixture(kGateRoute, answer);
+            m_gateway->setFixture(kVmGateRoute, answer);
         auto model = QNBaseViewModel::viewModelWithVC<ECNRGoodsDetailScellViewModel>(this);
 
         const Tap first = tap(*model);
@@ -171,14 +171,14 @@ private slots:
     {
         SandboxGateway::Behaviour hold;
         hold.hold = true;
-        m_gateway->setBehaviour(kGateRoute, hold);
+        m_gateway->setBehaviour(kVmGateRoute, hold);
         auto model = QNBaseViewModel::viewModelWithVC<ECNRGoodsDetailScellViewModel>(this);
         int passes = 0;
         model->editPriceGate(nullptr, [&passes] { ++passes; });
-        QTRY_COMPARE(m_gateway->heldCount(kGateRoute), 1);
+        QTRY_COMPARE(m_gateway->heldCount(kVmGateRoute), 1);
         model->editPriceGate(nullptr, [&passes] { ++passes; });
         QVERIFY(model->isAskingEditPricePermissions());
-        m_gateway->release(kGateRoute);
+        m_gateway->release(kVmGateRoute);
         QTRY_COMPARE(passes, 1);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(gateRequests(), 1);
@@ -196,7 +196,7 @@ private slots:
         }
         QCOMPARE(more, (QList<bool>{true, true, false}));
         QCOMPARE(model->dataList().size(), 25);
-        const QList<QJsonObject> sent = QNTestRequests::params(*m_gateway, kSkuRoute);
+        const QList<QJsonObject> sent = QNTestRequests::params(*m_gateway, kVmSkuRoute);
         QCOMPARE(sent.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(sent.at(i).value("pageSize").toInt(), 10);
@@ -218,7 +218,7 @@ private slots:
         model->loadDatas(true, [&done](bool) { done = true; }, nullptr);
         QTRY_VERIFY(done);
         QCOMPARE(model->dataList().size(), 3);
-        m_gateway->setFixture(kSkuRoute, QJsonObject{{"errcode", "50001"}, {"errmsg", "查询失败"}});
+        m_gateway->setFixture(kVmSkuRoute, QJsonObject{{"errcode", "50001"}, {"errmsg", "查询失败"}});
         bool failed = false;
         model->loadDatas(true, nullptr, [&failed] { failed = true; });
         QTRY_VERIFY(failed);
@@ -231,12 +231,12 @@ private slots:
     {
         SandboxGateway::Behaviour hold;
         hold.hold = true;
-        m_gateway->setBehaviour(kSkuRoute, hold);
+        m_gateway->setBehaviour(kVmSkuRoute, hold);
         auto model = QNBaseViewModel::viewModelWithVC<ECNRGoodsDetailScellViewModel>(this);
         model->goodsId = 560900;
         int firstCalls = 0;
         model->loadDatas(true, [&firstCalls](bool) { ++firstCalls; }, [&firstCalls] { ++firstCalls; });
-        QTRY_COMPARE(m_gateway->heldCount(kSkuRoute), 1);
+        QTRY_COMPARE(m_gateway->heldCount(kVmSkuRoute), 1);
         m_gateway->clearBehaviours();
         model->goodsId = 560001;
         bool second = false;

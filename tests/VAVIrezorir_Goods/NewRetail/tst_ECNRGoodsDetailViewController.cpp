@@ -12,6 +12,7 @@
 #include "CTMediator.h"
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailViewController.h"
+#include "ECNRGoodsDetailListController.h"
 #include "ECNRGoodsDetailViewModel.h"
 #include "ECNRGoodsListController.h"
 #include "ECNRGoodsMarketActivitiesListController.h"
@@ -607,6 +608,22 @@ private slots:
                 QVERIFY(qobject_cast<ECNRGoodsMarketActivitiesListController *>(shown));
             }
         }
+    }
+
+    // The goods' SKUs are the first thing the detail shows: the sales-property tab, loaded for the goods.
+    void theSalesPropertyTabLoadsFirst()
+    {
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        ECNRGoodsDetailPageController *tabs = page->pageManage();
+        QCOMPARE(tabs->selectedIndex(), 0);
+        auto *sales = qobject_cast<ECNRGoodsDetailListController *>(tabs->childControllerAtIndex(0));
+        QVERIFY(sales);
+        QTRY_VERIFY(sales->isVisible());
+        QTRY_VERIFY(sales->tableView()->numberOfSections() > 0);
+        QCOMPARE(sales->pageManage(), tabs);
+        QCOMPARE(m_gateway->lastParam(QStringLiteral("VAVIrezorir.goods.querySkuListWithPage")).value("queryParameter").toObject().value("goodsId").toInteger(),
+                 qint64(560001));
     }
 
     void scrollingATabFoldsAndUnfoldsTheHead()

@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
+#include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
 
 #include <QJsonArray>
@@ -188,6 +189,21 @@ private slots:
         if (errcode != QLatin1String("0"))
             QVERIFY(!answer.value("errmsg").toString().isEmpty());
         QCOMPARE(prices.salePrice(skuId).value_or(QString()), priceAfter);
+    }
+
+    // Over the goods list's own catalogue: its generated goods carry one SKU each, of the store's.
+    void listCatalogueGoodsArePriced()
+    {
+        SandboxNewRetailGoods goods(SandboxGateway::defaultFixturesDir());
+        SandboxNewRetailPrices prices(SandboxGateway::defaultFixturesDir(), goods);
+        const QJsonObject data = nrpPage(prices, 560200, 1).value("data").toObject();
+        QCOMPARE(data.value("totalCount").toInteger(), 1);
+        const QJsonObject sku = data.value("pageList").toArray().at(0).toObject();
+        QCOMPARE(sku.value("skuId").toInteger(), 5602001);
+        QCOMPARE(sku.value("salePrice").toString(), QStringLiteral("19.90"));
+        QCOMPARE(nrpPage(prices, 560200, 1, QStringLiteral("7002")).value("errcode").toString(), QStringLiteral("31001"));
+        QCOMPARE(nrpChange(prices, 560200, 5602001, "19.90", "25.00").value("errcode").toString(), QStringLiteral("0"));
+        QCOMPARE(prices.priceRange(560200), std::make_optional(std::make_pair(QStringLiteral("25.00"), QStringLiteral("25.00"))));
     }
 
     void changedPriceShowsInPagesRangeAndState()

@@ -15,6 +15,7 @@
 #include "ECNRGoodsScanController.h"
 #include "ECNRGoodsSearchController.h"
 #include "ECNRGoodsSearchListController.h"
+#include "ECNRGoodsDetailListController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -41,4 +42,5 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECNRGoodsSearchListController>();
     registry.registerClass<ECNRGoodsSearchController>();
     registry.registerClass<ECNRGoodsScanController>();
+    registry.registerClass<ECNRGoodsDetailListController>();
 }

@@ -1,0 +1,67 @@
+#pragma once
+// The price pop-up's rules for one SKU row: the advised bounds and their range text, the input
+// filter every keystroke passes (the last accepted text is kept, a refused one is taken back),
+// the save state the typed price gives (colours, enabled), and the store price change request,
+// which on success writes the new price into the shared row. Amounts are exact cents; every text
+// shown or sent has two decimals. Owned by its page; main thread; an answer arriving after it is
+// gone does nothing.
+
+#include "ECNRGoodsDetailScellModel.h"
+#include "QNBaseViewModel.h"
+
+#include <QColor>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class ECNRGoodsStockUpdateViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    static constexpr const char *UpdatePriceApiName = "VAVIrezorir.goods.updatePrice";
+    // A bound the row does not give.
+    static constexpr qint64 kNoBound = -1;
+
+    using SuccessBlock = std::function<void(const QString &message)>;
+    using ErrorBlock = std::function<void(const QString &message)>;
+
+    Q_INVOKABLE explicit ECNRGoodsStockUpdateViewModel(QObject *parent = nullptr);
+    ~ECNRGoodsStockUpdateViewModel() override;
+
+    const ECNRGoodsDetailScellModelPtr &scellModel() const { return m_scellModel; }
+    // Keeps the row and derives the bounds and rangeStr from it.
+    void setScellModel(const ECNRGoodsDetailScellModelPtr &model);
+
+    // Cents, or kNoBound.
+    qint64 minPrice = kNoBound;
+    qint64 maxPrice = kNoBound;
+    QString rangeStr;
+    QString olrPrice;
+    // Cents to send, taken from the input at confirmation.
+    qint64 editPrice = 0;
+    QColor rangePriceColor;
+    QColor moneySymbolColor;
+    QColor saveBtnBGColor;
+    bool saveBtnEnable = false;
+
+    // A new input text: whether the page must redraw (it then shows olrPrice).
+    bool textValidateChanged(const QString &text);
+    static QString reSetMoney(const QString &text);
+    // Whether the text may stand in the field; a tenth character toasts "最多输入999999999".
+    static bool validateMoney(const QString &text);
+    // Colours and saveBtnEnable from olrPrice and the bounds.
+    void resUIData();
+
+    // The request's parameters.
+    QVariantMap updatePriceParams() const;
+    // The store price change. Success: the row's price becomes editPrice and the block gets
+    // "修改成功". Failure (also an answer that says it did not happen): the block gets the message.
+    // A second call while one is on its way sends nothing.
+    void saveStockAndPriceSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);
+    bool isSaving() const { return m_saving; }
+
+private:
+    ECNRGoodsDetailScellModelPtr m_scellModel;
+    bool m_saving = false;
+};
