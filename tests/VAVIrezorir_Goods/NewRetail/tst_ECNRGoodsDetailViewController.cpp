@@ -12,6 +12,7 @@
 #include "CTMediator.h"
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailViewController.h"
+#include "ECNRGoodsDetailListController.h"
 #include "ECNRGoodsDetailViewModel.h"
 #include "ECNRGoodsListController.h"
 #include "ECNRGoodsMarketActivitiesListController.h"
@@ -545,6 +546,33 @@ private slots:
         QCOMPARE(NRDetailShareStandIn::made, 1);
     }
 
+    // Before the detail has arrived the preview has no address: a tap opens nothing and says nothing.
+    void previewBeforeTheDetailArrivesDoesNothing()
+    {
+        standIn(QStringLiteral("ECGoodsDetailWebController"), NRDetailWebStandIn::staticMetaObject,
+                [] { return new NRDetailWebStandIn; });
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway->setBehaviour(kNrDetailApi, held);
+        QWidget *from = nav()->topViewController();
+        CTMediator::sharedInstance()->performAction(
+            QStringLiteral("goToECGoods_NRGoodsDetail:parameter:"),
+            {QVariant::fromValue<QObject *>(from),
+             QVariantMap{{QStringLiteral("goodsId"), 560001}, {QStringLiteral("superController"), QVariant::fromValue<QObject *>(from)}}});
+        ECNRGoodsDetailViewController *page = nullptr;
+        QVERIFY(QNTestRunner::waitFor([&] {
+            page = settled() ? qobject_cast<ECNRGoodsDetailViewController *>(nav()->topViewController()) : nullptr;
+            return page && m_gateway->heldCount(kNrDetailApi) == 1;
+        }));
+        QN_TAP(page->previewBtn());
+        QVERIFY(settled());
+        QCOMPARE(nav()->topViewController(), page);
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->release(kNrDetailApi);
+        QTRY_VERIFY(!page->goodsTitle()->text().isEmpty());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
     // ---- the tabs and the folding head
 
     void tabsComeInOrderWithSalesPropertiesFirst()
@@ -580,6 +608,22 @@ private slots:
                 QVERIFY(qobject_cast<ECNRGoodsMarketActivitiesListController *>(shown));
             }
         }
+    }
+
+    // The goods' SKUs are the first thing the detail shows: the sales-property tab, loaded for the goods.
+    void theSalesPropertyTabLoadsFirst()
+    {
+        ECNRGoodsDetailViewController *page = openDetail(560001);
+        QVERIFY(page);
+        ECNRGoodsDetailPageController *tabs = page->pageManage();
+        QCOMPARE(tabs->selectedIndex(), 0);
+        auto *sales = qobject_cast<ECNRGoodsDetailListController *>(tabs->childControllerAtIndex(0));
+        QVERIFY(sales);
+        QTRY_VERIFY(sales->isVisible());
+        QTRY_VERIFY(sales->tableView()->numberOfSections() > 0);
+        QCOMPARE(sales->pageManage(), tabs);
+        QCOMPARE(m_gateway->lastParam(QStringLiteral("VAVIrezorir.goods.querySkuListWithPage")).value("queryParameter").toObject().value("goodsId").toInteger(),
+                 qint64(560001));
     }
 
     void scrollingATabFoldsAndUnfoldsTheHead()

@@ -30,6 +30,7 @@
 #include "ECNRGoodsShareController.h"
 #include "ECNRGoodsShareQRCodeController.h"
 #include "ECNRGoodsListManagerController.h"
+#include "ECNRGoodsDetailListController.h"
 #include "QNClassRegistry.h"
 #include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Goods.h"
@@ -71,4 +72,5 @@ void VAVIrezorir_GoodsModule::registerModule()
     registry.registerClass<ECNRGoodsShareQRCodeController>();
     registry.registerClass<ECNRGoodsMarketingActivitiesShareController>();
     registry.registerClass<ECNRGoodsMarketingActivitiesPosterShareController>();
+    registry.registerClass<ECNRGoodsDetailListController>();
 }
