@@ -80,18 +80,21 @@ void ECNRGoodsSearchController::addScanItem()
     QNNavigationViewController::setRightBarButtonItem(
         this, UIBarButtonItem_Extension::itemWithImageName(
                   QN_PICTURE("ec_openBill_scan"), QN_PICTURE("ec_openBill_scan"), [self](QAbstractButton *) {
-                      if (!self)
-                          return;
-                      if (self->aggregation) {
-                          // Back to the aggregated scan page that opened the search.
-                          if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
-                              nav->popViewControllerAnimated(true);
-                          return;
-                      }
-                      QNJumpVCViewModel::viewController(self, QStringLiteral("ECNRGoodsScanController"),
-                                                        {{QStringLiteral("searchController"),
-                                                          QVariant::fromValue(static_cast<QObject *>(self.data()))}});
+                      if (self)
+                          self->scanItemTapped();
                   }));
+}
+
+void ECNRGoodsSearchController::scanItemTapped()
+{
+    if (aggregation) {
+        // Back to the aggregated scan page that opened the search.
+        if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
+            nav->popViewControllerAnimated(true);
+        return;
+    }
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECNRGoodsScanController"),
+                                      {{QStringLiteral("searchController"), QVariant::fromValue(static_cast<QObject *>(this))}});
 }
 
 void ECNRGoodsSearchController::setScanKey(const QString &code)

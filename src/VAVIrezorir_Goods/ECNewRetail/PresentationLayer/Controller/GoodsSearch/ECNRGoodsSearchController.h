@@ -43,6 +43,8 @@ private:
     void initSearchBar();
     void addListView();
     void addScanItem();
+    // The scan item's tap: back to the aggregated scan page that opened the search, else the scan page.
+    void scanItemTapped();
     void layoutPage();
 
     ECSearchBarView *m_searchBar = nullptr;
