@@ -1,12 +1,6 @@
 #include "ECInventoryDetailViewModel.h"
 
-#include "ECService.h"
-#include "QNModelMapper.h"
-#include "QNSVP.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPointer>
+#include "ECInventoryPageRequest.h"
 
 ECInventoryDetailViewModel::ECInventoryDetailViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -36,51 +30,32 @@ ECInventoryDetailModelPtr ECInventoryDetailViewModel::storeAt(qsizetype row) con
 
 void ECInventoryDetailViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
-    QPointer<ECInventoryDetailViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(StoreStockApi), requestVCName(), requestParams(isHeader),
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            const QJsonObject data = response.data.toObject();
+    ECInventoryPageRequest::post<ECInventoryDetailModel>(
+        this, &ECInventoryDetailViewModel::m_generation, StoreStockApi, requestParams(isHeader), isHeader,
+        QStringLiteral("门店库存数据格式错误"),
+        [isHeader](ECInventoryDetailViewModel &self, const QJsonObject &data, QJsonArray *rows, qint64 *total) {
             const QJsonObject pagination = data.value(QStringLiteral("paginationData")).toObject();
             const QJsonValue list = pagination.value(QStringLiteral("pageList"));
             const QJsonValue entries = data.value(QStringLiteral("orderBy"));
-            if ((!list.isArray() && !list.isNull() && !list.isUndefined())
-                || (!entries.isArray() && !entries.isNull() && !entries.isUndefined())) {
-                // A malformed answer changes nothing held, like a failed one.
-                QNSVP::showSVPWithType(2, QStringLiteral("门店库存数据格式错误"), 2, true, nullptr);
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
+            if (!ECInventoryPageRequest::isArrayOrAbsent(list) || !ECInventoryPageRequest::isArrayOrAbsent(entries))
+                return false;
             QVariantList sorts;
             for (const QJsonValue &entry : entries.toArray()) {
                 if (entry.isObject())
                     sorts << entry.toObject().toVariantMap();
             }
-            self->orderBy = sorts;
+            self.orderBy = sorts;
             if (isHeader) {
-                self->titleList.clear();
-                for (const QVariant &entry : std::as_const(self->orderBy))
-                    self->titleList << entry.toMap().value(QStringLiteral("name")).toString();
-                self->titleList << QStringLiteral("取消");
+                self.titleList.clear();
+                for (const QVariant &entry : std::as_const(self.orderBy))
+                    self.titleList << entry.toMap().value(QStringLiteral("name")).toString();
+                self.titleList << QStringLiteral("取消");
             }
-            if (self->sortIndex == -1 && !self->titleList.isEmpty())
-                self->sortIndex = 0;
-            if (isHeader)
-                self->dataList().clear();
-            for (const ECInventoryDetailModel &row : QNModelMapper::mapList<ECInventoryDetailModel>(list.toArray()))
-                self->dataList().append(std::make_shared<ECInventoryDetailModel>(row));
-            const qint64 total = pagination.value(QStringLiteral("totalCount")).toVariant().toLongLong();
-            if (completeBlock)
-                completeBlock(self->dataList().size() < total);
+            if (self.sortIndex == -1 && !self.titleList.isEmpty())
+                self.sortIndex = 0;
+            *rows = list.toArray();
+            *total = pagination.value(QStringLiteral("totalCount")).toVariant().toLongLong();
+            return true;
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }

@@ -1,12 +1,6 @@
 #include "ECInventoryListViewModel.h"
 
-#include "ECService.h"
-#include "QNModelMapper.h"
-#include "QNSVP.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPointer>
+#include "ECInventoryPageRequest.h"
 
 ECInventoryListViewModel::ECInventoryListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -34,35 +28,16 @@ ECInventoryListModelPtr ECInventoryListViewModel::productAt(qsizetype row) const
 
 void ECInventoryListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    // A new search may be asked while the last page of the previous one is on its way: only the
-    // latest answer reaches the rows.
-    const quint64 generation = ++m_generation;
-    QPointer<ECInventoryListViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(ListApi), requestVCName(), requestParams(isHeader),
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            const QJsonObject data = response.data.toObject();
+    ECInventoryPageRequest::post<ECInventoryListModel>(
+        this, &ECInventoryListViewModel::m_generation, ListApi, requestParams(isHeader), isHeader,
+        QStringLiteral("单品列表数据格式错误"),
+        [](ECInventoryListViewModel &, const QJsonObject &data, QJsonArray *rows, qint64 *total) {
             const QJsonValue list = data.value(QStringLiteral("pageList"));
-            if (!list.isArray() && !list.isNull() && !list.isUndefined()) {
-                QNSVP::showSVPWithType(2, QStringLiteral("单品列表数据格式错误"), 2, true, nullptr);
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            if (isHeader)
-                self->dataList().clear();
-            for (const ECInventoryListModel &row : QNModelMapper::mapList<ECInventoryListModel>(list.toArray()))
-                self->dataList().append(std::make_shared<ECInventoryListModel>(row));
-            const qint64 total = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
-            if (completeBlock)
-                completeBlock(self->dataList().size() < total);
+            if (!ECInventoryPageRequest::isArrayOrAbsent(list))
+                return false;
+            *rows = list.toArray();
+            *total = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
+            return true;
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }
