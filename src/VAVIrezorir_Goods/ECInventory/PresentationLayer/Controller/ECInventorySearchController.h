@@ -4,23 +4,20 @@
 // opens the code scan, whose code comes back through setScanKey(). Pushed by class name with no
 // parameters. GUI thread; owns its results list as a child page.
 
-#include "ECSearchBarView.h"
-#include "QNBaseViewController.h"
+#include "ECInventorySearchPage.h"
 
 #include <QPointer>
 #include <QString>
 
 class ECInventorySearchListController;
 
-class ECInventorySearchController : public QNBaseViewController
+class ECInventorySearchController : public ECInventorySearchPage
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit ECInventorySearchController(QWidget *parent = nullptr);
     ~ECInventorySearchController() override;
 
-    ECSearchBarView *searchBar() const { return m_searchBar; }
-    QWidget *listView() const { return m_listView; }
     ECInventorySearchListController *listViewController();
 
     // A scanned code: the results list searches for it; the bar's text stays as it was.
@@ -29,12 +26,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
+    void searchFor(const QString &text) override;
 
 private:
-    void layoutPage();
-
-    QPointer<ECSearchBarView> m_searchBar;
-    QPointer<QWidget> m_listView;
     QPointer<ECInventorySearchListController> m_listViewController;
 };

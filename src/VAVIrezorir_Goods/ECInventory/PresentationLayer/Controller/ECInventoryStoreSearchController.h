@@ -4,14 +4,13 @@
 // by class name with "singleProductId", set before the view loads and handed to the results
 // then. GUI thread; owns its results list as a child page.
 
-#include "ECSearchBarView.h"
-#include "QNBaseViewController.h"
+#include "ECInventorySearchPage.h"
 
 #include <QPointer>
 
 class ECInventorySearchDetailController;
 
-class ECInventoryStoreSearchController : public QNBaseViewController
+class ECInventoryStoreSearchController : public ECInventorySearchPage
 {
     Q_OBJECT
     Q_PROPERTY(qint64 singleProductId READ singleProductId WRITE setSingleProductId)
@@ -22,19 +21,13 @@ public:
     qint64 singleProductId() const { return m_singleProductId; }
     void setSingleProductId(qint64 singleProductId) { m_singleProductId = singleProductId; }
 
-    ECSearchBarView *searchBar() const { return m_searchBar; }
-    QWidget *listView() const { return m_listView; }
     ECInventorySearchDetailController *listViewController();
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
+    void searchFor(const QString &text) override;
 
 private:
-    void layoutPage();
-
     qint64 m_singleProductId = 0;
-    QPointer<ECSearchBarView> m_searchBar;
-    QPointer<QWidget> m_listView;
     QPointer<ECInventorySearchDetailController> m_listViewController;
 };
