@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace InventoryTestStage {
 // Instant animations; `stage` started on `dir` with the lumexor business on the sandbox and the
@@ -87,6 +89,22 @@ inline QString emptyText(QNTableView *table)
         }
     }
     return texts.join(QLatin1Char('|'));
+}
+
+// The characters of the label's text drawn in the theme's main colour.
+inline QString highlightedPart(QNMarkupLabel *label)
+{
+    const QColor main = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+    QString part;
+    for (QTextBlock block = label->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)
+                && fragment.charFormat().foreground().color() == main)
+                part += fragment.text();
+        }
+    }
+    return part;
 }
 
 // An EAN-13 bar code of the 13 digits as a camera would see it: black bars on white with quiet

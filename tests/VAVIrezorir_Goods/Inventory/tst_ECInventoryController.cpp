@@ -24,8 +24,6 @@
 
 #include <QJsonArray>
 #include <QPointer>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTest>
 
 namespace {
@@ -115,22 +113,6 @@ class tst_ECInventoryController : public QObject
         return scan;
     }
 
-    // The characters of the name label drawn in the theme's main colour.
-    static QString highlightedPart(QNMarkupLabel *label)
-    {
-        const QColor main = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
-        QString part;
-        for (QTextBlock block = label->document()->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)
-                    && fragment.charFormat().foreground().color() == main)
-                    part += fragment.text();
-            }
-        }
-        return part;
-    }
-
 private slots:
     void initTestCase() { QVERIFY(ITS::start(m_stage, m_dir)); }
     void cleanupTestCase() { m_stage.finish(); }
@@ -161,7 +143,7 @@ private slots:
         ECInventoryGoodsCell *first = nullptr;
         QTRY_VERIFY((first = cellAt(list, 0)) && first->isVisible());
         QCOMPARE(first->cellTitlel()->shownText(), QStringLiteral("鲜榨橙汁 330ml"));
-        QCOMPARE(highlightedPart(first->cellTitlel()), QString());
+        QCOMPARE(ITS::highlightedPart(first->cellTitlel()), QString());
         QCOMPARE(first->cellNO()->text(), QStringLiteral("P880001"));
         QCOMPARE(first->cellCount()->text(), QStringLiteral("实物库存：684"));
         QCOMPARE(list->tableView()->rectForRowAtIndexPath({0, 0}).height(), 110.0);
@@ -225,7 +207,7 @@ private slots:
         cell.searchKey = key;
         cell.setBaseModel(product);
         QCOMPARE(cell.cellTitlel()->shownText(), title);
-        QCOMPARE(highlightedPart(cell.cellTitlel()), highlighted);
+        QCOMPARE(ITS::highlightedPart(cell.cellTitlel()), highlighted);
         QCOMPARE(cell.cellCount()->text(), QStringLiteral("实物库存：12"));
         QCOMPARE(cell.cellNO()->text(), QStringLiteral("P880001"));
     }
@@ -277,7 +259,7 @@ private slots:
         } else {
             ECInventoryGoodsCell *first = nullptr;
             QTRY_VERIFY((first = cellAt(results, 0)) && first->isVisible());
-            QCOMPARE(highlightedPart(first->cellTitlel()), highlighted);
+            QCOMPARE(ITS::highlightedPart(first->cellTitlel()), highlighted);
         }
     }
 
@@ -324,7 +306,7 @@ private slots:
         QCOMPARE(search->searchBar()->textField()->text(), QStringLiteral("橙汁"));
         ECInventoryGoodsCell *first = nullptr;
         QTRY_VERIFY((first = cellAt(results, 0)) && first->isVisible());
-        QCOMPARE(highlightedPart(first->cellTitlel()), QString());
+        QCOMPARE(ITS::highlightedPart(first->cellTitlel()), QString());
         // The scan page left the stack.
         QTRY_VERIFY(!scan);
         QVERIFY(QNTestInput::key(search->searchBar()->textField(), Qt::Key_Return));

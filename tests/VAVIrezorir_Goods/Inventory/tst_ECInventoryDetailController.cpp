@@ -28,8 +28,6 @@
 #include <QJsonArray>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -123,21 +121,6 @@ class tst_ECInventoryDetailController : public QObject
             return sheet && sheet->isVisible() && !sheet->isAnimating();
         });
         return sheet && sheet->isVisible() ? sheet : nullptr;
-    }
-
-    static QString highlightedPart(QNMarkupLabel *label)
-    {
-        const QColor main = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
-        QString part;
-        for (QTextBlock block = label->document()->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)
-                    && fragment.charFormat().foreground().color() == main)
-                    part += fragment.text();
-            }
-        }
-        return part;
     }
 
 private slots:
@@ -418,7 +401,7 @@ private slots:
         ECInventoryDetailCell *first = nullptr;
         QTRY_VERIFY((first = card(results, 0)) && first->isVisible());
         QCOMPARE(first->cellTitle()->shownText(), QStringLiteral("城西银泰店"));
-        QCOMPARE(highlightedPart(first->cellTitle()), QStringLiteral("银泰"));
+        QCOMPARE(ITS::highlightedPart(first->cellTitle()), QStringLiteral("银泰"));
         QN_TAP(first->cellTelbtn());
         QTRY_COMPARE(m_dialled, QList<QUrl>{QUrl(QStringLiteral("tel:0571-88887103"))});
         QVERIFY(typeSearch(page, QStringLiteral("下沙")));
