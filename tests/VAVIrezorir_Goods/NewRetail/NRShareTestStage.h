@@ -11,13 +11,20 @@
 #include "PhotoAlbum.h"
 #include "QNMediatorRegistration.h"
 #include "QNPageHarness.h"
+#include "QNSVP.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
+#include "QNTestMain.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_GoodsModule.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "ECTestStore.h"
 
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace NRShareTestStage {
@@ -92,5 +99,43 @@ inline void forbidWebPosters(bool forbid)
     account.insert(QStringLiteral("bizSign"), forbid ? QStringLiteral("ZIZurUruzez") : QStringLiteral("VAVIrezorir"));
     QNUserDefaults::setDict(account, QStringLiteral("AMSelAccountModel"));
     ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(forbid);
+}
+// The titles of a share panel's items in the order shown; none without a panel.
+inline QStringList itemTitles(const QNShareBgView *panel)
+{
+    QStringList titles;
+    if (panel) {
+        for (QNShareItemView *item : panel->itemViews())
+            titles << item->itemModel().title;
+    }
+    return titles;
+}
+
+// The share panel's item of that title, or null.
+inline QNShareItemView *itemTitled(const QNShareBgView *panel, const QString &title)
+{
+    if (!panel)
+        return nullptr;
+    for (QNShareItemView *item : panel->itemViews()) {
+        if (item->itemModel().title == title)
+            return item;
+    }
+    return nullptr;
+}
+
+// Each case starts from a fresh sandbox, untouched doubles, web-page posters allowed where the
+// page's cases switch them (allowWebPosters), the store's manager acting, no indicator or toast
+// left over and no picture transfer still running.
+inline bool beginCase(QNPageHarness &stage, Doubles &doubles, bool allowWebPosters)
+{
+    if (!stage.reset())
+        return false;
+    clear(doubles);
+    if (allowWebPosters)
+        forbidWebPosters(false);
+    actAs(false);
+    QNSVP::dismissAll();
+    QNTestToast::clearAll();
+    return QNTestRunner::waitFor([] { return QNTestTransfers::running() == 0; });
 }
 } // namespace NRShareTestStage

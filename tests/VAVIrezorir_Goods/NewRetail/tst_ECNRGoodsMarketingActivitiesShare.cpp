@@ -41,19 +41,12 @@ public:
 
 QStringList nrActTitles(QNShareQRController *page)
 {
-    QStringList titles;
-    for (QNShareItemView *item : page->shareBGView()->itemViews())
-        titles << item->itemModel().title;
-    return titles;
+    return NRShareTestStage::itemTitles(page->shareBGView());
 }
 
 QNShareItemView *nrActItem(QNShareQRController *page, const QString &title)
 {
-    for (QNShareItemView *item : page->shareBGView()->itemViews()) {
-        if (item->itemModel().title == title)
-            return item;
-    }
-    return nullptr;
+    return NRShareTestStage::itemTitled(page->shareBGView(), title);
 }
 } // namespace
 
@@ -139,12 +132,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        NRShareTestStage::clear(m_doubles);
-        NRShareTestStage::actAs(false);
-        QNSVP::dismissAll();
-        QNTestToast::clearAll();
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(NRShareTestStage::beginCase(m_stage, m_doubles, false));
     }
 
     void cleanup() { QVERIFY(m_stage.reset()); }

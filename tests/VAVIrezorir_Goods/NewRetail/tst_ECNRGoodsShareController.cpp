@@ -52,21 +52,12 @@ public:
 
 QStringList nrShareTitles(ECNRGoodsShareController *sheet)
 {
-    QStringList titles;
-    if (sheet && sheet->shareBGView()) {
-        for (QNShareItemView *item : sheet->shareBGView()->itemViews())
-            titles << item->itemModel().title;
-    }
-    return titles;
+    return NRShareTestStage::itemTitles(sheet ? sheet->shareBGView() : nullptr);
 }
 
 QNShareItemView *nrShareItem(ECNRGoodsShareController *sheet, const QString &title)
 {
-    for (QNShareItemView *item : sheet->shareBGView()->itemViews()) {
-        if (item->itemModel().title == title)
-            return item;
-    }
-    return nullptr;
+    return NRShareTestStage::itemTitled(sheet->shareBGView(), title);
 }
 } // namespace
 
@@ -153,13 +144,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        NRShareTestStage::clear(m_doubles);
-        NRShareTestStage::forbidWebPosters(false);
-        NRShareTestStage::actAs(false);
-        QNSVP::dismissAll();
-        QNTestToast::clearAll();
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(NRShareTestStage::beginCase(m_stage, m_doubles, true));
     }
 
     void cleanup()

@@ -28,19 +28,12 @@ const QString kNrQrWaterMarkApi = QStringLiteral("ZODud.Nav.Ext.getWaterMark");
 
 QStringList nrQrTitles(QNShareQRController *page)
 {
-    QStringList titles;
-    for (QNShareItemView *item : page->shareBGView()->itemViews())
-        titles << item->itemModel().title;
-    return titles;
+    return NRShareTestStage::itemTitles(page->shareBGView());
 }
 
 QNShareItemView *nrQrItem(QNShareQRController *page, const QString &title)
 {
-    for (QNShareItemView *item : page->shareBGView()->itemViews()) {
-        if (item->itemModel().title == title)
-            return item;
-    }
-    return nullptr;
+    return NRShareTestStage::itemTitled(page->shareBGView(), title);
 }
 } // namespace
 
@@ -113,13 +106,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(m_stage.reset());
-        NRShareTestStage::clear(m_doubles);
-        NRShareTestStage::forbidWebPosters(false);
-        NRShareTestStage::actAs(false);
-        QNSVP::dismissAll();
-        QNTestToast::clearAll();
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(NRShareTestStage::beginCase(m_stage, m_doubles, true));
     }
 
     void cleanup() { QVERIFY(m_stage.reset()); }

@@ -1,12 +1,12 @@
 #include "ECGoodsShareViewModel.h"
 
 #include "ECGlobalVariable.h"
-#include "ECService.h"
+#include "ECPurchaseShareRequest.h"
 #include "QNImageAsset.h"
-#include "QNModelMapper.h"
 
-#include <QJsonObject>
 #include <QPointer>
+
+#include <utility>
 
 ECGoodsShareViewModel::ECGoodsShareViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -22,24 +22,16 @@ void ECGoodsShareViewModel::resetShareInfo()
 void ECGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, Error error)
 {
     const quint64 generation = ++m_generation;
-    const qint64 goodsId = listModel ? listModel->goodsId : 0;
     QPointer<ECGoodsShareViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QStringLiteral("ZODud.goods.getSimpleShareGoodsInfoForApp"), requestVCName(),
-        {{QStringLiteral("goodsId"), goodsId}, {QStringLiteral("needPoster"), false}},
-        [self, generation, success](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            self->shareInfoModel = QNModelMapper::map<ECPurchaseShareModel>(response.data.toObject());
+    ECPurchaseShareRequest::requestWithGoodsId(
+        listModel ? listModel->goodsId : 0, requestVCName(),
+        [self, generation] { return self && generation == self->m_generation; },
+        [self, success](ECPurchaseShareModel &&model) {
+            self->shareInfoModel = std::move(model);
             if (success)
                 success();
         },
-        [self, generation, error](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (error)
-                error(response.message);
-        });
+        std::move(error));
 }
 
 QList<QNShareItemModel> ECGoodsShareViewModel::shareItems() const

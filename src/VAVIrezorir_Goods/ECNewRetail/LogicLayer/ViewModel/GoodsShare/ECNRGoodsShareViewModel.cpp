@@ -1,16 +1,16 @@
 #include "ECNRGoodsShareViewModel.h"
 
 #include "ECGlobalVariable.h"
-#include "ECService.h"
+#include "ECPurchaseShareRequest.h"
 #include "ECShareGoodsDefaultModel.h"
 #include "QNImageAsset.h"
-#include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNString.h"
 #include "QNUserDefaults.h"
 
-#include <QJsonObject>
 #include <QPointer>
+
+#include <utility>
 
 ECNRGoodsShareViewModel::ECNRGoodsShareViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -23,22 +23,15 @@ void ECNRGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, 
     shareModel.reset();
     const quint64 generation = ++m_generation;
     QPointer<ECNRGoodsShareViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QStringLiteral("ZODud.goods.getSimpleShareGoodsInfoForApp"), requestVCName(),
-        {{QStringLiteral("goodsId"), goodsId}, {QStringLiteral("needPoster"), false}},
-        [self, generation, success](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            self->shareModel = QNModelMapper::map<ECPurchaseShareModel>(response.data.toObject());
+    ECPurchaseShareRequest::requestWithGoodsId(
+        goodsId, requestVCName(),
+        [self, generation] { return self && generation == self->m_generation; },
+        [self, success](ECPurchaseShareModel &&model) {
+            self->shareModel = std::move(model);
             if (success)
                 success();
         },
-        [self, generation, error](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (error)
-                error(response.message);
-        });
+        std::move(error));
 }
 
 QList<QNShareItemModel> ECNRGoodsShareViewModel::shareItems() const

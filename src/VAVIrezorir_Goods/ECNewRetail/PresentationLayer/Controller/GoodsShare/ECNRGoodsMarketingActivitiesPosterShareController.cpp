@@ -1,9 +1,7 @@
 #include "ECNRGoodsMarketingActivitiesPosterShareController.h"
 
-#include "QNShareManager.h"
-
 ECNRGoodsMarketingActivitiesPosterShareController::ECNRGoodsMarketingActivitiesPosterShareController(QWidget *parent)
-    : ECNRSharePosterController(parent)
+    : ECNRActivityPosterController(parent)
 {
 }
 
@@ -26,13 +24,10 @@ void ECNRGoodsMarketingActivitiesPosterShareController::prepare()
 QVariantMap ECNRGoodsMarketingActivitiesPosterShareController::requestParams() const
 {
     const ECNRGoodsMarketingActivitiesPosterShareViewModel *model = m_viewModel.get();
-    QVariantMap params{{QStringLiteral("scene"), QStringLiteral("goods")},
-                       {QStringLiteral("from"), QStringLiteral("goods_detail")},
-                       {QStringLiteral("bizId"), model ? model->goodsId : goodsId},
-                       {QStringLiteral("waterMarkCode"), QStringLiteral("guide_goods_detail")},
-                       {QStringLiteral("activityId"), model ? model->activityId : activityId},
-                       {QStringLiteral("activityType"), model ? model->activityType : activityType}};
-    addGuiderWid(params);
+    QVariantMap params = activityParams(QStringLiteral("goods"), model ? model->goodsId : goodsId,
+                                        model ? model->activityId : activityId,
+                                        model ? model->activityType : activityType);
+    params.insert(QStringLiteral("waterMarkCode"), QStringLiteral("guide_goods_detail"));
     return params;
 }
 
@@ -43,24 +38,6 @@ QList<QNShareItemModel> ECNRGoodsMarketingActivitiesPosterShareController::share
 
 void ECNRGoodsMarketingActivitiesPosterShareController::shareAction(const QNShareItemModel &item)
 {
-    const QImage poster = cachedPoster();
-    if (poster.isNull())
-        return;
-    switch (item.shareType) {
-    case 0:
-    case 1:
-        QNShareManager::sharedQNShareManager().shareImage(poster, QImage(), QString(), QString(), item.shareType);
-        break;
-    case 3:
-        saveImage(currentQrCodeUrl());
-        break;
-    case 5:
-        saveImage(currentPosterUrl());
-        break;
-    case 11:
+    if (sharePosterPicture(item) && item.shareType == 11)
         viewActivity();
-        break;
-    default:
-        break;
-    }
 }

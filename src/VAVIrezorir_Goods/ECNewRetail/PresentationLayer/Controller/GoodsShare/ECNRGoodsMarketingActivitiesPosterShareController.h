@@ -5,25 +5,16 @@
 // from "QNShareQRController" with "activityId", "activityType", "activityLevel" and "goodsId"
 // set by the opener. GUI thread; owned by the navigation stack.
 #include "ECNRGoodsMarketingActivitiesPosterShareViewModel.h"
-#include "ECNRSharePosterController.h"
+#include "ECNRActivityPosterController.h"
 
 #include <memory>
 
-class ECNRGoodsMarketingActivitiesPosterShareController : public ECNRSharePosterController
+class ECNRGoodsMarketingActivitiesPosterShareController : public ECNRActivityPosterController
 {
     Q_OBJECT
-    Q_PROPERTY(qint64 activityId MEMBER activityId)
-    Q_PROPERTY(int activityType MEMBER activityType)
-    Q_PROPERTY(int activityLevel MEMBER activityLevel)
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
 public:
     Q_INVOKABLE explicit ECNRGoodsMarketingActivitiesPosterShareController(QWidget *parent = nullptr);
     ~ECNRGoodsMarketingActivitiesPosterShareController() override;
-
-    qint64 activityId = 0;
-    int activityType = 0;
-    int activityLevel = 0;
-    qint64 goodsId = 0;
 
     ECNRGoodsMarketingActivitiesPosterShareViewModel *viewModel();
     void shareAction(const QNShareItemModel &item) override;

@@ -1,7 +1,7 @@
 #include "ECNRGoodsMarketingActivitiesShareController.h"
 
 ECNRGoodsMarketingActivitiesShareController::ECNRGoodsMarketingActivitiesShareController(QWidget *parent)
-    : ECNRSharePosterController(parent)
+    : ECNRActivityPosterController(parent)
 {
 }
 
@@ -24,13 +24,7 @@ QVariantMap ECNRGoodsMarketingActivitiesShareController::requestParams() const
 {
     const ECNRGoodsMarketingActivitiesShareViewModel *model = m_viewModel.get();
     const qint64 id = model ? model->activityId : activityId;
-    QVariantMap params{{QStringLiteral("scene"), QStringLiteral("activity")},
-                       {QStringLiteral("from"), QStringLiteral("goods_detail")},
-                       {QStringLiteral("bizId"), id},
-                       {QStringLiteral("activityId"), id},
-                       {QStringLiteral("activityType"), model ? model->activityType : activityType}};
-    addGuiderWid(params);
-    return params;
+    return activityParams(QStringLiteral("activity"), id, id, model ? model->activityType : activityType);
 }
 
 QList<QNShareItemModel> ECNRGoodsMarketingActivitiesShareController::shareItems() const

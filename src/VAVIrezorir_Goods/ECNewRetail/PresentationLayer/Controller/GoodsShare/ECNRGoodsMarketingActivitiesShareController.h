@@ -5,25 +5,16 @@
 // "activityType", "activityLevel" and "goodsId" set by the opener. GUI thread; owned by the
 // navigation stack.
 #include "ECNRGoodsMarketingActivitiesShareViewModel.h"
-#include "ECNRSharePosterController.h"
+#include "ECNRActivityPosterController.h"
 
 #include <memory>
 
-class ECNRGoodsMarketingActivitiesShareController : public ECNRSharePosterController
+class ECNRGoodsMarketingActivitiesShareController : public ECNRActivityPosterController
 {
     Q_OBJECT
-    Q_PROPERTY(qint64 activityId MEMBER activityId)
-    Q_PROPERTY(int activityType MEMBER activityType)
-    Q_PROPERTY(int activityLevel MEMBER activityLevel)
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
 public:
     Q_INVOKABLE explicit ECNRGoodsMarketingActivitiesShareController(QWidget *parent = nullptr);
     ~ECNRGoodsMarketingActivitiesShareController() override;
-
-    qint64 activityId = 0;
-    int activityType = 0;
-    int activityLevel = 0;
-    qint64 goodsId = 0;
 
     ECNRGoodsMarketingActivitiesShareViewModel *viewModel();
     void shareAction(const QNShareItemModel &item) override;

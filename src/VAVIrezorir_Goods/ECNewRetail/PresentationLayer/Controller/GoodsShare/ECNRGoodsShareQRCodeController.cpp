@@ -1,7 +1,5 @@
 #include "ECNRGoodsShareQRCodeController.h"
 
-#include "QNShareManager.h"
-
 ECNRGoodsShareQRCodeController::ECNRGoodsShareQRCodeController(QWidget *parent)
     : ECNRSharePosterController(parent)
 {
@@ -33,22 +31,5 @@ QList<QNShareItemModel> ECNRGoodsShareQRCodeController::shareItems() const
 
 void ECNRGoodsShareQRCodeController::shareAction(const QNShareItemModel &item)
 {
-    // Nothing acts before the shown tab's poster is on screen, not even the separate QR code.
-    const QImage poster = cachedPoster();
-    if (poster.isNull())
-        return;
-    switch (item.shareType) {
-    case 0:
-    case 1:
-        QNShareManager::sharedQNShareManager().shareImage(poster, thumbImage, shareTitle, QString(), item.shareType);
-        break;
-    case 3:
-        saveImage(currentQrCodeUrl());
-        break;
-    case 5:
-        saveImage(currentPosterUrl());
-        break;
-    default:
-        break;
-    }
+    sharePosterPicture(item, thumbImage, shareTitle);
 }

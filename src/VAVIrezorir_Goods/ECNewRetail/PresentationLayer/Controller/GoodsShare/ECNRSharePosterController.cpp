@@ -7,6 +7,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
 #include "QNShareBgView.h"
+#include "QNShareManager.h"
 #include "QNUrlPolicy.h"
 #include "UIImage_QNExtension.h"
 
@@ -95,6 +96,30 @@ QImage ECNRSharePosterController::cachedPoster() const
 {
     const QString url = currentPosterUrl();
     return url.isEmpty() ? QImage() : UIImage_QNExtension::qn_getImageFromMemoryForKey(url);
+}
+
+bool ECNRSharePosterController::sharePosterPicture(const QNShareItemModel &item, const QImage &thumb,
+                                                   const QString &title)
+{
+    // Nothing acts before the shown tab's poster is on screen, not even the separate QR code.
+    const QImage poster = cachedPoster();
+    if (poster.isNull())
+        return false;
+    switch (item.shareType) {
+    case 0:
+    case 1:
+        QNShareManager::sharedQNShareManager().shareImage(poster, thumb, title, QString(), item.shareType);
+        break;
+    case 3:
+        saveImage(currentQrCodeUrl());
+        break;
+    case 5:
+        saveImage(currentPosterUrl());
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void ECNRSharePosterController::saveImage(const QString &url)

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QString>
 #include <QVariantMap>
 
 #include "ECNRGoodsShareQRView.h"
@@ -41,6 +42,11 @@ public:
     QString currentQrCodeUrl() const;
     // The shown tab's poster picture as the image cache holds it; null before it has loaded.
     QImage cachedPoster() const;
+    // The picture items, only once the shown tab's poster has loaded: the poster to a chat (0) or
+    // the moments feed (1) with the given card thumbnail and title, the QR code (3) or the poster
+    // (5) to the album. Returns whether the poster had loaded; other items are the caller's.
+    bool sharePosterPicture(const QNShareItemModel &item, const QImage &thumb = QImage(),
+                            const QString &title = QString());
     // The activity's web page of the answer's "h5Url", titled "查看活动"; nothing without an
     // address or for one that is not https (plain http only to this machine).
     void viewActivity();
