@@ -1,0 +1,36 @@
+#include "GoodsTestStage.h"
+
+#include "PZAnimationClock.h"
+#include "PZThemeManager.h"
+#include "QNMediatorRegistration.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestSession.h"
+#include "SandboxGateway.h"
+#include "VAVIrezorir_GoodsModule.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace GoodsTestStage {
+bool start(QNPageHarness &stage, const QTemporaryDir &dir)
+{
+    if (!dir.isValid())
+        return false;
+    PZAnimationClock::setInstant(true);
+    if (!stage.start(dir))
+        return false;
+    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("lumexor"));
+    if (!PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")))
+        return false;
+    QNMediatorRegistration::registerMediatorModule();
+    VAVIrezorir_GoodsModule::registerModule();
+    return true;
+}
+
+bool settled(const QNNavigationViewController *nav)
+{
+    return !nav->viewTransitionInProgress() && !nav->isTransitionRunning();
+}
+} // namespace GoodsTestStage
