@@ -1,30 +1,14 @@
 #include "GoodsTestStage.h"
 
-#include "PZAnimationClock.h"
-#include "PZThemeManager.h"
-#include "QNMediatorRegistration.h"
+#include "ECTestStage.h"
 #include "QNNavigationViewController.h"
-#include "QNPageHarness.h"
-#include "QNTestSession.h"
-#include "SandboxGateway.h"
 #include "VAVIrezorir_GoodsModule.h"
-
-#include <QString>
-#include <QTemporaryDir>
 
 namespace GoodsTestStage {
 bool start(QNPageHarness &stage, const QTemporaryDir &dir)
 {
-    if (!dir.isValid())
+    if (!ECTestStage::start(stage, dir))
         return false;
-    PZAnimationClock::setInstant(true);
-    if (!stage.start(dir))
-        return false;
-    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("lumexor"));
-    if (!PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")))
-        return false;
-    QNMediatorRegistration::registerMediatorModule();
     VAVIrezorir_GoodsModule::registerModule();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The stage every goods page test starts on, micro-mall, new-retail and inventory alike: instant
-// animations, the page harness on the in-process sandbox gateway with the goods businesses (zodud
-// under its own prefix, lumexor), the app's colour map, the mediator and the goods module
+// The stage every goods page test starts on, micro-mall, new-retail and inventory alike: the
+// e-commerce test stage (instant animations, the page harness on the in-process sandbox gateway
+// with the goods businesses, the app's colour map, the mediator) with the goods module
 // registered. Each test then acts as the store and with the rights its cases need. GUI thread;
 // start() once per test class, before its first case.
 
