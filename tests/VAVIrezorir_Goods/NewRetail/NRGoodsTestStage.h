@@ -11,7 +11,6 @@
 #include "SandboxGateway.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
-#include "VAVIrezorir_GoodsModule.h"
 
 #include <QString>
 #include <QTemporaryDir>

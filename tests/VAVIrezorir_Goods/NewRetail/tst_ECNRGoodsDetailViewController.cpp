@@ -8,6 +8,7 @@
 
 #include "QNTestMain.h"
 #include "NRGoodsTestStage.h"
+#include "VAVIrezorir_GoodsModule.h"
 #include "QNClassRegistry.h"
 #include "CTMediator.h"
 #include "ECNRGoodsDetailPageController.h"

@@ -10,6 +10,7 @@
 #include "ECNRGoodsListModel.h"
 #include "ECNRGoodsListViewModel.h"
 #include "ECTestStore.h"
+#include "GoodsTestStage.h"
 #include "QNSVP.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -27,13 +28,6 @@ namespace {
 const QString kNrVmListRoute = QStringLiteral("/ec/goods/queryGoodsList");
 const QString kNrVmShelfRoute = QStringLiteral("/ec/goods/updateGoodsShelfStatus");
 const QString kNrVmRights = QStringLiteral("zoDud#work.newretailgoods;zoDud#work.newretailgoods#all;zoDud#work.nrgoodsupprice");
-
-struct NrVmLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
 
 struct NrVmShelf
 {
@@ -53,14 +47,9 @@ class tst_ECNRGoodsListViewModel : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<SandboxGateway> m_gateway;
 
-    NrVmLoad load(ECNRGoodsListViewModel &vm, bool isHeader)
+    static GoodsTestStage::ListLoad load(ECNRGoodsListViewModel &vm, bool isHeader)
     {
-        NrVmLoad outcome;
-        vm.loadDatas(
-            isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-            [&outcome] { ++outcome.errors; outcome.done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, QNTestRunner::kPatienceMs); }();
-        return outcome;
+        return GoodsTestStage::loadList(vm, isHeader);
     }
 
     NrVmShelf shelfByRow(ECNRGoodsListViewModel &vm, const ECNRGoodsListModelPtr &row, qint64 isPutAway)
@@ -91,13 +80,7 @@ class tst_ECNRGoodsListViewModel : public QObject
         return vm;
     }
 
-    static NrVmIds ids(const ECNRGoodsListViewModel &vm)
-    {
-        NrVmIds list;
-        for (const ECNRGoodsListModelPtr &row : vm.goodsList())
-            list << row->goodsId;
-        return list;
-    }
+    static NrVmIds ids(const ECNRGoodsListViewModel &vm) { return GoodsTestStage::goodsIds(vm); }
 
     // Rows built in memory as the list answers them, in the order given.
     static void fill(ECNRGoodsListViewModel &vm, const NrVmIds &goodsIds, qint64 isPutAway)
@@ -259,7 +242,7 @@ private slots:
     void pagesAppendAndRefreshReplaces()
     {
         auto vm = listOf(0);
-        NrVmLoad first = load(*vm, true);
+        GoodsTestStage::ListLoad first = load(*vm, true);
         QVERIFY(first.more);
         QCOMPARE(vm->currentLoadCount, 10);
         QVERIFY(load(*vm, false).more);
