@@ -4,6 +4,7 @@
 // with its customers and groups tabs; each entry is offered only with its right.
 
 #include "ECTestStore.h"
+#include "ECWorkbenchTestStage.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "QNBaseGeneralTableController.h"
@@ -31,6 +32,8 @@ namespace {
 const QString kCustomerBookListRoute = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerList");
 } // namespace
 
+namespace WTS = ECWorkbenchTestStage;
+
 class tst_ECWorkbenchCustomerBook : public QObject
 {
     Q_OBJECT
@@ -41,22 +44,10 @@ class tst_ECWorkbenchCustomerBook : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
-    static QWidget *entryTile(QWidget *page, const QString &title)
-    {
-        for (QNWorkbenchFooterItem *item : page->findChildren<QNWorkbenchFooterItem *>())
-            if (item->labName()->text() == title && item->isVisible())
-                return item;
-        return nullptr;
-    }
-
     // The workbench of the acting store, its entries judged by the store's rights.
     QWidget *workbench()
     {
-        auto *page = qobject_cast<QWidget *>(QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchViewController")));
-        if (!page)
-            return nullptr;
-        m_stage.push(page);
-        return page;
+        return WTS::pushWorkbench(m_stage);
     }
 
     void actIn(const QString &storeId, const QString &rights)
@@ -83,27 +74,13 @@ class tst_ECWorkbenchCustomerBook : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir));
-        SandboxGateway *gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("3006"), QString(), QStringLiteral("测试电商商家"),
-                                                 QString(), QStringLiteral("5006"));
-        QNMediatorRegistration::registerMediatorModule();
-        VAVIrezorirModule::registerModule();
+        QVERIFY(WTS::start(m_stage, m_dir, QStringLiteral("3006"), QStringLiteral("5006"), m_calls));
         VAVIrezorir_CustomerModule::registerModule();
-        CTMediator::sharedInstance()->setCallObserver(
-            [this](const QString &target, const QString &action, const QVariantMap &, bool) {
-                m_calls << target + QLatin1Char('/') + action;
-            });
     }
 
     void cleanupTestCase()
     {
-        CTMediator::sharedInstance()->setCallObserver({});
-        m_stage.finish();
+        WTS::finish(m_stage);
     }
 
     void init()
@@ -120,7 +97,7 @@ private Q_SLOTS:
         QWidget *page = workbench();
         QVERIFY(page);
         QWidget *tile = nullptr;
-        QTRY_VERIFY((tile = entryTile(page, QStringLiteral("客户管理"))));
+        QTRY_VERIFY((tile = WTS::entryTile(page, QStringLiteral("客户管理"))));
         QN_TAP(tile);
         QVERIFY(m_calls.contains(QStringLiteral("VAVIrezorir_Customer/CustomerManage")));
         QNBaseGeneralTableController *list = nullptr;
@@ -142,7 +119,7 @@ private Q_SLOTS:
         QWidget *page = workbench();
         QVERIFY(page);
         QWidget *tile = nullptr;
-        QTRY_VERIFY((tile = entryTile(page, QStringLiteral("我的客户"))));
+        QTRY_VERIFY((tile = WTS::entryTile(page, QStringLiteral("我的客户"))));
         QN_TAP(tile);
         QVERIFY(m_calls.contains(QStringLiteral("VAVIrezorir_Customer/MyCustomer")));
         QNBasePageController *customers = nullptr;
@@ -161,7 +138,7 @@ private Q_SLOTS:
         QWidget *page = workbench();
         QVERIFY(page);
         QWidget *tile = nullptr;
-        QTRY_VERIFY((tile = entryTile(page, QStringLiteral("客户管理"))));
+        QTRY_VERIFY((tile = WTS::entryTile(page, QStringLiteral("客户管理"))));
         QN_TAP(tile);
         QVERIFY(QNTestToast::appears());
         QVERIFY(!m_calls.contains(QStringLiteral("VAVIrezorir_Customer/CustomerManage")));

@@ -3,6 +3,7 @@
 // inventory lookup; a micro-mall store keeps its own goods management and sees neither.
 
 #include "ECTestStore.h"
+#include "ECWorkbenchTestStage.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "QNClassRegistry.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr int kNewRetailWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
 
+namespace WTS = ECWorkbenchTestStage;
+
 class tst_ECWorkbenchNewRetail : public QObject
 {
     Q_OBJECT
@@ -35,25 +38,16 @@ class tst_ECWorkbenchNewRetail : public QObject
     QNPageHarness m_stage;
     QStringList m_calls;
 
-    static QWidget *entryTile(QWidget *page, const QString &title)
-    {
-        for (QNWorkbenchFooterItem *item : page->findChildren<QNWorkbenchFooterItem *>())
-            if (item->labName()->text() == title && item->isVisible())
-                return item;
-        return nullptr;
-    }
-
     // The workbench once the store's rights from the server decide its tiles.
     QWidget *openWorkbench(const QString &rightsKey)
     {
-        auto *page = qobject_cast<QWidget *>(QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchViewController")));
+        QWidget *page = WTS::pushWorkbench(m_stage);
         if (!page)
             return nullptr;
-        m_stage.push(page);
         if (!QTest::qWaitFor(
                 [&] {
                     return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()).contains(rightsKey)
-                           && entryTile(page, QStringLiteral("商品管理"));
+                           && WTS::entryTile(page, QStringLiteral("商品管理"));
                 },
                 kNewRetailWaitMs))
             return nullptr;
@@ -63,27 +57,13 @@ class tst_ECWorkbenchNewRetail : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir));
-        SandboxGateway *gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("3005"), QString(), QStringLiteral("测试电商商家"),
-                                                 QString(), QStringLiteral("5005"));
-        QNMediatorRegistration::registerMediatorModule();
-        VAVIrezorirModule::registerModule();
+        QVERIFY(WTS::start(m_stage, m_dir, QStringLiteral("3005"), QStringLiteral("5005"), m_calls));
         VAVIrezorir_GoodsModule::registerModule();
-        CTMediator::sharedInstance()->setCallObserver(
-            [this](const QString &target, const QString &action, const QVariantMap &, bool) {
-                m_calls << target + QLatin1Char('/') + action;
-            });
     }
 
     void cleanupTestCase()
     {
-        CTMediator::sharedInstance()->setCallObserver({});
-        m_stage.finish();
+        WTS::finish(m_stage);
     }
 
     void init()
@@ -108,7 +88,7 @@ private Q_SLOTS:
         QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("新零售旗舰店"));
         QWidget *workbench = openWorkbench(QStringLiteral("zoDud#work.newretailgoods"));
         QVERIFY(workbench);
-        QWidget *target = entryTile(workbench, tile);
+        QWidget *target = WTS::entryTile(workbench, tile);
         QVERIFY(target);
         QN_TAP(target);
         QNNavigationViewController *nav = m_stage.navigation();
@@ -125,13 +105,13 @@ private Q_SLOTS:
         QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("测试电商门店"));
         QWidget *workbench = openWorkbench(QStringLiteral("zoDud#work.goods#all"));
         QVERIFY(workbench);
-        QVERIFY(!entryTile(workbench, QStringLiteral("库存管理")));
+        QVERIFY(!WTS::entryTile(workbench, QStringLiteral("库存管理")));
         int goodsTiles = 0;
         for (QNWorkbenchFooterItem *item : workbench->findChildren<QNWorkbenchFooterItem *>())
             goodsTiles += item->isVisible() && item->labName()->text() == QStringLiteral("商品管理");
         QCOMPARE(goodsTiles, 1);
         m_calls.clear();
-        QN_TAP(entryTile(workbench, QStringLiteral("商品管理")));
+        QN_TAP(WTS::entryTile(workbench, QStringLiteral("商品管理")));
         QVERIFY(m_calls.contains(QStringLiteral("VAVIrezorir_Goods/GoodsListManager")));
         QVERIFY(!m_calls.contains(QStringLiteral("VAVIrezorir_Goods/NewRetailGoodsListManager")));
         QVERIFY(m_stage.popToRoot());

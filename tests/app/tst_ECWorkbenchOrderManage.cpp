@@ -3,6 +3,7 @@
 // "orderManage", from the workbench's own stack; the counter's orders to ship are the tab shown.
 
 #include "ECTestStore.h"
+#include "ECWorkbenchTestStage.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "QNBaseGeneralTableController.h"
@@ -34,6 +35,8 @@ const QString kOrderFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter
 const QString kOrderListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 } // namespace
 
+namespace WTS = ECWorkbenchTestStage;
+
 class tst_ECWorkbenchOrderManage : public QObject
 {
     Q_OBJECT
@@ -64,38 +67,16 @@ class tst_ECWorkbenchOrderManage : public QObject
         return nullptr;
     }
 
-    static QWidget *entryTile(QWidget *page, const QString &title)
-    {
-        for (QNWorkbenchFooterItem *item : page->findChildren<QNWorkbenchFooterItem *>())
-            if (item->labName()->text() == title)
-                return item;
-        return nullptr;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir));
-        SandboxGateway *gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("3005"), QString(), QStringLiteral("测试电商商家"),
-                                                 QString(), QStringLiteral("5005"));
-        QNMediatorRegistration::registerMediatorModule();
-        VAVIrezorirModule::registerModule();
+        QVERIFY(WTS::start(m_stage, m_dir, QStringLiteral("3005"), QStringLiteral("5005"), m_calls));
         VAVIrezorir_TransactionModule::registerModule();
-        CTMediator::sharedInstance()->setCallObserver(
-            [this](const QString &target, const QString &action, const QVariantMap &, bool) {
-                m_calls << target + QLatin1Char('/') + action;
-            });
     }
 
     void cleanupTestCase()
     {
-        CTMediator::sharedInstance()->setCallObserver({});
-        m_stage.finish();
+        WTS::finish(m_stage);
     }
 
     void init()
@@ -118,12 +99,10 @@ private Q_SLOTS:
     void opensOrderManagement()
     {
         QFETCH(bool, counter);
-        QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchViewController"));
-        auto *page = qobject_cast<QWidget *>(made);
+        QWidget *page = WTS::pushWorkbench(m_stage);
         QVERIFY(page);
-        m_stage.push(page);
         QWidget *target = counter ? counterButton(page, QStringLiteral("待发货订单"))
-                                  : entryTile(page, QStringLiteral("订单管理"));
+                                  : WTS::entryTile(page, QStringLiteral("订单管理"));
         QVERIFY(target);
         m_calls.clear();
         QN_TAP(target);
@@ -169,9 +148,8 @@ private Q_SLOTS:
                                                       {"data", QJsonObject{{"mainFilter", mainFilter},
                                                                            {"filterList", QJsonArray()}}}});
         }
-        auto *page = qobject_cast<QWidget *>(QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchViewController")));
+        QWidget *page = WTS::pushWorkbench(m_stage);
         QVERIFY(page);
-        m_stage.push(page);
         QPushButton *counter = counterButton(page, QStringLiteral("待发货订单"));
         QVERIFY(counter);
         m_stage.gateway()->clearReceived();

@@ -1,15 +1,13 @@
 #pragma once
-// The stage the customer list page tests start on: the page harness on the sandbox gateway with
-// the customer book's businesses (zodud under its own prefix, lumexor), the app's colour map,
-// the mediator and the customer module registered, the session acting as the e-commerce
-// account 10006. Shared by tests that build as one translation unit.
+// The stage the customer list page tests start on: the e-commerce test stage (the page harness
+// on the sandbox gateway with the customer book's businesses, the app's colour map, the
+// mediator) with the customer module registered, the session acting as the e-commerce account
+// 10006. Shared by tests that build as one translation unit.
 
+#include "ECTestStage.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
-#include "PZThemeManager.h"
-#include "QNMediatorRegistration.h"
 #include "QNPageHarness.h"
-#include "QNTestSession.h"
+#include "SandboxGateway.h"
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QTemporaryDir>
@@ -27,16 +25,8 @@ inline const QString kGuideRights = QStringLiteral(
 
 inline bool start(QNPageHarness &stage, const QTemporaryDir &dir)
 {
-    if (!dir.isValid())
+    if (!ECTestStage::start(stage, dir))
         return false;
-    PZAnimationClock::setInstant(true);
-    if (!stage.start(dir))
-        return false;
-    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("lumexor"));
-    if (!PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")))
-        return false;
-    QNMediatorRegistration::registerMediatorModule();
     VAVIrezorir_CustomerModule::registerModule();
     return true;
 }

@@ -5,19 +5,15 @@
 // translation unit.
 
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
-#include "PZThemeManager.h"
+#include "GoodsTestStage.h"
 #include "QNClassRegistry.h"
 #include "QNMarkupLabel.h"
-#include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestMain.h"
-#include "QNTestSession.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
-#include "VAVIrezorir_GoodsModule.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -27,34 +23,15 @@
 #include <QTextDocument>
 
 namespace InventoryTestStage {
-// Instant animations; `stage` started on `dir` with the lumexor business on the sandbox and the
-// app's colour map; the mediator and the goods module registered. False when any of it fails.
-inline bool start(QNPageHarness &stage, const QTemporaryDir &dir)
-{
-    if (!dir.isValid())
-        return false;
-    PZAnimationClock::setInstant(true);
-    if (!stage.start(dir))
-        return false;
-    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("lumexor"));
-    if (!PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")))
-        return false;
-    QNMediatorRegistration::registerMediatorModule();
-    VAVIrezorir_GoodsModule::registerModule();
-    return true;
-}
+// Starts `stage` on `dir` as every goods stage starts; no push under way on a stack.
+using GoodsTestStage::settled;
+using GoodsTestStage::start;
 
 // The page of class `name` made as the page opener makes it.
 template<class Page>
 Page *make(const char *name)
 {
     return qobject_cast<Page *>(QNClassRegistry::instance().create(QString::fromLatin1(name)));
-}
-
-inline bool settled(QNNavigationViewController *nav)
-{
-    return !nav->viewTransitionInProgress() && !nav->isTransitionRunning();
 }
 
 // The top page of the stack once no transition runs, when it is a Page.

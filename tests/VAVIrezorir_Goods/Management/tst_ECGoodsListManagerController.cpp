@@ -6,7 +6,7 @@
 // re-reads its row by goods id when the edit page reports its save.
 
 #include "QNTestMain.h"
-#include "ECGoodsManageTestStage.h"
+#include "GoodsTestStage.h"
 #include "CTMediator.h"
 #include "ECGoodsListController.h"
 #include "ECGoodsListManagerController.h"
@@ -176,7 +176,7 @@ class tst_ECGoodsListManagerController : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ECGoodsManageTestStage::start(m_stage, m_dir));
+        QVERIFY(GoodsTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
     }
 

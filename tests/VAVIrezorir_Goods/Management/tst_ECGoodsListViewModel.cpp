@@ -7,6 +7,7 @@
 #include "ECGoodsListModel.h"
 #include "ECGoodsListViewModel.h"
 #include "ECService.h"
+#include "GoodsTestStage.h"
 #include "ECTestStore.h"
 #include "QNGlobalVariable.h"
 #include "QNSVP.h"
@@ -24,13 +25,6 @@
 namespace {
 const QString kListRoute = QStringLiteral("/ec/goods/queryGoodsList");
 const QString kInfoRoute = QStringLiteral("/ec/goods/queryGoodsInfo");
-
-struct GoodsListLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
 } // namespace
 
 class tst_ECGoodsListViewModel : public QObject
@@ -40,14 +34,9 @@ class tst_ECGoodsListViewModel : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<SandboxGateway> m_gateway;
 
-    GoodsListLoad load(ECGoodsListViewModel &vm, bool isHeader)
+    static GoodsTestStage::ListLoad load(ECGoodsListViewModel &vm, bool isHeader)
     {
-        GoodsListLoad outcome;
-        vm.loadDatas(
-            isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-            [&outcome] { ++outcome.errors; outcome.done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, QNTestRunner::kPatienceMs); }();
-        return outcome;
+        return GoodsTestStage::loadList(vm, isHeader);
     }
 
     static std::unique_ptr<ECGoodsListViewModel> listOf(quint64 type, qint64 source = 0)
@@ -58,13 +47,7 @@ class tst_ECGoodsListViewModel : public QObject
         return vm;
     }
 
-    QList<qint64> ids(const ECGoodsListViewModel &vm) const
-    {
-        QList<qint64> list;
-        for (const ECGoodsListModelPtr &row : vm.goodsList())
-            list << row->goodsId;
-        return list;
-    }
+    static QList<qint64> ids(const ECGoodsListViewModel &vm) { return GoodsTestStage::goodsIds(vm); }
 
 private slots:
     void initTestCase()
@@ -160,7 +143,7 @@ private slots:
     {
         auto vm = listOf(0);
         QSignalSpy total(vm.get(), &ECGoodsListViewModel::allGoodsCountChanged);
-        GoodsListLoad first = load(*vm, true);
+        GoodsTestStage::ListLoad first = load(*vm, true);
         QVERIFY(first.more);
         QCOMPARE(vm->dataList().size(), 10);
         QCOMPARE(vm->allTotalCount, 25);
@@ -444,7 +427,7 @@ private slots:
         auto vm = listOf(0);
         load(*vm, true);
         m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", 0}, {"data", QJsonObject{{"pageList", "坏数据"}, {"totalCount", 3}}}});
-        const GoodsListLoad outcome = load(*vm, false);
+        const GoodsTestStage::ListLoad outcome = load(*vm, false);
         QCOMPARE(outcome.errors, 1);
         QVERIFY(QNTestToast::appears(QStringLiteral("商品列表数据格式错误")));
         QCOMPARE(vm->dataList().size(), 10);

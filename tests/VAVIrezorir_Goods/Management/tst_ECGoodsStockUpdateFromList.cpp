@@ -4,7 +4,7 @@
 // the store now holds. A merchant without the right to add goods gets the same page for own goods.
 
 #include "QNTestMain.h"
-#include "ECGoodsManageTestStage.h"
+#include "GoodsTestStage.h"
 #include "CTMediator.h"
 #include "ECGoodsListController.h"
 #include "ECGoodsListManagerController.h"
@@ -117,7 +117,7 @@ class tst_ECGoodsStockUpdateFromList : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ECGoodsManageTestStage::start(m_stage, m_dir));
+        QVERIFY(GoodsTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
     }
     void cleanupTestCase() { m_stage.finish(); }

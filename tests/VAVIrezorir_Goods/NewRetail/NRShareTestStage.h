@@ -1,19 +1,20 @@
 #pragma once
-// The stage the new-retail share tests start on: instant animations, the harness with the
-// sandbox's goods businesses (zodud under its own prefix, lumexor), the app's colour map, the
-// mediator and the goods and public modules registered, the album and messaging doubles
+// The stage the new-retail share tests start on: the goods test stage with the public module
+// registered too (its share pages open by class name) and the album and messaging doubles
 // installed; and the acting user (the new-retail store's manager or one of its shopping guides).
 
 #include "ECGlobalVariable.h"
+#include "ECTestStore.h"
+#include "GoodsTestStage.h"
 #include "MessagingPlatform.h"
+#include "PhotoAlbum.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
-#include "PhotoAlbum.h"
 #include "QNMediatorRegistration.h"
 #include "QNPageHarness.h"
-#include "QNSVP.h"
 #include "QNShareBgView.h"
 #include "QNShareItemView.h"
+#include "QNSVP.h"
 #include "QNTestMain.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -21,7 +22,6 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_GoodsModule.h"
 #include "VAVIrezorir_PublicModule.h"
-#include "ECTestStore.h"
 
 #include <QStandardPaths>
 #include <QStringList>
@@ -40,19 +40,10 @@ struct Doubles
 
 inline bool start(QNPageHarness &stage, const QTemporaryDir &dir, Doubles &doubles)
 {
-    if (!dir.isValid())
-        return false;
     QStandardPaths::setTestModeEnabled(true);
-    PZAnimationClock::setInstant(true);
-    if (!stage.start(dir))
+    if (!GoodsTestStage::start(stage, dir))
         return false;
-    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-    QNTestSession::registerBusiness(*stage.gateway(), QStringLiteral("lumexor"));
-    if (!PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")))
-        return false;
-    QNMediatorRegistration::registerMediatorModule();
     VAVIrezorir_PublicModule::registerModule();
-    VAVIrezorir_GoodsModule::registerModule();
     auto album = std::make_unique<platform::MemoryPhotoAlbum>();
     doubles.album = album.get();
     platform::PhotoAlbum::setInstance(std::move(album));

@@ -13,6 +13,7 @@
 #include "ECNRGoodsFiliterTableViewCell.h"
 #include "ECNRGoodsSubFiliter.h"
 #include "NRGoodsTestStage.h"
+#include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"

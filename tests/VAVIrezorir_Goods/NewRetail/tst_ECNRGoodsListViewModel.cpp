@@ -10,6 +10,7 @@
 #include "ECNRGoodsListModel.h"
 #include "ECNRGoodsListViewModel.h"
 #include "ECTestStore.h"
+#include "GoodsTestStage.h"
 #include "QNSVP.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -27,13 +28,6 @@ namespace {
 const QString kNrVmListRoute = QStringLiteral("/ec/goods/queryGoodsList");
 const QString kNrVmShelfRoute = QStringLiteral("/ec/goods/updateGoodsShelfStatus");
 const QString kNrVmRights = QStringLiteral("zoDud#work.newretailgoods;zoDud#work.newretailgoods#all;zoDud#work.nrgoodsupprice");
-
-struct NrVmLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
 
 struct NrVmShelf
 {
@@ -53,14 +47,9 @@ class tst_ECNRGoodsListViewModel : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<SandboxGateway> m_gateway;
 
-    NrVmLoad load(ECNRGoodsListViewModel &vm, bool isHeader)
+    static GoodsTestStage::ListLoad load(ECNRGoodsListViewModel &vm, bool isHeader)
     {
-        NrVmLoad outcome;
-        vm.loadDatas(
-            isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-            [&outcome] { ++outcome.errors; outcome.done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, QNTestRunner::kPatienceMs); }();
-        return outcome;
+        return GoodsTestStage::loadList(vm, isHeader);
     }
 
     NrVmShelf shelfByRow(ECNRGoodsListViewModel &vm, const ECNRGoodsListModelPtr &row, qint64 isPutAway)
@@ -91,13 +80,7 @@ class tst_ECNRGoodsListViewModel : public QObject
         return vm;
     }
 
-    static NrVmIds ids(const ECNRGoodsListViewModel &vm)
-    {
-        NrVmIds list;
-        for (const ECNRGoodsListModelPtr &row : vm.goodsList())
-            list << row->goodsId;
-        return list;
-    }
+    static NrVmIds ids(const ECNRGoodsListViewModel &vm) { return GoodsTestStage::goodsIds(vm); }
 
     // Rows built in memory as the list answers them, in the order given.
     static void fill(ECNRGoodsListViewModel &vm, const NrVmIds &goodsIds, qint64 isPutAway)
@@ -222,7 +205,7 @@ private slots:
         shared->append({3, 0, 302});
         QVERIFY(!load(*all, true).more);
         QCOMPARE(m_gateway->lastParam(kNrVmListRoute).value("filterConditionList").toArray().size(), 1);
-        QCOMPARE(ids(*all), (NrVmIds{560006, 560050, 560100, 560150, 560200, 560250, 560300, 560350}));
+        QCOMPARE(ids(*all), (NrVmIds{560006, 560025, 560075, 560125, 560175, 560225, 560275, 560325}));
     }
 
     // ---- paging
@@ -259,7 +242,7 @@ private slots:
     void pagesAppendAndRefreshReplaces()
     {
         auto vm = listOf(0);
-        NrVmLoad first = load(*vm, true);
+        GoodsTestStage::ListLoad first = load(*vm, true);
         QVERIFY(first.more);
         QCOMPARE(vm->currentLoadCount, 10);
         QVERIFY(load(*vm, false).more);
@@ -303,11 +286,12 @@ private slots:
         const ECNRGoodsListModelPtr juice = vm->goodsAt(0);
         QCOMPARE(juice->goodsId, 560001);
         QCOMPARE(juice->title, QStringLiteral("鲜榨橙汁 330ml"));
-        QCOMPARE(juice->minPrice(), QStringLiteral("9.90"));
-        QCOMPARE(juice->maxPrice(), QStringLiteral("19.90"));
-        QCOMPARE(juice->disPlaySalePrice, QStringLiteral("￥9.90~19.90"));
-        QCOMPARE(juice->avaliableStockNum(), QStringLiteral("60"));
-        QCOMPARE(juice->storeStockNum(), QStringLiteral("45"));
+        // The SKUs' store prices and their sellable stock summed, as those services hold them.
+        QCOMPARE(juice->minPrice(), QStringLiteral("12.50"));
+        QCOMPARE(juice->maxPrice(), QStringLiteral("15.80"));
+        QCOMPARE(juice->disPlaySalePrice, QStringLiteral("￥12.50~15.80"));
+        QCOMPARE(juice->avaliableStockNum(), QStringLiteral("235"));
+        QCOMPARE(juice->storeStockNum(), QStringLiteral("142"));
         QCOMPARE(juice->isMultiSku, 1);
         QCOMPARE(juice->goodsBizTagList.value(0).text, QStringLiteral("新品"));
         QVERIFY(!juice->isBatch && !juice->isSelected && !juice->isShowOperationView && !juice->isShowAnimation);

@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "NRGoodsTestStage.h"
+#include "VAVIrezorir_GoodsModule.h"
 #include "CTMediator.h"
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailViewController.h"
