@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
 #include "SandboxNewRetailDetail.h"
+#include "SandboxTestClient.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,6 +21,12 @@ QJsonObject nrDetailAsk(const SandboxNewRetailDetail &service, const char *api, 
     if (!storeId.isUndefined())
         param.insert(QStringLiteral("storeId"), storeId);
     return service.answer(QString::fromLatin1(api), QJsonObject{{"param", param}}, kNrDetailHost);
+}
+// A named API call of the new-retail store, signed as the app sends it.
+QJsonObject nrDetailCall(SandboxGateway &gateway, const QString &api, QJsonObject param)
+{
+    param.insert(QStringLiteral("storeId"), QStringLiteral("7006"));
+    return SandboxTestClient::signedPost(gateway, QStringLiteral("/api"), {{"appApiName", api}, {"param", param}});
 }
 } // namespace
 
@@ -177,7 +184,54 @@ private slots:
         }
         QVERIFY(found);
     }
+    // Through the whole gateway: a price change and a stock change show in the next list row and
+    // the next detail of the goods.
+    void priceAndStockChangesShowInTheListAndTheDetail()
+    {
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession({QStringLiteral("10006"), QStringLiteral("tok-nr-1"), QStringLiteral("salt-nr-1"),
+                            QStringLiteral("refresh-nr-1"), QStringLiteral("K1234567890ABCDE"), 7200});
+        const auto listRow = [&gateway] {
+            return SandboxTestClient::signedPost(gateway, QStringLiteral("/ec/goods/queryGoodsList"),
+                                                 {{"param", QJsonObject{{"storeId", "7006"}, {"pageSize", 1}, {"start", 0}}}})
+                .value("data").toObject().value("pageList").toArray().at(0).toObject();
+        };
+        const auto detail = [&gateway] {
+            return nrDetailCall(gateway, QString::fromLatin1(SandboxNewRetailDetail::DetailApi), {{"goodsId", 560001}})
+                .value("data").toObject();
+        };
+        QCOMPARE(listRow().value("goodsId").toInteger(), 560001);
+        QCOMPARE(listRow().value("maxPrice").toString(), QStringLiteral("15.80"));
+        QCOMPARE(listRow().value("avaliableStockNum").toString(), QStringLiteral("235"));
+        QCOMPARE(detail().value("maxSalePrice").toString(), QStringLiteral("15.80"));
+        QCOMPARE(detail().value("onlineStockNum").toString(), QStringLiteral("235"));
+
+        const QJsonObject priced = nrDetailCall(
+            gateway, QStringLiteral("VAVIrezorir.goods.updatePrice"),
+            {{"goodsId", 560001}, {"updateStorePrice", 1},
+             {"skuList", QJsonArray{QJsonObject{{"skuId", 5600011}, {"originalPrice", "12.50"}, {"salePrice", "19.99"}}}}});
+        QCOMPARE(priced.value("errcode").toString(), QStringLiteral("0"));
+        const QJsonObject stocked = nrDetailCall(
+            gateway, QStringLiteral("VAVIrezorir.goods.updateSingleProductStock"),
+            {{"editStockNum", 15}, {"singleProductId", 560001101}, {"realStockNum", 120}, {"channelType", 1},
+             {"warehouseId", 8001}, {"skuId", 5600011}});
+        QCOMPARE(stocked.value("errcode").toString(), QStringLiteral("0"));
+
+        const QJsonObject row = listRow();
+        QCOMPARE(row.value("minPrice").toString(), QStringLiteral("13.00"));
+        QCOMPARE(row.value("maxPrice").toString(), QStringLiteral("19.99"));
+        QCOMPARE(row.value("avaliableStockNum").toString(), QStringLiteral("250"));
+        QCOMPARE(row.value("storeStockNum").toString(), QStringLiteral("142"));
+        const QJsonObject after = detail();
+        QCOMPARE(after.value("minSalePrice").toString(), QStringLiteral("13.00"));
+        QCOMPARE(after.value("maxSalePrice").toString(), QStringLiteral("19.99"));
+        QCOMPARE(after.value("onlineStockNum").toString(), QStringLiteral("250"));
+        QCOMPARE(after.value("offlineStockNum").toString(), QStringLiteral("142"));
+        gateway.stop();
+    }
 };
+
 
 QN_TEST_MAIN(tst_SandboxNewRetailDetail)
 #include "tst_SandboxNewRetailDetail.moc"
