@@ -197,8 +197,8 @@ private slots:
             return;
         }
         QTRY_COMPARE(nrShareTitles(sheet), titles);
-        QVERIFY(!sheet->isLoadingShown());
-        QVERIFY(slidIn(sheet));
+        QTRY_VERIFY(!sheet->isLoadingShown());
+        QTRY_VERIFY(slidIn(sheet));
         for (QNShareItemView *item : sheet->shareBGView()->itemViews()) {
             QN_REACHABLE(item->itemButton());
         }
