@@ -556,11 +556,15 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &goodsCatalogue, &goodsCreation,
                 &goodsAttributes, &customerBook, &customerDetail,
                 &customerFilter, &customerRecords};
-    // The goods detail shows the SKUs' current price range.
+    // The goods detail shows the SKUs' current price range and sellable stock.
     newRetailDetail.setFigures([this](qint64 goodsId, QJsonObject &detail) {
         if (const auto range = newRetailPrices.priceRange(goodsId)) {
             detail.insert(QStringLiteral("minSalePrice"), range->first);
             detail.insert(QStringLiteral("maxSalePrice"), range->second);
+        }
+        if (const auto stock = newRetailStock.goodsSellable(goodsId)) {
+            detail.insert(QStringLiteral("onlineStockNum"), QString::number(stock->first));
+            detail.insert(QStringLiteral("offlineStockNum"), QString::number(stock->second));
         }
     });
     services.append(&customerSends);
@@ -575,22 +579,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
             row.insert(QStringLiteral("minPrice"), range->first);
             row.insert(QStringLiteral("maxPrice"), range->second);
         }
-        const std::optional<QJsonObject> record = newRetailGoods.goods(goodsId);
-        if (!record)
-            return;
-        qint64 online = 0;
-        qint64 offline = 0;
-        bool counted = false;
-        for (const QJsonValue &sku : record->value(QStringLiteral("skuList")).toArray()) {
-            if (const auto stock = newRetailStock.sellable(sku.toObject().value(QStringLiteral("skuId")).toVariant().toLongLong())) {
-                online += stock->first;
-                offline += stock->second;
-                counted = true;
-            }
-        }
-        if (counted) {
-            row.insert(QStringLiteral("avaliableStockNum"), QString::number(online));
-            row.insert(QStringLiteral("storeStockNum"), QString::number(offline));
+        if (const auto stock = newRetailStock.goodsSellable(goodsId)) {
+            row.insert(QStringLiteral("avaliableStockNum"), QString::number(stock->first));
+            row.insert(QStringLiteral("storeStockNum"), QString::number(stock->second));
         }
     });
     services.append(&customerGroups);

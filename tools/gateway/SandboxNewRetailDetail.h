@@ -27,8 +27,8 @@
 // one offline (level 1); every other goods none.
 //
 // Fixture goods (ids 560001–560350 of store 7006; the catalogue decides which exist):
-//   560001 "鲜榨橙汁 330ml": stock 120 online, 86 offline, prices 9.90~19.90 (the detail fixture)
-//   560002 off the shelf; prices 5 and 5.004 (one price when shown with two decimals)
+//   560001 "鲜榨橙汁 330ml": stock 235 online, 142 offline, prices 12.50~15.80
+//   560002 off the shelf; stock 240 and 140, prices 8.80~16.00
 //   560003 barred from sale, sale channel 2 (no sharing); empty stock texts ("~" when shown)
 //   560004 has no page of its own (no "goodsOriginalUrl")
 //   560005 the activities above

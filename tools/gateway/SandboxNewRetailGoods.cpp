@@ -82,7 +82,8 @@ QJsonObject nrGoodsGenerated(qint64 id, const QString &titlePattern)
 {
     const qint64 n = id - SandboxNewRetailGoods::FirstGoodsId + 1;
     const qint64 cents = 990 + (n % 20) * 500;
-    const qint64 online = (n * 7) % 50;
+    // Sold out online: 560025, 560075, … (every 50th from the 25th).
+    const qint64 online = (n * 7 + 25) % 50;
     const qint64 store = (n * 3) % 40;
     const qint64 group = 101 + id % 13;
     QJsonArray filters{QJsonObject{{QStringLiteral("filterType"), 1}, {QStringLiteral("filterId"), group}},

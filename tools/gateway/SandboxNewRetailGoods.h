@@ -45,9 +45,9 @@
 //
 // Fixture goods (store 7006; SPU code "SPU<id>", bar code "69" + the id in 11 digits, SKU ids
 // goodsId * 10 + n):
-//   560001  "鲜榨橙汁 330ml", three SKUs, on the shelf, 9.90~19.90 (the detail, price and stock pages)
+//   560001  "鲜榨橙汁 330ml", three SKUs, on the shelf, 12.50~15.80 (the detail, price and stock pages)
 //   560002  two SKUs, off the shelf
-//   560003  barred from sale (isCanSell false), sale channel 2 (no sharing)
+//   560003  barred from sale (isCanSell false), sale channel 2 (no sharing), empty stock texts
 //   560004  no "goodsOriginalUrl" (its page is gone)
 //   560005  activities of levels 1–3
 //   560006  sold out (stock 0 online and in store)

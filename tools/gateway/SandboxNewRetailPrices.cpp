@@ -165,11 +165,20 @@ std::optional<NrpGoods> SandboxNewRetailPrices::Private::goodsLocked(qint64 good
         goods = fixtureGoods.value(goodsId);
     } else if (listed) {
         goods.storeId = SandboxJsonText::text(listed->value(QStringLiteral("storeId")));
-        for (const QJsonValue &element : listed->value(QStringLiteral("skuList")).toArray()) {
-            const QJsonObject entry = element.toObject();
+        // The catalogue's own price range is where its goods start, so the list and this service
+        // agree: the last of several SKUs at the highest price, the others at the lowest.
+        const QJsonArray listedSkus = listed->value(QStringLiteral("skuList")).toArray();
+        for (qsizetype i = 0; i < listedSkus.size(); ++i) {
+            const QJsonObject entry = listedSkus.at(i).toObject();
             QJsonObject sku{{QStringLiteral("skuId"), entry.value(QStringLiteral("skuId"))}};
             const QString name = entry.value(QStringLiteral("skuName")).toString();
             sku.insert(QStringLiteral("skuInfoList"), name.isEmpty() ? QJsonArray() : QJsonArray{name});
+            const QJsonValue price = listed->value(i > 0 && i + 1 == listedSkus.size() ? QStringLiteral("maxPrice")
+                                                                                      : QStringLiteral("minPrice"));
+            if (nrpCents(price)) {
+                sku.insert(QStringLiteral("salePrice"), price);
+                sku.insert(QStringLiteral("merchantSalePrice"), price);
+            }
             goods.skus.append(nrpSkuFrom(sku, defaults));
         }
     } else {

@@ -20,8 +20,9 @@ class SandboxNewRetailGoods;
 //
 // Where the SKUs come from: goods listed in the fixture "newretail_prices.json" carry their own
 // SKUs; every other goods the catalogue knows (the new-retail goods list's goods, looked up by
-// id: "storeId" and "skuList": [{"skuId", "skuName"}]) gets one row per catalogue SKU with the
-// fixture's "defaults". Sellable stock of a row comes from the stock hook when one is set (the
+// id: "storeId", "skuList": [{"skuId", "skuName"}], "minPrice" and "maxPrice") gets one row per
+// catalogue SKU with the fixture's "defaults", priced at the catalogue's range (the last of
+// several SKUs at "maxPrice", the others at "minPrice"). Sellable stock of a row comes from the stock hook when one is set (the
 // stock service's online and offline totals), else from the fixture.
 //
 // Identity and rights, as the platform checks them: a request acts at the store of its

@@ -130,6 +130,19 @@ std::optional<SandboxNewRetailStock::Goods> SandboxNewRetailStock::describe(qint
             names.insert(skuId, nrStockFirstText(sku.toObject(), {"skuName", "title"}));
         }
     }
+    // A goods the fixture does not write takes the default warehouses, agreeing with what the
+    // catalogue says of it: a channel the catalogue shows at 0 is sold out in every warehouse, and
+    // a goods whose catalogue stock texts are both empty is stocked nowhere (no warehouses).
+    bool unstocked = false;
+    bool onlineOut = false;
+    bool offlineOut = false;
+    if (listed) {
+        const QString online = SandboxJsonText::text(listed->value(QStringLiteral("avaliableStockNum")));
+        const QString offline = SandboxJsonText::text(listed->value(QStringLiteral("storeStockNum")));
+        unstocked = listed->contains(QStringLiteral("avaliableStockNum")) && online.isEmpty() && offline.isEmpty();
+        onlineOut = online == QLatin1String("0");
+        offlineOut = offline == QLatin1String("0");
+    }
     const bool allZero = fixture.value(QStringLiteral("allZero")).toBool(false);
     auto withStock = [goodsId, allZero](Sku sku, QList<Warehouse> warehouses) {
         for (qsizetype i = 0; i < warehouses.size(); ++i) {
@@ -173,7 +186,14 @@ std::optional<SandboxNewRetailStock::Goods> SandboxNewRetailStock::describe(qint
             Sku sku;
             sku.skuId = skuId;
             sku.title = names.value(skuId);
-            goods.skus.append(withStock(sku, defaults));
+            QList<Warehouse> warehouses = unstocked ? QList<Warehouse>() : defaults;
+            for (Warehouse &w : warehouses) {
+                if (onlineOut)
+                    w.online = 0;
+                if (offlineOut)
+                    w.offline = 0;
+            }
+            goods.skus.append(withStock(sku, warehouses));
         }
     }
     return goods;
@@ -315,24 +335,45 @@ QJsonObject SandboxNewRetailStock::update(const QJsonObject &param)
     return nrStockError("40400", QStringLiteral("商品规格不存在"));
 }
 
+std::optional<std::pair<qint64, qint64>> SandboxNewRetailStock::sellableOf(const Sku &sku)
+{
+    // Stocked nowhere: no figures, rather than a sold-out 0.
+    if (sku.warehouses.isEmpty())
+        return std::nullopt;
+    qint64 online = 0;
+    qint64 offline = 0;
+    for (const Warehouse &w : sku.warehouses) {
+        online += w.online;
+        offline += w.offline;
+    }
+    return std::make_pair(online, offline);
+}
+
 std::optional<std::pair<qint64, qint64>> SandboxNewRetailStock::sellable(qint64 skuId) const
 {
     const std::optional<Goods> goods = goodsRecord(skuId / 10);
     if (!goods)
         return std::nullopt;
-    std::lock_guard lock(m_mutex);
-    for (const Sku &sku : m_goods.value(skuId / 10).skus) {
-        if (sku.skuId != skuId)
-            continue;
-        qint64 online = 0;
-        qint64 offline = 0;
-        for (const Warehouse &w : sku.warehouses) {
-            online += w.online;
-            offline += w.offline;
-        }
-        return std::make_pair(online, offline);
+    for (const Sku &sku : goods->skus) {
+        if (sku.skuId == skuId)
+            return sellableOf(sku);
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<qint64, qint64>> SandboxNewRetailStock::goodsSellable(qint64 goodsId) const
+{
+    const std::optional<Goods> goods = goodsRecord(goodsId);
+    if (!goods)
+        return std::nullopt;
+    std::optional<std::pair<qint64, qint64>> total;
+    for (const Sku &sku : goods->skus) {
+        if (const std::optional<std::pair<qint64, qint64>> each = sellableOf(sku)) {
+            const std::pair<qint64, qint64> sum = total.value_or(std::pair<qint64, qint64>(0, 0));
+            total = std::make_pair(sum.first + each->first, sum.second + each->second);
+        }
+    }
+    return total;
 }
 
 std::optional<qint64> SandboxNewRetailStock::stock(qint64 skuId, qint64 warehouseId, int channelType) const

@@ -22,7 +22,9 @@
 // `newretail_stock.json`: hand-written SKUs and warehouses (560001: three SKUs; SKU 5600011 has a
 // non-editable warehouse 8002 and one of an unknown kind 8009, SKU 5600013 none; 560002: two SKUs;
 // 560006 sold out everywhere); every other SKU gets the default warehouses 8001 (商家仓) and
-// 8002 (独立仓). A warehouse's single product id is skuId * 100 + its position (from 1).
+// 8002 (独立仓), sold out on a channel the catalogue shows at "0" ("avaliableStockNum" online,
+// "storeStockNum" offline), or no warehouses at all when both texts are empty (560003). A
+// warehouse's single product id is skuId * 100 + its position (from 1).
 //
 // "VAVIrezorir.goods.queryGoodsInventoryDetail" {"goodsId", "channelType", "storeId"} answers
 // {"detailVo": {"goodsId", "goodsTitle", "defaultImageUrl", "isMutiSku", "skuStockList": [{"skuId",
@@ -69,8 +71,11 @@ public:
     void restoreState(const QJsonObject &state) override;
 
     // The SKU's sellable stock summed over its warehouses: (online, offline); none for a SKU of
-    // no known goods.
+    // no known goods or one stocked in no warehouse.
     std::optional<std::pair<qint64, qint64>> sellable(qint64 skuId) const;
+    // The goods' sellable stock summed over its SKUs that hold figures; none when none does (the
+    // goods' list row and detail then keep the catalogue's own texts).
+    std::optional<std::pair<qint64, qint64>> goodsSellable(qint64 goodsId) const;
     // One warehouse's stock of a channel; none when the SKU has no such warehouse.
     std::optional<qint64> stock(qint64 skuId, qint64 warehouseId, int channelType) const;
     // Sets one warehouse's stock of a channel as another device would (tests: stale figures);
@@ -108,6 +113,7 @@ private:
     std::optional<Goods> describe(qint64 goodsId) const;
     QJsonObject query(const QJsonObject &param);
     QJsonObject update(const QJsonObject &param);
+    static std::optional<std::pair<qint64, qint64>> sellableOf(const Sku &sku);
     static QJsonObject toJson(const Goods &goods);
     static Goods fromJson(const QJsonObject &json);
 

@@ -124,7 +124,8 @@ private slots:
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 
-    // The rows as the sandbox holds the SKUs of 560001.
+    // The rows as the sandbox holds the SKUs of 560001: the stock is each SKU's sum over its
+    // warehouses; 5600013 is stocked nowhere, so its row keeps its own texts.
     void rowsShowValuesPricesAndStock_data()
     {
         QTest::addColumn<int>("section");
@@ -133,8 +134,8 @@ private slots:
         QTest::addColumn<QString>("online");
         QTest::addColumn<QString>("offline");
         QTest::addColumn<int>("priceTop");
-        QTest::newRow("two values") << 0 << "330ml / 原味" << "售价：￥12.50" << "线上可售:120" << "线下可售:30" << 15;
-        QTest::newRow("middle value empty") << 1 << "330ml / 少糖" << "售价：￥13.00" << "线上可售:8" << "线下可售:~" << 15;
+        QTest::newRow("two values") << 0 << "330ml / 原味" << "售价：￥12.50" << "线上可售:165" << "线下可售:112" << 15;
+        QTest::newRow("middle value empty") << 1 << "330ml / 少糖" << "售价：￥13.00" << "线上可售:70" << "线下可售:30" << 15;
         QTest::newRow("no values") << 2 << "" << "售价：￥15.80" << "线上可售:~" << "线下可售:0" << 5;
     }
     void rowsShowValuesPricesAndStock()

@@ -36,6 +36,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -157,9 +159,15 @@ class tst_ECNRGoodsDetailViewController : public QObject
         return opened ? page : nullptr;
     }
 
+    // The detail as the gateway answers it now, its own address filled in where the fixtures
+    // name it (picture addresses), so it compares with what the page received.
     QJsonObject gatewayDetail(qint64 goodsId) const
     {
-        return m_gateway->service<SandboxNewRetailDetail>().detail(goodsId, QString()).value_or(QJsonObject());
+        const QJsonObject raw =
+            m_gateway->service<SandboxNewRetailDetail>().detail(goodsId, m_gateway->baseUrl()).value_or(QJsonObject());
+        const QByteArray filled = SandboxGateway::substituteMarkers(QJsonDocument(raw).toJson(QJsonDocument::Compact),
+                                                                    m_gateway->port(), QDateTime::currentDateTime());
+        return QJsonDocument::fromJson(filled).object();
     }
 
     void standIn(const QString &name, const QMetaObject &meta, std::function<QObject *()> make)

@@ -307,7 +307,7 @@ private slots:
         ECNRGoodsListTableViewCell *first = cell(page, 0);
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->model()->title, QStringLiteral("鲜榨橙汁 330ml"));
-        QCOMPARE(first->goodsPriceText(), QStringLiteral("￥9.90 ~ 19.90"));
+        QCOMPARE(first->goodsPriceText(), QStringLiteral("￥12.50 ~ 15.80"));
         QVERIFY(first->goodsStockLabel()->text().startsWith(QStringLiteral("线上可售:")));
         QVERIFY(first->goodsSalesLabel()->text().startsWith(QStringLiteral("线下可售:")));
         QVERIFY(!first->statusView()->isVisible());

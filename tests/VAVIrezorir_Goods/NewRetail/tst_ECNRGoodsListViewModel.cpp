@@ -222,7 +222,7 @@ private slots:
         shared->append({3, 0, 302});
         QVERIFY(!load(*all, true).more);
         QCOMPARE(m_gateway->lastParam(kNrVmListRoute).value("filterConditionList").toArray().size(), 1);
-        QCOMPARE(ids(*all), (NrVmIds{560006, 560050, 560100, 560150, 560200, 560250, 560300, 560350}));
+        QCOMPARE(ids(*all), (NrVmIds{560006, 560025, 560075, 560125, 560175, 560225, 560275, 560325}));
     }
 
     // ---- paging
@@ -303,11 +303,12 @@ private slots:
         const ECNRGoodsListModelPtr juice = vm->goodsAt(0);
         QCOMPARE(juice->goodsId, 560001);
         QCOMPARE(juice->title, QStringLiteral("鲜榨橙汁 330ml"));
-        QCOMPARE(juice->minPrice(), QStringLiteral("9.90"));
-        QCOMPARE(juice->maxPrice(), QStringLiteral("19.90"));
-        QCOMPARE(juice->disPlaySalePrice, QStringLiteral("￥9.90~19.90"));
-        QCOMPARE(juice->avaliableStockNum(), QStringLiteral("60"));
-        QCOMPARE(juice->storeStockNum(), QStringLiteral("45"));
+        // The SKUs' store prices and their sellable stock summed, as those services hold them.
+        QCOMPARE(juice->minPrice(), QStringLiteral("12.50"));
+        QCOMPARE(juice->maxPrice(), QStringLiteral("15.80"));
+        QCOMPARE(juice->disPlaySalePrice, QStringLiteral("￥12.50~15.80"));
+        QCOMPARE(juice->avaliableStockNum(), QStringLiteral("235"));
+        QCOMPARE(juice->storeStockNum(), QStringLiteral("142"));
         QCOMPARE(juice->isMultiSku, 1);
         QCOMPARE(juice->goodsBizTagList.value(0).text, QStringLiteral("新品"));
         QVERIFY(!juice->isBatch && !juice->isSelected && !juice->isShowOperationView && !juice->isShowAnimation);

@@ -37,8 +37,8 @@ private slots:
         QTest::addColumn<QString>("online");
         QTest::addColumn<QString>("offline");
         QTest::addColumn<bool>("hasPage");
-        QTest::newRow("main goods") << qint64(560001) << false << true << qint64(0) << "120" << "86" << true;
-        QTest::newRow("off the shelf") << qint64(560002) << true << true << qint64(0) << "30" << "12" << true;
+        QTest::newRow("main goods") << qint64(560001) << false << true << qint64(0) << "235" << "142" << true;
+        QTest::newRow("off the shelf") << qint64(560002) << true << true << qint64(0) << "240" << "140" << true;
         QTest::newRow("barred, not sold online") << qint64(560003) << false << false << qint64(2) << "" << "" << true;
         QTest::newRow("no page of its own") << qint64(560004) << false << true << qint64(0) << "0" << "0" << false;
         QTest::newRow("sold out") << qint64(560006) << false << true << qint64(0) << "0" << "0" << true;

@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("a sub-condition") << QJsonObject{{"filterConditionList", QJsonArray{nrFilter(1, 1011, 101)}}}
                                          << qint64(14) << QList<qint64>{560001, 560014, 560040, 560066, 560092};
         QTest::newRow("sold out") << QJsonObject{{"filterConditionList", QJsonArray{nrFilter(3, 302)}}} << qint64(8)
-                                  << QList<qint64>{560006, 560050, 560100, 560150, 560200};
+                                  << QList<qint64>{560006, 560025, 560075, 560125, 560175};
         QTest::newRow("every condition") << QJsonObject{{"filterConditionList", QJsonArray{nrFilter(1, 101), nrFilter(4, 401)}},
                                                         {"goodsStatus", 0}}
                                          << qint64(6) << QList<qint64>{560001, 560006, 560040, 560248, 560287};
@@ -141,8 +141,8 @@ private slots:
         const QJsonObject row = nrAsk(store, "/ec/goods/queryGoodsList", {{"pageSize", 1}, {"start", 0}})
                                     .value("data").toObject().value("pageList").toArray().first().toObject();
         QCOMPARE(row.value("title").toString(), QStringLiteral("鲜榨橙汁 330ml"));
-        QCOMPARE(row.value("minPrice").toString(), QStringLiteral("9.90"));
-        QCOMPARE(row.value("maxPrice").toString(), QStringLiteral("19.90"));
+        QCOMPARE(row.value("minPrice").toString(), QStringLiteral("12.50"));
+        QCOMPARE(row.value("maxPrice").toString(), QStringLiteral("15.80"));
         QCOMPARE(row.value("isMultiSku").toInt(), 1);
         QVERIFY(!row.contains("skuList") && !row.contains("filters") && !row.contains("barCode"));
         const std::optional<QJsonObject> goods = store.goods(560001);

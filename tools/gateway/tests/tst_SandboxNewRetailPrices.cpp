@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(first.value("salePrice").toString(), QStringLiteral("12.50"));
         QCOMPARE(first.value("adviseSalePriceMin").toString(), QStringLiteral("10.00"));
         QCOMPARE(first.value("adviseSalePriceMax").toString(), QStringLiteral("20.00"));
-        QCOMPARE(first.value("onlineStockNum").toString(), QStringLiteral("120"));
+        QCOMPARE(first.value("onlineStockNum").toString(), QStringLiteral("165"));
         QVERIFY(rows.at(2).toObject().value("adviseSalePriceMax").isNull());
 
         // A catalogue goods gets one row per catalogue SKU.
@@ -84,7 +84,7 @@ private slots:
         const QJsonArray hooked = nrpPage(prices, 560001, 1).value("data").toObject().value("pageList").toArray();
         QCOMPARE(hooked.at(0).toObject().value("onlineStockNum").toString(), QStringLiteral("7"));
         QCOMPARE(hooked.at(0).toObject().value("offlineStockNum").toString(), QStringLiteral("3"));
-        QCOMPARE(hooked.at(1).toObject().value("onlineStockNum").toString(), QStringLiteral("8"));
+        QCOMPARE(hooked.at(1).toObject().value("onlineStockNum").toString(), QStringLiteral("70"));
     }
 
     void skuPagesOfTen_data()
@@ -191,7 +191,8 @@ private slots:
         QCOMPARE(prices.salePrice(skuId).value_or(QString()), priceAfter);
     }
 
-    // Over the goods list's own catalogue: its generated goods carry one SKU each, of the store's.
+    // Over the goods list's own catalogue: its generated goods carry one SKU each, of the store's,
+    // at the catalogue's price (560200: 9.90).
     void listCatalogueGoodsArePriced()
     {
         SandboxNewRetailGoods goods(SandboxGateway::defaultFixturesDir());
@@ -200,9 +201,9 @@ private slots:
         QCOMPARE(data.value("totalCount").toInteger(), 1);
         const QJsonObject sku = data.value("pageList").toArray().at(0).toObject();
         QCOMPARE(sku.value("skuId").toInteger(), 5602001);
-        QCOMPARE(sku.value("salePrice").toString(), QStringLiteral("19.90"));
+        QCOMPARE(sku.value("salePrice").toString(), QStringLiteral("9.90"));
         QCOMPARE(nrpPage(prices, 560200, 1, QStringLiteral("7002")).value("errcode").toString(), QStringLiteral("31001"));
-        QCOMPARE(nrpChange(prices, 560200, 5602001, "19.90", "25.00").value("errcode").toString(), QStringLiteral("0"));
+        QCOMPARE(nrpChange(prices, 560200, 5602001, "9.90", "25.00").value("errcode").toString(), QStringLiteral("0"));
         QCOMPARE(prices.priceRange(560200), std::make_optional(std::make_pair(QStringLiteral("25.00"), QStringLiteral("25.00"))));
     }
 
