@@ -19,6 +19,7 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNButton.h"
+#include "QNNavigationBar.h"
 #include "QNPageMenuView.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -174,6 +175,45 @@ private slots:
         QVERIFY(loaded(page->currentViewController()));
         QN_TAP(page->titleViewSearch());
         QTRY_VERIFY(nav()->topViewController() != page && NRGoodsTestStage::settled(m_stage));
+    }
+
+    // The header fills the bar between the back item and the filter/batch items, and a tap near
+    // either of its ends (not only on the magnifier) opens the search.
+    void searchHeaderFillsTheTitleArea_data()
+    {
+        QTest::addColumn<bool>("nearLeftEnd");
+        QTest::newRow("near the left end") << true;
+        QTest::newRow("near the right end") << false;
+    }
+
+    void searchHeaderFillsTheTitleArea()
+    {
+        QFETCH(bool, nearLeftEnd);
+        ECNRGoodsListManagerController *page = openManager();
+        QVERIFY(page);
+        QVERIFY(loaded(page->currentViewController()));
+        ECNRGoodsSearchHeader *header = page->titleViewSearch();
+        QN_REACHABLE(header);
+        QNNavigationBar *bar = nav()->navigationBar();
+        QCOMPARE(bar->titleView(), static_cast<QWidget *>(header));
+        // The room the items leave: the bar keeps its title centred, clear of both sides.
+        int side = 0;
+        for (QWidget *item : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (item == header || item == bar->titleLabel() || !item->isVisible())
+                continue;
+            const QRect r = item->geometry();
+            side = std::max(side, r.center().x() < bar->width() / 2 ? r.right() + 1 : bar->width() - r.left());
+            QVERIFY2(!r.intersects(header->geometry()), qPrintable(item->objectName()));
+        }
+        QVERIFY(side > 0);
+        QCOMPARE(header->width(), bar->width() - 2 * side);
+        QVERIFY(header->width() > bar->width() / 2);
+        QVERIFY(header->placeholderLabel()->isVisible());
+        const QPoint at(nearLeftEnd ? 4 : header->width() - 4, header->height() / 2);
+        QN_TAP(header, at);
+        QTRY_VERIFY(nav()->topViewController() != page && NRGoodsTestStage::settled(m_stage));
+        QCOMPARE(QString::fromLatin1(nav()->topViewController()->metaObject()->className()),
+                 QStringLiteral("ECNRGoodsSearchController"));
     }
 
     // ---- batch mode

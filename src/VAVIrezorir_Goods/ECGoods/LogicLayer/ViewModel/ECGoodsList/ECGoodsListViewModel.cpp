@@ -1,5 +1,6 @@
 #include "ECGoodsListViewModel.h"
 
+#include "ECGoodsRowList.h"
 #include "ECService.h"
 #include "QNLog.h"
 #include "QNSVP.h"
@@ -32,28 +33,17 @@ ECGoodsListViewModel::~ECGoodsListViewModel() = default;
 
 QList<ECGoodsListModelPtr> ECGoodsListViewModel::goodsList() const
 {
-    QList<ECGoodsListModelPtr> rows;
-    rows.reserve(dataList().size());
-    for (const QNBaseModelPtr &row : dataList())
-        rows << std::static_pointer_cast<ECGoodsListModel>(row);
-    return rows;
+    return ECGoodsRowList::rows<ECGoodsListModel>(dataList());
 }
 
 ECGoodsListModelPtr ECGoodsListViewModel::goodsAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return nullptr;
-    return std::static_pointer_cast<ECGoodsListModel>(dataList().at(row));
+    return ECGoodsRowList::rowAt<ECGoodsListModel>(dataList(), row);
 }
 
 std::optional<QNIndexPath> ECGoodsListViewModel::indexPathOf(const ECGoodsListModelPtr &model) const
 {
-    if (!model)
-        return std::nullopt;
-    const qsizetype row = dataList().indexOf(std::static_pointer_cast<QNBaseModel>(model));
-    if (row < 0)
-        return std::nullopt;
-    return QNIndexPath::indexPathForRow(int(row), 0);
+    return ECGoodsRowList::indexPathOf(dataList(), model);
 }
 
 std::optional<QNIndexPath> ECGoodsListViewModel::indexPathOfGoodsId(qint64 goodsId) const

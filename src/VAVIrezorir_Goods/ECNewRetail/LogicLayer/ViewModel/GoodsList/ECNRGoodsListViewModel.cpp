@@ -1,5 +1,6 @@
 #include "ECNRGoodsListViewModel.h"
 
+#include "ECGoodsRowList.h"
 #include "ECService.h"
 #include "QNSVP.h"
 
@@ -58,28 +59,17 @@ void ECNRGoodsListViewModel::setScanKey(const QString &key)
 
 QList<ECNRGoodsListModelPtr> ECNRGoodsListViewModel::goodsList() const
 {
-    QList<ECNRGoodsListModelPtr> rows;
-    rows.reserve(dataList().size());
-    for (const QNBaseModelPtr &row : dataList())
-        rows << std::static_pointer_cast<ECNRGoodsListModel>(row);
-    return rows;
+    return ECGoodsRowList::rows<ECNRGoodsListModel>(dataList());
 }
 
 ECNRGoodsListModelPtr ECNRGoodsListViewModel::goodsAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return nullptr;
-    return std::static_pointer_cast<ECNRGoodsListModel>(dataList().at(row));
+    return ECGoodsRowList::rowAt<ECNRGoodsListModel>(dataList(), row);
 }
 
 std::optional<QNIndexPath> ECNRGoodsListViewModel::indexPathOf(const ECNRGoodsListModelPtr &model) const
 {
-    if (!model)
-        return std::nullopt;
-    const qsizetype row = dataList().indexOf(std::static_pointer_cast<QNBaseModel>(model));
-    if (row < 0)
-        return std::nullopt;
-    return QNIndexPath::indexPathForRow(int(row), 0);
+    return ECGoodsRowList::indexPathOf(dataList(), model);
 }
 
 void ECNRGoodsListViewModel::setIsBatch(bool batch)

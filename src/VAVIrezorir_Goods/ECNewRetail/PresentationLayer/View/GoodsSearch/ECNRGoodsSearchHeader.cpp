@@ -16,8 +16,10 @@ ECNRGoodsSearchHeader::ECNRGoodsSearchHeader(const QRect &frame, QWidget *parent
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("nrGoodsSearchHeader"));
-    if (frame.isValid())
+    if (frame.isValid()) {
         setGeometry(frame);
+        m_wantedSize = frame.size();
+    }
     setAttribute(Qt::WA_TranslucentBackground);
     m_icon = new PZImageView(QNImageAsset::imageNamed(QN_PICTURE("qn_public_searchIcon")), this);
     m_icon->setGeometry(5, 4, 22, 22);
@@ -39,6 +41,11 @@ ECNRGoodsSearchHeader::ECNRGoodsSearchHeader(const QRect &frame, QWidget *parent
 ECNRGoodsSearchHeader *ECNRGoodsSearchHeader::initWithFrame(const QRect &frame, QWidget *parent)
 {
     return new ECNRGoodsSearchHeader(frame, parent);
+}
+
+QSize ECNRGoodsSearchHeader::sizeHint() const
+{
+    return m_wantedSize.isValid() ? m_wantedSize : QWidget::sizeHint();
 }
 
 void ECNRGoodsSearchHeader::paintEvent(QPaintEvent *)

@@ -26,6 +26,10 @@ public:
     QLabel *placeholderLabel() const { return m_label; }
     QPushButton *actionButton() const { return m_button; }
 
+    // The width asked for at creation: a title bar that lays the header out by its size hint
+    // keeps it as wide as the room allows instead of shrinking it to what it last got.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -34,4 +38,5 @@ private:
     PZImageView *m_icon = nullptr;
     QLabel *m_label = nullptr;
     QPushButton *m_button = nullptr;
+    QSize m_wantedSize;
 };
