@@ -248,7 +248,8 @@ private slots:
         QVERIFY(!tab->popController());
         m_gateway->release(kBehaviorStepsApi);
         QTRY_VERIFY_WITH_TIMEOUT(tab->popController() && tab->popController()->isPresented(), QNTestRunner::kPatienceMs);
-        QVERIFY(!host->isLoadingShown());
+        // The indicator fades out once the steps are in.
+        QTRY_VERIFY_WITH_TIMEOUT(!host->isLoadingShown(), QNTestRunner::kPatienceMs);
     }
 
     // No sheet: a visit without steps says so; one without an id or a failing server shows the
