@@ -38,15 +38,9 @@ SandboxIdentityCards::SandboxIdentityCards(QString fixturesDir)
 void SandboxIdentityCards::load()
 {
     m_cards.clear();
-    m_rights.clear();
     m_customers.clear();
     m_nextId = 1;
-    const QJsonObject auth =
-        SandboxJsonText::readObject(QDir(m_fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
-    const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
-    for (auto it = answers.begin(); it != answers.end(); ++it)
-        m_rights.insert(it.key(),
-                        it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
+    m_rights = SandboxJsonText::storeRights(m_fixturesDir);
     const QJsonObject customers = SandboxJsonText::readObject(QDir(m_fixturesDir).filePath(QStringLiteral("billing_customers.json")));
     const QJsonObject byStore = customers.value(QStringLiteral("stores")).toObject();
     for (auto it = byStore.begin(); it != byStore.end(); ++it) {

@@ -1,5 +1,7 @@
 #include "SandboxJsonText.h"
 
+#include <QDir>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QVariant>
@@ -61,4 +63,14 @@ QJsonObject success(const QJsonValue &data)
             {QStringLiteral("errmsg"), QStringLiteral("success")},
             {QStringLiteral("data"), data}};
 }
+QHash<QString, QString> storeRights(const QString &fixturesDir)
+{
+    QHash<QString, QString> rights;
+    const QJsonObject auth = readObject(QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
+    const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
+    for (auto it = answers.begin(); it != answers.end(); ++it)
+        rights.insert(it.key(), it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
+    return rights;
+}
+
 } // namespace SandboxJsonText

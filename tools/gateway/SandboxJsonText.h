@@ -3,6 +3,7 @@
 // gateway share: the gateway's clients send ids, flags and numbers as text or as JSON numbers
 // alike, and every service answers in the same envelope.
 
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
@@ -18,6 +19,10 @@ QString text(const QJsonValue &value, int digits = QLocale::FloatingPointShortes
 qint64 integer(const QJsonValue &value, qint64 otherwise);
 // The object the JSON file at `path` holds; empty when it does not open or is no object.
 QJsonObject readObject(const QString &path);
+// Each store's permission text ("keys") of the permission table the fixtures in `fixturesDir`
+// hold ("paths/manage/user/getWorkbenchAuthKey.json"), by store id: the rights the sandbox's
+// services check a request against.
+QHash<QString, QString> storeRights(const QString &fixturesDir);
 // The envelope of a refusal with `code`.
 QJsonObject error(const char *code, const QString &message);
 // The envelope of a success carrying `data`.

@@ -182,12 +182,7 @@ void SandboxNewRetailGoods::Private::load()
 {
     goods.clear();
     indexOfId.clear();
-    rights.clear();
-    const QJsonObject auth = SandboxJsonText::readObject(
-        QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
-    const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
-    for (auto it = answers.begin(); it != answers.end(); ++it)
-        rights.insert(it.key(), it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
+    rights = SandboxJsonText::storeRights(fixturesDir);
 
     const QJsonObject fixture = SandboxJsonText::readObject(QDir(fixturesDir).filePath(QStringLiteral("newretail_goods.json")));
     QHash<qint64, QJsonObject> written;

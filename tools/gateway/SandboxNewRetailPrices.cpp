@@ -80,16 +80,6 @@ NrpSku nrpSkuFrom(const QJsonObject &object, const QJsonObject &defaults)
     return sku;
 }
 
-QHash<QString, QString> nrpRights(const QString &fixturesDir)
-{
-    QHash<QString, QString> rights;
-    const QJsonObject auth = SandboxJsonText::readObject(
-        QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
-    const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
-    for (auto it = answers.begin(); it != answers.end(); ++it)
-        rights.insert(it.key(), it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
-    return rights;
-}
 } // namespace
 
 struct SandboxNewRetailPrices::Private
@@ -122,7 +112,7 @@ void SandboxNewRetailPrices::Private::load()
     prices.clear();
     switches.clear();
     locked.clear();
-    rights = nrpRights(fixturesDir);
+    rights = SandboxJsonText::storeRights(fixturesDir);
     const QJsonObject fixture = SandboxJsonText::readObject(QDir(fixturesDir).filePath(QStringLiteral("newretail_prices.json")));
     defaults = fixture.value(QStringLiteral("defaults")).toObject();
     const QJsonObject storeSwitch = fixture.value(QStringLiteral("storeSwitch")).toObject();

@@ -59,17 +59,10 @@ void SandboxNewRetailStock::setCatalogue(Catalogue catalogue)
 void SandboxNewRetailStock::load()
 {
     std::lock_guard lock(m_mutex);
-    m_rights.clear();
     m_defaultWarehouses.clear();
     m_fixtureGoods.clear();
     m_goods.clear();
-    const QJsonObject auth = SandboxJsonText::readObject(
-        QDir(m_fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
-    const QJsonObject answers = auth.value(QStringLiteral("_answers")).toObject();
-    for (auto it = answers.begin(); it != answers.end(); ++it) {
-        m_rights.insert(it.key(),
-                        it.value().toObject().value(QStringLiteral("data")).toObject().value(QStringLiteral("keys")).toString());
-    }
+    m_rights = SandboxJsonText::storeRights(m_fixturesDir);
     const QJsonObject fixture = SandboxJsonText::readObject(QDir(m_fixturesDir).filePath(QStringLiteral("newretail_stock.json")));
     for (const QJsonValue &element : fixture.value(QStringLiteral("defaultWarehouses")).toArray()) {
         const QJsonObject w = element.toObject();
