@@ -29,6 +29,7 @@
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
 #include "SandboxCustomerGroups.h"
+#include "SandboxCustomerAccounts.h"
 #include "SandboxCustomerDetail.h"
 #include "SandboxCustomerGuideInfo.h"
 #include "SandboxCustomerRecords.h"
@@ -469,6 +470,7 @@ struct SandboxGateway::Private
     SandboxCustomerGroups customerGroups{fixturesDir};
     SandboxCustomerRecords customerRecords{fixturesDir};
     SandboxCustomerDetail customerDetail{fixturesDir};
+    SandboxCustomerAccounts customerAccounts{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
     SandboxCustomerInfo customerInfo{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
@@ -586,6 +588,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     });
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
+    services.append(&customerAccounts);
     services.append(&customerInfo);
     services.append(&identityCards);
     services.append(&cashierGuides);

@@ -47,7 +47,7 @@ ECCustomerDetailAccoutManageItem *detailWalkAccountItem(ECMyCustomerDetailViewCo
         if (!account)
             continue;
         for (ECCustomerDetailAccoutManageItem *item : account->itemViews()) {
-            if (item->isVisible() && item->titleLabel()->text() == lable)
+            if (item->isVisible() && item->detailLabel()->text() == lable)
                 return item;
         }
     }

@@ -1,6 +1,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include "CTMediator.h"
+#include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
@@ -9,6 +10,7 @@
 #include "ECCustomerGroupController.h"
 #include "ECCustomerRemarksViewController.h"
 #include "ECMembersDetailViewController.h"
+#include "ECMyCustomerCouponsDetailViewController.h"
 #include "ECMyCustomerDetailBookingInfoViewController.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailLabelViewController.h"
@@ -55,4 +57,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();
+    // The account block's ledgers.
+    registry.registerClass<ECAccountDetailsViewController>();
+    registry.registerClass<ECMyCustomerCouponsDetailViewController>();
 }
