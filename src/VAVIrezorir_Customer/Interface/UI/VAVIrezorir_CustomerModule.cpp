@@ -23,6 +23,8 @@
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendGoodsToCustomerController.h"
+#include "ECSprovinDetailViewController.h"
+#include "ECTransactionDetailsViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -60,4 +62,6 @@ void VAVIrezorir_CustomerModule::registerModule()
     // The account block's ledgers.
     registry.registerClass<ECAccountDetailsViewController>();
     registry.registerClass<ECMyCustomerCouponsDetailViewController>();
+    registry.registerClass<ECTransactionDetailsViewController>();
+    registry.registerClass<ECSprovinDetailViewController>();
 }

@@ -13,7 +13,7 @@
 #include <memory>
 
 class ECTransactionDetailsListViewController;
-class ECTransactionDetailsNearOneTips;
+#include "ECTransactionDetailsNearOneTips.h"
 
 class ECTransactionDetailsViewController : public QNBasePageController
 {
