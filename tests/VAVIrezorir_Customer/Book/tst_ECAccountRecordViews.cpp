@@ -149,6 +149,8 @@ private slots:
         data.currentBalance = QStringLiteral("9");
         const auto promoter = ECAccountDetailsViewModel::headerItems(data, 1, ECCurrencySetting::sharedmanager().currencySign());
         QCOMPARE(promoter.at(0).detail, QStringLiteral("$1.5"));
+        // A promoter figure the server leaves out reads 0 after the sign.
+        QCOMPARE(promoter.at(1).detail, QStringLiteral("$0"));
         // Stored-value figures come as the server sends them.
         QCOMPARE(ECAccountDetailsViewModel::headerItems(data, 0, QStringLiteral("$")).at(0).detail, QStringLiteral("9"));
     }

@@ -282,8 +282,11 @@ private slots:
             QCOMPARE(carTextColour(page->cellAt(0)->moneyLabel()), QColor(0, 0, 0));
             QCOMPARE(carTextColour(page->cellAt(1)->moneyLabel()), QColor(0xFF, 0x50, 0x50));
         }
-        QCOMPARE(m_gateway->lastParam(ECAccountDetailsViewModel::pathForStyle(cellStyle).prepend("/zodud/"))
-                     .value("queryWid").toInteger(), 1001);
+        const QString route = ECAccountDetailsViewModel::pathForStyle(cellStyle).prepend("/zodud/");
+        QCOMPARE(m_gateway->lastParam(route).value("queryWid").toInteger(), 1001);
+        QCOMPARE(m_gateway->lastParam(route).value("pageIndex").toInteger(), 1);
+        // The list's own start and the page's first load are one request.
+        QCOMPARE(m_gateway->count(route), 1);
     }
 
     void ledgerPagesToItsTotal()

@@ -29,11 +29,16 @@ QList<ECAccountDetailsheaderItemModel> ECAccountDetailsViewModel::headerItems(co
                                                                               quint64 style, const QString &currencySign)
 {
     switch (style) {
-    case 1:
-        // The promoter figures carry the currency sign in front of the server's value.
-        return {{QStringLiteral("待结算"), currencySign + data.cash},
-                {QStringLiteral("未入账"), currencySign + data.notRecorded},
-                {QStringLiteral("已结算"), currencySign + data.withdrawal}};
+    case 1: {
+        // The promoter figures carry the currency sign in front of the server's value; one the
+        // server leaves out reads 0, as the other ledgers' figures do, not a bare sign.
+        const auto withSign = [&currencySign](const QString &value) {
+            return currencySign + (value.isEmpty() ? QStringLiteral("0") : value);
+        };
+        return {{QStringLiteral("待结算"), withSign(data.cash)},
+                {QStringLiteral("未入账"), withSign(data.notRecorded)},
+                {QStringLiteral("已结算"), withSign(data.withdrawal)}};
+    }
     case 2:
         return {{QStringLiteral("当前积分"), data.currentPoint}, {QStringLiteral("累计积分"), data.totalPoint}};
     default:
