@@ -13,11 +13,13 @@ const QString kAccountDetailCellThree = QStringLiteral("ECAccountDetailCellThree
 const char *const kAccountDetailGain = "000000";
 const char *const kAccountDetailLoss = "FF5050";
 
+// The app's style sheet wins over palettes: the colour goes into a sheet of the label's own too.
 void accountDetailColour(QLabel *label, const QColor &colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
 }
 } // namespace
 

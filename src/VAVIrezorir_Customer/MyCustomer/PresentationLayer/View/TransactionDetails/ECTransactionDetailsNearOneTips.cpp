@@ -23,6 +23,8 @@ ECTransactionDetailsNearOneTips::ECTransactionDetailsNearOneTips(QWidget *parent
     QPalette palette = m_textLabel->palette();
     palette.setColor(QPalette::WindowText, ECCustomerDetailStyle::hex(kNearOneTipsText));
     m_textLabel->setPalette(palette);
+    // The app's style sheet wins over palettes.
+    m_textLabel->setStyleSheet(QStringLiteral("color: %1;").arg(palette.color(QPalette::WindowText).name()));
     m_closeButton->setFlat(true);
     m_closeButton->setFont(ECCustomerDetailStyle::font(12));
     m_closeButton->setCursor(Qt::PointingHandCursor);
