@@ -29,6 +29,7 @@
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
 #include "SandboxCustomerGroups.h"
+#include "SandboxCustomerAccounts.h"
 #include "SandboxCustomerDetail.h"
 #include "SandboxCustomerTags.h"
 #include "SandboxCustomerGuideInfo.h"
@@ -471,6 +472,7 @@ struct SandboxGateway::Private
     SandboxCustomerRecords customerRecords{fixturesDir};
     SandboxCustomerDetail customerDetail{fixturesDir};
     SandboxCustomerTags customerTags{fixturesDir};
+    SandboxCustomerAccounts customerAccounts{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
     SandboxCustomerInfo customerInfo{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
@@ -588,6 +590,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     });
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
+    services.append(&customerAccounts);
     services.append(&customerInfo);
     services.append(&identityCards);
     services.append(&cashierGuides);

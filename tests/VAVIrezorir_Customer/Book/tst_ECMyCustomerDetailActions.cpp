@@ -17,6 +17,7 @@
 #include "ECCustomerDetailAccoutManageItem.h"
 #include "ECCustomerDetailChildViewController.h"
 #include "ECCustomerDetailInfoCell.h"
+#include "ECMyCustomerCouponsDetailViewController.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "ECMyCustomerDetailViewModel.h"
 #include "ECMyCustomerPageListModel.h"
@@ -178,7 +179,7 @@ class tst_ECMyCustomerDetailActions : public QObject
     {
         QStringList texts;
         for (auto *item : cell->itemViews())
-            texts << (values ? item->valueLabel()->text() : item->titleLabel()->text());
+            texts << (values ? item->titleLabel()->text() : item->detailLabel()->text());
         return texts;
     }
 
@@ -340,7 +341,7 @@ private slots:
             QVERIFY(items.at(i)->isVisible());
             QCOMPARE(items.at(i)->x(), int(width * i));
             QCOMPARE(items.at(i)->width(), int(width));
-            QCOMPARE(items.at(i)->valueLabel()->textFormat(), Qt::PlainText);
+            QCOMPARE(items.at(i)->titleLabel()->textFormat(), Qt::PlainText);
         }
         // Both customers are members: the account block is the fourth section. Its header
         // names the block and opens nothing.
@@ -359,7 +360,7 @@ private slots:
         QTest::newRow("stored value: ledger 0") << "储值余额" << QVariant(0);
         QTest::newRow("pending amount: ledger 1") << "待结算金额" << QVariant(1);
         QTest::newRow("points: ledger 2") << "积分" << QVariant(2);
-        QTest::newRow("coupons: not built yet, the fallback page") << "优惠券" << QVariant();
+        QTest::newRow("coupons: the coupons list") << "优惠券" << QVariant();
     }
     void accountItemsOpenTheirPages()
     {
@@ -381,7 +382,9 @@ private slots:
             QWidget *top = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((top = nav()->topViewController()) != page && !nav()->isTransitionRunning(),
                                      QNTestRunner::kPatienceMs);
-            QCOMPARE(top->property("missingName").toString(), QStringLiteral("ECMyCustomerCouponsDetailViewController"));
+            auto *coupons = qobject_cast<ECMyCustomerCouponsDetailViewController *>(top);
+            QVERIFY(coupons);
+            QCOMPARE(coupons->queryWid(), qint64(1001));
         }
     }
 

@@ -1,12 +1,14 @@
 #include "ECCustomerDetailWalkSteps.h"
 
-#include "CTMediatorFallbackPage.h"
+#include "ECAccountDetailsHeaderView.h"
+#include "ECAccountDetailsViewController.h"
 #include "ECCustomerDetailAccoutManageCell.h"
 #include "ECCustomerDetailAccoutManageItem.h"
 #include "ECCustomerDetailChildViewController.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "QNGeneralButtonsView.h"
 #include "QNPageMenuView.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
 
@@ -29,6 +31,17 @@ QNTableView *detailWalkListTable(const QNWalk &walk)
     return nullptr;
 }
 
+// The points ledger on screen, at rest, with its figures and first records drawn.
+ECAccountDetailsViewController *detailWalkPointsLedger(const QNWalk &walk)
+{
+    auto *page = walk.visible<ECAccountDetailsViewController>();
+    return page && QNWalk::settled(page) && page->cellStyle() == 2 && page->headerView()->isVisible()
+                   && !page->headerView()->itemViews().isEmpty() && page->tableView()->numberOfRowsInSection(0) > 0
+                   && page->cellAt(0) && !page->tableView()->refreshHeader()->isRefreshing()
+               ? page
+               : nullptr;
+}
+
 ECMyCustomerDetailViewController *detailWalkPage(const QNWalk &walk)
 {
     auto *page = walk.visible<ECMyCustomerDetailViewController>();
@@ -47,7 +60,7 @@ ECCustomerDetailAccoutManageItem *detailWalkAccountItem(ECMyCustomerDetailViewCo
         if (!account)
             continue;
         for (ECCustomerDetailAccoutManageItem *item : account->itemViews()) {
-            if (item->isVisible() && item->titleLabel()->text() == lable)
+            if (item->isVisible() && item->detailLabel()->text() == lable)
                 return item;
         }
     }
@@ -74,21 +87,17 @@ void addCustomerDetail(QNWalk &walk, const std::function<void(QNWalk &)> &whileO
              [&walk] { walk.save(QStringLiteral("customer-detail")); });
     if (whileOpen)
         whileOpen(walk);
-    // An account item opens its ledger (the fallback page while the ledger is not built).
+    // An account item opens its ledger.
     walk.add(QStringLiteral("customer detail, its account block"),
              [&walk] {
                  ECMyCustomerDetailViewController *page = detailWalkPage(walk);
                  return page && detailWalkAccountItem(page, QStringLiteral("积分"));
              },
              [&walk] { walk.tap(detailWalkAccountItem(detailWalkPage(walk), QStringLiteral("积分"))); });
-    walk.add(QStringLiteral("customer points ledger"),
-             [&walk] {
-                 QWidget *top = walk.visible<CTMediatorFallbackPage>();
-                 return top && QNWalk::settled(top);
-             },
+    walk.add(QStringLiteral("customer points ledger"), [&walk] { return detailWalkPointsLedger(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("customer-detail-points"));
-                 walk.tap(QNWalk::backButtonOf(walk.visible<CTMediatorFallbackPage>()));
+                 walk.tap(QNWalk::backButtonOf(detailWalkPointsLedger(walk)));
              });
     walk.add(QStringLiteral("customer detail before docking its tabs"), [&walk] { return detailWalkPage(walk) != nullptr; },
              [&walk] {

@@ -1,6 +1,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include "CTMediator.h"
+#include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
@@ -9,6 +10,7 @@
 #include "ECCustomerGroupController.h"
 #include "ECCustomerRemarksViewController.h"
 #include "ECMembersDetailViewController.h"
+#include "ECMyCustomerCouponsDetailViewController.h"
 #include "ECMyCustomerDetailBookingInfoViewController.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailLabelViewController.h"
@@ -21,6 +23,8 @@
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendGoodsToCustomerController.h"
+#include "ECSprovinDetailViewController.h"
+#include "ECTransactionDetailsViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -55,4 +59,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();
+    // The account block's ledgers.
+    registry.registerClass<ECAccountDetailsViewController>();
+    registry.registerClass<ECMyCustomerCouponsDetailViewController>();
+    registry.registerClass<ECTransactionDetailsViewController>();
+    registry.registerClass<ECSprovinDetailViewController>();
 }

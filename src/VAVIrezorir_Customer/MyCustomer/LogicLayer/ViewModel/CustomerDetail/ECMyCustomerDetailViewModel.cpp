@@ -106,6 +106,18 @@ QList<ECMyCustomerDetailSection> ECMyCustomerDetailViewModel::sectionsFrom(const
     trading->rows.append(tradingRow);
     sections.append(trading);
 
+    sections.append(assemblyAccoutManageData(data));
+
+    auto content = ecDetailSection(ECMyCustomerDetailCellStyle::Content, 50);
+    auto contentRow = std::make_shared<ECMyCustomerDetailRowModel>();
+    contentRow->cellStyle = quint64(ECMyCustomerDetailCellStyle::Content);
+    content->rows.append(contentRow);
+    sections.append(content);
+    return sections;
+}
+
+ECMyCustomerDetailSection ECMyCustomerDetailViewModel::assemblyAccoutManageData(const ECMyCustomerDetailDataModel &data)
+{
     auto account = ecDetailSection(ECMyCustomerDetailCellStyle::Account, 40);
     account->section.lable = QStringLiteral("账户管理");
     auto accountRow = std::make_shared<ECMyCustomerDetailRowModel>();
@@ -121,14 +133,7 @@ QList<ECMyCustomerDetailSection> ECMyCustomerDetailViewModel::sectionsFrom(const
     accountRow->subSet.append(ecDetailAccountItem(Op::Points, QStringLiteral("积分"), QString::number(data.currentPoint)));
     accountRow->subSet.append(ecDetailAccountItem(Op::Coupons, QStringLiteral("优惠券"), QString::number(data.couponCount)));
     account->rows.append(accountRow);
-    sections.append(account);
-
-    auto content = ecDetailSection(ECMyCustomerDetailCellStyle::Content, 50);
-    auto contentRow = std::make_shared<ECMyCustomerDetailRowModel>();
-    contentRow->cellStyle = quint64(ECMyCustomerDetailCellStyle::Content);
-    content->rows.append(contentRow);
-    sections.append(content);
-    return sections;
+    return account;
 }
 
 void ECMyCustomerDetailViewModel::applyAnswer(const ECMyCustomerDetailDataModel &data)

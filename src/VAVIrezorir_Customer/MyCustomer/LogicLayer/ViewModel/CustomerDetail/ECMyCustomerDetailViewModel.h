@@ -55,6 +55,9 @@ public:
 
     // The sections of one answer (exposed for the page's tests of the section rules).
     static QList<ECMyCustomerDetailSection> sectionsFrom(const ECMyCustomerDetailDataModel &data);
+    // The section "账户管理" of one answer: one row whose items are the stored-value balance, the
+    // pending amount (promoters only), the points and the coupons, each with its operation code.
+    static ECMyCustomerDetailSection assemblyAccoutManageData(const ECMyCustomerDetailDataModel &data);
 
 private:
     void applyAnswer(const ECMyCustomerDetailDataModel &data);

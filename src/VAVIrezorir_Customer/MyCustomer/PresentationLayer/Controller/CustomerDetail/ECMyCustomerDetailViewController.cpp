@@ -286,8 +286,9 @@ void ECMyCustomerDetailViewController::sendMessageAction()
         {});
 }
 
-void ECMyCustomerDetailViewController::accountActionWithOperation(quint64 operation)
+void ECMyCustomerDetailViewController::gotoDetailWithOperation(quint64 operation, const QVariantMap &params)
 {
+    Q_UNUSED(params);
     using Op = ECMyCustomerDetailAccountOperation;
     switch (Op(operation)) {
     case Op::Balance:
@@ -589,7 +590,7 @@ QNTableViewCell *ECMyCustomerDetailViewController::tableViewCellForRowAtIndexPat
         QPointer<ECMyCustomerDetailViewController> self(this);
         cell->onClickTapActionBlock = [self](ECCustomerDetailAccoutManageItem *, quint64 operation) {
             if (self)
-                self->accountActionWithOperation(operation);
+                self->gotoDetailWithOperation(operation, {});
         };
         cell->setBaseModel(row);
         return cell;

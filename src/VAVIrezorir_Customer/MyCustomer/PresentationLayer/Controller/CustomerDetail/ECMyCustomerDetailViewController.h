@@ -81,7 +81,9 @@ public:
     // Records the call, then dials `phone` from this page (also when the record failed).
     void callActionWithCustomerPhone(const QString &phone);
     // Opens what an account item stands for (its operation code); other codes open nothing.
-    void accountActionWithOperation(quint64 operation);
+    // What a tap on an account item opens: codes 0–2 the ledger of that style, 3 the coupons
+    // list, both by class name with the customer's id; other codes nothing. `params` is not read.
+    void gotoDetailWithOperation(quint64 operation, const QVariantMap &params);
     // The bottom bar's action for a tapped button.
     void bottomBtnAction(const QNGeneralButtonsModel &model);
     // Opens a conversation with the customer; on success shows the root tab bar's "客服".

@@ -1,9 +1,9 @@
 #pragma once
 // The account block of the detail page: the row's entries (balance, pending amount, points,
-// coupons) as items side by side, each a column of the screen width divided by the number of
-// entries (at most four a line), 75 high. A tap on an item calls `onClickTapActionBlock` with the
-// item and its operation code. A new fill replaces the items of the last one. GUI thread; owned
-// by its table.
+// coupons) as items side by side on `bgView`, each a column of the screen width divided by the
+// number of entries (at most four a line, further lines 75 lower), 75 high. A tap on an item
+// calls `onClickTapActionBlock` with the item and its operation code. A fill with entries replaces
+// the items of the last one; a fill without entries keeps them. GUI thread; owned by its table.
 
 #include "ECMyCustomerDetailCellModel.h"
 #include "QNBaseTableViewCell.h"
@@ -24,9 +24,14 @@ public:
     explicit ECCustomerDetailAccoutManageCell(CellStyle style = CellStyle::Default,
                                               const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
 
+    // The container of the items (accessible name "bgView"), as large as the cell.
+    QWidget *bgView() const { return m_bgView; }
     QList<ECCustomerDetailAccoutManageItem *> itemViews() const { return m_items; }
 
     std::function<void(ECCustomerDetailAccoutManageItem *item, quint64 operationType)> onClickTapActionBlock;
+
+    // Builds the item views from the entries (none: the items stay as they are).
+    void createItemViewWithCountArr(const QList<ECMyCustomerDetailRow> &entries);
 
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
@@ -35,5 +40,6 @@ protected:
 private:
     void layoutItems();
 
+    QWidget *m_bgView = nullptr;
     QList<ECCustomerDetailAccoutManageItem *> m_items;
 };

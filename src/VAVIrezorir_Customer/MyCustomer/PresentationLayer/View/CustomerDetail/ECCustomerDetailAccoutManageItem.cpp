@@ -21,19 +21,19 @@ void ecAccountLabelColour(QLabel *label, const char *hex)
 
 ECCustomerDetailAccoutManageItem::ECCustomerDetailAccoutManageItem(QWidget *parent)
     : QWidget(parent)
-    , m_valueLabel(new QLabel(this))
     , m_titleLabel(new QLabel(this))
+    , m_detailLabel(new QLabel(this))
 {
-    for (QLabel *label : {m_valueLabel, m_titleLabel}) {
+    for (QLabel *label : {m_titleLabel, m_detailLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         // The item answers the tap, not its labels.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    m_valueLabel->setFont(ECCustomerDetailStyle::font(18, true));
-    ecAccountLabelColour(m_valueLabel, ECCustomerDetailStyle::kTitleColor);
-    m_titleLabel->setFont(ECCustomerDetailStyle::font(12));
-    ecAccountLabelColour(m_titleLabel, ECCustomerDetailStyle::kGreyColor);
+    m_titleLabel->setFont(ECCustomerDetailStyle::font(18, true));
+    ecAccountLabelColour(m_titleLabel, ECCustomerDetailStyle::kTitleColor);
+    m_detailLabel->setFont(ECCustomerDetailStyle::font(12));
+    ecAccountLabelColour(m_detailLabel, ECCustomerDetailStyle::kGreyColor);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -57,14 +57,20 @@ void ECCustomerDetailAccoutManageItem::mouseReleaseEvent(QMouseEvent *event)
     const bool tapped = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (tapped && onClickTapActionBlock)
+    if (tapped)
+        onClickTapAction();
+}
+
+void ECCustomerDetailAccoutManageItem::onClickTapAction()
+{
+    if (onClickTapActionBlock)
         onClickTapActionBlock(this);
 }
 
 void ECCustomerDetailAccoutManageItem::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_valueLabel->setGeometry(0, kECAccountValueTop, width(), kECAccountValueHeight);
-    m_titleLabel->setGeometry(0, kECAccountValueTop + kECAccountValueHeight + kECAccountTitleGap, width(),
+    m_titleLabel->setGeometry(0, kECAccountValueTop, width(), kECAccountValueHeight);
+    m_detailLabel->setGeometry(0, kECAccountValueTop + kECAccountValueHeight + kECAccountTitleGap, width(),
                               kECAccountTitleHeight);
 }

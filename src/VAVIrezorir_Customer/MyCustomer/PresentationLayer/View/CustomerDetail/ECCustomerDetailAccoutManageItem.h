@@ -1,7 +1,8 @@
 #pragma once
-// One figure of the customer's account block: its value ("12.50") above its label ("储值余额"),
-// both plain text, carrying the code of what it opens (`operationType`). A tap (press and release
-// inside the item) calls `onClickTapActionBlock` with the item. GUI thread; owned by its cell.
+// One figure of the customer's account block: its value ("12.50", `titleLabel`) above its caption
+// ("储值余额", `detailLabel`), both plain text, carrying the code of what it opens
+// (`operationType`). A tap (press and release inside the item) runs `onClickTapAction`, which
+// calls `onClickTapActionBlock` with the item. GUI thread; owned by its cell.
 
 #include <QWidget>
 
@@ -17,12 +18,15 @@ public:
     // As the app's views are made from their layout: a new item view.
     static ECCustomerDetailAccoutManageItem *xibView(QWidget *parent = nullptr);
 
-    QLabel *valueLabel() const { return m_valueLabel; }
+    // The figure.
     QLabel *titleLabel() const { return m_titleLabel; }
+    // The caption.
+    QLabel *detailLabel() const { return m_detailLabel; }
     quint64 operationType() const { return m_operationType; }
     void setOperationType(quint64 operationType) { m_operationType = operationType; }
 
     std::function<void(ECCustomerDetailAccoutManageItem *item)> onClickTapActionBlock;
+    void onClickTapAction();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -30,8 +34,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QLabel *m_valueLabel = nullptr;
     QLabel *m_titleLabel = nullptr;
+    QLabel *m_detailLabel = nullptr;
     quint64 m_operationType = 0;
     bool m_pressed = false;
 };

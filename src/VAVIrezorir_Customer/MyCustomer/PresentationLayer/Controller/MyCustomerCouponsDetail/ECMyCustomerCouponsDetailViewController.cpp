@@ -1,0 +1,56 @@
+#include "ECMyCustomerCouponsDetailViewController.h"
+
+#include "ECMyCustomerCouponsDetailListViewController.h"
+
+ECMyCustomerCouponsDetailViewController::ECMyCustomerCouponsDetailViewController(QWidget *parent)
+    : QNBasePageController(parent)
+{
+    setWindowTitle(QStringLiteral("优惠券"));
+}
+
+void ECMyCustomerCouponsDetailViewController::setQueryWid(qint64 wid)
+{
+    m_queryWid = wid;
+    unUseVC()->setQueryWid(wid);
+    usedVC()->setQueryWid(wid);
+    expiredVC()->setQueryWid(wid);
+}
+
+ECMyCustomerCouponsDetailListViewController *
+ECMyCustomerCouponsDetailViewController::listFor(QPointer<ECMyCustomerCouponsDetailListViewController> &list,
+                                                 quint64 status)
+{
+    if (!list) {
+        // The base page adopts the lists it is handed; until then this page holds them.
+        list = new ECMyCustomerCouponsDetailListViewController(this);
+        list->hide();
+        list->setCellStyle(status);
+        list->setQueryWid(m_queryWid);
+    }
+    return list;
+}
+
+ECMyCustomerCouponsDetailListViewController *ECMyCustomerCouponsDetailViewController::unUseVC()
+{
+    return listFor(m_unUseVC, 1);
+}
+
+ECMyCustomerCouponsDetailListViewController *ECMyCustomerCouponsDetailViewController::usedVC()
+{
+    return listFor(m_usedVC, 2);
+}
+
+ECMyCustomerCouponsDetailListViewController *ECMyCustomerCouponsDetailViewController::expiredVC()
+{
+    return listFor(m_expiredVC, 3);
+}
+
+QStringList ECMyCustomerCouponsDetailViewController::pageTitles()
+{
+    return {QStringLiteral("未使用"), QStringLiteral("已使用"), QStringLiteral("已过期")};
+}
+
+QList<QWidget *> ECMyCustomerCouponsDetailViewController::pageSubControllers()
+{
+    return {unUseVC(), usedVC(), expiredVC()};
+}

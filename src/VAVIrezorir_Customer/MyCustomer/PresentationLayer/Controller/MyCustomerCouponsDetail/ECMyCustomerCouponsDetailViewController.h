@@ -1,0 +1,40 @@
+#pragma once
+// The page "优惠券" of one customer: the coupons not yet used, used and expired, one paged list
+// per tab ("未使用", "已使用", "已过期"), each made when first needed and kept with the page.
+// Opened by class name with "queryWid" (its only declared parameter), which it hands to the
+// three lists. GUI thread.
+
+#include "QNBasePageController.h"
+
+#include <QPointer>
+
+class ECMyCustomerCouponsDetailListViewController;
+
+class ECMyCustomerCouponsDetailViewController : public QNBasePageController
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
+
+public:
+    Q_INVOKABLE explicit ECMyCustomerCouponsDetailViewController(QWidget *parent = nullptr);
+
+    qint64 queryWid() const { return m_queryWid; }
+    void setQueryWid(qint64 wid);
+
+    ECMyCustomerCouponsDetailListViewController *unUseVC();
+    ECMyCustomerCouponsDetailListViewController *usedVC();
+    ECMyCustomerCouponsDetailListViewController *expiredVC();
+
+protected:
+    QStringList pageTitles() override;
+    QList<QWidget *> pageSubControllers() override;
+
+private:
+    ECMyCustomerCouponsDetailListViewController *listFor(QPointer<ECMyCustomerCouponsDetailListViewController> &list,
+                                                         quint64 status);
+
+    qint64 m_queryWid = 0;
+    QPointer<ECMyCustomerCouponsDetailListViewController> m_unUseVC;
+    QPointer<ECMyCustomerCouponsDetailListViewController> m_usedVC;
+    QPointer<ECMyCustomerCouponsDetailListViewController> m_expiredVC;
+};

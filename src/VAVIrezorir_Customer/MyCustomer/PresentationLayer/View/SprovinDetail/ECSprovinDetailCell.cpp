@@ -1,0 +1,45 @@
+#include "ECSprovinDetailCell.h"
+
+#include "ECCustomerDetailStyle.h"
+#include "QNString.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+ECSprovinDetailCell::ECSprovinDetailCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    ECCustomerDetailStyle::paint(this, Qt::white);
+    for (int i = 0; i < 8; ++i) {
+        auto *label = new QLabel(contentView());
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(ECCustomerDetailStyle::font(13));
+        m_labels.append(label);
+    }
+}
+
+void ECSprovinDetailCell::dataFill(const QNBaseModelPtr &base)
+{
+    auto promoter = std::static_pointer_cast<ECSprovinDetailPageListModel>(base);
+    if (!promoter)
+        return;
+    // "%.0f" rounds half away from zero as C does.
+    integralLabel()->setText(QStringLiteral("贡献积分：%1").arg(qint64(std::llround(promoter->confirmAwardPoints))));
+    balanceLabel()->setText(QStringLiteral("贡献余额：") + QNString::formatTwoDecimals(promoter->confirmAwardMembercard));
+    payVisitorsLabel()->setText(QStringLiteral("支付访客量：%1").arg(promoter->payVisitorNum));
+    payAmountLabel()->setText(QStringLiteral("支付单量：%1").arg(promoter->payOrderNum));
+    receivableAmountLabel()->setText(QStringLiteral("应收金额：") + QNString::formatTwoDecimals(promoter->reciveableAmount));
+    orderPriceLabel()->setText(QStringLiteral("订单均价：") + QNString::formatTwoDecimals(promoter->perCustomTransaction));
+    activistAmountLabel()->setText(QStringLiteral("售后金额：") + QNString::formatTwoDecimals(promoter->rightAmount));
+    rightsOrdersLabel()->setText(QStringLiteral("售后单量：%1").arg(promoter->rightOrderNum));
+}
+
+void ECSprovinDetailCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    const int column = (width() - 30) / 2;
+    for (int i = 0; i < m_labels.size(); ++i)
+        m_labels.at(i)->setGeometry(15 + (i % 2) * column, 10 + (i / 2) * 26, column, 20);
+}
