@@ -33,6 +33,7 @@
 #include "SandboxCustomerDetail.h"
 #include "SandboxCustomerTags.h"
 #include "SandboxCustomerGuideInfo.h"
+#include "SandboxOpenMembers.h"
 #include "SandboxCustomerRecords.h"
 #include "SandboxCustomerSends.h"
 #include "SandboxGoodsAttributes.h"
@@ -474,6 +475,7 @@ struct SandboxGateway::Private
     SandboxCustomerTags customerTags{fixturesDir};
     SandboxCustomerAccounts customerAccounts{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
+    SandboxOpenMembers openMembers{fixturesDir, payments};
     SandboxCustomerInfo customerInfo{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
@@ -591,6 +593,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
     services.append(&customerAccounts);
+    services.append(&openMembers);
     services.append(&customerInfo);
     services.append(&identityCards);
     services.append(&cashierGuides);
