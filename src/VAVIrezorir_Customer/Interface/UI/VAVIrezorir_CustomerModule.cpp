@@ -21,6 +21,7 @@
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendGoodsToCustomerController.h"
+#include "ECTaggingViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -55,4 +56,5 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();
+    registry.registerClass<ECTaggingViewController>();
 }
