@@ -8,6 +8,7 @@
 #include "CTMediatorFallbackPage.h"
 #include "ECCollectionTagsViewController.h"
 #include "ECCustomerPublicViewModel.h"
+#include "ECCollectionTagsHeaderView.h"
 #include "ECCustomerTagsView.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECTaggingHeaderView.h"
@@ -98,15 +99,19 @@ class tst_ECTaggingPage : public QObject
                          {QStringLiteral("customerListType"), qint64(2)}});
     }
 
-    // The pill of the cloud that shows `name`.
-    static QWidget *pill(ECTaggingViewController *page, const QString &name)
+    // Taps the pill of the cloud that shows `name`, as a user taps it.
+    [[nodiscard]] static bool tapTag(ECTaggingViewController *page, const QString &name)
     {
-        for (QLabel *label : page->tagsViewController()->tagsView()->findChildren<QLabel *>()) {
-            if (label->isVisible() && label->text() == name && label->parentWidget())
-                return label->parentWidget()->inherits("ECCollectionTagsViewCell") ? label->parentWidget()
-                                                                                     : label;
+        ECCustomerTagsView *cloud = page->tagsViewController()->tagsView();
+        const ECCTagsPageListModelList shown = cloud->tagsArr();
+        for (int i = 0; i < shown.size(); ++i) {
+            if (shown.at(i)->tagName != name)
+                continue;
+            const QRect rect = cloud->visualRectForItem(i);
+            return !rect.isEmpty() && QNTestInput::tap(cloud->collectionView()->viewport(), rect.center());
         }
-        return nullptr;
+        qWarning("no pill %s", qPrintable(name));
+        return false;
     }
     static QStringList cloudNames(ECTaggingViewController *page)
     {
@@ -162,8 +167,7 @@ class tst_ECTaggingPage : public QObject
     // Tapping the pill of a tag on the old back end chooses it.
     [[nodiscard]] bool chooseOld(ECTaggingViewController *page, const QString &name)
     {
-        QWidget *target = pill(page, name);
-        return target && QNTestInput::tap(target);
+        return tapTag(page, name);
     }
 
     [[nodiscard]] bool submitAndLeave(ECTaggingViewController *page)
@@ -218,9 +222,9 @@ private slots:
         QCOMPARE(page->windowTitle(), QStringLiteral("打标签"));
         QVERIFY(page->headerView() == nullptr || !page->headerView()->isVisible());
         if (status == 2) {
-            QN_TAP(pill(page, QStringLiteral("喜欢的颜色")));
+            QVERIFY(tapTag(page, QStringLiteral("喜欢的颜色")));
             QVERIFY(chooseValues({QStringLiteral("红色"), QStringLiteral("蓝色")}, true));
-            QN_TAP(pill(page, QStringLiteral("会员偏好")));
+            QVERIFY(tapTag(page, QStringLiteral("会员偏好")));
             QVERIFY(chooseValues({QStringLiteral("线下")}, false));
             // The newest choice leads the cloud.
             QCOMPARE(cloudNames(page).mid(0, 2), (QStringList{"会员偏好", "喜欢的颜色"}));
@@ -258,7 +262,7 @@ private slots:
         QCOMPARE(page->headerView()->avatarViews().size(), 3);
         QCOMPARE(page->searchBarBgView()->y(), 50);
         if (status == 2) {
-            QN_TAP(pill(page, QStringLiteral("购买力")));
+            QVERIFY(tapTag(page, QStringLiteral("购买力")));
             QVERIFY(chooseValues({QStringLiteral("高")}, false));
         } else {
             QVERIFY(chooseOld(page, QStringLiteral("新客")));
@@ -284,13 +288,13 @@ private slots:
         const QStringList singles{"会员偏好", "购买力", "生日月份", "到店时段", "老客户"};
         const QStringList values{"线上", "高", "十二月", "上午", "是"};
         for (int i = 0; i < singles.size(); ++i) {
-            QN_TAP(pill(page, singles.at(i)));
+            QVERIFY(tapTag(page, singles.at(i)));
             QVERIFY(chooseValues({values.at(i)}, false));
         }
         const QStringList multiples{"喜欢的颜色", "兴趣爱好", "性格"};
         const QStringList multipleValues{"红色", "运动", "开朗"};
         for (int i = 0; i < multiples.size(); ++i) {
-            QN_TAP(pill(page, multiples.at(i)));
+            QVERIFY(tapTag(page, multiples.at(i)));
             QVERIFY(chooseValues({multipleValues.at(i)}, true));
         }
         QCOMPARE(page->tagsViewController()->selectTagsArr().size(), 8);
@@ -299,7 +303,7 @@ private slots:
             QN_TYPE(page->searchBar()->searchBarField(), name);
             QTRY_COMPARE(QNTestTransfers::running(), 0);
             QTRY_COMPARE(cloudNames(page), QStringList{name});
-            QN_TAP(pill(page, name));
+            QVERIFY(tapTag(page, name));
             QVERIFY(chooseValues({value}, name != QStringLiteral("肤质")));
             QTRY_VERIFY(page->tagsViewController()->bottomBtnView()->isVisible());
         }
@@ -369,8 +373,9 @@ private slots:
         QVERIFY(page->tagsViewController()->bottomBtnView()->isVisible());
         // Choosing among results hands the tag in and returns to the library with it first.
         QN_TYPE(page->searchBar()->searchBarField(), QStringLiteral("尺码"));
-        QTRY_VERIFY(pill(page, QStringLiteral("尺码")) && QNTestTransfers::running() == 0);
-        QN_TAP(pill(page, QStringLiteral("尺码")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_COMPARE(cloudNames(page), QStringList{"尺码"});
+        QVERIFY(tapTag(page, QStringLiteral("尺码")));
         QVERIFY(chooseValues({QStringLiteral("L")}, true));
         QCOMPARE(page->searchBar()->text(), QString());
         QTRY_VERIFY(page->tagsViewController()->bottomBtnView()->isVisible());
@@ -383,7 +388,7 @@ private slots:
         useBackEnd(2);
         ECTaggingViewController *page = openForOne(1002);
         QVERIFY(page);
-        QN_TAP(pill(page, QStringLiteral("老客户")));
+        QVERIFY(tapTag(page, QStringLiteral("老客户")));
         QVERIFY(chooseValues({QStringLiteral("是")}, false));
         SandboxGateway::Behaviour hold;
         hold.hold = true;
@@ -411,10 +416,10 @@ private slots:
         useBackEnd(2);
         ECTaggingViewController *page = openForOne(1002);
         QVERIFY(page);
-        QN_TAP(pill(page, QStringLiteral("兴趣爱好")));
+        QVERIFY(tapTag(page, QStringLiteral("兴趣爱好")));
         QVERIFY(chooseValues({QStringLiteral("阅读")}, true));
         QCOMPARE(page->tagsViewController()->selectTagsArr().size(), 1);
-        QN_TAP(pill(page, QStringLiteral("兴趣爱好")));
+        QVERIFY(tapTag(page, QStringLiteral("兴趣爱好")));
         QWidget *up = sheet();
         QVERIFY(up);
         QN_TAP(up, QPoint(up->width() / 2, 20));

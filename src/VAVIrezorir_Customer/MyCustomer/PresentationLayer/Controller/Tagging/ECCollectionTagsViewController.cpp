@@ -1,6 +1,7 @@
 #include "ECCollectionTagsViewController.h"
 
 #include "ECCustomerTagListViewController.h"
+#include "ECCollectionTagsHeaderView.h"
 #include "ECCustomerTagsView.h"
 #include "ECTagTextPopController.h"
 #include "ECTaggingStyle.h"
@@ -17,7 +18,6 @@
 #include "UIResponder_Callback.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 constexpr double kCollectionTagsReturnSeconds = 0.35;
@@ -31,7 +31,14 @@ bool collectionTagsHasText(const QString &text)
 
 ECCollectionTagsViewController::ECCollectionTagsViewController(QWidget *parent) : QNBaseViewController(parent) {}
 
-ECCollectionTagsViewController::~ECCollectionTagsViewController() = default;
+ECCollectionTagsViewController::~ECCollectionTagsViewController()
+{
+    // The collection outlives this part of the page for a moment: it must not ask it anything.
+    if (m_tagsView) {
+        m_tagsView->collectionView()->setEmptyDataSetSource(nullptr);
+        m_tagsView->collectionView()->setEmptyDataSetDelegate(nullptr);
+    }
+}
 
 void ECCollectionTagsViewController::setQueryWid(qint64 wid)
 {
@@ -96,29 +103,27 @@ void ECCollectionTagsViewController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     QPointer<ECCollectionTagsViewController> self(this);
-    // The cloud's refresh controls: a pull loads the first page, a pull-up the next one.
-    m_refreshHeader = new QNRefreshHeader(
-        [self] {
-            if (!self)
-                return;
-            self->loadData(true);
-            if (self && self->dismissKeyboardBlock)
-                self->dismissKeyboardBlock();
-        },
-        this);
+    // The cloud's collection carries the refresh controls: a pull loads the first page, a
+    // pull-up the next one; the footer shows once there is more.
+    QNTableView *collection = tagsView()->collectionView();
+    m_refreshHeader = new QNRefreshHeader([self] {
+        if (!self)
+            return;
+        self->loadData(true);
+        if (self && self->dismissKeyboardBlock)
+            self->dismissKeyboardBlock();
+    });
     m_refreshHeader->lastUpdatedTimeLabel()->hide();
-    m_refreshHeader->hide();
-    m_refreshFooter = new QNRefreshFooter(
-        [self] {
-            if (!self)
-                return;
-            self->loadData(false);
-            if (self && self->dismissKeyboardBlock)
-                self->dismissKeyboardBlock();
-        },
-        this);
+    collection->setRefreshHeader(m_refreshHeader);
+    m_refreshFooter = new QNRefreshFooter([self] {
+        if (!self)
+            return;
+        self->loadData(false);
+        if (self && self->dismissKeyboardBlock)
+            self->dismissKeyboardBlock();
+    });
     m_refreshFooter->setRefreshHidden(true);
-    m_refreshFooter->hide();
+    collection->setRefreshFooter(m_refreshFooter);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -137,24 +142,6 @@ void ECCollectionTagsViewController::viewDidLoad()
         if (self && self->dismissKeyboardBlock)
             self->dismissKeyboardBlock();
     });
-
-    // The empty state, over the middle of the cloud.
-    m_emptyView = new QWidget(this);
-    m_emptyView->setObjectName(QStringLiteral("collectionTagsEmptyView"));
-    auto *emptyLayout = new QVBoxLayout(m_emptyView);
-    auto *emptyImage = new QLabel(m_emptyView);
-    emptyImage->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_placeholder_noMessage"))));
-    emptyImage->setAlignment(Qt::AlignCenter);
-    auto *emptyText = new QLabel(QStringLiteral("暂无数据"), m_emptyView);
-    emptyText->setFont(ECTaggingStyle::systemFont(15));
-    ECTaggingStyle::setTextColor(emptyText, ECTaggingStyle::emptyTextColor());
-    emptyText->setAlignment(Qt::AlignCenter);
-    emptyLayout->addStretch();
-    emptyLayout->addWidget(emptyImage);
-    emptyLayout->addWidget(emptyText);
-    emptyLayout->addStretch();
-    m_emptyView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_emptyView->hide();
 
     setbottomBtnViewStyle();
     layoutPage();
@@ -175,8 +162,6 @@ void ECCollectionTagsViewController::layoutPage()
                               ? kCollectionTagsBarHeight + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0)
                               : 0;
     m_tagsView->setGeometry(0, 0, width(), std::max(0, height() - barHeight));
-    if (m_emptyView)
-        m_emptyView->setGeometry(m_tagsView->geometry());
 }
 
 void ECCollectionTagsViewController::loadData()
@@ -222,16 +207,16 @@ void ECCollectionTagsViewController::collectionViewDidFinishTriggerHeader(bool i
 {
     // Queued and bound to the page: a page closed meanwhile gets nothing.
     QNDispatch::async(this, [this, isHeader, reload] {
-            m_emptySourceSet = true;
-        if (reload)
-            tagsView()->reloadData();
-        // Nothing to show (also after a failed load): the empty state.
-        const bool empty = isLibraryMode() ? listViewModel()->dataList().isEmpty() : searchDataList().isEmpty();
-        if (m_emptyView) {
-            m_emptyView->setVisible(empty);
-            if (empty)
-                m_emptyView->raise();
+        QNTableView *collection = tagsView()->collectionView();
+        // No empty state before the first load has ended.
+        if (!collection->emptyDataSetSource()) {
+            collection->setEmptyDataSetSource(this);
+            collection->setEmptyDataSetDelegate(this);
         }
+        if (reload)
+            collection->reloadData();
+        else if (listViewModel()->dataList().isEmpty())
+            collection->reloadEmptyDataSet();
         if (isHeader) {
             if (m_refreshHeader)
                 m_refreshHeader->endRefreshing();
@@ -251,6 +236,26 @@ void ECCollectionTagsViewController::collectionViewDidFinishTriggerHeader(bool i
                 m_refreshFooter->endRefreshingWithNoMoreData();
         }
     });
+}
+
+QString ECCollectionTagsViewController::descriptionForEmptyDataSet(QNTableView *) { return QStringLiteral("暂无数据"); }
+
+QPixmap ECCollectionTagsViewController::imageForEmptyDataSet(QNTableView *)
+{
+    return QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_placeholder_noMessage")));
+}
+
+double ECCollectionTagsViewController::verticalOffsetForEmptyDataSet(QNTableView *table)
+{
+    // In the middle of the screen, wherever the collection sits.
+    QWidget *screen = table->window();
+    const double top = table->mapTo(screen, QPoint(0, 0)).y();
+    return screen->height() / 2.0 - top - table->height() / 2.0;
+}
+
+void ECCollectionTagsViewController::emptyDataSetWillAppear(QNTableView *table)
+{
+    table->setContentOffsetY(0, true, 500);
 }
 
 void ECCollectionTagsViewController::reloadtagsView()
@@ -284,11 +289,6 @@ void ECCollectionTagsViewController::reloadtagsView()
     }
     tagsView()->setTagsArr(shown);
     tagsView()->reloadData();
-    if (m_emptySourceSet && m_emptyView) {
-        m_emptyView->setVisible(shown.isEmpty());
-        if (shown.isEmpty())
-            m_emptyView->raise();
-    }
 }
 
 void ECCollectionTagsViewController::showTagListSheetView(qint64 index)

@@ -9,6 +9,8 @@
 #include "ECCTagsPageListModel.h"
 #include "ECMyCustomerPageListModel.h"
 #include "QNBaseViewController.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
 
 #include <QPointer>
 
@@ -17,12 +19,13 @@
 
 class ECCustomerTagsView;
 class ECTaggingViewModel;
-class QLabel;
 class QNGeneralButtonsView;
 class QNRefreshFooter;
 class QNRefreshHeader;
 
-class ECCollectionTagsViewController : public QNBaseViewController
+class ECCollectionTagsViewController : public QNBaseViewController,
+                                       public QNEmptyDataSetSource,
+                                       public QNEmptyDataSetDelegate
 {
     Q_OBJECT
 public:
@@ -50,8 +53,6 @@ public:
     ECCTagsPageListModelList dataList();
     // Whether a marking has been sent and not answered yet ("确认" does nothing meanwhile).
     bool isSubmitting() const { return m_submitting; }
-    // The empty state shown over the cloud when the library is empty after a load.
-    QWidget *emptyView() const { return m_emptyView; }
 
     void searchAction(const QString &text);
     void addCollectionTagItem(const ECCTagsPageListModelPtr &tag);
@@ -71,6 +72,13 @@ public:
     QNRefreshHeader *refreshHeader() const { return m_refreshHeader; }
     QNRefreshFooter *refreshFooter() const { return m_refreshFooter; }
 
+    // The empty state of the cloud's collection.
+    QString descriptionForEmptyDataSet(QNTableView *) override;
+    QPixmap imageForEmptyDataSet(QNTableView *) override;
+    double verticalOffsetForEmptyDataSet(QNTableView *tableView) override;
+    bool emptyDataSetShouldAllowScroll(QNTableView *) override { return true; }
+    void emptyDataSetWillAppear(QNTableView *tableView) override;
+
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
@@ -89,10 +97,8 @@ private:
     std::unique_ptr<ECTaggingViewModel> m_listViewModel;
     QPointer<ECCustomerTagsView> m_tagsView;
     QPointer<QNGeneralButtonsView> m_bottomBtnView;
-    QNRefreshHeader *m_refreshHeader = nullptr;
-    QNRefreshFooter *m_refreshFooter = nullptr;
-    QWidget *m_emptyView = nullptr;
+    QPointer<QNRefreshHeader> m_refreshHeader;
+    QPointer<QNRefreshFooter> m_refreshFooter;
     bool m_haveMoreDatas = false;
-    bool m_emptySourceSet = false;
     bool m_submitting = false;
 };
