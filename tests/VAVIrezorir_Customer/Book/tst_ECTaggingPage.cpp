@@ -12,6 +12,8 @@
 #include "ECCustomerTagsView.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECTaggingHeaderView.h"
+#include "ECEditGateTextField.h"
+#include "ECTagTextPopController.h"
 #include "ECTaggingListHeaderView.h"
 #include "ECTaggingListViewController.h"
 #include "ECTaggingViewController.h"
@@ -20,6 +22,8 @@
 #include "ECTestStore.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
+#include "QNGeneralButtonsView.h"
+#include "PZAnimationClock.h"
 #include "QNCommonSearchBar.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
@@ -430,6 +434,58 @@ private slots:
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_gateway->count(kTgpAddUserTag), before);
         QVERIFY(nav()->viewControllers().contains(page));
+    }
+
+    // A text tag takes its text in the pop-up and is marked with it beside an attribute tag.
+    void textTagMarkedWithItsText()
+    {
+        useBackEnd(2);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        QVERIFY(tapTag(page, QStringLiteral("备注")));
+        ECTagTextPopController *pop = nullptr;
+        QTRY_VERIFY((pop = m_stage.window()->findChild<ECTagTextPopController *>()) && pop->isVisible());
+        QN_SETTLE(pop->confirmButton());
+        QN_TYPE(pop->textField(), QStringLiteral("设计师"));
+        QN_TAP(pop->confirmButton());
+        QTRY_VERIFY(!m_stage.window()->findChild<ECTagTextPopController *>()
+                    || !m_stage.window()->findChild<ECTagTextPopController *>()->isVisible());
+        QVERIFY(tapTag(page, QStringLiteral("老客户")));
+        QVERIFY(chooseValues({QStringLiteral("是")}, false));
+        const int attrsBefore = m_gateway->count(kTgpAddTagAttr);
+        QVERIFY(submitAndLeave(page));
+        QCOMPARE(m_gateway->count(kTgpAddTagAttr), attrsBefore + 1);
+        QList<qint64> held = tags().tagIds(1002);
+        std::sort(held.begin(), held.end());
+        QCOMPARE(held, (QList<qint64>{81003, 81010}));
+        QCOMPARE(tags().attrIds(1002, 81003).size(), 1);
+        // A new value for the new text, not the value another customer holds.
+        QVERIFY(!tags().attrIds(1002, 81003).contains(890001));
+    }
+
+    // The delayed return to the library never reaches a page that was closed meanwhile.
+    void delayedReturnAfterLeaving()
+    {
+        useBackEnd(2);
+        PZAnimationClock::setInstant(false);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        QN_TYPE(page->searchBar()->searchBarField(), QStringLiteral("性格"));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_COMPARE(cloudNames(page), QStringList{"性格"});
+        QVERIFY(tapTag(page, QStringLiteral("性格")));
+        QWidget *up = sheet();
+        QVERIFY(up);
+        QN_SETTLE(up->findChild<QNGeneralButtonsViewButton *>());
+        QVERIFY(chooseValues({QStringLiteral("安静")}, true));
+        // Left before the 0.35 seconds are over.
+        QPointer<ECTaggingViewController> watched(page);
+        QPointer<ECCollectionTagsViewController> collection(page->tagsViewController());
+        nav()->popViewControllerAnimated(false);
+        QTRY_VERIFY(watched.isNull() && collection.isNull());
+        // The stage goes on (the delayed call, due meanwhile, died with the page).
+        QVERIFY(openForOne(1002));
+        PZAnimationClock::setInstant(true);
     }
 
     void batchHeader_data()
