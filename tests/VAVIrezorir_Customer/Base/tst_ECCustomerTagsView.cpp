@@ -342,6 +342,18 @@ private slots:
         QCOMPARE(cloud->collectionView()->numberOfRowsInSection(0), rows);
     }
 
+    void aDragTellsTheOwnerOnce()
+    {
+        ECTagsViewTestPage *page = openCloud(tagsViewCloud(200));
+        QVERIFY(page);
+        ECCustomerTagsView *cloud = page->cloud;
+        int told = 0;
+        cloud->setCollectionViewDidScrollBlock([&] { ++told; });
+        QN_SWIPE(cloud->collectionView()->viewport(), QPoint(0, -300));
+        QTRY_COMPARE(told, 1);
+        QVERIFY(cloud->collectionView()->contentOffsetY() > 0);
+    }
+
     void aLongCloudKeepsALineWidgetPerVisibleLine()
     {
         useStatus(1);

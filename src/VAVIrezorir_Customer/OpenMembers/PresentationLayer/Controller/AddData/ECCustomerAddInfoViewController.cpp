@@ -7,6 +7,8 @@
 #include "QNScreen.h"
 #include "QNString.h"
 
+#include <QPointer>
+
 namespace ecPickerStyle = ECCustomerPickerStyle;
 
 ECCustomerAddInfoViewController::ECCustomerAddInfoViewController(QWidget *parent)
@@ -188,7 +190,9 @@ void ECCustomerAddInfoViewController::handBack(const QString &value)
         return;
     m_handedBack = true;
     const SelectBlock block = m_selectBlock;
+    QPointer<ECCustomerAddInfoViewController> self(this);
     if (block)
         block(value);
-    dismiss();
+    if (self)
+        dismiss();
 }

@@ -157,8 +157,10 @@ void ECCustomerTagListViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
                 value->isSelected = value == picked;
         }
         m_isClear = false;
+        QPointer<ECCustomerTagListViewController> self(this);
         answer({picked->attrId});
-        dismiss();
+        if (self)
+            dismiss();
         return;
     }
     picked->isSelected = !picked->isSelected;
@@ -182,8 +184,10 @@ void ECCustomerTagListViewController::onClickConfirmBtnAction()
         return;
     }
     m_isClear = false;
+    QPointer<ECCustomerTagListViewController> self(this);
     answer(ids);
-    dismiss();
+    if (self)
+        dismiss();
 }
 
 void ECCustomerTagListViewController::onClickCancelBtnAction()

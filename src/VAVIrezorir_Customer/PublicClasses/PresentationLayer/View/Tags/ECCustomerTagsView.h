@@ -13,6 +13,7 @@
 // computed again only when the records or the width change. GUI thread.
 
 #include "ECCTagsPageListModel.h"
+#include "ECCollectionTagsHeaderView.h"
 #include "ECCollectionTagsFlowLayout.h"
 #include "ECCollectionTagsViewCell.h"
 #include "QNTableView.h"
@@ -24,7 +25,6 @@
 #include <memory>
 #include <vector>
 
-class ECCollectionTagsHeaderView;
 
 class ECCustomerTagsView : public QWidget,
                            public UICollectionViewLayoutCollection,
