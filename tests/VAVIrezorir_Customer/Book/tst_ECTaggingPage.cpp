@@ -346,6 +346,33 @@ private slots:
         QCOMPARE(tags().oldTagIds(1002), (QList<qint64>{created}));
     }
 
+    // Old back end: the create-tag bar shows above the results only with the right to create;
+    // no result says what was searched.
+    void createBarFollowsRight_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("with the create right") << kTgpRights << true;
+        QTest::newRow("tagging only")
+            << QStringLiteral("zoDud#work.customermanage#all;zoDud#work.customermanage#tagging") << false;
+    }
+    void createBarFollowsRight()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, bar);
+        ECTestStore::actAsStoreOf(QStringLiteral("7001"), rights);
+        useBackEnd(1);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        QN_TYPE(page->searchBar()->searchBarField(), QStringLiteral("无此标签"));
+        ECTaggingListViewController *list = page->listViewController();
+        QTRY_VERIFY(list->isVisible() && QNTestTransfers::running() == 0 && list->tableView()->isEmptyDataSetVisible());
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+        QCOMPARE(list->headerView() != nullptr && list->headerView()->isVisible(), bar);
+        QVERIFY(list->descriptionForEmptyDataSet(list->tableView()).contains(QStringLiteral("未搜索到")));
+        QVERIFY(list->descriptionForEmptyDataSet(list->tableView()).contains(QStringLiteral("“无此标签”")));
+    }
+
     // Old back end: a text of spaces shows the list but asks nothing.
     void oldSearchOfSpacesSendsNothing()
     {
