@@ -25,6 +25,7 @@
 #include "ECSendGoodsToCustomerController.h"
 #include "ECSprovinDetailViewController.h"
 #include "ECTransactionDetailsViewController.h"
+#include "ECTaggingViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 
@@ -64,4 +65,5 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerCouponsDetailViewController>();
     registry.registerClass<ECTransactionDetailsViewController>();
     registry.registerClass<ECSprovinDetailViewController>();
+    registry.registerClass<ECTaggingViewController>();
 }
