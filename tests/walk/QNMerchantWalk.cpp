@@ -33,6 +33,8 @@
 #include "ECCustomerInfoWalkSteps.h"
 #include "ECCustomerSearchWalkSteps.h"
 #include "ECCustomerTabsWalkSteps.h"
+#include "ECCustomerTaggingWalkSteps.h"
+#include "ECCustomerTagsWalkSteps.h"
 #include "ECCustomerWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -131,6 +133,8 @@ void composeWalk(QNWalk &walk)
         ECCustomerDetailWalkSteps::addCustomerDetail(list, [](QNWalk &detail) {
             ECCustomerInfoWalkSteps::addCustomerInfo(detail);
             ECCustomerTabsWalkSteps::addCustomerTabs(detail);
+            ECCustomerTagsWalkSteps::addTagsTab(detail);
+            ECCustomerTaggingWalkSteps::addTagging(detail);
         });
     });
     ECWorkBenchWalkSteps::addNewRetailWorkbench(walk, [](QNWalk &store) {
