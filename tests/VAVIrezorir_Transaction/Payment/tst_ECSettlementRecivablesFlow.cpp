@@ -41,6 +41,7 @@ public:
     std::optional<ECSettlementPaymentResultArgs> result;
     std::optional<ECScanCollectArgs> scan;
     std::optional<SendCustomerCode> sendCode;
+    std::optional<std::pair<bool, QVariantMap>> membershipOpened;
 
 protected:
     void presentLoading(bool on) override { loading << on; }
@@ -69,7 +70,10 @@ protected:
     void notifyParent(const QString &type) override { notified << type; }
     void closeParentPage() override { ++closedParent; }
     void openPaymentResult(const ECSettlementPaymentResultArgs &args) override { result = args; }
-    void openMembershipResult(bool, const QVariantMap &) override {}
+    void openMembershipResult(bool addData, const QVariantMap &params) override
+    {
+        membershipOpened = std::pair(addData, params);
+    }
     void openSendCustomerCode(const SendCustomerCode &code) override { sendCode = code; }
     void openScanCollect(const ECScanCollectArgs &args) override { scan = args; }
 };
@@ -124,6 +128,42 @@ private Q_SLOTS:
         QVERIFY(m_harness.reset());
         gateway()->service<SandboxPayments>().reset();
         ECTestStore::actAsStore();
+    }
+
+    // A card taken free has nothing to collect: the member form opens at once with a successful
+    // payment and the bind request as it came. A free claim on an order that costs money is
+    // collected as usual.
+    void freeCardSkipsCollection_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("collects");
+        QTest::newRow("free card") << "0.00" << false;
+        QTest::newRow("free claim on a priced order") << "30.00" << true;
+    }
+
+    void freeCardSkipsCollection()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, collects);
+        ECSettlementOrderParamsModel params = rfOrder(amount, 3);
+        params.bizLineType = 8;
+        params.confirmOrderKey.clear();
+        params.quickBindCardParams = QVariantMap{{"isQuickBindCard", 1}, {"memberCardTemplateId", 93001}};
+        auto flow = startFlow(params);
+        if (collects) {
+            QTRY_COMPARE(flow->sheets, 1);
+            QVERIFY(!flow->membershipOpened);
+            return;
+        }
+        QVERIFY(flow->membershipOpened);
+        QVERIFY(flow->membershipOpened->first);
+        const QVariantMap opened = flow->membershipOpened->second;
+        QCOMPARE(opened.value("viewModel.sourceType").toInt(), 2);
+        QCOMPARE(opened.value("viewModel.quickBindCardParams").toMap().value("memberCardTemplateId").toInt(), 93001);
+        QCOMPARE(opened.value("viewModel.payInfo").value<ECSettlementPayResultModel>().payResultStatus, qint64(0));
+        QCOMPARE(flow->sheets, 0);
+        QCOMPARE(gateway()->count(QStringLiteral("ZODud.billing.queryPaymentAbilityList")), 0);
+        QCOMPARE(gateway()->count(kRfCommitRoute), 0);
     }
 
     // A picked method: cash and booking ask to confirm the amount first, a payment code goes

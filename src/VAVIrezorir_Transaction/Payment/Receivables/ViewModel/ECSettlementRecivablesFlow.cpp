@@ -28,10 +28,15 @@ void ECSettlementRecivablesFlow::handleRecivablesAction()
 {
     if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
         const QVariantMap &quick = orderParamsModel.quickBindCardParams;
-        bool done = ECOrderOpReply::isTrue(QJsonValue::fromVariant(quick.value(QStringLiteral("isQuickBindCard"))));
-        if (!done)
-            done = ECOrderOpReply::isTrue(QJsonValue::fromVariant(quick.value(QStringLiteral("isPaySuccess"))));
-        if (done) {
+        const bool freeCard =
+            ECOrderOpReply::isTrue(QJsonValue::fromVariant(quick.value(QStringLiteral("isQuickBindCard"))));
+        // A card taken free has nothing to collect: the form binds it at once, and the server binds
+        // only a card whose way is free, so the claim cannot buy a paid card.
+        if (freeCard && ECSettlementJsonForm::decimalIsZero(orderParamsModel.orderAmount)) {
+            handlePayCompletionWithResultInfo(ECSettlementPayResultModel());
+            return;
+        }
+        if (freeCard || ECOrderOpReply::isTrue(QJsonValue::fromVariant(quick.value(QStringLiteral("isPaySuccess"))))) {
             verifyClaimedPayment();
             return;
         }
