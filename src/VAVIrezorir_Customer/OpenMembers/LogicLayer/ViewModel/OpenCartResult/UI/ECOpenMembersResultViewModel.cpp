@@ -185,7 +185,7 @@ QList<QNGeneralButtonsModel> ECOpenMembersResultViewModel::fetchBottomButtonsDat
         const QString title = QString::fromUtf8(buttons.at(i).title);
         qint64 type = QNGeneralButtonTypeFilled;
         if (buttons.size() == 1)
-            type = title == QLatin1String(kOmResultBackToWorkBenchTitle) ? QNGeneralButtonTypeOutlined
+            type = title == QString::fromUtf8(kOmResultBackToWorkBenchTitle) ? QNGeneralButtonTypeOutlined
                                                                           : QNGeneralButtonTypeFilled;
         else
             type = i == 0 ? QNGeneralButtonTypeNormal : QNGeneralButtonTypeFilled;
@@ -399,7 +399,8 @@ void ECOpenMembersResultViewModel::manualQueryStatus()
         const QVariantMap params{{QStringLiteral("viewModel.quickBindCardParams"), self->m_quickBindCardParams},
                                  {QStringLiteral("viewModel.payInfo"), QVariant::fromValue(self->m_payInfo)}};
         QWidget *form = QNJumpVCViewModel::viewController(page, QString::fromLatin1(kOmResultAddDataPage), true, params);
-        if (!form || !nav)
+        // Without the form the fallback page stands in for it; this page is done either way.
+        if (!nav || (!form && nav->topViewController() == page.data()))
             return;
         omResultWhenSettled(nav, [page](QNNavigationViewController *settled) {
             QList<QWidget *> pages = settled->viewControllers();
