@@ -335,6 +335,7 @@ private slots:
             open({QStringLiteral("ECOpenMembersController")},
                  {{"viewModel.payInfo", QVariant::fromValue(info)},
                   {"viewModel.quickBindCardParams", bind},
+                  {"viewModel.bizLineType", 8},
                   {"viewModel.objectName", QStringLiteral("forged")}});
         QVERIFY(page);
         QVERIFY(page->viewModel()->objectName().isEmpty());
@@ -349,7 +350,7 @@ private slots:
         QTRY_COMPARE(m_stage.gateway()->count(kStatusApi), 1);
         QTRY_VERIFY(!page->isLoadingShown());
         const QJsonObject sent = m_stage.gateway()->lastParam(kStatusApi);
-        QCOMPARE(sent.value("bizLineType").toInt(), 6);
+        QCOMPARE(sent.value("bizLineType").toInt(), 8);
         QCOMPARE(sent.value("tradeId").toString(), info.tradeId);
         QCOMPARE(sent.value("ecBizWid").toString(), QStringLiteral("1006"));
         QCOMPARE(nav()->topViewController(), page);
@@ -377,7 +378,8 @@ private slots:
         const ECSettlementPayResultModel info = commitWaitingOrder(false);
         QVERIFY(!info.tradeId.isEmpty());
         ECOpenMembersResultController *page =
-            open({QStringLiteral("ECRechargeController")}, {{"viewModel.payInfo", QVariant::fromValue(info)}});
+            open({QStringLiteral("ECRechargeController")},
+                 {{"viewModel.payInfo", QVariant::fromValue(info)}, {"viewModel.bizLineType", 2}});
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("充值"));
         QTRY_COMPARE(m_stage.gateway()->count(kFinishRoute), 1);

@@ -415,7 +415,9 @@ void ECOpenMembersResultViewModel::queryPaymentStatusInfoWithComplete(Complete c
 {
     m_querying = true;
     lastServerMessage.clear();
-    const QVariantMap params{{QStringLiteral("bizLineType"), 6},
+    // The platform answers an order's status only in the order's own business line; payment
+    // collection hands it on. Without it, the payment line.
+    const QVariantMap params{{QStringLiteral("bizLineType"), bizLineType != 0 ? bizLineType : 6},
                              {QStringLiteral("tradeId"), m_payInfo.tradeId},
                              {QStringLiteral("ecBizWid"), m_payInfo.ecBizWid}};
     QPointer<ECOpenMembersResultViewModel> self(this);
@@ -466,9 +468,11 @@ void ECOpenMembersResultViewModel::queryFinishInfo(Complete complete)
             Qt::QueuedConnection);
         return;
     }
-    const QVariantMap params{{QStringLiteral("ecBizWid"), m_payInfo.ecBizWid},
-                             {QStringLiteral("parentOrderNo"), m_payInfo.parentOrderNo},
-                             {QStringLiteral("orderList"), m_payInfo.orderList}};
+    QVariantMap params{{QStringLiteral("ecBizWid"), m_payInfo.ecBizWid},
+                       {QStringLiteral("parentOrderNo"), m_payInfo.parentOrderNo},
+                       {QStringLiteral("orderList"), m_payInfo.orderList}};
+    if (bizLineType != 0)
+        params.insert(QStringLiteral("bizLineType"), QString::number(bizLineType));
     ECService::postWithUrl(
         QString::fromLatin1(kFinishInfoPath), requestVCName(), params,
         [self, generation, complete](const PZNetworkResponseModel &response) {
