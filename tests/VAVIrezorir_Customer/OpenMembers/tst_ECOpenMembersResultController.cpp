@@ -5,6 +5,7 @@
 // button), the failure page and its way back, and the next steps back to the opening's opener.
 
 #include "QNTestMain.h"
+#include "ECOpenMembersController.h"
 #include "ECOpenMembersResultBtnsView.h"
 #include "ECOpenMembersResultController.h"
 #include "ECOpenMembersResultViewModel.h"
@@ -40,7 +41,7 @@ namespace {
 const QString kStatusApi = QStringLiteral("ZODud.billing.getPaymentStatusInfo");
 const QString kFinishRoute = QStringLiteral("/zodud/ec/guideOpenBill/queryFinishInfo");
 const QString kCommitApi = QStringLiteral("ZODud.recharge.commitDirectTradeConfirmOrder");
-const QString kRights = QStringLiteral(
+const QString kOmResultRights = QStringLiteral(
     "zoDud#work.customermanage#all,zoDud#work.openmembership,zoDud#work.recharge,zoDud#work.openbilling,zoDud#work.consume");
 
 // Pages of the other modules the result page looks for on the stack, by class name only. They
@@ -52,9 +53,12 @@ const QString kRights = QStringLiteral(
     public:                                                                                                \
         using QNBaseViewController::QNBaseViewController;                                                  \
         QList<QVariantMap> received;                                                                       \
-        Q_INVOKABLE void operationCallback(const QVariantMap &params) { received << params; }              \
+        Q_INVOKABLE void operationCallback(const QVariantMap &params)                                      \
+        {                                                                                                  \
+            received << params;                                                                            \
+            setProperty("omReceived", QVariant::fromValue(received));                                      \
+        }                                                                                                  \
     };
-OM_RESULT_STAND_IN(ECOpenMembersController)
 OM_RESULT_STAND_IN(ECOpenBillSettlementViewController)
 OM_RESULT_STAND_IN(ECOpenBillShoppingCartViewController)
 OM_RESULT_STAND_IN(ECRechargeController)
@@ -63,6 +67,7 @@ OM_RESULT_STAND_IN(ECScanCollectViewController)
 
 QNBaseViewController *omStandIn(const QString &name)
 {
+    // The open-membership page itself, loading its offers like any opening.
     if (name == QLatin1String("ECOpenMembersController"))
         return new ECOpenMembersController;
     if (name == QLatin1String("ECOpenBillSettlementViewController"))
@@ -172,7 +177,7 @@ private slots:
         QVERIFY(ECTestStage::start(m_stage, m_dir));
         VAVIrezorir_CustomerModule::registerModule();
         ECTestPrinter::install(m_centrals);
-        QCOMPARE(ECOpenMembersController::staticMetaObject.className(), "ECOpenMembersController");
+        QCOMPARE(ECOpenBillSettlementViewController::staticMetaObject.className(), "ECOpenBillSettlementViewController");
     }
     void cleanupTestCase()
     {
@@ -184,7 +189,7 @@ private slots:
         QVERIFY(m_stage.reset());
         ECTestPrinter::reset();
         ECTestStore::actAsCounter(*m_stage.gateway());
-        ECTestStore::actAsStore(kRights);
+        ECTestStore::actAsStore(kOmResultRights);
         QNTestToast::clearAll();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
@@ -424,8 +429,7 @@ private slots:
         QN_TAP(nav()->navigationBar()->leftItem()->customView());
         QVERIFY(QNTestToast::appears(QStringLiteral("支付失败，可重新发起支付")));
         QTRY_VERIFY(settled() && nav()->topViewController() == opener);
-        QCOMPARE(opener->received.size(), 1);
-        QCOMPARE(opener->received.first().value("type").toString(), QStringLiteral("payFailureFromOpenMemberResult"));
+        QTRY_VERIFY(!opener->isLoadingShown());
     }
 
     // "重新支付" without the scan page below: nothing happens and the page stays.
@@ -485,14 +489,15 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(statusCell(page) && statusCell(page)->statusLabel()->text() == QStringLiteral("开通会员成功"));
         QVERIFY(nav()->navigationBar()->rightItem());
-        auto *om = qobject_cast<ECOpenMembersController *>(nav()->viewControllers().at(2));
-        QVERIFY(om);
+        QWidget *start = nav()->viewControllers().at(1);
+        QVERIFY(qobject_cast<ECOpenMembersController *>(nav()->viewControllers().at(2)));
         QCOMPARE(barTitles(page), QStringList{button});
         QN_TAP(barButton(page, button));
-        QTRY_VERIFY(settled() && nav()->topViewController() == om);
-        QCOMPARE(om->received.size(), 1);
-        QCOMPARE(om->received.first(),
-                 (QVariantMap{{"type", "goOnFromOpenMemberResult"}, {"toClass", opener}}));
+        // The open-membership page below pops on to the opener with the new member.
+        QTRY_VERIFY(settled() && nav()->topViewController() == start);
+        const QList<QVariantMap> received = start->property("omReceived").value<QList<QVariantMap>>();
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().value("type").toString(), QStringLiteral("updateInfoFromOpenMember"));
     }
 
     // A link row opens the customer's detail with its wid; another row only deselects.
