@@ -7,6 +7,7 @@
 #include "QNTestMain.h"
 #include "ECOpenMembersCartView.h"
 #include "ECOpenMembersController.h"
+#include "CTMediator.h"
 #include "ECRechargeBottomView.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
@@ -213,6 +214,26 @@ private slots:
         QTRY_COMPARE(page->bottomView()->payButton()->text(), QStringLiteral("付费￥168.00，立即开通"));
         QCOMPARE(page->extDatyLabel()->text(),
                  page->viewModel()->selectedSingleCardModel()->cardTemplateInfo.offlineCardWay.expDayList().at(1).validName);
+    }
+
+    // The route "openMembers" opens the page from the given page with the typed phone prefilled
+    // and editable; a key the page does not declare is dropped.
+    void routeOpensWithPhone()
+    {
+        QWidget *from = nav()->topViewController();
+        CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("openMembers"),
+            {{"superController", QVariant::fromValue<QObject *>(from)},
+             {"viewModel.beginPhone", QStringLiteral("13900001100")},
+             {"viewModel.regionCode", QStringLiteral("+1")}},
+            false);
+        ECOpenMembersController *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<ECOpenMembersController *>(nav()->topViewController())) && settled());
+        QTRY_COMPARE(page->cartViews().size(), 3);
+        QCOMPARE(page->phoneTextField()->text(), QStringLiteral("13900001100"));
+        QVERIFY(!page->phoneTextField()->isReadOnly());
+        QCOMPARE(page->userNameBGHeight(), 0);
+        QVERIFY(!page->viewModel()->regionCode);
     }
 
     // Without a phone nothing is sent and the toast says why.
