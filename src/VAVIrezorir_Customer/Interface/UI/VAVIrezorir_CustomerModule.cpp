@@ -19,6 +19,8 @@
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
+#include "ECOpenMembersController.h"
+#include "ECOpenMembersResultController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectScanViewController.h"
@@ -66,4 +68,6 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECTransactionDetailsViewController>();
     registry.registerClass<ECSprovinDetailViewController>();
     registry.registerClass<ECTaggingViewController>();
+    registry.registerClass<ECOpenMembersController>();
+    registry.registerClass<ECOpenMembersResultController>();
 }
