@@ -17,6 +17,7 @@
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
+#include "ECOpenMembersResultController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectScanViewController.h"
@@ -55,4 +56,5 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();
+    registry.registerClass<ECOpenMembersResultController>();
 }
