@@ -31,6 +31,7 @@
 #include "SandboxCustomerGroups.h"
 #include "SandboxCustomerDetail.h"
 #include "SandboxCustomerGuideInfo.h"
+#include "SandboxOpenMembers.h"
 #include "SandboxCustomerRecords.h"
 #include "SandboxCustomerSends.h"
 #include "SandboxGoodsAttributes.h"
@@ -470,6 +471,7 @@ struct SandboxGateway::Private
     SandboxCustomerRecords customerRecords{fixturesDir};
     SandboxCustomerDetail customerDetail{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
+    SandboxOpenMembers openMembers{fixturesDir, payments};
     SandboxCustomerInfo customerInfo{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
@@ -586,6 +588,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     });
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
+    services.append(&openMembers);
     services.append(&customerInfo);
     services.append(&identityCards);
     services.append(&cashierGuides);

@@ -126,6 +126,8 @@ struct SandboxPayments::Private
         qint64 bizLineType = 0;
         qint64 sourceType = 0;
         qint64 productCode = 0;
+        // The card template a membership opening pays for; 0 for other orders.
+        qint64 memberCardTemplateId = 0;
         QString wid;
         QString tradeTrackId;
         QString status; // unpaid, paying, paid, cancelled
@@ -309,6 +311,9 @@ struct SandboxPayments::Private
         order.productCode = code;
         order.tradeTrackId = payText(param.value(QStringLiteral("tradeTrackId")));
         order.wid = payText(param.value(QStringLiteral("buyerInfo")).toObject().value(QStringLiteral("wid")));
+        order.memberCardTemplateId = payInteger(param.value(QStringLiteral("rechargeInfo")).toObject()
+                                                    .value(QStringLiteral("openCardRequestVo")).toObject()
+                                                    .value(QStringLiteral("memberCardTemplateId"))).value_or(0);
         if (order.wid.isEmpty())
             order.wid = wid;
         const bool finished = *cents == 0 || code == kPayCash || code == kPayConfirm;
@@ -445,7 +450,8 @@ struct SandboxPayments::Private
         return {{"parentOrderNo", order.parentOrderNo}, {"orderNo", order.orderNo},
                 {"amount", payCentsText(order.cents)}, {"bizLineType", order.bizLineType},
                 {"sourceType", order.sourceType}, {"productCode", order.productCode},
-                {"status", order.status}, {"tradeIds", tradeIds}, {"ecBizWid", order.wid}};
+                {"status", order.status}, {"tradeIds", tradeIds}, {"ecBizWid", order.wid},
+                {"memberCardTemplateId", order.memberCardTemplateId}};
     }
 };
 
@@ -591,6 +597,7 @@ QJsonObject SandboxPayments::state() const
                                   {"sourceType", QString::number(order.sourceType)},
                                   {"productCode", QString::number(order.productCode)},
                                   {"wid", order.wid},
+                                  {"memberCardTemplateId", QString::number(order.memberCardTemplateId)},
                                   {"tradeTrackId", order.tradeTrackId},
                                   {"status", order.status},
                                   {"generation", order.generation},
@@ -620,6 +627,7 @@ void SandboxPayments::restoreState(const QJsonObject &state)
         order.sourceType = payInteger(json.value(QStringLiteral("sourceType"))).value_or(0);
         order.productCode = payInteger(json.value(QStringLiteral("productCode"))).value_or(0);
         order.wid = json.value(QStringLiteral("wid")).toString();
+        order.memberCardTemplateId = payInteger(json.value(QStringLiteral("memberCardTemplateId"))).value_or(0);
         order.tradeTrackId = json.value(QStringLiteral("tradeTrackId")).toString();
         order.status = json.value(QStringLiteral("status")).toString();
         order.generation = json.value(QStringLiteral("generation")).toInt();

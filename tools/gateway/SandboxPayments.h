@@ -86,7 +86,8 @@ public:
     void confirmBalanceCheck(const QString &token);
     // Ends a waiting payment: paid or failed.
     bool settlePayment(qint64 parentOrderNo, bool paid);
-    // The order as the sandbox keeps it ("status": "unpaid", "paying", "paid", "cancelled").
+    // The order as the sandbox keeps it ("status": "unpaid", "paying", "paid", "cancelled"; a
+    // membership opening also names its "memberCardTemplateId").
     std::optional<QJsonObject> order(qint64 parentOrderNo) const;
     qint64 lastParentOrderNo() const;
     // The methods, orders and order counter as the gateway's state file keeps them, and back

@@ -1,0 +1,8 @@
+#include "ECOMQucikBindCardRequestModel.h"
+
+#include "QNModelMapper.h"
+
+ECOMQucikBindCardRequestModel ECOMQucikBindCardRequestModel::fromParams(const QVariantMap &params)
+{
+    return QNModelMapper::map<ECOMQucikBindCardRequestModel>(params);
+}
