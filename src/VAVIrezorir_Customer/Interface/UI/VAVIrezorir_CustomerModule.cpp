@@ -17,6 +17,7 @@
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
+#include "ECOpenMembersAddDataController.h"
 #include "ECOpenMembersResultController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
@@ -56,5 +57,6 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();
+    registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersResultController>();
 }
