@@ -63,6 +63,8 @@ ECOpenMembersAddCustomFieldCell::ECOpenMembersAddCustomFieldCell(CellStyle style
         return shouldChangeCharacters(location, length, replacement);
     };
     connect(m_inputView, &ECEditGateTextField::editingEnded, this, [this] { sendText(); });
+    // Return ends the typing, as the keyboard's done key does.
+    connect(m_inputView, &QLineEdit::returnPressed, m_inputView, [this] { m_inputView->clearFocus(); });
     m_valueLabel = new QLabel(contentView());
     m_valueLabel->setFont(Style::systemFont(kOmFieldValueFontSize));
     m_valueLabel->setWordWrap(true);
