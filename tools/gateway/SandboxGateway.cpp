@@ -30,6 +30,7 @@
 #include "SandboxCustomerFilter.h"
 #include "SandboxCustomerGroups.h"
 #include "SandboxCustomerDetail.h"
+#include "SandboxCustomerTags.h"
 #include "SandboxCustomerGuideInfo.h"
 #include "SandboxOpenMembers.h"
 #include "SandboxCustomerRecords.h"
@@ -470,6 +471,7 @@ struct SandboxGateway::Private
     SandboxCustomerGroups customerGroups{fixturesDir};
     SandboxCustomerRecords customerRecords{fixturesDir};
     SandboxCustomerDetail customerDetail{fixturesDir};
+    SandboxCustomerTags customerTags{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
     SandboxOpenMembers openMembers{fixturesDir, payments};
     SandboxCustomerInfo customerInfo{fixturesDir};
@@ -556,7 +558,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices,
                 &newRetailShare, &newRetailStock, &newRetailDetail, &goods,
                 &goodsCatalogue, &goodsCreation,
-                &goodsAttributes, &customerBook, &customerDetail,
+                &goodsAttributes, &customerBook, &customerDetail, &customerTags,
                 &customerFilter, &customerRecords};
     // The goods detail shows the SKUs' current price range and sellable stock.
     newRetailDetail.setFigures([this](qint64 goodsId, QJsonObject &detail) {

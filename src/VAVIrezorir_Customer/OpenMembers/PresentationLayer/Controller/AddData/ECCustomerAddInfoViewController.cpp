@@ -1,0 +1,194 @@
+#include "ECCustomerAddInfoViewController.h"
+
+#include "ECCustomerAddInfoCell.h"
+#include "ECCustomerPickerStyle.h"
+#include "QNGeneralButtonsView.h"
+#include "QNSVP.h"
+#include "QNScreen.h"
+#include "QNString.h"
+
+using namespace ECCustomerPickerStyle;
+
+ECCustomerAddInfoViewController::ECCustomerAddInfoViewController(QWidget *parent)
+    : ECModalPresentationViewController(parent)
+{
+    setObjectName(QStringLiteral("ECCustomerAddInfoViewController"));
+    // The sheet's parts exist from creation on, as the setters below need them.
+    loadViewIfNeeded();
+}
+
+ECCustomerAddInfoViewController::~ECCustomerAddInfoViewController()
+{
+    // The table asks its data source while it goes; it must not find this half-destroyed sheet.
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+}
+
+void ECCustomerAddInfoViewController::viewDidLoad()
+{
+    ECModalPresentationViewController::viewDidLoad();
+    createUI();
+}
+
+void ECCustomerAddInfoViewController::createUI()
+{
+    m_bottomView = new QWidget(this);
+    m_bottomView->setObjectName(QStringLiteral("addInfoBottomView"));
+    m_bottomView->setAutoFillBackground(true);
+    setBackground(m_bottomView, hex(kWhiteHex));
+    m_bottomView->show();
+
+    m_confirmBtn = new QNGeneralButtonsViewButton(m_bottomView);
+    m_confirmBtn->setObjectName(QStringLiteral("addInfoConfirm"));
+    m_confirmBtn->setTitle(QStringLiteral("确定"));
+    m_confirmBtn->setTitleColor(Qt::white);
+    m_confirmBtn->setTitleFont(pickerFont(kTitleFontSize));
+    m_confirmBtn->setLayerBackgroundColor(hex(kConfirmIdleHex));
+    m_confirmBtn->setCornerRadius(kPickerConfirmRadius);
+    connect(m_confirmBtn, &QAbstractButton::clicked, this, [this] { onClickConfirmBtnAction(); });
+
+    m_tableView = new QNTableView(QNTableView::Style::Plain, this);
+    m_tableView->setObjectName(QStringLiteral("addInfoTable"));
+    m_tableView->setAutoFillBackground(true);
+    setBackground(m_tableView, hex(kWhiteHex));
+    setBackground(m_tableView->viewport(), hex(kWhiteHex));
+    m_tableView->setRowHeight(kRowHeight);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->show();
+    subViewsLayout();
+}
+
+void ECCustomerAddInfoViewController::setIsRadio(bool isRadio)
+{
+    m_isRadio = isRadio;
+    subViewsLayout();
+}
+
+void ECCustomerAddInfoViewController::setSelectedValue(const QString &selectedValue)
+{
+    m_selectedValue = selectedValue;
+    if (QNString::isEmpty(selectedValue))
+        return;
+    // Every piece is kept as given, so a value that is no longer an option survives a confirm.
+    m_selterArr = m_isRadio ? QStringList{selectedValue} : selectedValue.split(QLatin1Char(','));
+    setConfirmActive();
+    if (m_tableView)
+        m_tableView->reloadData();
+}
+
+void ECCustomerAddInfoViewController::setTableDataSource(const QStringList &options)
+{
+    m_datasource = options;
+    subViewsLayout();
+}
+
+void ECCustomerAddInfoViewController::subViewsLayout()
+{
+    if (!m_tableView)
+        return;
+    m_bottomHeight = m_isRadio ? bottomInset() : kPickerBarHeight + bottomInset();
+    const qsizetype count = m_datasource.size();
+    m_tableHeight = count < kPickerScrollFrom ? int(count) * kRowHeight : kTableMaxHeight;
+    m_confirmBtn->setVisible(!m_isRadio);
+    placeSubViews();
+    m_tableView->reloadData();
+}
+
+void ECCustomerAddInfoViewController::placeSubViews()
+{
+    if (!m_tableView)
+        return;
+    const int w = width() > 0 ? width() : int(QNScreen::mainScreenWidth());
+    const int h = height() > 0 ? height() : int(QNScreen::mainScreenHeight());
+    const int screen = int(QNScreen::mainScreenWidth());
+    // Right and bottom edges on the page's, one screen wide.
+    m_bottomView->setGeometry(w - screen, h - m_bottomHeight, screen, m_bottomHeight);
+    const int confirmWidth = qMax(0, screen - 2 * kSideInset);
+    m_confirmBtn->setGeometry((screen - confirmWidth) / 2, kPickerConfirmTop, confirmWidth, kPickerConfirmHeight);
+    m_tableView->setGeometry(0, m_bottomView->y() - m_tableHeight, w, m_tableHeight);
+    m_bottomView->raise();
+}
+
+void ECCustomerAddInfoViewController::resizeEvent(QResizeEvent *event)
+{
+    ECModalPresentationViewController::resizeEvent(event);
+    placeSubViews();
+}
+
+void ECCustomerAddInfoViewController::setConfirmActive()
+{
+    // The colour only ever moves to the active one; the button is never disabled.
+    if (m_confirmBtn)
+        m_confirmBtn->setLayerBackgroundColor(theme(kMainOneId));
+}
+
+int ECCustomerAddInfoViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(m_datasource.size());
+}
+
+QNTableViewCell *ECCustomerAddInfoViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
+                                                                               const QNIndexPath &indexPath)
+{
+    auto *cell = qobject_cast<ECCustomerAddInfoCell *>(
+        tableView->dequeueReusableCellWithIdentifier(QString::fromLatin1(ECCustomerAddInfoCell::kReuseIdentifier)));
+    if (!cell)
+        cell = new ECCustomerAddInfoCell;
+    const QString option = m_datasource.value(indexPath.row);
+    cell->setTitle(option);
+    cell->setIsRadio(m_isRadio);
+    cell->setIsSelected(m_selterArr.contains(option));
+    return cell;
+}
+
+double ECCustomerAddInfoViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return kRowHeight;
+}
+
+void ECCustomerAddInfoViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    // A sheet that is closing takes no further taps.
+    if (!isPresented() || indexPath.row < 0 || indexPath.row >= m_datasource.size())
+        return;
+    const QString option = m_datasource.at(indexPath.row);
+    if (m_isRadio) {
+        handBack(option);
+        return;
+    }
+    if (m_selterArr.contains(option)) {
+        m_selterArr.removeAll(option);
+    } else {
+        // Counts as unsigned, as the limit is a count: a negative limit never refuses.
+        if (m_maxLen != 0 && quint64(m_selterArr.size()) >= quint64(m_maxLen)) {
+            QNSVP::showSVPWithType(1, QStringLiteral("最多选择%1项").arg(m_maxLen), 2, true, {});
+            return;
+        }
+        m_selterArr.append(option);
+    }
+    setConfirmActive();
+    const int offset = m_tableView->contentOffsetY();
+    m_tableView->reloadData();
+    m_tableView->setContentOffsetY(offset);
+}
+
+void ECCustomerAddInfoViewController::onClickConfirmBtnAction()
+{
+    if (m_isRadio || !isPresented())
+        return;
+    handBack(m_selterArr.join(QLatin1Char(',')));
+}
+
+void ECCustomerAddInfoViewController::handBack(const QString &value)
+{
+    if (m_handedBack)
+        return;
+    m_handedBack = true;
+    const SelectBlock block = m_selectBlock;
+    if (block)
+        block(value);
+    dismiss();
+}

@@ -1,0 +1,8 @@
+#include "ECCTagsDataModel.h"
+
+#include "QNModelMapper.h"
+
+ECCTagsDataModel ECCTagsDataModel::fromJson(const QJsonObject &json)
+{
+    return QNModelMapper::map<ECCTagsDataModel>(json);
+}
