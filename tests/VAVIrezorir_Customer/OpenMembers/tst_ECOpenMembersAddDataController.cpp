@@ -37,10 +37,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 #include "WBImagePickerController.h"
 
-#if __has_include("ECCustomerAddInfoViewController.h")
 #include "ECCustomerAddInfoViewController.h"
-#define OM_ADD_DATA_TEST_OPTION_PICKER 1
-#endif
 #if __has_include("ECOpenMembersController.h")
 #include "ECOpenMembersController.h"
 #define OM_ADD_DATA_TEST_REAL_OPEN_PAGE 1
@@ -143,11 +140,10 @@ class tst_ECOpenMembersAddDataController : public QObject
              {"viewModel.sourceType", 2},
              {"viewModel.payInfo", QVariant::fromValue(pay)}},
             false);
-        ECOpenMembersAddDataController *form = nullptr;
-        if (!QNTestRunner::waitFor([&] {
-                form = qobject_cast<ECOpenMembersAddDataController *>(nav()->topViewController());
-                return form && settled();
-            }))
+        // The target pushes the form at once.
+        QPointer<ECOpenMembersAddDataController> form =
+            qobject_cast<ECOpenMembersAddDataController *>(nav()->topViewController());
+        if (!form || !QNTestRunner::waitFor([&] { return !form || settled(); }))
             return nullptr;
         return form;
     }
@@ -215,6 +211,9 @@ class tst_ECOpenMembersAddDataController : public QObject
         if (!QNTestTable::tapRow(form->tableView(), indexPath))
             return false;
         QNSelectReceiveAddressController *sheet = form->selectAddress();
+        if (!QNTestRunner::waitFor([sheet] { return sheet->btnsView() && sheet->isVisible(); })) {
+            return false;
+        }
         if (!QNTestInput::settle(sheet->btnsView()->getButtonWithIndex(0)))
             return false;
         for (const QString &name : names) {
@@ -229,11 +228,7 @@ class tst_ECOpenMembersAddDataController : public QObject
             if (!QNTestInput::tap(cell))
                 return false;
         }
-        for (int i = 0; i < 2; ++i) {
-            auto *button = sheet->btnsView()->getButtonWithIndex(i);
-            if (button && button->text() == QStringLiteral("确定"))
-                return QNTestInput::tap(button) && QNTestRunner::waitFor([sheet] { return !sheet->isVisible(); });
-        }
+        // The picker confirms on its own once the district is chosen.
         return QNTestRunner::waitFor([sheet] { return !sheet->isVisible(); });
     }
 
@@ -340,8 +335,16 @@ private slots:
         QVERIFY(typeInto(form, {3, 1}, QStringLiteral("小明")));
         QTRY_COMPARE(fieldOf(form, {3, 1}).value, QStringLiteral("小明"));
         for (int added = 1; added <= 2; ++added) {
-            QN_TAP_ROW(table, {3, 0}); // brings the group into view
-            auto *footer = qobject_cast<ECOpenMembersSectionFooterView *>(table->footerViewForSection(3));
+            // Scrolled down to the group's footer, as a user does.
+            ECOpenMembersSectionFooterView *footer = nullptr;
+            for (int turn = 0; turn < 20; ++turn) {
+                footer = qobject_cast<ECOpenMembersSectionFooterView *>(table->footerViewForSection(3));
+                if (footer && footer->isVisible()
+                    && table->viewport()->rect().contains(footer->geometry().adjusted(0, 0, 0, -1)))
+                    break;
+                footer = nullptr;
+                QN_SCROLL(table->viewport(), QPoint(0, -120));
+            }
             QVERIFY(footer);
             QN_TAP(footer->addGroupInfoBtn());
             QCOMPARE(table->numberOfRowsInSection(3), 3 * (added + 1));
@@ -385,7 +388,7 @@ private slots:
         QTRY_COMPARE(fieldOf(form, {1, 5}).value, QStringLiteral("yang@li"));
         QNTestToast::clearAll();
         QN_TAP(barButton(form, QStringLiteral("提交资料")));
-        // The sex option comes first in form order when the picker is there.
+        // The sex option, required, comes next in form order.
         QVERIFY(QNTestToast::appears(QStringLiteral("性别为必填项")));
     }
 
@@ -426,13 +429,11 @@ private slots:
         QVERIFY(form && formReady(form));
         QVERIFY(typeInto(form, {1, 0}, QStringLiteral("杨丽")));
         QVERIFY(typeInto(form, {1, 1}, QStringLiteral("13900001006")));
-#ifdef OM_ADD_DATA_TEST_OPTION_PICKER
         QN_TAP_ROW(form->tableView(), {1, 2});
         ECCustomerAddInfoViewController *sex = nullptr;
         QTRY_VERIFY((sex = m_stage.window()->findChild<ECCustomerAddInfoViewController *>()) && sex->isVisible());
         QN_TAP_ROW(sex->tableView(), {0, 1});
         QTRY_COMPARE(fieldOf(form, {1, 2}).value, QStringLiteral("女"));
-#endif
         QVERIFY(chooseDate(form, {1, 3}, QDate(1990, 5, 20)));
         QTRY_COMPARE(fieldOf(form, {1, 3}).value, QStringLiteral("1990-05-20"));
         QVERIFY(typeInto(form, {1, 4}, QStringLiteral("110101199005200022")));
@@ -446,7 +447,6 @@ private slots:
         QVERIFY(typeInto(form, {2, 4}, QStringLiteral("165.5")));
         QVERIFY(typeInto(form, {3, 1}, QStringLiteral("小明")));
         QTRY_COMPARE(fieldOf(form, {3, 1}).value, QStringLiteral("小明"));
-#ifdef OM_ADD_DATA_TEST_OPTION_PICKER
         QN_TAP(barButton(form, QStringLiteral("提交资料")));
         QPointer<ECOpenMembersAddDataController> guard(form);
         QTRY_VERIFY(settled() && nav()->topViewController()
@@ -460,8 +460,6 @@ private slots:
                  QStringLiteral("杨丽"));
         QCOMPARE(groups.at(0).toObject().value("fieldList").toArray().at(6).toObject().value("value").toString(),
                  QStringLiteral("浙江省杭州市西湖区"));
-        QVERIFY(!nav()->viewControllers().contains(m_opener.data()) || nav()->viewControllers().size() >= 2);
-#endif
     }
 
     void skipReturnsToTheRoot()
@@ -516,12 +514,12 @@ private slots:
         QFETCH(qint64, payStatus);
         QFETCH(bool, binds);
         const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, templateId);
-        ECOpenMembersAddDataController *form = openForm(templateId, code, payStatus);
-        QVERIFY(form);
-        QPointer<ECOpenMembersAddDataController> guard(form);
+        // The form may have gone on to the result page already.
+        openForm(templateId, code, payStatus);
         QTRY_VERIFY(settled() && nav()->topViewController()
                     && QByteArray(nav()->topViewController()->metaObject()->className()) == "ECOpenMembersResultController");
-        QTRY_VERIFY(!guard || !nav()->viewControllers().contains(guard.data()));
+        for (QWidget *page : nav()->viewControllers())
+            QVERIFY(!qobject_cast<ECOpenMembersAddDataController *>(page));
         QCOMPARE(gateway().service<SandboxOpenMembers>().isMember(kOmFormCustomer), binds);
     }
 

@@ -1,6 +1,7 @@
 #include "ECOpenMembersAddDataController.h"
 
 #include "ECAuthorizationManager.h"
+#include "ECCustomerAddInfoViewController.h"
 #include "ECOpenMemberResultInfoCell.h"
 #include "ECOpenMemberRouterModule.h"
 #include "ECOpenMembersAddCustomFieldCell.h"
@@ -28,10 +29,6 @@
 #include "UIView_Extension.h"
 #include "WBPhotoPickerVC.h"
 
-#if __has_include("ECCustomerAddInfoViewController.h")
-#include "ECCustomerAddInfoViewController.h"
-#define OM_ADD_DATA_HAS_OPTION_PICKER 1
-#endif
 
 #include <QDate>
 #include <QLabel>
@@ -48,6 +45,24 @@ void omAddDataToast(const QString &message, int type = 1)
     QNSVP::showSVPWithType(type, message, 2, true, {});
 }
 
+// Runs `work` once `page`'s stack is still: at once, or when its running transition ends.
+void omAddDataWhenSettled(const QPointer<ECOpenMembersAddDataController> &page, std::function<void()> work)
+{
+    QNNavigationViewController *nav = page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
+    if (!nav)
+        return;
+    if (!nav->isTransitionRunning() && !nav->viewTransitionInProgress()) {
+        work();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(nav, &QNNavigationViewController::transitionFinished, page.data(),
+                                   [connection, page, work] {
+                                       QObject::disconnect(*connection);
+                                       if (page)
+                                           omAddDataWhenSettled(page, work);
+                                   });
+}
 } // namespace
 
 ECOpenMembersAddDataController::ECOpenMembersAddDataController(QWidget *parent)
@@ -273,36 +288,39 @@ void ECOpenMembersAddDataController::gotoResult()
         if (!self)
             return;
         self->hideLoading();
-        ECOpenMembersAddDataViewModel *model = self->viewModel();
-        QVariantList rows;
-        for (const QNCommonCellModel &row : model->wrapperResultControllerKeyValueList())
-            rows << QVariant::fromValue(row);
-        QVariantMap params{{QStringLiteral("viewModel.dataList"), rows},
-                           {QStringLiteral("viewModel.quickBindCardParams"), model->quickBindCardDictionary}};
-        if (model->payInfo)
-            params.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(*model->payInfo));
-        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self);
-        QWidget *pushed = QNJumpVCViewModel::viewController(self, QString::fromLatin1(kOmAddDataResultPage), true, params);
-        if (!nav || !pushed)
-            return;
-        // Going back from the result page skips the form.
-        QPointer<QNNavigationViewController> guardNav(nav);
-        auto trim = [guardNav, self] {
-            if (!guardNav || !self)
-                return;
-            QList<QWidget *> pages = guardNav->viewControllers();
-            if (pages.removeAll(self.data()) > 0)
-                guardNav->setViewControllers(pages, false);
-        };
-        if (!nav->isTransitionRunning()) {
-            trim();
-            return;
-        }
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(nav, &QNNavigationViewController::transitionFinished, pushed, [connection, trim] {
-            QObject::disconnect(*connection);
-            trim();
+        // A push is dropped while the stack moves (the form's own push may still slide in).
+        omAddDataWhenSettled(self, [self] {
+            if (self)
+                self->pushResult();
         });
+    });
+}
+
+void ECOpenMembersAddDataController::pushResult()
+{
+    ECOpenMembersAddDataViewModel *model = viewModel();
+    QVariantList rows;
+    for (const QNCommonCellModel &row : model->wrapperResultControllerKeyValueList())
+        rows << QVariant::fromValue(row);
+    QVariantMap params{{QStringLiteral("viewModel.dataList"), rows},
+                       {QStringLiteral("viewModel.quickBindCardParams"), model->quickBindCardDictionary}};
+    if (model->payInfo)
+        params.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(*model->payInfo));
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    QWidget *pushed = QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOmAddDataResultPage), true, params);
+    if (!nav || !pushed)
+        return;
+    // Going back from the result page skips the form.
+    QPointer<ECOpenMembersAddDataController> self(this);
+    omAddDataWhenSettled(self, [self] {
+        if (!self)
+            return;
+        QNNavigationViewController *settled = QNNavigationViewController::navigationControllerOf(self);
+        if (!settled)
+            return;
+        QList<QWidget *> pages = settled->viewControllers();
+        if (pages.removeAll(self.data()) > 0)
+            settled->setViewControllers(pages, false);
     });
 }
 
@@ -480,8 +498,11 @@ QWidget *ECOpenMembersAddDataController::tableViewViewForFooterInSection(QNTable
 
 void ECOpenMembersAddDataController::tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
 {
-    if (indexPath.section != 0)
+    if (indexPath.section != 0) {
+        if (auto *cell = qobject_cast<ECOpenMembersAddCustomFieldCell *>(tableView->cellForRowAtIndexPath(indexPath)))
+            cell->handleRowTap();
         return;
+    }
     tableView->deselectRowAtIndexPath(indexPath, true);
     const QList<QNCommonCellModel> rows = viewModel()->keyValueList();
     if (indexPath.row < 0 || indexPath.row >= rows.size())
@@ -561,7 +582,6 @@ void ECOpenMembersAddDataController::editDate(const ECOpenMemeberCardFieldsModel
 
 void ECOpenMembersAddDataController::editOptions(const ECOpenMemeberCardFieldsModel &field, const QNIndexPath &indexPath)
 {
-#ifdef OM_ADD_DATA_HAS_OPTION_PICKER
     auto *picker = new ECCustomerAddInfoViewController;
     picker->setIsRadio(field.optionType() != QLatin1String("checkbox"));
     picker->setSelectedValue(field.value);
@@ -573,11 +593,6 @@ void ECOpenMembersAddDataController::editOptions(const ECOpenMemeberCardFieldsMo
             self->store(indexPath, field, value);
     });
     picker->show();
-#else
-    Q_UNUSED(field);
-    Q_UNUSED(indexPath);
-    QNJumpVCViewModel::showMissingPage(this, QStringLiteral("ECCustomerAddInfoViewController"));
-#endif
 }
 
 QNSelectReceiveAddressController *ECOpenMembersAddDataController::selectAddress()

@@ -93,6 +93,7 @@ private:
     void layoutForm();
     void showBindFailure(const QString &message);
     void gotoResult();
+    void pushResult();
     void skip();
     void submit();
     void askBeforeLeaving();

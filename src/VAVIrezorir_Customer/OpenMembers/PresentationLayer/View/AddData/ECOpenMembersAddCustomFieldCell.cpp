@@ -233,7 +233,17 @@ void ECOpenMembersAddCustomFieldCell::sendText()
 void ECOpenMembersAddCustomFieldCell::mouseReleaseEvent(QMouseEvent *event)
 {
     QNBaseTableViewCell::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !m_inputView->isVisible())
+    // Inside a table the table's selection reports the tap (its viewport may take the press).
+    bool inTable = false;
+    for (QWidget *up = parentWidget(); up && !inTable; up = up->parentWidget())
+        inTable = qobject_cast<QNTableView *>(up) != nullptr;
+    if (!inTable && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        handleRowTap();
+}
+
+void ECOpenMembersAddCustomFieldCell::handleRowTap()
+{
+    if (!m_inputView->isVisible())
         sendTap();
 }
 

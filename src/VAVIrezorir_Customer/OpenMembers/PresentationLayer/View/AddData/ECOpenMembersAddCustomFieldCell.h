@@ -46,6 +46,11 @@ public:
     // Shows `field` (through setBaseModel, so dataFill runs); the cell keeps the record.
     void setFieldModel(const FieldPtr &field);
 
+    // A tap on the row: hands the field up unless the input box is shown. The row's own
+    // release calls it; inside a table, whose viewport takes the press, the table's selection
+    // does.
+    void handleRowTap();
+
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *redDot() const { return m_redDot; }
     ECEditGateTextField *inputView() const { return m_inputView; }
