@@ -30,6 +30,7 @@
 #include "WBPhotoPickerVC.h"
 
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QPixmap>
@@ -231,6 +232,7 @@ void ECOpenMembersAddDataController::buildForm()
         m_bottomView->setActionBlock([self](qint64, const QNGeneralButtonsModel &button) {
             if (!self)
                 return;
+            self->endEditing();
             if (button.operationType == QLatin1String("uncommit_data"))
                 self->skip();
             else if (button.operationType == QLatin1String("commit_data"))
@@ -496,8 +498,16 @@ QWidget *ECOpenMembersAddDataController::tableViewViewForFooterInSection(QNTable
     return footer;
 }
 
+void ECOpenMembersAddDataController::endEditing()
+{
+    // A tap elsewhere ends the typing, which hands the typed text to the form first.
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+}
+
 void ECOpenMembersAddDataController::tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
 {
+    endEditing();
     if (indexPath.section != 0) {
         if (auto *cell = qobject_cast<ECOpenMembersAddCustomFieldCell *>(tableView->cellForRowAtIndexPath(indexPath)))
             cell->handleRowTap();

@@ -87,6 +87,7 @@ protected:
 
 private:
     void startLoading();
+    void endEditing();
     void quickBind();
     void queryCardInfo(bool needsData);
     void buildForm();
