@@ -52,7 +52,7 @@ public:
     void selectExpDayAt(qsizetype index);
     // Position of the chosen validity in the list, -1 when none is chosen or it is not there.
     qint64 selectExpDayIndex() const;
-    // Stored as the spec'd field is, but the position is always recomputed from the choice.
+    // Kept for the JSON form; the position is always recomputed from the choice.
     void setSelectExpDayIndex(qint64 index) { m_selectIndex = index; }
 
     // The JSON form of the choice (an object, or null when none) and its reverse.
