@@ -590,6 +590,18 @@ bool SandboxCustomerTags::handles(const QString &routeKey) const
     return false;
 }
 
+bool SandboxCustomerTags::claims(const RequestContext &request) const
+{
+    if (!handles(request.routeKey))
+        return false;
+    if (tagsRoute(request.routeKey) != kTagsAllList)
+        return true;
+    const QJsonObject query =
+        request.json.value(QStringLiteral("param")).toObject().value(QStringLiteral("queryParameter")).toObject();
+    return query.contains(QStringLiteral("hideEnabled")) || query.contains(QStringLiteral("hideConditionTag"))
+        || query.contains(QStringLiteral("tagName"));
+}
+
 SandboxAnswer SandboxCustomerTags::answer(const RequestContext &request)
 {
     return SandboxAnswer::json(d->answerFor(request));

@@ -25,7 +25,8 @@
 // Routes (path routes with or without the "/zodud" prefix; lists page by "pageIndex" from 1 and
 // "pageSize", 10 by default):
 //   "ZODud.guideCustomer.queryAllTagList" {"queryParameter": {"tagName" (part of the name),
-//       "tagType" (kinds to list), …}}: {"pageList": [{"tagId", "tagName", "type", "hasSub",
+//       "tagType" (kinds to list), "hideEnabled", "hideConditionTag"}} (without any of
+//       "hideEnabled", "hideConditionTag" and "tagName" it is the customer filter's request): {"pageList": [{"tagId", "tagName", "type", "hasSub",
 //       "tagAttrValues": [{"attrId", "text"}], colours}], "pageSize", "pageNum", "totalCount"}.
 //   "ZODud.guideCustomer.addTagAttr" {"tagInfoList": [{"tagId", "tagName", "attrInfoList":
 //       [{"text"}]}]}: a list of {"tagId" (as text), "tagName", "attrInfoList": [{"attrId",
@@ -78,6 +79,10 @@ public:
     SandboxCustomerTags &operator=(const SandboxCustomerTags &) = delete;
 
     bool handles(const QString &routeKey) const override;
+    // The library list shares its name with the customer filter's tag list
+    // (SandboxCustomerFilter): only the tagging pages' request (its "queryParameter" names
+    // "hideEnabled", "hideConditionTag" or "tagName") is this service's.
+    bool claims(const RequestContext &request) const override;
     SandboxAnswer answer(const RequestContext &request) override;
     void reset() override;
 

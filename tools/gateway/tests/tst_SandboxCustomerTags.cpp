@@ -71,6 +71,13 @@ private slots:
                                   "/ec/guideCustomer/markCustomerTag", "/zodud/ec/guideCustomer/deleteCustomerTag"})
             QVERIFY2(m_tags.handles(QString::fromLatin1(route)), route);
         QVERIFY(!m_tags.handles(QStringLiteral("ZODud.guideCustomer.checkUpgradeStatus")));
+        // The customer filter's tag list of the same name stays the filter's.
+        RequestContext filter;
+        filter.routeKey = QStringLiteral("ZODud.guideCustomer.queryAllTagList");
+        filter.json = QJsonObject{{"param", QJsonObject{{"queryParameter", QJsonObject{{"tagType", QJsonArray{1, 2, 3, 4, 5}}}}}}};
+        QVERIFY(!m_tags.claims(filter));
+        filter.json = QJsonObject{{"param", QJsonObject{{"queryParameter", QJsonObject{{"tagType", QJsonArray{1, 2, 3}}, {"hideEnabled", 1}}}}}};
+        QVERIFY(m_tags.claims(filter));
     }
 
     void libraries_data()

@@ -7,7 +7,9 @@
 #include "QNScreen.h"
 #include "QNString.h"
 
-using namespace ECCustomerPickerStyle;
+#include <QPointer>
+
+namespace ecPickerStyle = ECCustomerPickerStyle;
 
 ECCustomerAddInfoViewController::ECCustomerAddInfoViewController(QWidget *parent)
     : ECModalPresentationViewController(parent)
@@ -37,24 +39,24 @@ void ECCustomerAddInfoViewController::createUI()
     m_bottomView = new QWidget(this);
     m_bottomView->setObjectName(QStringLiteral("addInfoBottomView"));
     m_bottomView->setAutoFillBackground(true);
-    setBackground(m_bottomView, hex(kWhiteHex));
+    ecPickerStyle::setBackground(m_bottomView, ecPickerStyle::hex(ecPickerStyle::kWhiteHex));
     m_bottomView->show();
 
     m_confirmBtn = new QNGeneralButtonsViewButton(m_bottomView);
     m_confirmBtn->setObjectName(QStringLiteral("addInfoConfirm"));
     m_confirmBtn->setTitle(QStringLiteral("确定"));
     m_confirmBtn->setTitleColor(Qt::white);
-    m_confirmBtn->setTitleFont(pickerFont(kTitleFontSize));
-    m_confirmBtn->setLayerBackgroundColor(hex(kConfirmIdleHex));
-    m_confirmBtn->setCornerRadius(kPickerConfirmRadius);
+    m_confirmBtn->setTitleFont(ecPickerStyle::pickerFont(ecPickerStyle::kTitleFontSize));
+    m_confirmBtn->setLayerBackgroundColor(ecPickerStyle::hex(ecPickerStyle::kConfirmIdleHex));
+    m_confirmBtn->setCornerRadius(ecPickerStyle::kPickerConfirmRadius);
     connect(m_confirmBtn, &QAbstractButton::clicked, this, [this] { onClickConfirmBtnAction(); });
 
     m_tableView = new QNTableView(QNTableView::Style::Plain, this);
     m_tableView->setObjectName(QStringLiteral("addInfoTable"));
     m_tableView->setAutoFillBackground(true);
-    setBackground(m_tableView, hex(kWhiteHex));
-    setBackground(m_tableView->viewport(), hex(kWhiteHex));
-    m_tableView->setRowHeight(kRowHeight);
+    ecPickerStyle::setBackground(m_tableView, ecPickerStyle::hex(ecPickerStyle::kWhiteHex));
+    ecPickerStyle::setBackground(m_tableView->viewport(), ecPickerStyle::hex(ecPickerStyle::kWhiteHex));
+    m_tableView->setRowHeight(ecPickerStyle::kRowHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->show();
@@ -89,9 +91,9 @@ void ECCustomerAddInfoViewController::subViewsLayout()
 {
     if (!m_tableView)
         return;
-    m_bottomHeight = m_isRadio ? bottomInset() : kPickerBarHeight + bottomInset();
+    m_bottomHeight = m_isRadio ? ecPickerStyle::bottomInset() : ecPickerStyle::kPickerBarHeight + ecPickerStyle::bottomInset();
     const qsizetype count = m_datasource.size();
-    m_tableHeight = count < kPickerScrollFrom ? int(count) * kRowHeight : kTableMaxHeight;
+    m_tableHeight = count < ecPickerStyle::kPickerScrollFrom ? int(count) * ecPickerStyle::kRowHeight : ecPickerStyle::kTableMaxHeight;
     m_confirmBtn->setVisible(!m_isRadio);
     placeSubViews();
     m_tableView->reloadData();
@@ -106,8 +108,8 @@ void ECCustomerAddInfoViewController::placeSubViews()
     const int screen = int(QNScreen::mainScreenWidth());
     // Right and bottom edges on the page's, one screen wide.
     m_bottomView->setGeometry(w - screen, h - m_bottomHeight, screen, m_bottomHeight);
-    const int confirmWidth = qMax(0, screen - 2 * kSideInset);
-    m_confirmBtn->setGeometry((screen - confirmWidth) / 2, kPickerConfirmTop, confirmWidth, kPickerConfirmHeight);
+    const int confirmWidth = qMax(0, screen - 2 * ecPickerStyle::kSideInset);
+    m_confirmBtn->setGeometry((screen - confirmWidth) / 2, ecPickerStyle::kPickerConfirmTop, confirmWidth, ecPickerStyle::kPickerConfirmHeight);
     m_tableView->setGeometry(0, m_bottomView->y() - m_tableHeight, w, m_tableHeight);
     m_bottomView->raise();
 }
@@ -122,7 +124,7 @@ void ECCustomerAddInfoViewController::setConfirmActive()
 {
     // The colour only ever moves to the active one; the button is never disabled.
     if (m_confirmBtn)
-        m_confirmBtn->setLayerBackgroundColor(theme(kMainOneId));
+        m_confirmBtn->setLayerBackgroundColor(ecPickerStyle::theme(ecPickerStyle::kMainOneId));
 }
 
 int ECCustomerAddInfoViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
@@ -146,7 +148,7 @@ QNTableViewCell *ECCustomerAddInfoViewController::tableViewCellForRowAtIndexPath
 
 double ECCustomerAddInfoViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
-    return kRowHeight;
+    return ecPickerStyle::kRowHeight;
 }
 
 void ECCustomerAddInfoViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
@@ -188,7 +190,9 @@ void ECCustomerAddInfoViewController::handBack(const QString &value)
         return;
     m_handedBack = true;
     const SelectBlock block = m_selectBlock;
+    QPointer<ECCustomerAddInfoViewController> self(this);
     if (block)
         block(value);
-    dismiss();
+    if (self)
+        dismiss();
 }

@@ -1,0 +1,408 @@
+#include "ECTaggingViewModel.h"
+
+#include "ECCTagsDataModel.h"
+#include "ECCTextTagsResponseModel.h"
+#include "ECCustomerPublicViewModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNString.h"
+#include "QNSVP.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+QString taggingUnreadable()
+{
+    return QStringLiteral("标签数据异常，请稍后重试");
+}
+
+void taggingToast(int type, const QString &message)
+{
+    QNSVP::showSVPWithType(type, message, 2, true, nullptr);
+}
+
+// A boolean the way the mapper reads one ("true", 1, "1" …); anything else is false.
+bool taggingBool(const QJsonValue &value)
+{
+    QVariant out = false;
+    return QNModelMapper::convert(value, QMetaType::fromType<bool>(), out) && out.toBool();
+}
+
+QVariantList taggingNumbers(const QList<qint64> &numbers)
+{
+    QVariantList list;
+    list.reserve(numbers.size());
+    for (qint64 n : numbers)
+        list.append(n);
+    return list;
+}
+
+// `list` when it is missing, null or an array of objects; false for any other shape.
+bool taggingIsList(const QJsonValue &list)
+{
+    return list.isUndefined() || list.isNull() || list.isArray();
+}
+} // namespace
+
+ECTaggingViewModel::ECTaggingViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+ECTaggingViewModel::~ECTaggingViewModel() = default;
+
+qint64 ECTaggingViewModel::pageIndexFor(const QList<QNBaseModelPtr> &list, bool isRefresh)
+{
+    if (isRefresh)
+        return 1;
+    return (list.size() + kPageSize - 1) / kPageSize + 1;
+}
+
+ECCTagsPageListModelList ECTaggingViewModel::tagsOf(const QList<QNBaseModelPtr> &rows)
+{
+    ECCTagsPageListModelList tags;
+    tags.reserve(rows.size());
+    for (const QNBaseModelPtr &row : rows) {
+        // Every row this service adds is a tag record; the cast is checked by what put it there.
+        if (row)
+            tags.append(std::static_pointer_cast<ECCTagsPageListModel>(row));
+    }
+    return tags;
+}
+
+QList<QNBaseModelPtr> ECTaggingViewModel::rowsOf(const ECCTagsPageListModelList &tags)
+{
+    QList<QNBaseModelPtr> rows;
+    rows.reserve(tags.size());
+    for (const ECCTagsPageListModelPtr &tag : tags)
+        rows.append(tag);
+    return rows;
+}
+
+QVariantMap ECTaggingViewModel::userTagInfoOf(const ECCTagsPageListModel &tag)
+{
+    QVariantMap entry{{QStringLiteral("tagId"), tag.tagId},
+                      {QStringLiteral("tagName"), tag.tagName},
+                      {QStringLiteral("tagType"), tag.type},
+                      {QStringLiteral("listAttrId"), taggingNumbers(ECCTagsAttrValueModel::selectedAttrIds(tag.tagAttrValues))}};
+    if (!tag.textTagContent.isEmpty())
+        entry.insert(QStringLiteral("attrInfoList"),
+                     QVariantList{QVariantMap{{QStringLiteral("text"), tag.textTagContent}}});
+    return entry;
+}
+
+// ---- lists ----
+
+void ECTaggingViewModel::loadDatas(bool isHeader, CompleteBlock complete, ErrorBlock error)
+{
+    completeBlock = std::move(complete);
+    errorBlock = std::move(error);
+    // Counted before the status is known: a load started meanwhile supersedes this one.
+    const quint64 generation = ++m_loadGeneration;
+    QPointer<ECTaggingViewModel> self(this);
+    ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType(
+        [self, generation, isHeader](qint64 status) {
+            if (!self || generation != self->m_loadGeneration)
+                return;
+            if (status == ECCustomerPublicViewModel::StatusTagSystem2)
+                self->reloadUpgradeEnd(isHeader);
+            else
+                self->reloadNoUpgrade(isHeader);
+        });
+}
+
+void ECTaggingViewModel::reloadNoUpgrade(bool isRefresh)
+{
+    QVariantMap params{{QStringLiteral("pageSize"), kPageSize},
+                       {QStringLiteral("pageIndex"), pageIndexFor(dataList(), isRefresh)}};
+    if (!tagName.isEmpty())
+        params.insert(QStringLiteral("tagName"), tagName);
+    const bool customerTags = listType == ListTypeCustomerTags;
+    if (customerTags)
+        params.insert(QStringLiteral("queryWid"), queryWid);
+    const quint64 generation = m_loadGeneration;
+    QPointer<ECTaggingViewModel> self(this);
+    const CompleteBlock complete = completeBlock;
+    const ErrorBlock error = errorBlock;
+    ECService::postWithUrl(
+        QString::fromLatin1(customerTags ? CustomerTagListPath : BusinessTagListPath), requestVCName(), params,
+        [self, generation, isRefresh, complete, error](const QNResponse &response) {
+            if (!self || generation != self->m_loadGeneration)
+                return;
+            const QJsonObject data = response.data.toObject();
+            if (!response.data.isObject() || !taggingIsList(data.value(QStringLiteral("pageList")))) {
+                taggingToast(1, taggingUnreadable());
+                if (error)
+                    error();
+                return;
+            }
+            const ECCTagsDataModel page = ECCTagsDataModel::fromJson(data);
+            if (isRefresh)
+                self->dataList().clear();
+            self->dataList().append(rowsOf(page.pageList));
+            if (complete)
+                complete(self->dataList().size() < page.totalCount);
+        },
+        [self, generation, error](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_loadGeneration)
+                return;
+            if (error)
+                error();
+        });
+}
+
+void ECTaggingViewModel::reloadUpgradeEnd(bool isRefresh)
+{
+    const bool searching = !QNString::isEmpty(tagName);
+    QVariantMap query{{QStringLiteral("tagType"), QVariantList{1, 2, 3}},
+                      {QStringLiteral("hideEnabled"), 1},
+                      {QStringLiteral("hideConditionTag"), 1}};
+    if (!tagName.isEmpty())
+        query.insert(QStringLiteral("tagName"), tagName);
+    const QVariantMap params{{QStringLiteral("pageSize"), kPageSize},
+                             {QStringLiteral("pageIndex"), pageIndexFor(searching ? searchDataList : dataList(), isRefresh)},
+                             {QStringLiteral("queryParameter"), query}};
+    const quint64 generation = m_loadGeneration;
+    QPointer<ECTaggingViewModel> self(this);
+    const CompleteBlock complete = completeBlock;
+    const ErrorBlock error = errorBlock;
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(AllTagListApi), requestVCName(), params,
+        [self, generation, isRefresh, searching, complete, error](const QNResponse &response) {
+            if (!self || generation != self->m_loadGeneration)
+                return;
+            const QJsonObject data = response.data.toObject();
+            if (!response.data.isObject() || !taggingIsList(data.value(QStringLiteral("pageList")))) {
+                taggingToast(1, taggingUnreadable());
+                if (error)
+                    error();
+                return;
+            }
+            const ECCTagsDataModel page = ECCTagsDataModel::fromJson(data);
+            QList<QNBaseModelPtr> &target = searching ? self->searchDataList : self->dataList();
+            if (isRefresh)
+                target.clear();
+            target.append(rowsOf(page.pageList));
+            // The 2.0 list gives no total the page could trust: a further page may always follow.
+            if (complete)
+                complete(true);
+        },
+        [self, generation, error](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_loadGeneration)
+                return;
+            if (error)
+                error();
+        });
+}
+
+// ---- a new business tag ----
+
+void ECTaggingViewModel::onClickHeaderViewTapAction(const QString &name, NewTagBlock successBlock)
+{
+    tagName = name;
+    if (tagName.size() > MaxNewTagNameLength) {
+        taggingToast(2, QStringLiteral("新增标签字符不超过10个"));
+        return;
+    }
+    addCustomerBusinessTagSuccessBlock(std::move(successBlock), nullptr);
+}
+
+void ECTaggingViewModel::addCustomerBusinessTagSuccessBlock(NewTagBlock successBlock, std::function<void()> error)
+{
+    sortIndex = 0;
+    QVariantMap params{{QStringLiteral("tagName"), tagName}, {QStringLiteral("sortIndex"), sortIndex}};
+    if (!intro.isEmpty())
+        params.insert(QStringLiteral("intro"), intro);
+    // The answer needs only the name it was asked with: it does not depend on the service.
+    const QString name = tagName;
+    ECService::postWithUrl(
+        QString::fromLatin1(AddBusinessTagPath), requestVCName(), params,
+        [name, successBlock](const QNResponse &response) {
+            bool ok = false;
+            const qint64 tagId =
+                QNModelMapper::textOf(response.data.toObject().value(QStringLiteral("tagId"))).toLongLong(&ok);
+            if (!successBlock)
+                return;
+            if (!ok || tagId == 0) {
+                successBlock(nullptr);
+                return;
+            }
+            auto tag = std::make_shared<ECCTagsPageListModel>();
+            tag->tagName = name;
+            tag->isSelected = true;
+            tag->tagId = tagId;
+            successBlock(tag);
+        },
+        [error](const QNResponse &, const PZNetworkError &) {
+            if (error)
+                error();
+        });
+}
+
+// ---- marking ----
+
+ECTaggingViewModel::Refusal ECTaggingViewModel::markingRefusal(bool upgraded) const
+{
+    if (customerWids.isEmpty())
+        return {2, QStringLiteral("请选择客户")};
+    const qsizetype count = upgraded ? listAddUserTagInfo.size() : tagIds.size();
+    if (count > MaxTagsPerMarking)
+        return {1, QStringLiteral("最多可选择 10 个标签")};
+    if (count == 0)
+        return {2, QStringLiteral("请选择标签")};
+    if (!upgraded)
+        return {};
+    for (const QVariant &value : listAddUserTagInfo) {
+        const QVariantMap entry = value.toMap();
+        const qint64 type = entry.value(QStringLiteral("tagType")).toLongLong();
+        const QString name = entry.value(QStringLiteral("tagName")).toString();
+        if (type == ECCTagsPageListModel::TypeText) {
+            const QVariantList texts = entry.value(QStringLiteral("attrInfoList")).toList();
+            const QString text = texts.isEmpty() ? QString() : texts.first().toMap().value(QStringLiteral("text")).toString();
+            if (QNString::isBlankString(text))
+                return {2, QStringLiteral("请输入有效值的标签值")};
+            if (text.size() > MaxTextTagLength)
+                return {2, QStringLiteral("最多输入15个字")};
+        } else if (type == ECCTagsPageListModel::TypeMultipleValues || type == ECCTagsPageListModel::TypeSingleValue) {
+            // An attribute tag without a value would reach the customer as a bare tag, which
+            // the merchant never chose: refuse the marking instead of sending it.
+            if (entry.value(QStringLiteral("listAttrId")).toList().isEmpty())
+                return {2, QStringLiteral("标签“%1”未选择标签值").arg(name)};
+        }
+    }
+    return {};
+}
+
+void ECTaggingViewModel::markCustomerTaguccessBlock(MarkSuccessBlock successBlock, MarkErrorBlock error)
+{
+    addTagSuccessBlock = std::move(successBlock);
+    addTagErrorBlock = std::move(error);
+    QPointer<ECTaggingViewModel> self(this);
+    const MarkSuccessBlock success = addTagSuccessBlock;
+    const MarkErrorBlock failure = addTagErrorBlock;
+    ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType(
+        [self, success, failure](qint64 status) {
+            if (!self)
+                return;
+            const bool upgraded = status == ECCustomerPublicViewModel::StatusTagSystem2;
+            const Refusal refusal = self->markingRefusal(upgraded);
+            if (!refusal.message.isEmpty()) {
+                taggingToast(refusal.toastType, refusal.message);
+                if (failure)
+                    failure(QString());
+                return;
+            }
+            // The blocks of this marking, whatever a later marking stores meanwhile.
+            self->addTagSuccessBlock = success;
+            self->addTagErrorBlock = failure;
+            if (upgraded)
+                self->addTagreloadUpgradeEnd();
+            else
+                self->addTagreloadNoUpgrade();
+        });
+}
+
+void ECTaggingViewModel::addTagreloadNoUpgrade()
+{
+    const QVariantMap params{{QStringLiteral("customerWids"), taggingNumbers(customerWids)},
+                             {QStringLiteral("tagIds"), taggingNumbers(tagIds)}};
+    QPointer<ECTaggingViewModel> self(this);
+    const MarkSuccessBlock success = addTagSuccessBlock;
+    const MarkErrorBlock failure = addTagErrorBlock;
+    ECService::postWithUrl(
+        QString::fromLatin1(MarkTagPath), requestVCName(), params,
+        [self, success](const QNResponse &response) {
+            if (!self)
+                return;
+            if (success)
+                success(taggingBool(response.data.toObject().value(QStringLiteral("isSuccess"))));
+        },
+        [self, failure](const QNResponse &, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (failure)
+                failure(QString());
+        });
+}
+
+void ECTaggingViewModel::addTagreloadUpgradeEnd()
+{
+    // Text entries go first to the server, which creates their values; the others keep their order.
+    QVariantList kept;
+    QVariantList texts;
+    for (const QVariant &value : std::as_const(listAddUserTagInfo)) {
+        if (value.toMap().value(QStringLiteral("tagType")).toLongLong() == ECCTagsPageListModel::TypeText)
+            texts.append(value);
+        else
+            kept.append(value);
+    }
+    listAddUserTagInfo = kept;
+    if (texts.isEmpty()) {
+        addTagAction();
+        return;
+    }
+    handleDataWithTextTagInfoList(texts);
+}
+
+void ECTaggingViewModel::handleDataWithTextTagInfoList(const QVariantList &textTagInfoList)
+{
+    QPointer<ECTaggingViewModel> self(this);
+    const MarkSuccessBlock success = addTagSuccessBlock;
+    const MarkErrorBlock failure = addTagErrorBlock;
+    // What the marking needs once the values exist, so the marking goes out even when the page
+    // has gone meanwhile (its answer then reaches nobody).
+    const QVariantList kept = listAddUserTagInfo;
+    const QList<qint64> wids = customerWids;
+    const QString vcName = requestVCName();
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(AddTagAttrApi), vcName, {{QStringLiteral("tagInfoList"), textTagInfoList}},
+        [self, success, failure, kept, wids, vcName](const QNResponse &response) {
+            if (!response.data.isArray()) {
+                taggingToast(1, taggingUnreadable());
+                if (self && failure)
+                    failure(QString());
+                return;
+            }
+            QVariantList entries = kept;
+            for (const ECCTextTagsResponseModelPtr &row : ECCTextTagsResponseModel::listFromJson(response.data.toArray()))
+                entries.append(row->userTagInfo());
+            if (self) {
+                self->listAddUserTagInfo = entries;
+                self->addTagAction();
+                return;
+            }
+            QVariantMap params{{QStringLiteral("customerWid"), taggingNumbers(wids)},
+                               {QStringLiteral("listAddUserTagInfo"), entries}};
+            ECService::postWithLumexorUrl(QString::fromLatin1(AddUserTagApi), vcName, params, nullptr, nullptr);
+        },
+        [self, failure](const QNResponse &, const PZNetworkError &) {
+            if (self && failure)
+                failure(QString());
+        });
+}
+
+void ECTaggingViewModel::addTagAction()
+{
+    postUserTags(listAddUserTagInfo, addTagSuccessBlock, addTagErrorBlock);
+}
+
+void ECTaggingViewModel::postUserTags(const QVariantList &entries, MarkSuccessBlock success, MarkErrorBlock failure)
+{
+    // The customers go as a list under the singular key, also for one customer.
+    const QVariantMap params{{QStringLiteral("customerWid"), taggingNumbers(customerWids)},
+                             {QStringLiteral("listAddUserTagInfo"), entries}};
+    QPointer<ECTaggingViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(AddUserTagApi), requestVCName(), params,
+        [self, success](const QNResponse &response) {
+            if (!self)
+                return;
+            if (success)
+                success(taggingBool(response.data));
+        },
+        [self, failure](const QNResponse &, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (failure)
+                failure(QString());
+        });
+}

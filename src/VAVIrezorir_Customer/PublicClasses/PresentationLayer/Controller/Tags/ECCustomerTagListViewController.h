@@ -1,0 +1,87 @@
+#pragma once
+// The value sheet of an attribute tag: its values in a table over the dimmed page with the
+// buttons on the bottom edge. Single choice (a tag of one value) answers the tapped value's id
+// and closes; multiple choice flips values and "确定" answers the chosen ids in list order
+// (nothing chosen: a toast, the sheet stays). "不使用标签" / "重置" clear every value's choice and
+// answer an empty list. The values are the tag's own records: a choice here is the tag's choice.
+//
+// A tap on the dimmed area puts every value back as it was when the sheet opened and answers an
+// empty list, so the owner withdraws the tag: a tag left that way never goes out with values it
+// no longer shows, nor with none. Every other way out that confirms nothing clears the choices.
+// The block runs at most once per showing.
+//
+// Configure in this order (the layout depends on the mode):
+//     auto *sheet = new ECCustomerTagListViewController;
+//     sheet->setIsRadio(tag->type == ECCTagsPageListModel::TypeSingleValue);
+//     sheet->setTableDataSource(tag->tagAttrValues);
+//     sheet->setSelectBlock([](const QList<qint64> &attrIds) { ... });
+//     sheet->show();
+// The caller keeps no pointer: the presented overlay deletes itself after it closed. GUI thread.
+
+#include "ECCTagsAttrValueModel.h"
+#include "ECModalPresentationViewController.h"
+#include "QNTableView.h"
+
+#include <QList>
+
+#include <functional>
+
+class QNGeneralButtonsViewButton;
+
+class ECCustomerTagListViewController : public ECModalPresentationViewController,
+                                        public QNTableViewDataSource,
+                                        public QNTableViewDelegate
+{
+    Q_OBJECT
+public:
+    using SelectBlock = std::function<void(const QList<qint64> &attrIds)>;
+
+    explicit ECCustomerTagListViewController(QWidget *parent = nullptr);
+    ~ECCustomerTagListViewController() override;
+
+    bool isRadio() const { return m_isRadio; }
+    void setIsRadio(bool isRadio);
+    // Yes from loading until a choice is answered: closing meanwhile clears the choices.
+    bool isClear() const { return m_isClear; }
+    SelectBlock selectBlock() const { return m_selectBlock; }
+    void setSelectBlock(SelectBlock block) { m_selectBlock = std::move(block); }
+    // The tag's value records (the same objects); lays the sheet out.
+    void setTableDataSource(const ECCTagsAttrValueModelList &values);
+    const ECCTagsAttrValueModelList &datasource() const { return m_datasource; }
+
+    QNTableView *tableView() const { return m_tableView; }
+    QNGeneralButtonsViewButton *cancelBtn() const { return m_cancelBtn; }
+    QNGeneralButtonsViewButton *confirmBtn() const { return m_confirmBtn; }
+
+    void onClickConfirmBtnAction();
+    void onClickCancelBtnAction();
+    void dismissWithCompletion(Completion completion) override;
+
+    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void onClickMaskBtnAction() override;
+
+private:
+    void subViewsLayout();
+    void placeSubViews();
+    void setConfirmColour();
+    void answer(const QList<qint64> &attrIds);
+
+    bool m_isRadio = false;
+    bool m_isClear = false;
+    bool m_answered = false;
+    SelectBlock m_selectBlock;
+    ECCTagsAttrValueModelList m_datasource;
+    // Each value's choice as the sheet found it, for the dimmed-area way out.
+    QList<bool> m_openedChoice;
+    QNTableView *m_tableView = nullptr;
+    QNGeneralButtonsViewButton *m_cancelBtn = nullptr;
+    QNGeneralButtonsViewButton *m_confirmBtn = nullptr;
+    int m_tableHeight = 0;
+};
