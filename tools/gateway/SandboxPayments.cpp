@@ -222,17 +222,6 @@ struct SandboxPayments::Private
         return payInteger(line) == order.bizLineType;
     }
 
-    // The membership and recharge result page asks the status of a recharge-like order (source
-    // 2 or 3) on the payment line 6 and its facts without a line; both name the order itself.
-    static bool resultLineMatches(const Order &order, const QJsonValue &line, bool finish)
-    {
-        if (lineMatches(order, line))
-            return true;
-        if (order.sourceType != 2 && order.sourceType != 3)
-            return false;
-        return finish ? line.isUndefined() : payInteger(line) == 6;
-    }
-
     QJsonObject abilities(const QJsonObject &param) const
     {
         if (payText(param.value(QStringLiteral("channelType"))) != QLatin1String("9")
@@ -414,7 +403,7 @@ struct SandboxPayments::Private
             order = findByNumber(payInteger(param.value(QStringLiteral("parentOrderNo"))).value_or(-1));
         if (!order)
             return payError(NoOrderCode, QStringLiteral("订单不存在"));
-        if (!resultLineMatches(*order, param.value(QStringLiteral("bizLineType")), false))
+        if (!lineMatches(*order, param.value(QStringLiteral("bizLineType"))))
             return payError(WrongLineCode, QStringLiteral("业务线不匹配"));
         const bool paid = order->status == QLatin1String("paid");
         return payOk(QJsonObject{{"tradeStatus", paid ? 1 : 0},
@@ -427,7 +416,7 @@ struct SandboxPayments::Private
         Order *order = findByNumber(payInteger(param.value(QStringLiteral("parentOrderNo"))).value_or(-1));
         if (!order)
             return payError(NoOrderCode, QStringLiteral("订单不存在"));
-        if (!resultLineMatches(*order, param.value(QStringLiteral("bizLineType")), true))
+        if (!lineMatches(*order, param.value(QStringLiteral("bizLineType"))))
             return payError(WrongLineCode, QStringLiteral("业务线不匹配"));
         const std::optional<QJsonObject> chosen = method(order->productCode);
         const QString state = order->status == QLatin1String("paid") ? QStringLiteral("已支付")

@@ -36,9 +36,7 @@
 // - "ZODud.billing.getPaymentStatusInfo" (by "tradeId" or "parentOrderNo") and
 //   "ec/guideOpenBill/queryFinishInfo" (by "parentOrderNo"): the payment status and the order's
 //   facts.
-// The last three, and payOrder, refuse a "bizLineType" other than the order's own; for a
-// recharge or membership order (source 2 or 3) the status query may also name the payment line
-// 6 and the finish info no line at all, as the membership and recharge result page asks them.
+// The last three, and payOrder, refuse a "bizLineType" other than the order's own.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
 class SandboxPayments : public SandboxService

@@ -254,6 +254,8 @@ struct SandboxSettlement::Private
     QJsonObject fixture;
     QJsonObject guides_;
     QSet<qint64> crossBorderGoods;
+    QSet<qint64> membersOnlyGoods;
+    std::function<bool(qint64)> memberCheck;
     QHash<qint64, qint64> timeKinds; // delivery type -> time kind a test set
     SandboxSettlement::AddressLookup addressLookup;
     SandboxSettlement::AddressListLookup addressesLookup;
@@ -271,10 +273,13 @@ struct SandboxSettlement::Private
         // Read by path: the guides' names, when the cashier guides' file is there.
         guides_ = settleReadFile(QDir(fixturesDir).filePath(QStringLiteral("cashierGuides.json")));
         crossBorderGoods.clear();
+        membersOnlyGoods.clear();
         const QJsonObject goods = settleReadFile(QDir(fixturesDir).filePath(QStringLiteral("billing_goods.json")));
         for (const QJsonValue &value : goods.value(QStringLiteral("goods")).toArray()) {
             if (value.toObject().value(QStringLiteral("isCrossBorder")).toBool())
                 crossBorderGoods.insert(settleNumber(value.toObject().value(QStringLiteral("goodsId"))));
+            if (value.toObject().value(QStringLiteral("isMembersOnly")).toBool())
+                membersOnlyGoods.insert(settleNumber(value.toObject().value(QStringLiteral("goodsId"))));
         }
         timeKinds.clear();
         orders.clear();
@@ -708,6 +713,21 @@ struct SandboxSettlement::Private
         return type;
     }
 
+    // The buyer may not place the order: members-only goods in the cart, and no member buying.
+    bool needsMembership(const SettlePricing &p) const
+    {
+        bool membersOnly = false;
+        for (const QJsonValue &line : p.data.value(QStringLiteral("commodity")).toArray()) {
+            if (membersOnlyGoods.contains(settleNumber(line.toObject().value(QStringLiteral("goodsId")))))
+                membersOnly = true;
+        }
+        if (!membersOnly)
+            return false;
+        if (p.buyerWid == 0)
+            return true;
+        return customer(p.buyerWid).isEmpty() && !(memberCheck && memberCheck(p.buyerWid));
+    }
+
     bool hasCrossBorderGoods(const SettlePricing &p) const
     {
         for (const QJsonValue &line : p.data.value(QStringLiteral("commodity")).toArray()) {
@@ -893,7 +913,11 @@ struct SandboxSettlement::Private
         data.insert(QStringLiteral("confirmOrderBizInfo"), bizInfo);
         data.insert(QStringLiteral("commitOrderSwitches"),
                     QJsonObject{{"enableCommit", factors.isEmpty()}, {"unableFactorList", factors}});
-        data.insert(QStringLiteral("validBizResult"), QJsonObject{{"validSuccess", true}, {"validBizType", 0}});
+        data.insert(QStringLiteral("validBizResult"),
+                    needsMembership(p) ? QJsonObject{{"validSuccess", false},
+                                                     {"validBizType", 10},
+                                                     {"validBizInfo", QStringLiteral("仅限会员下单")}}
+                                       : QJsonObject{{"validSuccess", true}, {"validBizType", 0}});
         data.insert(QStringLiteral("needMembershipCommitOrder"), false);
     }
 
@@ -1159,6 +1183,12 @@ void SandboxSettlement::setDeliveryDatetimeType(qint64 deliveryType, qint64 kind
 {
     std::lock_guard lock(d->mutex);
     d->timeKinds.insert(deliveryType, kind);
+}
+
+void SandboxSettlement::setMemberCheck(std::function<bool(qint64)> isMember)
+{
+    std::lock_guard lock(d->mutex);
+    d->memberCheck = std::move(isMember);
 }
 
 void SandboxSettlement::setRefuseCoupons(bool refuse)

@@ -44,6 +44,13 @@ class SandboxCarts;
 //
 // An update without a goods line is refused ("请选择商品").
 //
+// Members only: goods flagged "isMembersOnly" in "billing_goods.json" (80009 海苔脆片) may be
+// bought by members only. While the cart holds one and the buyer is none (no buyer, or one that
+// is neither a fixture member nor holds a card opened at the counter, see setMemberCheck), the
+// answer's "validBizResult" is {"validSuccess": false, "validBizType": 10, "validBizInfo":
+// "仅限会员下单"}: the settlement asks "仅限会员下单，是否为客户开通会员？". Customer 1006 杨丽 of
+// the customer book (a non-member with a phone) is a billing customer of store 7001 for it.
+//
 // Pricing, in exact cents: goods total; whole-order discount (a rate on the tenth scale in
 // (0, 10], or a reduction up to the goods total; the operator-limit check below may refuse it);
 // coupons (the buyer's own, each above its threshold, at most "superposableCouponNum"); coupon
@@ -126,6 +133,10 @@ public:
 
     // While on, every coupon or coupon code in use is refused (validBizType 3).
     void setRefuseCoupons(bool refuse);
+
+    // Who else counts as a member besides the fixture's members (the cards opened at the
+    // counter). Called with the settlement's lock held; must not call back into it.
+    void setMemberCheck(std::function<bool(qint64 customerWid)> isMember);
 
     // Tickets of external discounts still waiting, oldest first.
     QStringList pendingExternalTickets() const;

@@ -409,6 +409,41 @@ private slots:
 
     // Cross-border goods in the cart: the answer marks them and carries the cashier's ID card
     // back; without cross-border goods no card is echoed.
+    // Members-only goods (80009) need a member buying: a non-member or no buyer is answered with
+    // validBizType 10; a fixture member, or a customer whose card was opened, may buy them.
+    void membersOnlyGoodsNeedAMember_data()
+    {
+        QTest::addColumn<qint64>("buyer");
+        QTest::addColumn<qint64>("goodsId");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("validType");
+        QTest::newRow("non-member, members-only goods") << qint64(1006) << qint64(80009) << false << 10;
+        QTest::newRow("no buyer, members-only goods") << qint64(0) << qint64(80009) << false << 10;
+        QTest::newRow("member, members-only goods") << qint64(5001001) << qint64(80009) << false << 0;
+        QTest::newRow("card opened at the counter") << qint64(1006) << qint64(80009) << true << 0;
+        QTest::newRow("non-member, other goods") << qint64(1006) << qint64(80003) << false << 0;
+    }
+    void membersOnlyGoodsNeedAMember()
+    {
+        QFETCH(qint64, buyer);
+        QFETCH(qint64, goodsId);
+        QFETCH(bool, opened);
+        QFETCH(int, validType);
+        m_settlement->setMemberCheck([opened](qint64 wid) { return opened && wid == 1006; });
+        QJsonObject body = ssBody(buyer ? QJsonObject{{"ecBizWid", buyer}} : QJsonObject{});
+        QJsonObject param = body.value("param").toObject();
+        param.insert("goodsList", QJsonArray{QJsonObject{{"goodsId", goodsId}, {"skuId", goodsId * 10 + 1}, {"buyNum", 1}}});
+        body.insert("param", param);
+        const QJsonObject answer = update(body);
+        QCOMPARE(answer.value("errcode").toString(), QStringLiteral("0"));
+        const QJsonObject valid = ssData(answer).value("validBizResult").toObject();
+        QCOMPARE(valid.value("validSuccess").toBool(), validType == 0);
+        QCOMPARE(valid.value("validBizType").toInt(), validType);
+        if (validType == 10)
+            QCOMPARE(valid.value("validBizInfo").toString(), QStringLiteral("仅限会员下单"));
+        m_settlement->setMemberCheck({});
+    }
+
     void crossBorderGoodsEchoTheIdCard()
     {
         QJsonObject body = ssBody({{"ecBizWid", 5001001}});

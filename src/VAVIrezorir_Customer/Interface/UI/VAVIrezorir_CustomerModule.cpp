@@ -18,6 +18,7 @@
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
 #include "ECOpenMembersAddDataController.h"
+#include "ECOpenMembersController.h"
 #include "ECOpenMembersResultController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
@@ -58,5 +59,6 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();
     registry.registerClass<ECOpenMembersAddDataController>();
+    registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
 }

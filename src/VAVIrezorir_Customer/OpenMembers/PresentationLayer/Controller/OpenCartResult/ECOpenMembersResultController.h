@@ -4,7 +4,8 @@
 // the bottom bar of next steps, the further operations panel (new-retail line only) and the
 // receipt print. A waiting payment is asked again by hand or when the pay-status notification
 // arrives. Opened by class name; only the view model's declared key paths are taken
-// ("viewModel.payInfo", "viewModel.dataList", "viewModel.quickBindCardParams"). Leaving goes
+// ("viewModel.payInfo", "viewModel.dataList", "viewModel.quickBindCardParams",
+// "viewModel.bizLineType"). Leaving goes
 // through the view model's operations; the swipe back is off. GUI thread; owned by the
 // navigation stack.
 
@@ -21,7 +22,7 @@ class QNNavigationViewController;
 class ECOpenMembersResultController : public QNBaseTableViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.payInfo,viewModel.dataList,viewModel.quickBindCardParams")
+    Q_CLASSINFO("qn.keyPaths", "viewModel.payInfo,viewModel.dataList,viewModel.quickBindCardParams,viewModel.bizLineType")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:

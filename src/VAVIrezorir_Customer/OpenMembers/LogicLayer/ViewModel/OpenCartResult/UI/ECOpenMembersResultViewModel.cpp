@@ -185,7 +185,7 @@ QList<QNGeneralButtonsModel> ECOpenMembersResultViewModel::fetchBottomButtonsDat
         const QString title = QString::fromUtf8(buttons.at(i).title);
         qint64 type = QNGeneralButtonTypeFilled;
         if (buttons.size() == 1)
-            type = title == QLatin1String(kOmResultBackToWorkBenchTitle) ? QNGeneralButtonTypeOutlined
+            type = title == QString::fromUtf8(kOmResultBackToWorkBenchTitle) ? QNGeneralButtonTypeOutlined
                                                                           : QNGeneralButtonTypeFilled;
         else
             type = i == 0 ? QNGeneralButtonTypeNormal : QNGeneralButtonTypeFilled;
@@ -399,7 +399,8 @@ void ECOpenMembersResultViewModel::manualQueryStatus()
         const QVariantMap params{{QStringLiteral("viewModel.quickBindCardParams"), self->m_quickBindCardParams},
                                  {QStringLiteral("viewModel.payInfo"), QVariant::fromValue(self->m_payInfo)}};
         QWidget *form = QNJumpVCViewModel::viewController(page, QString::fromLatin1(kOmResultAddDataPage), true, params);
-        if (!form || !nav)
+        // Without the form the fallback page stands in for it; this page is done either way.
+        if (!nav || (!form && nav->topViewController() == page.data()))
             return;
         omResultWhenSettled(nav, [page](QNNavigationViewController *settled) {
             QList<QWidget *> pages = settled->viewControllers();
@@ -414,7 +415,9 @@ void ECOpenMembersResultViewModel::queryPaymentStatusInfoWithComplete(Complete c
 {
     m_querying = true;
     lastServerMessage.clear();
-    const QVariantMap params{{QStringLiteral("bizLineType"), 6},
+    // The platform answers an order's status only in the order's own business line; payment
+    // collection hands it on. Without it, the payment line.
+    const QVariantMap params{{QStringLiteral("bizLineType"), bizLineType != 0 ? bizLineType : 6},
                              {QStringLiteral("tradeId"), m_payInfo.tradeId},
                              {QStringLiteral("ecBizWid"), m_payInfo.ecBizWid}};
     QPointer<ECOpenMembersResultViewModel> self(this);
@@ -465,9 +468,11 @@ void ECOpenMembersResultViewModel::queryFinishInfo(Complete complete)
             Qt::QueuedConnection);
         return;
     }
-    const QVariantMap params{{QStringLiteral("ecBizWid"), m_payInfo.ecBizWid},
-                             {QStringLiteral("parentOrderNo"), m_payInfo.parentOrderNo},
-                             {QStringLiteral("orderList"), m_payInfo.orderList}};
+    QVariantMap params{{QStringLiteral("ecBizWid"), m_payInfo.ecBizWid},
+                       {QStringLiteral("parentOrderNo"), m_payInfo.parentOrderNo},
+                       {QStringLiteral("orderList"), m_payInfo.orderList}};
+    if (bizLineType != 0)
+        params.insert(QStringLiteral("bizLineType"), QString::number(bizLineType));
     ECService::postWithUrl(
         QString::fromLatin1(kFinishInfoPath), requestVCName(), params,
         [self, generation, complete](const PZNetworkResponseModel &response) {

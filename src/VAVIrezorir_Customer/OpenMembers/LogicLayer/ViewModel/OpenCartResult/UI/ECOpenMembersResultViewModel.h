@@ -34,6 +34,9 @@ class ECOpenMembersResultViewModel : public QNBaseViewModel
     // The info rows: a list of QNCommonCellModel values or of dictionaries with "key", "value",
     // "isFold" and "style", or a QList<QNCommonCellModelPtr>.
     Q_PROPERTY(QVariant dataList READ dataListVariant WRITE setDataListVariant)
+    // The order's own business line, as payment collection hands it on; 0 (not handed): the
+    // payment line 6.
+    Q_PROPERTY(qint64 bizLineType MEMBER bizLineType)
 
 public:
     using Complete = std::function<void(bool success)>;
@@ -55,6 +58,7 @@ public:
     static std::unique_ptr<ECOpenMembersResultViewModel> viewModelWithVC(QNBaseViewController *page);
 
     QPointer<QNBaseViewController> currentVc;
+    qint64 bizLineType = 0;
     QString navigationTitle;
     qint64 functionType = OpenMember;
     qint64 backType = BackToWorkBench;
