@@ -38,19 +38,8 @@
 #include "WBImagePickerController.h"
 
 #include "ECCustomerAddInfoViewController.h"
-#if __has_include("ECOpenMembersController.h")
 #include "ECOpenMembersController.h"
-#define OM_ADD_DATA_TEST_REAL_OPEN_PAGE 1
-#else
-// The open-membership page as far as the form goes: it takes the form's callback.
-class ECOpenMembersController : public QNBaseViewController
-{
-    Q_OBJECT
-public:
-    QList<QVariantMap> callbacks;
-    Q_INVOKABLE void operationCallback(const QVariantMap &params) { callbacks << params; }
-};
-#endif
+#include "ECOpenMembersViewModel.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -81,7 +70,7 @@ class tst_ECOpenMembersAddDataController : public QObject
 
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
-    QPointer<QNBaseViewController> m_opener;
+    QPointer<ECOpenMembersController> m_opener;
 
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     QNNavigationViewController *nav() { return m_stage.navigation(); }
@@ -122,6 +111,8 @@ class tst_ECOpenMembersAddDataController : public QObject
                                              qint64 payStatus = ECSettlementPayResultModel::Succeeded)
     {
         m_opener = m_stage.push(new ECOpenMembersController);
+        if (!QNTestRunner::waitFor([this] { return settled(); }))
+            return nullptr;
         const QVariantMap bind{{"regionCode", "86"},
                                {"phone", kOmFormPhone},
                                {"checkCode", checkCode},
@@ -489,12 +480,8 @@ private slots:
         QN_SETTLE(ok);
         QN_TAP(ok);
         QTRY_VERIFY(settled() && nav()->topViewController() == m_opener.data());
-#ifndef OM_ADD_DATA_TEST_REAL_OPEN_PAGE
-        auto *opener = qobject_cast<ECOpenMembersController *>(m_opener.data());
-        QCOMPARE(opener->callbacks.size(), 1);
-        QCOMPARE(opener->callbacks.first().value(QStringLiteral("type")).toString(),
-                 QStringLiteral("openCardErrorFromAddData"));
-#endif
+        // The open-membership page takes the payment as made.
+        QVERIFY(m_opener->viewModel()->isPaySuccess());
         QVERIFY(!gateway().service<SandboxOpenMembers>().isMember(kOmFormCustomer));
     }
 
@@ -527,10 +514,12 @@ private slots:
     void closedPageDuringTheDelayPushesNothing()
     {
         PZAnimationClock::setInstant(false);
-        ECOpenMembersAddDataController *form = openForm(kOmFormTemplate, QString(), ECSettlementPayResultModel::Waiting);
-        QVERIFY(form);
-        QTRY_VERIFY(form->isLoadingShown());
-        QPointer<ECOpenMembersAddDataController> guard(form);
+        ECSettlementPayResultModel waiting;
+        waiting.payResultStatus = ECSettlementPayResultModel::Waiting;
+        auto *form = new ECOpenMembersAddDataController;
+        form->setArgs({93003, kOmFormCustomer, kOmFormPhone, 2, {{"phone", kOmFormPhone}}, waiting});
+        QPointer<ECOpenMembersAddDataController> guard = m_stage.push(form);
+        QTRY_VERIFY(guard && guard->isLoadingShown());
         QVERIFY(m_stage.popToRoot());
         QTRY_VERIFY(!guard);
         // A probe on the same clock, started after the form's delay, ends after it.
