@@ -76,6 +76,9 @@ ECOpenMembersAddDataController::~ECOpenMembersAddDataController()
 {
     if (m_photoPicker)
         m_photoPicker->deleteLater();
+    // The region sheet lives on the window while it shows; it goes with the form.
+    if (m_selectAddress)
+        m_selectAddress->deleteLater();
 }
 
 ECOpenMembersAddDataController *ECOpenMembersAddDataController::open(QWidget *from, const Args &args, bool animated)
