@@ -19,6 +19,7 @@
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
+#include "ECOpenMembersAddDataController.h"
 #include "ECOpenMembersController.h"
 #include "ECOpenMembersResultController.h"
 #include "ECQueryMemberViewController.h"
@@ -68,6 +69,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECTransactionDetailsViewController>();
     registry.registerClass<ECSprovinDetailViewController>();
     registry.registerClass<ECTaggingViewController>();
+    registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
 }
