@@ -29,8 +29,9 @@ void ECOpenMembersResultBtnsView::setBtns(const std::optional<QStringList> &btns
         button->setProperty("tag", OMResultStyle::kPanelTagBase + i);
         button->setFont(OMResultStyle::systemFont(OMResultStyle::kPanelButtonFont));
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QPushButton{background:#FFFFFF;color:#%1;border:0.5px solid #%2;border-radius:%3px;}")
-                                  .arg(QLatin1String(OMResultStyle::kTitleHex), QLatin1String(OMResultStyle::kBorderHex))
+        button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:#%2;border:0.5px solid #%3;border-radius:%4px;}")
+                                  .arg(OMResultStyle::white().name(), QLatin1String(OMResultStyle::kTitleHex),
+                                       QLatin1String(OMResultStyle::kBorderHex))
                                   .arg(OMResultStyle::kPanelButtonRadius));
         button->setGeometry(OMResultStyle::kPanelColumnStep * (i % OMResultStyle::kPanelColumns),
                             OMResultStyle::kPanelTop + OMResultStyle::kPanelRowStep * (i / OMResultStyle::kPanelColumns),

@@ -31,7 +31,7 @@ ECRechargeBottomView::ECRechargeBottomView(QWidget *parent) : QWidget(parent)
     m_payButton = new QPushButton(this);
     m_payButton->setFont(OMStyle::systemFont(16));
     m_payButton->setCursor(Qt::PointingHandCursor);
-    m_payButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:#FFFFFF;border:none;border-radius:20px;}")
+    m_payButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:20px;}")
                                    .arg(OMStyle::theme("kMain_one").name()));
     connect(m_payButton, &QPushButton::clicked, this, [this] {
         if (btnAction)
