@@ -6,6 +6,7 @@
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
 #include "ECCustomerFiliterController.h"
+#include "ECCustomerModifyIntegralViewController.h"
 #include "ECCustomerGroupController.h"
 #include "ECCustomerRemarksViewController.h"
 #include "ECMembersDetailViewController.h"
@@ -55,4 +56,5 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();
+    registry.registerClass<ECCustomerModifyIntegralViewController>();
 }
