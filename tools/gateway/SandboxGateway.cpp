@@ -30,6 +30,7 @@
 #include "SandboxCustomerFilter.h"
 #include "SandboxCustomerGroups.h"
 #include "SandboxCustomerDetail.h"
+#include "SandboxCustomerPoints.h"
 #include "SandboxCustomerGuideInfo.h"
 #include "SandboxCustomerRecords.h"
 #include "SandboxCustomerSends.h"
@@ -471,6 +472,7 @@ struct SandboxGateway::Private
     SandboxCustomerDetail customerDetail{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
     SandboxCustomerInfo customerInfo{fixturesDir};
+    SandboxCustomerPoints customerPoints{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
@@ -587,6 +589,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
     services.append(&customerInfo);
+    services.append(&customerPoints);
+    // The detail's points are those the points service holds once a change was made.
+    customerDetail.setPointsSource([this](qint64 wid) { return customerPoints.points(wid); });
     services.append(&identityCards);
     services.append(&cashierGuides);
     services.append(&storeStock);
