@@ -6,7 +6,9 @@
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
 #include "ECCustomerFiliterController.h"
+#include "ECCustomerConsumptionViewController.h"
 #include "ECCustomerModifyIntegralViewController.h"
+#include "ECCustomerRechargeViewController.h"
 #include "ECCustomerGroupController.h"
 #include "ECCustomerRemarksViewController.h"
 #include "ECMembersDetailViewController.h"
@@ -20,6 +22,7 @@
 #include "ECMyCustomerViewController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
+#include "ECSelectCouponsViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendGoodsToCustomerController.h"
 #include "QNClassRegistry.h"
@@ -56,5 +59,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerBasicInfoViewController>();
     registry.registerClass<ECMembersDetailViewController>();
     registry.registerClass<ECCustomerRemarksViewController>();
+    // The customer's account operations the detail opens by name, and the coupon choice.
     registry.registerClass<ECCustomerModifyIntegralViewController>();
+    registry.registerClass<ECCustomerConsumptionViewController>();
+    registry.registerClass<ECSelectCouponsViewController>();
+    registry.registerClass<ECCustomerRechargeViewController>();
 }

@@ -31,25 +31,24 @@ int modifyIntegralScreenWidth()
 ECCustomerModifyIntegralContentView::ECCustomerModifyIntegralContentView(QWidget *parent)
     : QWidget(parent)
 {
-    using namespace ECCustomerKeypadStyle;
-    setBackground(this, Qt::white);
+    ECCustomerKeypadStyle::setBackground(this, Qt::white);
     m_nameLabel = new QLabel(this);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setFont(systemFont(17, true));
-    setTextColor(m_nameLabel, hex(kTitleHex));
+    m_nameLabel->setFont(ECCustomerKeypadStyle::systemFont(17, true));
+    ECCustomerKeypadStyle::setTextColor(m_nameLabel, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kTitleHex));
     m_memberTypeBgView = new QWidget(this);
     m_memberTypeBgView->setObjectName(QStringLiteral("memberTypeBgView"));
-    setBackground(m_memberTypeBgView, hex(kBadgeHex));
+    ECCustomerKeypadStyle::setBackground(m_memberTypeBgView, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kBadgeHex));
     m_memberTypeLabel = new QLabel(m_memberTypeBgView);
     m_memberTypeLabel->setObjectName(QStringLiteral("memberTypeLabel"));
-    m_memberTypeLabel->setFont(systemFont(11));
+    m_memberTypeLabel->setFont(ECCustomerKeypadStyle::systemFont(11));
     m_memberTypeLabel->setAlignment(Qt::AlignCenter);
-    setTextColor(m_memberTypeLabel, hex(kBadgeTextHex));
+    ECCustomerKeypadStyle::setTextColor(m_memberTypeLabel, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kBadgeTextHex));
     m_memberTypeBgView->hide();
     m_integralLabel = new QLabel(this);
     m_integralLabel->setObjectName(QStringLiteral("integralLabel"));
-    m_integralLabel->setFont(systemFont(14));
-    setTextColor(m_integralLabel, hex(kSubTitleHex));
+    m_integralLabel->setFont(ECCustomerKeypadStyle::systemFont(14));
+    ECCustomerKeypadStyle::setTextColor(m_integralLabel, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kSubTitleHex));
     m_integralLabel->setText(QStringLiteral("积分:--"));
 
     auto choice = [this](const QString &title, const char *name) {
@@ -58,7 +57,7 @@ ECCustomerModifyIntegralContentView::ECCustomerModifyIntegralContentView(QWidget
         button->setCheckable(true);
         button->setFlat(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFont(systemFont(15));
+        button->setFont(ECCustomerKeypadStyle::systemFont(15));
         button->setIconSize(QSize(kModifyIntegralChoiceIcon, kModifyIntegralChoiceIcon));
         QIcon icon;
         const QSize size(kModifyIntegralChoiceIcon, kModifyIntegralChoiceIcon);
@@ -76,14 +75,14 @@ ECCustomerModifyIntegralContentView::ECCustomerModifyIntegralContentView(QWidget
     m_inputTF->setObjectName(QStringLiteral("inputTF"));
     m_inputTF->setPlaceholderText(QStringLiteral("请输入积分数量"));
     m_inputTF->setFrame(false);
-    m_inputTF->setFont(systemFont(kPlaceholderFontSize, true));
+    m_inputTF->setFont(ECCustomerKeypadStyle::systemFont(ECCustomerKeypadStyle::kPlaceholderFontSize, true));
     m_inputLine = new QWidget(this);
-    setBackground(m_inputLine, hex(kSeparatorHex));
+    ECCustomerKeypadStyle::setBackground(m_inputLine, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kSeparatorHex));
 
     m_commitBtn = new QPushButton(QStringLiteral("确定"), this);
     m_commitBtn->setObjectName(QStringLiteral("commitBtn"));
     m_commitBtn->setFocusPolicy(Qt::NoFocus);
-    m_commitBtn->setFont(systemFont(16));
+    m_commitBtn->setFont(ECCustomerKeypadStyle::systemFont(16));
     connect(m_commitBtn, &QPushButton::clicked, this, [this] {
         if (onClickCommitBtnActionBlock)
             onClickCommitBtnActionBlock();
@@ -191,10 +190,9 @@ void ECCustomerModifyIntegralContentView::clearText()
 
 void ECCustomerModifyIntegralContentView::setIsOmmitBtnEnabled(bool enabled)
 {
-    using namespace ECCustomerKeypadStyle;
     m_commitBtn->setEnabled(enabled);
-    setBackground(m_commitBtn, hex(enabled ? kCommitEnabledHex : kCommitDisabledHex), {QPalette::Button});
-    setTextColor(m_commitBtn, Qt::white);
+    ECCustomerKeypadStyle::setBackground(m_commitBtn, ECCustomerKeypadStyle::hex(enabled ? ECCustomerKeypadStyle::kCommitEnabledHex : ECCustomerKeypadStyle::kCommitDisabledHex), {QPalette::Button});
+    ECCustomerKeypadStyle::setTextColor(m_commitBtn, Qt::white);
 }
 
 void ECCustomerModifyIntegralContentView::changeCommitBtnBgWithText(const QString &text)

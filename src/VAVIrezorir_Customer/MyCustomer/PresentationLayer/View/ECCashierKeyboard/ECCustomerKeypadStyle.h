@@ -17,6 +17,14 @@ inline QFont systemFont(double size, bool bold = false)
 {
     return QNStyleKit::font(QNStyleKit::Family::System, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
 }
+// The numeric face of coupon values; falls back to a bold system face where it is missing.
+inline QFont numberFont(double size)
+{
+    QFont font(QStringLiteral("DINAlternate-Bold"));
+    font.setPixelSize(qMax(1, int(size + 0.5)));
+    font.setBold(true);
+    return font;
+}
 using QNStylePalette::setBackground;
 using QNStylePalette::setTextColor;
 
@@ -45,7 +53,6 @@ inline constexpr const char *kPlaceholderHex = "CACCD1";
 inline constexpr double kPlaceholderFontSize = 24;
 inline constexpr const char *kCommitEnabledHex = "2589FF";
 inline constexpr const char *kCommitDisabledHex = "BEDCFF";
-inline constexpr const char *kCommitRechargeDisabledHex = "BDDBFF";
 inline constexpr const char *kTitleHex = "1A1A1A";
 inline constexpr const char *kSubTitleHex = "999999";
 inline constexpr const char *kBadgeHex = "FFF3E0";
