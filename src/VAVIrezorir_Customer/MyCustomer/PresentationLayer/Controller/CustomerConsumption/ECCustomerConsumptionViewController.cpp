@@ -83,6 +83,16 @@ void ECCustomerConsumptionViewController::resizeEvent(QResizeEvent *event)
     layoutTable();
 }
 
+void ECCustomerConsumptionViewController::showEvent(QShowEvent *event)
+{
+    QNBaseGeneralTableController::showEvent(event);
+    // The header's field asks for the focus once it is in the window, so its keypad shows.
+    if (!m_focused && m_headView) {
+        m_focused = true;
+        m_headView->inputTF()->setFocus();
+    }
+}
+
 void ECCustomerConsumptionViewController::layoutTable()
 {
     QNTableView *table = tableView();
@@ -99,9 +109,7 @@ QNTableViewCell *ECCustomerConsumptionViewController::tableViewCellForRowAtIndex
     const int section = indexPath.section;
     if (section < 0 || section >= int(std::size(kConsumptionRows)))
         return new ECCustomerConsumptionCell(0);
-    // Made once per row, so what was typed stays while the table lays out again.
-    if (ECCustomerConsumptionCell *made = m_cells.value(section))
-        return made;
+    // A new row each time, as the page keeps no state of its own.
     const ConsumptionRow &row = kConsumptionRows[section];
     auto *cell = new ECCustomerConsumptionCell(row.style);
     cell->setObjectName(QStringLiteral("consumptionRow%1").arg(section));

@@ -24,10 +24,12 @@ public:
 
     ECCustomerConsumptionContentView *headView();
     QNGeneralButtonsView *bottomBtnView();
-    // The row of `section`, once the table made it.
+    // The latest row the table made for `section`.
     ECCustomerConsumptionCell *cellOfSection(int section) const { return m_cells.value(section); }
 
     void tableViewDidTriggerHeaderRefresh() override;
+    // Nothing to load at the start either.
+    void tableHeaderBeginRefreshing() override {}
     int numberOfSectionsInTableView(QNTableView *) override { return 5; }
     int tableViewNumberOfRowsInSection(QNTableView *, int) override { return 1; }
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
@@ -39,11 +41,13 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void layoutTable();
 
     QPointer<ECCustomerConsumptionContentView> m_headView;
     QPointer<QNGeneralButtonsView> m_bottomBtnView;
+    bool m_focused = false;
     QList<QPointer<ECCustomerConsumptionCell>> m_cells = QList<QPointer<ECCustomerConsumptionCell>>(5);
 };

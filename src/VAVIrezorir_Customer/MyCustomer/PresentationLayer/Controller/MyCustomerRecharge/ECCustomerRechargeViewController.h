@@ -24,6 +24,8 @@ public:
 
     // Nothing to load: a pull ends at once.
     void tableViewDidTriggerHeaderRefresh() override;
+    // Nothing to load at the start either.
+    void tableHeaderBeginRefreshing() override {}
 
 protected:
     void viewDidLoad() override;
