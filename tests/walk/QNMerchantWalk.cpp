@@ -32,6 +32,7 @@
 #include "ECCustomerFilterWalkSteps.h"
 #include "ECCustomerInfoWalkSteps.h"
 #include "ECCustomerSearchWalkSteps.h"
+#include "ECCustomerPointsWalkSteps.h"
 #include "ECCustomerTabsWalkSteps.h"
 #include "ECCustomerTaggingWalkSteps.h"
 #include "ECCustomerTagsWalkSteps.h"
@@ -135,6 +136,7 @@ void composeWalk(QNWalk &walk)
             ECCustomerTabsWalkSteps::addCustomerTabs(detail);
             ECCustomerTagsWalkSteps::addTagsTab(detail);
             ECCustomerTaggingWalkSteps::addTagging(detail);
+            ECCustomerPointsWalkSteps::addModifyPoints(detail);
         });
     });
     ECWorkBenchWalkSteps::addNewRetailWorkbench(walk, [](QNWalk &store) {

@@ -84,6 +84,12 @@ void SandboxCustomerDetail::overrideGeneralInfo(qint64 wid, const QJsonObject &f
         held.insert(it.key(), it.value());
 }
 
+void SandboxCustomerDetail::setPointsSource(std::function<std::optional<qint64>(qint64 wid)> source)
+{
+    std::lock_guard lock(m_mutex);
+    m_pointsSource = std::move(source);
+}
+
 int SandboxCustomerDetail::visitCalls(qint64 wid) const
 {
     std::lock_guard lock(m_mutex);
@@ -207,19 +213,27 @@ QJsonObject SandboxCustomerDetail::generalInfo(qint64 wid, const QJsonObject &re
     if (tuike)
         info.insert(QStringLiteral("cash"), 88.5);
     QJsonObject late;
+    std::function<std::optional<qint64>(qint64)> pointsSource;
     {
         std::lock_guard lock(m_mutex);
         late = m_overrides.value(wid);
+        pointsSource = m_pointsSource;
     }
-    for (const QJsonObject &override :
-         {m_details.value(QStringLiteral("overrides")).toObject().value(QString::number(wid)).toObject(), late}) {
+    auto apply = [&info](const QJsonObject &override) {
         for (auto it = override.begin(); it != override.end(); ++it) {
             if (it.value().isNull())
                 info.remove(it.key());
             else
                 info.insert(it.key(), it.value());
         }
+    };
+    apply(m_details.value(QStringLiteral("overrides")).toObject().value(QString::number(wid)).toObject());
+    // Points changed since the fixtures show as they stand now.
+    if (pointsSource) {
+        if (const std::optional<qint64> points = pointsSource(wid))
+            info.insert(QStringLiteral("currentPoint"), *points);
     }
+    apply(late);
     return info;
 }
 

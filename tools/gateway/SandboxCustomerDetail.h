@@ -6,8 +6,10 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 // The sandbox's customer detail: a customer's general information, the guide relationship check,
 // the record of a call to the customer, the guides' return visits and the promoter information,
@@ -75,6 +77,9 @@ public:
     // value removes the field), as after a change made elsewhere; merged into earlier ones and
     // dropped by reset().
     void overrideGeneralInfo(qint64 wid, const QJsonObject &fields);
+    // Where a customer's points stand now, when something changed them (the points service);
+    // the general information answers that as "currentPoint". A test's override still wins.
+    void setPointsSource(std::function<std::optional<qint64>(qint64 wid)> source);
 
 private:
     QJsonObject answerFor(const RequestContext &request);
@@ -88,4 +93,5 @@ private:
     QHash<qint64, int> m_calls;
     QHash<qint64, int> m_messages;
     QHash<qint64, QJsonObject> m_overrides;
+    std::function<std::optional<qint64>(qint64 wid)> m_pointsSource;
 };

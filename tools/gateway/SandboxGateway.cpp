@@ -32,6 +32,7 @@
 #include "SandboxCustomerAccounts.h"
 #include "SandboxCustomerDetail.h"
 #include "SandboxCustomerTags.h"
+#include "SandboxCustomerPoints.h"
 #include "SandboxCustomerGuideInfo.h"
 #include "SandboxOpenMembers.h"
 #include "SandboxCustomerRecords.h"
@@ -477,6 +478,7 @@ struct SandboxGateway::Private
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
     SandboxOpenMembers openMembers{fixturesDir, payments};
     SandboxCustomerInfo customerInfo{fixturesDir};
+    SandboxCustomerPoints customerPoints{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
@@ -595,6 +597,11 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customerAccounts);
     services.append(&openMembers);
     services.append(&customerInfo);
+    services.append(&customerPoints);
+    // The detail's points are those the points service holds once a change was made.
+    customerDetail.setPointsSource([this](qint64 wid) { return customerPoints.points(wid); });
+    // The points ledger lists those changes first, newest first.
+    customerAccounts.setPointRecords([this](qint64 wid) { return customerPoints.pointRecords(wid); });
     services.append(&identityCards);
     services.append(&cashierGuides);
     services.append(&storeStock);

@@ -7,6 +7,9 @@
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
 #include "ECCustomerFiliterController.h"
+#include "ECCustomerConsumptionViewController.h"
+#include "ECCustomerModifyIntegralViewController.h"
+#include "ECCustomerRechargeViewController.h"
 #include "ECCustomerGroupController.h"
 #include "ECCustomerRemarksViewController.h"
 #include "ECMembersDetailViewController.h"
@@ -24,6 +27,7 @@
 #include "ECOpenMembersResultController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
+#include "ECSelectCouponsViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendGoodsToCustomerController.h"
 #include "ECSprovinDetailViewController.h"
@@ -72,4 +76,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
+    // The customer's account operations the detail opens by name, and the coupon choice.
+    registry.registerClass<ECCustomerModifyIntegralViewController>();
+    registry.registerClass<ECCustomerConsumptionViewController>();
+    registry.registerClass<ECSelectCouponsViewController>();
+    registry.registerClass<ECCustomerRechargeViewController>();
 }

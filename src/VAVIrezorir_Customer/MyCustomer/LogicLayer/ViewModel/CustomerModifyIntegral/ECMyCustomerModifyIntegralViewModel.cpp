@@ -1,0 +1,100 @@
+#include "ECMyCustomerModifyIntegralViewModel.h"
+
+#include "ECGlobalVariable.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
+#include "QNSVP.h"
+#include "QNSessionParams.h"
+#include "QNUserDefaults.h"
+
+#include <QPointer>
+#include <QVariantList>
+
+ECMyCustomerModifyIntegralViewModel::ECMyCustomerModifyIntegralViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECMyCustomerModifyIntegralViewModel::apiQueryAccountInfo(AccountBlock success, FailBlock fail)
+{
+    const quint64 generation = ++m_accountGeneration;
+    QPointer<ECMyCustomerModifyIntegralViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(AccountInfoPath), requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
+        [self, generation, success, fail](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_accountGeneration)
+                return;
+            if (!response.data.isObject()) {
+                QNSVP::showSVPWithType(2, QStringLiteral("客户积分信息有误，请稍后重试"), 2, true, {});
+                if (fail)
+                    fail();
+                return;
+            }
+            if (success)
+                success(QNModelMapper::map<ECCustomerModifyIntegralAccountInfoDataModel>(response.data.toObject()));
+        },
+        [self, generation, fail](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && generation == self->m_accountGeneration && fail)
+                fail();
+        });
+}
+
+QString ECMyCustomerModifyIntegralViewModel::changeReason(qint64 bisSignType, const QString &nickName)
+{
+    QString reason;
+    if (bisSignType == 0)
+        reason = QStringLiteral("商家修改");
+    else if (bisSignType == 1)
+        reason = QStringLiteral("导购修改");
+    else
+        return QString();
+    return nickName.isEmpty() ? reason : nickName + QLatin1Char('-') + reason;
+}
+
+QVariantMap ECMyCustomerModifyIntegralViewModel::modifyPointParams()
+{
+    if (operatorType == 0)
+        operatorType = OperatorAdd;
+    QVariantMap params{{QStringLiteral("widList"), QVariantList{queryWid}},
+                       {QStringLiteral("operatorType"), operatorType},
+                       {QStringLiteral("changePoint"), changePoint}};
+    const QString operatorId = QNModelMapper::textOf(QNSessionParams::build(QNSessionParams::Wid).value(QStringLiteral("wid")));
+    if (!operatorId.isEmpty())
+        params.insert(QStringLiteral("operatorId"), operatorId);
+    QString nickName;
+    if (const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)))
+        nickName = QNModelMapper::textOf(user->value(QStringLiteral("nickName")));
+    const QString reason = changeReason(ECGlobalVariable::sharedECGlobalVariable().bisSignType(), nickName);
+    if (!reason.isNull())
+        params.insert(QStringLiteral("changeReason"), reason);
+    return params;
+}
+
+void ECMyCustomerModifyIntegralViewModel::apiModifyPointSuccessBlock(ChangeBlock successBlock, FailBlock errorBlock)
+{
+    QPointer<ECMyCustomerModifyIntegralViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(ModifyPointPath), requestVCName(), modifyPointParams(),
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const auto result = QNModelMapper::map<ECMyCustomerModifyIntegralDataModel>(response.data.toObject());
+            // Only a present, true "allSuccess" is a change done.
+            if (response.data.isObject() && result.allSuccess) {
+                if (successBlock)
+                    successBlock(result);
+                return;
+            }
+            QString message = result.changePointList.isEmpty() ? QString() : result.changePointList.first().messege;
+            if (message.isEmpty())
+                message = QStringLiteral("修改积分失败，请稍后重试");
+            QNSVP::showSVPWithType(2, message, 2, true, {});
+            if (errorBlock)
+                errorBlock();
+        },
+        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock();
+        });
+}

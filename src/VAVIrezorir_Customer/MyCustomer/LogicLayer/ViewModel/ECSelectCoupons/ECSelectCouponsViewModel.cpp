@@ -1,0 +1,62 @@
+#include "ECSelectCouponsViewModel.h"
+
+#include "ECSelectCouponsSumModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QPointer>
+
+ECSelectCouponsViewModel::ECSelectCouponsViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECSelectCouponsRow ECSelectCouponsViewModel::rowAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return {};
+    return std::static_pointer_cast<ECSelectCouponsModel>(dataList().at(index));
+}
+
+void ECSelectCouponsViewModel::toggle(const ECSelectCouponsRow &row)
+{
+    if (!row)
+        return;
+    if (!m_selectedFileList.removeOne(row))
+        m_selectedFileList.append(row);
+}
+
+void ECSelectCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    if (!keyWord.isEmpty())
+        params.insert(QStringLiteral("keyWord"), keyWord);
+    const quint64 generation = ++m_generation;
+    QPointer<ECSelectCouponsViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(CouponListPath), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (!response.data.isObject()) {
+                QNSVP::showSVPWithType(2, QStringLiteral("优惠券数据有误，请稍后重试"), 2, true, {});
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const auto page = QNModelMapper::map<ECSelectCouponsSumModel>(response.data.toObject());
+            if (isHeader) {
+                self->dataList().clear();
+                self->m_selectedFileList.clear();
+            }
+            for (const ECSelectCouponsModel &coupon : page.list)
+                self->dataList().append(std::make_shared<ECSelectCouponsModel>(coupon));
+            if (completeBlock)
+                completeBlock(self->dataList().size() < page.total);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && generation == self->m_generation && errorBlock)
+                errorBlock();
+        });
+}
