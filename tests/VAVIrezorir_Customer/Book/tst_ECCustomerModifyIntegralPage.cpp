@@ -107,8 +107,9 @@ class tst_ECCustomerModifyIntegralPage : public QObject
         for (QNTableViewCell *cell : m_detail->tableView()->visibleCells()) {
             if (auto *account = qobject_cast<ECCustomerDetailAccoutManageCell *>(cell)) {
                 for (ECCustomerDetailAccoutManageItem *item : account->itemViews()) {
-                    if (item->titleLabel()->text() == QStringLiteral("积分"))
-                        return item->valueLabel()->text();
+                    // The caption sits under the figure.
+                    if (item->detailLabel()->text() == QStringLiteral("积分"))
+                        return item->titleLabel()->text();
                 }
             }
         }
