@@ -237,7 +237,7 @@ private slots:
         QTest::newRow("points") << "积分" << quint64(2) << "积分明细" << QStringList{"当前积分", "累计积分"}
                                 << QStringList{"50", "380"} << 63 << 97.0
                                 << QStringList{"消费送积分", "积分抵扣", "签到", "后台调整"}
-                                << QStringList{"+10", "-5", "+2.50", "+0"}
+                                << QStringList{"+10", "-5", "+2", "+0"}
                                 << QStringList{"第1笔积分变动", "第2笔积分变动", "第3笔积分变动", "第4笔积分变动"};
     }
     void accountItemsOpenTheirLedgers()
