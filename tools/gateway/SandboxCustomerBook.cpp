@@ -427,12 +427,33 @@ struct SandboxCustomerBook::Private
     std::optional<QJsonObject> refuse(const QJsonObject &param, const QString &sessionWid) const;
     QJsonObject list(const QJsonObject &param, const QString &sessionWid, bool appointed) const;
     QJsonObject lookup(const QJsonObject &param, const QString &sessionWid) const;
+    // The record as it stands now: a member when the membership service says so.
+    QJsonObject current(const QJsonObject &record, const std::function<bool(qint64)> &isMember) const;
+    std::function<bool(qint64)> memberCheck() const;
 
     const QString fixturesDir;
     const std::shared_ptr<const BookFixtures> book;
     mutable std::mutex mutex;
     int upgradeStatus = 2;
+    std::function<bool(qint64)> memberCheckHook; // guarded by mutex
 };
+
+QJsonObject SandboxCustomerBook::Private::current(const QJsonObject &record, const std::function<bool(qint64)> &isMember) const
+{
+    if (!isMember || record.value(QStringLiteral("membership")).toBool()
+        || !isMember(record.value(QStringLiteral("wid")).toInteger()))
+        return record;
+    QJsonObject now = record;
+    now.insert(QStringLiteral("membership"), true);
+    now.insert(QStringLiteral("isMembership"), true);
+    return now;
+}
+
+std::function<bool(qint64)> SandboxCustomerBook::Private::memberCheck() const
+{
+    std::lock_guard lock(mutex);
+    return memberCheckHook;
+}
 
 std::optional<QJsonObject> SandboxCustomerBook::Private::refuse(const QJsonObject &param, const QString &sessionWid) const
 {
@@ -513,23 +534,25 @@ QJsonObject SandboxCustomerBook::Private::list(const QJsonObject &param, const Q
 
     // An appointed list without a task lists nobody.
     const bool noTask = appointed && bookInteger(query.value(QStringLiteral("cyclicQuestId"))).value_or(0) == 0;
-    QList<const QJsonObject *> found;
+    QList<QJsonObject> found;
     qint64 members = 0;
     if (!noTask) {
-        for (const QJsonObject &record : book->customers) {
-            if (record.value(QStringLiteral("storeId")).toString() != store)
+        const std::function<bool(qint64)> isMember = memberCheck();
+        for (const QJsonObject &fixture : book->customers) {
+            if (fixture.value(QStringLiteral("storeId")).toString() != store)
                 continue;
-            if (!guide.isEmpty() && record.value(QStringLiteral("guiderWid")).toString() != guide)
+            if (!guide.isEmpty() && fixture.value(QStringLiteral("guiderWid")).toString() != guide)
                 continue;
+            const QJsonObject record = current(fixture, isMember);
             if (!conditions.matches(record))
                 continue;
-            found << &record;
+            found << record;
             members += record.value(QStringLiteral("membership")).toBool() ? 1 : 0;
         }
     }
-    std::stable_sort(found.begin(), found.end(), [&](const QJsonObject *a, const QJsonObject *b) {
-        const double ka = bookSortKey(*a, sortCode).value_or(0);
-        const double kb = bookSortKey(*b, sortCode).value_or(0);
+    std::stable_sort(found.begin(), found.end(), [&](const QJsonObject &a, const QJsonObject &b) {
+        const double ka = bookSortKey(a, sortCode).value_or(0);
+        const double kb = bookSortKey(b, sortCode).value_or(0);
         return descending ? ka > kb : ka < kb;
     });
 
@@ -537,7 +560,7 @@ QJsonObject SandboxCustomerBook::Private::list(const QJsonObject &param, const Q
     const qint64 pageIndex = std::max<qint64>(1, bookInteger(param.value(QStringLiteral("pageIndex"))).value_or(1));
     QJsonArray page;
     for (qint64 i = (pageIndex - 1) * pageSize; i < qint64(found.size()) && i < pageIndex * pageSize; ++i)
-        page.append(bookRow(*found.at(i)));
+        page.append(bookRow(found.at(i)));
     const QJsonObject result{{QStringLiteral("pageList"), page},
                              {QStringLiteral("pageSize"), pageSize},
                              {QStringLiteral("totalCount"), qint64(found.size())},
@@ -572,7 +595,7 @@ QJsonObject SandboxCustomerBook::Private::lookup(const QJsonObject &param, const
     const bool storeSearch = bookInteger(param.value(QStringLiteral("searchType"))) == 1;
     if (!storeSearch && !bookHolds(*book, store, QLatin1String(StoreWideRight)) && guide != sessionWid)
         return bookError(NotVisibleCode, QStringLiteral("该客户不是您的客户，无法查看"));
-    QJsonObject data = bookRow(*found);
+    QJsonObject data = bookRow(current(*found, memberCheck()));
     data.insert(QStringLiteral("bindGuide"), !guide.isEmpty());
     data.insert(QStringLiteral("guideWid"), guide);
     data.insert(QStringLiteral("guideName"), found->value(QStringLiteral("guiderName")));
@@ -625,6 +648,12 @@ void SandboxCustomerBook::reset()
 {
     std::lock_guard lock(d->mutex);
     d->upgradeStatus = d->book->upgradeStatus;
+}
+
+void SandboxCustomerBook::setMemberCheck(std::function<bool(qint64 wid)> check)
+{
+    std::lock_guard lock(d->mutex);
+    d->memberCheckHook = std::move(check);
 }
 
 void SandboxCustomerBook::setUpgradeStatus(int status)

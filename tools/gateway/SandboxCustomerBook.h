@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The sandbox's customer book: the customers of each store with their guide, loaded from
@@ -91,6 +92,11 @@ public:
     // The whole answer envelope for a request body ({"param": {...}}) acting as `sessionWid`.
     QJsonObject answer(const QString &routeKey, const QJsonObject &body, const QString &sessionWid) const;
     void reset() override;
+
+    // Whether a customer holds a card opened since the fixtures were written (the membership
+    // service): such a customer lists, filters, counts and looks up as a member. Customers the
+    // hook does not name answer as the fixtures say.
+    void setMemberCheck(std::function<bool(qint64 wid)> check);
 
     // The tag system the status route answers (1 or 2); back to the fixtures' on reset().
     void setUpgradeStatus(int status);

@@ -84,6 +84,12 @@ void SandboxCustomerDetail::overrideGeneralInfo(qint64 wid, const QJsonObject &f
         held.insert(it.key(), it.value());
 }
 
+void SandboxCustomerDetail::setMemberCheck(std::function<bool(qint64 wid)> check)
+{
+    std::lock_guard lock(m_mutex);
+    m_memberCheck = std::move(check);
+}
+
 void SandboxCustomerDetail::setPointsSource(std::function<std::optional<qint64>(qint64 wid)> source)
 {
     std::lock_guard lock(m_mutex);
@@ -169,7 +175,12 @@ QJsonObject SandboxCustomerDetail::answerFor(const RequestContext &request)
 QJsonObject SandboxCustomerDetail::generalInfo(qint64 wid, const QJsonObject &record) const
 {
     const QString nickname = record.value(QStringLiteral("nickname")).toString(record.value(QStringLiteral("nickName")).toString());
-    const bool member = record.value(QStringLiteral("membership")).toBool();
+    std::function<bool(qint64)> memberCheck;
+    {
+        std::lock_guard lock(m_mutex);
+        memberCheck = m_memberCheck;
+    }
+    const bool member = record.value(QStringLiteral("membership")).toBool() || (memberCheck && memberCheck(wid));
     const bool tuike = record.value(QStringLiteral("tuike")).toBool();
     const QString rank = SandboxJsonText::text(record.value(QStringLiteral("cardRankId")));
     QJsonArray membership;

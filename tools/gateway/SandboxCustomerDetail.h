@@ -80,6 +80,9 @@ public:
     // Where a customer's points stand now, when something changed them (the points service);
     // the general information answers that as "currentPoint". A test's override still wins.
     void setPointsSource(std::function<std::optional<qint64>(qint64 wid)> source);
+    // Whether a customer holds a card opened since the fixtures were written (the membership
+    // service); such a customer's general information shows the member's card.
+    void setMemberCheck(std::function<bool(qint64 wid)> check);
 
 private:
     QJsonObject answerFor(const RequestContext &request);
@@ -94,4 +97,5 @@ private:
     QHash<qint64, int> m_messages;
     QHash<qint64, QJsonObject> m_overrides;
     std::function<std::optional<qint64>(qint64 wid)> m_pointsSource;
+    std::function<bool(qint64 wid)> m_memberCheck;
 };

@@ -610,6 +610,10 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&exchangeRights);
     // A card opened at the counter makes its customer a member for members-only goods.
     settlement.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
+    // ... and a member wherever the app reads membership: the customer list, the scanned-code
+    // look-up and the detail's general information.
+    customerBook.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
+    customerDetail.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
     // The share information names the goods as the new-retail catalogue does.
     newRetailShare.setGoodsSource([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });
     // The exchange re-ship is the shipping's route over the exchanges kept here.
