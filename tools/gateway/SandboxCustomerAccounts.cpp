@@ -1,6 +1,6 @@
 #include "SandboxCustomerAccounts.h"
 
-#include "SandboxCustomerBook.h"
+#include "SandboxCustomerAccess.h"
 #include "SandboxJsonText.h"
 
 #include <QDir>
@@ -73,20 +73,13 @@ void SandboxCustomerAccounts::setPointRecords(std::function<QJsonArray(qint64 wi
 QJsonObject SandboxCustomerAccounts::answerFor(const RequestContext &request) const
 {
     const QString key = accountsRoute(request.routeKey);
-    if (request.sessionWid.isEmpty())
-        return SandboxJsonText::error(NoSessionCode, QStringLiteral("请先登录"));
-    const QJsonValue paramValue = request.json.value(QStringLiteral("param"));
-    if (!paramValue.isUndefined() && !paramValue.isNull() && !paramValue.isObject())
-        return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数格式不正确"));
-    const QJsonObject param = paramValue.toObject();
-
-    const qint64 wid = SandboxJsonText::integer(param.value(QStringLiteral("queryWid")), 0);
-    if (wid <= 0)
-        return SandboxJsonText::error(BadRequestCode, QStringLiteral("客户编号不正确"));
-    if (SandboxCustomerBook::customer(m_fixturesDir, wid).isEmpty())
-        return SandboxJsonText::error(NoCustomerCode, QStringLiteral("未查询到该客户"));
-    if (!SandboxCustomerBook::canSee(m_fixturesDir, request, wid))
-        return SandboxJsonText::error(NotVisibleCode, QStringLiteral("无权查看该客户"));
+    QJsonObject param;
+    if (auto refusal = SandboxCustomerAccess::refuseRequest(request, &param))
+        return *refusal;
+    qint64 wid = 0;
+    if (auto refusal = SandboxCustomerAccess::refuseCustomerId(m_fixturesDir, request, param.value(QStringLiteral("queryWid")),
+                                                               QStringLiteral("无权查看该客户"), &wid))
+        return *refusal;
     const qint64 pageIndex = SandboxJsonText::integer(param.value(QStringLiteral("pageIndex")), 1);
     const qint64 pageSize = SandboxJsonText::integer(param.value(QStringLiteral("pageSize")), 10);
     if (pageIndex < 1 || pageSize < 1 || pageSize > 50)

@@ -1,6 +1,6 @@
 #include "SandboxCustomerPoints.h"
 
-#include "SandboxCustomerBook.h"
+#include "SandboxCustomerAccess.h"
 #include "SandboxJsonText.h"
 
 #include <QDateTime>
@@ -8,8 +8,8 @@
 
 namespace {
 const QString kPointsZodudPrefix = QStringLiteral("/zodud");
-const QString kPointsStoreRight = QStringLiteral("zoDud#work.customermanage#modifyIntegral");
-const QString kPointsGuideRight = QStringLiteral("zoDud#work.mycustomer#modifyIntegral");
+constexpr const char *kPointsStoreRight = "zoDud#work.customermanage#modifyIntegral";
+constexpr const char *kPointsGuideRight = "zoDud#work.mycustomer#modifyIntegral";
 constexpr qint64 kPointsMostPerChange = 99'999'999;
 
 // "/ec/…" whichever way the path came: with or without the business prefix and leading "/".
@@ -111,22 +111,16 @@ qint64 SandboxCustomerPoints::startingPoints(qint64 wid, const QJsonObject &reco
 
 QJsonObject SandboxCustomerPoints::answerFor(const RequestContext &request)
 {
-    if (request.sessionWid.isEmpty())
-        return SandboxJsonText::error(NoSessionCode, QStringLiteral("请先登录"));
-    const QJsonValue paramValue = request.json.value(QStringLiteral("param"));
-    if (!paramValue.isUndefined() && !paramValue.isNull() && !paramValue.isObject())
-        return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数格式不正确"));
-    const QJsonObject param = paramValue.toObject();
+    QJsonObject param;
+    if (auto refusal = SandboxCustomerAccess::refuseRequest(request, &param))
+        return *refusal;
     if (pointsRoute(request.routeKey) == QLatin1String(ModifyPointRoute))
         return modify(request, param);
-    const qint64 wid = SandboxJsonText::integer(param.value(QStringLiteral("queryWid")), 0);
-    if (wid <= 0)
-        return SandboxJsonText::error(BadRequestCode, QStringLiteral("客户编号不正确"));
-    const QJsonObject record = SandboxCustomerBook::customer(m_fixturesDir, wid);
-    if (record.isEmpty())
-        return SandboxJsonText::error(NoCustomerCode, QStringLiteral("未查询到该客户"));
-    if (!SandboxCustomerBook::canSee(m_fixturesDir, request, wid))
-        return SandboxJsonText::error(NotVisibleCode, QStringLiteral("无权查看该客户"));
+    qint64 wid = 0;
+    QJsonObject record;
+    if (auto refusal = SandboxCustomerAccess::refuseCustomerId(m_fixturesDir, request, param.value(QStringLiteral("queryWid")),
+                                                               QStringLiteral("无权查看该客户"), &wid, &record))
+        return *refusal;
     return SandboxJsonText::success(accountInfo(wid, record));
 }
 
@@ -150,8 +144,7 @@ QJsonObject SandboxCustomerPoints::accountInfo(qint64 wid, const QJsonObject &re
 QJsonObject SandboxCustomerPoints::modify(const RequestContext &request, const QJsonObject &param)
 {
     const QString store = SandboxJsonText::text(param.value(QStringLiteral("storeId")));
-    if (!SandboxCustomerBook::storeHolds(m_fixturesDir, store, kPointsStoreRight)
-        && !SandboxCustomerBook::storeHolds(m_fixturesDir, store, kPointsGuideRight))
+    if (!SandboxCustomerAccess::storeHoldsAny(m_fixturesDir, param, {kPointsStoreRight, kPointsGuideRight}))
         return SandboxJsonText::error(NoRightCode, QStringLiteral("当前账号没有修改积分的权限"));
     const qint64 operatorType = SandboxJsonText::integer(param.value(QStringLiteral("operatorType")), 0);
     if (operatorType != 1 && operatorType != 2)
@@ -165,11 +158,10 @@ QJsonObject SandboxCustomerPoints::modify(const RequestContext &request, const Q
     QList<std::pair<qint64, QJsonObject>> customers;
     for (const QJsonValue &value : wids) {
         const qint64 wid = SandboxJsonText::integer(value, 0);
-        const QJsonObject record = wid > 0 ? SandboxCustomerBook::customer(m_fixturesDir, wid) : QJsonObject();
-        if (record.isEmpty())
-            return SandboxJsonText::error(NoCustomerCode, QStringLiteral("未查询到该客户"));
-        if (!SandboxCustomerBook::canSee(m_fixturesDir, request, wid))
-            return SandboxJsonText::error(NotVisibleCode, QStringLiteral("无权修改该客户的积分"));
+        QJsonObject record;
+        if (auto refusal = SandboxCustomerAccess::refuseCustomer(m_fixturesDir, request, wid,
+                                                                 QStringLiteral("无权修改该客户的积分"), &record))
+            return *refusal;
         customers.append({wid, record});
     }
     const QString reason = SandboxJsonText::text(param.value(QStringLiteral("changeReason")));

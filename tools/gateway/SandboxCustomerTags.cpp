@@ -1,5 +1,6 @@
 #include "SandboxCustomerTags.h"
 
+#include "SandboxCustomerAccess.h"
 #include "SandboxCustomerBook.h"
 #include "SandboxJsonText.h"
 
@@ -111,7 +112,6 @@ struct SandboxCustomerTags::Private
 
     QJsonObject answerFor(const RequestContext &request);
     std::optional<QJsonObject> refuseCustomer(const RequestContext &request, const QJsonValue &value, qint64 *wid) const;
-    bool storeHoldsAny(const RequestContext &request, std::initializer_list<const char *> codes) const;
 
     QJsonObject allTagList(const QJsonObject &param) const;
     QJsonObject addTagAttr(const QJsonObject &param);
@@ -202,47 +202,30 @@ QString SandboxCustomerTags::Private::valueText(const TagsTag &tag, qint64 attrI
     return QString();
 }
 
-bool SandboxCustomerTags::Private::storeHoldsAny(const RequestContext &request, std::initializer_list<const char *> codes) const
-{
-    const QString storeId = SandboxJsonText::text(request.json.value(QStringLiteral("param")).toObject().value(QStringLiteral("storeId")));
-    for (const char *code : codes) {
-        if (SandboxCustomerBook::storeHolds(fixturesDir, storeId, QString::fromLatin1(code)))
-            return true;
-    }
-    return false;
-}
-
 std::optional<QJsonObject> SandboxCustomerTags::Private::refuseCustomer(const RequestContext &request, const QJsonValue &value,
                                                                         qint64 *wid) const
 {
-    *wid = SandboxJsonText::integer(value, 0);
-    if (*wid <= 0)
-        return SandboxJsonText::error(BadRequestCode, QStringLiteral("客户编号不正确"));
-    if (SandboxCustomerBook::customer(fixturesDir, *wid).isEmpty())
-        return SandboxJsonText::error(NoCustomerCode, QStringLiteral("未查询到该客户"));
-    if (!SandboxCustomerBook::canSee(fixturesDir, request, *wid))
-        return SandboxJsonText::error(NotVisibleCode, QStringLiteral("无权操作该客户"));
-    return std::nullopt;
+    return SandboxCustomerAccess::refuseCustomerId(fixturesDir, request, value, QStringLiteral("无权操作该客户"), wid);
 }
 
 QJsonObject SandboxCustomerTags::Private::answerFor(const RequestContext &request)
 {
-    if (request.sessionWid.isEmpty())
-        return SandboxJsonText::error(NoSessionCode, QStringLiteral("请先登录"));
-    const QJsonValue paramValue = request.json.value(QStringLiteral("param"));
-    if (!paramValue.isUndefined() && !paramValue.isNull() && !paramValue.isObject())
-        return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数格式不正确"));
-    const QJsonObject param = paramValue.toObject();
+    QJsonObject param;
+    if (auto refusal = SandboxCustomerAccess::refuseRequest(request, &param))
+        return *refusal;
     const QString key = tagsRoute(request.routeKey);
+    const auto storeHoldsAny = [&](std::initializer_list<const char *> codes) {
+        return SandboxCustomerAccess::storeHoldsAny(fixturesDir, param, codes);
+    };
 
-    if (!storeHoldsAny(request, {"zoDud#work.customermanage", "zoDud#work.mycustomer"}))
+    if (!storeHoldsAny({"zoDud#work.customermanage", "zoDud#work.mycustomer"}))
         return SandboxJsonText::error(NoRightCode, QStringLiteral("当前门店没有客户管理权限"));
     const bool writes = key == kTagsAddUser || key == kTagsRemoveUser || key == kTagsMark || key == kTagsDelete
         || key == kTagsAddAttr;
-    if (writes && !storeHoldsAny(request, {"zoDud#work.customermanage#tagging", "zoDud#work.mycustomer#tagging"}))
+    if (writes && !storeHoldsAny({"zoDud#work.customermanage#tagging", "zoDud#work.mycustomer#tagging"}))
         return SandboxJsonText::error(NoRightCode, QStringLiteral("当前门店没有打标签权限"));
     if (key == kTagsAddBusiness
-        && !storeHoldsAny(request, {"zoDud#work.customermanage#newTags", "zoDud#work.mycustomer#newTags"}))
+        && !storeHoldsAny({"zoDud#work.customermanage#newTags", "zoDud#work.mycustomer#newTags"}))
         return SandboxJsonText::error(NoRightCode, QStringLiteral("当前门店没有新增标签权限"));
 
     // The customers a marking names, each of them visible.

@@ -1,5 +1,6 @@
 #include "SandboxOpenMembers.h"
 
+#include "SandboxCustomerAccess.h"
 #include "SandboxCustomerBook.h"
 #include "SandboxJsonText.h"
 #include "SandboxPayments.h"
@@ -76,12 +77,9 @@ SandboxAnswer SandboxOpenMembers::answer(const RequestContext &request)
 
 QJsonObject SandboxOpenMembers::answerFor(const RequestContext &request)
 {
-    if (request.sessionWid.isEmpty())
-        return SandboxJsonText::error(NoSessionCode, QStringLiteral("请先登录"));
-    const QJsonValue paramValue = request.json.value(QStringLiteral("param"));
-    if (!paramValue.isObject())
-        return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数格式不正确"));
-    const QJsonObject param = paramValue.toObject();
+    QJsonObject param;
+    if (auto refusal = SandboxCustomerAccess::refuseRequest(request, &param, SandboxCustomerAccess::Param::Required))
+        return *refusal;
     const QString store = SandboxJsonText::text(param.value(QStringLiteral("storeId")));
     if (store.isEmpty())
         return SandboxJsonText::error(NoStoreCode, QStringLiteral("请先选择门店"));
