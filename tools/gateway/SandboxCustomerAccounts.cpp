@@ -143,10 +143,13 @@ QJsonObject SandboxCustomerAccounts::answerFor(const RequestContext &request) co
         }
         return SandboxJsonText::success(accountsPage(rows, pageIndex, pageSize));
     }
+    auto orders = [&](const char *name) {
+        return SandboxJsonText::success(accountsPage(customer.value(QLatin1String(name)).toArray(), pageIndex, pageSize));
+    };
     if (key == QLatin1String(GoodsOrderRoute))
-        return SandboxJsonText::success(accountsPage(customer.value(QStringLiteral("goodsOrders")).toArray(), pageIndex, pageSize));
+        return orders("goodsOrders");
     if (key == QLatin1String(ConsumeOrderRoute))
-        return SandboxJsonText::success(accountsPage(customer.value(QStringLiteral("consumeOrders")).toArray(), pageIndex, pageSize));
+        return orders("consumeOrders");
     const QJsonObject achievements = customer.value(QStringLiteral("tuikeAchievements")).toObject();
     return SandboxJsonText::success(
         QJsonObject{{"inviteTuikeNum", achievements.value(QStringLiteral("inviteTuikeNum")).toInteger()},

@@ -40,6 +40,13 @@ ECMyCustomerDetailRow arvBlock(int items)
         row->subSet.append(arvItem(QStringLiteral("项%1").arg(i), QString::number(i * 10), quint64(i)));
     return row;
 }
+
+// `cell` filled with a block of `items` items, as tall as its lines of four.
+void arvFill(ECCustomerDetailAccoutManageCell &cell, int items)
+{
+    cell.resize(375, 75 * ((items + 3) / 4));
+    cell.setBaseModel(arvBlock(items));
+}
 } // namespace
 
 class tst_ECAccountRecordViews : public QObject
@@ -63,8 +70,7 @@ private slots:
         QFETCH(int, items);
         QFETCH(int, columns);
         ECCustomerDetailAccoutManageCell cell;
-        cell.resize(375, 75 * ((items + 3) / 4));
-        cell.setBaseModel(arvBlock(items));
+        arvFill(cell, items);
         QCOMPARE(cell.bgView()->accessibleName(), QStringLiteral("bgView"));
         const auto views = cell.itemViews();
         QCOMPARE(views.size(), items);
@@ -81,8 +87,7 @@ private slots:
     void accountBlockEmptyRefillAndMissingTexts()
     {
         ECCustomerDetailAccoutManageCell cell;
-        cell.resize(375, 75);
-        cell.setBaseModel(arvBlock(3));
+        arvFill(cell, 3);
         // An empty list changes nothing.
         cell.setBaseModel(arvBlock(0));
         QCOMPARE(cell.itemViews().size(), 3);
@@ -98,8 +103,7 @@ private slots:
     void accountBlockTapReportsTheCode()
     {
         ECCustomerDetailAccoutManageCell cell;
-        cell.resize(375, 75);
-        cell.setBaseModel(arvBlock(4));
+        arvFill(cell, 4);
         cell.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cell));
         QList<quint64> codes;

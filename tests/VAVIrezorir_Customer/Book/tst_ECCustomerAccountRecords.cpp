@@ -117,6 +117,15 @@ class tst_ECCustomerAccountRecords : public QObject
         return shown ? page : nullptr;
     }
 
+    // The page named by its class pushed through the jump table with `params`, once shown.
+    template<class Page>
+    Page *jumpTo(const QVariantMap &params)
+    {
+        auto *page = qobject_cast<Page *>(QNJumpVCViewModel::viewController(
+            nav()->topViewController(), QString::fromLatin1(Page::staticMetaObject.className()), false, params));
+        return page && pushedPage<Page>(nullptr) ? page : nullptr;
+    }
+
     // The account item captioned `lable` tapped on the detail of `wid`; the page it opened.
     template<class Page>
     Page *openFromAccountItem(qint64 wid, const QString &lable)
@@ -478,11 +487,8 @@ private slots:
 
     void transactionsPageToTheirTotal()
     {
-        auto *page = qobject_cast<ECTransactionDetailsViewController *>(QNJumpVCViewModel::viewController(
-            nav()->topViewController(), QStringLiteral("ECTransactionDetailsViewController"), false,
-            {{QStringLiteral("queryWid"), 1001}}));
+        auto *page = jumpTo<ECTransactionDetailsViewController>({{QStringLiteral("queryWid"), 1001}});
         QVERIFY(page);
-        QVERIFY(pushedPage<ECTransactionDetailsViewController>(nullptr));
         QVERIFY(loaded(page->goodsListVC()));
         QVERIFY(pullUpTo(page->goodsListVC()->tableView(), 13));
         QCOMPARE(m_gateway->lastParam(kCARGoods).value("pageIndex").toInteger(), 2);
@@ -550,11 +556,8 @@ private slots:
 
     void performanceOfACustomerWithoutPromoters()
     {
-        auto *page = qobject_cast<ECSprovinDetailViewController *>(QNJumpVCViewModel::viewController(
-            nav()->topViewController(), QStringLiteral("ECSprovinDetailViewController"), false,
-            {{QStringLiteral("queryWid"), 1002}, {QStringLiteral("unknownKey"), 5}}));
+        auto *page = jumpTo<ECSprovinDetailViewController>({{QStringLiteral("queryWid"), 1002}, {QStringLiteral("unknownKey"), 5}});
         QVERIFY(page);
-        QVERIFY(pushedPage<ECSprovinDetailViewController>(nullptr));
         QVERIFY(loaded(page));
         QCOMPARE(page->queryWid(), qint64(1002));
         QTRY_VERIFY(emptyView(page->tableView())->isVisible());

@@ -1,15 +1,12 @@
 #include "ECAccountDetailsViewModel.h"
 
-#include "ECAccountRecordsAnswer.h"
 #include "ECCurrencySetting.h"
-#include "ECService.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
-#include <QPointer>
 
 ECAccountDetailsViewModel::ECAccountDetailsViewModel(QObject *parent)
-    : QNBaseViewModel(parent)
+    : ECCustomerRecordPaging(parent)
 {
 }
 
@@ -51,48 +48,21 @@ QList<ECAccountDetailsheaderItemModel> ECAccountDetailsViewModel::headerItems(co
 
 ECAccountDetailsPageListModelPtr ECAccountDetailsViewModel::recordAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECAccountDetailsPageListModel>(dataList().at(row));
+    return recordOfRow<ECAccountDetailsPageListModel>(row);
 }
 
 void ECAccountDetailsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
-    QVariantMap params = getPageBeanParamIsHeader(isHeader);
-    params.insert(QStringLiteral("queryWid"), queryWid);
     const quint64 forStyle = style;
     static const char *const listKeys[] = {"balanceResultList", "tuikeAccountList", "pointRecodeResultList"};
-    const QString listKey = QString::fromLatin1(listKeys[forStyle <= 2 ? forStyle : 0]);
-    QPointer<ECAccountDetailsViewModel> self(this);
-    ECService::postWithUrl(
-        pathForStyle(forStyle), requestVCName(), params,
-        [self, generation, isHeader, forStyle, listKey, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            QJsonObject page;
-            if (!ECAccountRecordsAnswer::readPage(response.data, listKey, &page)) {
-                // A malformed answer loses nothing: records and figures stay.
-                ECAccountRecordsAnswer::showMalformed();
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            const auto data = QNModelMapper::map<ECAccountDetailsDataModel>(response.data.toObject());
-            self->headerMArr = headerItems(data, forStyle, ECCurrencySetting::sharedmanager().currencySign());
-            if (isHeader)
-                self->dataList().clear();
-            for (const auto &record : QNModelMapper::mapList<ECAccountDetailsPageListModel>(
-                     page.value(QStringLiteral("pageList")).toArray()))
-                self->dataList().append(std::make_shared<ECAccountDetailsPageListModel>(record));
-            const qint64 total = page.value(QStringLiteral("totalCount")).toVariant().toLongLong();
-            if (completeBlock)
-                completeBlock(self->dataList().size() < total);
+    loadRecordPage(
+        pathForStyle(forStyle), {}, QString::fromLatin1(listKeys[forStyle <= 2 ? forStyle : 0]), isHeader,
+        [this, forStyle](const QJsonObject &answer, const QJsonObject &page) {
+            const auto data = QNModelMapper::map<ECAccountDetailsDataModel>(answer);
+            headerMArr = headerItems(data, forStyle, ECCurrencySetting::sharedmanager().currencySign());
+            return RecordPage{records(QNModelMapper::mapList<ECAccountDetailsPageListModel>(
+                                  page.value(QStringLiteral("pageList")).toArray())),
+                              page.value(QStringLiteral("totalCount")).toVariant().toLongLong()};
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }

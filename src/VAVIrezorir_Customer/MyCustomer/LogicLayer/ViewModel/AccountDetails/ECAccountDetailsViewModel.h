@@ -7,12 +7,12 @@
 // message). Owned by its page; main thread.
 
 #include "ECAccountDetailsDataModel.h"
-#include "QNBaseViewModel.h"
+#include "ECCustomerRecordPaging.h"
 
 #include <QList>
 #include <QString>
 
-class ECAccountDetailsViewModel : public QNBaseViewModel
+class ECAccountDetailsViewModel : public ECCustomerRecordPaging
 {
     Q_OBJECT
 public:
@@ -22,7 +22,6 @@ public:
 
     Q_INVOKABLE explicit ECAccountDetailsViewModel(QObject *parent = nullptr);
 
-    qint64 queryWid = 0;
     quint64 style = 0;
     QList<ECAccountDetailsheaderItemModel> headerMArr;
 
@@ -34,7 +33,4 @@ public:
     ECAccountDetailsPageListModelPtr recordAt(qsizetype row) const;
 
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
-
-private:
-    quint64 m_generation = 0;
 };

@@ -6,9 +6,9 @@
 // main thread.
 
 #include "MyCustomerCouponsDetailDataModel.h"
-#include "QNBaseViewModel.h"
+#include "ECCustomerRecordPaging.h"
 
-class MyCustomerCouponsDetailViewModel : public QNBaseViewModel
+class MyCustomerCouponsDetailViewModel : public ECCustomerRecordPaging
 {
     Q_OBJECT
 public:
@@ -16,12 +16,8 @@ public:
 
     Q_INVOKABLE explicit MyCustomerCouponsDetailViewModel(QObject *parent = nullptr);
 
-    qint64 queryWid = 0;
     qint64 status = 0;
 
     MyCustomerCouponsDetailPageListModelPtr couponAt(qsizetype row) const;
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
-
-private:
-    quint64 m_generation = 0;
 };

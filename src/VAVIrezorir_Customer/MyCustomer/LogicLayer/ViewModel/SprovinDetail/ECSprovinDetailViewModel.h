@@ -6,9 +6,9 @@
 // page; main thread.
 
 #include "ECSprovinDetailDataModel.h"
-#include "QNBaseViewModel.h"
+#include "ECCustomerRecordPaging.h"
 
-class ECSprovinDetailViewModel : public QNBaseViewModel
+class ECSprovinDetailViewModel : public ECCustomerRecordPaging
 {
     Q_OBJECT
 public:
@@ -16,12 +16,8 @@ public:
 
     Q_INVOKABLE explicit ECSprovinDetailViewModel(QObject *parent = nullptr);
 
-    qint64 queryWid = 0;
     qint64 inviteTuikeNum = 0;
 
     ECSprovinDetailPageListModelPtr promoterAt(qsizetype index) const;
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
-
-private:
-    quint64 m_generation = 0;
 };

@@ -6,9 +6,9 @@
 // thread.
 
 #include "ECTransactionDetailsDataModel.h"
-#include "QNBaseViewModel.h"
+#include "ECCustomerRecordPaging.h"
 
-class ECTransactionDetailsViewModel : public QNBaseViewModel
+class ECTransactionDetailsViewModel : public ECCustomerRecordPaging
 {
     Q_OBJECT
 public:
@@ -17,12 +17,8 @@ public:
 
     Q_INVOKABLE explicit ECTransactionDetailsViewModel(QObject *parent = nullptr);
 
-    qint64 queryWid = 0;
     bool isGoods = true;
 
     ECTransactionDetailsPageListModelPtr recordAt(qsizetype row) const;
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
-
-private:
-    quint64 m_generation = 0;
 };

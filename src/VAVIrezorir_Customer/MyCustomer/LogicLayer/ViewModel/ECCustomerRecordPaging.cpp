@@ -1,0 +1,48 @@
+#include "ECCustomerRecordPaging.h"
+
+#include "ECAccountRecordsAnswer.h"
+#include "ECService.h"
+
+#include <QPointer>
+
+ECCustomerRecordPaging::ECCustomerRecordPaging(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECCustomerRecordPaging::loadRecordPage(const QString &path, const QVariantMap &params, const QString &listKey,
+                                            bool isHeader, RecordReader reader, CompleteBlock completeBlock,
+                                            ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QVariantMap query = getPageBeanParamIsHeader(isHeader);
+    query.insert(QStringLiteral("queryWid"), queryWid);
+    query.insert(params);
+    QPointer<ECCustomerRecordPaging> self(this);
+    ECService::postWithUrl(
+        path, requestVCName(), query,
+        [self, generation, listKey, isHeader, reader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            QJsonObject page;
+            if (!ECAccountRecordsAnswer::readPage(response.data, listKey, &page)) {
+                // A malformed answer loses nothing: records and figures stay.
+                ECAccountRecordsAnswer::showMalformed();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const RecordPage read = reader(response.data.toObject(), page);
+            if (isHeader)
+                self->dataList().clear();
+            self->dataList().append(read.records);
+            if (completeBlock)
+                completeBlock(self->dataList().size() < read.totalCount);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
