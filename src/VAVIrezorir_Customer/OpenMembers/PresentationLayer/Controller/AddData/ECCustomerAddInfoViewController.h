@@ -15,8 +15,7 @@
 //     picker->show();
 // The caller keeps no pointer: the presented overlay deletes itself after it closed. GUI thread.
 
-#include "ECModalPresentationViewController.h"
-#include "QNTableView.h"
+#include "ECCustomerChoiceSheetViewController.h"
 
 #include <QStringList>
 
@@ -24,9 +23,7 @@
 
 class QNGeneralButtonsViewButton;
 
-class ECCustomerAddInfoViewController : public ECModalPresentationViewController,
-                                        public QNTableViewDataSource,
-                                        public QNTableViewDelegate
+class ECCustomerAddInfoViewController : public ECCustomerChoiceSheetViewController
 {
     Q_OBJECT
 public:
@@ -51,23 +48,20 @@ public:
     // The marked options in marking order.
     const QStringList &selterArr() const { return m_selterArr; }
 
-    QNTableView *tableView() const { return m_tableView; }
     QWidget *bottomView() const { return m_bottomView; }
     QNGeneralButtonsViewButton *confirmBtn() const { return m_confirmBtn; }
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
+    void placeSubViews() override;
 
 private:
     void createUI();
     void subViewsLayout();
-    void placeSubViews();
     void onClickConfirmBtnAction();
     void setConfirmActive();
     void handBack(const QString &value);
@@ -78,7 +72,6 @@ private:
     qint64 m_maxLen = 0;
     QStringList m_datasource;
     QStringList m_selterArr;
-    QNTableView *m_tableView = nullptr;
     QWidget *m_bottomView = nullptr;
     QNGeneralButtonsViewButton *m_confirmBtn = nullptr;
     int m_tableHeight = 0;
