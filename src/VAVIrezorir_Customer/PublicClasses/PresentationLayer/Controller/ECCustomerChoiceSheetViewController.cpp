@@ -18,6 +18,12 @@ ECCustomerChoiceSheetViewController::~ECCustomerChoiceSheetViewController()
     }
 }
 
+void ECCustomerChoiceSheetViewController::setIsRadio(bool isRadio)
+{
+    m_isRadio = isRadio;
+    subViewsLayout();
+}
+
 void ECCustomerChoiceSheetViewController::createTableView(const QString &objectName)
 {
     const QColor white = ECCustomerPickerStyle::hex(ECCustomerPickerStyle::kWhiteHex);
@@ -70,5 +76,6 @@ double ECCustomerChoiceSheetViewController::tableViewHeightForRowAtIndexPath(QNT
 void ECCustomerChoiceSheetViewController::resizeEvent(QResizeEvent *event)
 {
     ECModalPresentationViewController::resizeEvent(event);
-    placeSubViews();
+    if (m_tableView)
+        placeSubViews();
 }

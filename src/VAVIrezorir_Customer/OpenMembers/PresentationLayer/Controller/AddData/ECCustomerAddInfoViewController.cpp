@@ -19,8 +19,6 @@ ECCustomerAddInfoViewController::ECCustomerAddInfoViewController(QWidget *parent
     loadViewIfNeeded();
 }
 
-ECCustomerAddInfoViewController::~ECCustomerAddInfoViewController() = default;
-
 void ECCustomerAddInfoViewController::viewDidLoad()
 {
     ECCustomerChoiceSheetViewController::viewDidLoad();
@@ -44,19 +42,13 @@ void ECCustomerAddInfoViewController::createUI()
     subViewsLayout();
 }
 
-void ECCustomerAddInfoViewController::setIsRadio(bool isRadio)
-{
-    m_isRadio = isRadio;
-    subViewsLayout();
-}
-
 void ECCustomerAddInfoViewController::setSelectedValue(const QString &selectedValue)
 {
     m_selectedValue = selectedValue;
     if (QNString::isEmpty(selectedValue))
         return;
     // Every piece is kept as given, so a value that is no longer an option survives a confirm.
-    m_selterArr = m_isRadio ? QStringList{selectedValue} : selectedValue.split(QLatin1Char(','));
+    m_selterArr = isRadio() ? QStringList{selectedValue} : selectedValue.split(QLatin1Char(','));
     setConfirmActive();
     if (tableView())
         tableView()->reloadData();
@@ -72,17 +64,15 @@ void ECCustomerAddInfoViewController::subViewsLayout()
 {
     if (!tableView())
         return;
-    m_bottomHeight = m_isRadio ? ecPickerStyle::bottomInset() : ecPickerStyle::kPickerBarHeight + ecPickerStyle::bottomInset();
+    m_bottomHeight = isRadio() ? ecPickerStyle::bottomInset() : ecPickerStyle::kPickerBarHeight + ecPickerStyle::bottomInset();
     m_tableHeight = tableHeightFor(m_datasource.size(), ecPickerStyle::kPickerScrollFrom);
-    m_confirmBtn->setVisible(!m_isRadio);
+    m_confirmBtn->setVisible(!isRadio());
     placeSubViews();
     tableView()->reloadData();
 }
 
 void ECCustomerAddInfoViewController::placeSubViews()
 {
-    if (!tableView())
-        return;
     const QSize size = sheetSize();
     const int w = size.width();
     const int h = size.height();
@@ -110,13 +100,10 @@ int ECCustomerAddInfoViewController::tableViewNumberOfRowsInSection(QNTableView 
 QNTableViewCell *ECCustomerAddInfoViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                const QNIndexPath &indexPath)
 {
-    auto *cell = qobject_cast<ECCustomerAddInfoCell *>(
-        tableView->dequeueReusableCellWithIdentifier(QString::fromLatin1(ECCustomerAddInfoCell::kReuseIdentifier)));
-    if (!cell)
-        cell = new ECCustomerAddInfoCell;
+    auto *cell = reusableCell<ECCustomerAddInfoCell>(tableView);
     const QString option = m_datasource.value(indexPath.row);
     cell->setTitle(option);
-    cell->setIsRadio(m_isRadio);
+    cell->setIsRadio(isRadio());
     cell->setIsSelected(m_selterArr.contains(option));
     return cell;
 }
@@ -127,7 +114,7 @@ void ECCustomerAddInfoViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
     if (!isPresented() || indexPath.row < 0 || indexPath.row >= m_datasource.size())
         return;
     const QString option = m_datasource.at(indexPath.row);
-    if (m_isRadio) {
+    if (isRadio()) {
         handBack(option);
         return;
     }
@@ -147,7 +134,7 @@ void ECCustomerAddInfoViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
 
 void ECCustomerAddInfoViewController::onClickConfirmBtnAction()
 {
-    if (m_isRadio || !isPresented())
+    if (isRadio() || !isPresented())
         return;
     handBack(m_selterArr.join(QLatin1Char(',')));
 }

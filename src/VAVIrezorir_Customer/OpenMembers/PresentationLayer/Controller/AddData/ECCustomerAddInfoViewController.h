@@ -30,10 +30,7 @@ public:
     using SelectBlock = std::function<void(const QString &value)>;
 
     explicit ECCustomerAddInfoViewController(QWidget *parent = nullptr);
-    ~ECCustomerAddInfoViewController() override;
 
-    bool isRadio() const { return m_isRadio; }
-    void setIsRadio(bool isRadio);
     SelectBlock selectBlock() const { return m_selectBlock; }
     void setSelectBlock(SelectBlock block) { m_selectBlock = std::move(block); }
     QString selectedValue() const { return m_selectedValue; }
@@ -57,16 +54,15 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void subViewsLayout() override;
     void placeSubViews() override;
 
 private:
     void createUI();
-    void subViewsLayout();
     void onClickConfirmBtnAction();
     void setConfirmActive();
     void handBack(const QString &value);
 
-    bool m_isRadio = false;
     SelectBlock m_selectBlock;
     QString m_selectedValue;
     qint64 m_maxLen = 0;

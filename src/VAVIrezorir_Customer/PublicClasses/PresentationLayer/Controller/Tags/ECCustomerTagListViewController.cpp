@@ -17,8 +17,6 @@ ECCustomerTagListViewController::ECCustomerTagListViewController(QWidget *parent
     loadViewIfNeeded();
 }
 
-ECCustomerTagListViewController::~ECCustomerTagListViewController() = default;
-
 void ECCustomerTagListViewController::viewDidLoad()
 {
     ECCustomerChoiceSheetViewController::viewDidLoad();
@@ -40,12 +38,6 @@ void ECCustomerTagListViewController::viewDidLoad()
     subViewsLayout();
 }
 
-void ECCustomerTagListViewController::setIsRadio(bool isRadio)
-{
-    m_isRadio = isRadio;
-    subViewsLayout();
-}
-
 void ECCustomerTagListViewController::setTableDataSource(const ECCTagsAttrValueModelList &values)
 {
     m_datasource = values;
@@ -59,8 +51,8 @@ void ECCustomerTagListViewController::subViewsLayout()
 {
     if (!tableView())
         return;
-    m_cancelBtn->setTitle(m_isRadio ? QStringLiteral("不使用标签") : QStringLiteral("重置"));
-    m_confirmBtn->setVisible(!m_isRadio);
+    m_cancelBtn->setTitle(isRadio() ? QStringLiteral("不使用标签") : QStringLiteral("重置"));
+    m_confirmBtn->setVisible(!isRadio());
     // Seven values already take the full height.
     m_tableHeight = tableHeightFor(m_datasource.size(), ecPickerStyle::kSheetScrollFrom);
     placeSubViews();
@@ -70,15 +62,13 @@ void ECCustomerTagListViewController::subViewsLayout()
 
 void ECCustomerTagListViewController::placeSubViews()
 {
-    if (!tableView())
-        return;
     const QSize size = sheetSize();
     const int w = size.width();
     const int h = size.height();
     const int screen = int(QNScreen::mainScreenWidth());
     const int buttonHeight = ecPickerStyle::kSheetButtonHeight + ecPickerStyle::bottomInset();
     const int top = h - buttonHeight;
-    if (m_isRadio) {
+    if (isRadio()) {
         m_cancelBtn->setGeometry(0, top, screen, buttonHeight);
     } else {
         m_cancelBtn->setGeometry(0, top, screen / 2, buttonHeight);
@@ -105,11 +95,8 @@ int ECCustomerTagListViewController::tableViewNumberOfRowsInSection(QNTableView 
 QNTableViewCell *ECCustomerTagListViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                 const QNIndexPath &indexPath)
 {
-    auto *cell = qobject_cast<ECCustomerTagCell *>(
-        tableView->dequeueReusableCellWithIdentifier(QString::fromLatin1(ECCustomerTagCell::kReuseIdentifier)));
-    if (!cell)
-        cell = new ECCustomerTagCell;
-    cell->setIsRadio(m_isRadio);
+    auto *cell = reusableCell<ECCustomerTagCell>(tableView);
+    cell->setIsRadio(isRadio());
     cell->setCellData(m_datasource.value(indexPath.row));
     return cell;
 }
@@ -121,7 +108,7 @@ void ECCustomerTagListViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
     const ECCTagsAttrValueModelPtr picked = m_datasource.value(indexPath.row);
     if (!picked)
         return;
-    if (m_isRadio) {
+    if (isRadio()) {
         for (const ECCTagsAttrValueModelPtr &value : std::as_const(m_datasource)) {
             if (value)
                 value->isSelected = value == picked;
@@ -140,7 +127,7 @@ void ECCustomerTagListViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
 
 void ECCustomerTagListViewController::onClickConfirmBtnAction()
 {
-    if (m_isRadio || !isPresented() || m_answered)
+    if (isRadio() || !isPresented() || m_answered)
         return;
     QList<qint64> ids;
     for (const ECCTagsAttrValueModelPtr &value : std::as_const(m_datasource)) {

@@ -34,10 +34,7 @@ public:
     using SelectBlock = std::function<void(const QList<qint64> &attrIds)>;
 
     explicit ECCustomerTagListViewController(QWidget *parent = nullptr);
-    ~ECCustomerTagListViewController() override;
 
-    bool isRadio() const { return m_isRadio; }
-    void setIsRadio(bool isRadio);
     // Yes from loading until a choice is answered: closing meanwhile clears the choices.
     bool isClear() const { return m_isClear; }
     SelectBlock selectBlock() const { return m_selectBlock; }
@@ -59,15 +56,14 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void subViewsLayout() override;
     void placeSubViews() override;
     void onClickMaskBtnAction() override;
 
 private:
-    void subViewsLayout();
     void setConfirmColour();
     void answer(const QList<qint64> &attrIds);
 
-    bool m_isRadio = false;
     bool m_isClear = false;
     bool m_answered = false;
     SelectBlock m_selectBlock;
