@@ -8,7 +8,7 @@
 #include "ECCTagsAttrValueModel.h"
 #include "ECCustomerTagCell.h"
 #include "ECCustomerTagListViewController.h"
-#include "PZAnimationClock.h"
+#include "ECTestChoiceSheet.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNGeneralButtonsView.h"
@@ -75,19 +75,10 @@ class tst_ECCustomerTagListViewController : public QObject
     static QColor idleConfirm() { return QColor(QStringLiteral("#BDDBFF")); }
 
 private slots:
-    void initTestCase()
-    {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
-    }
+    void initTestCase() { QVERIFY(ECTestChoiceSheet::startStage(m_stage, m_dir)); }
     void cleanupTestCase() { m_stage.finish(); }
     void init() { QVERIFY(m_stage.reset()); }
-    void cleanup()
-    {
-        QNScreen::setBottomSafeAreaInset(0);
-        QVERIFY(m_stage.reset());
-    }
+    void cleanup() { QVERIFY(ECTestChoiceSheet::endCase(m_stage)); }
 
     void layoutOfEachMode_data()
     {

@@ -6,7 +6,7 @@
 #include "QNTestMain.h"
 #include "ECCustomerAddInfoCell.h"
 #include "ECCustomerAddInfoViewController.h"
-#include "PZAnimationClock.h"
+#include "ECTestChoiceSheet.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNGeneralButtonsView.h"
@@ -60,19 +60,10 @@ class tst_ECCustomerAddInfoViewController : public QObject
     static QColor textColour(QLabel *label) { return label->palette().color(QPalette::WindowText); }
 
 private slots:
-    void initTestCase()
-    {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
-    }
+    void initTestCase() { QVERIFY(ECTestChoiceSheet::startStage(m_stage, m_dir)); }
     void cleanupTestCase() { m_stage.finish(); }
     void init() { QVERIFY(m_stage.reset()); }
-    void cleanup()
-    {
-        QNScreen::setBottomSafeAreaInset(0);
-        QVERIFY(m_stage.reset());
-    }
+    void cleanup() { QVERIFY(ECTestChoiceSheet::endCase(m_stage)); }
 
     void singleChoiceHandsBackTheTappedOption_data()
     {

@@ -3,39 +3,32 @@
 // option picker of the member form), the text tag pop-up and the tag cloud. Theme colours by
 // their colour-map id; hex colours without the mark.
 
+#include "ECCustomerStyle.h"
 #include "PZIphoneAdaptation.h"
 #include "QNImageAsset.h"
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 
 namespace ECCustomerPickerStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
+using ECCustomerStyle::hex;
+using ECCustomerStyle::setBackground;
+using ECCustomerStyle::setTextColor;
+using ECCustomerStyle::theme;
 // The design's "PingFangSC-Regular" stands for the CJK face here.
-inline QFont pickerFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
-// The design's system font, which the tag cloud measures its pills with.
+inline QFont pickerFont(double size, bool bold = false) { return ECCustomerStyle::cjkFont(size, bold); }
+// The design's system font, which the tag cloud measures its pills with; no weight, so the
+// pill takes its widget's.
 inline QFont systemFont(double size)
 {
     return QNStyleKit::font(QNStyleKit::Family::System, size, QNStyleKit::Pixels::Rounded);
 }
-using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
 
-inline constexpr const char *kMainOneId = "kMain_one";
-inline constexpr const char *kMainTwoId = "kMain_two";
-inline constexpr const char *kMainThreeId = "kMain_three";
-inline constexpr const char *kMainFourId = "kMain_four";
-inline constexpr const char *kWhiteHex = "FFFFFF";
+using ECCustomerStyle::kMainFourId;
+using ECCustomerStyle::kMainOneId;
+using ECCustomerStyle::kMainThreeId;
+using ECCustomerStyle::kMainTwoId;
+using ECCustomerStyle::kWhiteHex;
 inline constexpr const char *kConfirmIdleHex = "BDDBFF";
 inline constexpr const char *kRowLineHex = "ecebf1";
 

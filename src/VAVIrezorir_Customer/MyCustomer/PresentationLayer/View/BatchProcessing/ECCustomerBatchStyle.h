@@ -3,34 +3,26 @@
 // the chosen-customer sheet and its rows. Theme colours by their colour-map id; hex colours
 // without the mark.
 
+#include "ECCustomerStyle.h"
 #include "QNImageAsset.h"
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
 
 namespace ECCustomerBatchStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
+using ECCustomerStyle::hex;
+using ECCustomerStyle::setBackground;
+using ECCustomerStyle::setTextColor;
+using ECCustomerStyle::theme;
 // The design's system face and its "PingFangSC" faces all stand for the CJK face here.
-inline QFont batchFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
-using QNStylePalette::setBackground;
+inline QFont batchFont(double size, bool bold = false) { return ECCustomerStyle::cjkFont(size, bold); }
 
-inline constexpr const char *kMainOneId = "kMain_one";
-inline constexpr const char *kMainFourId = "kMain_four";
-inline constexpr const char *kWhiteHex = "FFFFFF";
+using ECCustomerStyle::kMainFourId;
+using ECCustomerStyle::kMainOneId;
+using ECCustomerStyle::kWhiteHex;
 inline constexpr const char *kActionHex = "2589FF";
-inline constexpr const char *kTitleHex = "191919";
+using ECCustomerStyle::kTitleHex;
 inline constexpr const char *kCaptionHex = "A6A9AF";
 inline constexpr const char *kLineHex = "E1E0E6";
 inline constexpr const char *kSheetTableHex = "F7F7FA";

@@ -2,27 +2,20 @@
 // Colours, fonts and metrics of the tagging page, its batch header, its search-result list and
 // the tag collection. Theme colours by their colour-map id; hex colours without the mark.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "ECCustomerStyle.h"
 
 #include <QColor>
 #include <QFont>
 
 namespace ECTaggingStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
+using ECCustomerStyle::hex;
+using ECCustomerStyle::setTextColor;
+using ECCustomerStyle::theme;
+// The page's text follows the application's default face.
+inline QFont systemFont(double size, bool bold = false) { return ECCustomerStyle::appFont(size, bold); }
 
-inline constexpr const char *kMainOneId = "kMain_one";
-inline constexpr const char *kMainFourId = "kMain_four";
+using ECCustomerStyle::kMainFourId;
+using ECCustomerStyle::kMainOneId;
 
 // The batch header and the create-tag bar.
 inline constexpr int kHeaderHeight = 50;

@@ -12,25 +12,16 @@
 namespace ecPickerStyle = ECCustomerPickerStyle;
 
 ECCustomerAddInfoViewController::ECCustomerAddInfoViewController(QWidget *parent)
-    : ECModalPresentationViewController(parent)
+    : ECCustomerChoiceSheetViewController(parent)
 {
     setObjectName(QStringLiteral("ECCustomerAddInfoViewController"));
     // The sheet's parts exist from creation on, as the setters below need them.
     loadViewIfNeeded();
 }
 
-ECCustomerAddInfoViewController::~ECCustomerAddInfoViewController()
-{
-    // The table asks its data source while it goes; it must not find this half-destroyed sheet.
-    if (m_tableView) {
-        m_tableView->setDataSource(nullptr);
-        m_tableView->setDelegate(nullptr);
-    }
-}
-
 void ECCustomerAddInfoViewController::viewDidLoad()
 {
-    ECModalPresentationViewController::viewDidLoad();
+    ECCustomerChoiceSheetViewController::viewDidLoad();
     createUI();
 }
 
@@ -42,30 +33,12 @@ void ECCustomerAddInfoViewController::createUI()
     ecPickerStyle::setBackground(m_bottomView, ecPickerStyle::hex(ecPickerStyle::kWhiteHex));
     m_bottomView->show();
 
-    m_confirmBtn = new QNGeneralButtonsViewButton(m_bottomView);
-    m_confirmBtn->setObjectName(QStringLiteral("addInfoConfirm"));
-    m_confirmBtn->setTitle(QStringLiteral("确定"));
-    m_confirmBtn->setTitleColor(Qt::white);
-    m_confirmBtn->setTitleFont(ecPickerStyle::pickerFont(ecPickerStyle::kTitleFontSize));
+    m_confirmBtn = createConfirmButton(m_bottomView, QStringLiteral("addInfoConfirm"));
     m_confirmBtn->setLayerBackgroundColor(ecPickerStyle::hex(ecPickerStyle::kConfirmIdleHex));
     m_confirmBtn->setCornerRadius(ecPickerStyle::kPickerConfirmRadius);
     connect(m_confirmBtn, &QAbstractButton::clicked, this, [this] { onClickConfirmBtnAction(); });
 
-    m_tableView = new QNTableView(QNTableView::Style::Plain, this);
-    m_tableView->setObjectName(QStringLiteral("addInfoTable"));
-    m_tableView->setAutoFillBackground(true);
-    ecPickerStyle::setBackground(m_tableView, ecPickerStyle::hex(ecPickerStyle::kWhiteHex));
-    ecPickerStyle::setBackground(m_tableView->viewport(), ecPickerStyle::hex(ecPickerStyle::kWhiteHex));
-    m_tableView->setRowHeight(ecPickerStyle::kRowHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->show();
-    subViewsLayout();
-}
-
-void ECCustomerAddInfoViewController::setIsRadio(bool isRadio)
-{
-    m_isRadio = isRadio;
+    createTableView(QStringLiteral("addInfoTable"));
     subViewsLayout();
 }
 
@@ -75,10 +48,10 @@ void ECCustomerAddInfoViewController::setSelectedValue(const QString &selectedVa
     if (QNString::isEmpty(selectedValue))
         return;
     // Every piece is kept as given, so a value that is no longer an option survives a confirm.
-    m_selterArr = m_isRadio ? QStringList{selectedValue} : selectedValue.split(QLatin1Char(','));
+    m_selterArr = isRadio() ? QStringList{selectedValue} : selectedValue.split(QLatin1Char(','));
     setConfirmActive();
-    if (m_tableView)
-        m_tableView->reloadData();
+    if (tableView())
+        tableView()->reloadData();
 }
 
 void ECCustomerAddInfoViewController::setTableDataSource(const QStringList &options)
@@ -89,35 +62,27 @@ void ECCustomerAddInfoViewController::setTableDataSource(const QStringList &opti
 
 void ECCustomerAddInfoViewController::subViewsLayout()
 {
-    if (!m_tableView)
+    if (!tableView())
         return;
-    m_bottomHeight = m_isRadio ? ecPickerStyle::bottomInset() : ecPickerStyle::kPickerBarHeight + ecPickerStyle::bottomInset();
-    const qsizetype count = m_datasource.size();
-    m_tableHeight = count < ecPickerStyle::kPickerScrollFrom ? int(count) * ecPickerStyle::kRowHeight : ecPickerStyle::kTableMaxHeight;
-    m_confirmBtn->setVisible(!m_isRadio);
+    m_bottomHeight = isRadio() ? ecPickerStyle::bottomInset() : ecPickerStyle::kPickerBarHeight + ecPickerStyle::bottomInset();
+    m_tableHeight = tableHeightFor(m_datasource.size(), ecPickerStyle::kPickerScrollFrom);
+    m_confirmBtn->setVisible(!isRadio());
     placeSubViews();
-    m_tableView->reloadData();
+    tableView()->reloadData();
 }
 
 void ECCustomerAddInfoViewController::placeSubViews()
 {
-    if (!m_tableView)
-        return;
-    const int w = width() > 0 ? width() : int(QNScreen::mainScreenWidth());
-    const int h = height() > 0 ? height() : int(QNScreen::mainScreenHeight());
+    const QSize size = sheetSize();
+    const int w = size.width();
+    const int h = size.height();
     const int screen = int(QNScreen::mainScreenWidth());
     // Right and bottom edges on the page's, one screen wide.
     m_bottomView->setGeometry(w - screen, h - m_bottomHeight, screen, m_bottomHeight);
     const int confirmWidth = qMax(0, screen - 2 * ecPickerStyle::kSideInset);
     m_confirmBtn->setGeometry((screen - confirmWidth) / 2, ecPickerStyle::kPickerConfirmTop, confirmWidth, ecPickerStyle::kPickerConfirmHeight);
-    m_tableView->setGeometry(0, m_bottomView->y() - m_tableHeight, w, m_tableHeight);
+    tableView()->setGeometry(0, m_bottomView->y() - m_tableHeight, w, m_tableHeight);
     m_bottomView->raise();
-}
-
-void ECCustomerAddInfoViewController::resizeEvent(QResizeEvent *event)
-{
-    ECModalPresentationViewController::resizeEvent(event);
-    placeSubViews();
 }
 
 void ECCustomerAddInfoViewController::setConfirmActive()
@@ -135,20 +100,12 @@ int ECCustomerAddInfoViewController::tableViewNumberOfRowsInSection(QNTableView 
 QNTableViewCell *ECCustomerAddInfoViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                const QNIndexPath &indexPath)
 {
-    auto *cell = qobject_cast<ECCustomerAddInfoCell *>(
-        tableView->dequeueReusableCellWithIdentifier(QString::fromLatin1(ECCustomerAddInfoCell::kReuseIdentifier)));
-    if (!cell)
-        cell = new ECCustomerAddInfoCell;
+    auto *cell = reusableCell<ECCustomerAddInfoCell>(tableView);
     const QString option = m_datasource.value(indexPath.row);
     cell->setTitle(option);
-    cell->setIsRadio(m_isRadio);
+    cell->setIsRadio(isRadio());
     cell->setIsSelected(m_selterArr.contains(option));
     return cell;
-}
-
-double ECCustomerAddInfoViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
-{
-    return ecPickerStyle::kRowHeight;
 }
 
 void ECCustomerAddInfoViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
@@ -157,7 +114,7 @@ void ECCustomerAddInfoViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
     if (!isPresented() || indexPath.row < 0 || indexPath.row >= m_datasource.size())
         return;
     const QString option = m_datasource.at(indexPath.row);
-    if (m_isRadio) {
+    if (isRadio()) {
         handBack(option);
         return;
     }
@@ -172,14 +129,12 @@ void ECCustomerAddInfoViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
         m_selterArr.append(option);
     }
     setConfirmActive();
-    const int offset = m_tableView->contentOffsetY();
-    m_tableView->reloadData();
-    m_tableView->setContentOffsetY(offset);
+    reloadKeepingOffset();
 }
 
 void ECCustomerAddInfoViewController::onClickConfirmBtnAction()
 {
-    if (m_isRadio || !isPresented())
+    if (isRadio() || !isPresented())
         return;
     handBack(m_selterArr.join(QLatin1Char(',')));
 }

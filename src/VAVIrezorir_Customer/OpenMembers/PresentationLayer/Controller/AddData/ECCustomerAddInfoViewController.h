@@ -15,8 +15,7 @@
 //     picker->show();
 // The caller keeps no pointer: the presented overlay deletes itself after it closed. GUI thread.
 
-#include "ECModalPresentationViewController.h"
-#include "QNTableView.h"
+#include "ECCustomerChoiceSheetViewController.h"
 
 #include <QStringList>
 
@@ -24,19 +23,14 @@
 
 class QNGeneralButtonsViewButton;
 
-class ECCustomerAddInfoViewController : public ECModalPresentationViewController,
-                                        public QNTableViewDataSource,
-                                        public QNTableViewDelegate
+class ECCustomerAddInfoViewController : public ECCustomerChoiceSheetViewController
 {
     Q_OBJECT
 public:
     using SelectBlock = std::function<void(const QString &value)>;
 
     explicit ECCustomerAddInfoViewController(QWidget *parent = nullptr);
-    ~ECCustomerAddInfoViewController() override;
 
-    bool isRadio() const { return m_isRadio; }
-    void setIsRadio(bool isRadio);
     SelectBlock selectBlock() const { return m_selectBlock; }
     void setSelectBlock(SelectBlock block) { m_selectBlock = std::move(block); }
     QString selectedValue() const { return m_selectedValue; }
@@ -51,34 +45,29 @@ public:
     // The marked options in marking order.
     const QStringList &selterArr() const { return m_selterArr; }
 
-    QNTableView *tableView() const { return m_tableView; }
     QWidget *bottomView() const { return m_bottomView; }
     QNGeneralButtonsViewButton *confirmBtn() const { return m_confirmBtn; }
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
+    void subViewsLayout() override;
+    void placeSubViews() override;
 
 private:
     void createUI();
-    void subViewsLayout();
-    void placeSubViews();
     void onClickConfirmBtnAction();
     void setConfirmActive();
     void handBack(const QString &value);
 
-    bool m_isRadio = false;
     SelectBlock m_selectBlock;
     QString m_selectedValue;
     qint64 m_maxLen = 0;
     QStringList m_datasource;
     QStringList m_selterArr;
-    QNTableView *m_tableView = nullptr;
     QWidget *m_bottomView = nullptr;
     QNGeneralButtonsViewButton *m_confirmBtn = nullptr;
     int m_tableHeight = 0;

@@ -3,39 +3,21 @@
 // and the key-value row the add-data form shares. Hex colours without the mark; theme colours
 // by their colour-map id; sizes in points.
 
-#include "QNStyleKit.h"
+#include "ECCustomerStyle.h"
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
-#include <QWidget>
 
 namespace ECOpenMembersResultStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
-inline QColor white() { return hex("FFFFFF"); }
-inline QFont systemFont(int points)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, points, QNStyleKit::Pixels::AsGiven,
-                            QNStyleKit::boldWeight(false));
-}
-inline void setTextColor(QWidget *view, const QColor &color)
-{
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
-    view->setPalette(pal);
-}
-inline void paint(QWidget *view, const QColor &color)
-{
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, color);
-    view->setPalette(pal);
-    view->setAutoFillBackground(true);
-}
+using ECCustomerStyle::hex;
+using ECCustomerStyle::paint;
+using ECCustomerStyle::setTextColor;
+using ECCustomerStyle::theme;
+inline QColor white() { return hex(ECCustomerStyle::kWhiteHex); }
+// The page's sizes are whole pixels, taken as given; never bold.
+inline QFont systemFont(int points) { return ECCustomerStyle::appPixelFont(points); }
 
-inline constexpr const char *kTitleHex = "191919";
+using ECCustomerStyle::kTitleHex;
 inline constexpr const char *kValueHex = "8A8A8F";
 inline constexpr const char *kBorderHex = "CACCD1";
 

@@ -2,40 +2,21 @@
 // Colours and metrics of the open-membership page, its card tiles, its bottom bar and the
 // coupon fold-out. Hex colours without the mark; sizes in points.
 
-#include "QNStyleKit.h"
+#include "ECCustomerStyle.h"
 
-#include <QColor>
 #include <QFont>
-#include <QPalette>
-#include <QWidget>
 
 namespace ECOpenMembersStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
-inline QFont systemFont(int points, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, points, QNStyleKit::Pixels::AsGiven,
-                            QNStyleKit::boldWeight(bold));
-}
-inline void setTextColor(QWidget *view, const QColor &color)
-{
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
-    view->setPalette(pal);
-}
-inline void paint(QWidget *view, const QColor &color)
-{
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, color);
-    view->setPalette(pal);
-    view->setAutoFillBackground(true);
-}
+using ECCustomerStyle::hex;
+using ECCustomerStyle::paint;
+using ECCustomerStyle::setTextColor;
+using ECCustomerStyle::theme;
+// The page's sizes are whole pixels, taken as given.
+inline QFont systemFont(int points, bool bold = false) { return ECCustomerStyle::appPixelFont(points, bold); }
 
 inline constexpr const char *kTextHex = "191919";
 inline constexpr const char *kFixedHex = "8A8A8F";
-inline constexpr const char *kPlaceholderHex = "CACCD1";
+using ECCustomerStyle::kPlaceholderHex;
 inline constexpr const char *kSelectedTitleHex = "FFFFFF";
 inline constexpr const char *kUnselectedTitleHex = "8A8A8F";
 inline constexpr const char *kUnselectedSubTitleHex = "000000";

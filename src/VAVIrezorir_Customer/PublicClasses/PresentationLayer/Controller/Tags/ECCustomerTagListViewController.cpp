@@ -11,23 +11,15 @@
 namespace ecPickerStyle = ECCustomerPickerStyle;
 
 ECCustomerTagListViewController::ECCustomerTagListViewController(QWidget *parent)
-    : ECModalPresentationViewController(parent)
+    : ECCustomerChoiceSheetViewController(parent)
 {
     setObjectName(QStringLiteral("ECCustomerTagListViewController"));
     loadViewIfNeeded();
 }
 
-ECCustomerTagListViewController::~ECCustomerTagListViewController()
-{
-    if (m_tableView) {
-        m_tableView->setDataSource(nullptr);
-        m_tableView->setDelegate(nullptr);
-    }
-}
-
 void ECCustomerTagListViewController::viewDidLoad()
 {
-    ECModalPresentationViewController::viewDidLoad();
+    ECCustomerChoiceSheetViewController::viewDidLoad();
     m_isClear = true;
 
     m_cancelBtn = new QNGeneralButtonsViewButton(this);
@@ -38,30 +30,11 @@ void ECCustomerTagListViewController::viewDidLoad()
     connect(m_cancelBtn, &QAbstractButton::clicked, this, [this] { onClickCancelBtnAction(); });
     m_cancelBtn->show();
 
-    m_confirmBtn = new QNGeneralButtonsViewButton(this);
-    m_confirmBtn->setObjectName(QStringLiteral("tagSheetConfirm"));
-    m_confirmBtn->setTitle(QStringLiteral("确定"));
-    m_confirmBtn->setTitleFont(ecPickerStyle::pickerFont(ecPickerStyle::kTitleFontSize));
-    m_confirmBtn->setTitleColor(Qt::white);
+    m_confirmBtn = createConfirmButton(this, QStringLiteral("tagSheetConfirm"));
     connect(m_confirmBtn, &QAbstractButton::clicked, this, [this] { onClickConfirmBtnAction(); });
     m_confirmBtn->show();
 
-    m_tableView = new QNTableView(QNTableView::Style::Plain, this);
-    m_tableView->setObjectName(QStringLiteral("tagSheetTable"));
-    m_tableView->setGeometry(0, 0, 0, 0);
-    m_tableView->setAutoFillBackground(true);
-    ecPickerStyle::setBackground(m_tableView, ecPickerStyle::hex(ecPickerStyle::kWhiteHex));
-    ecPickerStyle::setBackground(m_tableView->viewport(), ecPickerStyle::hex(ecPickerStyle::kWhiteHex));
-    m_tableView->setRowHeight(ecPickerStyle::kRowHeight);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->show();
-    subViewsLayout();
-}
-
-void ECCustomerTagListViewController::setIsRadio(bool isRadio)
-{
-    m_isRadio = isRadio;
+    createTableView(QStringLiteral("tagSheetTable"));
     subViewsLayout();
 }
 
@@ -76,40 +49,32 @@ void ECCustomerTagListViewController::setTableDataSource(const ECCTagsAttrValueM
 
 void ECCustomerTagListViewController::subViewsLayout()
 {
-    if (!m_tableView)
+    if (!tableView())
         return;
-    m_cancelBtn->setTitle(m_isRadio ? QStringLiteral("不使用标签") : QStringLiteral("重置"));
-    m_confirmBtn->setVisible(!m_isRadio);
-    const qsizetype count = m_datasource.size();
+    m_cancelBtn->setTitle(isRadio() ? QStringLiteral("不使用标签") : QStringLiteral("重置"));
+    m_confirmBtn->setVisible(!isRadio());
     // Seven values already take the full height.
-    m_tableHeight = count < ecPickerStyle::kSheetScrollFrom ? int(count) * ecPickerStyle::kRowHeight : ecPickerStyle::kTableMaxHeight;
+    m_tableHeight = tableHeightFor(m_datasource.size(), ecPickerStyle::kSheetScrollFrom);
     placeSubViews();
     setConfirmColour();
-    m_tableView->reloadData();
+    tableView()->reloadData();
 }
 
 void ECCustomerTagListViewController::placeSubViews()
 {
-    if (!m_tableView)
-        return;
-    const int w = width() > 0 ? width() : int(QNScreen::mainScreenWidth());
-    const int h = height() > 0 ? height() : int(QNScreen::mainScreenHeight());
+    const QSize size = sheetSize();
+    const int w = size.width();
+    const int h = size.height();
     const int screen = int(QNScreen::mainScreenWidth());
     const int buttonHeight = ecPickerStyle::kSheetButtonHeight + ecPickerStyle::bottomInset();
     const int top = h - buttonHeight;
-    if (m_isRadio) {
+    if (isRadio()) {
         m_cancelBtn->setGeometry(0, top, screen, buttonHeight);
     } else {
         m_cancelBtn->setGeometry(0, top, screen / 2, buttonHeight);
         m_confirmBtn->setGeometry(screen / 2, top, screen - screen / 2, buttonHeight);
     }
-    m_tableView->setGeometry(0, top - m_tableHeight, w, m_tableHeight);
-}
-
-void ECCustomerTagListViewController::resizeEvent(QResizeEvent *event)
-{
-    ECModalPresentationViewController::resizeEvent(event);
-    placeSubViews();
+    tableView()->setGeometry(0, top - m_tableHeight, w, m_tableHeight);
 }
 
 void ECCustomerTagListViewController::setConfirmColour()
@@ -130,18 +95,10 @@ int ECCustomerTagListViewController::tableViewNumberOfRowsInSection(QNTableView 
 QNTableViewCell *ECCustomerTagListViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                 const QNIndexPath &indexPath)
 {
-    auto *cell = qobject_cast<ECCustomerTagCell *>(
-        tableView->dequeueReusableCellWithIdentifier(QString::fromLatin1(ECCustomerTagCell::kReuseIdentifier)));
-    if (!cell)
-        cell = new ECCustomerTagCell;
-    cell->setIsRadio(m_isRadio);
+    auto *cell = reusableCell<ECCustomerTagCell>(tableView);
+    cell->setIsRadio(isRadio());
     cell->setCellData(m_datasource.value(indexPath.row));
     return cell;
-}
-
-double ECCustomerTagListViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
-{
-    return ecPickerStyle::kRowHeight;
 }
 
 void ECCustomerTagListViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
@@ -151,7 +108,7 @@ void ECCustomerTagListViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
     const ECCTagsAttrValueModelPtr picked = m_datasource.value(indexPath.row);
     if (!picked)
         return;
-    if (m_isRadio) {
+    if (isRadio()) {
         for (const ECCTagsAttrValueModelPtr &value : std::as_const(m_datasource)) {
             if (value)
                 value->isSelected = value == picked;
@@ -165,14 +122,12 @@ void ECCustomerTagListViewController::tableViewDidSelectRowAtIndexPath(QNTableVi
     }
     picked->isSelected = !picked->isSelected;
     setConfirmColour();
-    const int offset = m_tableView->contentOffsetY();
-    m_tableView->reloadData();
-    m_tableView->setContentOffsetY(offset);
+    reloadKeepingOffset();
 }
 
 void ECCustomerTagListViewController::onClickConfirmBtnAction()
 {
-    if (m_isRadio || !isPresented() || m_answered)
+    if (isRadio() || !isPresented() || m_answered)
         return;
     QList<qint64> ids;
     for (const ECCTagsAttrValueModelPtr &value : std::as_const(m_datasource)) {
@@ -228,7 +183,7 @@ void ECCustomerTagListViewController::dismissWithCompletion(Completion completio
                 value->isSelected = false;
         }
     }
-    ECModalPresentationViewController::dismissWithCompletion(std::move(completion));
+    ECCustomerChoiceSheetViewController::dismissWithCompletion(std::move(completion));
 }
 
 void ECCustomerTagListViewController::answer(const QList<qint64> &attrIds)

@@ -19,8 +19,7 @@
 // The caller keeps no pointer: the presented overlay deletes itself after it closed. GUI thread.
 
 #include "ECCTagsAttrValueModel.h"
-#include "ECModalPresentationViewController.h"
-#include "QNTableView.h"
+#include "ECCustomerChoiceSheetViewController.h"
 
 #include <QList>
 
@@ -28,19 +27,14 @@
 
 class QNGeneralButtonsViewButton;
 
-class ECCustomerTagListViewController : public ECModalPresentationViewController,
-                                        public QNTableViewDataSource,
-                                        public QNTableViewDelegate
+class ECCustomerTagListViewController : public ECCustomerChoiceSheetViewController
 {
     Q_OBJECT
 public:
     using SelectBlock = std::function<void(const QList<qint64> &attrIds)>;
 
     explicit ECCustomerTagListViewController(QWidget *parent = nullptr);
-    ~ECCustomerTagListViewController() override;
 
-    bool isRadio() const { return m_isRadio; }
-    void setIsRadio(bool isRadio);
     // Yes from loading until a choice is answered: closing meanwhile clears the choices.
     bool isClear() const { return m_isClear; }
     SelectBlock selectBlock() const { return m_selectBlock; }
@@ -49,7 +43,6 @@ public:
     void setTableDataSource(const ECCTagsAttrValueModelList &values);
     const ECCTagsAttrValueModelList &datasource() const { return m_datasource; }
 
-    QNTableView *tableView() const { return m_tableView; }
     QNGeneralButtonsViewButton *cancelBtn() const { return m_cancelBtn; }
     QNGeneralButtonsViewButton *confirmBtn() const { return m_confirmBtn; }
 
@@ -59,28 +52,24 @@ public:
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
+    void subViewsLayout() override;
+    void placeSubViews() override;
     void onClickMaskBtnAction() override;
 
 private:
-    void subViewsLayout();
-    void placeSubViews();
     void setConfirmColour();
     void answer(const QList<qint64> &attrIds);
 
-    bool m_isRadio = false;
     bool m_isClear = false;
     bool m_answered = false;
     SelectBlock m_selectBlock;
     ECCTagsAttrValueModelList m_datasource;
     // Each value's choice as the sheet found it, for the dimmed-area way out.
     QList<bool> m_openedChoice;
-    QNTableView *m_tableView = nullptr;
     QNGeneralButtonsViewButton *m_cancelBtn = nullptr;
     QNGeneralButtonsViewButton *m_confirmBtn = nullptr;
     int m_tableHeight = 0;

@@ -5,12 +5,9 @@
 // GUI thread.
 
 #include "ECCTagsAttrValueModel.h"
-#include "QNTableViewCell.h"
+#include "ECCustomerChoiceCell.h"
 
-class PZImageView;
-class QLabel;
-
-class ECCustomerTagCell : public QNTableViewCell
+class ECCustomerTagCell : public ECCustomerChoiceCell
 {
     Q_OBJECT
 public:
@@ -19,26 +16,9 @@ public:
     explicit ECCustomerTagCell(const QString &reuseIdentifier = QString::fromLatin1(kReuseIdentifier),
                                QWidget *parent = nullptr);
 
-    PZImageView *iconImg() const { return m_iconImg; }
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QWidget *lineView() const { return m_lineView; }
-
     // The value's text and chosen state.
     void setCellData(const ECCTagsAttrValueModelPtr &value);
-    bool isRadio() const { return m_isRadio; }
-    void setIsRadio(bool isRadio);
-    bool isSelected() const { return m_isSelected; }
-    void setIsSelected(bool isSelected);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void refreshLook();
-
-    PZImageView *m_iconImg = nullptr;
-    QLabel *m_titleLabel = nullptr;
-    QWidget *m_lineView = nullptr;
-    bool m_isRadio = false;
-    bool m_isSelected = false;
+    void refreshLook() override;
 };
