@@ -6,6 +6,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "SandboxCustomerBook.h"
+#include "SandboxCustomerTags.h"
 #include "SandboxGateway.h"
 
 #include <QTemporaryDir>
@@ -32,6 +33,13 @@ void beginCase(SandboxGateway &gateway)
     gateway.clearReceived();
     QNSVP::dismissAll();
     QNTestToast::clearAll();
+}
+
+void beginTagCase(SandboxGateway &gateway)
+{
+    beginCase(gateway);
+    gateway.service<SandboxCustomerBook>().reset();
+    gateway.service<SandboxCustomerTags>().reset();
 }
 
 void useTagBackEnd(SandboxGateway &gateway, bool upgraded)

@@ -9,7 +9,6 @@
 #include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
-#include "SandboxCustomerBook.h"
 #include "SandboxCustomerTags.h"
 #include "SandboxGateway.h"
 
@@ -58,9 +57,7 @@ private slots:
 
     void init()
     {
-        ECTestCustomerBook::beginCase(*m_gateway);
-        m_gateway->service<SandboxCustomerBook>().reset();
-        m_gateway->service<SandboxCustomerTags>().reset();
+        ECTestCustomerBook::beginTagCase(*m_gateway);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 

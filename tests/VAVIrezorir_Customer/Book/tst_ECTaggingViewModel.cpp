@@ -119,9 +119,7 @@ private slots:
 
     void init()
     {
-        ECTestCustomerBook::beginCase(*m_gateway);
-        m_gateway->service<SandboxCustomerBook>().reset();
-        tags().reset();
+        ECTestCustomerBook::beginTagCase(*m_gateway);
         ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
