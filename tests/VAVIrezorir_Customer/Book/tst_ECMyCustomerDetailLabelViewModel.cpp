@@ -4,15 +4,11 @@
 // answer overtaken by a newer load, and the removal bodies of each back end.
 
 #include "QNTestMain.h"
-#include "ECCustomerPublicViewModel.h"
 #include "ECMyCustomerDetailLabelViewModel.h"
-#include "ECTestStore.h"
-#include "QNSVP.h"
+#include "ECTestCustomerBook.h"
 #include "QNTestRequests.h"
-#include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
-#include "SandboxCustomerBook.h"
 #include "SandboxCustomerTags.h"
 #include "SandboxGateway.h"
 
@@ -26,12 +22,7 @@ const QString kLabelVmByUser = QStringLiteral("VAVIrezorir.guideCustomer.queryTa
 const QString kLabelVmOldList = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerTagList");
 const QString kLabelVmRemove = QStringLiteral("ZODud.guideCustomer.removeUserTag");
 
-struct LabelVmLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
+using LabelVmLoad = ECTestCustomerBook::ListLoad;
 } // namespace
 
 class tst_ECMyCustomerDetailLabelViewModel : public QObject
@@ -41,20 +32,11 @@ class tst_ECMyCustomerDetailLabelViewModel : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<SandboxGateway> m_gateway;
 
-    void useBackEnd(bool upgraded)
-    {
-        ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
-        m_gateway->service<SandboxCustomerBook>().setUpgradeStatus(upgraded ? 2 : 1);
-    }
+    void useBackEnd(bool upgraded) { ECTestCustomerBook::useTagBackEnd(*m_gateway, upgraded); }
 
-    LabelVmLoad load(ECMyCustomerDetailLabelViewModel &vm, bool isHeader)
+    static LabelVmLoad load(ECMyCustomerDetailLabelViewModel &vm, bool isHeader)
     {
-        LabelVmLoad outcome;
-        vm.loadDatas(
-            isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-            [&outcome] { ++outcome.errors; outcome.done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, QNTestRunner::kPatienceMs); }();
-        return outcome;
+        return ECTestCustomerBook::loadList(vm, isHeader);
     }
 
     static std::unique_ptr<ECMyCustomerDetailLabelViewModel> tabOf(qint64 wid)
@@ -67,27 +49,15 @@ class tst_ECMyCustomerDetailLabelViewModel : public QObject
 private slots:
     void initTestCase()
     {
-        m_gateway = QNTestSession::start(m_dir);
+        m_gateway = ECTestCustomerBook::startGateway(m_dir);
         QVERIFY(m_gateway);
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        SandboxGateway::Session session = m_gateway->session();
-        session.wid = QString::fromLatin1(ECTestStore::kWid);
-        m_gateway->setSession(session);
     }
 
     void cleanupTestCase() { m_gateway->stop(); }
 
     void init()
     {
-        ECTestStore::actAsStoreOf(QStringLiteral("7001"));
-        m_gateway->clearFixtures();
-        m_gateway->clearBehaviours();
-        m_gateway->clearReceived();
-        m_gateway->service<SandboxCustomerBook>().reset();
-        m_gateway->service<SandboxCustomerTags>().reset();
-        QNSVP::dismissAll();
-        QNTestToast::clearAll();
+        ECTestCustomerBook::beginTagCase(*m_gateway);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 

@@ -7,11 +7,10 @@
 #include "QNTestMain.h"
 #include "ECMyCustomerQueryParameterModel.h"
 #include "ECMyCustomerViewModel.h"
+#include "ECTestCustomerBook.h"
 #include "ECTestStore.h"
 #include "QNGlobalVariable.h"
 #include "QNString.h"
-#include "QNSVP.h"
-#include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxCustomerBook.h"
@@ -28,12 +27,7 @@ namespace {
 const QString kMcListRoute = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerList");
 const QString kMcAppointedRoute = QStringLiteral("VAVIrezorir.guiderTask.getCyclicQuestSpecifyCustomers");
 
-struct MyCustomerLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
+using MyCustomerLoad = ECTestCustomerBook::ListLoad;
 
 QList<qint64> mcWids(const ECMyCustomerViewModel &vm)
 {
@@ -54,10 +48,9 @@ QList<quint64> mcStates(const ECMyCustomerViewModel &vm)
 // The body without the paging keys and the e-commerce context every request carries.
 QJsonObject mcBusinessKeys(QJsonObject sent)
 {
-    for (const char *common : {"pageSize", "pageIndex", "storeId", "ua", "sceneType", "currencySign", "currencyUnit", "wid",
-                               "siteId", "communityId", "vid", "bosId", "productInstanceId"})
-        sent.remove(QLatin1String(common));
-    return sent;
+    sent.remove(QLatin1String("pageSize"));
+    sent.remove(QLatin1String("pageIndex"));
+    return ECTestCustomerBook::withoutContext(sent);
 }
 } // namespace
 
@@ -68,15 +61,7 @@ class tst_ECMyCustomerViewModel : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<SandboxGateway> m_gateway;
 
-    MyCustomerLoad load(ECMyCustomerViewModel &vm, bool isHeader)
-    {
-        MyCustomerLoad outcome;
-        vm.loadDatas(
-            isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-            [&outcome] { ++outcome.errors; outcome.done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, QNTestRunner::kPatienceMs); }();
-        return outcome;
-    }
+    static MyCustomerLoad load(ECMyCustomerViewModel &vm, bool isHeader) { return ECTestCustomerBook::loadList(vm, isHeader); }
 
     static std::unique_ptr<ECMyCustomerViewModel> listOf(qint64 listType)
     {
@@ -93,25 +78,15 @@ class tst_ECMyCustomerViewModel : public QObject
 private slots:
     void initTestCase()
     {
-        m_gateway = QNTestSession::start(m_dir);
+        m_gateway = ECTestCustomerBook::startGateway(m_dir);
         QVERIFY(m_gateway);
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        SandboxGateway::Session session = m_gateway->session();
-        session.wid = QString::fromLatin1(ECTestStore::kWid);
-        m_gateway->setSession(session);
     }
 
     void cleanupTestCase() { m_gateway->stop(); }
 
     void init()
     {
-        actIn(QStringLiteral("7001"));
-        m_gateway->clearFixtures();
-        m_gateway->clearBehaviours();
-        m_gateway->clearReceived();
-        QNSVP::dismissAll();
-        QNTestToast::clearAll();
+        ECTestCustomerBook::beginCase(*m_gateway);
     }
 
     // ---- the body of the query, by mode

@@ -7,10 +7,9 @@
 #include "QNTestMain.h"
 #include "ECCustomerPublicViewModel.h"
 #include "ECTaggingViewModel.h"
+#include "ECTestCustomerBook.h"
 #include "ECTestStore.h"
-#include "QNSVP.h"
 #include "QNTestRequests.h"
-#include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
@@ -32,12 +31,7 @@ const QString kTvCustomerList = QStringLiteral("/zodud/ec/guideCustomer/queryCus
 const QString kTvAddBusiness = QStringLiteral("/zodud/ec/guideCustomer/addCustomerBusinessTag");
 const QString kTvMark = QStringLiteral("/zodud/ec/guideCustomer/markCustomerTag");
 
-struct TaggingLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
+using TaggingLoad = ECTestCustomerBook::ListLoad;
 
 struct TaggingMark
 {
@@ -47,12 +41,9 @@ struct TaggingMark
 };
 
 // The business keys of a body: without the e-commerce context every request carries.
-QJsonObject tvBusiness(QJsonObject sent)
+QJsonObject tvBusiness(const QJsonObject &sent)
 {
-    for (const char *common : {"storeId", "ua", "sceneType", "currencySign", "currencyUnit", "wid", "siteId",
-                               "communityId", "vid", "bosId", "productInstanceId"})
-        sent.remove(QLatin1String(common));
-    return sent;
+    return ECTestCustomerBook::withoutContext(sent);
 }
 
 ECCTagsPageListModel tvTag(qint64 tagId, const QString &name, qint64 type, const QList<std::pair<qint64, bool>> &values = {},
@@ -92,21 +83,9 @@ class tst_ECTaggingViewModel : public QObject
     SandboxCustomerTags &tags() { return m_gateway->service<SandboxCustomerTags>(); }
 
     // The back end the next question of the status answers (nothing cached).
-    void useBackEnd(bool upgraded)
-    {
-        ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
-        m_gateway->service<SandboxCustomerBook>().setUpgradeStatus(upgraded ? 2 : 1);
-    }
+    void useBackEnd(bool upgraded) { ECTestCustomerBook::useTagBackEnd(*m_gateway, upgraded); }
 
-    TaggingLoad load(ECTaggingViewModel &vm, bool isHeader)
-    {
-        TaggingLoad outcome;
-        vm.loadDatas(
-            isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-            [&outcome] { ++outcome.errors; outcome.done = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, QNTestRunner::kPatienceMs); }();
-        return outcome;
-    }
+    static TaggingLoad load(ECTaggingViewModel &vm, bool isHeader) { return ECTestCustomerBook::loadList(vm, isHeader); }
 
     TaggingMark mark(ECTaggingViewModel &vm)
     {
@@ -132,28 +111,16 @@ class tst_ECTaggingViewModel : public QObject
 private slots:
     void initTestCase()
     {
-        m_gateway = QNTestSession::start(m_dir);
+        m_gateway = ECTestCustomerBook::startGateway(m_dir);
         QVERIFY(m_gateway);
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        SandboxGateway::Session session = m_gateway->session();
-        session.wid = QString::fromLatin1(ECTestStore::kWid);
-        m_gateway->setSession(session);
     }
 
     void cleanupTestCase() { m_gateway->stop(); }
 
     void init()
     {
-        ECTestStore::actAsStoreOf(QStringLiteral("7001"));
-        m_gateway->clearFixtures();
-        m_gateway->clearBehaviours();
-        m_gateway->clearReceived();
-        m_gateway->service<SandboxCustomerBook>().reset();
-        tags().reset();
+        ECTestCustomerBook::beginTagCase(*m_gateway);
         ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
-        QNSVP::dismissAll();
-        QNTestToast::clearAll();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 

@@ -7,26 +7,20 @@
 #include "QNTestMain.h"
 #include "SandboxCustomerDetail.h"
 #include "SandboxGateway.h"
+#include "SandboxTestService.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-QJsonObject cdAsk(SandboxCustomerDetail &detail, const QString &route, QJsonObject param,
-                  const QString &storeId = QStringLiteral("7001"), const QString &session = QStringLiteral("10006"))
+QJsonObject cdAsk(SandboxCustomerDetail &detail, const QString &route, const QJsonObject &param,
+                  const QString &storeId = SandboxTestService::kStoreId, const QString &session = SandboxTestService::kSessionWid)
 {
-    if (!storeId.isEmpty())
-        param.insert(QStringLiteral("storeId"), storeId);
-    RequestContext request;
-    request.routeKey = route;
-    request.json = QJsonObject{{"param", param}};
-    request.sessionWid = session;
-    return QJsonDocument::fromJson(detail.answer(request).body).object();
+    return SandboxTestService::ask(detail, route, param, storeId, session);
 }
 
 QJsonObject cdData(const QJsonObject &answer) { return answer.value("data").toObject(); }

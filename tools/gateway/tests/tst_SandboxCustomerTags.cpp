@@ -7,23 +7,17 @@
 #include "QNTestMain.h"
 #include "SandboxCustomerTags.h"
 #include "SandboxGateway.h"
+#include "SandboxTestService.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
 namespace {
-QJsonObject ctAsk(SandboxCustomerTags &tags, const QString &route, QJsonObject param,
-                  const QString &storeId = QStringLiteral("7001"), const QString &session = QStringLiteral("10006"))
+QJsonObject ctAsk(SandboxCustomerTags &tags, const QString &route, const QJsonObject &param,
+                  const QString &storeId = SandboxTestService::kStoreId, const QString &session = SandboxTestService::kSessionWid)
 {
-    if (!storeId.isEmpty())
-        param.insert(QStringLiteral("storeId"), storeId);
-    RequestContext request;
-    request.routeKey = route;
-    request.json = QJsonObject{{"param", param}};
-    request.sessionWid = session;
-    return QJsonDocument::fromJson(tags.answer(request).body).object();
+    return SandboxTestService::ask(tags, route, param, storeId, session);
 }
 
 QString ctCode(const QJsonObject &answer) { return answer.value("errcode").toString(); }

@@ -1,7 +1,7 @@
 #include "ECSettlementResultViewModel.h"
 
 #include "ECService.h"
-#include "QNModelMapper.h"
+#include "ECSettlementPayStatusAnswer.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -80,22 +80,19 @@ void ECSettlementResultViewModel::queryPaymentStatusInfoWithComplete(Complete co
         [self, complete](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
-                // An answer without a status record tells nothing about the payment.
+            if (!ECSettlementPayStatusAnswer::takeTradeStatus(response, self->m_payInfo)) {
                 self->lastServerMessage = QStringLiteral("收款状态查询结果异常，请稍后重试");
                 if (complete)
                     complete(false);
                 return;
             }
-            const auto answer = QNModelMapper::map<ECSettlementPayResultModel>(response.data.toObject());
-            self->m_payInfo.setTradeStatus(answer.tradeStatus());
             if (complete)
                 complete(true);
         },
         [self, complete](const PZNetworkResponseModel &response, const PZNetworkError &error) {
             if (!self)
                 return;
-            self->lastServerMessage = error.isNull() ? response.message : QString();
+            self->lastServerMessage = ECSettlementPayStatusAnswer::failureMessage(response, error);
             if (complete)
                 complete(false);
         });

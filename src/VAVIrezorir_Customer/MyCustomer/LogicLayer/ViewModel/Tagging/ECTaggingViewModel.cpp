@@ -119,35 +119,15 @@ void ECTaggingViewModel::reloadNoUpgrade(bool isRefresh)
     const bool customerTags = listType == ListTypeCustomerTags;
     if (customerTags)
         params.insert(QStringLiteral("queryWid"), queryWid);
-    const quint64 generation = m_loadGeneration;
-    QPointer<ECTaggingViewModel> self(this);
     const CompleteBlock complete = completeBlock;
-    const ErrorBlock error = errorBlock;
-    ECService::postWithUrl(
-        QString::fromLatin1(customerTags ? CustomerTagListPath : BusinessTagListPath), requestVCName(), params,
-        [self, generation, isRefresh, complete, error](const QNResponse &response) {
-            if (!self || generation != self->m_loadGeneration)
-                return;
-            const QJsonObject data = response.data.toObject();
-            if (!response.data.isObject() || !taggingIsList(data.value(QStringLiteral("pageList")))) {
-                taggingToast(1, taggingUnreadable());
-                if (error)
-                    error();
-                return;
-            }
-            const ECCTagsDataModel page = ECCTagsDataModel::fromJson(data);
-            if (isRefresh)
-                self->dataList().clear();
-            self->dataList().append(rowsOf(page.pageList));
-            if (complete)
-                complete(self->dataList().size() < page.totalCount);
-        },
-        [self, generation, error](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_loadGeneration)
-                return;
-            if (error)
-                error();
-        });
+    postListQuery(false, QString::fromLatin1(customerTags ? CustomerTagListPath : BusinessTagListPath), params,
+                  [isRefresh, complete](ECTaggingViewModel &service, const ECCTagsDataModel &page) {
+                      if (isRefresh)
+                          service.dataList().clear();
+                      service.dataList().append(rowsOf(page.pageList));
+                      if (complete)
+                          complete(service.dataList().size() < page.totalCount);
+                  });
 }
 
 void ECTaggingViewModel::reloadUpgradeEnd(bool isRefresh)
@@ -161,37 +141,46 @@ void ECTaggingViewModel::reloadUpgradeEnd(bool isRefresh)
     const QVariantMap params{{QStringLiteral("pageSize"), kPageSize},
                              {QStringLiteral("pageIndex"), pageIndexFor(searching ? searchDataList : dataList(), isRefresh)},
                              {QStringLiteral("queryParameter"), query}};
+    const CompleteBlock complete = completeBlock;
+    postListQuery(true, QString::fromLatin1(AllTagListApi), params,
+                  [isRefresh, searching, complete](ECTaggingViewModel &service, const ECCTagsDataModel &page) {
+                      QList<QNBaseModelPtr> &target = searching ? service.searchDataList : service.dataList();
+                      if (isRefresh)
+                          target.clear();
+                      target.append(rowsOf(page.pageList));
+                      // The 2.0 list gives no total the page could trust: a further page may always follow.
+                      if (complete)
+                          complete(true);
+                  });
+}
+
+void ECTaggingViewModel::postListQuery(bool tagSystem2, const QString &route, const QVariantMap &params, PageStore store)
+{
     const quint64 generation = m_loadGeneration;
     QPointer<ECTaggingViewModel> self(this);
-    const CompleteBlock complete = completeBlock;
     const ErrorBlock error = errorBlock;
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AllTagListApi), requestVCName(), params,
-        [self, generation, isRefresh, searching, complete, error](const QNResponse &response) {
-            if (!self || generation != self->m_loadGeneration)
-                return;
-            const QJsonObject data = response.data.toObject();
-            if (!response.data.isObject() || !taggingIsList(data.value(QStringLiteral("pageList")))) {
-                taggingToast(1, taggingUnreadable());
-                if (error)
-                    error();
-                return;
-            }
-            const ECCTagsDataModel page = ECCTagsDataModel::fromJson(data);
-            QList<QNBaseModelPtr> &target = searching ? self->searchDataList : self->dataList();
-            if (isRefresh)
-                target.clear();
-            target.append(rowsOf(page.pageList));
-            // The 2.0 list gives no total the page could trust: a further page may always follow.
-            if (complete)
-                complete(true);
-        },
-        [self, generation, error](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_loadGeneration)
-                return;
+    ECService::Success success = [self, generation, error, store = std::move(store)](const QNResponse &response) {
+        if (!self || generation != self->m_loadGeneration)
+            return;
+        const QJsonObject data = response.data.toObject();
+        if (!response.data.isObject() || !taggingIsList(data.value(QStringLiteral("pageList")))) {
+            taggingToast(1, taggingUnreadable());
             if (error)
                 error();
-        });
+            return;
+        }
+        store(*self, ECCTagsDataModel::fromJson(data));
+    };
+    ECService::Fail fail = [self, generation, error](const QNResponse &, const PZNetworkError &) {
+        if (!self || generation != self->m_loadGeneration)
+            return;
+        if (error)
+            error();
+    };
+    if (tagSystem2)
+        ECService::postWithLumexorUrl(route, requestVCName(), params, std::move(success), std::move(fail));
+    else
+        ECService::postWithUrl(route, requestVCName(), params, std::move(success), std::move(fail));
 }
 
 // ---- a new business tag ----

@@ -23,6 +23,8 @@
 
 #include <functional>
 
+struct ECCTagsDataModel;
+
 class ECTaggingViewModel : public QNBaseViewModel
 {
     Q_OBJECT
@@ -106,6 +108,13 @@ private:
     };
     Refusal markingRefusal(bool upgraded) const;
     void postUserTags(const QVariantList &entries, MarkSuccessBlock successBlock, MarkErrorBlock errorBlock);
+
+    // Where a list load puts a page that passed the checks both back ends share.
+    using PageStore = std::function<void(ECTaggingViewModel &service, const ECCTagsDataModel &page)>;
+    // Posts one list load (`route`: a gateway name on the tag system 2.0, else an old path) and
+    // hands its page to `store`. An answer of a load since superseded is dropped; data or a
+    // "pageList" of the wrong shape shows the toast and runs the error block, rows untouched.
+    void postListQuery(bool tagSystem2, const QString &route, const QVariantMap &params, PageStore store);
 
     quint64 m_loadGeneration = 0;
 };

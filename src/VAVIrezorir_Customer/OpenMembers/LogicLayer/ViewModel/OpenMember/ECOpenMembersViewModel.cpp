@@ -285,25 +285,30 @@ void ECOpenMembersViewModel::handleVerifyPhoneFailureWithData(const QJsonObject 
         return;
     }
 
-    QString title;
-    QString cancel;
-    QString button;
-    // What each button does; the dialog answers after this call returned, maybe after the page
-    // closed, so each action checks that the view model is still there.
-    std::function<void(ECOpenMembersViewModel *)> onCancel;
-    std::function<void(ECOpenMembersViewModel *)> onButton;
+    // What the dialog shows and what each button does; the dialog answers after this call
+    // returned, maybe after the page closed, so each action checks that the view model is still there.
+    using Action = std::function<void(ECOpenMembersViewModel *)>;
+    struct Choice
+    {
+        QString title;
+        QString cancel;
+        QString button;
+        Action onCancel;
+        Action onButton;
+    };
+    Choice choice;
     const auto clear = [](ECOpenMembersViewModel *vm) { vm->clearInput(); };
     const auto detail = [bindWid](ECOpenMembersViewModel *vm) { vm->lookupMemberDetailWithWid(bindWid); };
     const auto activate = [bindWid, phone](ECOpenMembersViewModel *vm) { vm->gotoActivationWithWid(bindWid, phone); };
     const auto goOn = [nickName](ECOpenMembersViewModel *vm) { vm->goOnOpenMemberWithNickName(nickName); };
     switch (status) {
     case 4:
-        cancel = QStringLiteral("重新输入");
-        onCancel = clear;
+        choice.cancel = QStringLiteral("重新输入");
+        choice.onCancel = clear;
         if (checkResult == 2) {
-            title = QStringLiteral("手机号 %1 已绑定其他客户，可继续为此号开通会员或重新输入手机号").arg(phone);
-            button = QStringLiteral("继续开通");
-            onButton = [bindWid, nickName, phone](ECOpenMembersViewModel *vm) {
+            choice.title = QStringLiteral("手机号 %1 已绑定其他客户，可继续为此号开通会员或重新输入手机号").arg(phone);
+            choice.button = QStringLiteral("继续开通");
+            choice.onButton = [bindWid, nickName, phone](ECOpenMembersViewModel *vm) {
                 ECSettlementSelectCustomerModel customer;
                 customer.setNickname(nickName);
                 customer.wid = bindWid;
@@ -312,51 +317,44 @@ void ECOpenMembersViewModel::handleVerifyPhoneFailureWithData(const QJsonObject 
                 vm->goOnOpenMemberWithNickName(nickName);
             };
         } else if (checkResult == 3) {
-            title = QStringLiteral("手机号 %1 已绑定其他客户，且已开通会员").arg(phone);
-            button = QStringLiteral("查看会员详情");
-            onButton = detail;
+            choice.title = QStringLiteral("手机号 %1 已绑定其他客户，且已开通会员").arg(phone);
+            choice.button = QStringLiteral("查看会员详情");
+            choice.onButton = detail;
         } else if (checkResult == 4) {
-            title = QStringLiteral("手机号 %1 已绑定其他客户，已开通会员待激活").arg(phone);
-            button = QStringLiteral("去激活");
-            onButton = activate;
+            choice.title = QStringLiteral("手机号 %1 已绑定其他客户，已开通会员待激活").arg(phone);
+            choice.button = QStringLiteral("去激活");
+            choice.onButton = activate;
         } else {
-            onButton = activate;
+            choice.onButton = activate;
         }
         break;
     case 3:
-        title = QStringLiteral("该手机号已经开通会员，可查看会员详情或修改手机号码");
-        cancel = QStringLiteral("修改手机号码");
-        button = QStringLiteral("查看会员详情");
-        onCancel = clear;
-        onButton = detail;
+        choice = {QStringLiteral("该手机号已经开通会员，可查看会员详情或修改手机号码"), QStringLiteral("修改手机号码"),
+                  QStringLiteral("查看会员详情"), clear, detail};
         break;
     case 2:
-        title = QStringLiteral("该手机号已开通会员未激活，是否补充资料激活会员卡");
-        cancel = QStringLiteral("取消");
-        button = QStringLiteral("去激活");
-        onButton = activate;
+        choice = {QStringLiteral("该手机号已开通会员未激活，是否补充资料激活会员卡"), QStringLiteral("取消"),
+                  QStringLiteral("去激活"), Action(), activate};
         break;
     case 1:
-        title = QStringLiteral("该手机号已开通其他会员卡，无需继续开通。");
-        cancel = QStringLiteral("继续开通");
-        button = QStringLiteral("查看会员详情");
-        onCancel = goOn;
-        onButton = detail;
+        choice = {QStringLiteral("该手机号已开通其他会员卡，无需继续开通。"), QStringLiteral("继续开通"),
+                  QStringLiteral("查看会员详情"), goOn, detail};
         break;
     default:
         break;
     }
     ECOpenMembersPageHooks *page = hooks();
-    if (page && (!cancel.isEmpty() || !button.isEmpty() || onButton)) {
+    if (page && (!choice.cancel.isEmpty() || !choice.button.isEmpty() || choice.onButton)) {
         QPointer<ECOpenMembersViewModel> self(this);
-        page->showChoiceAlert(title, cancel, button, [self, onCancel, onButton](int index) {
-            if (!self)
-                return;
-            if (index == 0 && onCancel)
-                onCancel(self.data());
-            else if (index == 1 && onButton)
-                onButton(self.data());
-        });
+        page->showChoiceAlert(choice.title, choice.cancel, choice.button,
+                              [self, onCancel = choice.onCancel, onButton = choice.onButton](int index) {
+                                  if (!self)
+                                      return;
+                                  if (index == 0 && onCancel)
+                                      onCancel(self.data());
+                                  else if (index == 1 && onButton)
+                                      onButton(self.data());
+                              });
     }
     if (completion)
         completion(false);

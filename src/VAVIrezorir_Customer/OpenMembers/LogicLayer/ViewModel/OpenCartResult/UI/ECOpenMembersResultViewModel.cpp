@@ -3,11 +3,11 @@
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECAuthorizationManager.h"
 #include "ECOpenMemberRouterModule.h"
+#include "ECSettlementPayStatusAnswer.h"
 #include "ECService.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
-#include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 
@@ -428,16 +428,13 @@ void ECOpenMembersResultViewModel::queryPaymentStatusInfoWithComplete(Complete c
             if (!self)
                 return;
             self->m_querying = false;
-            if (!response.data.isObject()) {
-                // An answer without a status record says nothing about the payment.
+            if (!ECSettlementPayStatusAnswer::takeTradeStatus(response, self->m_payInfo)) {
                 self->lastServerMessage = QStringLiteral("支付状态查询结果异常，请稍后重试");
                 omResultToast(self->lastServerMessage);
                 if (complete)
                     complete(false);
                 return;
             }
-            const auto answer = QNModelMapper::map<ECSettlementPayResultModel>(response.data.toObject());
-            self->m_payInfo.setTradeStatus(answer.tradeStatus());
             if (complete)
                 complete(true);
         },
@@ -445,7 +442,7 @@ void ECOpenMembersResultViewModel::queryPaymentStatusInfoWithComplete(Complete c
             if (!self)
                 return;
             self->m_querying = false;
-            self->lastServerMessage = error.isNull() ? response.message : QString();
+            self->lastServerMessage = ECSettlementPayStatusAnswer::failureMessage(response, error);
             if (!self->lastServerMessage.isEmpty())
                 omResultToast(self->lastServerMessage);
             if (complete)

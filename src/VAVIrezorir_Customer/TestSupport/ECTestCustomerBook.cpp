@@ -1,0 +1,58 @@
+#include "ECTestCustomerBook.h"
+
+#include "ECCustomerPublicViewModel.h"
+#include "ECTestStore.h"
+#include "QNSVP.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "SandboxCustomerBook.h"
+#include "SandboxCustomerTags.h"
+#include "SandboxGateway.h"
+
+#include <QTemporaryDir>
+
+namespace ECTestCustomerBook {
+std::unique_ptr<SandboxGateway> startGateway(const QTemporaryDir &dir)
+{
+    std::unique_ptr<SandboxGateway> gateway = QNTestSession::start(dir);
+    if (!gateway)
+        return nullptr;
+    QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
+    QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
+    SandboxGateway::Session session = gateway->session();
+    session.wid = QString::fromLatin1(ECTestStore::kWid);
+    gateway->setSession(session);
+    return gateway;
+}
+
+void beginCase(SandboxGateway &gateway)
+{
+    ECTestStore::actAsStoreOf(QStringLiteral("7001"));
+    gateway.clearFixtures();
+    gateway.clearBehaviours();
+    gateway.clearReceived();
+    QNSVP::dismissAll();
+    QNTestToast::clearAll();
+}
+
+void beginTagCase(SandboxGateway &gateway)
+{
+    beginCase(gateway);
+    gateway.service<SandboxCustomerBook>().reset();
+    gateway.service<SandboxCustomerTags>().reset();
+}
+
+void useTagBackEnd(SandboxGateway &gateway, bool upgraded)
+{
+    ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
+    gateway.service<SandboxCustomerBook>().setUpgradeStatus(upgraded ? 2 : 1);
+}
+
+QJsonObject withoutContext(QJsonObject sent)
+{
+    for (const char *common : {"storeId", "ua", "sceneType", "currencySign", "currencyUnit", "wid", "siteId",
+                               "communityId", "vid", "bosId", "productInstanceId"})
+        sent.remove(QLatin1String(common));
+    return sent;
+}
+} // namespace ECTestCustomerBook
