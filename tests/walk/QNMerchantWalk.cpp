@@ -37,6 +37,7 @@
 #include "ECCustomerTaggingWalkSteps.h"
 #include "ECCustomerTagsWalkSteps.h"
 #include "ECCustomerWalkSteps.h"
+#include "ECOpenMembersWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
 #include "QNMWBWalkSteps.h"
@@ -82,8 +83,8 @@ std::FILE *quietErrorStreamForTheWalk()
 }
 
 // The walk in its order: the first-time merchant's sign-up, then (the app started again) the
-// merged workbench's merchant, then the e-commerce merchant's orders, printing, counter sales,
-// and the shopping guide's workbench.
+// merged workbench's merchant, then the e-commerce merchant's orders, printing, counter sales
+// (one opening a membership) and the shopping guide's workbench.
 void composeWalk(QNWalk &walk)
 {
     AMWalkSteps::addConsentPrompt(walk);
@@ -121,6 +122,10 @@ void composeWalk(QNWalk &walk)
     ECTransactionWalkSteps::addCashSaleAndGoods(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECSettlementDeliveryWalkSteps::addDeliverySale(walk);
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
+    // The membership road: members-only goods for the book's non-member 1006.
+    ECTransactionWalkSteps::addNextCustomerPick(walk, 1006, QStringLiteral("杨丽"), QStringLiteral("13900001006"));
+    ECOpenMembersWalkSteps::addOpenMembers(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
     ECGoodsWalkSteps::addGoodsManagement(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));

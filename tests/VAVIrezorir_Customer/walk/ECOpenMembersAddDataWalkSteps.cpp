@@ -6,6 +6,7 @@
 #include "ECOpenMembersAddDataController.h"
 #include "QNGeneralButtonsView.h"
 #include "QNTableView.h"
+#include "QNUserInput.h"
 #include "QNWalk.h"
 
 namespace {
@@ -20,16 +21,44 @@ ECOpenMembersAddDataController *addDataWalkForm(const QNWalk &walk)
     return form && QNWalk::settled(form) && form->isFormShown() && !form->isLoadingShown() ? form : nullptr;
 }
 
-// The field row at `indexPath` when it shows whole in the table.
+// The field row showing `indexPath` when it shows whole in the table. Found among the rows on
+// screen by the place, title and hint each row shows, as the user finds a field by what is
+// drawn: a row the table reused for another field since (after an edit's reload) is not it.
 ECOpenMembersAddCustomFieldCell *addDataWalkCell(ECOpenMembersAddDataController *form, QNIndexPath indexPath)
 {
     if (!form)
         return nullptr;
-    auto *cell = qobject_cast<ECOpenMembersAddCustomFieldCell *>(form->tableView()->cellForRowAtIndexPath(indexPath));
-    if (!cell || !cell->isVisible())
+    const auto field = form->viewModel()->fieldAt(indexPath);
+    if (!field)
         return nullptr;
-    const QRect inView(cell->mapTo(form->tableView()->viewport(), QPoint()), cell->size());
-    return form->tableView()->viewport()->rect().contains(inView) ? cell : nullptr;
+    QWidget *viewport = form->tableView()->viewport();
+    for (auto *cell : viewport->findChildren<ECOpenMembersAddCustomFieldCell *>()) {
+        if (!cell->isVisible() || !(cell->indexPath() == indexPath) || cell->titleLabel()->text() != field->name)
+            continue;
+        if (cell->inputView()->isVisible() && cell->inputView()->placeholderText() != field->placeholder)
+            continue;
+        const QRect inView(cell->mapTo(viewport, QPoint()), cell->size());
+        if (viewport->rect().contains(inView))
+            return cell;
+    }
+    return nullptr;
+}
+
+// Types into the field row showing `indexPath`; the walk stops when it is gone.
+void addDataWalkType(QNWalk &walk, QNIndexPath indexPath, const QString &text)
+{
+    ECOpenMembersAddCustomFieldCell *cell = addDataWalkCell(addDataWalkForm(walk), indexPath);
+    if (!cell) {
+        walk.fail(QStringLiteral("the member form no longer shows the field to type into"));
+        return;
+    }
+    // The keyboard's return ends the editing before the next field is tapped: the form redraws
+    // its rows when an edit ends, and a tap that ends it lands on a row drawn anew.
+    if (walk.type(cell->inputView(), text)) {
+        const QString why = QNUserInput::key(cell->inputView(), Qt::Key_Return);
+        if (!why.isEmpty())
+            walk.fail(QStringLiteral("cannot end the typing: %1").arg(why));
+    }
 }
 
 QString addDataWalkValue(ECOpenMembersAddDataController *form, QNIndexPath indexPath)
@@ -62,15 +91,11 @@ void addAddData(QNWalk &walk)
              [&walk] { return addDataWalkCell(addDataWalkForm(walk), kAddDataWalkName) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("open-members-add-data"));
-                 ECOpenMembersAddDataController *form = addDataWalkForm(walk);
-                 walk.type(addDataWalkCell(form, kAddDataWalkName)->inputView(), QStringLiteral("杨丽"));
+                 addDataWalkType(walk, kAddDataWalkName, QStringLiteral("杨丽"));
              });
     walk.add(QStringLiteral("add-data form with the name typed"),
              [&walk] { return addDataWalkCell(addDataWalkForm(walk), kAddDataWalkPhone) != nullptr; },
-             [&walk] {
-                 ECOpenMembersAddDataController *form = addDataWalkForm(walk);
-                 walk.type(addDataWalkCell(form, kAddDataWalkPhone)->inputView(), QStringLiteral("13900001006"));
-             });
+             [&walk] { addDataWalkType(walk, kAddDataWalkPhone, QStringLiteral("13900001006")); });
     walk.add(QStringLiteral("add-data form with the phone typed"),
              [&walk] { return addDataWalkCell(addDataWalkForm(walk), kAddDataWalkSex) != nullptr; },
              [&walk] { walk.tapRow(addDataWalkForm(walk)->tableView(), kAddDataWalkSex.row, kAddDataWalkSex.section); });
@@ -94,10 +119,7 @@ void addAddData(QNWalk &walk)
              });
     walk.add(QStringLiteral("add-data form at the child's group"),
              [&walk] { return addDataWalkCell(addDataWalkForm(walk), kAddDataWalkChild) != nullptr; },
-             [&walk] {
-                 ECOpenMembersAddDataController *form = addDataWalkForm(walk);
-                 walk.type(addDataWalkCell(form, kAddDataWalkChild)->inputView(), QStringLiteral("小明"));
-             });
+             [&walk] { addDataWalkType(walk, kAddDataWalkChild, QStringLiteral("小明")); });
     walk.add(QStringLiteral("add-data form filled"),
              [&walk] { return addDataWalkSubmit(addDataWalkForm(walk)) != nullptr; },
              [&walk] { walk.tap(addDataWalkSubmit(addDataWalkForm(walk))); });

@@ -190,6 +190,12 @@ void installCustomerPicker()
         QNClassRegistry::instance().registerClass<ECWalkCustomerPicker>(picker);
 }
 
+void addNextCustomerPick(QNWalk &walk, qint64 wid, const QString &nickname, const QString &mobileNo)
+{
+    walk.add(QStringLiteral("next customer pick: %1").arg(nickname), [] { return true; },
+             [wid, nickname, mobileNo] { ECWalkCustomerPicker::setNextPick(wid, nickname, mobileNo); });
+}
+
 void addOrderManagement(QNWalk &walk)
 {
     // Order management: the server's tabs, the first tab's orders, the filter and the search.

@@ -6,6 +6,9 @@
 // scan-to-collect, a cash sale to its payment result, the goods search with the SKU pop-up, the
 // code scan and the promotion tab.
 
+#include <QString>
+#include <QtGlobal>
+
 #include <functional>
 
 class QNWalk;
@@ -15,6 +18,8 @@ namespace ECTransactionWalkSteps {
 // Stands in for the customer picker page while the walk runs (the customer module opens the
 // picker by class name and does not build it), unless a real picker page is registered.
 void installCustomerPicker();
+// A step that has the stand-in picker choose this book customer at its next pick (only that one).
+void addNextCustomerPick(QNWalk &walk, qint64 wid, const QString &nickname, const QString &mobileNo);
 // Order management as the workbench's counter opened it, to the detail of its first order.
 void addOrderManagement(QNWalk &walk);
 // The detail's print entry when it is on screen inside the table; scrolls down to it otherwise.

@@ -6,6 +6,27 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
+namespace {
+std::optional<ECSettlementSelectCustomerModel> &walkPickerNextPick()
+{
+    static std::optional<ECSettlementSelectCustomerModel> next;
+    return next;
+}
+} // namespace
+
+void ECWalkCustomerPicker::setNextPick(qint64 wid, const QString &nickname, const QString &mobileNo)
+{
+    ECSettlementSelectCustomerModel customer;
+    customer.wid = wid;
+    customer.setNickname(nickname);
+    customer.mobileNo = mobileNo;
+    customer.isSelected = true;
+    customer.enableUse = true;
+    walkPickerNextPick() = customer;
+}
+
 QStringList ECWalkCustomerPicker::handOffParameters(const QVariantMap &params)
 {
     using Picked = std::function<void(const QVariant &, const QVariant &, qint64)>;
@@ -30,7 +51,11 @@ void ECWalkCustomerPicker::pickAndLeave()
         QTimer::singleShot(10, this, &ECWalkCustomerPicker::pickAndLeave);
         return;
     }
-    if (m_picked) {
+    if (m_picked && walkPickerNextPick()) {
+        const ECSettlementSelectCustomerModel named = *walkPickerNextPick();
+        walkPickerNextPick().reset();
+        m_picked(QVariant::fromValue(named), QVariant(), 1);
+    } else if (m_picked) {
         // The sandbox member with points, balance and coupons (fixture "settlement.json").
         ECSettlementSelectCustomerModel customer;
         customer.wid = 5001001;

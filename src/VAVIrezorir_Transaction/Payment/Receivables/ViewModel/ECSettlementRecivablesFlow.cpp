@@ -401,6 +401,10 @@ ECScanCollectArgs ECSettlementRecivablesFlow::argsForScanWithOrder(const ECSettl
         args.sourceType = 2;
         args.paramsForPush.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
         args.paramsForPush.insert(QStringLiteral("viewModel.sourceType"), 0);
+        // The result page behind the member form asks the payment status in the order's line.
+        const qint64 line = order.bizLineType != 0 ? order.bizLineType : orderParamsModel.bizLineType;
+        if (line != 0)
+            args.paramsForPush.insert(QStringLiteral("viewModel.bizLineType"), line);
     }
     return args;
 }

@@ -53,6 +53,9 @@ public:
     ECOMQucikBindCardRequestModel quickBindCardParams;
     QVariantMap quickBindCardDictionary;
     std::optional<ECSettlementPayResultModel> payInfo;
+    // The opening order's business line as payment collection handed it (0: none), passed on to
+    // the result page.
+    qint64 bizLineType = 0;
     // 1: activation (the form at once); any other value: binding after an opening order.
     qint64 sourceType = 0;
     qint64 membershipCardTemplateId = 0;

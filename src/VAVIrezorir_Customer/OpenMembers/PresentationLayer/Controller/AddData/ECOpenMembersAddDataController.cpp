@@ -101,6 +101,7 @@ void ECOpenMembersAddDataController::setArgs(const Args &args)
     model->phone = args.phone;
     model->sourceType = args.sourceType;
     model->payInfo = args.payInfo;
+    model->bizLineType = args.bizLineType;
     if (!args.quickBindCardParams.isEmpty())
         model->setQuickBindCardDictionary(args.quickBindCardParams);
 }
@@ -123,6 +124,14 @@ ECOpenMembersAddDataController::Args ECOpenMembersAddDataController::fromVariant
     if (pay.metaType() == QMetaType::fromType<ECSettlementPayResultModel>()) {
         args.payInfo = pay.value<ECSettlementPayResultModel>();
         keys << payKey;
+        // The order's line goes with its result: the result page asks the payment status in it.
+        const QString lineKey = QStringLiteral("viewModel.bizLineType");
+        bool isNumber = false;
+        const qint64 line = params.value(lineKey).toLongLong(&isNumber);
+        if (isNumber) {
+            args.bizLineType = line;
+            keys << lineKey;
+        }
         const QVariant bind = params.value(bindKey);
         if (bind.metaType() == QMetaType::fromType<QVariantMap>()) {
             args.quickBindCardParams = bind.toMap();
@@ -311,6 +320,8 @@ void ECOpenMembersAddDataController::pushResult()
                        {QStringLiteral("viewModel.quickBindCardParams"), model->quickBindCardDictionary}};
     if (model->payInfo)
         params.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(*model->payInfo));
+    if (model->bizLineType != 0)
+        params.insert(QStringLiteral("viewModel.bizLineType"), model->bizLineType);
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
     QWidget *pushed = QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOmAddDataResultPage), true, params);
     if (!nav || !pushed)

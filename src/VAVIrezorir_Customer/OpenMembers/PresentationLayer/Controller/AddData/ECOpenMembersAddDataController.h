@@ -10,7 +10,8 @@
 // "viewModel.customerWid", "viewModel.phone" and "viewModel.sourceType". The payment result
 // "viewModel.payInfo" is taken only as the record itself (ECSettlementPayResultModel), which
 // only the app's own pages can hand over (payment collection through the customer target's
-// "OpenMembersAddData", the result page), and "viewModel.quickBindCardParams" only with it:
+// "OpenMembersAddData", the result page), and "viewModel.quickBindCardParams" and
+// "viewModel.bizLineType" (handed on to the result page) only with it:
 // parameters from outside (route tables, web pages, pushes) are JSON and can start neither a
 // bind nor a result. Pages of the module may also open it typed with open(). The bind
 // parameters stay in memory. GUI thread; owned by the navigation stack.
@@ -42,6 +43,8 @@ public:
         qint64 sourceType = 0;
         QVariantMap quickBindCardParams;
         std::optional<ECSettlementPayResultModel> payInfo;
+        // The opening order's business line, for the result page's status query (0: not handed).
+        qint64 bizLineType = 0;
     };
 
     Q_INVOKABLE explicit ECOpenMembersAddDataController(QWidget *parent = nullptr);
