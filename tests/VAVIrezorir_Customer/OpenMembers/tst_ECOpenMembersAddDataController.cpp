@@ -41,6 +41,7 @@
 #include "ECOpenMembersController.h"
 #include "ECOpenMembersViewModel.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -381,6 +382,26 @@ private slots:
         QN_TAP(barButton(form, QStringLiteral("提交资料")));
         // The sex option, required, comes next in form order.
         QVERIFY(QNTestToast::appears(QStringLiteral("性别为必填项")));
+    }
+
+    // Moving from one field to the next by a tap, as a member does: the first text is kept and
+    // the tapped field keeps the focus, so the next typing lands in it.
+    void tappingTheNextFieldKeepsBothTexts()
+    {
+        const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, kOmFormTemplate);
+        ECOpenMembersAddDataController *form = openForm(kOmFormTemplate, code);
+        QVERIFY(form && formReady(form));
+        ECOpenMembersAddCustomFieldCell *name = fieldCell(form, {1, 0});
+        QVERIFY(name);
+        QVERIFY(QNTestInput::type(name->inputView(), QStringLiteral("杨丽")));
+        QVERIFY(fieldCell(form, {1, 1}));
+        QTRY_COMPARE(fieldOf(form, {1, 0}).value, QStringLiteral("杨丽"));
+        // The keys go wherever the focus is after the tap, as a keyboard's do.
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("13900001006"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(fieldOf(form, {1, 1}).value, QStringLiteral("13900001006"));
+        QCOMPARE(fieldOf(form, {1, 0}).value, QStringLiteral("杨丽"));
     }
 
     // Before the field's earliest day: the range toast and the old value; the earliest day

@@ -706,5 +706,7 @@ void ECOpenMembersAddDataController::editText(const ECOpenMemeberCardFieldsModel
     }
     if (text == field.value)
         return;
-    store(indexPath, field, text);
+    // The row already shows what was typed; reloading the table here would rebuild the row the
+    // user has just tapped to type in next and take its focus away.
+    viewModel()->reloadCellInfo(indexPath, field, text);
 }
