@@ -5,6 +5,7 @@
 #include "QNSVP.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "SandboxCustomerBook.h"
 #include "SandboxCustomerTags.h"
 #include "SandboxGateway.h"
@@ -35,11 +36,16 @@ void beginCase(SandboxGateway &gateway)
     QNTestToast::clearAll();
 }
 
-void beginTagCase(SandboxGateway &gateway)
+bool beginTagCase(SandboxGateway &gateway)
 {
     beginCase(gateway);
     gateway.service<SandboxCustomerBook>().reset();
     gateway.service<SandboxCustomerTags>().reset();
+    if (!QTest::qWaitFor([] { return QNTestTransfers::running() == 0; }, kPatienceMs)) {
+        qWarning("beginTagCase: %d transfers still running", QNTestTransfers::running());
+        return false;
+    }
+    return true;
 }
 
 void useTagBackEnd(SandboxGateway &gateway, bool upgraded)

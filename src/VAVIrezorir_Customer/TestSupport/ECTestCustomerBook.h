@@ -23,8 +23,10 @@ std::unique_ptr<SandboxGateway> startGateway(const QTemporaryDir &dir);
 // Acts as store 7001 and leaves no fixture, behaviour or received request on `gateway` and no
 // indicator or toast on screen. A test resets its services itself.
 void beginCase(SandboxGateway &gateway);
-// beginCase, with the customer book and the customer tags of `gateway` back at their fixtures.
-void beginTagCase(SandboxGateway &gateway);
+// beginCase, with the customer book and the customer tags of `gateway` back at their fixtures,
+// once no transfer of the last case is still running; false (with a warning) when one still runs
+// after kPatienceMs.
+[[nodiscard]] bool beginTagCase(SandboxGateway &gateway);
 
 // The tag-system status the next question answers: 2 (the 2.0 back end) when `upgraded`, else
 // 1; the cached status is forgotten so the question goes out.

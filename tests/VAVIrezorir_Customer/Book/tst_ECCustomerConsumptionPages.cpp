@@ -8,19 +8,17 @@
 // page's amount on the keypad and its submit button following the field.
 
 #include "QNTestMain.h"
-#include "CTMediatorFallbackPage.h"
 #include "ECCashierButton.h"
 #include "ECCashierKeyboard.h"
 #include "ECCustomerConsumptionViewController.h"
 #include "ECCustomerRechargeViewController.h"
 #include "ECSelectCouponsCell.h"
 #include "ECSelectCouponsViewController.h"
-#include "ECTestCustomerDetail.h"
+#include "ECTestCustomerPages.h"
 #include "ECTestStore.h"
 #include "PZImageView.h"
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
-#include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
@@ -29,7 +27,6 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
-#include "VAVIrezorir_CustomerModule.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -122,11 +119,8 @@ class tst_ECCustomerConsumptionPages : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
+        QVERIFY(ECTestCustomerPages::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        CTMediatorFallbackPage::install();
-        QNMediatorRegistration::registerMediatorModule();
-        VAVIrezorir_CustomerModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

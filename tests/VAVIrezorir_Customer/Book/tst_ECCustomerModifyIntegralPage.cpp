@@ -8,7 +8,6 @@
 // 8 of them; the reason the body carries by business line and nickname.
 
 #include "QNTestMain.h"
-#include "CTMediatorFallbackPage.h"
 #include "ECCashierButton.h"
 #include "ECCashierKeyboard.h"
 #include "ECCustomerDetailAccoutManageCell.h"
@@ -18,9 +17,9 @@
 #include "ECMyCustomerDetailViewController.h"
 #include "ECMyCustomerModifyIntegralViewModel.h"
 #include "ECTestCustomerDetail.h"
+#include "ECTestCustomerPages.h"
 #include "ECTestStore.h"
 #include "QNGeneralButtonsView.h"
-#include "QNMediatorRegistration.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -33,7 +32,6 @@
 #include "SandboxCustomerDetail.h"
 #include "SandboxCustomerPoints.h"
 #include "SandboxGateway.h"
-#include "VAVIrezorir_CustomerModule.h"
 
 #include <QInputMethodEvent>
 #include <QJsonArray>
@@ -127,11 +125,8 @@ class tst_ECCustomerModifyIntegralPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
+        QVERIFY(ECTestCustomerPages::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        CTMediatorFallbackPage::install();
-        QNMediatorRegistration::registerMediatorModule();
-        VAVIrezorir_CustomerModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

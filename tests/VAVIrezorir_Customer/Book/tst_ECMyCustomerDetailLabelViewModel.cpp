@@ -55,11 +55,7 @@ private slots:
 
     void cleanupTestCase() { m_gateway->stop(); }
 
-    void init()
-    {
-        ECTestCustomerBook::beginTagCase(*m_gateway);
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
-    }
+    void init() { QVERIFY(ECTestCustomerBook::beginTagCase(*m_gateway)); }
 
     void statusTurningSwitchesTheNextLoad()
     {

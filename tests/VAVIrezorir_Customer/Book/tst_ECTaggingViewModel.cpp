@@ -119,9 +119,8 @@ private slots:
 
     void init()
     {
-        ECTestCustomerBook::beginTagCase(*m_gateway);
+        QVERIFY(ECTestCustomerBook::beginTagCase(*m_gateway));
         ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 
     // ---- the status picks the back end, asked again for every load

@@ -9,6 +9,7 @@
 #include "SandboxCustomerDetail.h"
 #include "SandboxCustomerPoints.h"
 #include "SandboxGateway.h"
+#include "SandboxTestService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,18 +17,6 @@
 #include <QTest>
 
 namespace {
-QJsonObject cpAsk(SandboxService &service, const QString &route, QJsonObject param,
-                  const QString &storeId = QStringLiteral("7001"), const QString &session = QStringLiteral("10006"))
-{
-    if (!storeId.isEmpty())
-        param.insert(QStringLiteral("storeId"), storeId);
-    RequestContext request;
-    request.routeKey = route;
-    request.json = QJsonObject{{"param", param}};
-    request.sessionWid = session;
-    return QJsonDocument::fromJson(service.answer(request).body).object();
-}
-
 QJsonObject cpData(const QJsonObject &answer) { return answer.value("data").toObject(); }
 QString cpCode(const QJsonObject &answer) { return answer.value("errcode").toString(); }
 
@@ -82,7 +71,7 @@ private slots:
         QFETCH(bool, member);
         QFETCH(QString, rankName);
         QFETCH(qint64, points);
-        const QJsonObject answer = cpAsk(m_points, kCpAccount, {{"queryWid", wid}}, store);
+        const QJsonObject answer = SandboxTestService::ask(m_points, kCpAccount, {{"queryWid", wid}}, store);
         QCOMPARE(cpCode(answer), QStringLiteral("0"));
         const QJsonObject data = cpData(answer);
         QCOMPARE(data.value("wid").toInteger(), wid);
@@ -124,7 +113,7 @@ private slots:
         QFETCH(QString, store);
         QFETCH(QString, session);
         QFETCH(QString, code);
-        const QJsonObject answer = cpAsk(m_points, route, param, store, session);
+        const QJsonObject answer = SandboxTestService::ask(m_points, route, param, store, session);
         QCOMPARE(cpCode(answer), code);
         QVERIFY(!answer.value("errmsg").toString().isEmpty());
         // Nothing changed.
@@ -140,7 +129,7 @@ private slots:
         auto &detail = gateway.service<SandboxCustomerDetail>();
         points.reset();
         detail.reset();
-        QJsonObject answer = cpAsk(points, kCpModify, cpChange(1001, 1, 20));
+        QJsonObject answer = SandboxTestService::ask(points, kCpModify, cpChange(1001, 1, 20));
         QCOMPARE(cpCode(answer), QStringLiteral("0"));
         QJsonObject data = cpData(answer);
         QCOMPARE(data.value("allSuccess").toBool(), true);
@@ -150,19 +139,19 @@ private slots:
         QCOMPARE(entry.value("changePoint").toInteger(), qint64(20));
         QCOMPARE(entry.value("currentPoint").toInteger(), qint64(70));
         QCOMPARE(entry.value("code").toString(), QStringLiteral("0"));
-        QCOMPARE(cpData(cpAsk(points, kCpAccount, {{"queryWid", 1001}})).value("currentPoint").toInteger(), qint64(70));
-        QCOMPARE(cpData(cpAsk(detail, QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGeneralInfo"), {{"queryWid", 1001}}))
+        QCOMPARE(cpData(SandboxTestService::ask(points, kCpAccount, {{"queryWid", 1001}})).value("currentPoint").toInteger(), qint64(70));
+        QCOMPARE(cpData(SandboxTestService::ask(detail, QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGeneralInfo"), {{"queryWid", 1001}}))
                      .value("currentPoint").toInteger(),
                  qint64(70));
 
-        answer = cpAsk(points, QStringLiteral("ec/guideCustomer/modifyPoint"), cpChange(1001, 2, "30"));
+        answer = SandboxTestService::ask(points, QStringLiteral("ec/guideCustomer/modifyPoint"), cpChange(1001, 2, "30"));
         QCOMPARE(cpData(answer).value("allSuccess").toBool(), true);
         QCOMPARE(points.points(1001), std::optional<qint64>(40));
-        QCOMPARE(cpData(cpAsk(detail, QStringLiteral("/ec/guideCustomer/queryCustomerGeneralInfo"), {{"queryWid", 1001}}))
+        QCOMPARE(cpData(SandboxTestService::ask(detail, QStringLiteral("/ec/guideCustomer/queryCustomerGeneralInfo"), {{"queryWid", 1001}}))
                      .value("currentPoint").toInteger(),
                  qint64(40));
         // Another customer is untouched.
-        QCOMPARE(cpData(cpAsk(detail, QStringLiteral("/ec/guideCustomer/queryCustomerGeneralInfo"), {{"queryWid", 1002}}))
+        QCOMPARE(cpData(SandboxTestService::ask(detail, QStringLiteral("/ec/guideCustomer/queryCustomerGeneralInfo"), {{"queryWid", 1002}}))
                      .value("currentPoint").toInteger(),
                  qint64(150));
 
@@ -194,7 +183,7 @@ private slots:
         QFETCH(qint64, lower);
         QFETCH(bool, done);
         QFETCH(qint64, after);
-        const QJsonObject answer = cpAsk(m_points, kCpModify, cpChange(1001, 2, lower));
+        const QJsonObject answer = SandboxTestService::ask(m_points, kCpModify, cpChange(1001, 2, lower));
         QCOMPARE(cpCode(answer), QStringLiteral("0"));
         const QJsonObject data = cpData(answer);
         QCOMPARE(data.value("allSuccess").toBool(), done);
@@ -208,13 +197,13 @@ private slots:
             QVERIFY(!m_points.points(1001));
             QVERIFY(m_points.pointRecords(1001).isEmpty());
         }
-        QCOMPARE(cpData(cpAsk(m_points, kCpAccount, {{"queryWid", 1001}})).value("currentPoint").toInteger(), after);
+        QCOMPARE(cpData(SandboxTestService::ask(m_points, kCpAccount, {{"queryWid", 1001}})).value("currentPoint").toInteger(), after);
     }
 
     void oneRefusedOfSeveral()
     {
         const QJsonObject param{{"widList", QJsonArray{1001, 1002}}, {"operatorType", 2}, {"changePoint", 100}};
-        const QJsonObject data = cpData(cpAsk(m_points, kCpModify, param));
+        const QJsonObject data = cpData(SandboxTestService::ask(m_points, kCpModify, param));
         QCOMPARE(data.value("allSuccess").toBool(), false);
         const QJsonArray entries = data.value("changePointList").toArray();
         QCOMPARE(entries.size(), 2);
@@ -226,13 +215,13 @@ private slots:
 
     void stateKeptAcrossARestart()
     {
-        QCOMPARE(cpCode(cpAsk(m_points, kCpModify, cpChange(1002, 1, 7))), QStringLiteral("0"));
+        QCOMPARE(cpCode(SandboxTestService::ask(m_points, kCpModify, cpChange(1002, 1, 7))), QStringLiteral("0"));
         const QJsonObject saved = m_points.state();
         SandboxCustomerPoints restarted(SandboxGateway::defaultFixturesDir());
         restarted.restoreState(saved);
         QCOMPARE(restarted.points(1002), std::optional<qint64>(157));
         QCOMPARE(restarted.pointRecords(1002), m_points.pointRecords(1002));
-        QCOMPARE(cpCode(cpAsk(restarted, kCpModify, cpChange(1002, 1, 3))), QStringLiteral("0"));
+        QCOMPARE(cpCode(SandboxTestService::ask(restarted, kCpModify, cpChange(1002, 1, 3))), QStringLiteral("0"));
         QCOMPARE(restarted.pointRecords(1002).size(), 2);
         QVERIFY(restarted.pointRecords(1002).at(0).toObject().value("flowId").toInteger()
                 != restarted.pointRecords(1002).at(1).toObject().value("flowId").toInteger());

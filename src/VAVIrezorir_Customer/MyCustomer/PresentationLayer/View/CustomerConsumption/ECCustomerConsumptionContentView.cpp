@@ -1,62 +1,27 @@
 #include "ECCustomerConsumptionContentView.h"
 
+#include "ECCustomerKeypadForm.h"
 #include "ECCustomerKeypadStyle.h"
-
-#include <QGuiApplication>
-#include <QPalette>
-#include <QScreen>
-
-namespace {
-int consumptionScreenWidth()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? qMin(screen->geometry().width(), 375) : 375;
-}
-} // namespace
 
 ECCustomerConsumptionContentView::ECCustomerConsumptionContentView(QWidget *parent)
     : QWidget(parent)
 {
+    using ECCustomerKeypadForm::makeLabel;
     ECCustomerKeypadStyle::setBackground(this, Qt::white);
-    auto label = [this](const QString &text, const char *name, double size, const char *colour) {
-        auto *made = new QLabel(text, this);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setFont(ECCustomerKeypadStyle::systemFont(size));
-        ECCustomerKeypadStyle::setTextColor(made, ECCustomerKeypadStyle::hex(colour));
-        return made;
-    };
-    m_nameLabel = label(QStringLiteral("客户姓名"), "nameLabel", 17, ECCustomerKeypadStyle::kTitleHex);
-    m_memberTypeLabel = label(QStringLiteral("普通会员"), "memberTypeLabel", 12, ECCustomerKeypadStyle::kBadgeTextHex);
-    m_amountLabel = label(QStringLiteral("消费金额"), "amountLabel", 14, ECCustomerKeypadStyle::kSubTitleHex);
-    m_guideLabel = label(QStringLiteral("导购：--"), "guideLabel", 13, ECCustomerKeypadStyle::kSubTitleHex);
-    m_inputTF = new QLineEdit(this);
-    m_inputTF->setObjectName(QStringLiteral("inputTF"));
-    m_inputTF->setFrame(false);
-    m_inputTF->setPlaceholderText(QStringLiteral("请输入消费金额"));
-    m_inputTF->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_nameLabel = makeLabel(this, QStringLiteral("客户姓名"), "nameLabel", 17, ECCustomerKeypadStyle::kTitleHex);
+    m_memberTypeLabel = makeLabel(this, QStringLiteral("普通会员"), "memberTypeLabel", 12, ECCustomerKeypadStyle::kBadgeTextHex);
+    m_amountLabel = makeLabel(this, QStringLiteral("消费金额"), "amountLabel", 14, ECCustomerKeypadStyle::kSubTitleHex);
+    m_guideLabel = makeLabel(this, QStringLiteral("导购：--"), "guideLabel", 13, ECCustomerKeypadStyle::kSubTitleHex);
+    m_inputTF = ECCustomerKeypadForm::makeField(this, QStringLiteral("请输入消费金额"));
     restylePlaceholder();
-    const int width = consumptionScreenWidth();
-    m_keyboard = ECCashierKeyboard::keyboardWithTextField(m_inputTF, QRect(0, 0, width, ECCustomerKeypadStyle::keypadHeight(width)));
-    m_keyboard->setReturnWord(QStringLiteral("确认"));
-    QPointer<QLineEdit> field(m_inputTF);
-    m_keyboard->returnBlock = [field](QAbstractButton *, const QString &) {
-        if (field)
-            field->clearFocus();
-    };
-    QPointer<ECCustomerConsumptionContentView> self(this);
-    m_keyboard->changeTextBlock = [self](const QString &text) {
-        if (self && text.isEmpty())
-            self->restylePlaceholder();
-    };
+    // The page submits from its own button; the confirm key only closes the keypad.
+    m_keyboard = ECCustomerKeypadForm::attachKeypad(this, m_inputTF, {}, [this] { restylePlaceholder(); });
     m_inputTF->setFocus();
 }
 
 void ECCustomerConsumptionContentView::restylePlaceholder()
 {
-    QPalette palette = m_inputTF->palette();
-    palette.setColor(QPalette::PlaceholderText, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kPlaceholderHex));
-    m_inputTF->setPalette(palette);
-    m_inputTF->setFont(ECCustomerKeypadStyle::systemFont(ECCustomerKeypadStyle::kPlaceholderFontSize));
+    ECCustomerKeypadForm::restylePlaceholder(m_inputTF);
 }
 
 void ECCustomerConsumptionContentView::clearText()

@@ -1,15 +1,13 @@
 #include "ECCustomerModifyIntegralContentView.h"
 
 #include "ECCashierKeyboard.h"
+#include "ECCustomerKeypadForm.h"
 #include "ECCustomerKeypadStyle.h"
 #include "ECCustomerModifyIntegralAccountInfoDataModel.h"
 #include "QNImageAsset.h"
 
-#include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScreen>
-#include <QGuiApplication>
 
 namespace {
 const QString kModifyIntegralChooseSelect = QN_PICTURE("EC_ModifyIntegral_choose_select");
@@ -20,12 +18,6 @@ constexpr int kModifyIntegralChoiceTop = 88;
 constexpr int kModifyIntegralInputTop = 132;
 constexpr int kModifyIntegralInputHeight = 52;
 constexpr int kModifyIntegralCommitTop = 214;
-
-int modifyIntegralScreenWidth()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? qMin(screen->geometry().width(), 375) : 375;
-}
 } // namespace
 
 ECCustomerModifyIntegralContentView::ECCustomerModifyIntegralContentView(QWidget *parent)
@@ -71,19 +63,12 @@ ECCustomerModifyIntegralContentView::ECCustomerModifyIntegralContentView(QWidget
     connect(m_giveBtn, &QPushButton::clicked, this, [this] { choose(true); });
     connect(m_deductionBtn, &QPushButton::clicked, this, [this] { choose(false); });
 
-    m_inputTF = new QLineEdit(this);
-    m_inputTF->setObjectName(QStringLiteral("inputTF"));
-    m_inputTF->setPlaceholderText(QStringLiteral("请输入积分数量"));
-    m_inputTF->setFrame(false);
+    m_inputTF = ECCustomerKeypadForm::makeField(this, QStringLiteral("请输入积分数量"));
     m_inputTF->setFont(ECCustomerKeypadStyle::systemFont(ECCustomerKeypadStyle::kPlaceholderFontSize, true));
     m_inputLine = new QWidget(this);
     ECCustomerKeypadStyle::setBackground(m_inputLine, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kSeparatorHex));
 
-    m_commitBtn = new QPushButton(QStringLiteral("确定"), this);
-    m_commitBtn->setObjectName(QStringLiteral("commitBtn"));
-    m_commitBtn->setFocusPolicy(Qt::NoFocus);
-    m_commitBtn->setFont(ECCustomerKeypadStyle::systemFont(16));
-    connect(m_commitBtn, &QPushButton::clicked, this, [this] {
+    m_commitBtn = ECCustomerKeypadForm::makeCommitButton(this, [this] {
         if (onClickCommitBtnActionBlock)
             onClickCommitBtnActionBlock();
     });
@@ -94,28 +79,19 @@ ECCustomerModifyIntegralContentView::~ECCustomerModifyIntegralContentView() = de
 
 void ECCustomerModifyIntegralContentView::awakeFromNib()
 {
-    m_inputTF->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     restylePlaceholder();
     // Typed or pasted text: digits only, at most kMaxDigits of them, cut where the edit went in.
     m_inputTF->setMaxLength(kMaxDigits);
     m_inputTF->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_inputTF));
 
-    const int width = modifyIntegralScreenWidth();
-    m_keyboard = ECCashierKeyboard::keyboardWithTextField(m_inputTF, QRect(0, 0, width, ECCustomerKeypadStyle::keypadHeight(width)));
-    m_keyboard->setReturnWord(QStringLiteral("确认"));
+    m_keyboard = ECCustomerKeypadForm::attachKeypad(
+        this, m_inputTF,
+        [this] {
+            if (onClickCommitBtnActionBlock)
+                onClickCommitBtnActionBlock();
+        },
+        [this] { restylePlaceholder(); });
     m_keyboard->setHasDotWord(QString());
-    QPointer<ECCustomerModifyIntegralContentView> self(this);
-    m_keyboard->returnBlock = [self](QAbstractButton *, const QString &) {
-        if (!self)
-            return;
-        self->m_inputTF->clearFocus();
-        if (self->onClickCommitBtnActionBlock)
-            self->onClickCommitBtnActionBlock();
-    };
-    m_keyboard->changeTextBlock = [self](const QString &text) {
-        if (self && text.isEmpty())
-            self->restylePlaceholder();
-    };
     m_inputTF->setFocus();
 
     setIsOmmitBtnEnabled(false);
@@ -150,10 +126,7 @@ void ECCustomerModifyIntegralContentView::layoutSubviews()
 
 void ECCustomerModifyIntegralContentView::restylePlaceholder()
 {
-    QPalette palette = m_inputTF->palette();
-    palette.setColor(QPalette::PlaceholderText, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kPlaceholderHex));
-    m_inputTF->setPalette(palette);
-    m_inputTF->setFont(ECCustomerKeypadStyle::systemFont(ECCustomerKeypadStyle::kPlaceholderFontSize, !m_inputTF->text().isEmpty()));
+    ECCustomerKeypadForm::restylePlaceholder(m_inputTF, !m_inputTF->text().isEmpty());
 }
 
 void ECCustomerModifyIntegralContentView::choose(bool give)
@@ -190,9 +163,7 @@ void ECCustomerModifyIntegralContentView::clearText()
 
 void ECCustomerModifyIntegralContentView::setIsOmmitBtnEnabled(bool enabled)
 {
-    m_commitBtn->setEnabled(enabled);
-    ECCustomerKeypadStyle::setBackground(m_commitBtn, ECCustomerKeypadStyle::hex(enabled ? ECCustomerKeypadStyle::kCommitEnabledHex : ECCustomerKeypadStyle::kCommitDisabledHex), {QPalette::Button});
-    ECCustomerKeypadStyle::setTextColor(m_commitBtn, Qt::white);
+    ECCustomerKeypadForm::setCommitButtonEnabled(m_commitBtn, enabled);
 }
 
 void ECCustomerModifyIntegralContentView::changeCommitBtnBgWithText(const QString &text)

@@ -1,64 +1,31 @@
 #include "ECCustomerRechargeContentView.h"
 
+#include "ECCustomerKeypadForm.h"
 #include "ECCustomerKeypadStyle.h"
-
-#include <QGuiApplication>
-#include <QPalette>
-#include <QScreen>
-
-namespace {
-int rechargeScreenWidth()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? qMin(screen->geometry().width(), 375) : 375;
-}
-} // namespace
 
 ECCustomerRechargeContentView::ECCustomerRechargeContentView(QWidget *parent)
     : QWidget(parent)
 {
+    using ECCustomerKeypadForm::makeLabel;
     ECCustomerKeypadStyle::setBackground(this, Qt::white);
-    auto label = [this](const QString &text, const char *name, double size, const char *colour) {
-        auto *made = new QLabel(text, this);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setFont(ECCustomerKeypadStyle::systemFont(size));
-        ECCustomerKeypadStyle::setTextColor(made, ECCustomerKeypadStyle::hex(colour));
-        return made;
-    };
-    m_nameLabel = label(QStringLiteral("客户姓名"), "nameLabel", 17, ECCustomerKeypadStyle::kTitleHex);
-    m_memberTypeLabel = label(QStringLiteral("普通会员"), "memberTypeLabel", 12, ECCustomerKeypadStyle::kBadgeTextHex);
-    m_balanceLabel = label(QStringLiteral("余额：--"), "balanceLabel", 14, ECCustomerKeypadStyle::kSubTitleHex);
-    m_guideLabel = label(QStringLiteral("导购：--"), "guideLabel", 13, ECCustomerKeypadStyle::kSubTitleHex);
-    m_inputTF = new QLineEdit(this);
-    m_inputTF->setObjectName(QStringLiteral("inputTF"));
-    m_inputTF->setFrame(false);
-    m_inputTF->setPlaceholderText(QStringLiteral("请输入充值金额"));
-    m_inputTF->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_nameLabel = makeLabel(this, QStringLiteral("客户姓名"), "nameLabel", 17, ECCustomerKeypadStyle::kTitleHex);
+    m_memberTypeLabel = makeLabel(this, QStringLiteral("普通会员"), "memberTypeLabel", 12, ECCustomerKeypadStyle::kBadgeTextHex);
+    m_balanceLabel = makeLabel(this, QStringLiteral("余额：--"), "balanceLabel", 14, ECCustomerKeypadStyle::kSubTitleHex);
+    m_guideLabel = makeLabel(this, QStringLiteral("导购：--"), "guideLabel", 13, ECCustomerKeypadStyle::kSubTitleHex);
+    m_inputTF = ECCustomerKeypadForm::makeField(this, QStringLiteral("请输入充值金额"));
     restylePlaceholder();
-    m_commitBtn = new QPushButton(QStringLiteral("确定"), this);
-    m_commitBtn->setObjectName(QStringLiteral("commitBtn"));
-    m_commitBtn->setFocusPolicy(Qt::NoFocus);
-    m_commitBtn->setFont(ECCustomerKeypadStyle::systemFont(16));
-    connect(m_commitBtn, &QPushButton::clicked, this, [this] {
+    m_commitBtn = ECCustomerKeypadForm::makeCommitButton(this, [this] {
         if (onClickCommitBtnActionBlock)
             onClickCommitBtnActionBlock();
     });
 
-    const int width = rechargeScreenWidth();
-    m_keyboard = ECCashierKeyboard::keyboardWithTextField(m_inputTF, QRect(0, 0, width, ECCustomerKeypadStyle::keypadHeight(width)));
-    m_keyboard->setReturnWord(QStringLiteral("确认"));
-    QPointer<ECCustomerRechargeContentView> self(this);
-    m_keyboard->returnBlock = [self](QAbstractButton *, const QString &) {
-        if (!self)
-            return;
-        self->m_inputTF->clearFocus();
-        if (self->onClickCommitBtnActionBlock)
-            self->onClickCommitBtnActionBlock();
-    };
-    m_keyboard->changeTextBlock = [self](const QString &text) {
-        if (self && text.isEmpty())
-            self->restylePlaceholder();
-    };
+    m_keyboard = ECCustomerKeypadForm::attachKeypad(
+        this, m_inputTF,
+        [this] {
+            if (onClickCommitBtnActionBlock)
+                onClickCommitBtnActionBlock();
+        },
+        [this] { restylePlaceholder(); });
     m_inputTF->setFocus();
     changeCommitBtnBgWithText(QString());
     connect(m_inputTF, &QLineEdit::textEdited, this, &ECCustomerRechargeContentView::changeCommitBtnBgWithText);
@@ -68,10 +35,7 @@ ECCustomerRechargeContentView::ECCustomerRechargeContentView(QWidget *parent)
 
 void ECCustomerRechargeContentView::restylePlaceholder()
 {
-    QPalette palette = m_inputTF->palette();
-    palette.setColor(QPalette::PlaceholderText, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kPlaceholderHex));
-    m_inputTF->setPalette(palette);
-    m_inputTF->setFont(ECCustomerKeypadStyle::systemFont(ECCustomerKeypadStyle::kPlaceholderFontSize));
+    ECCustomerKeypadForm::restylePlaceholder(m_inputTF);
 }
 
 void ECCustomerRechargeContentView::clearText()
@@ -82,10 +46,7 @@ void ECCustomerRechargeContentView::clearText()
 
 void ECCustomerRechargeContentView::changeCommitBtnBgWithText(const QString &text)
 {
-    const bool enabled = !text.isEmpty();
-    m_commitBtn->setEnabled(enabled);
-    ECCustomerKeypadStyle::setBackground(m_commitBtn, ECCustomerKeypadStyle::hex(enabled ? ECCustomerKeypadStyle::kCommitEnabledHex : ECCustomerKeypadStyle::kCommitDisabledHex), {QPalette::Button});
-    ECCustomerKeypadStyle::setTextColor(m_commitBtn, Qt::white);
+    ECCustomerKeypadForm::setCommitButtonEnabled(m_commitBtn, !text.isEmpty());
 }
 
 void ECCustomerRechargeContentView::resizeEvent(QResizeEvent *event)
