@@ -258,7 +258,8 @@ private slots:
         QVERIFY(QNTestToast::appears(message));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(QNTestToast::appears(message));
-        QVERIFY(!QNTestToast::appears(QStringLiteral("修改成功")));
+        // Every answer is in by now: a success toast would have come with it.
+        QVERIFY(!QNTestToast::shown(QStringLiteral("修改成功")));
         // The page stays with its points and the text; submit works again.
         QVERIFY(page);
         QCOMPARE(nav()->topViewController(), page.data());
