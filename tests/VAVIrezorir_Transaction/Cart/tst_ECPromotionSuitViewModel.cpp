@@ -518,7 +518,8 @@ private slots:
         QVERIFY(!added.has_value()); // never inside the call
         QTRY_VERIFY(added.has_value());
         QCOMPARE(*added, false);
-        QCOMPARE(QNSVP::lastMessage(), QStringLiteral("请先选商品"));
+        // Toasts are posted to the GUI loop: the refusal can come back before its toast.
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请先选商品"));
         bool bought = false;
         std::optional<ECOBSettlementTotalModel> settlement;
         model->queryGoodsBuyWithCompletionBlock([&](std::optional<ECOBSettlementTotalModel> a) { settlement = a; bought = true; });
