@@ -60,6 +60,7 @@ const QStringList &CTMediatorCategories::operationSelectors()
         QStringLiteral("goToPVerificationManual:parameter:"),
         QStringLiteral("goToPVerificationDetail:parameter:"),
         QStringLiteral("gotoVerificationOrderPage:parameter:"),
+        QStringLiteral("openRechargeManage:parameter:"),
         QStringLiteral("goToECData_Main:parameter:"),
         QStringLiteral("goToECData_Performance:parameter:"),
         QStringLiteral("goToECData_MyPerformance:parameter:"),
@@ -270,6 +271,7 @@ void CTMediatorCategories::registerOperations()
     registerBoth(QStringLiteral("goToPVerificationManual:parameter:"), copied(&CTMediator_VAVIrezorir::goToPVerificationManual));
     registerBoth(QStringLiteral("goToPVerificationDetail:parameter:"), copied(&CTMediator_VAVIrezorir::goToPVerificationDetail));
     registerBoth(QStringLiteral("gotoVerificationOrderPage:parameter:"), copied(&CTMediator_VAVIrezorir::gotoVerificationOrderPage));
+    registerBoth(QStringLiteral("openRechargeManage:parameter:"), inPlace(&CTMediator_VAVIrezorir::openRechargeManage));
     registerBoth(QStringLiteral("goToECData_Main:parameter:"), inPlace(&CTMediator_VAVIrezorir::goToECData_Main));
     registerBoth(QStringLiteral("goToECData_Performance:parameter:"), inPlace(&CTMediator_VAVIrezorir::goToECData_Performance));
     registerBoth(QStringLiteral("goToECData_MyPerformance:parameter:"), inPlace(&CTMediator_VAVIrezorir::goToECData_MyPerformance));

@@ -88,6 +88,13 @@ void CTMediator_VAVIrezorir::gotoVerificationOrderPage(QObject *controller, cons
     openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("VerificationOrderPage"), CTMediatorParams::copy(parameter, controller));
 }
 
+void CTMediator_VAVIrezorir::openRechargeManage(QObject *controller, QVariantMap *parameter)
+{
+    QVariantMap params = CTMediatorParams::copy(parameter ? *parameter : QVariantMap(), controller);
+    params.insert(QStringLiteral("viewModel.sourceType"), 1);
+    openPage(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("recharge"), params);
+}
+
 void CTMediator_VAVIrezorir::goToECData_Main(QObject *controller, QVariantMap *parameter)
 {
     openPage(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("MainTabBarController"), CTMediatorParams::inPlace(parameter, controller));

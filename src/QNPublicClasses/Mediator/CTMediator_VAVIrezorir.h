@@ -28,6 +28,8 @@ public:
     static void goToPVerificationManual(QObject *controller, const QVariantMap &parameter = {});
     static void goToPVerificationDetail(QObject *controller, const QVariantMap &parameter = {});
     static void gotoVerificationOrderPage(QObject *controller, const QVariantMap &parameter = {});
+    // The workbench's "储值管理": the customer picker in its recharge-entry mode.
+    static void openRechargeManage(QObject *controller, QVariantMap *parameter = nullptr);
     static void goToECData_Main(QObject *controller, QVariantMap *parameter = nullptr);
     static void goToECData_Performance(QObject *controller, QVariantMap *parameter = nullptr);
     static void goToECData_MyPerformance(QObject *controller, QVariantMap *parameter = nullptr);
