@@ -35,6 +35,16 @@ export QT_QPA_PLATFORM=offscreen
 unset QN_GATEWAY_PORT
 export QTWEBENGINE_DISABLE_SANDBOX=1
 
+# The tests' scratch files (each test's settings, stores and queues in its own temporary folder)
+# go to memory when the machine has a roomy tmpfs: every settings save syncs its file to disk,
+# which on a busy disk was most of a test's time, and the files die with the test anyway.
+if [ -z "${QN_TEST_TMPDIR_KEPT:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+   [ "$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 {print $4}')" -gt 1048576 ] 2>/dev/null; then
+  scratch="$(mktemp -d /dev/shm/qntests-XXXXXX)"
+  trap 'rm -rf "$scratch"' EXIT
+  export TMPDIR="$scratch"
+fi
+
 if [ "$sanitize" = 1 ]; then
   build="${QN_SANITIZE_BUILD_DIR:-$root/build-asan}"
   # The build runs our own tools (table encipherer, glyph writer); their leaks at exit are not
