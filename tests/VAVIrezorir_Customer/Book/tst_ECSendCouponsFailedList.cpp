@@ -1,10 +1,13 @@
-// Coupons sent from the customer search list to chosen customers, against the sandbox: a send
+// Coupons sent from the customer search list, against the sandbox: to chosen customers, a send
 // with failed sends ends on the failed-send list, one row per failed send (customer, coupon,
-// reason); a send that becomes a background task opens the task record centre; the failed-send
-// list on its own keeps its rows' height and shows nothing for no failures.
+// reason), and a send that becomes a background task opens the task record centre; to a guide
+// task's customers, the counts sent and failed (one customer already at the coupon's limit); the
+// failed-send list on its own keeps its rows' height and shows nothing for no failures.
 
 #include "QNTestMain.h"
 #include "ECAlertController.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
 #include "ECSearchCustomerBottomView.h"
 #include "ECSearchCustomerListViewController.h"
 #include "ECSearchCustomerViewController.h"
@@ -194,6 +197,32 @@ private slots:
                     && settled());
         QVERIFY(qobject_cast<ECFailedListTestTasks *>(topPage())
                 || QString::fromLatin1(topPage()->metaObject()->className()) == kFlTasksName);
+    }
+
+    // The task decides who receives: its twelve customers here, of whom 1001 already holds as
+    // many of the discount coupon as one customer may.
+    void couponsSentToATasksCustomers()
+    {
+        auto *page = new ECSearchCustomerViewController;
+        page->setArgs({.customerListType = 2, .from = 1, .cyclicQuestId = 9102, .isAppointCustomerForCoupon = true});
+        page->setSelectCouponsMArr(flCoupons({{60002, 1}}));
+        m_harness.push(page);
+        ECSearchCustomerListViewController *list = page->listViewController();
+        QTRY_VERIFY(settled() && QNTestTransfers::running() == 0 && list->tableView()->numberOfRowsInSection(0) > 0);
+        QN_TAP(list->bottomView()->sendCouponsBtn());
+        QTRY_VERIFY(QNAlertView::lastPresented() && QNAlertView::lastPresented()->isVisible());
+        QNAlertController *alert = QNAlertView::lastPresented();
+        QCOMPARE(alert->message(), QStringLiteral("成功11张，失败1张"));
+        const QList<QJsonObject> sends = gateway()->service<SandboxCustomerSends>().sends();
+        QCOMPARE(sends.size(), 1);
+        QCOMPARE(sends.first().value("cyclicQuestId").toInteger(), qint64(9102));
+        QCOMPARE(sends.first().value("guiderWid").toString(), QStringLiteral("10006"));
+        QCOMPARE(sends.first().value("coupons").toArray(),
+                 (QJsonArray{QJsonObject{{"cardTemplateId", 60002}, {"number", 1}}}));
+        QCOMPARE(gateway()->service<SandboxCustomerSends>().stock(60002), qint64(1000 - 11));
+        // "知道了" goes back one page.
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("知道了")));
+        QTRY_VERIFY(settled() && topPage() != page);
     }
 
     void emptyAndLongRecords()
