@@ -29,6 +29,7 @@
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectCouponsViewController.h"
 #include "ECSelectScanViewController.h"
+#include "ECSendCouponsFailedListController.h"
 #include "ECSendGoodsToCustomerController.h"
 #include "ECSprovinDetailViewController.h"
 #include "ECTransactionDetailsViewController.h"
@@ -59,6 +60,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
+    registry.registerClass<ECSendCouponsFailedListController>();
     registry.registerClass<ECQueryMemberViewController>();
     // The detail page's behaviour and booking tabs.
     registry.registerClass<ECCustomerDetailBehaviorRecordList>();
