@@ -3,6 +3,12 @@
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
+#include "ECCustomerMaintenanceContainer.h"
+#include "ECCustomerRevisitController.h"
+#include "ECMarketingTaskController.h"
+#include "ECRevisitAllCustomerController.h"
+#include "ECRevisitBatchOperationController.h"
+#include "ECRevisitCategoryContainer.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -56,6 +62,12 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
     registry.registerClass<ECMyCustomerDetailOpensViewController>();
     registry.registerClass<ECCusmainSearchController>();
+    registry.registerClass<ECCustomerMaintenanceContainer>();
+    registry.registerClass<ECCustomerRevisitController>();
+    registry.registerClass<ECMarketingTaskController>();
+    registry.registerClass<ECRevisitCategoryContainer>();
+    registry.registerClass<ECRevisitAllCustomerController>();
+    registry.registerClass<ECRevisitBatchOperationController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
