@@ -7,13 +7,14 @@
 // every appearance (refreshOnAppear). Owns its view model. GUI thread.
 
 #include "ECCusmainBaseViewModel.h"
+#include "ECCusmainSearchBar.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
 
 #include <memory>
 
-class ECCusmainSearchBar;
+
 
 class ECCusMainBaseController : public QNBaseGeneralTableController
 {

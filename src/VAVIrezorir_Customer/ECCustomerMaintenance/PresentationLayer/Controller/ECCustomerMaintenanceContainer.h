@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 
-class QNBarButtonItem;
+#include "QNBarButtonItem.h"
 
 class ECCustomerMaintenanceContainer : public QNBasePageController
 {

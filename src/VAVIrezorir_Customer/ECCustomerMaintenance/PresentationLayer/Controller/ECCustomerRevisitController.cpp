@@ -30,7 +30,7 @@ double ECCustomerRevisitController::tableViewHeightForRowAtIndexPath(QNTableView
     return ECCustomerRevisitCell::kHeight;
 }
 
-ECCustomerRevisitCell *ECCustomerRevisitController::cellAt(int row) const
+ECCustomerRevisitCell *ECCustomerRevisitController::cellAt(int row)
 {
     return qobject_cast<ECCustomerRevisitCell *>(tableView()->cellForRowAtIndexPath({0, row}));
 }

@@ -19,7 +19,7 @@ public:
     {
         return static_cast<ECCustomerRevisitViewModel *>(ECCusMainBaseController::viewModel());
     }
-    ECCustomerRevisitCell *cellAt(int row) const;
+    ECCustomerRevisitCell *cellAt(int row);
 
     QString noDataShowDetailContent() override;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;

@@ -86,12 +86,12 @@ QWidget *ECMarketingTaskController::tableViewViewForHeaderInSection(QNTableView 
     return m_headerHolder;
 }
 
-ECMarketingTaskingCell *ECMarketingTaskController::taskingCellAt(int row) const
+ECMarketingTaskingCell *ECMarketingTaskController::taskingCellAt(int row)
 {
     return qobject_cast<ECMarketingTaskingCell *>(tableView()->cellForRowAtIndexPath({0, row}));
 }
 
-ECMarketingTaskEndCell *ECMarketingTaskController::endCellAt(int row) const
+ECMarketingTaskEndCell *ECMarketingTaskController::endCellAt(int row)
 {
     return qobject_cast<ECMarketingTaskEndCell *>(tableView()->cellForRowAtIndexPath({1, row}));
 }

@@ -12,7 +12,7 @@
 
 class ECMarketingTaskEndCell;
 class ECMarketingTaskingCell;
-class ECMarketingTaskSectionHeader;
+#include "ECMarketingTaskSectionHeader.h"
 
 class ECMarketingTaskController : public ECCusMainBaseController
 {
@@ -26,8 +26,8 @@ public:
         return static_cast<ECMarketingTaskViewModel *>(ECCusMainBaseController::viewModel());
     }
     ECMarketingTaskSectionHeader *header() const { return m_header; }
-    ECMarketingTaskingCell *taskingCellAt(int row) const;
-    ECMarketingTaskEndCell *endCellAt(int row) const;
+    ECMarketingTaskingCell *taskingCellAt(int row);
+    ECMarketingTaskEndCell *endCellAt(int row);
 
     void setRefreshFooter() override {}
     QString noDataShowDetailContent() override;

@@ -137,7 +137,7 @@ double ECRevisitAllCustomerController::tableViewHeightForRowAtIndexPath(QNTableV
     return customer->cellHeight;
 }
 
-ECRevisitAllCustomerCell *ECRevisitAllCustomerController::cellAt(int row) const
+ECRevisitAllCustomerCell *ECRevisitAllCustomerController::cellAt(int row)
 {
     return qobject_cast<ECRevisitAllCustomerCell *>(tableView()->cellForRowAtIndexPath({0, row}));
 }

@@ -9,12 +9,13 @@
 
 #include "ECCusMainBaseController.h"
 #include "ECRevisitAllCustomerViewModel.h"
+#include "QNFilterViewController.h"
 
 #include <QPointer>
 
 class ECRevisitAllCustomerCell;
-class ECRevisitBatchOperationView;
-class QNFilterViewController;
+#include "ECRevisitBatchOperationView.h"
+
 class QPushButton;
 
 class ECRevisitAllCustomerController : public ECCusMainBaseController
@@ -29,7 +30,7 @@ public:
         return static_cast<ECRevisitAllCustomerViewModel *>(ECCusMainBaseController::viewModel());
     }
     ECRevisitBatchOperationView *batchView() const { return m_batchView; }
-    ECRevisitAllCustomerCell *cellAt(int row) const;
+    ECRevisitAllCustomerCell *cellAt(int row);
     // The revisit sheet while it is open.
     QNFilterViewController *revisitSheet() const { return m_sheet; }
 

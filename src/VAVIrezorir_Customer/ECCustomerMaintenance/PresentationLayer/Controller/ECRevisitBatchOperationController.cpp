@@ -162,7 +162,7 @@ double ECRevisitBatchOperationController::tableViewHeightForRowAtIndexPath(QNTab
     return customer->cellHeight;
 }
 
-ECRevisitAllCustomerCell *ECRevisitBatchOperationController::cellAt(int row) const
+ECRevisitAllCustomerCell *ECRevisitBatchOperationController::cellAt(int row)
 {
     return qobject_cast<ECRevisitAllCustomerCell *>(tableView()->cellForRowAtIndexPath({0, row}));
 }

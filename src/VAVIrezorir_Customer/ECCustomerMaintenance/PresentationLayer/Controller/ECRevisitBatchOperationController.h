@@ -16,8 +16,8 @@
 #include <memory>
 
 class ECRevisitAllCustomerCell;
-class ECRevisitBatchOperationView;
-class QNBarButtonItem;
+#include "ECRevisitBatchOperationView.h"
+#include "QNBarButtonItem.h"
 
 class ECRevisitBatchOperationController : public QNBaseGeneralTableController
 {
@@ -31,7 +31,7 @@ public:
     ECRevisitBatchOperationViewModel *viewModel() override;
     ECRevisitBatchOperationView *batchView() const { return m_batchView; }
     QNBarButtonItem *cancelItem() const { return m_cancelItem; }
-    ECRevisitAllCustomerCell *cellAt(int row) const;
+    ECRevisitAllCustomerCell *cellAt(int row);
 
     void configureNavigationItem();
     void configureTableViewFooter();
