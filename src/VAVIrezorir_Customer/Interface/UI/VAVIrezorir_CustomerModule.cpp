@@ -3,6 +3,8 @@
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
+#include "ECGuideTaskCustomerPageController.h"
+#include "ECGuideTaskCustomerSearchContainerController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -56,6 +58,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
     registry.registerClass<ECMyCustomerDetailOpensViewController>();
     registry.registerClass<ECCusmainSearchController>();
+    // A revisit task's customers and their search.
+    registry.registerClass<ECGuideTaskCustomerPageController>();
+    registry.registerClass<ECGuideTaskCustomerSearchContainerController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
