@@ -31,6 +31,7 @@ void ECGuideTaskCustomerSearchContainerController::viewDidLoad()
     m_listArea = new QWidget(this);
     m_list = new ECGuideTaskCustomerListSearchController(cyclicQuestId, m_listArea);
     m_list->show();
+    layoutParts();
 }
 
 void ECGuideTaskCustomerSearchContainerController::searchAction()
@@ -42,6 +43,11 @@ void ECGuideTaskCustomerSearchContainerController::searchAction()
 void ECGuideTaskCustomerSearchContainerController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
+    layoutParts();
+}
+
+void ECGuideTaskCustomerSearchContainerController::layoutParts()
+{
     if (!m_textField)
         return;
     m_textField->setGeometry(15, 10, qMax(0, width() - 95), gtcSearchBarHeight - 20);

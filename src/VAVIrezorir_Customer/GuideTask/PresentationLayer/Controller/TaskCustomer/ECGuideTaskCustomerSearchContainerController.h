@@ -31,6 +31,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layoutParts();
+
     QLineEdit *m_textField = nullptr;
     QPushButton *m_searchButton = nullptr;
     QWidget *m_listArea = nullptr;

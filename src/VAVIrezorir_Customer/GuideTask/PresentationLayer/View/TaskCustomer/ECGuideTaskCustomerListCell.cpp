@@ -109,7 +109,7 @@ void ECGuideTaskCustomerListCell::layoutParts()
     m_button->setGeometry(w - 15 - 64, 22, 64, 28);
     m_title->setGeometry(65, 15, qMax(0, w - 65 - 94), 22);
     m_subtitle->setGeometry(65, 38, qMax(0, w - 65 - 94), 18);
-    const int moreWidth = m_more->isVisible() ? int(kMoreWidth) : 0;
+    const int moreWidth = m_more->isHidden() ? 0 : int(kMoreWidth);
     m_more->setGeometry(w - 15 - moreWidth, int(kRelatedTop), moreWidth, int(kRelatedHeight));
     m_itemArea->setGeometry(0, int(kRelatedTop), qMax(0, w - moreWidth - 15), contentView()->height() - int(kRelatedTop));
     const int lineWidth = qMax(0, m_itemArea->width() - int(kRelatedLeft) - int(kRelatedRight));
