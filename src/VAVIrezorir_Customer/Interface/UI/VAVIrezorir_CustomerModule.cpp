@@ -9,6 +9,8 @@
 #include "ECRevisitAllCustomerController.h"
 #include "ECRevisitBatchOperationController.h"
 #include "ECRevisitCategoryContainer.h"
+#include "ECGuideTaskCustomerPageController.h"
+#include "ECGuideTaskCustomerSearchContainerController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -68,6 +70,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECRevisitCategoryContainer>();
     registry.registerClass<ECRevisitAllCustomerController>();
     registry.registerClass<ECRevisitBatchOperationController>();
+    // A revisit task's customers and their search.
+    registry.registerClass<ECGuideTaskCustomerPageController>();
+    registry.registerClass<ECGuideTaskCustomerSearchContainerController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
