@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(m_gateway->count(kMarketingRoute), 0);
 
         ECCustomerRevisitCell *first = list->cellAt(0);
-        QCOMPARE(maintenancePlain(first->revisitTitleLabel()->text()), QStringLiteral("春节老客回访"));
+        QCOMPARE(maintenancePlain(first->revisitTitleLabel()->text()), QStringLiteral("新客首次回访"));
         QCOMPARE(first->taskLabel()->text(), QStringLiteral("任务时间：2026.12.01-2026.12.31"));
         QVERIFY(first->rightArrowIcon()->isVisible());
         QVERIFY(!first->emptyTipLabel()->isVisible());
@@ -295,7 +295,7 @@ private slots:
         QN_TAP_ROW(list->tableView(), {0, 0});
         ECRevisitCategoryContainer *tabs = topOf<ECRevisitCategoryContainer>();
         QVERIFY(tabs);
-        QCOMPARE(tabs->windowTitle(), QStringLiteral("春节老客回访"));
+        QCOMPARE(tabs->windowTitle(), QStringLiteral("新客首次回访"));
         QCOMPARE(tabs->revisitTaskId, 97001);
         QCOMPARE(tabs->titles(), (QStringList{QStringLiteral("待访客户"), QStringLiteral("已访客户")}));
         QCOMPARE(tabs->selectedIndex(), 0);
