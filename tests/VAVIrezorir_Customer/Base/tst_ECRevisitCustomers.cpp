@@ -249,6 +249,18 @@ private slots:
         QN_TAP_ROW(visited->tableView(), {0, 0});
         QVERIFY(QNTestTransfers::running() == 0);
         QCOMPARE(nav()->topViewController(), page);
+
+        // A customer still to visit opens the customer's detail.
+        QVERIFY(tapTab(page, 0));
+        QVERIFY(loaded(toVisit, 3));
+        QN_TAP_ROW(toVisit->tableView(), {0, 0});
+        QWidget *detail = nullptr;
+        QVERIFY(QNTestRunner::waitFor([&] {
+            detail = settled() ? nav()->topViewController() : nullptr;
+            return detail && detail != page;
+        }));
+        QCOMPARE(QString::fromLatin1(detail->metaObject()->className()), QStringLiteral("ECMyCustomerDetailViewController"));
+        QCOMPARE(detail->property("queryWid").toLongLong(), 2008);
     }
 
     void aCallIsRecordedThenDialled()
