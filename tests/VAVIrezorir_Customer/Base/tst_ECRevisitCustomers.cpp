@@ -43,6 +43,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 const QString kRevisitListRoute = QStringLiteral("ZODud.guideReturnVisit.queryCyclicQuestCustomerList");
 const QString kRevisitSettingRoute = QStringLiteral("ZODud.guideReturnVisit.getVisitSetting");
@@ -313,6 +315,51 @@ private slots:
         QFETCH(QString, phone);
         QFETCH(QString, dialled);
         QCOMPARE(ECRevisitAllCustomerController::dialableNumber(phone), dialled);
+    }
+
+    // The methods the merchant allows, in the order sent, "取消" last; a list without any is not
+    // kept, so the next revisit asks again, while a kept one serves without a request.
+    void revisitMethods_data()
+    {
+        QTest::addColumn<QJsonArray>("modes");
+        QTest::addColumn<QStringList>("methods");
+        QTest::newRow("all three") << QJsonArray{1, 2, 3} << QStringList{"打电话", "发消息", "送券", "取消"};
+        QTest::newRow("in the order sent") << QJsonArray{3, 1} << QStringList{"送券", "打电话", "取消"};
+        QTest::newRow("unknown skipped") << QJsonArray{9, 2} << QStringList{"发消息", "取消"};
+        QTest::newRow("none usable") << QJsonArray{7} << QStringList{};
+        QTest::newRow("empty") << QJsonArray{} << QStringList{};
+    }
+    void revisitMethods()
+    {
+        QFETCH(QJsonArray, modes);
+        QFETCH(QStringList, methods);
+        m_gateway->setFixture(kRevisitSettingRoute, {{"errcode", "0"}, {"errmsg", "success"},
+                                                      {"data", QJsonObject{{"visitMode", modes}}}});
+        ECRevisitAllCustomerViewModel model;
+        for (int ask = 1; ask <= 2; ++ask) {
+            std::optional<QStringList> got;
+            model.queryRevisitMethodsWithCompletion([&got](const QStringList &list, bool ok) {
+                if (ok)
+                    got = list;
+            });
+            QTRY_VERIFY(got.has_value());
+            QCOMPARE(*got, methods);
+            QCOMPARE(m_gateway->count(kRevisitSettingRoute), methods.isEmpty() ? ask : 1);
+        }
+    }
+
+    void aMessageIsRecorded()
+    {
+        const QString messagePath = QStringLiteral("/zodud/ec/guideCustomer/customerMessage");
+        ECRevisitCategoryContainer *page = openTask(97001, QStringLiteral("新客首次回访"));
+        QVERIFY(page);
+        ECRevisitAllCustomerController *toVisit = tab(page, 0);
+        QVERIFY(loaded(toVisit, 3));
+        QVERIFY(revisit(toVisit, 2, QStringLiteral("发消息"), 3));
+        QTRY_COMPARE(m_gateway->count(messagePath), 1);
+        QCOMPARE(m_gateway->lastParam(messagePath).value("customerWid").toInteger(), 2010);
+        QCOMPARE(m_gateway->lastParam(messagePath).value("terminal").toInt(), 2);
+        QCOMPARE(m_gateway->count(kRevisitCallRoute), 0);
     }
 
     void couponsForOneCustomer()
