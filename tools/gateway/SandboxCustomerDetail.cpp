@@ -90,6 +90,12 @@ void SandboxCustomerDetail::setMemberCheck(std::function<bool(qint64 wid)> check
     m_memberCheck = std::move(check);
 }
 
+void SandboxCustomerDetail::setVisitObserver(
+    std::function<void(const QString &storeId, const QString &guideWid, const QList<qint64> &wids)> observer)
+{
+    m_visitObserver = std::move(observer);
+}
+
 void SandboxCustomerDetail::setPointsSource(std::function<std::optional<qint64>(qint64 wid)> source)
 {
     std::lock_guard lock(m_mutex);
@@ -146,9 +152,13 @@ QJsonObject SandboxCustomerDetail::answerFor(const RequestContext &request)
                 return *refusal;
             called.append(record.value(QStringLiteral("wid")).toInteger());
         }
-        std::lock_guard lock(m_mutex);
-        for (qint64 wid : called)
-            ++m_calls[wid];
+        {
+            std::lock_guard lock(m_mutex);
+            for (qint64 wid : called)
+                ++m_calls[wid];
+        }
+        if (m_visitObserver)
+            m_visitObserver(SandboxJsonText::text(param.value(QStringLiteral("storeId"))), request.sessionWid, called);
         return SandboxJsonText::success(QJsonObject{{QStringLiteral("isSuccess"), true}});
     }
     if (key == QLatin1String(MessageRoute)) {

@@ -83,6 +83,9 @@ public:
     // Whether a customer holds a card opened since the fixtures were written (the membership
     // service); such a customer's general information shows the member's card.
     void setMemberCheck(std::function<bool(qint64 wid)> check);
+    // Told of every recorded call (acting store, session account, customers), as the guide tasks
+    // count a call as a revisit.
+    void setVisitObserver(std::function<void(const QString &storeId, const QString &guideWid, const QList<qint64> &wids)> observer);
 
 private:
     QJsonObject answerFor(const RequestContext &request);
@@ -98,4 +101,5 @@ private:
     QHash<qint64, QJsonObject> m_overrides;
     std::function<std::optional<qint64>(qint64 wid)> m_pointsSource;
     std::function<bool(qint64 wid)> m_memberCheck;
+    std::function<void(const QString &storeId, const QString &guideWid, const QList<qint64> &wids)> m_visitObserver;
 };

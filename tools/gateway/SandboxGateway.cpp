@@ -31,6 +31,7 @@
 #include "SandboxCustomerGroups.h"
 #include "SandboxCustomerAccounts.h"
 #include "SandboxCustomerDetail.h"
+#include "SandboxGuideTaskCustomers.h"
 #include "SandboxCustomerTags.h"
 #include "SandboxCustomerPoints.h"
 #include "SandboxCustomerGuideInfo.h"
@@ -41,6 +42,7 @@
 #include "SandboxCustomerInfo.h"
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
+#include "SandboxCustomerMaintenance.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
 #include "SandboxNewRetailArchives.h"
@@ -446,6 +448,7 @@ struct SandboxGateway::Private
     SandboxPackages packages{orders};
     SandboxRights rightsCases{orders};
     SandboxAddressBook addressBook{fixturesDir};
+    SandboxGuideTaskCustomers guideTaskCustomers{fixturesDir};
     SandboxCustomOptions customOptions{fixturesDir};
     SandboxRightsApply rightsApply{fixturesDir, orders};
     SandboxPushQueue pushes;
@@ -481,6 +484,7 @@ struct SandboxGateway::Private
     SandboxCustomerPoints customerPoints{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
+    SandboxCustomerMaintenance customerMaintenance{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
@@ -604,6 +608,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     customerAccounts.setPointRecords([this](qint64 wid) { return customerPoints.pointRecords(wid); });
     services.append(&identityCards);
     services.append(&cashierGuides);
+    services.append(&customerMaintenance);
     services.append(&storeStock);
     services.append(&pickupSites);
     services.append(&orderShipping);
@@ -626,6 +631,11 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customOptions);
     services.append(&rightsApply);
     services.append(&newRetailArchives);
+    services.append(&guideTaskCustomers);
+    // A recorded call is a revisit of the guide tasks holding the customer.
+    customerDetail.setVisitObserver([this](const QString &store, const QString &guide, const QList<qint64> &wids) {
+        guideTaskCustomers.recordVisit(store, guide, wids);
+    });
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

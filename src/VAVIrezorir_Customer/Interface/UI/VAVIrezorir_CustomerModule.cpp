@@ -3,6 +3,14 @@
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
+#include "ECCustomerMaintenanceContainer.h"
+#include "ECCustomerRevisitController.h"
+#include "ECMarketingTaskController.h"
+#include "ECRevisitAllCustomerController.h"
+#include "ECRevisitBatchOperationController.h"
+#include "ECRevisitCategoryContainer.h"
+#include "ECGuideTaskCustomerPageController.h"
+#include "ECGuideTaskCustomerSearchContainerController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -57,6 +65,15 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
     registry.registerClass<ECMyCustomerDetailOpensViewController>();
     registry.registerClass<ECCusmainSearchController>();
+    registry.registerClass<ECCustomerMaintenanceContainer>();
+    registry.registerClass<ECCustomerRevisitController>();
+    registry.registerClass<ECMarketingTaskController>();
+    registry.registerClass<ECRevisitCategoryContainer>();
+    registry.registerClass<ECRevisitAllCustomerController>();
+    registry.registerClass<ECRevisitBatchOperationController>();
+    // A revisit task's customers and their search.
+    registry.registerClass<ECGuideTaskCustomerPageController>();
+    registry.registerClass<ECGuideTaskCustomerSearchContainerController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();

@@ -1,0 +1,140 @@
+#include "ECRevisitAllCustomerViewModel.h"
+
+#include "ECService.h"
+#include "QNDispatch.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+ECRevisitAllCustomerViewModel::ECRevisitAllCustomerViewModel(QObject *parent) : ECCusmainBaseViewModel(parent) {}
+
+ECRevisitAllCustomerModelPtr ECRevisitAllCustomerViewModel::customerAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return {};
+    return std::static_pointer_cast<ECRevisitAllCustomerModel>(dataList().at(row));
+}
+
+void ECRevisitAllCustomerViewModel::copySearchStateTo(ECCusmainBaseViewModel *copy) const
+{
+    ECCusmainBaseViewModel::copySearchStateTo(copy);
+    if (auto *list = qobject_cast<ECRevisitAllCustomerViewModel *>(copy)) {
+        list->cyclicQuestId = cyclicQuestId;
+        list->visitStatus = visitStatus;
+    }
+}
+
+void ECRevisitAllCustomerViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QPointer<ECRevisitAllCustomerViewModel> self(this);
+    if (finishEmptySearch(
+            [self] {
+                if (!self)
+                    return;
+                self->dataList().clear();
+                self->customerTotalCount = 0;
+            },
+            completeBlock))
+        return;
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    if (!searchKey.isNull())
+        params.insert(QStringLiteral("customerSearch"), searchKey);
+    params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId);
+    params.insert(QStringLiteral("visitStatus"), visitStatus);
+    postList(kCustomerListApi, params,
+             [self, isHeader](const QJsonObject &data) {
+                 if (isHeader)
+                     self->dataList().clear();
+                 const QJsonArray rows = data.value(QStringLiteral("pageList")).toArray();
+                 for (ECRevisitAllCustomerModel customer : QNModelMapper::mapList<ECRevisitAllCustomerModel>(rows)) {
+                     customer.fillDerived();
+                     self->dataList().append(std::make_shared<ECRevisitAllCustomerModel>(customer));
+                 }
+                 self->customerTotalCount = QNModelMapper::map<ECCusmainListTotal>(data).totalCount;
+                 return self->dataList().size() < self->customerTotalCount;
+             },
+             completeBlock, errorBlock);
+}
+
+void ECRevisitAllCustomerViewModel::queryRevisitMethodsWithCompletion(
+    std::function<void(const QStringList &methods, bool ok)> completion)
+{
+    QPointer<ECRevisitAllCustomerViewModel> self(this);
+    if (!revisitMethods.isEmpty()) {
+        QNDispatch::async(this, [self, completion] {
+            if (self && completion)
+                completion(self->revisitMethods, true);
+        });
+        return;
+    }
+    ECService::postWithLumexorUrl(
+        kVisitSettingApi, requestVCName(), {},
+        [self, completion](const QNResponse &response) {
+            if (!self)
+                return;
+            QStringList methods;
+            for (const QJsonValue &mode : response.data.toObject().value(QStringLiteral("visitMode")).toArray()) {
+                QVariant number(qint64(0));
+                QNModelMapper::convert(mode, QMetaType::fromType<qint64>(), number);
+                switch (number.toLongLong()) {
+                case 1:
+                    methods << QStringLiteral("打电话");
+                    break;
+                case 2:
+                    methods << QStringLiteral("发消息");
+                    break;
+                case 3:
+                    methods << QStringLiteral("送券");
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (!methods.isEmpty())
+                methods << QStringLiteral("取消");
+            self->revisitMethods = methods;
+            if (completion)
+                completion(methods, true);
+        },
+        [self, completion](const QNResponse &, const PZNetworkError &) {
+            if (self && completion)
+                completion({}, false);
+        });
+}
+
+void ECRevisitAllCustomerViewModel::callActionWithCustomerWid(qint64 customerWid, std::function<void(bool)> completion)
+{
+    QPointer<ECRevisitAllCustomerViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
+        [self, completion](const QNResponse &response) {
+            if (!self || !completion)
+                return;
+            // Only an explicit yes is a recorded call.
+            QVariant recorded(false);
+            QNModelMapper::convert(response.data.toObject().value(QStringLiteral("isSuccess")),
+                                   QMetaType::fromType<bool>(), recorded);
+            completion(recorded.toBool());
+        },
+        [self, completion](const QNResponse &, const PZNetworkError &) {
+            if (self && completion)
+                completion(false);
+        });
+}
+
+void ECRevisitAllCustomerViewModel::sendMessageWithCustomerWid(qint64 customerWid, std::function<void(bool)> completion)
+{
+    QPointer<ECRevisitAllCustomerViewModel> self(this);
+    ECService::postWithUrl(
+        kCustomerMessagePath, requestVCName(),
+        {{QStringLiteral("customerWid"), customerWid}, {QStringLiteral("terminal"), 2}},
+        [self, completion](const QNResponse &) {
+            if (self && completion)
+                completion(true);
+        },
+        [self, completion](const QNResponse &, const PZNetworkError &) {
+            if (self && completion)
+                completion(false);
+        });
+}

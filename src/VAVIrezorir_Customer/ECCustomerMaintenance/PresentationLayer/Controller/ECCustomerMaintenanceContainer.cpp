@@ -1,0 +1,66 @@
+#include "ECCustomerMaintenanceContainer.h"
+
+#include "CTMediator_VAVIrezorir_Customer.h"
+#include "ECCusMainBaseController.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "UIBarButtonItem_Extension.h"
+
+ECCustomerMaintenanceContainer::ECCustomerMaintenanceContainer(QWidget *parent) : QNBasePageController(parent) {}
+
+ECCustomerMaintenanceContainer::~ECCustomerMaintenanceContainer() = default;
+
+void ECCustomerMaintenanceContainer::loadData()
+{
+    if (!m_built) {
+        m_built = true;
+        loadBaseData();
+        reloadStatisticalBarItem();
+    }
+    QNBasePageController::loadData();
+}
+
+void ECCustomerMaintenanceContainer::loadBaseData()
+{
+    setWindowTitle(QStringLiteral("导购任务"));
+    struct Tab
+    {
+        QString title;
+        const char *page;
+        qint64 searchType;
+    };
+    const QList<Tab> tabs{{QStringLiteral("客户回访"), "ECCustomerRevisitController", ECCusmainBaseViewModel::kRevisitTasks},
+                          {QStringLiteral("营销任务"), "ECMarketingTaskController", ECCusmainBaseViewModel::kMarketingTasks}};
+    titleArray.clear();
+    subViewControllerArray.clear();
+    for (const Tab &tab : tabs) {
+        QWidget *made = QNJumpVCViewModel::needJumpToVCName(QString::fromLatin1(tab.page), {});
+        auto *list = qobject_cast<ECCusMainBaseController *>(made);
+        if (!list) {
+            delete made;
+            continue;
+        }
+        list->viewModel()->searchPlaceholder = QStringLiteral("搜索") + tab.title;
+        list->viewModel()->searchType = tab.searchType;
+        titleArray << tab.title;
+        subViewControllerArray << list;
+    }
+}
+
+void ECCustomerMaintenanceContainer::reloadStatisticalBarItem()
+{
+    QPointer<ECCustomerMaintenanceContainer> self(this);
+    QNBarButtonItem *item = UIBarButtonItem_Extension::itemWithImageName(
+        QStringLiteral("ECTaskPassengerFlow_N"), QStringLiteral("ECTaskPassengerFlow_N"), [self](QAbstractButton *) {
+            if (self)
+                self->pushToTaskStatisticalVC();
+        });
+    item->setParent(this);
+    QNNavigationViewController::setRightBarButtonItem(this, item);
+    m_statisticalItem = item;
+}
+
+void ECCustomerMaintenanceContainer::pushToTaskStatisticalVC()
+{
+    CTMediator_VAVIrezorir_Customer::goToECTaskStatistical(this);
+}

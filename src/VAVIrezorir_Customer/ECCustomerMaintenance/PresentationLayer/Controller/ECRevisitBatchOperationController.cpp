@@ -1,0 +1,187 @@
+#include "ECRevisitBatchOperationController.h"
+
+#include "ECCusmainStyle.h"
+#include "ECRevisitAllCustomerCell.h"
+#include "ECRevisitBatchOperationView.h"
+#include "PZIphoneAdaptation.h"
+#include "QNHandOffMap.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNTableView.h"
+#include "UIBarButtonItem_Extension.h"
+
+ECRevisitBatchOperationController::ECRevisitBatchOperationController(QWidget *parent)
+    : QNBaseGeneralTableController(0, parent)
+{
+    setWindowTitle(QStringLiteral("已选0位待访客户"));
+}
+
+ECRevisitBatchOperationController::~ECRevisitBatchOperationController() = default;
+
+ECRevisitBatchOperationViewModel *ECRevisitBatchOperationController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECRevisitBatchOperationViewModel>(this);
+    return m_viewModel.get();
+}
+
+QStringList ECRevisitBatchOperationController::handOffParameters(const QVariantMap &params)
+{
+    QNHandOffMap map(params);
+    ECRevisitBatchOperationViewModel *vm = viewModel();
+    map.take("viewModel.visitStatus", vm->visitStatus);
+    map.take("viewModel.cyclicQuestId", vm->cyclicQuestId);
+    // Rows come only from the list page in the app: a typed list, never text of a route.
+    QVariant rows;
+    if (map.take("viewModel.dataList", rows) && rows.metaType() == QMetaType::fromType<QList<ECRevisitAllCustomerModelPtr>>()) {
+        vm->dataList().clear();
+        for (const ECRevisitAllCustomerModelPtr &customer : rows.value<QList<ECRevisitAllCustomerModelPtr>>()) {
+            if (customer)
+                vm->dataList().append(customer);
+        }
+    }
+    return map.taken();
+}
+
+void ECRevisitBatchOperationController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    tableView()->setSeparatorColor(Qt::transparent);
+    tableView()->setRowHeight(-1);
+    configureNavigationItem();
+    configureTableViewFooter();
+    addBatchOperationView();
+    QNNavigationViewController::setInteractivePopDisabled(this, true);
+    tableView()->reloadData();
+}
+
+void ECRevisitBatchOperationController::configureNavigationItem()
+{
+    QPointer<ECRevisitBatchOperationController> self(this);
+    QNBarButtonItem *cancel = UIBarButtonItem_Extension::itemWithTitle(
+        QStringLiteral("取消"), ECCusmainStyle::hex(ECCusmainStyle::kKeyHex), [self](QAbstractButton *) {
+            if (!self)
+                return;
+            if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
+                nav->popViewControllerAnimated(false);
+        });
+    cancel->setParent(this);
+    QNNavigationViewController::setRightBarButtonItem(this, cancel);
+    // An empty left item: no back arrow, only "取消" leaves.
+    auto *empty = new QNBarButtonItem(new QWidget, this);
+    QNNavigationViewController::setLeftBarButtonItem(this, empty);
+    m_cancelItem = cancel;
+}
+
+void ECRevisitBatchOperationController::configureTableViewFooter()
+{
+    auto *footer = new QWidget;
+    footer->setFixedHeight(50);
+    tableView()->setTableFooterView(footer);
+    tableView()->setTableFooterViewHeight(50);
+}
+
+void ECRevisitBatchOperationController::addBatchOperationView()
+{
+    auto *holder = new QWidget(this);
+    holder->setAutoFillBackground(true);
+    QPalette palette = holder->palette();
+    palette.setColor(QPalette::Window, ECCusmainStyle::theme(ECCusmainStyle::kWhiteId));
+    holder->setPalette(palette);
+    auto *bar = new ECRevisitBatchOperationView(holder);
+    bar->setEnableSelect(true);
+    bar->setEnableClickSendButton(false);
+    QPointer<ECRevisitBatchOperationController> self(this);
+    bar->didClickOperationViewBlock = [self](qint64 index) {
+        if (self && index == 1)
+            self->didClickSendCouponAction();
+    };
+    m_batchHolder = holder;
+    m_batchView = bar;
+    holder->show();
+    layoutBar();
+}
+
+void ECRevisitBatchOperationController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    layoutBar();
+}
+
+void ECRevisitBatchOperationController::layoutBar()
+{
+    if (!m_batchHolder)
+        return;
+    const int barHeight = ECRevisitBatchOperationView::kHeight + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
+    const int top = std::max(0, height() - barHeight);
+    m_batchHolder->setGeometry(0, top, width(), barHeight);
+    m_batchView->setGeometry(0, 0, width(), ECRevisitBatchOperationView::kHeight);
+    m_batchHolder->raise();
+    tableView()->setGeometry(0, 0, width(), top);
+}
+
+void ECRevisitBatchOperationController::updateSelection()
+{
+    const qsizetype count = viewModel()->selectedCount();
+    setWindowTitle(QStringLiteral("已选%1位待访客户").arg(count));
+    if (m_batchView)
+        m_batchView->setEnableClickSendButton(count > 0);
+}
+
+void ECRevisitBatchOperationController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload)
+{
+    QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload);
+    updateSelection();
+}
+
+int ECRevisitBatchOperationController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(viewModel()->dataList().size());
+}
+
+QNTableViewCell *ECRevisitBatchOperationController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                   const QNIndexPath &indexPath)
+{
+    auto *cell = ECRevisitAllCustomerCell::cellFromTableView<ECRevisitAllCustomerCell>(table);
+    cell->searchKey.clear();
+    cell->didClickRevisitButtonBlock = {};
+    cell->setEditing(true);
+    cell->setItemIsSelected(viewModel()->isRowSelected(indexPath.row));
+    if (const ECRevisitAllCustomerModelPtr customer = viewModel()->customerAt(indexPath.row))
+        cell->setBaseModel(customer);
+    return cell;
+}
+
+double ECRevisitBatchOperationController::tableViewHeightForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    const ECRevisitAllCustomerModelPtr customer = viewModel()->customerAt(indexPath.row);
+    if (!customer)
+        return 80;
+    if (customer->cellHeight <= 0)
+        customer->cellHeight = ECRevisitAllCustomerCell::heightFor(*customer, table->width());
+    return customer->cellHeight;
+}
+
+ECRevisitAllCustomerCell *ECRevisitBatchOperationController::cellAt(int row)
+{
+    return qobject_cast<ECRevisitAllCustomerCell *>(tableView()->cellForRowAtIndexPath({0, row}));
+}
+
+void ECRevisitBatchOperationController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    viewModel()->didSelectRowAtIndexPath(indexPath.row);
+    if (ECRevisitAllCustomerCell *cell = cellAt(indexPath.row))
+        cell->setItemIsSelected(viewModel()->isRowSelected(indexPath.row));
+    Q_UNUSED(table);
+    updateSelection();
+}
+
+void ECRevisitBatchOperationController::didClickSendCouponAction()
+{
+    const ECMyCustomerRows chosen = viewModel()->didSelectCustomers();
+    if (chosen.isEmpty())
+        return;
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSendCouponsPageController"),
+                                      {{QStringLiteral("selectedCustomerArr"), QVariant::fromValue(chosen)},
+                                       {QStringLiteral("from"), 2}});
+}

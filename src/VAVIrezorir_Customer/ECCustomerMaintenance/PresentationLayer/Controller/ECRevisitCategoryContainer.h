@@ -1,0 +1,45 @@
+#pragma once
+// The customers of one revisit task in two tabs, "待访客户" (still to visit) first and "已访客户"
+// (visited), with a bar button that shows the task's description pop-up. Opened by class name
+// with "title" and "revisitTaskId"; the tabs are built once, when the page loads. Owns its tab
+// pages. GUI thread.
+
+#include "QNBasePageController.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include "QNBarButtonItem.h"
+
+class ECRevisitCategoryContainer : public QNBasePageController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(qint64 revisitTaskId MEMBER revisitTaskId)
+public:
+    Q_INVOKABLE explicit ECRevisitCategoryContainer(QWidget *parent = nullptr);
+    ~ECRevisitCategoryContainer() override;
+
+    qint64 revisitTaskId = 0;
+    QStringList titleArray;
+    QList<QWidget *> subViewControllerArray;
+
+    QString title() const { return windowTitle(); }
+    void setTitle(const QString &title) { setWindowTitle(title); }
+
+    void configureNavigationItem();
+    void loadBaseData();
+    // Shows the task's description pop-up.
+    void showTaskTip();
+    QNBarButtonItem *tipItem() const { return m_tipItem; }
+
+protected:
+    void loadData() override;
+    QStringList pageTitles() override { return titleArray; }
+    QList<QWidget *> pageSubControllers() override { return subViewControllerArray; }
+
+private:
+    bool m_built = false;
+    QPointer<QNBarButtonItem> m_tipItem;
+};

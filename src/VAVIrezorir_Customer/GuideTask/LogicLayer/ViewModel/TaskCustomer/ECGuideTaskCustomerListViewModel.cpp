@@ -1,0 +1,168 @@
+#include "ECGuideTaskCustomerListViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <cmath>
+
+const QString ECGuideTaskCustomerRevisitTypeTel = QStringLiteral("打电话");
+const QString ECGuideTaskCustomerRevisitTypeMsg = QStringLiteral("发消息");
+
+namespace {
+// Only a present, true flag counts.
+bool gtcFlag(const QJsonValue &value)
+{
+    QVariant flag(false);
+    QNModelMapper::convert(value, QMetaType::fromType<bool>(), flag);
+    return flag.toBool();
+}
+} // namespace
+
+ECGuideTaskCustomerListViewModel::ECGuideTaskCustomerListViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECGuideTaskCustomerRow ECGuideTaskCustomerListViewModel::rowAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return {};
+    return std::static_pointer_cast<ECGuideTaskCustomerListModel>(dataList().at(index));
+}
+
+qint64 ECGuideTaskCustomerListViewModel::getPageIndexWithIsHeader(bool isHeader) const
+{
+    if (isHeader)
+        return 1;
+    return qint64(std::ceil(float(dataList().size()) / float(kCustomerPageSize) + 1.0f));
+}
+
+void ECGuideTaskCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("pageSize"), kCustomerPageSize);
+    params.insert(QStringLiteral("pageIndex"), getPageIndexWithIsHeader(isHeader));
+    params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId.toLongLong());
+    params.insert(QStringLiteral("visitStatus"), status);
+    if (isSearch)
+        params.insert(QStringLiteral("customerSearch"), searchKey);
+    const quint64 generation = ++m_listGeneration;
+    QPointer<ECGuideTaskCustomerListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kCustomerListApi, requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (!response.data.isObject()) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const QJsonObject data = response.data.toObject();
+            if (isHeader)
+                self->dataList().clear();
+            for (const QJsonValue &row : data.value(QStringLiteral("pageList")).toArray()) {
+                if (row.isObject())
+                    self->dataList().append(std::make_shared<ECGuideTaskCustomerListModel>(
+                        ECGuideTaskCustomerListModel::fromJson(row.toObject())));
+            }
+            if (completeBlock)
+                completeBlock(!gtcFlag(data.value(QStringLiteral("isFinished"))));
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECGuideTaskCustomerListViewModel::queryRevisitMethodsWithCompletion(
+    std::function<void(const std::optional<QStringList> &titles)> completion)
+{
+    QPointer<ECGuideTaskCustomerListViewModel> self(this);
+    if (!revisitMethods.isEmpty()) {
+        // Handed over after the call returned, as an answer would be.
+        QMetaObject::invokeMethod(
+            this,
+            [self, completion] {
+                if (self && completion)
+                    completion(self->revisitMethods);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    ECService::postWithLumexorUrl(
+        kVisitSettingApi, requestVCName(), {},
+        [self, completion](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            QStringList titles;
+            for (const QJsonValue &mode : response.data.toObject().value(QStringLiteral("visitMode")).toArray()) {
+                QVariant number(0);
+                QNModelMapper::convert(mode, QMetaType::fromType<qint64>(), number);
+                if (number.toLongLong() == 1)
+                    titles.append(ECGuideTaskCustomerRevisitTypeTel);
+                else if (number.toLongLong() == 2)
+                    titles.append(ECGuideTaskCustomerRevisitTypeMsg);
+            }
+            if (!titles.isEmpty())
+                titles.append(QStringLiteral("取消"));
+            self->revisitMethods = titles;
+            if (completion)
+                completion(titles);
+        },
+        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && completion)
+                completion(std::nullopt);
+        });
+}
+
+void ECGuideTaskCustomerListViewModel::callActionWithCustomerWid(qint64 customerWid,
+                                                                 std::function<void(bool isSuccess)> completion)
+{
+    QPointer<ECGuideTaskCustomerListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
+        [self, completion](const PZNetworkResponseModel &response) {
+            if (self && completion)
+                completion(gtcFlag(response.data.toObject().value(QStringLiteral("isSuccess"))));
+        },
+        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && completion)
+                completion(false);
+        });
+}
+
+void ECGuideTaskCustomerListViewModel::sendMessageWithCustomerWid(qint64 customerWid,
+                                                                  std::function<void(bool isSuccess)> completion)
+{
+    QPointer<ECGuideTaskCustomerListViewModel> self(this);
+    const QString vcName = requestVCName();
+    ECService::postWithUrl(
+        kCustomerMessagePath, vcName, {{QStringLiteral("customerWid"), customerWid}, {QStringLiteral("terminal"), 2}},
+        [self, vcName, customerWid, completion](const PZNetworkResponseModel &) {
+            if (!self)
+                return;
+            // The second step only after the first succeeded.
+            ECService::postWithLumexorUrl(
+                kVisitSmsApi, vcName, {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
+                [self, completion](const PZNetworkResponseModel &) {
+                    if (self && completion)
+                        completion(true);
+                },
+                [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
+                    if (self && completion)
+                        completion(false);
+                });
+        },
+        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && completion)
+                completion(false);
+        });
+}

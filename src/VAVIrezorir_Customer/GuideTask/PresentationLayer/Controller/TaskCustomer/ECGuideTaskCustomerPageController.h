@@ -1,0 +1,55 @@
+#pragma once
+// The customers of one revisit guide task: the tabs "待访客户" and "已访客户", the task's progress
+// badge over them, and the search button. Opened by class name with "title" (the task's title)
+// and "viewModel.cyclicQuestId" (the task id). After a recorded revisit the badge asks for the
+// progress again, so its figure follows the visit. GUI thread.
+
+#include "ECGuideTaskCustomerPageViewModel.h"
+#include "QNBasePageController.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class ECGuideTaskCustomerListController;
+#include "ECTaskProgressView.h"
+class QAbstractButton;
+
+class ECGuideTaskCustomerPageController : public QNBasePageController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(QObject *viewModel READ viewModelObject)
+    Q_CLASSINFO("qn.keyPaths", "viewModel.cyclicQuestId")
+public:
+    Q_INVOKABLE explicit ECGuideTaskCustomerPageController(QWidget *parent = nullptr);
+    ~ECGuideTaskCustomerPageController() override;
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    ECGuideTaskCustomerPageViewModel *viewModel();
+    QObject *viewModelObject() { return viewModel(); }
+
+    ECTaskProgressView *progressView();
+    QAbstractButton *searchButton() const { return m_searchButton; }
+    ECGuideTaskCustomerListController *listAt(int index) const;
+
+    void searchAction();
+
+protected:
+    void viewDidLoad() override;
+    QStringList pageTitles() override;
+    QList<QWidget *> pageSubControllers() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setUpSearchButton();
+    void attachProgressView();
+    void refreshProgress();
+
+    QString m_title;
+    std::unique_ptr<ECGuideTaskCustomerPageViewModel> m_viewModel;
+    QPointer<ECTaskProgressView> m_progressView;
+    QPointer<QAbstractButton> m_searchButton;
+    bool m_tabsLoaded = false;
+};

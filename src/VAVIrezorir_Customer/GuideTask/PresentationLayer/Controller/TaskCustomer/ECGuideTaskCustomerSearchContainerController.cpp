@@ -1,0 +1,58 @@
+#include "ECGuideTaskCustomerSearchContainerController.h"
+
+#include "ECGuideTaskCustomerListSearchController.h"
+#include "ECGuideTaskStyle.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int gtcSearchBarHeight = 52;
+} // namespace
+
+ECGuideTaskCustomerSearchContainerController::ECGuideTaskCustomerSearchContainerController(QWidget *parent)
+    : QNBaseViewController(parent)
+{
+}
+
+void ECGuideTaskCustomerSearchContainerController::viewDidLoad()
+{
+    QNBaseViewController::viewDidLoad();
+    setWindowTitle(QStringLiteral("搜索客户"));
+    ECGuideTaskStyle::paint(this, ECGuideTaskStyle::theme("kAssist_sex"));
+    m_textField = new QLineEdit(this);
+    m_textField->setObjectName(QStringLiteral("guideTaskCustomerSearchField"));
+    m_textField->setPlaceholderText(QStringLiteral("请输入客户昵称或手机号"));
+    m_searchButton = new QPushButton(QStringLiteral("搜索"), this);
+    m_searchButton->setObjectName(QStringLiteral("guideTaskCustomerSearchButton"));
+    m_searchButton->setFlat(true);
+    connect(m_textField, &QLineEdit::returnPressed, this, [this] { searchAction(); });
+    connect(m_searchButton, &QPushButton::clicked, this, [this] { searchAction(); });
+    m_listArea = new QWidget(this);
+    m_list = new ECGuideTaskCustomerListSearchController(cyclicQuestId, m_listArea);
+    m_list->show();
+    layoutParts();
+}
+
+void ECGuideTaskCustomerSearchContainerController::searchAction()
+{
+    if (m_list)
+        m_list->searchWithKey(m_textField->text());
+}
+
+void ECGuideTaskCustomerSearchContainerController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseViewController::resizeEvent(event);
+    layoutParts();
+}
+
+void ECGuideTaskCustomerSearchContainerController::layoutParts()
+{
+    if (!m_textField)
+        return;
+    m_textField->setGeometry(15, 10, qMax(0, width() - 95), gtcSearchBarHeight - 20);
+    m_searchButton->setGeometry(width() - 75, 10, 60, gtcSearchBarHeight - 20);
+    m_listArea->setGeometry(0, gtcSearchBarHeight, width(), qMax(0, height() - gtcSearchBarHeight));
+    if (m_list)
+        m_list->setGeometry(m_listArea->rect());
+}

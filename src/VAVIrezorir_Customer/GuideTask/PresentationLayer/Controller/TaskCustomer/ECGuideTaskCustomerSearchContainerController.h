@@ -1,0 +1,40 @@
+#pragma once
+// "搜索客户": a text field and, below it, the search list of a revisit task's customers. Return
+// in the field or its "搜索" button searches the field's text as it is (an empty text too).
+// Opened by class name with {"cyclicQuestId"}. GUI thread.
+
+#include "QNBaseViewController.h"
+
+#include <QPointer>
+
+#include "ECGuideTaskCustomerListSearchController.h"
+class QLineEdit;
+class QPushButton;
+
+class ECGuideTaskCustomerSearchContainerController : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString cyclicQuestId MEMBER cyclicQuestId)
+public:
+    Q_INVOKABLE explicit ECGuideTaskCustomerSearchContainerController(QWidget *parent = nullptr);
+
+    QString cyclicQuestId;
+
+    QLineEdit *textField() const { return m_textField; }
+    QPushButton *searchButton() const { return m_searchButton; }
+    ECGuideTaskCustomerListSearchController *listController() const { return m_list; }
+
+    void searchAction();
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutParts();
+
+    QLineEdit *m_textField = nullptr;
+    QPushButton *m_searchButton = nullptr;
+    QWidget *m_listArea = nullptr;
+    QPointer<ECGuideTaskCustomerListSearchController> m_list;
+};

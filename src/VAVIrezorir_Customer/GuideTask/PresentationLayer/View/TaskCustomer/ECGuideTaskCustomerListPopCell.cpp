@@ -1,0 +1,33 @@
+#include "ECGuideTaskCustomerListPopCell.h"
+
+#include "ECGuideTaskCustomerPopListModel.h"
+#include "ECGuideTaskStyle.h"
+
+#include <QLabel>
+
+ECGuideTaskCustomerListPopCell::ECGuideTaskCustomerListPopCell(CellStyle style, const QString &reuseIdentifier,
+                                                               QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    ECGuideTaskStyle::paint(this, Qt::white);
+    m_title = new QLabel(contentView());
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(ECGuideTaskStyle::systemFont(14));
+    ECGuideTaskStyle::setTextColor(m_title, ECGuideTaskStyle::hex(ECGuideTaskStyle::kTitleColor));
+    m_line = new QWidget(contentView());
+    ECGuideTaskStyle::paint(m_line, ECGuideTaskStyle::hex("EEEEEE"));
+}
+
+void ECGuideTaskCustomerListPopCell::dataFill(const QNBaseModelPtr &model)
+{
+    auto row = std::static_pointer_cast<ECGuideTaskCustomerPopListModel>(model);
+    m_title->setText(row ? row->title : QString());
+    m_line->setVisible(!row || !row->isHideUnderLine);
+}
+
+void ECGuideTaskCustomerListPopCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    m_title->setGeometry(20, 0, qMax(0, width() - 40), height() - 1);
+    m_line->setGeometry(20, height() - 1, qMax(0, width() - 40), 1);
+}
