@@ -4,6 +4,7 @@
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxCustomerBook.h"
+#include "SandboxCustomerStatus.h"
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
@@ -481,6 +482,7 @@ struct SandboxGateway::Private
     SandboxCustomerPoints customerPoints{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
+    SandboxCustomerStatus customerStatus{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
@@ -604,6 +606,10 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     customerAccounts.setPointRecords([this](qint64 wid) { return customerPoints.pointRecords(wid); });
     services.append(&identityCards);
     services.append(&cashierGuides);
+    services.append(&customerStatus);
+    // The status check knows counter-opened cards; a customer's scan reaches the device as a push.
+    customerStatus.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
+    customerStatus.attach([this] { return address(); }, &pushes);
     services.append(&storeStock);
     services.append(&pickupSites);
     services.append(&orderShipping);
