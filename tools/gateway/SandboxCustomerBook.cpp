@@ -589,8 +589,15 @@ QJsonObject SandboxCustomerBook::Private::lookup(const QJsonObject &param, const
             break;
         }
     }
-    if (!found)
+    if (!found) {
+        // The pickers of counter billing and recharge also find the store's counter members.
+        if (bookInteger(param.value(QStringLiteral("searchType"))) == 1) {
+            const QJsonObject member = SandboxCustomerBook::counterMember(fixturesDir, store, code, mobile);
+            if (!member.isEmpty())
+                return SandboxJsonText::success(member);
+        }
         return bookError(NoCustomerCode, QStringLiteral("未查询到该客户"));
+    }
     const QString guide = found->value(QStringLiteral("guiderWid")).toString();
     const bool storeSearch = bookInteger(param.value(QStringLiteral("searchType"))) == 1;
     if (!storeSearch && !bookHolds(*book, store, QLatin1String(StoreWideRight)) && guide != sessionWid)
@@ -704,4 +711,36 @@ bool SandboxCustomerBook::canSee(const QString &fixturesDir, const RequestContex
 bool SandboxCustomerBook::storeHolds(const QString &fixturesDir, const QString &storeId, const QString &code)
 {
     return !code.isEmpty() && bookHolds(*bookFixtures(fixturesDir), storeId, code);
+}
+
+QJsonObject SandboxCustomerBook::counterMember(const QString &fixturesDir, const QString &storeId, const QString &widOrCode,
+                                               const QString &mobileNo)
+{
+    const QDir dir(fixturesDir);
+    const QJsonObject billing = bookReadFile(dir.filePath(QStringLiteral("billing_customers.json")));
+    QSet<qint64> billable;
+    for (const QJsonValue &wid : billing.value(QStringLiteral("stores")).toObject().value(storeId).toArray())
+        billable.insert(qint64(wid.toDouble()));
+    const QJsonObject settlement = bookReadFile(dir.filePath(QStringLiteral("settlement.json")));
+    for (const QJsonValue &each : settlement.value(QStringLiteral("customers")).toArray()) {
+        const QJsonObject record = each.toObject();
+        const qint64 wid = bookInteger(record.value(QStringLiteral("wid"))).value_or(0);
+        if (wid <= 0 || !billable.contains(wid))
+            continue;
+        const QString phone = record.value(QStringLiteral("phone")).toString();
+        const bool byCode = !widOrCode.isEmpty()
+            && (widOrCode == QString::number(wid) || widOrCode == QStringLiteral("QNCUST") + QString::number(wid));
+        const bool byPhone = widOrCode.isEmpty() && !mobileNo.isEmpty() && phone == mobileNo;
+        if (!byCode && !byPhone)
+            continue;
+        return QJsonObject{{"wid", wid},
+                           {"nickname", record.value(QStringLiteral("nickname"))},
+                           {"phone", phone},
+                           {"membership", true},
+                           {"isMembership", true},
+                           {"bindGuide", false},
+                           {"guideWid", QString()},
+                           {"guideName", QString()}};
+    }
+    return {};
 }

@@ -32,6 +32,7 @@
 //   "ZODud.guideCustomer.checkUpgradeStatus" (no parameters): {"status"}: the tag system in
 //       force, 2 the tag system 2.0 (fixtures), 1 the old one; setUpgradeStatus() switches it.
 //   "ZODud.guideCustomer.sampleUserInfo" {"searchWid" (a scanned code "QNCUST<wid>" or a wid),
+//       (with "searchType" 1 also the store's counter members: counterMember())
 //       "mobileNo", "searchType"}: the customer {"wid", "nickname", "phone", "headUrl",
 //       "membership", "bindGuide", "guideWid", "guideName", …}. With "searchType" 1 (the
 //       billing and recharge pickers) any customer of the acting store is found; otherwise only
@@ -110,6 +111,12 @@ public:
     // store-wide right "zoDud#work.customermanage#all", else only the customers whose guide is
     // the session's wid.
     static bool canSee(const QString &fixturesDir, const RequestContext &request, qint64 wid);
+    // A counter member of the store: one of its billable customers ("billing_customers.json")
+    // whose record the counter keeps ("settlement.json" customers, such as 5001001 积分会员
+    // 13900000001), found by wid or code, else by phone, as the look-up answers it; empty when
+    // none. The pickers' look-up (searchType 1) finds them when the book does not.
+    static QJsonObject counterMember(const QString &fixturesDir, const QString &storeId, const QString &widOrCode,
+                                     const QString &mobileNo);
     // Whether the permission table (paths/manage/user/getWorkbenchAuthKey.json) gives the store
     // this code (one whole entry of its list, not a part of one).
     static bool storeHolds(const QString &fixturesDir, const QString &storeId, const QString &code);

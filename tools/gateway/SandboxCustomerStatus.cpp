@@ -76,7 +76,12 @@ QJsonObject SandboxCustomerStatus::statusCheck(const RequestContext &request) co
         return answerType(kStatusNotOpen);
 
     const QJsonObject customer = SandboxCustomerBook::customer(m_fixturesDir, wid);
-    if (customer.isEmpty() || customer.value(QStringLiteral("storeId")).toString() != store)
+    if (customer.isEmpty()) {
+        // The counter's own members (not in the book) serve either scene.
+        const QJsonObject member = SandboxCustomerBook::counterMember(m_fixturesDir, store, QString::number(wid), QString());
+        return answerType(member.isEmpty() ? kStatusUnknown : kStatusUsable);
+    }
+    if (customer.value(QStringLiteral("storeId")).toString() != store)
         return answerType(kStatusUnknown);
     if (!SandboxCustomerBook::canSee(m_fixturesDir, request, wid))
         return SandboxJsonText::error(NotVisibleCode, QStringLiteral("该客户不是您的客户，无法查看"));

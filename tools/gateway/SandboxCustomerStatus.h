@@ -36,7 +36,8 @@ class SandboxPushQueue;
 // {"scannerList": [the customer as the look-up answers it]}.
 //
 // Fixture customers (customers.json): 1001 a member bound to guide 10006, 1002 a member bound to
-// no guide, 1003 without a phone, 1006 no member, 1008 frozen ("frozen" among its filters).
+// no guide, 1003 without a phone, 1006 no member, 1008 frozen ("frozen" among its filters); the
+// store's counter members (SandboxCustomerBook::counterMember, e.g. 5001001) may be used.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
 class SandboxCustomerStatus : public SandboxService

@@ -3,6 +3,7 @@
 // codes for the customer's scan and the 4003 push carrying a scanned customer.
 
 #include "QNTestMain.h"
+#include "SandboxCustomerBook.h"
 #include "SandboxCustomerStatus.h"
 #include "SandboxGateway.h"
 #include "SandboxPushQueue.h"
@@ -53,6 +54,7 @@ private slots:
         QTest::newRow("no member") << "7001" << "10006" << qint64(1006) << 1 << 2;
         QTest::newRow("no phone") << "7001" << "10006" << qint64(1003) << 2 << 3;
         QTest::newRow("frozen") << "7001" << "10006" << qint64(1008) << 2 << 4;
+        QTest::newRow("counter member") << "7001" << "10006" << qint64(5001001) << 2 << 0;
         QTest::newRow("nobody") << "7001" << "10006" << qint64(999999) << 2 << 1;
         QTest::newRow("another store's customer") << "7001" << "10006" << qint64(2001) << 2 << 1;
         QTest::newRow("store without the counter") << "7003" << "10006" << qint64(1001) << 1 << 5;
@@ -97,6 +99,40 @@ private slots:
         QCOMPARE(statusCode(answer), code);
         QVERIFY(!answer.value("errmsg").toString().isEmpty());
         QVERIFY(!answer.value("data").toObject().contains("errorType"));
+    }
+
+    // The pickers' look-up: the bound guide, none for an unbound customer, and the counter's
+    // own members (found only by the pickers' search type).
+    void pickerLookUp_data()
+    {
+        QTest::addColumn<QJsonObject>("param");
+        QTest::addColumn<qint64>("wid");
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<QString>("guideName");
+        QTest::newRow("bound") << QJsonObject{{"mobileNo", "13900001001"}, {"searchType", 1}} << qint64(1001) << true << "导购小王";
+        QTest::newRow("unbound") << QJsonObject{{"mobileNo", "13900001002"}, {"searchType", 1}} << qint64(1002) << false << "";
+        QTest::newRow("counter member") << QJsonObject{{"mobileNo", "13900000001"}, {"searchType", 1}} << qint64(5001001) << false
+                                        << "";
+        QTest::newRow("counter member by wid") << QJsonObject{{"searchWid", 5001001}, {"searchType", 1}} << qint64(5001001)
+                                               << false << "";
+        QTest::newRow("counter member, other search") << QJsonObject{{"mobileNo", "13900000001"}} << qint64(0) << false << "";
+        QTest::newRow("nobody") << QJsonObject{{"mobileNo", "13900009999"}, {"searchType", 1}} << qint64(0) << false << "";
+    }
+    void pickerLookUp()
+    {
+        QFETCH(QJsonObject, param);
+        QFETCH(qint64, wid);
+        QFETCH(bool, bound);
+        QFETCH(QString, guideName);
+        SandboxCustomerBook book(SandboxGateway::defaultFixturesDir());
+        param.insert("storeId", "7001");
+        const QJsonObject answer = book.answer(QStringLiteral("ZODud.guideCustomer.sampleUserInfo"), {{"param", param}},
+                                               QStringLiteral("10006"));
+        const QJsonObject data = answer.value("data").toObject();
+        QCOMPARE(statusCode(answer), wid ? QStringLiteral("0") : QStringLiteral("32001"));
+        QCOMPARE(data.value("wid").toInteger(), wid);
+        QCOMPARE(data.value("bindGuide").toBool(), bound);
+        QCOMPARE(data.value("guideName").toString(), guideName);
     }
 
     void cardOpenedLaterMakesAMember()
