@@ -141,7 +141,7 @@ void addOpenMembers(QNWalk &walk)
              // its row offers "开通会员", which opens the opening for her.
              [&walk] { walk.tap(QNWalk::rightBarButtonOf(walk.visibleNamed("ECOpenBillShoppingCartViewController"))); });
     walk.add(QStringLiteral("open-membership page with its card offers"),
-             [&walk] { return omWalkTile(omWalkPage(walk), kOmWalkCardTemplate) != nullptr; },
+             [&walk] { return !walk.passInterruptions() && omWalkTile(omWalkPage(walk), kOmWalkCardTemplate) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("open-members"));
                  ECOpenMembersController *page = omWalkPage(walk);

@@ -409,8 +409,11 @@ void addBillingToCollection(QNWalk &walk)
          }},
         {QStringLiteral("billing cart page with its customer"),
          [&walk] {
+             // The picker in between is answered by the walk's cashier (addCustomerPicker).
+             if (walk.passInterruptions())
+                 return false;
              QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
-             return QNWalk::settled(page) && QNWalk::showsText(page, QStringLiteral("积分会员"));
+             return QNWalk::settled(page) && QNWalk::topOf(page) == page && QNWalk::showsText(page, QStringLiteral("积分会员"));
          },
          [&walk] { QNWalk::pop(walk.visibleNamed("ECOpenBillShoppingCartViewController")); }},
         // The counter sale's end: settle from the mini cart, look at the coupons and the
@@ -518,8 +521,11 @@ void addCashSaleAndGoods(QNWalk &walk)
          }},
         {QStringLiteral("billing cart page with the customer for the cash sale"),
          [&walk] {
+             if (walk.passInterruptions())
+                 return false;
              QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
-             return QNWalk::settled(page) && QNWalk::showsText(page, QStringLiteral("积分会员")) && billingSettleButtonOf(page);
+             return QNWalk::settled(page) && QNWalk::topOf(page) == page && QNWalk::showsText(page, QStringLiteral("积分会员"))
+                 && billingSettleButtonOf(page);
          },
          [&walk] { walk.tap(billingSettleButtonOf(walk.visibleNamed("ECOpenBillShoppingCartViewController"))); }},
         {QStringLiteral("settlement page for the cash sale"),
