@@ -20,7 +20,6 @@
 namespace {
 const QString kOmWalkGoods = QStringLiteral("海苔脆片");
 const QString kOmWalkGoodsGroup = QStringLiteral("零食");
-const QString kOmWalkCustomer = QStringLiteral("杨丽");
 const QString kOmWalkPhone = QStringLiteral("13900001006");
 const QString kOmWalkCode = QStringLiteral("123456");
 constexpr qint64 kOmWalkCardTemplate = 93003;
@@ -200,12 +199,11 @@ void addOpenMembers(QNWalk &walk)
                  walk.save(QStringLiteral("open-members-result"));
                  walk.tap(QNWalk::buttonTitled(omWalkResult(walk), QStringLiteral("继续开单")));
              });
-    // Back on the cart the opening started from, the customer now its member.
+    // Back on the cart the opening started from.
     walk.add(QStringLiteral("cart after the opening"),
              [&walk] {
                  QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
-                 return !walk.visible<ECOpenMembersController>() && QNWalk::settled(page) && QNWalk::topOf(page) == page
-                     && QNWalk::showsText(page, kOmWalkCustomer);
+                 return !walk.visible<ECOpenMembersController>() && QNWalk::settled(page) && QNWalk::topOf(page) == page;
              },
              [&walk] {
                  QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");

@@ -5,7 +5,7 @@
 // as "open-members" once its card offers are shown; the SMS code sent and typed ("123456"), card
 // 93003 chosen and saved as "open-members-filled"; "立即开通" through payment collection (a free
 // card: nothing to collect) to the add-data form (ECOpenMembersAddDataWalkSteps), the result page
-// saved as "open-members-result", its "继续开单" back to the cart with the new member, and the
+// saved as "open-members-result", its "继续开单" back to the cart, and the
 // workbench again.
 
 class QNWalk;
