@@ -96,7 +96,7 @@ void composeWalk(QNWalk &walk)
         walk.tap(card->cancelButton());
         return true;
     });
-    ECTransactionWalkSteps::installCustomerPicker();
+    ECTransactionWalkSteps::addCustomerPicker(walk);
 
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);

@@ -589,16 +589,28 @@ QJsonObject SandboxCustomerBook::Private::lookup(const QJsonObject &param, const
             break;
         }
     }
-    if (!found)
+    if (!found) {
+        // The pickers of counter billing and recharge also find the store's counter members.
+        if (bookInteger(param.value(QStringLiteral("searchType"))) == 1) {
+            const QJsonObject member = SandboxCustomerBook::counterMember(fixturesDir, store, code, mobile);
+            if (!member.isEmpty())
+                return SandboxJsonText::success(member);
+        }
         return bookError(NoCustomerCode, QStringLiteral("未查询到该客户"));
+    }
     const QString guide = found->value(QStringLiteral("guiderWid")).toString();
     const bool storeSearch = bookInteger(param.value(QStringLiteral("searchType"))) == 1;
     if (!storeSearch && !bookHolds(*book, store, QLatin1String(StoreWideRight)) && guide != sessionWid)
         return bookError(NotVisibleCode, QStringLiteral("该客户不是您的客户，无法查看"));
     QJsonObject data = bookRow(current(*found, memberCheck()));
-    data.insert(QStringLiteral("bindGuide"), !guide.isEmpty());
-    data.insert(QStringLiteral("guideWid"), guide);
-    data.insert(QStringLiteral("guideName"), found->value(QStringLiteral("guiderName")));
+    // A customer may be served by a guide without being bound to one ("boundGuide" false among
+    // the fixture's filters): the look-up then names no guide, as the platform answers an
+    // unbound customer.
+    const bool bound = !guide.isEmpty()
+        && found->value(QStringLiteral("filters")).toObject().value(QStringLiteral("boundGuide")).toBool(true);
+    data.insert(QStringLiteral("bindGuide"), bound);
+    data.insert(QStringLiteral("guideWid"), bound ? guide : QString());
+    data.insert(QStringLiteral("guideName"), bound ? found->value(QStringLiteral("guiderName")).toString() : QString());
     return SandboxJsonText::success(data);
 }
 
@@ -699,4 +711,36 @@ bool SandboxCustomerBook::canSee(const QString &fixturesDir, const RequestContex
 bool SandboxCustomerBook::storeHolds(const QString &fixturesDir, const QString &storeId, const QString &code)
 {
     return !code.isEmpty() && bookHolds(*bookFixtures(fixturesDir), storeId, code);
+}
+
+QJsonObject SandboxCustomerBook::counterMember(const QString &fixturesDir, const QString &storeId, const QString &widOrCode,
+                                               const QString &mobileNo)
+{
+    const QDir dir(fixturesDir);
+    const QJsonObject billing = bookReadFile(dir.filePath(QStringLiteral("billing_customers.json")));
+    QSet<qint64> billable;
+    for (const QJsonValue &wid : billing.value(QStringLiteral("stores")).toObject().value(storeId).toArray())
+        billable.insert(qint64(wid.toDouble()));
+    const QJsonObject settlement = bookReadFile(dir.filePath(QStringLiteral("settlement.json")));
+    for (const QJsonValue &each : settlement.value(QStringLiteral("customers")).toArray()) {
+        const QJsonObject record = each.toObject();
+        const qint64 wid = bookInteger(record.value(QStringLiteral("wid"))).value_or(0);
+        if (wid <= 0 || !billable.contains(wid))
+            continue;
+        const QString phone = record.value(QStringLiteral("phone")).toString();
+        const bool byCode = !widOrCode.isEmpty()
+            && (widOrCode == QString::number(wid) || widOrCode == QStringLiteral("QNCUST") + QString::number(wid));
+        const bool byPhone = widOrCode.isEmpty() && !mobileNo.isEmpty() && phone == mobileNo;
+        if (!byCode && !byPhone)
+            continue;
+        return QJsonObject{{"wid", wid},
+                           {"nickname", record.value(QStringLiteral("nickname"))},
+                           {"phone", phone},
+                           {"membership", true},
+                           {"isMembership", true},
+                           {"bindGuide", false},
+                           {"guideWid", QString()},
+                           {"guideName", QString()}};
+    }
+    return {};
 }

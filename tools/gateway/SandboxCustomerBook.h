@@ -32,6 +32,7 @@
 //   "ZODud.guideCustomer.checkUpgradeStatus" (no parameters): {"status"}: the tag system in
 //       force, 2 the tag system 2.0 (fixtures), 1 the old one; setUpgradeStatus() switches it.
 //   "ZODud.guideCustomer.sampleUserInfo" {"searchWid" (a scanned code "QNCUST<wid>" or a wid),
+//       (with "searchType" 1 also the store's counter members: counterMember())
 //       "mobileNo", "searchType"}: the customer {"wid", "nickname", "phone", "headUrl",
 //       "membership", "bindGuide", "guideWid", "guideName", …}. With "searchType" 1 (the
 //       billing and recharge pickers) any customer of the acting store is found; otherwise only
@@ -64,7 +65,8 @@
 // 1001–1025, guide 10006 for 1001–1008, guide 10007 for the rest; store 7002 (10006 acting as
 // guide): 2001–2012 guide 10006's own, 2013–2020 guide 10008's. Edge cases: 1001 carries tag kinds
 // 1–5 and every operation field, 1003 has no phone and no last trade, 1004's name holds markup,
-// 1005 sends only "nickName", 2006 has no phone; even customers send "lastConsumeTime" in
+// 1005 sends only "nickName", 2006 has no phone, 1002 is served by guide 10006 but bound to no
+// guide (the look-up answers "bindGuide" false), 1008 is frozen (SandboxCustomerStatus); even customers send "lastConsumeTime" in
 // milliseconds, odd ones in seconds. Non-members have card rank "-1". Groups 3001–3020 are store
 // 7001's (1001–1010 are in 3005), 3021–3025 store 7002's; task 9102 appoints 1001–1012, task
 // 9101 appoints 2001–2006 and 2013–2015. Codes are "QNCUST<wid>".
@@ -109,6 +111,12 @@ public:
     // store-wide right "zoDud#work.customermanage#all", else only the customers whose guide is
     // the session's wid.
     static bool canSee(const QString &fixturesDir, const RequestContext &request, qint64 wid);
+    // A counter member of the store: one of its billable customers ("billing_customers.json")
+    // whose record the counter keeps ("settlement.json" customers, such as 5001001 积分会员
+    // 13900000001), found by wid or code, else by phone, as the look-up answers it; empty when
+    // none. The pickers' look-up (searchType 1) finds them when the book does not.
+    static QJsonObject counterMember(const QString &fixturesDir, const QString &storeId, const QString &widOrCode,
+                                     const QString &mobileNo);
     // Whether the permission table (paths/manage/user/getWorkbenchAuthKey.json) gives the store
     // this code (one whole entry of its list, not a part of one).
     static bool storeHolds(const QString &fixturesDir, const QString &storeId, const QString &code);

@@ -4,6 +4,7 @@
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxCustomerBook.h"
+#include "SandboxCustomerStatus.h"
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
@@ -485,6 +486,7 @@ struct SandboxGateway::Private
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxCustomerMaintenance customerMaintenance{fixturesDir};
+    SandboxCustomerStatus customerStatus{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
@@ -609,6 +611,10 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&identityCards);
     services.append(&cashierGuides);
     services.append(&customerMaintenance);
+    services.append(&customerStatus);
+    // The status check knows counter-opened cards; a customer's scan reaches the device as a push.
+    customerStatus.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
+    customerStatus.attach([this] { return address(); }, &pushes);
     services.append(&storeStock);
     services.append(&pickupSites);
     services.append(&orderShipping);

@@ -20,10 +20,8 @@
 namespace {
 const QString kOmWalkGoods = QStringLiteral("海苔脆片");
 const QString kOmWalkGoodsGroup = QStringLiteral("零食");
-const QString kOmWalkCustomer = QStringLiteral("杨丽");
 const QString kOmWalkPhone = QStringLiteral("13900001006");
 const QString kOmWalkCode = QStringLiteral("123456");
-const QString kOmWalkQuestion = QStringLiteral("仅限会员下单，是否为客户开通会员？");
 constexpr qint64 kOmWalkCardTemplate = 93003;
 
 QWidget *omWalkGoodsTab(const QNWalk &walk)
@@ -78,15 +76,6 @@ QLabel *omWalkCartLabel(QWidget *page, const char *name)
 {
     QWidget *bar = omWalkMiniCart(page);
     return bar ? bar->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr;
-}
-
-// The settlement page settled on top with its collect button reachable.
-QWidget *omWalkCollectButton(const QNWalk &walk)
-{
-    QWidget *page = walk.visibleNamed("ECOpenBillSettlementViewController");
-    if (!QNWalk::settled(page) || QNWalk::topOf(page) != page)
-        return nullptr;
-    return QNWalk::buttonTitled(walk.visibleNamed("ECSettlementReceivablesCell"), QStringLiteral("收款"));
 }
 
 // The open-membership page once its card offers are laid out and nothing loads over it.
@@ -147,26 +136,11 @@ void addOpenMembers(QNWalk &walk)
                  QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
                  return QNWalk::settled(page) && omWalkShowsGoods(page, kOmWalkGoods);
              },
-             // The stand-in picker chooses the customer the walk named before.
+             // The customer picker finds the customer the walk named before: no member, so
+             // its row offers "开通会员", which opens the opening for her.
              [&walk] { walk.tap(QNWalk::rightBarButtonOf(walk.visibleNamed("ECOpenBillShoppingCartViewController"))); });
-    walk.add(QStringLiteral("members-only cart page with its customer"),
-             [&walk] {
-                 QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
-                 QWidget *bar = omWalkMiniCart(page);
-                 return QNWalk::settled(page) && QNWalk::showsText(page, kOmWalkCustomer) && bar
-                     && QNWalk::buttonTitled(bar, QStringLiteral("结算"), true);
-             },
-             [&walk] {
-                 QWidget *bar = omWalkMiniCart(walk.visibleNamed("ECOpenBillShoppingCartViewController"));
-                 walk.tap(QNWalk::buttonTitled(bar, QStringLiteral("结算"), true));
-             });
-    walk.add(QStringLiteral("members-only settlement"), [&walk] { return omWalkCollectButton(walk) != nullptr; },
-             [&walk] { walk.tap(omWalkCollectButton(walk)); });
-    walk.add(QStringLiteral("the settlement's membership question"),
-             [&walk] { return QNWalk::showsText(walk.window(), kOmWalkQuestion) && QNWalk::buttonTitled(walk.window(), QStringLiteral("确认")); },
-             [&walk] { walk.tap(QNWalk::buttonTitled(walk.window(), QStringLiteral("确认"))); });
     walk.add(QStringLiteral("open-membership page with its card offers"),
-             [&walk] { return omWalkTile(omWalkPage(walk), kOmWalkCardTemplate) != nullptr; },
+             [&walk] { return !walk.passInterruptions() && omWalkTile(omWalkPage(walk), kOmWalkCardTemplate) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("open-members"));
                  ECOpenMembersController *page = omWalkPage(walk);
@@ -225,11 +199,14 @@ void addOpenMembers(QNWalk &walk)
                  walk.save(QStringLiteral("open-members-result"));
                  walk.tap(QNWalk::buttonTitled(omWalkResult(walk), QStringLiteral("继续开单")));
              });
-    // Back on the settlement the opening started from, the customer now a member.
-    walk.add(QStringLiteral("settlement after the opening"),
-             [&walk] { return !walk.visible<ECOpenMembersController>() && omWalkCollectButton(walk) != nullptr; },
+    // Back on the cart the opening started from.
+    walk.add(QStringLiteral("cart after the opening"),
              [&walk] {
-                 QWidget *page = walk.visibleNamed("ECOpenBillSettlementViewController");
+                 QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
+                 return !walk.visible<ECOpenMembersController>() && QNWalk::settled(page) && QNWalk::topOf(page) == page;
+             },
+             [&walk] {
+                 QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
                  if (auto *nav = QNNavigationViewController::navigationControllerOf(page))
                      nav->popToRootViewControllerAnimated(false);
              });

@@ -1,12 +1,12 @@
 #pragma once
 // The membership road in the screens walk, from counter billing: the members-only goods 80009
-// (海苔脆片) for customer 1006 (杨丽, not a member; the stand-in picker chooses her when a step
-// before has named her for its next pick), "结算" and "收款", the settlement's question
-// "仅限会员下单，是否为客户开通会员？" confirmed, the open-membership page saved as "open-members"
-// once its card offers are shown; the SMS code sent and typed ("123456"), card 93003 chosen and
-// saved as "open-members-filled"; "立即开通" through payment collection (a free card: nothing
-// to collect) to the add-data form (ECOpenMembersAddDataWalkSteps), the result page saved as
-// "open-members-result", its "继续开单" back to the settlement, and the workbench again.
+// (海苔脆片) in the cart, the cart's customer picker finding customer 1006 (杨丽, not a member,
+// named by a step before for the next pick) and its "开通会员", the open-membership page saved
+// as "open-members" once its card offers are shown; the SMS code sent and typed ("123456"), card
+// 93003 chosen and saved as "open-members-filled"; "立即开通" through payment collection (a free
+// card: nothing to collect) to the add-data form (ECOpenMembersAddDataWalkSteps), the result page
+// saved as "open-members-result", its "继续开单" back to the cart, and the
+// workbench again.
 
 class QNWalk;
 

@@ -93,12 +93,14 @@ void addDeliverySale(QNWalk &walk)
          }},
         {QStringLiteral("delivery sale cart page"),
          [&walk] { return QNWalk::settled(walk.visibleNamed("ECOpenBillShoppingCartViewController")); },
-         // The walk's customer picker chooses the member with addresses.
+         // The customer picker: the walk's cashier finds the member with addresses there.
          [&walk] { walk.tap(QNWalk::rightBarButtonOf(walk.visibleNamed("ECOpenBillShoppingCartViewController"))); }},
         {QStringLiteral("delivery sale cart with its customer"),
          [&walk] {
+             if (walk.passInterruptions())
+                 return false;
              QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
-             return QNWalk::settled(page) && QNWalk::showsText(page, QStringLiteral("积分会员"));
+             return QNWalk::settled(page) && QNWalk::topOf(page) == page && QNWalk::showsText(page, QStringLiteral("积分会员"));
          },
          [&walk] {
              QWidget *bar = ECWalkBillingPage::miniCart(walk.visibleNamed("ECOpenBillShoppingCartViewController"));

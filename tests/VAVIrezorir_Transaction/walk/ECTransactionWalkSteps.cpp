@@ -2,12 +2,11 @@
 
 #include "ECOpenBillSingleGoodsCell.h"
 #include "ECWalkBillingPage.h"
-#include "ECWalkCustomerPicker.h"
 #include "PZImageView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNBasePageController.h"
+#include "QNBaseViewController.h"
 #include "QNBarButtonItem.h"
-#include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -17,6 +16,8 @@
 #include "UIImageView_QNExtension.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,6 +26,20 @@
 #include <algorithm>
 
 namespace {
+// The number the next customer pick types; empty: the counter's member.
+QString &txWalkNextPick()
+{
+    static QString next;
+    return next;
+}
+
+// The picker is still asking the server (its loading view is up).
+bool txWalkPickerBusy(QWidget *picker)
+{
+    auto *page = qobject_cast<QNBaseViewController *>(picker);
+    return !page || page->isLoadingShown();
+}
+
 void txWalkAddAll(QNWalk &walk, const QList<QNWalk::Step> &steps)
 {
     for (const QNWalk::Step &step : steps)
@@ -183,17 +198,47 @@ QWidget *billingSettleButtonOf(QWidget *page)
 
 namespace ECTransactionWalkSteps {
 
-void installCustomerPicker()
+void addCustomerPicker(QNWalk &walk)
 {
-    const QString picker = QString::fromLatin1(ECWalkCustomerPicker::PageName);
-    if (!QNClassRegistry::instance().contains(picker))
-        QNClassRegistry::instance().registerClass<ECWalkCustomerPicker>(picker);
+    walk.addInterruption([&walk] {
+        QWidget *picker = walk.visibleNamed("ECSettlementSelectCustomerViewController");
+        if (!QNWalk::settled(picker) || QNWalk::topOf(picker) != picker || txWalkPickerBusy(picker))
+            return false;
+        if (picker->property("txWalkSearched").toString().isEmpty()) {
+            auto *field = picker->findChild<QLineEdit *>();
+            QWidget *search = QNWalk::buttonTitled(picker, QStringLiteral("搜索"));
+            if (!field || !search)
+                return false;
+            const QString number = txWalkNextPick().isEmpty() ? QStringLiteral("13900000001") : txWalkNextPick();
+            txWalkNextPick().clear();
+            picker->setProperty("txWalkSearched", number);
+            walk.type(field, number);
+            walk.tap(search);
+            return true;
+        }
+        QLabel *button = nullptr;
+        for (QLabel *label : picker->findChildren<QLabel *>(QStringLiteral("selectButton"))) {
+            if (label->isVisible())
+                button = label;
+        }
+        if (!button || picker->property("txWalkChosen").toBool())
+            return false;
+        static bool saved = false;
+        if (!saved) {
+            saved = true;
+            walk.save(QStringLiteral("customer-picker"));
+        }
+        picker->setProperty("txWalkChosen", true);
+        walk.tap(button);
+        return true;
+    });
 }
 
 void addNextCustomerPick(QNWalk &walk, qint64 wid, const QString &nickname, const QString &mobileNo)
 {
+    Q_UNUSED(wid);
     walk.add(QStringLiteral("next customer pick: %1").arg(nickname), [] { return true; },
-             [wid, nickname, mobileNo] { ECWalkCustomerPicker::setNextPick(wid, nickname, mobileNo); });
+             [mobileNo] { txWalkNextPick() = mobileNo; });
 }
 
 void addOrderManagement(QNWalk &walk)
@@ -359,13 +404,16 @@ void addBillingToCollection(QNWalk &walk)
          },
          [&walk] {
              walk.save(QStringLiteral("billing-cart-page"));
-             // The customer picker (the walk's stand-in): the member with coupons.
+             // The customer picker: the member with coupons.
              walk.tap(QNWalk::rightBarButtonOf(walk.visibleNamed("ECOpenBillShoppingCartViewController")));
          }},
         {QStringLiteral("billing cart page with its customer"),
          [&walk] {
+             // The picker in between is answered by the walk's cashier (addCustomerPicker).
+             if (walk.passInterruptions())
+                 return false;
              QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
-             return QNWalk::settled(page) && QNWalk::showsText(page, QStringLiteral("积分会员"));
+             return QNWalk::settled(page) && QNWalk::topOf(page) == page && QNWalk::showsText(page, QStringLiteral("积分会员"));
          },
          [&walk] { QNWalk::pop(walk.visibleNamed("ECOpenBillShoppingCartViewController")); }},
         // The counter sale's end: settle from the mini cart, look at the coupons and the
@@ -473,8 +521,11 @@ void addCashSaleAndGoods(QNWalk &walk)
          }},
         {QStringLiteral("billing cart page with the customer for the cash sale"),
          [&walk] {
+             if (walk.passInterruptions())
+                 return false;
              QWidget *page = walk.visibleNamed("ECOpenBillShoppingCartViewController");
-             return QNWalk::settled(page) && QNWalk::showsText(page, QStringLiteral("积分会员")) && billingSettleButtonOf(page);
+             return QNWalk::settled(page) && QNWalk::topOf(page) == page && QNWalk::showsText(page, QStringLiteral("积分会员"))
+                 && billingSettleButtonOf(page);
          },
          [&walk] { walk.tap(billingSettleButtonOf(walk.visibleNamed("ECOpenBillShoppingCartViewController"))); }},
         {QStringLiteral("settlement page for the cash sale"),

@@ -15,10 +15,13 @@ class QNWalk;
 class QWidget;
 
 namespace ECTransactionWalkSteps {
-// Stands in for the customer picker page while the walk runs (the customer module opens the
-// picker by class name and does not build it), unless a real picker page is registered.
-void installCustomerPicker();
-// A step that has the stand-in picker choose this book customer at its next pick (only that one).
+// Whenever the customer picker ("选择客户") comes up, chooses a customer on it as a cashier
+// does: types the number (the counter's member with points and coupons, 13900000001, unless a
+// step named another for this pick), taps "搜索", waits for the customer row and taps its button
+// ("选择", or "开通会员" for a customer who is no member). The first pick saves
+// "customer-picker".
+void addCustomerPicker(QNWalk &walk);
+// A step that has the next pick (only that one) choose the customer of this number.
 void addNextCustomerPick(QNWalk &walk, qint64 wid, const QString &nickname, const QString &mobileNo);
 // Order management as the workbench's counter opened it, to the detail of its first order.
 void addOrderManagement(QNWalk &walk);

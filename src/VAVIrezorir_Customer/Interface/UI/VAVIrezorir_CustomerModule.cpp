@@ -39,6 +39,7 @@
 #include "ECSelectScanViewController.h"
 #include "ECSendCouponsFailedListController.h"
 #include "ECSendGoodsToCustomerController.h"
+#include "ECSettlementSelectCustomerViewController.h"
 #include "ECSprovinDetailViewController.h"
 #include "ECTransactionDetailsViewController.h"
 #include "ECTaggingViewController.h"
@@ -78,6 +79,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
     registry.registerClass<ECSendCouponsFailedListController>();
+    registry.registerClass<ECSettlementSelectCustomerViewController>();
     registry.registerClass<ECQueryMemberViewController>();
     // The detail page's behaviour and booking tabs.
     registry.registerClass<ECCustomerDetailBehaviorRecordList>();
