@@ -41,6 +41,7 @@
 #include "SandboxCustomerInfo.h"
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
+#include "SandboxRecharge.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
 #include "SandboxNewRetailArchives.h"
@@ -481,6 +482,7 @@ struct SandboxGateway::Private
     SandboxCustomerPoints customerPoints{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
+    SandboxRecharge recharge{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
@@ -604,6 +606,12 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     customerAccounts.setPointRecords([this](qint64 wid) { return customerPoints.pointRecords(wid); });
     services.append(&identityCards);
     services.append(&cashierGuides);
+    services.append(&recharge);
+    // A recharge confirm order names the store's cashier guides; its commit must carry the
+    // order's amount, and a paid one raises the customer's balance.
+    recharge.setGuideSource([this](const QString &storeId) { return cashierGuides.guides(storeId); });
+    payments.setRechargeOrders([this](const QString &key) { return recharge.orderCents(key); },
+                               [this](const QString &key) { recharge.markPaid(key); });
     services.append(&storeStock);
     services.append(&pickupSites);
     services.append(&orderShipping);
