@@ -360,43 +360,42 @@ double ECRechargeController::tableViewHeightForFooterInSection(QNTableView *, in
     return section == 3 && !rechargeViewModel()->activityList.isEmpty() ? RcStyle::kSectionGap : RcStyle::kNoFooter;
 }
 
-QWidget *ECRechargeController::spacer(int section)
+QWidget *ECRechargeController::spacer(QNTableView *table)
 {
-    while (m_spacers.size() <= section)
-        m_spacers.append(QPointer<QWidget>());
-    if (!m_spacers[section]) {
-        auto *view = new QWidget(this);
+    const QString identifier = QStringLiteral("rechargeSpacer");
+    QWidget *view = table->dequeueReusableHeaderFooterViewWithIdentifier(identifier);
+    if (!view) {
+        view = new QWidget;
         RcStyle::paint(view, RcStyle::theme("kAssist_sex"));
-        m_spacers[section] = view;
+        QNTableView::setHeaderFooterReuseIdentifier(view, identifier);
     }
-    return m_spacers[section];
+    return view;
 }
 
-QWidget *ECRechargeController::tableViewViewForHeaderInSection(QNTableView *, int section)
+QWidget *ECRechargeController::tableViewViewForHeaderInSection(QNTableView *table, int section)
 {
     if (section != 3 || rechargeViewModel()->activityList.isEmpty())
-        return spacer(section);
-    if (!m_activityHeader) {
-        m_activityHeader = new QWidget(this);
-        RcStyle::paint(m_activityHeader, RcStyle::hex("FFFFFF"));
-        auto *title = new QLabel(QStringLiteral("充值活动"), m_activityHeader);
-        title->setObjectName(QStringLiteral("rechargeGiftHeaderTitle"));
+        return spacer(table);
+    const QString identifier = QStringLiteral("ECRechargeGiftHeader");
+    QWidget *header = table->dequeueReusableHeaderFooterViewWithIdentifier(identifier);
+    if (!header) {
+        header = new QWidget;
+        header->setObjectName(identifier);
+        RcStyle::paint(header, RcStyle::hex("FFFFFF"));
+        auto *title = new QLabel(QStringLiteral("充值活动"), header);
         title->setFont(RcStyle::systemFont(15, true));
         RcStyle::setTextColor(title, RcStyle::hex(RcStyle::kTextHex));
         title->setGeometry(RcStyle::kSide, 0, 200, RcStyle::kActivityHeader);
+        QNTableView::setHeaderFooterReuseIdentifier(header, identifier);
     }
-    return m_activityHeader;
+    return header;
 }
 
-QWidget *ECRechargeController::tableViewViewForFooterInSection(QNTableView *, int section)
+QWidget *ECRechargeController::tableViewViewForFooterInSection(QNTableView *table, int section)
 {
     if (section != 3 || rechargeViewModel()->activityList.isEmpty())
         return nullptr;
-    if (!m_activityFooter) {
-        m_activityFooter = new QWidget(this);
-        RcStyle::paint(m_activityFooter, RcStyle::theme("kAssist_sex"));
-    }
-    return m_activityFooter;
+    return spacer(table);
 }
 
 void ECRechargeController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)

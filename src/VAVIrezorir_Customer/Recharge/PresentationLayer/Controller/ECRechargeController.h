@@ -86,7 +86,7 @@ private:
     void placeBottomView();
     void selectGuide();
     void selectCustomer();
-    QWidget *spacer(int section);
+    QWidget *spacer(QNTableView *table);
 
     std::unique_ptr<ECRechargeViewModel> m_viewModel;
     QPointer<ECRechargeBottomView> m_bottomView;
@@ -97,8 +97,5 @@ private:
     QPointer<QN_Title_Detail_Arrows> m_guideRow;
     QPointer<QN_Title_Detail_Arrows> m_customerRow;
     QPointer<QObject> m_recivables;
-    QList<QPointer<QWidget>> m_spacers;
-    QPointer<QWidget> m_activityHeader;
-    QPointer<QWidget> m_activityFooter;
     bool m_ready = false;
 };
