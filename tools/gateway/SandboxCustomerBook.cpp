@@ -596,9 +596,14 @@ QJsonObject SandboxCustomerBook::Private::lookup(const QJsonObject &param, const
     if (!storeSearch && !bookHolds(*book, store, QLatin1String(StoreWideRight)) && guide != sessionWid)
         return bookError(NotVisibleCode, QStringLiteral("该客户不是您的客户，无法查看"));
     QJsonObject data = bookRow(current(*found, memberCheck()));
-    data.insert(QStringLiteral("bindGuide"), !guide.isEmpty());
-    data.insert(QStringLiteral("guideWid"), guide);
-    data.insert(QStringLiteral("guideName"), found->value(QStringLiteral("guiderName")));
+    // A customer may be served by a guide without being bound to one ("boundGuide" false among
+    // the fixture's filters): the look-up then names no guide, as the platform answers an
+    // unbound customer.
+    const bool bound = !guide.isEmpty()
+        && found->value(QStringLiteral("filters")).toObject().value(QStringLiteral("boundGuide")).toBool(true);
+    data.insert(QStringLiteral("bindGuide"), bound);
+    data.insert(QStringLiteral("guideWid"), bound ? guide : QString());
+    data.insert(QStringLiteral("guideName"), bound ? found->value(QStringLiteral("guiderName")).toString() : QString());
     return SandboxJsonText::success(data);
 }
 

@@ -64,7 +64,8 @@
 // 1001–1025, guide 10006 for 1001–1008, guide 10007 for the rest; store 7002 (10006 acting as
 // guide): 2001–2012 guide 10006's own, 2013–2020 guide 10008's. Edge cases: 1001 carries tag kinds
 // 1–5 and every operation field, 1003 has no phone and no last trade, 1004's name holds markup,
-// 1005 sends only "nickName", 2006 has no phone; even customers send "lastConsumeTime" in
+// 1005 sends only "nickName", 2006 has no phone, 1002 is served by guide 10006 but bound to no
+// guide (the look-up answers "bindGuide" false), 1008 is frozen (SandboxCustomerStatus); even customers send "lastConsumeTime" in
 // milliseconds, odd ones in seconds. Non-members have card rank "-1". Groups 3001–3020 are store
 // 7001's (1001–1010 are in 3005), 3021–3025 store 7002's; task 9102 appoints 1001–1012, task
 // 9101 appoints 2001–2006 and 2013–2015. Codes are "QNCUST<wid>".

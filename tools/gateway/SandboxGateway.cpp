@@ -4,6 +4,7 @@
 #include "SandboxActivityGoods.h"
 #include "SandboxCarts.h"
 #include "SandboxCustomerBook.h"
+#include "SandboxCustomerStatus.h"
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
@@ -483,6 +484,7 @@ struct SandboxGateway::Private
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxRecharge recharge{fixturesDir};
+    SandboxCustomerStatus customerStatus{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
@@ -612,6 +614,10 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     recharge.setGuideSource([this](const QString &storeId) { return cashierGuides.guides(storeId); });
     payments.setRechargeOrders([this](const QString &key) { return recharge.orderCents(key); },
                                [this](const QString &key) { recharge.markPaid(key); });
+    services.append(&customerStatus);
+    // The status check knows counter-opened cards; a customer's scan reaches the device as a push.
+    customerStatus.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
+    customerStatus.attach([this] { return address(); }, &pushes);
     services.append(&storeStock);
     services.append(&pickupSites);
     services.append(&orderShipping);

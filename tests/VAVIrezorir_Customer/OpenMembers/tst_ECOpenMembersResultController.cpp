@@ -24,6 +24,7 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNPageHarness.h"
+#include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"

@@ -31,6 +31,7 @@
 #include "ECSelectCouponsViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendGoodsToCustomerController.h"
+#include "ECSettlementSelectCustomerViewController.h"
 #include "ECSprovinDetailViewController.h"
 #include "ECTransactionDetailsViewController.h"
 #include "ECTaggingViewController.h"
@@ -60,6 +61,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
+    registry.registerClass<ECSettlementSelectCustomerViewController>();
     registry.registerClass<ECQueryMemberViewController>();
     // The detail page's behaviour and booking tabs.
     registry.registerClass<ECCustomerDetailBehaviorRecordList>();

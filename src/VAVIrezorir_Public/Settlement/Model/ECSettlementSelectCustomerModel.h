@@ -10,7 +10,7 @@
 struct ECSettlementSelectCustomerModel : QNBaseModel
 {
     Q_GADGET
-    Q_CLASSINFO("qn.key.headurl", "headurl|headImgUrl")
+    Q_CLASSINFO("qn.key.headurl", "headurl|headImgUrl|headUrl")
     Q_CLASSINFO("qn.key.nickname", "nickname|nickName")
     Q_CLASSINFO("qn.key.mobileNo", "mobileNo|phone")
     Q_PROPERTY(qint64 wid MEMBER wid)
