@@ -36,7 +36,6 @@ namespace {
 const QStringList kNotYetBuilt{
     // Pages of the e-commerce workbench's entries.
     QStringLiteral("ECPlugInViewController"),
-    QStringLiteral("openRechargeManage"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),

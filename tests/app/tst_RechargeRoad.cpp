@@ -1,6 +1,6 @@
 // Recharging a customer's stored value at the counter as the running app wires it, against the
-// sandbox gateway: the recharge page of customer 1001 (王芳) with its guide loads the confirm
-// order; a fixed amount is priced; an own amount outside the limits is refused and the page shows
+// sandbox gateway: the customer picker in its recharge mode finds 13900001001 (王芳, bound to
+// 导购小王) and "选择" opens the recharge page, which loads the confirm order; a fixed amount is priced; an own amount outside the limits is refused and the page shows
 // the amount accepted before; the guide is changed through the transaction module's guide picker;
 // "立即充值" hands the order to payment collection, which collects it in cash and ends on the
 // result page titled "充值". The sandbox then holds the paid confirm order and the raised balance.
@@ -10,6 +10,8 @@
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECSettlementGuideInfoModel.h"
+#include "CTMediator.h"
+#include "CTMediatorParams.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -114,21 +116,47 @@ class tst_RechargeRoad : public QObject
                  qPrintable(shown.join(QLatin1Char('|'))));
     }
 
-    // The recharge page of customer 1001 with guide 6100001, as the picker's "选择" opens it,
-    // once its confirm order came.
+    // The picker in its recharge mode, as the workbench's "储值管理" opens it: 13900001001 typed,
+    // "搜索", "选择", and the recharge page once its confirm order came.
     [[nodiscard]] QWidget *rechargePage()
     {
-        ECSettlementSelectCustomerModel customer;
-        customer.wid = 1001;
-        customer.setNickname(QStringLiteral("王芳"));
-        customer.mobileNo = QStringLiteral("13900001001");
-        customer.bindGuide = true;
-        ECSettlementGuideInfoModel guide;
-        guide.setGuideWid(6100001);
-        guide.setGuideName(QStringLiteral("王芳"));
-        QNJumpVCViewModel::viewController(m_start, QStringLiteral("ECRechargeController"), true,
-                                          {{"viewModel.customerModel", QVariant::fromValue(customer)},
-                                           {"viewModel.guideInfo", QVariant::fromValue(guide)}});
+        QVariantMap params{{"viewModel.sourceType", 1}};
+        CTMediatorParams::setSuperController(params, m_start.data());
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("recharge"), params, false);
+        QWidget *picker = nullptr;
+        QLineEdit *phone = nullptr;
+        if (!QNTestRunner::waitFor([&] {
+                picker = top();
+                if (!topIs("ECSettlementSelectCustomerViewController"))
+                    return false;
+                for (QLineEdit *field : picker->findChildren<QLineEdit *>()) {
+                    if (field->isVisible())
+                        phone = field;
+                }
+                return phone != nullptr && rcRoadButton(picker, QStringLiteral("搜索"));
+            })) {
+            describe("the customer picker");
+            return nullptr;
+        }
+        if (!QNTestInput::type(phone, QStringLiteral("13900001001")) || !QNTestInput::tap(rcRoadButton(picker, QStringLiteral("搜索"))))
+            return nullptr;
+        // The row's "选择" is drawn on the customer row.
+        QLabel *choose = nullptr;
+        if (!QNTestRunner::waitFor(
+                [&] {
+                    choose = nullptr;
+                    for (QLabel *label : picker->findChildren<QLabel *>()) {
+                        if (label->isVisible() && label->text() == QStringLiteral("选择"))
+                            choose = label;
+                    }
+                    return choose && QNTestTransfers::running() == 0;
+                },
+                kRcRoadPatienceMs)) {
+            describe("the picker's 选择");
+            return nullptr;
+        }
+        if (!QNTestInput::settle(choose) || !QNTestInput::tap(choose))
+            return nullptr;
         return loadedRechargePage();
     }
 
@@ -222,7 +250,8 @@ private Q_SLOTS:
         auto *table = page->findChild<QNTableView *>();
         QVERIFY(table);
         QVERIFY(rcRoadHolding(table, "QNTableViewCell", QStringLiteral("王芳 / 13900001001")));
-        QVERIFY(rcRoadHolding(table, "QNTableViewCell", QStringLiteral("王芳 / A001")));
+        // The customer's bound guide, as the picker handed it on.
+        QVERIFY(rcRoadHolding(table, "QNTableViewCell", QStringLiteral("导购小王")));
 
         // A fixed amount, priced by the server.
         QAbstractButton *hundred = rcRoadButton(page, QStringLiteral("￥100"));
@@ -302,7 +331,7 @@ private Q_SLOTS:
         QTRY_VERIFY((ask = QNAlertView::lastPresented()) && ask->isVisible() && ask->buttonWithTitle(QStringLiteral("放弃充值")));
         QN_SETTLE(ask->buttonWithTitle(QStringLiteral("放弃充值")));
         QN_TAP(ask->buttonWithTitle(QStringLiteral("放弃充值")));
-        QTRY_VERIFY(settled() && top() == m_start);
+        QTRY_VERIFY(topIs("ECSettlementSelectCustomerViewController"));
     }
 };
 

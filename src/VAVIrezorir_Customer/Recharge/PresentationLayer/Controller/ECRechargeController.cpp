@@ -5,6 +5,7 @@
 #include "ECRechargeCouponsController.h"
 #include "ECRechargeStandInCells.h"
 #include "ECRechargeStyle.h"
+#include "ECSettlementSelectCustomerViewController.h"
 #include "PZIphoneAdaptation.h"
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
@@ -257,10 +258,16 @@ void ECRechargeController::selectCustomer()
     ECRechargeViewModel *model = rechargeViewModel();
     if (model->sourceType == 1)
         return;
-    QVariantMap params{{QStringLiteral("viewModel.sourceType"), 2}};
-    if (model->customerModel)
-        params.insert(QStringLiteral("viewModel.selectedCustomer"), QVariant::fromValue(*model->customerModel));
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementSelectCustomerViewController"), true, params);
+    auto *picker = new ECSettlementSelectCustomerViewController;
+    picker->viewModel()->sourceType = 2;
+    picker->viewModel()->selectedCustomer = model->customerModel;
+    QPointer<ECRechargeController> self(this);
+    picker->didSelectGuideBlock = [self](const QVariant &customer, const QVariant &guide, qint64) {
+        if (self)
+            self->rechargeViewModel()->updateCustomerInfo(rcOrderPageRecord<ECSettlementSelectCustomerModel>(customer),
+                                                          rcOrderPageRecord<ECSettlementGuideInfoModel>(guide));
+    };
+    QNJumpVCViewModel::pushPage(this, picker, true, QStringLiteral("ECSettlementSelectCustomerViewController"));
 }
 
 int ECRechargeController::tableViewNumberOfRowsInSection(QNTableView *, int section)
