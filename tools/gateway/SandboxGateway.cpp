@@ -41,6 +41,7 @@
 #include "SandboxCustomerInfo.h"
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
+#include "SandboxQuestInfo.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
 #include "SandboxNewRetailArchives.h"
@@ -481,6 +482,7 @@ struct SandboxGateway::Private
     SandboxCustomerPoints customerPoints{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
+    SandboxQuestInfo questInfo{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
@@ -604,6 +606,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     customerAccounts.setPointRecords([this](qint64 wid) { return customerPoints.pointRecords(wid); });
     services.append(&identityCards);
     services.append(&cashierGuides);
+    services.append(&questInfo);
     services.append(&storeStock);
     services.append(&pickupSites);
     services.append(&orderShipping);
