@@ -5,6 +5,7 @@
 #include "ECRechargeCellsStyle.h"
 #include "ECRechargeCustomAmountCell.h"
 #include "QNString.h"
+#include "UIView_PZ.h"
 
 namespace RCStyle = ECRechargeCellsStyle;
 
@@ -28,6 +29,7 @@ ECRechargeCustomAmountBtn::ECRechargeCustomAmountBtn(const QRect &frame, QWidget
     QPalette fieldPalette = m_textField->palette();
     fieldPalette.setColor(QPalette::Text, RCStyle::hex(RCStyle::kTextHex));
     m_textField->setPalette(fieldPalette);
+    UIView_PZ::setBorder(m_textField, 0.5, RCStyle::hex(RCStyle::kSelectedHex), RCStyle::kItemRadius);
     m_textField->hide();
     m_shadowLayer = ECRechargeFixedAmountBtn::makeShadowLayer(this);
     m_itemBtn = new ECRechargeFixedAmountBtn::ItemButton(this);
