@@ -42,6 +42,7 @@
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
 #include "SandboxQuestInfo.h"
+#include "SandboxRecharge.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
 #include "SandboxNewRetailArchives.h"
@@ -483,6 +484,7 @@ struct SandboxGateway::Private
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxQuestInfo questInfo{fixturesDir};
+    SandboxRecharge recharge{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
@@ -607,6 +609,12 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&identityCards);
     services.append(&cashierGuides);
     services.append(&questInfo);
+    services.append(&recharge);
+    // A recharge confirm order names the store's cashier guides; its commit must carry the
+    // order's amount, and a paid one raises the customer's balance.
+    recharge.setGuideSource([this](const QString &storeId) { return cashierGuides.guides(storeId); });
+    payments.setRechargeOrders([this](const QString &key) { return recharge.orderCents(key); },
+                               [this](const QString &key) { recharge.markPaid(key); });
     services.append(&storeStock);
     services.append(&pickupSites);
     services.append(&orderShipping);

@@ -26,6 +26,7 @@
 #include "ECOpenMembersAddDataController.h"
 #include "ECOpenMembersController.h"
 #include "ECOpenMembersResultController.h"
+#include "ECRechargeController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectCouponsViewController.h"
@@ -78,6 +79,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
+    registry.registerClass<ECRechargeController>();
     // The customer's account operations the detail opens by name, and the coupon choice.
     registry.registerClass<ECCustomerModifyIntegralViewController>();
     registry.registerClass<ECCustomerConsumptionViewController>();
