@@ -339,6 +339,21 @@ private slots:
         QCOMPARE(grid->findChildren<ECRechargeFixedAmountBtn *>().size(), grid->items().size());
     }
 
+    // The rows going away while the guide types (the page closed) report nothing.
+    void goneWhileTyping()
+    {
+        RacPage *p = page();
+        ECRechargeAmountCell *grid = p->showGrid(2, racAmounts(2, true));
+        QN_TAP(grid->customAmountBtn()->itemBtn());
+        QTest::keyClicks(grid->customAmountBtn()->textField(), QStringLiteral("5"));
+        delete grid;
+        ECRechargeCustomAmountCell *own = p->showOwn();
+        QN_TAP(own->cellTextField());
+        QTest::keyClicks(own->cellTextField(), QStringLiteral("6"));
+        delete own;
+        QVERIFY(p->choices.isEmpty());
+    }
+
     void activityLine()
     {
         RacPage *p = page();

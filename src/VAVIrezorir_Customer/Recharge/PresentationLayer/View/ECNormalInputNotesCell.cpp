@@ -63,6 +63,13 @@ ECNormalInputNotesCell::ECNormalInputNotesCell(CellStyle style, const QString &r
     connect(m_inputView, &QTextEdit::textChanged, this, &ECNormalInputNotesCell::textViewDidChange);
 }
 
+ECNormalInputNotesCell::~ECNormalInputNotesCell()
+{
+    // The text view may lose the focus while the widgets are torn down: no end of editing then.
+    m_inputView->removeEventFilter(this);
+    m_inputView->disconnect(this);
+}
+
 ECNormalInputNotesCell *ECNormalInputNotesCell::cellFromTableView(QNTableView *tableView)
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECNormalInputNotesCell>(tableView);

@@ -24,6 +24,7 @@ class ECNormalInputNotesCell : public QNBaseTableViewCell
 public:
     Q_INVOKABLE explicit ECNormalInputNotesCell(CellStyle style = CellStyle::Default,
                                                 const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
+    ~ECNormalInputNotesCell() override;
 
     // A reused remark cell of the table, else a new one (no superview margins, separator inset
     // 15 on both sides, zero layout margins).

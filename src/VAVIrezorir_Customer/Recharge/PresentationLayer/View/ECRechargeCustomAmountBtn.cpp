@@ -45,8 +45,12 @@ ECRechargeCustomAmountBtn::ECRechargeCustomAmountBtn(const QRect &frame, QWidget
     connect(m_textField, &QLineEdit::returnPressed, this, [this] { m_textField->clearFocus(); });
 }
 
-// The field's signals are connections owned by this view and its child: they end with it.
-ECRechargeCustomAmountBtn::~ECRechargeCustomAmountBtn() = default;
+// The field outlives this part of the view while its widgets are torn down (and may lose the
+// focus then): it must not call back into it.
+ECRechargeCustomAmountBtn::~ECRechargeCustomAmountBtn()
+{
+    m_textField->disconnect(this);
+}
 
 void ECRechargeCustomAmountBtn::setIsSelect(bool select)
 {

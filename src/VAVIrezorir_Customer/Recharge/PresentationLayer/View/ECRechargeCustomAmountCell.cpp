@@ -60,6 +60,12 @@ ECRechargeCustomAmountCell::ECRechargeCustomAmountCell(CellStyle style, const QS
             [this] { filterAmountField(m_cellTextField, m_olTextField); });
 }
 
+ECRechargeCustomAmountCell::~ECRechargeCustomAmountCell()
+{
+    // The field may lose the focus while the widgets are torn down: it must not call back.
+    m_cellTextField->disconnect(this);
+}
+
 ECRechargeCustomAmountCell *ECRechargeCustomAmountCell::cellFromTableView(QNTableView *tableView)
 {
     return QNBaseTableViewCell::cellFromTableView<ECRechargeCustomAmountCell>(tableView);

@@ -22,6 +22,7 @@ public:
     Q_INVOKABLE explicit ECRechargeCustomAmountCell(CellStyle style = CellStyle::Default,
                                                     const QString &reuseIdentifier = QString(),
                                                     QWidget *parent = nullptr);
+    ~ECRechargeCustomAmountCell() override;
 
     static ECRechargeCustomAmountCell *cellFromTableView(QNTableView *tableView);
 
