@@ -42,6 +42,7 @@
 #include "SandboxCustomerInfo.h"
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
+#include "SandboxQuestInfo.h"
 #include "SandboxRecharge.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
@@ -483,6 +484,7 @@ struct SandboxGateway::Private
     SandboxCustomerPoints customerPoints{fixturesDir};
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
+    SandboxQuestInfo questInfo{fixturesDir};
     SandboxRecharge recharge{fixturesDir};
     SandboxCustomerStatus customerStatus{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
@@ -608,6 +610,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     customerAccounts.setPointRecords([this](qint64 wid) { return customerPoints.pointRecords(wid); });
     services.append(&identityCards);
     services.append(&cashierGuides);
+    services.append(&questInfo);
     services.append(&recharge);
     // A recharge confirm order names the store's cashier guides; its commit must carry the
     // order's amount, and a paid one raises the customer's balance.

@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
+#include "ECTipInfoPopViewController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -58,6 +59,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECMyCustomerDetailDistributionViewController>();
     registry.registerClass<ECMyCustomerDetailOpensViewController>();
     registry.registerClass<ECCusmainSearchController>();
+    registry.registerClass<ECTipInfoPopViewController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
