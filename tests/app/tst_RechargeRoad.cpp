@@ -261,17 +261,26 @@ private Q_SLOTS:
         QVERIFY(rcRoadShows(page, QStringLiteral("100积分，5.00余额，优惠券2张")));
 
         // An own amount above the limit: refused, and the page shows the accepted 100 again.
+        QAbstractButton *other = rcRoadButton(page, QStringLiteral("其他金额"));
+        QVERIFY(other);
+        QN_SETTLE(other);
+        QN_TAP(other);
         QLineEdit *own = nullptr;
-        QTRY_VERIFY((own = page->findChild<QLineEdit *>(QStringLiteral("rechargeCustomAmount"))) && own->isVisible());
-        QN_TAP(own);
+        QTRY_VERIFY([&] {
+            for (QWidget *entry : page->findChildren<QWidget *>()) {
+                if (entry->inherits("ECRechargeCustomAmountBtn"))
+                    own = entry->findChild<QLineEdit *>();
+            }
+            return own && own->isVisible() && own->hasFocus();
+        }());
         QN_TYPE(own, QStringLiteral("6000"));
+        QCOMPARE(own->text(), QStringLiteral("￥6000"));
         QVERIFY(QNTestInput::key(own, Qt::Key_Return));
         QVERIFY(QNTestToast::appears(QStringLiteral("充值金额需在1.00~5000.00元之间")));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QTRY_VERIFY(rcRoadButton(page, QStringLiteral("立即充值：￥100")));
         QTRY_VERIFY(rcRoadButton(page, QStringLiteral("￥100")) && rcRoadButton(page, QStringLiteral("￥100"))->isChecked());
-        QLineEdit *ownAgain = page->findChild<QLineEdit *>(QStringLiteral("rechargeCustomAmount"));
-        QVERIFY(ownAgain && ownAgain->text().isEmpty());
+        QVERIFY(rcRoadButton(page, QStringLiteral("其他金额")));
         const QString key = gateway()->service<SandboxRecharge>().lastKey();
         QCOMPARE(gateway()->service<SandboxRecharge>().orderCents(key), std::optional<qint64>(10000));
 

@@ -3,7 +3,10 @@
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECRechargeBottomView.h"
 #include "ECRechargeCouponsController.h"
-#include "ECRechargeStandInCells.h"
+#include "ECNormalInputNotesCell.h"
+#include "ECRechargeAmountCell.h"
+#include "ECRechargeCustomAmountCell.h"
+#include "ECRechargeGiftCell.h"
 #include "ECRechargeStyle.h"
 #include "ECSettlementSelectCustomerViewController.h"
 #include "PZIphoneAdaptation.h"
@@ -87,10 +90,10 @@ ECRechargeCouponsController *ECRechargeController::couponsController()
     return m_couponsController;
 }
 
-ECRechargeStandInAmountCell *ECRechargeController::amountCell()
+ECRechargeAmountCell *ECRechargeController::amountCell()
 {
     if (!m_amountCell) {
-        m_amountCell = new ECRechargeStandInAmountCell(QNTableViewCell::CellStyle::Default, QStringLiteral("rechargeAmountCell"));
+        m_amountCell = ECRechargeAmountCell::cellFromTableView(tableView());
         QPointer<ECRechargeController> self(this);
         m_amountCell->actionBlock = [self](const QString &amount, bool own) {
             if (self)
@@ -100,11 +103,10 @@ ECRechargeStandInAmountCell *ECRechargeController::amountCell()
     return m_amountCell;
 }
 
-ECRechargeStandInCustomAmountCell *ECRechargeController::customAmountCell()
+ECRechargeCustomAmountCell *ECRechargeController::customAmountCell()
 {
     if (!m_customAmountCell) {
-        m_customAmountCell = new ECRechargeStandInCustomAmountCell(QNTableViewCell::CellStyle::Default,
-                                                                   QStringLiteral("rechargeCustomAmountCell"));
+        m_customAmountCell = ECRechargeCustomAmountCell::cellFromTableView(tableView());
         QPointer<ECRechargeController> self(this);
         m_customAmountCell->actionBlock = [self](const QString &amount) {
             if (self)
@@ -114,10 +116,10 @@ ECRechargeStandInCustomAmountCell *ECRechargeController::customAmountCell()
     return m_customAmountCell;
 }
 
-ECRechargeStandInNotesCell *ECRechargeController::remarkCell()
+ECNormalInputNotesCell *ECRechargeController::remarkCell()
 {
     if (!m_remarkCell) {
-        m_remarkCell = new ECRechargeStandInNotesCell(QNTableViewCell::CellStyle::Default, QStringLiteral("rechargeRemarkCell"));
+        m_remarkCell = ECNormalInputNotesCell::cellFromTableView(tableView());
         QPointer<ECRechargeController> self(this);
         m_remarkCell->inputViewDidEndEditingBlock = [self](const QString &text) {
             if (self)
@@ -310,33 +312,32 @@ QNTableViewCell *ECRechargeController::tableViewCellForRowAtIndexPath(QNTableVie
         return row;
     }
     if (indexPath.section == 1) {
+        // The page sets the minimum before the maximum and the amounts last: the rows rely on it.
         if (model->rechargeAmountType == ECRechargeViewModel::CustomOnly) {
-            ECRechargeStandInCustomAmountCell *cell = customAmountCell();
-            cell->useMinValue = model->minimumRechargeValue;
+            ECRechargeCustomAmountCell *cell = customAmountCell();
+            cell->setUseMinValue(model->minimumRechargeValue);
             cell->setMaximumValue(model->maximumRechargeValue);
             cell->setCurrentBalance(model->currentBalance);
             cell->setCustomValue(model->rechargeValue);
             return cell;
         }
-        ECRechargeStandInAmountCell *cell = amountCell();
-        cell->rechargeAmountType = model->rechargeAmountType;
-        cell->useMinValue = model->minimumRechargeValue;
-        cell->maximumValue = model->maximumRechargeValue;
+        ECRechargeAmountCell *cell = amountCell();
+        cell->setRechargeAmountType(model->rechargeAmountType);
+        cell->setUseMinValue(model->minimumRechargeValue);
+        cell->setMaximumValue(model->maximumRechargeValue);
         cell->setCurrentBalance(model->currentBalance);
         cell->setFixedAmounts(model->fixAmountList);
         return cell;
     }
     if (indexPath.section == 2)
         return remarkCell();
-    auto *cell = static_cast<ECRechargeStandInGiftCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("rechargeGiftCell")));
-    if (!cell)
-        cell = new ECRechargeStandInGiftCell(QNTableViewCell::CellStyle::Default, QStringLiteral("rechargeGiftCell"));
+    ECRechargeGiftCell *cell = ECRechargeGiftCell::cellFromTableView(table);
     const ECRechargeActivityInfoModel &activity = model->activityList.at(indexPath.row);
     cell->setContent(QStringLiteral("%1、%2").arg(indexPath.row + 1).arg(activity.activityDetailDesc()));
     return cell;
 }
 
-double ECRechargeController::tableViewHeightForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+double ECRechargeController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     ECRechargeViewModel *model = rechargeViewModel();
     switch (indexPath.section) {
@@ -348,11 +349,11 @@ double ECRechargeController::tableViewHeightForRowAtIndexPath(QNTableView *table
         // Three amounts to a row of 70 under a 54-point title.
         return 54 + 70 * double((model->fixAmountList.size() + 2) / 3);
     case 2:
-        return remarkCell()->cellHeight();
+        // Measured by the row once it exists (the table asks for heights while it is being made).
+        return m_remarkCell ? m_remarkCell->cellHeight() : RcStyle::kRowHeight;
     default: {
         const ECRechargeActivityInfoModel &activity = model->activityList.at(indexPath.row);
-        const int rowWidth = table->viewport()->width() > 0 ? table->viewport()->width() : this->width();
-        return ECRechargeStandInGiftCell::heightFor(QStringLiteral("%1、%2").arg(indexPath.row + 1).arg(activity.activityDetailDesc()), rowWidth);
+        return ECRechargeGiftCell::heightForContent(QStringLiteral("%1、%2").arg(indexPath.row + 1).arg(activity.activityDetailDesc()));
     }
     }
 }

@@ -19,10 +19,9 @@
 
 class ECRechargeBottomView;
 class ECRechargeCouponsController;
-class ECRechargeStandInAmountCell;
-class ECRechargeStandInCustomAmountCell;
-class ECRechargeStandInGiftCell;
-class ECRechargeStandInNotesCell;
+class ECNormalInputNotesCell;
+class ECRechargeAmountCell;
+class ECRechargeCustomAmountCell;
 class QN_Title_Detail_Arrows;
 class QNNavigationViewController;
 
@@ -42,9 +41,9 @@ public:
 
     ECRechargeBottomView *bottomView();
     ECRechargeCouponsController *couponsController();
-    ECRechargeStandInAmountCell *amountCell();
-    ECRechargeStandInCustomAmountCell *customAmountCell();
-    ECRechargeStandInNotesCell *remarkCell();
+    ECRechargeAmountCell *amountCell();
+    ECRechargeCustomAmountCell *customAmountCell();
+    ECNormalInputNotesCell *remarkCell();
     // The payment-collection module of the last pay tap.
     QObject *recivablesViewModel() const { return m_recivables; }
 
@@ -91,9 +90,9 @@ private:
     std::unique_ptr<ECRechargeViewModel> m_viewModel;
     QPointer<ECRechargeBottomView> m_bottomView;
     QPointer<ECRechargeCouponsController> m_couponsController;
-    QPointer<ECRechargeStandInAmountCell> m_amountCell;
-    QPointer<ECRechargeStandInCustomAmountCell> m_customAmountCell;
-    QPointer<ECRechargeStandInNotesCell> m_remarkCell;
+    QPointer<ECRechargeAmountCell> m_amountCell;
+    QPointer<ECRechargeCustomAmountCell> m_customAmountCell;
+    QPointer<ECNormalInputNotesCell> m_remarkCell;
     QPointer<QN_Title_Detail_Arrows> m_guideRow;
     QPointer<QN_Title_Detail_Arrows> m_customerRow;
     QPointer<QObject> m_recivables;
