@@ -135,7 +135,8 @@ void ECRechargeController::viewDidLoad()
     QNBaseGeneralTableController::viewDidLoad();
     tableView()->setSeparatorColor(Qt::transparent);
     bottomView()->show();
-    placeBottomView();
+    // Before the first answer the bar names no grants and no amount.
+    upDataBottomView();
     showLoading();
     QPointer<ECRechargeController> self(this);
     rechargeViewModel()->requestUpdateRechargeWithCompletionBlock([self](bool success) {
