@@ -44,6 +44,8 @@
 #include "SandboxIdentityCards.h"
 #include "SandboxCashierGuides.h"
 #include "SandboxCustomerMaintenance.h"
+#include "SandboxQuestInfo.h"
+#include "SandboxRecharge.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
 #include "SandboxNewRetailArchives.h"
@@ -486,6 +488,8 @@ struct SandboxGateway::Private
     SandboxIdentityCards identityCards{fixturesDir};
     SandboxCashierGuides cashierGuides{fixturesDir};
     SandboxCustomerMaintenance customerMaintenance{fixturesDir};
+    SandboxQuestInfo questInfo{fixturesDir};
+    SandboxRecharge recharge{fixturesDir};
     SandboxCustomerStatus customerStatus{fixturesDir};
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
@@ -611,6 +615,13 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&identityCards);
     services.append(&cashierGuides);
     services.append(&customerMaintenance);
+    services.append(&questInfo);
+    services.append(&recharge);
+    // A recharge confirm order names the store's cashier guides; its commit must carry the
+    // order's amount, and a paid one raises the customer's balance.
+    recharge.setGuideSource([this](const QString &storeId) { return cashierGuides.guides(storeId); });
+    payments.setRechargeOrders([this](const QString &key) { return recharge.orderCents(key); },
+                               [this](const QString &key) { recharge.markPaid(key); });
     services.append(&customerStatus);
     // The status check knows counter-opened cards; a customer's scan reaches the device as a push.
     customerStatus.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });

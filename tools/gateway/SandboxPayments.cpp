@@ -131,6 +131,8 @@ struct SandboxPayments::Private
         QString wid;
         QString tradeTrackId;
         QString status; // unpaid, paying, paid, cancelled
+        // The recharge confirm order a recharge (source 2) pays for; empty for other orders.
+        QString confirmOrderKey;
         int generation = 0;
         QMap<qint64, QString> tradeIds; // by product code
         QStringList oldTradeIds;
@@ -141,6 +143,16 @@ struct SandboxPayments::Private
     QMap<qint64, Order> orders; // by parent order number
     qint64 nextNumber = 0;
     std::optional<QJsonObject> refusal;
+    // The recharge service's confirm orders: the cents a commit must carry, and its paid report.
+    std::function<std::optional<qint64>(const QString &key)> rechargeCents;
+    std::function<void(const QString &key)> rechargePaid;
+
+    // A paid recharge tells the recharge service (once per order: paid is final).
+    void reportPaid(const Order &order) const
+    {
+        if (rechargePaid && order.sourceType == 2 && !order.confirmOrderKey.isEmpty() && order.status == QLatin1String("paid"))
+            rechargePaid(order.confirmOrderKey);
+    }
     bool requireCheck = false;
     QString checkToken;
     bool checkConfirmed = false;
@@ -254,6 +266,16 @@ struct SandboxPayments::Private
         qint64 code = payInteger(param.value(QStringLiteral("productCode"))).value_or(0);
         if (rechargeLike && code == 0)
             code = payInteger(param.value(QStringLiteral("paymentMethodInfo")).toObject().value(QStringLiteral("productCode"))).value_or(0);
+        // A recharge pays the confirm order the server priced: its amount, not the body's word.
+        // Nothing collected pays no confirm order (so none is marked paid).
+        const QString rechargeKey = source == 2 && *cents > 0 ? payText(param.value(QStringLiteral("confirmOrderKey"))) : QString();
+        if (rechargeLike && source == 2 && *cents > 0 && rechargeCents) {
+            const std::optional<qint64> priced = rechargeKey.isEmpty() ? std::nullopt : rechargeCents(rechargeKey);
+            if (!priced)
+                return payError(NoOrderCode, QStringLiteral("充值确认单不存在或已支付"));
+            if (*priced != *cents)
+                return payError(AmountMismatchCode, QStringLiteral("充值金额与确认单不一致"));
+        }
         if (*cents > 0 && (code == 0 || !method(code)))
             return payError(NoMethodCode, QStringLiteral("支付方式不可用"));
         if (rechargeLike && code == kPaySendCustomer)
@@ -307,6 +329,8 @@ struct SandboxPayments::Private
             order.wid = wid;
         const bool finished = *cents == 0 || code == kPayCash || code == kPayConfirm;
         order.status = finished ? QStringLiteral("paid") : QStringLiteral("unpaid");
+        order.confirmOrderKey = rechargeKey;
+        reportPaid(order);
         renew(order);
         orders.insert(order.parentOrderNo, order);
         if (requireCheck)
@@ -351,6 +375,7 @@ struct SandboxPayments::Private
         const QString tradeId = order->tradeIds.value(code);
         if (code == kPayCash) {
             order->status = QStringLiteral("paid");
+            reportPaid(*order);
             return payOk(QJsonObject{{"tradeStatus", 1}, {"paymentStatus", "SUCCESS"}, {"tradeId", tradeId}});
         }
         if (code != kPayCode && code != kPayCodeOther)
@@ -366,6 +391,7 @@ struct SandboxPayments::Private
         if (authCode.startsWith(QLatin1String("19")))
             return payOk(QJsonObject{{"tradeStatus", 0}, {"paymentStatus", "FAILURE"}, {"failReason", "余额不足"}, {"tradeId", tradeId}});
         order->status = QStringLiteral("paid");
+        reportPaid(*order);
         return payOk(QJsonObject{{"tradeStatus", 1}, {"paymentStatus", "SUCCESS"}, {"tradeId", tradeId}});
     }
 
@@ -507,6 +533,14 @@ void SandboxPayments::setPaymentMethods(const QJsonArray &methods)
     d->methods = methods;
 }
 
+void SandboxPayments::setRechargeOrders(std::function<std::optional<qint64>(const QString &key)> cents,
+                                        std::function<void(const QString &key)> paid)
+{
+    std::lock_guard lock(d->mutex);
+    d->rechargeCents = std::move(cents);
+    d->rechargePaid = std::move(paid);
+}
+
 void SandboxPayments::refuseNextCommit(const QString &reason, const QJsonValue &showType)
 {
     std::lock_guard lock(d->mutex);
@@ -550,6 +584,7 @@ bool SandboxPayments::settlePayment(qint64 parentOrderNo, bool paid)
     if (!order || order->status != QLatin1String("paying"))
         return false;
     order->status = paid ? QStringLiteral("paid") : QStringLiteral("unpaid");
+    d->reportPaid(*order);
     return true;
 }
 

@@ -74,6 +74,11 @@ public:
     // orders, no switches.
     void reset() override;
     void setPaymentMethods(const QJsonArray &methods);
+    // Recharge confirm orders (the recharge service): a recharge commit (source 2) must name a
+    // priced, unpaid confirm order ("confirmOrderKey"; else NoOrderCode) and carry its amount
+    // (else AmountMismatchCode); `paid` hears of each recharge once it is paid. Not reset.
+    void setRechargeOrders(std::function<std::optional<qint64>(const QString &key)> cents,
+                           std::function<void(const QString &key)> paid);
     void refuseNextCommit(const QString &reason, const QJsonValue &showType);
     void setRequireBalanceCheck(bool on);
     // Where checks come from and whether the customer agreed to one; without them the sandbox

@@ -273,10 +273,11 @@ private slots:
 
     // ---- pages not part of the app
 
-    void tipPopUpAnswersWithTheMissingPage()
+    // The task card is part of the app now: a task the server does not know shows its refusal.
+    void tipPopUpAsksForTheTask()
     {
         CTMediator_VAVIrezorir_Goods::showCustomer_TipInfoPop(QVariantMap{{QStringLiteral("cyclicQuestId"), 9}});
-        QVERIFY(QNTestToast::appears(CTMediator::kFallbackMessage));
+        QVERIFY(QNTestToast::appears(QStringLiteral("任务不存在或已删除")));
     }
 
     void detailGoesThroughTheRelationCheck_data()

@@ -30,6 +30,7 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxPayments.h"
+#include "SandboxRecharge.h"
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QLabel>
@@ -104,9 +105,12 @@ class tst_ECOpenMembersResultController : public QObject
     ECSettlementPayResultModel commitWaitingOrder(bool membership)
     {
         SandboxPayments &payments = m_stage.gateway()->service<SandboxPayments>();
-        const QJsonObject param{{"channelType", "9"}, {"sceneSource", 2}, {"sourceType", membership ? 3 : 2},
-                                {"bizLineType", membership ? 8 : 2}, {"orderAmount", "99.00"},
-                                {"productCode", 1005}, {"buyerInfo", QJsonObject{{"wid", "1006"}}}};
+        QJsonObject param{{"channelType", "9"}, {"sceneSource", 2}, {"sourceType", membership ? 3 : 2},
+                          {"bizLineType", membership ? 8 : 2}, {"orderAmount", "99.00"},
+                          {"productCode", 1005}, {"buyerInfo", QJsonObject{{"wid", "1006"}}}};
+        // A recharge commit pays a confirm order the server priced at the same amount.
+        if (!membership)
+            param.insert("confirmOrderKey", m_stage.gateway()->service<SandboxRecharge>().open("7001", "10006", 1006, 9900));
         const QJsonObject answer = payments.answer(kCommitApi, QJsonObject{{"param", param}}, QStringLiteral("10006"));
         ECSettlementPayResultModel info;
         const qint64 number = payments.lastParentOrderNo();

@@ -15,11 +15,14 @@
 #include "QNSVP.h"
 #include "QNUserDefaults.h"
 #include "SandboxPayments.h"
+#include "SandboxRecharge.h"
 
 #include <QJsonArray>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 #include <optional>
 
@@ -61,6 +64,10 @@ class tst_ECSettlementPayOperationModule : public QObject
         params.bizLineType = bizLineType;
         params.sourceType = sourceType;
         params.confirmOrderKey = sourceType == 0 ? QStringLiteral("CK-9") : QString();
+        // A recharge commit pays a confirm order the server priced at the same amount.
+        if (sourceType == 2)
+            params.confirmOrderKey = gateway()->service<SandboxRecharge>().open(QStringLiteral("7001"), QString(), 880066,
+                                                                                 std::llround(amount.toDouble() * 100));
         params.tradeTrackId = QStringLiteral("TT-9");
         params.orderAmount = amount;
         params.buyerInfo.wid = 880066;

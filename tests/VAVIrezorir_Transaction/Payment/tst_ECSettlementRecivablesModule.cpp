@@ -32,6 +32,7 @@
 #include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SandboxPayments.h"
+#include "SandboxRecharge.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -313,6 +314,9 @@ private slots:
             params.confirmOrderKey.clear();
             params.payOrRecharge = sourceType == 3 ? 1 : 0;
         }
+        // A recharge commit pays a confirm order the server priced at the same amount.
+        if (sourceType == 2)
+            params.confirmOrderKey = gateway()->service<SandboxRecharge>().open(QStringLiteral("7001"), QString(), 1001, 1500);
         m_page = m_harness.push(new QNBaseViewController);
         auto *module = ECSettlementRecivablesModule::moduleWithParentViewController(m_page);
         module->orderParamsModel = params;

@@ -11,6 +11,7 @@
 #include "ECRevisitCategoryContainer.h"
 #include "ECGuideTaskCustomerPageController.h"
 #include "ECGuideTaskCustomerSearchContainerController.h"
+#include "ECTipInfoPopViewController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -33,6 +34,7 @@
 #include "ECOpenMembersAddDataController.h"
 #include "ECOpenMembersController.h"
 #include "ECOpenMembersResultController.h"
+#include "ECRechargeController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectCouponsViewController.h"
@@ -75,6 +77,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     // A revisit task's customers and their search.
     registry.registerClass<ECGuideTaskCustomerPageController>();
     registry.registerClass<ECGuideTaskCustomerSearchContainerController>();
+    registry.registerClass<ECTipInfoPopViewController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
@@ -97,6 +100,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
+    registry.registerClass<ECRechargeController>();
     // The customer's account operations the detail opens by name, and the coupon choice.
     registry.registerClass<ECCustomerModifyIntegralViewController>();
     registry.registerClass<ECCustomerConsumptionViewController>();

@@ -130,7 +130,8 @@ private:
     QPushButton *m_codeBtn = nullptr;
     QList<ECOpenMembersCartView *> m_cartViews;
     ECRechargeBottomView *m_bottomView = nullptr;
-    ECRechargeCouponsController *m_couponsController = nullptr;
+    // Deleted with the page; the window deletes it first when it goes while the sheet is up.
+    QPointer<ECRechargeCouponsController> m_couponsController;
     QPointer<QObject> m_recivablesModule;
     int m_scrollowBottomCon = 0;
     bool m_ready = false;

@@ -1,148 +1,191 @@
 #include "ECRechargeCouponsController.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOpenMembersStyle.h"
+#include "ECRechargeCouponCell.h"
+#include "ECRechargeCouponHeader.h"
+#include "PZAnimationClock.h"
+#include "PZIphoneAdaptation.h"
 #include "QNCommonTool.h"
-#include "QNString.h"
 
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QAbstractButton>
+#include <QPainter>
+#include <QVariantAnimation>
 
 namespace OMStyle = ECOpenMembersStyle;
 
 namespace {
-constexpr int kOmCouponsHeader = 50;
+// Black at 60 per cent over the page while the sheet is up.
+constexpr int kOmCouponsBackdropAlpha = 153;
 
-QLabel *omCouponsLabel(QWidget *parent, const QString &text, int size, const char *hexColour, bool bold = false)
+// The backdrop's tap target: the whole overlay, drawing nothing of its own.
+class OmCouponsBackdropButton : public QAbstractButton
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(OMStyle::systemFont(size, bold));
-    OMStyle::setTextColor(label, OMStyle::hex(hexColour));
-    return label;
-}
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
 } // namespace
 
 ECRechargeCouponsController::ECRechargeCouponsController(QWidget *parent) : QWidget(parent)
 {
     QWidget::hide();
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 0, 77));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    m_sheet = new QWidget(this);
-    OMStyle::paint(m_sheet, OMStyle::hex("FFFFFF"));
-    auto *title = omCouponsLabel(m_sheet, QStringLiteral("开卡赠送优惠券"), 16, OMStyle::kTextHex, true);
-    title->setObjectName(QStringLiteral("title"));
-    title->setAlignment(Qt::AlignCenter);
-    m_close = new QPushButton(QStringLiteral("关闭"), m_sheet);
-    m_close->setFlat(true);
-    m_close->setFont(OMStyle::systemFont(14));
-    connect(m_close, &QPushButton::clicked, this, &ECRechargeCouponsController::dismiss);
-    auto *scroll = new QScrollArea(m_sheet);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    m_rows = new QWidget;
-    m_rowsLayout = new QVBoxLayout(m_rows);
-    m_rowsLayout->setContentsMargins(OMStyle::kSide, 0, OMStyle::kSide, OMStyle::kSide);
-    m_rowsLayout->setSpacing(10);
-    scroll->setWidget(m_rows);
+    m_backdropButton = new OmCouponsBackdropButton(this);
+    connect(m_backdropButton, &QAbstractButton::clicked, this, &ECRechargeCouponsController::btnAction);
+    m_animation = new QVariantAnimation(this);
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { applyProgress(value.toDouble()); });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        // The fold has ended: a sheet folded away leaves the window.
+        if (!m_isShow) {
+            QWidget::hide();
+            setParent(nullptr);
+        }
+    });
 }
 
 ECRechargeCouponsController::~ECRechargeCouponsController() = default;
 
-QString ECRechargeCouponsController::valueText(const ECOpenMemberSingleCouponModel &coupon)
+QNTableView *ECRechargeCouponsController::tableView()
 {
-    if (coupon.type == 0)
-        return ECCurrencySetting::sharedmanager().currencySign() + QNString::decimalNumberWithDouble(coupon.cashTicketAmt);
-    return QNString::deleteUnnecessaryZero(QString::number(coupon.discount, 'f', 6)) + QStringLiteral("折");
+    if (!m_tableView) {
+        m_tableView = new QNTableView(QNTableView::Style::Grouped, this);
+        OMStyle::paint(m_tableView, OMStyle::hex(OMStyle::kSelectedTitleHex));
+        OMStyle::paint(m_tableView->viewport(), OMStyle::hex(OMStyle::kSelectedTitleHex));
+        m_tableView->setSeparatorColor(Qt::transparent);
+        m_tableView->setDataSource(this);
+        m_tableView->setDelegate(this);
+        m_tableView->setGeometry(parkedFrame());
+    }
+    return m_tableView;
+}
+
+QList<ECOpenMemberSingleCouponModel> ECRechargeCouponsController::couponsList() const
+{
+    QList<ECOpenMemberSingleCouponModel> coupons;
+    coupons.reserve(m_rows.size());
+    for (const auto &row : m_rows)
+        coupons.append(*row);
+    return coupons;
 }
 
 void ECRechargeCouponsController::setCouponsList(const QList<ECOpenMemberSingleCouponModel> &coupons)
 {
-    m_coupons = coupons;
-    rebuildRows();
+    m_rows.clear();
+    for (const ECOpenMemberSingleCouponModel &coupon : coupons)
+        m_rows.append(std::make_shared<ECOpenMemberSingleCouponModel>(coupon));
+    const int visible = qMin(int(m_rows.size()), kVisibleRows);
+    m_couponsHeight = visible * kRowHeight + kHeaderHeight + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
+    QNTableView *table = tableView();
+    if (!m_isShow)
+        table->setGeometry(parkedFrame());
+    else
+        table->setGeometry(shownFrame());
+    if (m_header)
+        m_header->setCount(int(m_rows.size()));
+    table->reloadData();
 }
 
-void ECRechargeCouponsController::rebuildRows()
+int ECRechargeCouponsController::tableViewNumberOfRowsInSection(QNTableView *, int)
 {
-    while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    // A card grants a handful of coupons: plain rows suffice.
-    for (const ECOpenMemberSingleCouponModel &coupon : std::as_const(m_coupons)) {
-        auto *row = new QWidget(m_rows);
-        row->setObjectName(QStringLiteral("couponRow"));
-        row->setFixedHeight(OMStyle::kCouponRowHeight);
-        auto *value = omCouponsLabel(row, valueText(coupon), 18, "FF5050", true);
-        value->setObjectName(QStringLiteral("value"));
-        value->setGeometry(0, 10, 90, 28);
-        auto *condition = omCouponsLabel(row, coupon.cashTicketConditionDesc(), 11, OMStyle::kFixedHex);
-        condition->setGeometry(0, 40, 90, 20);
-        auto *name = omCouponsLabel(row, coupon.coupon, 14, OMStyle::kTextHex, true);
-        name->setObjectName(QStringLiteral("name"));
-        name->setGeometry(100, 8, 240, 20);
-        auto *scope = omCouponsLabel(row, coupon.storeAndGoodsType, 12, OMStyle::kFixedHex);
-        scope->setGeometry(100, 28, 240, 18);
-        auto *date = omCouponsLabel(row, coupon.applyDate, 12, OMStyle::kFixedHex);
-        date->setGeometry(100, 46, 240, 18);
-        m_rowsLayout->addWidget(row);
-    }
-    m_rowsLayout->addStretch(1);
+    return int(m_rows.size());
 }
 
-int ECRechargeCouponsController::sheetHeight() const
+QNTableViewCell *ECRechargeCouponsController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                             const QNIndexPath &indexPath)
 {
-    const int rows = qMin(int(m_coupons.size()), OMStyle::kCouponSheetMaxRows);
-    return kOmCouponsHeader + rows * (OMStyle::kCouponRowHeight + 10) + OMStyle::kSide;
+    auto *cell = QNBaseTableViewCell::cellFromTableView<ECRechargeCouponCell>(table);
+    if (indexPath.row >= 0 && indexPath.row < m_rows.size())
+        cell->setBaseModel(m_rows.at(indexPath.row));
+    return cell;
+}
+
+QWidget *ECRechargeCouponsController::tableViewViewForHeaderInSection(QNTableView *, int)
+{
+    auto *header = new ECRechargeCouponHeader;
+    header->setCount(int(m_rows.size()));
+    header->closeAction = [this](QPushButton *) {
+        m_isShow = false;
+        showAnimate();
+    };
+    m_header = header;
+    return header;
 }
 
 void ECRechargeCouponsController::show()
 {
-    if (m_coupons.isEmpty() || m_shown)
+    if (m_isShow || m_rows.isEmpty())
         return;
     QWidget *window = QNCommonTool::keyWindow();
     if (!window)
         return;
+    m_isShow = true;
     if (parentWidget() != window)
         setParent(window);
     setGeometry(window->rect());
-    m_shown = true;
     QWidget::show();
     raise();
-    resizeEvent(nullptr);
+    showAnimate();
 }
 
-void ECRechargeCouponsController::dismiss()
+void ECRechargeCouponsController::showAnimate()
 {
-    if (!m_shown)
+    // The table goes above the backdrop button again, so taps on it never reach the backdrop.
+    QNTableView *table = tableView();
+    table->raise();
+    table->show();
+    const double from = m_animation->state() == QAbstractAnimation::Running ? m_animation->currentValue().toDouble()
+                                                                           : (m_isShow ? 0.0 : 1.0);
+    m_animation->stop();
+    const double to = m_isShow ? 1.0 : 0.0;
+    const int ms = PZAnimationClock::milliseconds(0.25);
+    m_animation->setStartValue(from);
+    m_animation->setEndValue(to);
+    m_animation->setDuration(qMax(1, ms));
+    if (ms == 0)
+        applyProgress(to);
+    m_animation->start();
+}
+
+void ECRechargeCouponsController::btnAction()
+{
+    if (!m_isShow)
         return;
-    m_shown = false;
-    QWidget::hide();
+    m_isShow = false;
+    showAnimate();
 }
 
-void ECRechargeCouponsController::mouseReleaseEvent(QMouseEvent *event)
+void ECRechargeCouponsController::applyProgress(double shown)
 {
-    // A tap on the dimmed area above the sheet folds it away.
-    if (event && !m_sheet->geometry().contains(event->position().toPoint()))
-        dismiss();
+    m_backdropAlpha = int(kOmCouponsBackdropAlpha * shown + 0.5);
+    const QRect parked = parkedFrame();
+    const QRect up = shownFrame();
+    if (m_tableView)
+        m_tableView->setGeometry(0, int(parked.y() + (up.y() - parked.y()) * shown + 0.5), up.width(), up.height());
+    update();
+}
+
+QRect ECRechargeCouponsController::shownFrame() const
+{
+    return QRect(0, height() - m_couponsHeight, width(), m_couponsHeight);
+}
+
+QRect ECRechargeCouponsController::parkedFrame() const
+{
+    return QRect(0, height(), width(), m_couponsHeight);
+}
+
+void ECRechargeCouponsController::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, m_backdropAlpha));
 }
 
 void ECRechargeCouponsController::resizeEvent(QResizeEvent *event)
 {
-    if (event)
-        QWidget::resizeEvent(event);
-    const int h = qMin(sheetHeight(), height());
-    m_sheet->setGeometry(0, height() - h, width(), h);
-    if (auto *title = m_sheet->findChild<QLabel *>(QStringLiteral("title")))
-        title->setGeometry(0, 0, width(), kOmCouponsHeader);
-    m_close->setGeometry(width() - 60, 10, 50, 30);
-    if (auto *scroll = m_sheet->findChild<QScrollArea *>(QStringLiteral("scroll")))
-        scroll->setGeometry(0, kOmCouponsHeader, width(), qMax(0, h - kOmCouponsHeader));
+    QWidget::resizeEvent(event);
+    m_backdropButton->setGeometry(rect());
+    if (m_tableView)
+        m_tableView->setGeometry(m_isShow ? shownFrame() : parkedFrame());
 }

@@ -1,5 +1,6 @@
 #include "ECRechargeBottomView.h"
 
+#include "ECCurrencySetting.h"
 #include "ECOpenMembersStyle.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
@@ -54,6 +55,21 @@ void ECRechargeBottomView::setOpenMemberModel(const ECOpenMemberSingleCardModel 
     m_giftButton->setEnabled(coupons);
     m_arrow->setVisible(coupons && showsGifts);
     m_payButton->setText(model.cardTemplateInfo.offlineCardWay.typeDesc());
+    layoutBar();
+}
+
+void ECRechargeBottomView::setRechargeModel(const QString &activityDesc, bool enableShowCouponList,
+                                            const QString &rechargeValue)
+{
+    const bool showsGifts = !QNString::isEmpty(activityDesc.trimmed());
+    m_giftHeight = showsGifts ? OMStyle::kGiftLine : 0;
+    m_giftLabel->setText(showsGifts ? activityDesc : QString());
+    m_giftButton->setEnabled(enableShowCouponList);
+    m_arrow->setVisible(enableShowCouponList && showsGifts);
+    const QString amount = rechargeValue.trimmed();
+    m_payButton->setText(amount.isEmpty()
+                             ? QStringLiteral("立即充值")
+                             : QStringLiteral("立即充值：%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(), amount));
     layoutBar();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The bottom bar the open-membership page shares with recharge: the gift summary of the chosen
-// card offer (a line of 30 points, none when there is nothing to give), its arrow and tap to the
-// coupon list when the offer grants coupons, and the pay button titled with the way's text. A
-// tap reports 100 for the gift line and 101 for the pay button. GUI thread; a child of its page.
+// The bottom bar the open-membership page shares with recharge: the grants line (30 points, none
+// when there is nothing to give), its arrow and tap to the coupon list when coupons are granted,
+// and the pay button. Card mode (setOpenMemberModel) shows the chosen card offer's gifts and the
+// way's text; recharge mode (setRechargeModel) the recharge's grants and "立即充值" with the
+// accepted amount. A tap reports 100 for the gift line and 101 for the pay button. GUI thread; a
+// child of its page.
 
 #include "ECOpenMemberSingleCardModel.h"
+#include "ECOpenMemberSingleCouponModel.h"
 
 #include <QWidget>
 
@@ -26,6 +29,9 @@ public:
     std::function<void(qint64 action)> btnAction;
 
     void setOpenMemberModel(const ECOpenMemberSingleCardModel &model);
+    // Recharge mode: the grants line, whether its coupons open, and the accepted amount (plain
+    // decimal text, empty before one was accepted).
+    void setRechargeModel(const QString &activityDesc, bool enableShowCouponList, const QString &rechargeValue);
     // The gift line's height: 30 with a summary, else 0.
     int giftLineHeight() const { return m_giftHeight; }
 

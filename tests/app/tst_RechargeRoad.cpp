@@ -1,0 +1,348 @@
+// Recharging a customer's stored value at the counter as the running app wires it, against the
+// sandbox gateway: the customer picker in its recharge mode finds 13900001001 (王芳, bound to
+// 导购小王) and "选择" opens the recharge page, which loads the confirm order; a fixed amount is priced; an own amount outside the limits is refused and the page shows
+// the amount accepted before; the guide is changed through the transaction module's guide picker;
+// "立即充值" hands the order to payment collection, which collects it in cash and ends on the
+// result page titled "充值". The sandbox then holds the paid confirm order and the raised balance.
+// The pages are reached by what they show, as a cashier finds them.
+
+#include "ECTestCart.h"
+#include "ECTestStore.h"
+#include "QNTestMain.h"
+#include "ECSettlementGuideInfoModel.h"
+#include "CTMediator.h"
+#include "CTMediatorParams.h"
+#include "ECSettlementSelectCustomerModel.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
+#include "QNBaseViewController.h"
+#include "QNJumpVCViewModel.h"
+#include "QNBarButtonItem.h"
+#include "QNButton.h"
+#include "QNMediatorRegistration.h"
+#include "QNModelMapper.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTableView.h"
+#include "QNTableViewCell.h"
+#include "QNTestInput.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "SandboxGateway.h"
+#include "SandboxPayments.h"
+#include "SandboxRecharge.h"
+#include "VAVIrezorir_CustomerModule.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr int kRcRoadPatienceMs = 30000;
+const QString kRcRoadRights = QStringLiteral("zoDud#work.customermanage#all,zoDud#work.openmembership,zoDud#work.recharge");
+
+bool rcRoadIs(const QWidget *page, const char *className)
+{
+    return page && QByteArray(page->metaObject()->className()) == className;
+}
+
+QAbstractButton *rcRoadButton(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// The visible widget of class `className` under `root` holding a label that contains `text`.
+QWidget *rcRoadHolding(QWidget *root, const char *className, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->inherits(className) || !widget->isVisible())
+            continue;
+        for (QLabel *label : widget->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text().contains(text))
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+bool rcRoadShows(QWidget *root, const QString &text)
+{
+    if (!root)
+        return false;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text() == text)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class tst_RechargeRoad : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    QPointer<QWidget> m_start;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+    SandboxGateway *gateway() const { return m_stage.gateway(); }
+    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+    QWidget *top() const { return nav()->topViewController(); }
+    bool topIs(const char *className) const { return settled() && rcRoadIs(top(), className); }
+
+    void describe(const char *awaited) const
+    {
+        QStringList shown;
+        for (QLabel *label : m_stage.window()->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                shown << label->text();
+        }
+        qWarning("waited for %s; on top %s; shown: %s", awaited, top() ? top()->metaObject()->className() : "none",
+                 qPrintable(shown.join(QLatin1Char('|'))));
+    }
+
+    // The picker in its recharge mode, as the workbench's "储值管理" opens it: 13900001001 typed,
+    // "搜索", "选择", and the recharge page once its confirm order came.
+    [[nodiscard]] QWidget *rechargePage()
+    {
+        QVariantMap params{{"viewModel.sourceType", 1}};
+        CTMediatorParams::setSuperController(params, m_start.data());
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("recharge"), params, false);
+        QWidget *picker = nullptr;
+        QLineEdit *phone = nullptr;
+        if (!QNTestRunner::waitFor([&] {
+                picker = top();
+                if (!topIs("ECSettlementSelectCustomerViewController"))
+                    return false;
+                for (QLineEdit *field : picker->findChildren<QLineEdit *>()) {
+                    if (field->isVisible())
+                        phone = field;
+                }
+                return phone != nullptr && rcRoadButton(picker, QStringLiteral("搜索"));
+            })) {
+            describe("the customer picker");
+            return nullptr;
+        }
+        if (!QNTestInput::type(phone, QStringLiteral("13900001001")) || !QNTestInput::tap(rcRoadButton(picker, QStringLiteral("搜索"))))
+            return nullptr;
+        // The row's "选择" is drawn on the customer row.
+        QLabel *choose = nullptr;
+        if (!QNTestRunner::waitFor(
+                [&] {
+                    choose = nullptr;
+                    for (QLabel *label : picker->findChildren<QLabel *>()) {
+                        if (label->isVisible() && label->text() == QStringLiteral("选择"))
+                            choose = label;
+                    }
+                    return choose && QNTestTransfers::running() == 0;
+                },
+                kRcRoadPatienceMs)) {
+            describe("the picker's 选择");
+            return nullptr;
+        }
+        if (!QNTestInput::settle(choose) || !QNTestInput::tap(choose))
+            return nullptr;
+        return loadedRechargePage();
+    }
+
+    [[nodiscard]] QWidget *loadedRechargePage()
+    {
+        QWidget *page = nullptr;
+        if (!QNTestRunner::waitFor(
+                [&] {
+                    page = top();
+                    return topIs("ECRechargeController") && rcRoadButton(page, QStringLiteral("￥100"))
+                        && rcRoadButton(page, QStringLiteral("立即充值")) && QNTestTransfers::running() == 0;
+                },
+                kRcRoadPatienceMs)) {
+            describe("the recharge page");
+            return nullptr;
+        }
+        return page;
+    }
+
+    [[nodiscard]] bool chooseMethod(const QString &method)
+    {
+        QWidget *row = nullptr;
+        if (!QNTestRunner::waitFor(
+                [&] {
+                    for (QWidget *sheet : m_stage.window()->findChildren<QWidget *>()) {
+                        if (sheet->inherits("ECSettlementPayMethodPopController") && sheet->isVisible())
+                            row = rcRoadHolding(sheet, "QNTableViewCell", method);
+                    }
+                    return row != nullptr;
+                },
+                kRcRoadPatienceMs)) {
+            describe("the payment-method sheet");
+            return false;
+        }
+        return QNTestInput::settle(row) && QNTestInput::tap(row);
+    }
+
+    // The result page once it says `status`; printer notices are declined as a cashier without
+    // a printer does.
+    [[nodiscard]] QWidget *resultSaying(const QString &status)
+    {
+        QWidget *result = nullptr;
+        if (!QNTestRunner::waitFor(
+                [&] {
+                    result = top();
+                    QNAlertController *notice = QNAlertView::lastPresented();
+                    if (notice && notice->isVisible()) {
+                        QPushButton *decline = notice->buttonWithTitle(QStringLiteral("取消"));
+                        if (!decline)
+                            decline = notice->buttonWithTitle(QStringLiteral("确定"));
+                        if (decline && QNTestInput::settle(decline))
+                            (void)QNTestInput::tap(decline);
+                        return false;
+                    }
+                    return topIs("ECOpenMembersResultController") && rcRoadShows(result, status);
+                },
+                kRcRoadPatienceMs)) {
+            describe("the result page");
+            return nullptr;
+        }
+        return result;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(ECTestCart::startStage(m_stage, m_dir));
+        QNMediatorRegistration::registerMediatorModule();
+        VAVIrezorir_CustomerModule::registerModule();
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QVERIFY(ECTestCart::resetStage(m_stage));
+        gateway()->service<SandboxRecharge>().reset();
+        gateway()->service<SandboxPayments>().reset();
+        ECTestStore::actAsStore(kRcRoadRights);
+        QNTestToast::clearAll();
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        m_start = m_stage.push(new QNBaseViewController);
+        QTRY_VERIFY(settled());
+    }
+
+    void refusedOwnAmountGuideChangeAndCashPayment()
+    {
+        QWidget *page = rechargePage();
+        QVERIFY(page);
+        auto *table = page->findChild<QNTableView *>();
+        QVERIFY(table);
+        QVERIFY(rcRoadHolding(table, "QNTableViewCell", QStringLiteral("王芳 / 13900001001")));
+        // The customer's bound guide, as the picker handed it on.
+        QVERIFY(rcRoadHolding(table, "QNTableViewCell", QStringLiteral("导购小王")));
+
+        // A fixed amount, priced by the server.
+        QAbstractButton *hundred = rcRoadButton(page, QStringLiteral("￥100"));
+        QN_SETTLE(hundred);
+        QN_TAP(hundred);
+        QTRY_VERIFY_WITH_TIMEOUT(rcRoadButton(page, QStringLiteral("立即充值：￥100")), kRcRoadPatienceMs);
+        QVERIFY(rcRoadShows(page, QStringLiteral("100积分，5.00余额，优惠券2张")));
+
+        // An own amount above the limit: refused, and the page shows the accepted 100 again.
+        QAbstractButton *other = rcRoadButton(page, QStringLiteral("其他金额"));
+        QVERIFY(other);
+        QN_SETTLE(other);
+        QN_TAP(other);
+        QLineEdit *own = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget *entry : page->findChildren<QWidget *>()) {
+                if (entry->inherits("ECRechargeCustomAmountBtn"))
+                    own = entry->findChild<QLineEdit *>();
+            }
+            return own && own->isVisible() && own->hasFocus();
+        }());
+        QN_TYPE(own, QStringLiteral("6000"));
+        QCOMPARE(own->text(), QStringLiteral("￥6000"));
+        QVERIFY(QNTestInput::key(own, Qt::Key_Return));
+        QVERIFY(QNTestToast::appears(QStringLiteral("充值金额需在1.00~5000.00元之间")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_VERIFY(rcRoadButton(page, QStringLiteral("立即充值：￥100")));
+        QTRY_VERIFY(rcRoadButton(page, QStringLiteral("￥100")) && rcRoadButton(page, QStringLiteral("￥100"))->isChecked());
+        QVERIFY(rcRoadButton(page, QStringLiteral("其他金额")));
+        const QString key = gateway()->service<SandboxRecharge>().lastKey();
+        QCOMPARE(gateway()->service<SandboxRecharge>().orderCents(key), std::optional<qint64>(10000));
+
+        // Another guide through the guide picker.
+        QN_TAP_ROW(table, {0, 0});
+        QWidget *picker = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((picker = top()) && topIs("ECSettlementSelectGuideViewController")
+                                     && rcRoadHolding(picker, "QNTableViewCell", QStringLiteral("李娜")),
+                                 kRcRoadPatienceMs);
+        QWidget *row = rcRoadHolding(picker, "QNTableViewCell", QStringLiteral("李娜"));
+        QN_SETTLE(row);
+        QN_TAP(row);
+        QTRY_VERIFY_WITH_TIMEOUT(topIs("ECRechargeController") && QNTestTransfers::running() == 0, kRcRoadPatienceMs);
+        QTRY_VERIFY(rcRoadHolding(table, "QNTableViewCell", QStringLiteral("李娜 / A002")));
+        QCOMPARE(gateway()->service<SandboxRecharge>().order(key).value("guideWid").toInteger(), 6100002);
+
+        // "立即充值" in cash, to the result page of a recharge.
+        QAbstractButton *pay = rcRoadButton(page, QStringLiteral("立即充值：￥100"));
+        QN_SETTLE(pay);
+        QN_TAP(pay);
+        QVERIFY(chooseMethod(QStringLiteral("现金收款")));
+        QNAlertController *cash = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((cash = QNAlertView::lastPresented()) && cash->isVisible()
+                                     && cash->buttonWithTitle(QStringLiteral("确认收款")),
+                                 kRcRoadPatienceMs);
+        QN_SETTLE(cash->buttonWithTitle(QStringLiteral("确认收款")));
+        QN_TAP(cash->buttonWithTitle(QStringLiteral("确认收款")));
+        QWidget *result = resultSaying(QStringLiteral("充值成功"));
+        QVERIFY(result);
+        QCOMPARE(result->windowTitle(), QStringLiteral("充值"));
+        QVERIFY(gateway()->service<SandboxRecharge>().order(key).value("paid").toBool());
+        QCOMPARE(gateway()->service<SandboxRecharge>().addedBalanceCents(1001), qint64(10000));
+        const qint64 orderNo = gateway()->service<SandboxPayments>().lastParentOrderNo();
+        QCOMPARE(gateway()->service<SandboxPayments>().order(orderNo)->value("status").toString(), QStringLiteral("paid"));
+    }
+
+    // Leaving after the order was priced asks first; "继续充值" stays, "放弃充值" leaves.
+    void leavingAsksOnceTheOrderCame()
+    {
+        QWidget *page = rechargePage();
+        QVERIFY(page);
+        auto back = [page] {
+            QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(page);
+            return item ? qobject_cast<QNButton *>(item->customView()) : nullptr;
+        };
+        QVERIFY(back());
+        QN_SETTLE(back());
+        QN_TAP(back());
+        QNAlertController *ask = nullptr;
+        QTRY_VERIFY((ask = QNAlertView::lastPresented()) && ask->isVisible() && ask->buttonWithTitle(QStringLiteral("继续充值")));
+        QVERIFY(rcRoadShows(ask, QStringLiteral("是否放弃充值，返回上一页面？")));
+        QN_SETTLE(ask->buttonWithTitle(QStringLiteral("继续充值")));
+        QN_TAP(ask->buttonWithTitle(QStringLiteral("继续充值")));
+        QTRY_VERIFY(!ask->isVisible());
+        QVERIFY(topIs("ECRechargeController"));
+        QN_TAP(back());
+        QTRY_VERIFY((ask = QNAlertView::lastPresented()) && ask->isVisible() && ask->buttonWithTitle(QStringLiteral("放弃充值")));
+        QN_SETTLE(ask->buttonWithTitle(QStringLiteral("放弃充值")));
+        QN_TAP(ask->buttonWithTitle(QStringLiteral("放弃充值")));
+        QTRY_VERIFY(topIs("ECSettlementSelectCustomerViewController"));
+    }
+};
+
+QN_TEST_MAIN(tst_RechargeRoad)
+#include "tst_RechargeRoad.moc"
