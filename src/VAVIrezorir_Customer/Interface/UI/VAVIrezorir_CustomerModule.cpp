@@ -2,6 +2,8 @@
 
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
+#include "ECCouponsDetailGoodsViewController.h"
+#include "ECCouponsDetailStoreViewController.h"
 #include "ECCusmainSearchController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
@@ -26,7 +28,10 @@
 #include "ECOpenMembersController.h"
 #include "ECOpenMembersResultController.h"
 #include "ECQueryMemberViewController.h"
+#include "ECSearchCouponsGoodsViewController.h"
 #include "ECSearchCustomerViewController.h"
+#include "ECSelectedCustomerViewController.h"
+#include "ECSendCouponsCustomerPages.h"
 #include "ECSelectCouponsViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendGoodsToCustomerController.h"
@@ -81,4 +86,40 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerConsumptionViewController>();
     registry.registerClass<ECSelectCouponsViewController>();
     registry.registerClass<ECCustomerRechargeViewController>();
+    // The coupon detail's applicable goods and stores, and the goods search.
+    registry.registerClass<ECCouponsDetailGoodsViewController>();
+    registry.registerClass<ECCouponsDetailStoreViewController>();
+    registry.registerClass<ECSearchCouponsGoodsViewController>();
+    // The coupon-sending pages reach the customer picker and the chosen-customers sheet here.
+    ECSendCouponsCustomerPages &couponCustomers = ECSendCouponsCustomerPages::installed();
+    const auto pickerArgs = [](const ECSendCouponsCustomerPickerArgs &args) {
+        ECSearchCustomerViewController::Args picker;
+        picker.from = args.from;
+        picker.customerListType = args.customerListType;
+        picker.cyclicQuestId = args.cyclicQuestId;
+        picker.isAppointCustomerForCoupon = args.isAppointCustomerForCoupon;
+        return picker;
+    };
+    couponCustomers.makePicker = [pickerArgs](const ECSendCouponsCustomerPickerArgs &args) -> QWidget * {
+        auto *page = new ECSearchCustomerViewController;
+        page->setArgs(pickerArgs(args));
+        page->setSelectCouponsMArr(args.selectCouponsMArr);
+        return page;
+    };
+    couponCustomers.setPickerArgs = [pickerArgs](QWidget *picker, const ECSendCouponsCustomerPickerArgs &args) {
+        if (auto *page = qobject_cast<ECSearchCustomerViewController *>(picker)) {
+            page->setArgs(pickerArgs(args));
+            page->setSelectCouponsMArr(args.selectCouponsMArr);
+        }
+    };
+    couponCustomers.pickerCoupons = [](QWidget *picker) {
+        auto *page = qobject_cast<ECSearchCustomerViewController *>(picker);
+        return page ? page->selectCouponsMArr() : ECSendCouponsRows();
+    };
+    couponCustomers.showSelectedCustomers = [](const ECMyCustomerRows &customers, qint64 customerListType,
+                                               std::function<void(const ECMyCustomerRows &kept)> kept) {
+        ECSelectedCustomerViewController::loadECSelectedCustomerViewControllerWithCustometList(customers, customerListType,
+                                                                                              std::move(kept))
+            ->show();
+    };
 }

@@ -8,7 +8,7 @@
 
 #include <QPointer>
 
-class ECSearchCouponsGoodsListViewController;
+#include "ECSearchCouponsGoodsListViewController.h"
 class QNCommonSearchBar;
 
 class ECSearchCouponsGoodsViewController : public QNBaseViewController
