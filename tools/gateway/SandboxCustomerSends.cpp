@@ -107,6 +107,7 @@ struct SandboxCustomerSends::Private
         QString name;
         qint64 stock = 0;
         qint64 perCustomer = 0;
+        QJsonObject shown; // the fixture entry: what the coupon list shows of it
     };
     // Where a customer is and which guide tasks appoint it (the customer book's fixtures).
     struct Appointed
@@ -130,10 +131,14 @@ struct SandboxCustomerSends::Private
     QJsonObject batchSend(const RequestContext &request, const QJsonObject &param);
     QJsonObject appointSend(const RequestContext &request, const QJsonObject &param);
     QJsonObject messageSend(const RequestContext &request, const QJsonObject &param);
+    QJsonObject couponTabs(const QJsonObject &param) const;
+    QJsonObject couponList(const RequestContext &request, const QJsonObject &param) const;
 
     const QString fixturesDir;
     mutable std::mutex mutex;
     QHash<qint64, CouponStock> coupons;
+    QList<qint64> couponOrder; // the fixture's order, which the coupon list keeps
+    QJsonArray tabs;
     QMap<qint64, Appointed> appointed; // by wid, in wid order
     QHash<QString, qint64> held; // "wid:template" -> coupons the customer holds
     qint64 asyncPieces = 40;
@@ -146,6 +151,7 @@ void SandboxCustomerSends::Private::load()
 {
     const QJsonObject fixture = sendsReadFile(QDir(fixturesDir).filePath(QStringLiteral("customer_sends.json")));
     coupons.clear();
+    couponOrder.clear();
     for (const QJsonValue &element : fixture.value(QStringLiteral("coupons")).toArray()) {
         const QJsonObject entry = element.toObject();
         const std::optional<qint64> id = sendsId(entry.value(QStringLiteral("cardTemplateId")));
@@ -153,8 +159,10 @@ void SandboxCustomerSends::Private::load()
             continue;
         coupons.insert(*id, CouponStock{entry.value(QStringLiteral("cardTemplateName")).toString(),
                                         entry.value(QStringLiteral("stock")).toInteger(),
-                                        entry.value(QStringLiteral("perCustomer")).toInteger()});
+                                        entry.value(QStringLiteral("perCustomer")).toInteger(), entry});
+        couponOrder.append(*id);
     }
+    tabs = fixture.value(QStringLiteral("tabs")).toArray();
     appointed.clear();
     const QJsonObject book = sendsReadFile(QDir(fixturesDir).filePath(QStringLiteral("customers.json")));
     for (const QJsonValue &element : book.value(QStringLiteral("customers")).toArray()) {
@@ -170,6 +178,13 @@ void SandboxCustomerSends::Private::load()
     asyncPieces = fixture.value(QStringLiteral("asyncPieces")).toInteger(40);
     maxRunningTasks = fixture.value(QStringLiteral("maxRunningTasks")).toInt(2);
     held.clear();
+    for (const QJsonValue &element : fixture.value(QStringLiteral("held")).toArray()) {
+        const QJsonObject entry = element.toObject();
+        const std::optional<qint64> wid = sendsId(entry.value(QStringLiteral("wid")));
+        const std::optional<qint64> id = sendsId(entry.value(QStringLiteral("cardTemplateId")));
+        if (wid && id)
+            held[sendsKey(*wid, *id)] += entry.value(QStringLiteral("number")).toInteger();
+    }
     running = 0;
     sent.clear();
 }
@@ -404,6 +419,76 @@ QJsonObject SandboxCustomerSends::Private::messageSend(const RequestContext &req
     return SandboxJsonText::success(QJsonObject{{"success", reached.size()}, {"fail", fail}, {"successWidList", reached}});
 }
 
+QJsonObject SandboxCustomerSends::Private::couponTabs(const QJsonObject &param) const
+{
+    if (SandboxJsonText::text(param.value(QStringLiteral("storeId"))).isEmpty())
+        return SandboxJsonText::error(NoStoreCode, QStringLiteral("请先选择门店"));
+    QJsonArray list;
+    for (const QJsonValue &tab : tabs) {
+        const QJsonObject entry = tab.toObject();
+        list.append(QJsonObject{{"tabName", entry.value(QStringLiteral("tabName"))},
+                                {"tabType", entry.value(QStringLiteral("tabType"))},
+                                {"tabOrder", entry.value(QStringLiteral("tabOrder"))}});
+    }
+    return SandboxJsonText::success(QJsonObject{{"guideCouponTabList", list}});
+}
+
+QJsonObject SandboxCustomerSends::Private::couponList(const RequestContext &, const QJsonObject &param) const
+{
+    const QString store = SandboxJsonText::text(param.value(QStringLiteral("storeId")));
+    if (store.isEmpty())
+        return SandboxJsonText::error(NoStoreCode, QStringLiteral("请先选择门店"));
+    const QString side = SandboxJsonText::text(param.value(QStringLiteral("bizType")));
+    const std::optional<qint64> pageIndex = sendsId(param.value(QStringLiteral("pageIndex")));
+    const std::optional<qint64> pageSize = sendsId(param.value(QStringLiteral("pageSize")));
+    if ((side != QLatin1String("1") && side != QLatin1String("2")) || !pageIndex || !pageSize || *pageSize > 100)
+        return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数错误"));
+    const bool wide = storeWide(store);
+    if (side == QLatin1String("1") && !wide)
+        return SandboxJsonText::error(NoRightCode, QStringLiteral("当前账号在该门店没有门店券的权限"));
+    if (!holds(store, wide ? kSendsStoreCouponRight : kSendsGuideCouponRight))
+        return SandboxJsonText::error(NoRightCode, QStringLiteral("当前账号在该门店没有发券的权限"));
+    const std::optional<qint64> tab = sendsId(param.value(QStringLiteral("tabType")));
+    const std::optional<qint64> quest = sendsId(param.value(QStringLiteral("cyclicQuestId")));
+    const QString title = param.value(QStringLiteral("couponTitle")).toString();
+
+    QJsonArray matching;
+    for (qint64 id : couponOrder) {
+        const CouponStock &coupon = coupons[id];
+        const QJsonObject &shown = coupon.shown;
+        const std::optional<QList<qint64>> tabTypes = sendsWids(shown.value(QStringLiteral("tabTypes")));
+        const std::optional<QList<qint64>> quests = sendsWids(shown.value(QStringLiteral("questIds")));
+        if (tab && !tabTypes.value_or(QList<qint64>{}).contains(*tab))
+            continue;
+        if (quest && !quests.value_or(QList<qint64>{}).contains(*quest))
+            continue;
+        if (!title.isEmpty() && !coupon.name.contains(title))
+            continue;
+        QJsonObject row{{"couponTemplateId", id},
+                        {"couponTitle", coupon.name},
+                        {"stock", coupon.stock},
+                        {"userTakeLimit", coupon.perCustomer},
+                        {"status", 1},
+                        {"isGuideCoupon", side == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("0")}};
+        for (const char *key : {"type", "cashTicketAmt", "discount", "cashTicketCondition", "subCouponType",
+                                "minCashTicketAmt", "maxCashTicketAmt", "expireDateString", "expireDateType",
+                                "imageUrl"}) {
+            const QString name = QString::fromLatin1(key);
+            if (shown.contains(name))
+                row.insert(name, shown.value(name));
+        }
+        matching.append(row);
+    }
+    QJsonArray page;
+    const qint64 first = (*pageIndex - 1) * *pageSize;
+    for (qint64 i = first; i >= 0 && i < matching.size() && i < first + *pageSize; ++i)
+        page.append(matching.at(i));
+    return SandboxJsonText::success(QJsonObject{{"pageList", page},
+                                                {"pageSize", *pageSize},
+                                                {"pageNum", *pageIndex},
+                                                {"totalCount", matching.size()}});
+}
+
 SandboxCustomerSends::SandboxCustomerSends(const QString &fixturesDir) : d(std::make_unique<Private>(fixturesDir)) {}
 
 SandboxCustomerSends::~SandboxCustomerSends() = default;
@@ -412,7 +497,8 @@ bool SandboxCustomerSends::handles(const QString &routeKey) const
 {
     const QString key = sendsRoute(routeKey);
     return key == QLatin1String(BatchSendCouponApi) || key == QLatin1String(AppointSendApi)
-        || key == QLatin1String(SendMessagePath);
+        || key == QLatin1String(SendMessagePath) || key == QLatin1String(CouponTabsApi)
+        || key == QLatin1String(CouponListPath);
 }
 
 SandboxAnswer SandboxCustomerSends::answer(const RequestContext &request)
@@ -424,6 +510,10 @@ SandboxAnswer SandboxCustomerSends::answer(const RequestContext &request)
         return SandboxAnswer::json(d->batchSend(request, param));
     if (key == QLatin1String(AppointSendApi))
         return SandboxAnswer::json(d->appointSend(request, param));
+    if (key == QLatin1String(CouponTabsApi))
+        return SandboxAnswer::json(d->couponTabs(param));
+    if (key == QLatin1String(CouponListPath))
+        return SandboxAnswer::json(d->couponList(request, param));
     return SandboxAnswer::json(d->messageSend(request, param));
 }
 

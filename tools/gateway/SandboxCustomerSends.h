@@ -43,6 +43,17 @@
 //       "dataId", "customerWidList": [wid], at most MaxCustomers}: answer {"success", "fail",
 //       "successWidList"}.
 //
+//   "VAVIrezorir.customer.getGuideCouponListTab" {}: the coupon tabs {"guideCouponTabList":
+//       [{"tabName", "tabType", "tabOrder"}]} in the fixture's order.
+//   "ec/guideCoupon/queryGuideCouponList" (path, with or without "/zodud") {"pageSize",
+//       "pageIndex", "type", "bizType": 1 the store's side | 2 the guide's, "couponTitle",
+//       "cyclicQuestId", "tabType"}: the coupons of the tab (all without one) whose title holds
+//       couponTitle, for a guide task only those the task names, paged; each row carries the
+//       coupon's stock as it is now and its per-customer limit as "userTakeLimit". The store's side
+//       needs store-wide customer management at the acting store (NoRightCode otherwise), both
+//       sides the coupon-send right; the side never comes from a guide id of the body. Answer
+//       {"pageList": [...], "pageSize", "pageNum", "totalCount"}.
+//
 // Thread-safe: the gateway's worker threads call it concurrently.
 class SandboxCustomerSends : public SandboxService
 {
@@ -50,6 +61,8 @@ public:
     static constexpr const char *BatchSendCouponApi = "VAVIrezorir.customer.batchSendCoupon";
     static constexpr const char *AppointSendApi = "ZODud.guideTask.sendAppointCustomerMsgNew";
     static constexpr const char *SendMessagePath = "/ec/guideCommon/sendMsgToCustomer";
+    static constexpr const char *CouponTabsApi = "VAVIrezorir.customer.getGuideCouponListTab";
+    static constexpr const char *CouponListPath = "/ec/guideCoupon/queryGuideCouponList";
 
     static constexpr const char *NoStoreCode = "40001";      // "请先选择门店"
     static constexpr const char *BadRequestCode = "40002";   // a parameter missing or malformed

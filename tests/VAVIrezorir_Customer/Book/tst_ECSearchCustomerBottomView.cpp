@@ -124,6 +124,9 @@ ECSendCouponsRow sendBarCoupon(qint64 id, qint64 count, const QString &title)
     coupon->couponTemplateId = id;
     coupon->couponTitle = title;
     coupon->checkNumber = count;
+    // Plenty in stock, so only the choice's own limits apply.
+    coupon->stock = 100;
+    coupon->userTakeLimit = 20;
     return coupon;
 }
 
@@ -365,13 +368,13 @@ private slots:
                          page->window()->findChild<ECSelectedCouponsViewController *>())));
         QN_SETTLE(sheet->tableView());
         auto cell = [&](int row) { return qobject_cast<ECSendCouponsCell *>(sheet->tableView()->cellForRowAtIndexPath({0, row})); };
-        QCOMPARE(cell(1)->countLabel()->text(), QStringLiteral("2"));
+        QCOMPARE(cell(1)->numLabel()->text(), QStringLiteral("2"));
         // One more of the second is counted in the opener's own coupon.
-        QN_TAP(cell(1)->plusButton());
+        QN_TAP(cell(1)->addButton());
         QCOMPARE(second->checkNumber, qint64(3));
 
         // Lowering one of two to 0 asks with the shorter question; "取消" keeps it with one piece.
-        QN_TAP(cell(0)->minusButton());
+        QN_TAP(cell(0)->subButton());
         ECAlertController *ask = waitForResultAlert();
         QVERIFY(ask);
         QCOMPARE(ask->titleText(), QStringLiteral("确认删除？"));
@@ -381,16 +384,16 @@ private slots:
         QCOMPARE(sheet->couponsList(), (ECSendCouponsRows{first, second}));
 
         // Again, "确定": the row goes.
-        QN_TAP(cell(0)->minusButton());
+        QN_TAP(cell(0)->subButton());
         ask = waitForResultAlert();
         QVERIFY(ask);
         QN_TAP(ask->buttonWithTag(1));
         QTRY_COMPARE(sheet->tableView()->numberOfRowsInSection(0), 1);
 
         // The last one asks with the longer question and closes the sheet with nothing left.
-        QN_TAP(cell(0)->minusButton());
-        QN_TAP(cell(0)->minusButton());
-        QN_TAP(cell(0)->minusButton());
+        QN_TAP(cell(0)->subButton());
+        QN_TAP(cell(0)->subButton());
+        QN_TAP(cell(0)->subButton());
         ask = waitForResultAlert();
         QVERIFY(ask);
         QCOMPARE(ask->message(), QStringLiteral("若删除“会员日立减券“优惠券\n将会返回券列表重新选择优惠券，确认删除么？"));

@@ -54,6 +54,16 @@ QJsonObject sendsBatch(const QJsonArray &wids, const QJsonArray &coupons, const 
 const QString kBatch = QString::fromLatin1(SandboxCustomerSends::BatchSendCouponApi);
 const QString kAppoint = QString::fromLatin1(SandboxCustomerSends::AppointSendApi);
 const QString kMessage = QString::fromLatin1(SandboxCustomerSends::SendMessagePath);
+const QString kCouponTabs = QString::fromLatin1(SandboxCustomerSends::CouponTabsApi);
+const QString kCouponList = QString::fromLatin1(SandboxCustomerSends::CouponListPath);
+
+QList<qint64> sendsListIds(const QJsonObject &answer)
+{
+    QList<qint64> ids;
+    for (const QJsonValue &row : answer.value("data").toObject().value("pageList").toArray())
+        ids << row.toObject().value("couponTemplateId").toInteger();
+    return ids;
+}
 const SendsAsk kStoreWide{QStringLiteral("7001"), QStringLiteral("10006")};
 const SendsAsk kGuide{QStringLiteral("7002"), QStringLiteral("10006")};
 } // namespace
@@ -185,6 +195,7 @@ private slots:
         QJsonObject batch = sendsBatch({2001}, sendsCouponList({{60001, 1}}), 944);
         batch.insert("gwid", 10099);
         batch.insert("guiderWid", "10099");
+        batch.insert("guideWid", "10099");
         batch.insert("storeWide", true);
         QTest::newRow("batch coupon send") << kBatch << batch;
         QTest::newRow("message send") << kMessage
@@ -207,6 +218,91 @@ private slots:
         QVERIFY(!record.contains("storeWide"));
         QVERIFY(!record.contains("gwid"));
         QVERIFY(!record.value("wids").toArray().contains(2013));
+    }
+
+    void couponTabsInFixtureOrder()
+    {
+        SandboxCustomerSends sends(SandboxGateway::defaultFixturesDir());
+        const QJsonObject answer = sendsAsk(sends, kCouponTabs, {}, kGuide);
+        QCOMPARE(answer.value("errcode").toString(), QStringLiteral("0"));
+        const QJsonArray tabs = answer.value("data").toObject().value("guideCouponTabList").toArray();
+        QCOMPARE(tabs.size(), 3);
+        QCOMPARE(tabs.at(0).toObject().value("tabName").toString(), QStringLiteral("全部"));
+        QCOMPARE(tabs.at(2).toObject().value("tabType").toInt(), 3);
+        QCOMPARE(sendsAsk(sends, kCouponTabs, {}, {}).value("errcode").toString(), QStringLiteral("40001"));
+    }
+
+    void couponListAnswers_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QJsonObject>("param");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<int>("totalCount");
+        const QJsonObject page1{{"pageIndex", 1}, {"pageSize", 10}, {"type", -1}};
+        auto with = [](QJsonObject base, std::initializer_list<std::pair<const char *, QJsonValue>> more) {
+            for (const auto &[key, value] : more)
+                base.insert(QString::fromLatin1(key), value);
+            return base;
+        };
+        QTest::newRow("all, first page") << "7001" << with(page1, {{"bizType", 1}, {"tabType", 1}}) << "0"
+                                         << QList<qint64>{60001, 60002, 60003, 60004, 60005, 60006, 60007, 60008, 60009, 60010}
+                                         << 14;
+        QTest::newRow("all, second page") << "7001" << with(page1, {{"bizType", 1}, {"tabType", 1}, {"pageIndex", 2}}) << "0"
+                                          << QList<qint64>{60011, 60012, 60013, 60014} << 14;
+        QTest::newRow("discount tab") << "7002" << with(page1, {{"bizType", 2}, {"tabType", 3}}) << "0"
+                                      << QList<qint64>{60002, 60009} << 2;
+        QTest::newRow("search") << "7002" << with(page1, {{"bizType", 2}, {"couponTitle", "新客"}}) << "0"
+                                << QList<qint64>{60003} << 1;
+        QTest::newRow("a guide task's coupons") << "7002" << with(page1, {{"bizType", 2}, {"cyclicQuestId", 95002}}) << "0"
+                                                << QList<qint64>{60001, 60002} << 2;
+        QTest::newRow("store side at a guide's store") << "7002" << with(page1, {{"bizType", 1}}) << "40301"
+                                                       << QList<qint64>{} << 0;
+        // A guide id in the body makes no store side.
+        QTest::newRow("forged guide, store side")
+            << "7002" << with(page1, {{"bizType", 1}, {"guiderWid", "10099"}, {"guideWid", "10099"}, {"gwid", 10099}})
+            << "40301" << QList<qint64>{} << 0;
+        QTest::newRow("no side") << "7001" << with(page1, {{"bizType", 0}}) << "40002" << QList<qint64>{} << 0;
+        QTest::newRow("no store") << "" << with(page1, {{"bizType", 1}}) << "40001" << QList<qint64>{} << 0;
+        QTest::newRow("store without the right") << "7003" << with(page1, {{"bizType", 2}}) << "40301" << QList<qint64>{} << 0;
+    }
+    void couponListAnswers()
+    {
+        QFETCH(QString, store);
+        QFETCH(QJsonObject, param);
+        QFETCH(QString, errcode);
+        QFETCH(QList<qint64>, ids);
+        QFETCH(int, totalCount);
+        SandboxCustomerSends sends(SandboxGateway::defaultFixturesDir());
+        const QJsonObject answer = sendsAsk(sends, kCouponList, param, {store, QStringLiteral("10006")});
+        QCOMPARE(answer.value("errcode").toString(), errcode);
+        if (errcode != QLatin1String("0")) {
+            QVERIFY(!answer.value("errmsg").toString().isEmpty());
+            return;
+        }
+        QCOMPARE(sendsListIds(answer), ids);
+        QCOMPARE(answer.value("data").toObject().value("totalCount").toInt(), totalCount);
+    }
+
+    // A row shows the stock left now; a customer already at a coupon's limit fails on it.
+    void listedStockFollowsSends()
+    {
+        SandboxCustomerSends sends(SandboxGateway::defaultFixturesDir());
+        const QJsonObject ask{{"pageIndex", 1}, {"pageSize", 10}, {"bizType", 1}, {"couponTitle", "新客专享"}};
+        auto listed = [&] {
+            return sendsAsk(sends, kCouponList, ask, kStoreWide).value("data").toObject().value("pageList").toArray().first().toObject();
+        };
+        QCOMPARE(listed().value("stock").toInt(), 3);
+        QCOMPARE(listed().value("userTakeLimit").toInt(), 20);
+        sendsAsk(sends, kBatch, sendsBatch({1002}, sendsCouponList({{60003, 2}})), kStoreWide);
+        QCOMPARE(listed().value("stock").toInt(), 1);
+        const QJsonObject data =
+            sendsAsk(sends, kBatch, sendsBatch({1001, 1002}, sendsCouponList({{60002, 1}})), kStoreWide).value("data").toObject();
+        QCOMPARE(data.value("successCount").toInt(), 1);
+        QCOMPARE(data.value("failedCount").toInt(), 1);
+        const QJsonObject failure = data.value("failureAsyncIssueCouponVoList").toArray().first().toObject();
+        QCOMPARE(failure.value("wid").toInt(), 1001);
+        QCOMPARE(failure.value("reason").toString(), QStringLiteral("超过每人限领数量"));
     }
 
     void taskSends_data()

@@ -34,6 +34,7 @@
 #include "ECSendCouponsCustomerPages.h"
 #include "ECSelectCouponsViewController.h"
 #include "ECSelectScanViewController.h"
+#include "ECSendCouponsFailedListController.h"
 #include "ECSendGoodsToCustomerController.h"
 #include "ECSprovinDetailViewController.h"
 #include "ECTransactionDetailsViewController.h"
@@ -64,6 +65,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
+    registry.registerClass<ECSendCouponsFailedListController>();
     registry.registerClass<ECQueryMemberViewController>();
     // The detail page's behaviour and booking tabs.
     registry.registerClass<ECCustomerDetailBehaviorRecordList>();

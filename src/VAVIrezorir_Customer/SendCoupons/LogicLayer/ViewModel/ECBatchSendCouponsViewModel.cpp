@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "QNModelMapper.h"
 #include "PZToastPresenter.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -45,11 +46,11 @@ bool ECBatchSendCouponsViewModel::changeCouponsNumEventWithModel(const ECSendCou
         // A chosen coupon's new count is already part of the total.
         const qint64 limit = chosen ? kMaxCoupons + 1 : kMaxCoupons;
         if (couponsNum() >= limit) {
-            PZToastPresenter::makeToastWithMessage(QStringLiteral("最多选择100张优惠券"));
+            QNSVP::showSVPWithType(2, QStringLiteral("最多选择100张优惠券"), 2, true, nullptr);
             return false;
         }
         if (m_selectCouponsMArr.size() >= kMaxCouponKinds && !chosen) {
-            PZToastPresenter::makeToastWithMessage(QStringLiteral("最多选择10个优惠券"));
+            QNSVP::showSVPWithType(2, QStringLiteral("最多选择10个优惠券"), 2, true, nullptr);
             return false;
         }
         if (!chosen)

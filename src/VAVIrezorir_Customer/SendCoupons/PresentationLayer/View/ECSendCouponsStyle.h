@@ -34,4 +34,29 @@ inline constexpr int kCloseSize = 20;
 inline constexpr int kStepSize = 28;
 
 inline const QString kPictureClose = QN_PICTURE("ECNRGoods_Fitter_close");
+inline const QString kPictureSub = QN_PICTURE("ECSendCoupons_SubNormal");
+inline const QString kPictureAdd = QN_PICTURE("ECSendCoupons_AddNormal");
+inline const QString kPictureAddDisable = QN_PICTURE("ECSendCoupons_AddDisable");
+inline const QString kPictureValueFailure = QN_PICTURE("ECSendCoupons_coupons_failure");
+inline const QString kPictureArrow = QN_PICTURE("EC_Customer_arrow");
+inline const QString kPictureBottomShadow = QN_PICTURE("EC_Bottom_Page_shadow");
+
+// Theme ids.
+inline constexpr const char *kRowBackgroundId = "kAssist_sex";
+inline constexpr const char *kValueId = "kMain_three";
+inline constexpr const char *kMainOneId = "kMain_one";
+inline QColor theme(const char *id)
+{
+    return QNStyleKit::theme(id);
+}
+
+// Bottom sending bar and failed-send rows.
+inline constexpr const char *kCustomerLineHex = "595961";
+inline constexpr const char *kDividerHex = "E1E0E6";
+inline constexpr const char *kSendDisabledHex = "BEDCFF";
+inline constexpr const char *kSecondaryHex = "8A8A8F";
+inline constexpr const char *kBandHex = "00000099"; // black at 60 %
+inline constexpr double kBarHeight = 100;
+inline constexpr double kBarHeightHomeIndicator = 143;
+inline constexpr int kFailedRowHeight = 105;
 } // namespace ECSendCouponsStyle

@@ -1,0 +1,45 @@
+#include "ECSendCouponsPageViewModel.h"
+
+#include "ECSendCouponsPageModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+const QString kCouponTabsUnreadable = QStringLiteral("优惠券分类数据异常，请稍后重试");
+}
+
+ECSendCouponsPageViewModel::ECSendCouponsPageViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+void ECSendCouponsPageViewModel::getGuideSendCouponsListTapSuccessBlock(TabSuccessBlock successBlock,
+                                                                       TabErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECSendCouponsPageViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(TabListApi), requestVCName(), QVariantMap(),
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            // No tab list where one must be: the held tabs stay, the user is told.
+            if (!response.data.isObject()) {
+                QNSVP::showSVPWithType(2, kCouponTabsUnreadable, 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(kCouponTabsUnreadable);
+                return;
+            }
+            const auto page = QNModelMapper::map<ECSendCouponsPageModel>(response.data.toObject());
+            self->guideCouponTabList = page.guideCouponTabList;
+            if (successBlock)
+                successBlock(self->guideCouponTabList);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
