@@ -200,6 +200,7 @@ private slots:
         QVERIFY(!QNTestRequests::lastBody(*m_stage.gateway(), kCdpGoodsRoute).value("param").toObject().contains("searchName"));
         QVERIFY(QNTestInput::type(search->searchBar()->searchBarField(), QStringLiteral("咖啡")));
         QTest::keyClick(search->searchBar()->searchBarField(), Qt::Key_Return);
+        QTRY_COMPARE(found->numberOfRowsInSection(0), 3);
         QTRY_COMPARE(goodsTitles(found), QStringList({"拿铁咖啡豆", "挂耳咖啡", "速溶咖啡"}));
         QCOMPARE(QNTestRequests::lastBody(*m_stage.gateway(), kCdpGoodsRoute).value("param").toObject().value("searchName").toString(),
                  QStringLiteral("咖啡"));

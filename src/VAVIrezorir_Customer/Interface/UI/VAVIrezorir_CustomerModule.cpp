@@ -32,6 +32,7 @@
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectedCustomerViewController.h"
 #include "ECSendCouponsCustomerPages.h"
+#include "ECSendCouponsPageController.h"
 #include "ECSelectCouponsViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendCouponsFailedListController.h"
@@ -92,6 +93,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCouponsDetailGoodsViewController>();
     registry.registerClass<ECCouponsDetailStoreViewController>();
     registry.registerClass<ECSearchCouponsGoodsViewController>();
+    registry.registerClass<ECSendCouponsPageController>();
     // The coupon-sending pages reach the customer picker and the chosen-customers sheet here.
     ECSendCouponsCustomerPages &couponCustomers = ECSendCouponsCustomerPages::installed();
     const auto pickerArgs = [](const ECSendCouponsCustomerPickerArgs &args) {

@@ -35,11 +35,17 @@ void ECSearchCouponsGoodsViewController::viewDidLoad()
     list->show();
     m_searchBar->show();
     m_listView->show();
+    layoutViews();
 }
 
 void ECSearchCouponsGoodsViewController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
+    layoutViews();
+}
+
+void ECSearchCouponsGoodsViewController::layoutViews()
+{
     if (!m_searchBar)
         return;
     m_searchBar->setGeometry(0, 0, width(), kSearchCouponsGoodsBarHeight);

@@ -35,6 +35,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The search bar on top, the list under it; a page laid out before it loaded is placed again.
+    void layoutViews();
+
+private:
     qint64 m_cardTemplateId = 0;
     QNCommonSearchBar *m_searchBar = nullptr;
     QWidget *m_listView = nullptr;
