@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+using namespace ECSendCouponsPageStyle;
+
 ECCouponsDetailGoodsViewController::ECCouponsDetailGoodsViewController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
 {
@@ -43,13 +45,18 @@ void ECCouponsDetailGoodsViewController::viewDidLoad()
         setWindowTitle(QStringLiteral("适用商品"));
         QPointer<ECCouponsDetailGoodsViewController> self(this);
         QNNavigationViewController::setRightBarButtonItem(
-            this, UIBarButtonItem_Extension::itemWithImageName(QN_PICTURE("ECSendCoupons_search"), QN_PICTURE("ECSendCoupons_search"), [self](QAbstractButton *) {
+            this, UIBarButtonItem_Extension::itemWithImageName(kPictureSearch, kPictureSearch, [self](QAbstractButton *) {
                 if (self)
-                    QNJumpVCViewModel::viewController(self, QStringLiteral("ECSearchCouponsGoodsViewController"),
-                                                      {{QStringLiteral("cardTemplateId"), self->m_cardTemplateId}});
+                    self->openGoodsSearch();
             }));
     }
     beginRefresh();
+}
+
+void ECCouponsDetailGoodsViewController::openGoodsSearch()
+{
+    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSearchCouponsGoodsViewController"),
+                                      {{QStringLiteral("cardTemplateId"), m_cardTemplateId}});
 }
 
 void ECCouponsDetailGoodsViewController::beginRefresh()

@@ -26,6 +26,8 @@ public:
 
     // A search by name: later loads (load-more pages too) carry it; page 1 again now.
     void searchAction(const QString &text);
+    // The bar's search button: the goods search of this template.
+    void openGoodsSearch();
 
     void tableHeaderBeginRefreshing() override {}
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
