@@ -224,6 +224,28 @@ private slots:
             QCOMPARE(row->checkNumber, qint64(0));
     }
 
+    // Switching tabs while a page is on its way: only the latest answer is applied.
+    void anOlderAnswerIsDropped()
+    {
+        auto model = listModel(1, 3);
+        gateway().setBehaviour(kScListRoute, {.hold = true});
+        int olderCalls = 0;
+        model->loadDatas(true, [&](bool) { ++olderCalls; }, [&] { ++olderCalls; });
+        QTRY_COMPARE(gateway().heldCount(kScListRoute), 1);
+        model->tabType = 2;
+        ScLoad latest;
+        model->loadDatas(true, [&](bool more) { latest = {true, false, more}; }, [&] { latest = {true, true, false}; });
+        QTRY_COMPARE(gateway().heldCount(kScListRoute), 2);
+        gateway().clearBehaviours();
+        QTRY_VERIFY(latest.done);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(!latest.failed);
+        QCOMPARE(olderCalls, 0);
+        // The cash tab's ten first coupons, not the two of the discount tab.
+        QCOMPARE(model->rows().size(), 10);
+        QCOMPARE(model->rows().first()->couponTemplateId, qint64(60001));
+    }
+
     // A page without rows appends nothing, and without totalCount offers no further page.
     void pageWithoutRowsOrTotal()
     {

@@ -3,12 +3,30 @@
 #include "ECSendCouponsStyle.h"
 
 #include <QLabel>
+#include <QPainter>
 
 using namespace ECSendCouponsStyle;
 
 namespace {
 constexpr int kFcSide = 10;
 constexpr int kFcLineHeight = 18;
+
+// The white card with corners of radius 5 on the row's background.
+class ECSendCouponsFailedCard final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(hex(kWhiteHex));
+        painter.drawRoundedRect(QRectF(rect()), 5, 5);
+    }
+};
 
 QLabel *fcLabel(QWidget *parent, bool bold, const char *colorHex)
 {
@@ -28,9 +46,7 @@ ECSendCouponsFailedCell::ECSendCouponsFailedCell(CellStyle style, const QString 
     setBackground(this, theme(kRowBackgroundId));
     contentView()->setAutoFillBackground(true);
     setBackground(contentView(), theme(kRowBackgroundId));
-    m_contentBG = new QWidget(contentView());
-    m_contentBG->setAutoFillBackground(true);
-    setBackground(m_contentBG, hex(kWhiteHex));
+    m_contentBG = new ECSendCouponsFailedCard(contentView());
     m_titleLabel = fcLabel(m_contentBG, true, kTitleHex);
     m_contentLabel = fcLabel(m_contentBG, false, kSecondaryHex);
     m_lineView = new QWidget(m_contentBG);
