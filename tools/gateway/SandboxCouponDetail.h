@@ -11,7 +11,7 @@
 
 // What the coupon-sending pages show of a coupon template besides its list row: its detail rows,
 // the goods and stores it applies to, and the QR codes a customer scans to receive chosen coupons
-// face to face. Fixtures "coupon_details.json": coupons 60001-60004 (those of customer_sends.json)
+// face to face. Fixtures "coupon_details.json": coupons 60001-60004 (those of customer_sends.json; its later coupons with plain texts)
 // with their texts and the ids of the goods and stores they apply to, over a goods catalogue
 // (700001-700025) and a store list. 60001 applies to all 25 goods (three pages of 10) and 12 stores
 // (two pages); 60003 lists no goods.

@@ -148,7 +148,7 @@ private slots:
             << qr << QJsonObject{{"couponBatchIssueNumVoList", QJsonArray{QJsonObject{{"cardTemplateId", 60001}, {"number", 0}}}}} << user
             << true << "40002" << "优惠券数量不正确";
         QTest::newRow("codes of an unknown coupon")
-            << qr << QJsonObject{{"couponBatchIssueNumVoList", QJsonArray{QJsonObject{{"cardTemplateId", 60009}, {"number", 1}}}}} << user
+            << qr << QJsonObject{{"couponBatchIssueNumVoList", QJsonArray{QJsonObject{{"cardTemplateId", 69009}, {"number", 1}}}}} << user
             << true << "31001" << "优惠券不存在";
     }
     void refusals()
