@@ -4,7 +4,12 @@
 // and a guide task's coupons sent to the task's customers through the customer picker.
 
 #include "QNTestMain.h"
+#include "ECFaceSendViewController.h"
+#include "ECSearchCouponsListViewController.h"
+#include "ECSearchCouponsViewController.h"
 #include "ECSearchCustomerBottomView.h"
+#include "QNBarButtonItem.h"
+#include "QNCommonSearchBar.h"
 #include "ECSearchCustomerListViewController.h"
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectedCouponsInfoView.h"
@@ -230,6 +235,59 @@ private slots:
                                 ECTestCustomerDetail::kPatienceMs));
         QN_TAP(known);
         QTRY_VERIFY(navIdle() && nav()->topViewController() == page);
+    }
+
+    // "当面送" asks for the codes of the choice with the tab and opens them over the window.
+    void faceToFaceFromTheList()
+    {
+        ECSendCouponsPageController *page = openPage({{"from", 0}});
+        QVERIFY(page);
+        ECSendCouponsViewController *list = page->currentList();
+        QVERIFY(plus(list, 0));
+        QN_TAP(list->bottomBtnView()->getButtonWithoperationType("offline"));
+        QVERIFY(scpIdle());
+        const QJsonObject param =
+            QNTestRequests::lastBody(*m_stage.gateway(), "/zodud/ec/guideCoupon/getGuideSendCouponsQrCode").value("param").toObject();
+        QCOMPARE(param.value("tabType").toVariant().toInt(), 1);
+        QCOMPARE(param.value("couponBatchIssueNumVoList").toArray().size(), 1);
+        ECFaceSendViewController *face = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (face = m_stage.window()->findChild<ECFaceSendViewController *>()) && face->isVisible(); },
+                                ECTestCustomerDetail::kPatienceMs));
+        QCOMPARE(face->countLabel()->text(), QStringLiteral("已选择1种，共计1张券"));
+        QCOMPARE(face->codeViews().size(), 1);
+        QVERIFY(!face->nextBtn()->isVisible());
+    }
+
+    // The search: nothing loads before a search, a blank text searches nothing, a name is sent as
+    // typed with the sending page's tab, and the bar shows the page's customers.
+    void searchByName()
+    {
+        ECSendCouponsPageController *page =
+            openPage({{"from", 2}, {"selectedCustomerArr", QVariant::fromValue(oneCustomer(1001, QStringLiteral("王芳")))}});
+        QVERIFY(page);
+        const qsizetype loads = QNTestRequests::params(*m_stage.gateway(), kScpListRoute).size();
+        QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
+        QVERIFY(item);
+        QN_TAP(qobject_cast<QWidget *>(item->customView()));
+        ECSearchCouponsViewController *search = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return navIdle() && (search = qobject_cast<ECSearchCouponsViewController *>(nav()->topViewController())); },
+                                ECTestCustomerDetail::kPatienceMs));
+        QCOMPARE(search->windowTitle(), QStringLiteral("搜索券"));
+        QCOMPARE(search->searchBar()->placeholder(), QStringLiteral("搜索券名称"));
+        ECSearchCouponsListViewController *list = search->listViewController();
+        QCOMPARE(list->bottomView()->customerContentLabel()->text(), QStringLiteral("客户：已选1人"));
+        QVERIFY(QNTestInput::type(search->searchBar()->searchBarField(), QStringLiteral("   ")));
+        QTest::keyClick(search->searchBar()->searchBarField(), Qt::Key_Return);
+        QVERIFY(scpIdle());
+        QCOMPARE(QNTestRequests::params(*m_stage.gateway(), kScpListRoute).size(), loads);
+        QVERIFY(QNTestInput::type(search->searchBar()->searchBarField(), QStringLiteral(" 满减 ")));
+        QTest::keyClick(search->searchBar()->searchBarField(), Qt::Key_Return);
+        QVERIFY(scpIdle());
+        const QJsonObject param = QNTestRequests::lastBody(*m_stage.gateway(), kScpListRoute).value("param").toObject();
+        QCOMPARE(param.value("couponTitle").toString(), QStringLiteral(" 满减 "));
+        QCOMPARE(param.value("tabType").toVariant().toInt(), 1);
+        QCOMPARE(param.value("bizType").toVariant().toInt(), 2);
+        QCOMPARE(QNTestRequests::params(*m_stage.gateway(), kScpListRoute).size(), loads + 1);
     }
 };
 
