@@ -36,6 +36,7 @@
 #include "SandboxCustomerTags.h"
 #include "SandboxCustomerPoints.h"
 #include "SandboxCustomerGuideInfo.h"
+#include "SandboxCouponDetail.h"
 #include "SandboxOpenMembers.h"
 #include "SandboxCustomerRecords.h"
 #include "SandboxCustomerSends.h"
@@ -482,6 +483,7 @@ struct SandboxGateway::Private
     SandboxCustomerTags customerTags{fixturesDir};
     SandboxCustomerAccounts customerAccounts{fixturesDir};
     SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
+    SandboxCouponDetail couponDetail{fixturesDir};
     SandboxOpenMembers openMembers{fixturesDir, payments};
     SandboxCustomerInfo customerInfo{fixturesDir};
     SandboxCustomerPoints customerPoints{fixturesDir};
@@ -604,6 +606,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     });
     services.append(&customerGroups);
     services.append(&customerGuideInfo);
+    services.append(&couponDetail);
     services.append(&customerAccounts);
     services.append(&openMembers);
     services.append(&customerInfo);

@@ -2,6 +2,8 @@
 
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
+#include "ECCouponsDetailGoodsViewController.h"
+#include "ECCouponsDetailStoreViewController.h"
 #include "ECCusmainSearchController.h"
 #include "ECCustomerMaintenanceContainer.h"
 #include "ECCustomerRevisitController.h"
@@ -36,7 +38,11 @@
 #include "ECOpenMembersResultController.h"
 #include "ECRechargeController.h"
 #include "ECQueryMemberViewController.h"
+#include "ECSearchCouponsGoodsViewController.h"
 #include "ECSearchCustomerViewController.h"
+#include "ECSelectedCustomerViewController.h"
+#include "ECSendCouponsCustomerPages.h"
+#include "ECSendCouponsPageController.h"
 #include "ECSelectCouponsViewController.h"
 #include "ECSelectScanViewController.h"
 #include "ECSendCouponsFailedListController.h"
@@ -106,4 +112,41 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECCustomerConsumptionViewController>();
     registry.registerClass<ECSelectCouponsViewController>();
     registry.registerClass<ECCustomerRechargeViewController>();
+    // The coupon detail's applicable goods and stores, and the goods search.
+    registry.registerClass<ECCouponsDetailGoodsViewController>();
+    registry.registerClass<ECCouponsDetailStoreViewController>();
+    registry.registerClass<ECSearchCouponsGoodsViewController>();
+    registry.registerClass<ECSendCouponsPageController>();
+    // The coupon-sending pages reach the customer picker and the chosen-customers sheet here.
+    ECSendCouponsCustomerPages &couponCustomers = ECSendCouponsCustomerPages::installed();
+    const auto pickerArgs = [](const ECSendCouponsCustomerPickerArgs &args) {
+        ECSearchCustomerViewController::Args picker;
+        picker.from = args.from;
+        picker.customerListType = args.customerListType;
+        picker.cyclicQuestId = args.cyclicQuestId;
+        picker.isAppointCustomerForCoupon = args.isAppointCustomerForCoupon;
+        return picker;
+    };
+    couponCustomers.makePicker = [pickerArgs](const ECSendCouponsCustomerPickerArgs &args) -> QWidget * {
+        auto *page = new ECSearchCustomerViewController;
+        page->setArgs(pickerArgs(args));
+        page->setSelectCouponsMArr(args.selectCouponsMArr);
+        return page;
+    };
+    couponCustomers.setPickerArgs = [pickerArgs](QWidget *picker, const ECSendCouponsCustomerPickerArgs &args) {
+        if (auto *page = qobject_cast<ECSearchCustomerViewController *>(picker)) {
+            page->setArgs(pickerArgs(args));
+            page->setSelectCouponsMArr(args.selectCouponsMArr);
+        }
+    };
+    couponCustomers.pickerCoupons = [](QWidget *picker) {
+        auto *page = qobject_cast<ECSearchCustomerViewController *>(picker);
+        return page ? page->selectCouponsMArr() : ECSendCouponsRows();
+    };
+    couponCustomers.showSelectedCustomers = [](const ECMyCustomerRows &customers, qint64 customerListType,
+                                               std::function<void(const ECMyCustomerRows &kept)> kept) {
+        ECSelectedCustomerViewController::loadECSelectedCustomerViewControllerWithCustometList(customers, customerListType,
+                                                                                              std::move(kept))
+            ->show();
+    };
 }

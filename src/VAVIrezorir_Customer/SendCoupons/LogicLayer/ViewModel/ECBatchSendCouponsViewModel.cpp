@@ -14,6 +14,8 @@
 namespace {
 const QString kBatchSendCouponApi = QStringLiteral("VAVIrezorir.customer.batchSendCoupon");
 const QString kAppointSendApi = QStringLiteral("ZODud.guideTask.sendAppointCustomerMsgNew");
+const QString kFaceSendQrCodePath = QStringLiteral("ec/guideCoupon/getGuideSendCouponsQrCode");
+constexpr int kFaceSendOperationSource = 3;
 const QString kBatchSendUnreadable = QStringLiteral("赠送结果无法识别，请到任务记录中查看");
 constexpr int kAppointCouponMsgType = 3;
 } // namespace
@@ -156,6 +158,46 @@ void ECBatchSendCouponsViewModel::batchIssueCouponForAppointCustomerSuccessBlock
             if (!self)
                 return;
             self->m_sending = false;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECBatchSendCouponsViewModel::getGuideSendCouponsQrCodeCycliQuestID(qint64 questId, qint64 tapType,
+                                                                        std::function<void(bool)> successBlock,
+                                                                        ErrorBlock errorBlock)
+{
+    QVariantList coupons;
+    for (const ECSendCouponsRow &coupon : std::as_const(m_selectCouponsMArr)) {
+        if (!coupon)
+            continue;
+        coupons.append(QVariantMap{{QStringLiteral("cardTemplateId"), coupon->couponTemplateId},
+                                   {QStringLiteral("number"), coupon->checkNumber}});
+    }
+    QVariantMap params{{QStringLiteral("couponBatchIssueNumVoList"), coupons},
+                       {QStringLiteral("operationSource"), kFaceSendOperationSource}};
+    bool isNumber = false;
+    const qint64 guide = ECGlobalVariable::sharedECGlobalVariable().guideWid().toLongLong(&isNumber);
+    if (isNumber)
+        params.insert(QStringLiteral("guiderWid"), guide);
+    if (questId != 0)
+        params.insert(QStringLiteral("cyclicQuestId"), questId);
+    if (tapType != 0)
+        params.insert(QStringLiteral("tabType"), tapType);
+    const quint64 generation = ++m_qrGeneration;
+    QPointer<ECBatchSendCouponsViewModel> self(this);
+    ECService::postWithUrl(
+        kFaceSendQrCodePath, requestVCName(), params,
+        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_qrGeneration)
+                return;
+            self->qrCodes = QNModelMapper::map<ECFaceSendDataModel>(response.data.toObject()).qrCodes;
+            if (successBlock)
+                successBlock(true);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self || generation != self->m_qrGeneration)
+                return;
             if (errorBlock)
                 errorBlock(response.message);
         });

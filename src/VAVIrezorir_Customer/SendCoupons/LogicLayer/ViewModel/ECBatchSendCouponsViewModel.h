@@ -11,6 +11,7 @@
 // the page. Main thread; completions on the main thread, never after the view model is gone.
 
 #include "ECBatchSendCouponsDataModel.h"
+#include "ECFaceSendDataModel.h"
 #include "ECSendCouponsPageListModel.h"
 #include "PZNetworkResponseModel.h"
 #include "QNBaseViewModel.h"
@@ -64,7 +65,16 @@ public:
     void batchIssueCouponSuccessBlock(BatchSuccessBlock successBlock, ErrorBlock errorBlock);
     void batchIssueCouponForAppointCustomerSuccessBlock(AppointSuccessBlock successBlock, ErrorBlock errorBlock);
 
+    // Face to face: the QR codes that hand the chosen coupons (selectCouponsMArr) to the customer
+    // who scans them ("ec/guideCoupon/getGuideSendCouponsQrCode"). A success replaces qrCodes and
+    // calls the block with true; a failure (its toast shown) calls the error block. An answer to
+    // an earlier request that arrives after a later one is dropped.
+    QList<ECFaceSendQRCodesModel> qrCodes;
+    void getGuideSendCouponsQrCodeCycliQuestID(qint64 cyclicQuestId, qint64 tapType, std::function<void(bool)> successBlock,
+                                               ErrorBlock errorBlock);
+
 private:
     ECSendCouponsRows m_selectCouponsMArr;
     bool m_sending = false;
+    quint64 m_qrGeneration = 0;
 };

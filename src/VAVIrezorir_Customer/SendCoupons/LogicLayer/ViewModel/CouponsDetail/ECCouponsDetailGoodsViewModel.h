@@ -1,0 +1,64 @@
+#pragma once
+// The paged list of a coupon template's applicable goods, searchable by name. Each load sends
+// pageSize 10, the page after the rows held (1 on a refresh), the template and, once a search has
+// set it, the name; only the answer to the latest load is applied. Owned by its page; requests go
+// with the page. Main thread.
+
+#include "ECCouponsDetailGoodsDataModel.h"
+#include "ECService.h"
+#include "QNBaseViewModel.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+#include <optional>
+
+class ECCouponsDetailGoodsViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    static inline const QString kGoodsPath = QStringLiteral("ec/guideCoupon/queryCouponGoodsList");
+
+    Q_INVOKABLE explicit ECCouponsDetailGoodsViewModel(QObject *parent = nullptr) : QNBaseViewModel(parent) {}
+
+    qint64 cardTemplateId = 0;
+    // Unset until a search; then sent with every load, an empty text included.
+    std::optional<QString> searchName;
+
+    void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
+    QVariantMap listParams(bool isHeader) const;
+
+    // One page of a coupon's list (goods or stores): the rows of the answer appended (after
+    // emptying on a refresh); the completion says whether the server holds more than the rows now
+    // loaded. An answer to a load older than `*generation` is dropped.
+    template<class Data, class Row, class Model>
+    static void loadCouponPage(Model *model, quint64 *generation, const QString &path, const QVariantMap &params,
+                               bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+    {
+        const quint64 current = ++*generation;
+        QPointer<Model> self(model);
+        ECService::postWithUrl(
+            path, model->requestVCName(), params,
+            [self, generation, current, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+                if (!self || current != *generation)
+                    return;
+                const auto data = QNModelMapper::map<Data>(response.data.toObject());
+                if (isHeader)
+                    self->dataList().clear();
+                for (const Row &row : data.pageList)
+                    self->dataList().append(std::make_shared<Row>(row));
+                if (completeBlock)
+                    completeBlock(data.totalCount > self->dataList().size());
+            },
+            [self, generation, current, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+                if (!self || current != *generation)
+                    return;
+                if (errorBlock)
+                    errorBlock();
+            });
+    }
+
+private:
+    quint64 m_generation = 0;
+};

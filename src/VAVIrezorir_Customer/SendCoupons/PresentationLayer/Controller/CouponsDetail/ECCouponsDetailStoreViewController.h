@@ -1,0 +1,36 @@
+#pragma once
+// "适用门店": the stores a coupon template applies to, ten a page with pull-to-refresh and paging;
+// one plain row per store with its name, 50 high, a tap does nothing. Pushed by class name from the
+// coupon detail sheet with "cardTemplateId" (its only declared parameter). Owns its view model.
+// GUI thread.
+
+#include "ECCouponsDetailStoreViewModel.h"
+#include "QNBaseGeneralTableController.h"
+
+#include <memory>
+
+class ECCouponsDetailStoreViewController : public QNBaseGeneralTableController
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 cardTemplateId READ cardTemplateId WRITE setCardTemplateId)
+
+public:
+    static constexpr int kRowHeight = 50;
+
+    Q_INVOKABLE explicit ECCouponsDetailStoreViewController(QWidget *parent = nullptr);
+    ~ECCouponsDetailStoreViewController() override;
+
+    ECCouponsDetailStoreViewModel *viewModel() override;
+    qint64 cardTemplateId() const { return m_cardTemplateId; }
+    void setCardTemplateId(qint64 id);
+
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) override { return kRowHeight; }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    std::unique_ptr<ECCouponsDetailStoreViewModel> m_viewModel;
+    qint64 m_cardTemplateId = 0;
+};

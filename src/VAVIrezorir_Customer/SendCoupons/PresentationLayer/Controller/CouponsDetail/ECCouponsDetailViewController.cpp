@@ -1,0 +1,251 @@
+#include "ECCouponsDetailViewController.h"
+
+#include "ECNewCommonCell.h"
+#include "ECSendCouponsPageStyle.h"
+#include "QNButton.h"
+#include "QNCommonTool.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNormalMinCell.h"
+#include "QNPresenPushPopManage.h"
+#include "QNRichTextLabel.h"
+#include "QNScreen.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace ECSendCouponsPageStyle;
+
+namespace {
+constexpr qint64 kCouponsDetailCompactStyle = 1;
+constexpr qint64 kCouponsDetailSelfSizingStyle = 3;
+constexpr qint64 kCouponsDetailGoodsStyle = -8;
+constexpr qint64 kCouponsDetailStoresStyle = -9;
+constexpr double kCouponsDetailRowInset = 8;
+constexpr int kCouponsDetailArrowSize = 16;
+const QString kCouponsDetailArrow = QN_PICTURE("qn_cell_arrow_right");
+const QString kCouponsDetailGoodsPage = QStringLiteral("ECCouponsDetailGoodsViewController");
+const QString kCouponsDetailStorePage = QStringLiteral("ECCouponsDetailStoreViewController");
+
+bool couponsDetailLeadsOn(qint64 style)
+{
+    return style == kCouponsDetailGoodsStyle || style == kCouponsDetailStoresStyle;
+}
+} // namespace
+
+ECCouponsDetailViewController::ECCouponsDetailViewController(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ECCouponsDetailViewController"));
+}
+
+ECCouponsDetailViewController::~ECCouponsDetailViewController()
+{
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+}
+
+ECCouponsDetailViewController *ECCouponsDetailViewController::loadECCouponsDetailViewControllerWithCardTemplateId(
+    qint64 cardTemplateId)
+{
+    auto *sheet = new ECCouponsDetailViewController;
+    sheet->setCardTemplateId(cardTemplateId);
+    return sheet;
+}
+
+void ECCouponsDetailViewController::setCardTemplateId(qint64 id)
+{
+    m_cardTemplateId = id;
+    viewModel()->cardTemplateId = id;
+}
+
+ECCouponsDetailViewModel *ECCouponsDetailViewController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECCouponsDetailViewModel>(this);
+    return m_viewModel.get();
+}
+
+QNTableView *ECCouponsDetailViewController::tableView()
+{
+    if (!m_tableView) {
+        m_tableView = new QNTableView(QNTableView::Style::Plain, this);
+        m_tableView->setObjectName(QStringLiteral("couponsDetailTable"));
+        m_tableView->setAutoFillBackground(true);
+        setBackground(m_tableView, hex(kWhiteHex));
+        setBackground(m_tableView->viewport(), hex(kWhiteHex));
+        m_tableView->setDataSource(this);
+        m_tableView->setDelegate(this);
+        // The sheet never scrolls above its top.
+        connect(m_tableView, &QNTableView::contentOffsetChanged, this, [this](int y) {
+            if (y < 0)
+                m_tableView->setContentOffsetY(0);
+        });
+    }
+    return m_tableView;
+}
+
+void ECCouponsDetailViewController::viewDidLoad()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    tableView();
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
+    QPointer<ECCouponsDetailViewController> self(this);
+    viewModel()->getCouponTemplateDetailSuccessBlock(
+        [self](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->m_dataList = ECCouponsDetailViewModel::sectionsOfData(response.data);
+            self->m_tableView->reloadData();
+        },
+        {});
+}
+
+void ECCouponsDetailViewController::show()
+{
+    viewDidLoad();
+    QWidget *root = QNCommonTool::rootViewController();
+    if (!root || m_navigation)
+        return;
+    auto *navigation = new QNNavigationViewController(this);
+    m_navigation = navigation;
+    auto *manage = new QNPresenPushPopManage(navigation);
+    manage->presentViewController(root, navigation, true, {}, false);
+}
+
+void ECCouponsDetailViewController::dismissSelf()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    if (QNNavigationViewController *navigation = m_navigation) {
+        navigation->hide();
+        navigation->deleteLater();
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
+void ECCouponsDetailViewController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The bar shows only on the goods and stores pages pushed from the sheet.
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
+}
+
+void ECCouponsDetailViewController::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), hex(kMaskHex));
+}
+
+void ECCouponsDetailViewController::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(0, height() * 3 / 10, width(), height() - height() * 3 / 10);
+}
+
+void ECCouponsDetailViewController::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    dismissSelf();
+}
+
+int ECCouponsDetailViewController::tableViewNumberOfRowsInSection(QNTableView *, int section)
+{
+    return int(m_dataList.value(section).size());
+}
+
+QNTableViewCell *ECCouponsDetailViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
+                                                                              const QNIndexPath &indexPath)
+{
+    const QNCommonCellSection rows = m_dataList.value(indexPath.section);
+    const QNCommonCellModelPtr row = rows.value(indexPath.row);
+    if (!row)
+        return new QNTableViewCell;
+    if (indexPath.row == rows.size() - 1)
+        row->showUnderLine = false;
+    if (row->style == kCouponsDetailCompactStyle) {
+        auto *cell = static_cast<QNNormalMinCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("QNNormalMinCell")));
+        if (!cell)
+            cell = new QNNormalMinCell(QNTableViewCell::CellStyle::Default, QStringLiteral("QNNormalMinCell"));
+        cell->setModel(row, indexPath.row, int(rows.size()));
+        return cell;
+    }
+    auto *cell = static_cast<ECNewCommonCell *>(tableView->dequeueReusableCellWithIdentifier(QStringLiteral("ECNewCommonCell")));
+    if (!cell)
+        cell = new ECNewCommonCell;
+    cell->setModel(row, indexPath.row, int(rows.size()));
+    cell->contentLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColor(cell->titleLabel(), hex(kDetailTitleHex));
+    // The disclosure arrow of the rows that lead on; a reused cell loses an arrow it no longer needs.
+    auto *arrow = cell->findChild<QLabel *>(QStringLiteral("couponsDetailArrow"));
+    if (couponsDetailLeadsOn(row->style)) {
+        if (!arrow) {
+            arrow = new QLabel(cell);
+            arrow->setObjectName(QStringLiteral("couponsDetailArrow"));
+            arrow->setPixmap(QPixmap::fromImage(
+                QNImageAsset::imageNamed(kCouponsDetailArrow, QSize(kCouponsDetailArrowSize, kCouponsDetailArrowSize))));
+            arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        arrow->setGeometry(int(QNScreen::mainScreenWidth()) - 15 - kCouponsDetailArrowSize, 10, kCouponsDetailArrowSize,
+                           kCouponsDetailArrowSize);
+        arrow->show();
+    } else if (arrow) {
+        arrow->hide();
+    }
+    return cell;
+}
+
+double ECCouponsDetailViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    const QNCommonCellModelPtr row = m_dataList.value(indexPath.section).value(indexPath.row);
+    if (!row || row->style == kCouponsDetailSelfSizingStyle)
+        return -1;
+    return std::max(1.0, row->cellHeight() - kCouponsDetailRowInset);
+}
+
+double ECCouponsDetailViewController::tableViewHeightForHeaderInSection(QNTableView *, int)
+{
+    return kHeaderHeight;
+}
+
+QWidget *ECCouponsDetailViewController::tableViewViewForHeaderInSection(QNTableView *, int section)
+{
+    const int width = m_tableView ? m_tableView->viewport()->width() : int(QNScreen::mainScreenWidth());
+    auto *header = new QWidget;
+    header->setAutoFillBackground(true);
+    setBackground(header, hex(kWhiteHex));
+    header->resize(width, kHeaderHeight);
+    const QNCommonCellModelPtr first = m_dataList.value(section).value(0);
+    auto *title = new QLabel(first ? first->value : QString(), header);
+    title->setObjectName(QStringLiteral("couponsDetailSectionTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(couponFont(15, true));
+    setTextColor(title, hex(kTitleHex));
+    title->setGeometry(15, (kHeaderHeight - 20) / 2, width - 80, 20);
+    auto *close = new QNButton(header);
+    close->setObjectName(QStringLiteral("couponsDetailClose"));
+    close->setImage(QNImageAsset::imageNamed(kPictureClose, QSize(kCloseSize, kCloseSize)));
+    close->setGeometry(width - 15 - kCloseSize, (kHeaderHeight - kCloseSize) / 2, kCloseSize, kCloseSize);
+    QPointer<ECCouponsDetailViewController> self(this);
+    connect(close, &QNButton::clicked, this, [self] {
+        if (self)
+            self->dismissSelf();
+    });
+    return header;
+}
+
+void ECCouponsDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    const QNCommonCellModelPtr row = m_dataList.value(indexPath.section).value(indexPath.row);
+    if (!row || !couponsDetailLeadsOn(row->style))
+        return;
+    QNJumpVCViewModel::viewController(this, row->style == kCouponsDetailGoodsStyle ? kCouponsDetailGoodsPage : kCouponsDetailStorePage,
+                                      {{QStringLiteral("cardTemplateId"), m_cardTemplateId}});
+}
