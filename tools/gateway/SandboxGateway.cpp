@@ -44,6 +44,7 @@
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
 #include "SandboxNewRetailArchives.h"
+#include "SandboxGuideTasks.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -484,6 +485,7 @@ struct SandboxGateway::Private
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
+    SandboxGuideTasks guideTasks{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -626,6 +628,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&customOptions);
     services.append(&rightsApply);
     services.append(&newRetailArchives);
+    services.append(&guideTasks);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

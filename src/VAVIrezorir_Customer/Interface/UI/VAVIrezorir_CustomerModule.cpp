@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
+#include "ECGuideTaskPageController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -73,6 +74,8 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECTransactionDetailsViewController>();
     registry.registerClass<ECSprovinDetailViewController>();
     registry.registerClass<ECTaggingViewController>();
+    // The guide task page (the router's task actions).
+    registry.registerClass<ECGuideTaskPageController>();
     registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
