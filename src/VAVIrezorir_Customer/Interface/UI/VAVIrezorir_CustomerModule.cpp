@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
+#include "ECGuideTaskListSearchContainerController.h"
 #include "ECGuideTaskPageController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
@@ -76,6 +77,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECTaggingViewController>();
     // The guide task page (the router's task actions).
     registry.registerClass<ECGuideTaskPageController>();
+    registry.registerClass<ECGuideTaskListSearchContainerController>();
     registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
