@@ -5,6 +5,7 @@
 #include "ECCusmainSearchController.h"
 #include "ECGuideTaskListSearchContainerController.h"
 #include "ECGuideTaskPageController.h"
+#include "ECInviteCustomerViewController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -78,6 +79,7 @@ void VAVIrezorir_CustomerModule::registerModule()
     // The guide task page (the router's task actions).
     registry.registerClass<ECGuideTaskPageController>();
     registry.registerClass<ECGuideTaskListSearchContainerController>();
+    registry.registerClass<ECInviteCustomerViewController>();
     registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
