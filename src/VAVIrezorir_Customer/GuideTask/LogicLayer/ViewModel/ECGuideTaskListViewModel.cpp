@@ -32,6 +32,24 @@ QVariantMap ECGuideTaskListViewModel::requestParams(bool isHeader) const
     return params;
 }
 
+bool ECGuideTaskListViewModel::handleAnswer(const QJsonValue &data, bool isHeader)
+{
+    // Missing data or a missing list is an empty page; anything of the wrong shape is an answer
+    // we cannot trust, and the rows shown stay.
+    const bool dataReadable = data.isUndefined() || data.isNull() || data.isObject();
+    const QJsonValue list = data.toObject().value(QStringLiteral("pageList"));
+    if (!dataReadable || !(list.isUndefined() || list.isNull() || list.isArray()))
+        return false;
+    const auto page = QNModelMapper::map<ECGuideTaskListPageModel>(data.toObject());
+    totalCount = page.totalCount;
+    if (isHeader)
+        dataList().clear();
+    dataList().reserve(dataList().size() + page.pageList.size());
+    for (const ECGuideTaskListModel &task : page.pageList)
+        dataList().append(std::make_shared<ECGuideTaskListModel>(task));
+    return true;
+}
+
 void ECGuideTaskListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const quint64 generation = ++m_generation;
@@ -41,23 +59,12 @@ void ECGuideTaskListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || generation != self->m_generation)
                 return;
-            // Missing data or a missing list is an empty page; anything of the wrong shape is
-            // an answer we cannot trust, and the rows shown stay.
-            const QJsonValue data = response.data;
-            const bool dataReadable = data.isUndefined() || data.isNull() || data.isObject();
-            const QJsonValue list = data.toObject().value(QStringLiteral("pageList"));
-            if (!dataReadable || !(list.isUndefined() || list.isNull() || list.isArray())) {
+            if (!self->handleAnswer(response.data, isHeader)) {
                 QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
                 return;
             }
-            const auto page = QNModelMapper::map<ECGuideTaskListPageModel>(data.toObject());
-            self->totalCount = page.totalCount;
-            if (isHeader)
-                self->dataList().clear();
-            for (const ECGuideTaskListModel &task : page.pageList)
-                self->dataList().append(std::make_shared<ECGuideTaskListModel>(task));
             if (completeBlock)
                 completeBlock(self->dataList().size() < self->totalCount);
         },

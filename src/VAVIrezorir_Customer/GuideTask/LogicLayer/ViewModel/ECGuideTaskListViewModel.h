@@ -10,6 +10,7 @@
 #include "ECGuideTaskListModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QJsonValue>
 #include <QString>
 #include <QVariantMap>
 
@@ -36,6 +37,9 @@ public:
     // The request's business parameters for a refresh (page 1) or the next page.
     QVariantMap requestParams(bool isHeader) const;
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
+    // Applies one successful answer's "data": a refresh replaces the rows, a next page appends;
+    // `totalCount` follows. False (nothing changed) when the data cannot be read.
+    bool handleAnswer(const QJsonValue &data, bool isHeader);
 
     // What a user sees for an answer the list cannot read.
     static QString malformedMessage();

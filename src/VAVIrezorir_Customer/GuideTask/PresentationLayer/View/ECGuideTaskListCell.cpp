@@ -117,19 +117,24 @@ void ECGuideTaskListCell::dataFill(const QNBaseModelPtr &model)
     m_progressLabel->setText(task.completionQuantityDesc);
 
     const bool ended = task.progressStatus == ECGuideTaskListModel::kStatusEnded;
-    const QColor grey = ECGuideTaskStyle::theme(ECGuideTaskStyle::kGreyTheme);
-    ECGuideTaskStyle::textColour(m_titleLabel, ended ? grey : QColor(Qt::black));
-    const QColor caption = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedCaptionColor) : grey;
-    ECGuideTaskStyle::textColour(m_progressTitleLabel, caption);
-    ECGuideTaskStyle::textColour(m_progressLabel, caption);
     auto *bar = static_cast<GtcProgressBar *>(m_progressView);
     bar->fill = std::clamp(task.completionRate, 0.0, 1.0);
-    bar->colour = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedBarColor)
-                        : ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainTheme);
+    // Colours and style sheets are costly to apply: a reused row changes them only when its
+    // state changes.
+    if (!m_styledEnded || *m_styledEnded != ended) {
+        m_styledEnded = ended;
+        const QColor grey = ECGuideTaskStyle::theme(ECGuideTaskStyle::kGreyTheme);
+        ECGuideTaskStyle::textColour(m_titleLabel, ended ? grey : QColor(Qt::black));
+        const QColor caption = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedCaptionColor) : grey;
+        ECGuideTaskStyle::textColour(m_progressTitleLabel, caption);
+        ECGuideTaskStyle::textColour(m_progressLabel, caption);
+        bar->colour = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedBarColor)
+                            : ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainTheme);
+        m_buttonColour = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedButtonColor)
+                               : ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainTheme);
+        gtcButtonLook(m_finishButton, m_buttonColour);
+    }
     bar->update();
-    m_buttonColour = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedButtonColor)
-                           : ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainTheme);
-    gtcButtonLook(m_finishButton, m_buttonColour);
     if (!ended)
         m_finishButton->setText(QStringLiteral("去完成"));
     else if (task.questStatus == ECGuideTaskListModel::kQuestCompleted)

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -74,6 +76,8 @@ private:
     QWidget *m_progressView = nullptr;
     QPushButton *m_finishButton = nullptr;
     QColor m_buttonColour;
+    // The state the colours were last applied for; none before the first filling.
+    std::optional<bool> m_styledEnded;
     QTimer *m_timer = nullptr;
     bool m_hasResume = false;
 };
