@@ -9,7 +9,6 @@
 #include "QNUserInput.h"
 #include "QNWalk.h"
 
-#include <QScrollArea>
 
 namespace {
 QWidget *gtWalkWorkbench(const QNWalk &walk)
@@ -56,11 +55,17 @@ void addGuideTasks(QNWalk &walk)
                  return page && page->tableView()->contentOffsetY() == 0 && walk.visibleNamed("ECWorkBenchMoreView");
              },
              [&walk] {
-                 QScrollArea *strip = nullptr;
-                 for (QWidget *up = walk.visibleNamed("ECWorkBenchMoreView"); up && !strip; up = up->parentWidget())
-                     strip = qobject_cast<QScrollArea *>(up);
-                 if (!gtWalkMoreTile(walk) && strip)
-                     walk.scroll(strip->viewport(), QPoint(-1200, 0));
+                 // The wheel over a task tile turns the strip (the tile passes it on to the strip).
+                 QWidget *tile = nullptr;
+                 for (QWidget *candidate : walk.window()->findChildren<QWidget *>()) {
+                     if (qstrcmp(candidate->metaObject()->className(), "ECWorkBenchMineTaskItem") == 0
+                         && candidate->isVisible() && QNUserInput::whyUnreachable(candidate).isEmpty()) {
+                         tile = candidate;
+                         break;
+                     }
+                 }
+                 if (!gtWalkMoreTile(walk) && tile)
+                     walk.scroll(tile, QPoint(-1200, 0));
              });
     walk.add(QStringLiteral("guide workbench, the task card's more tile"),
              [&walk] { return gtWalkMoreTile(walk) != nullptr; },
