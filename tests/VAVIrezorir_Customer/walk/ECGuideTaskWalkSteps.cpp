@@ -17,11 +17,19 @@ QWidget *gtWalkWorkbench(const QNWalk &walk)
     return QNWalk::settled(page) ? page : nullptr;
 }
 
-// The my-tasks card's "更多" tile, when a user can reach it.
+// The my-tasks card's "更多" tile (the customer card has one of its own), when a user can reach it.
 QWidget *gtWalkMoreTile(const QNWalk &walk)
 {
-    QWidget *more = walk.visibleNamed("ECWorkBenchMoreView");
-    return more && QNUserInput::whyUnreachable(more).isEmpty() ? more : nullptr;
+    for (QWidget *more : walk.window()->findChildren<QWidget *>()) {
+        if (qstrcmp(more->metaObject()->className(), "ECWorkBenchMoreView") != 0 || !more->isVisible())
+            continue;
+        bool inTaskCard = false;
+        for (QWidget *up = more->parentWidget(); up && !inTaskCard; up = up->parentWidget())
+            inTaskCard = qstrcmp(up->metaObject()->className(), "ECWorkBenchMineTaskView") == 0;
+        if (inTaskCard)
+            return QNUserInput::whyUnreachable(more).isEmpty() ? more : nullptr;
+    }
+    return nullptr;
 }
 
 ECGuideTaskPageController *gtWalkTaskPage(const QNWalk &walk)
@@ -49,26 +57,24 @@ void addGuideTasks(QNWalk &walk)
                  if (page && page->tableView()->contentOffsetY() > 0)
                      walk.scroll(page->tableView()->viewport(), QPoint(0, 1440));
              });
-    walk.add(QStringLiteral("guide workbench, the task card's strip turned to its end"),
+    walk.add(QStringLiteral("guide workbench, the task card's more tile"),
              [&walk] {
                  auto *page = qobject_cast<QNBaseTableViewController *>(gtWalkWorkbench(walk));
-                 return page && page->tableView()->contentOffsetY() == 0 && walk.visibleNamed("ECWorkBenchMoreView");
-             },
-             [&walk] {
-                 // The wheel over a task tile turns the strip (the tile passes it on to the strip).
-                 QWidget *tile = nullptr;
-                 for (QWidget *candidate : walk.window()->findChildren<QWidget *>()) {
-                     if (qstrcmp(candidate->metaObject()->className(), "ECWorkBenchMineTaskItem") == 0
-                         && candidate->isVisible() && QNUserInput::whyUnreachable(candidate).isEmpty()) {
-                         tile = candidate;
+                 if (!page || page->tableView()->contentOffsetY() != 0)
+                     return false;
+                 if (gtWalkMoreTile(walk))
+                     return true;
+                 // The wheel over a task tile turns the strip (the tile passes it on), a notch
+                 // at a time, until the "更多" tile at its end can be reached.
+                 for (QWidget *tile : walk.window()->findChildren<QWidget *>()) {
+                     if (qstrcmp(tile->metaObject()->className(), "ECWorkBenchMineTaskItem") == 0 && tile->isVisible()
+                         && QNUserInput::whyUnreachable(tile).isEmpty()) {
+                         walk.scroll(tile, QPoint(-240, 0));
                          break;
                      }
                  }
-                 if (!gtWalkMoreTile(walk) && tile)
-                     walk.scroll(tile, QPoint(-1200, 0));
-             });
-    walk.add(QStringLiteral("guide workbench, the task card's more tile"),
-             [&walk] { return gtWalkMoreTile(walk) != nullptr; },
+                 return false;
+             },
              [&walk] { walk.tap(gtWalkMoreTile(walk)); });
     walk.add(QStringLiteral("guide task page, in progress"),
              [&walk] {

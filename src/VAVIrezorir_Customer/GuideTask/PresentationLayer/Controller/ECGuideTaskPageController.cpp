@@ -28,6 +28,15 @@ void ECGuideTaskPageController::viewDidLoad()
     requestPopData();
 }
 
+void ECGuideTaskPageController::showEvent(QShowEvent *event)
+{
+    QNBasePageController::showEvent(event);
+    // The guide workbench hides its stack's bar while it is on top; this page shows it again.
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+        nav && nav->topViewController() == this)
+        nav->setNavigationBarHidden(false);
+}
+
 void ECGuideTaskPageController::requestTabData()
 {
     showLoading();
