@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECAccountDetailsViewController.h"
 #include "ECCusmainSearchController.h"
+#include "ECCustomerCluesViewController.h"
 #include "ECGuideTaskCustomerPageController.h"
 #include "ECGuideTaskCustomerSearchContainerController.h"
 #include "ECCustomerBasicInfoViewController.h"
@@ -61,6 +62,8 @@ void VAVIrezorir_CustomerModule::registerModule()
     // A revisit task's customers and their search.
     registry.registerClass<ECGuideTaskCustomerPageController>();
     registry.registerClass<ECGuideTaskCustomerSearchContainerController>();
+    // The guide's customer clues.
+    registry.registerClass<ECCustomerCluesViewController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();
