@@ -1,0 +1,96 @@
+#include "ECGuideTaskCustomersWalkSteps.h"
+
+#include "ECGuideTaskCustomerListController.h"
+#include "ECGuideTaskCustomerPageController.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNTableView.h"
+#include "QNWalk.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+struct GtcWalkState
+{
+    QPointer<QWidget> start;    // the page the step began on
+    QPointer<QWidget> taskPage; // the task page (or its stand-in) the customers open from
+    bool pushedTaskPage = false;
+};
+
+QWidget *gtcWalkTop(const QNWalk &walk)
+{
+    auto *nav = walk.visible<QNNavigationViewController>();
+    return nav ? nav->topViewController() : nullptr;
+}
+
+ECGuideTaskCustomerPageController *gtcWalkCustomers(const QNWalk &walk)
+{
+    auto *page = walk.visible<ECGuideTaskCustomerPageController>();
+    if (!page || !QNWalk::settled(page) || page->isLoadingShown())
+        return nullptr;
+    ECGuideTaskCustomerListController *list = page->listAt(0);
+    const bool loaded = list && list->isVisible() && list->tableView()->numberOfRowsInSection(0) > 0
+        && list->tableView()->cellForRowAtIndexPath({0, 0});
+    return loaded ? page : nullptr;
+}
+} // namespace
+
+namespace ECGuideTaskCustomersWalkSteps {
+void addTaskCustomers(QNWalk &walk)
+{
+    auto state = std::make_shared<GtcWalkState>();
+    walk.add(QStringLiteral("the guide task page, towards a revisit task's customers"),
+             [&walk] { return gtcWalkTop(walk) && QNWalk::settled(gtcWalkTop(walk)); },
+             [&walk, state] {
+                 QWidget *top = gtcWalkTop(walk);
+                 state->start = top;
+                 if (qstrcmp(top->metaObject()->className(), "ECGuideTaskPageController") == 0) {
+                     state->taskPage = top;
+                     return;
+                 }
+                 state->pushedTaskPage = true;
+                 state->taskPage = QNJumpVCViewModel::viewController(top, QStringLiteral("ECGuideTaskPageController"), false, {});
+             });
+    walk.add(QStringLiteral("the revisit task's button"),
+             [&walk, state] {
+                 QWidget *top = gtcWalkTop(walk);
+                 // A task page pushed here is on top once its push has ended.
+                 return top && QNWalk::settled(top) && (!state->pushedTaskPage || top != state->start.data());
+             },
+             [&walk, state] {
+                 QWidget *top = gtcWalkTop(walk);
+                 state->taskPage = top;
+                 if (QWidget *button = QNWalk::buttonTitled(top, QStringLiteral("去完成"))) {
+                     walk.tap(button);
+                     return;
+                 }
+                 // No task page in the app yet: its stand-in shows; open the task's customers as
+                 // the task row would.
+                 QNJumpVCViewModel::viewController(top, QStringLiteral("ECGuideTaskCustomerPageController"), false,
+                                                   {{QStringLiteral("title"), QStringLiteral("沉睡客户回访")},
+                                                    {QStringLiteral("viewModel.cyclicQuestId"), QStringLiteral("95001")}});
+             });
+    walk.add(QStringLiteral("the task's customers, to visit"), [&walk] { return gtcWalkCustomers(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("guide-task-customers"));
+                 walk.tap(QNWalk::backButtonOf(gtcWalkCustomers(walk)));
+             });
+    walk.add(QStringLiteral("the guide task page after the task's customers"),
+             [&walk, state] {
+                 QWidget *top = gtcWalkTop(walk);
+                 return top && top == state->taskPage.data() && QNWalk::settled(top);
+             },
+             [&walk, state] {
+                 if (state->pushedTaskPage)
+                     walk.tap(QNWalk::backButtonOf(state->taskPage));
+             });
+    walk.add(QStringLiteral("back where the task customers began"),
+             [&walk, state] {
+                 QWidget *top = gtcWalkTop(walk);
+                 return top && top == state->start.data() && QNWalk::settled(top);
+             },
+             [] {});
+}
+} // namespace ECGuideTaskCustomersWalkSteps
