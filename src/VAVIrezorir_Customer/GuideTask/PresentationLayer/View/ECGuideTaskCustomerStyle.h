@@ -4,7 +4,7 @@
 
 #include "ECCustomerStyle.h"
 
-namespace ECGuideTaskStyle {
+namespace ECGuideTaskCustomerStyle {
 using namespace ECCustomerStyle;
 inline constexpr const char *kGreyButton = "CACCD1";
 inline constexpr const char *kTitleColor = "333333";
@@ -22,4 +22,4 @@ inline QColor colorOf(const QString &name)
     const QByteArray text = name.toLatin1();
     return name.startsWith(QLatin1Char('k')) ? theme(text.constData()) : hex(text.constData());
 }
-} // namespace ECGuideTaskStyle
+} // namespace ECGuideTaskCustomerStyle
