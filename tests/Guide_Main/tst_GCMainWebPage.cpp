@@ -1,10 +1,12 @@
 // The guide web page: opened by the module's route jump, its share button, and its strict
 // policy — https documents of the configured server hosts only (http only on loopback), no
-// other scheme, and no native bridge — with a real engine against the sandbox's pages.
+// other scheme, and no native bridge — with a real engine against the sandbox's pages; and the
+// guide's native routes, which open only their fixed customer pages, with the route's parameters.
 
 #include "QNTestMain.h"
 #include "QNTestInput.h"
 #include "CTMediator.h"
+#include "QNClassRegistry.h"
 #include "GCMainWebViewController.h"
 #include "Guide_MainModule.h"
 #include "PZNetworkDomainManager.h"
@@ -18,6 +20,30 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+namespace {
+// The customer module as the mediator reaches it: each action is noted with what it was given.
+class GCRouteCustomerTarget : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE GCRouteCustomerTarget() = default;
+    static inline QStringList actions;
+    static inline QVariantMap lastParams;
+    Q_INVOKABLE void Action_GuideTaskList(const QVariantMap &params) { note("GuideTaskList", params); }
+    Q_INVOKABLE void Action_GuideTaskCustomerRevisit(const QVariantMap &params) { note("GuideTaskCustomerRevisit", params); }
+    Q_INVOKABLE void Action_CustomerClues(const QVariantMap &params) { note("CustomerClues", params); }
+    Q_INVOKABLE void Action_MyCustomer(const QVariantMap &params) { note("MyCustomer", params); }
+    Q_INVOKABLE void Action_InviteCustomer(const QVariantMap &params) { note("InviteCustomer", params); }
+
+private:
+    static void note(const char *action, const QVariantMap &params)
+    {
+        actions << QString::fromLatin1(action);
+        lastParams = params;
+    }
+};
+} // namespace
 
 class tst_GCMainWebPage : public QObject
 {
@@ -214,6 +240,40 @@ private slots:
             "Guide_Main", "RouterJump",
             {{"routerUrl", route}, {"params", params}, {"navigationController", QVariant::fromValue<QObject *>(m_nav.get())}});
         QCOMPARE(m_nav->viewControllers().size(), 1);
+    }
+
+    // The route table is the server's: a fixed list of routes opens the customer module's pages,
+    // handing the route's parameters on with the page to push from.
+    void customerRoutesOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("task list") << "tasklist" << "GuideTaskList";
+        QTest::newRow("task customers") << "reVisit" << "GuideTaskCustomerRevisit";
+        QTest::newRow("customer clues") << "customercues" << "CustomerClues";
+        QTest::newRow("customer book") << "mycustomer" << "MyCustomer";
+        QTest::newRow("a page outside the list") << "invitecustomer" << "";
+        QTest::newRow("a full address") << "tavelo://Guide_Main/guidetask/tasklist" << "";
+    }
+
+    void customerRoutesOpenTheirPages()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, action);
+        QNClassRegistry::instance().registerClass<GCRouteCustomerTarget>(QStringLiteral("Target_VAVIrezorir_Customer"));
+        GCRouteCustomerTarget::actions.clear();
+        GCRouteCustomerTarget::lastParams.clear();
+        CTMediator::sharedInstance()->performOutsideTarget(
+            "Guide_Main", "RouterJump",
+            {{"routerUrl", route}, {"params", QVariantMap{{"source", "card"}}},
+             {"navigationController", QVariant::fromValue<QObject *>(m_nav.get())}});
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
+        QCOMPARE(GCRouteCustomerTarget::actions, action.isEmpty() ? QStringList() : QStringList{action});
+        if (action.isEmpty())
+            return;
+        QCOMPARE(GCRouteCustomerTarget::lastParams.value("source").toString(), QStringLiteral("card"));
+        QCOMPARE(GCRouteCustomerTarget::lastParams.value("superController").value<QObject *>(),
+                 static_cast<QObject *>(m_nav->viewControllers().last()));
     }
 
     void escapingHappensOnce_data()

@@ -57,12 +57,10 @@ const QStringList kNotYetBuilt{
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/materialmanage"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcodePoster"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidetask/tasklist"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidetask/reVisit"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidegoods"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidetask/material"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/customercues"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/mycustomer"),
 };
 
 const QString kShareToolRoute = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/");

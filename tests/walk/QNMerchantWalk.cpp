@@ -45,6 +45,7 @@
 #include "QNMainWindow.h"
 #include "QNPublicVersionUpdatePopController.h"
 #include "QNWalk.h"
+#include "ECGuideTaskWalkSteps.h"
 #include "PZButton.h"
 
 #include <QCommandLineOption>
@@ -162,6 +163,7 @@ void composeWalk(QNWalk &walk)
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("我的客户"));
         ECCustomerWalkSteps::addMyCustomerGroups(store);
     });
+    ECGuideTaskWalkSteps::addGuideTasks(walk);
 }
 } // namespace
 

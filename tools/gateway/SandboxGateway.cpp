@@ -45,6 +45,7 @@
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
 #include "SandboxNewRetailArchives.h"
+#include "SandboxGuideTasks.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -486,6 +487,7 @@ struct SandboxGateway::Private
     SandboxStoreStock storeStock{fixturesDir};
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
+    SandboxGuideTasks guideTasks{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -633,6 +635,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     customerDetail.setVisitObserver([this](const QString &store, const QString &guide, const QList<qint64> &wids) {
         guideTaskCustomers.recordVisit(store, guide, wids);
     });
+    services.append(&guideTasks);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

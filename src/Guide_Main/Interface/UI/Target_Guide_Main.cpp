@@ -1,6 +1,7 @@
 #include "Target_Guide_Main.h"
 
 #include "CTMediator.h"
+#include "CTMediator_VAVIrezorir.h"
 #include "GCMainViewController.h"
 #include "GCService.h"
 #include "Guide_CommonGlobalVariable.h"
@@ -14,6 +15,10 @@ const QString Target_Guide_Main::kMineCustomerRoute =
 const QString Target_Guide_Main::kHotProductRoute =
     QStringLiteral("tavelo://Guide_Main/component/guide/hotproduct/hotproductcard");
 const QString Target_Guide_Main::kMineTaskRoute = QStringLiteral("tavelo://Guide_Main/component/guide/mytask/mytaskcard");
+const QString Target_Guide_Main::kGuideTaskListRoute = QStringLiteral("tasklist");
+const QString Target_Guide_Main::kGuideTaskRevisitRoute = QStringLiteral("reVisit");
+const QString Target_Guide_Main::kCustomerCluesRoute = QStringLiteral("customercues");
+const QString Target_Guide_Main::kMyCustomerRoute = QStringLiteral("mycustomer");
 
 void Target_Guide_Main::Action_GetComponents(const QVariantMap &params)
 {
@@ -63,14 +68,32 @@ void Target_Guide_Main::Action_RouterJump(const QVariantMap &params)
 {
     const QString routerUrl = params.value(QStringLiteral("routerUrl")).toString();
     const QVariantMap routeParams = params.value(QStringLiteral("params")).toMap();
-    if (routerUrl != QLatin1String("webview") || !routeParams.contains(QStringLiteral("loadUrl")))
-        return;
     auto *navigation = qobject_cast<QNNavigationViewController *>(
         params.value(QStringLiteral("navigationController")).value<QObject *>());
     if (!navigation || navigation->viewControllers().isEmpty())
         return;
-    const QString address = escapedLoadUrl(routeParams.value(QStringLiteral("loadUrl")).toString());
-    QNJumpVCViewModel::viewController(navigation->viewControllers().last(), QStringLiteral("GCMainWebViewController"),
-                                      QVariantMap{{QStringLiteral("webPath"), address},
-                                                  {QStringLiteral("params"), routeParams}});
+    QWidget *top = navigation->viewControllers().last();
+    if (routerUrl == QLatin1String("webview")) {
+        if (!routeParams.contains(QStringLiteral("loadUrl")))
+            return;
+        const QString address = escapedLoadUrl(routeParams.value(QStringLiteral("loadUrl")).toString());
+        QNJumpVCViewModel::viewController(top, QStringLiteral("GCMainWebViewController"),
+                                          QVariantMap{{QStringLiteral("webPath"), address},
+                                                      {QStringLiteral("params"), routeParams}});
+        return;
+    }
+    // The route table is the server's: only these pages of the customer module open from it,
+    // each through its own mediator call, with the route's parameters as page parameters.
+    if (routerUrl == kGuideTaskListRoute)
+        CTMediator_VAVIrezorir::goToGuideTaskList(top, routeParams);
+    else if (routerUrl == kGuideTaskRevisitRoute)
+        CTMediator_VAVIrezorir::goToGuideTaskCustomerRevisit(top, routeParams);
+    else if (routerUrl == kCustomerCluesRoute)
+        CTMediator_VAVIrezorir::goToECCustomer_CustomerClues(top, routeParams);
+    else if (routerUrl == kMyCustomerRoute) {
+        QVariantMap dictionary = routeParams;
+        dictionary.insert(QStringLiteral("superController"), QVariant::fromValue<QObject *>(top));
+        CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("MyCustomer"),
+                                                    dictionary, false);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The guide module's only public face: the mediator finds it by the name "Guide_Main". It
-// builds the workbench cards ("GetComponents") and opens the guide web page ("RouterJump").
+// builds the workbench cards ("GetComponents") and opens the guide web page and the customer
+// pages the guide's routes name ("RouterJump").
 // Keeps no state; GUI thread.
 
 #include <QObject>
@@ -16,12 +17,19 @@ public:
     // {"view", "viewHeight", "section", "sign"}, section and sign as they came. Any other
     // route: no card and no answer.
     Q_INVOKABLE void Action_GetComponents(const QVariantMap &params);
-    // "webview" with "loadUrl" in "params": pushes the guide web page; anything else does nothing.
+    // "webview" with "loadUrl" in "params": pushes the guide web page. The native page routes of
+    // the guide's cards ("tasklist", "reVisit", "customercues", "mycustomer", the last piece of
+    // the route's address) open the customer module's task list, task customers, clues and
+    // customer book through the mediator with the route's "params". Anything else does nothing.
     Q_INVOKABLE void Action_RouterJump(const QVariantMap &params);
 
     static const QString kMineCustomerRoute;
     static const QString kHotProductRoute;
     static const QString kMineTaskRoute;
+    static const QString kGuideTaskListRoute;
+    static const QString kGuideTaskRevisitRoute;
+    static const QString kCustomerCluesRoute;
+    static const QString kMyCustomerRoute;
 
     // The address of "loadUrl" decoded once and escaped once ("%" kept), so an address that
     // arrives already escaped is not escaped twice.

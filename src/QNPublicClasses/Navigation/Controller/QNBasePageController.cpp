@@ -163,6 +163,14 @@ void QNBasePageController::reloadData()
     selectIndex(std::clamp(m_selected, 0, int(m_titles.size()) - 1));
 }
 
+void QNBasePageController::updateTitle(int index, const QString &title)
+{
+    if (index < 0 || index >= m_titles.size())
+        return;
+    m_titles[index] = title;
+    reloadData();
+}
+
 void QNBasePageController::selectIndex(int index)
 {
     QWidget *page = childControllerAtIndex(index);

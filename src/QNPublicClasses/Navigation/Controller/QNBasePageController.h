@@ -64,6 +64,9 @@ public:
     QNPageMenuView *menuView() const { return m_menu; }
     // Rebuilds the menu from the titles and the look.
     void reloadData();
+    // Retitles one menu item (its width recomputed with the others'); the pages and the
+    // selection stay. An index outside the titles is ignored.
+    void updateTitle(int index, const QString &title);
 
 signals:
     void selectedIndexChanged(int index);

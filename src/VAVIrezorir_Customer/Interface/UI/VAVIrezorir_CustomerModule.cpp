@@ -6,6 +6,9 @@
 #include "ECCustomerCluesViewController.h"
 #include "ECGuideTaskCustomerPageController.h"
 #include "ECGuideTaskCustomerSearchContainerController.h"
+#include "ECGuideTaskListSearchContainerController.h"
+#include "ECGuideTaskPageController.h"
+#include "ECInviteCustomerViewController.h"
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailRevisitRecordController.h"
@@ -81,6 +84,10 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECTransactionDetailsViewController>();
     registry.registerClass<ECSprovinDetailViewController>();
     registry.registerClass<ECTaggingViewController>();
+    // The guide task page (the router's task actions).
+    registry.registerClass<ECGuideTaskPageController>();
+    registry.registerClass<ECGuideTaskListSearchContainerController>();
+    registry.registerClass<ECInviteCustomerViewController>();
     registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();

@@ -1,0 +1,67 @@
+#include "ECGuideTaskPageViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+ECGuideTaskPageViewModel::ECGuideTaskPageViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+QJsonArray ECGuideTaskPageViewModel::tabData()
+{
+    const auto chip = [](const char *name, int status) { return QJsonObject{{"statusDesc", QString::fromUtf8(name)}, {"status", status}}; };
+    return QJsonArray{
+        QJsonObject{{"status", 0}, {"statusDesc", QStringLiteral("进行中")}, {"count", 0}, {"subStatusList", QJsonArray{}}},
+        QJsonObject{{"status", 1},
+                    {"statusDesc", QStringLiteral("已结束")},
+                    {"count", 0},
+                    {"subStatusList", QJsonArray{chip("全部", 999), chip("未完成", 0), chip("已完成", 1)}}},
+    };
+}
+
+void ECGuideTaskPageViewModel::requestTabSuccessBlock(SuccessBlock success, ErrorBlock)
+{
+    QPointer<ECGuideTaskPageViewModel> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, success] {
+            if (!self)
+                return;
+            self->tabList = QNModelMapper::mapList<ECGuideTaskPageModel>(tabData());
+            if (success)
+                success(QVariant());
+        },
+        Qt::QueuedConnection);
+}
+
+void ECGuideTaskPageViewModel::requestPopSuccessBlock(SuccessBlock success, ErrorBlock error)
+{
+    QPointer<ECGuideTaskPageViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kRemindApi, requestVCName(), QVariantMap{{QStringLiteral("remindMsgCount"), kRemindMsgCount}},
+        [self, success, error](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject() && !response.data.isUndefined() && !response.data.isNull()) {
+                const QString message = QStringLiteral("任务提醒数据格式错误");
+                QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+                if (error)
+                    error(message);
+                return;
+            }
+            self->popModel = QNModelMapper::map<ECGuideTaskListPopModel>(response.data.toObject());
+            if (success)
+                success(QVariant());
+        },
+        [self, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && error)
+                error(response.message);
+        });
+}

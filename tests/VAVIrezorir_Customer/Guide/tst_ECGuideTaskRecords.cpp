@@ -1,0 +1,307 @@
+// The guide task record and its list request, against the sandbox gateway: the time text a
+// task's end gives (countdown in its last 24 hours, end date otherwise) and its minute refresh,
+// the appointed-customer flag that only the customer range decides, ids as numbers or text, the
+// request body per status and search mode, paging up to the total, and answers that fail, are
+// malformed or arrive after a newer request, which leave the rows as they were.
+
+#include "QNTestMain.h"
+#include "ECGuideTaskListModel.h"
+#include "ECGuideTaskListViewModel.h"
+#include "ECTestCustomerBook.h"
+#include "ECTestStore.h"
+#include "QNClock.h"
+#include "QNModelMapper.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "SandboxGateway.h"
+#include "SandboxGuideTasks.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kGtrList = QStringLiteral("VAVIrezorir.guiderTask.getGuiderCyclicQuestList");
+// 2026-12-20 10:00:00 in a UTC+8 device zone.
+constexpr qint64 kGtrNow = 1797732000000;
+constexpr qint64 kGtrSecond = 1000;
+constexpr qint64 kGtrMinute = 60 * kGtrSecond;
+constexpr qint64 kGtrHour = 60 * kGtrMinute;
+
+ECGuideTaskListModel gtrTaskEnding(qint64 fromNowMs)
+{
+    return QNModelMapper::map<ECGuideTaskListModel>(QJsonObject{{"endTime", double(kGtrNow + fromNowMs)}});
+}
+
+QStringList gtrIds(const ECGuideTaskListViewModel &vm)
+{
+    QStringList ids;
+    for (qsizetype i = 0; i < vm.dataList().size(); ++i)
+        ids << vm.taskAt(i)->cyclicQuestId;
+    return ids;
+}
+} // namespace
+
+class tst_ECGuideTaskRecords : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+
+    std::unique_ptr<ECGuideTaskListViewModel> listOf(quint64 status, quint64 finished)
+    {
+        auto vm = std::make_unique<ECGuideTaskListViewModel>();
+        vm->status = status;
+        vm->finishedStatus = finished;
+        return vm;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_gateway = ECTestCustomerBook::startGateway(m_dir);
+        QVERIFY(m_gateway);
+    }
+
+    void cleanupTestCase()
+    {
+        m_gateway->stop();
+        QNClock::reset();
+    }
+
+    void init()
+    {
+        ECTestCustomerBook::beginCase(*m_gateway);
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"));
+        QNClock::setFixed(kGtrNow);
+        QNClock::setUtcOffsetSecondsForTesting(8 * 3600);
+        m_gateway->service<SandboxGuideTasks>().reset();
+        m_gateway->service<SandboxGuideTasks>().setNow(kGtrNow);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    // ---- the time text
+
+    void timeTextOfTheEnd_data()
+    {
+        QTest::addColumn<qint64>("fromNow");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("countdown");
+        QTest::newRow("under a minute") << 59 * kGtrSecond << "0时0分 后结束" << true;
+        QTest::newRow("exactly a minute") << kGtrMinute << "0时1分 后结束" << true;
+        QTest::newRow("an hour and a half") << 90 * kGtrMinute << "1时30分 后结束" << true;
+        QTest::newRow("a second short of an hour") << kGtrHour - kGtrSecond << "0时59分 后结束" << true;
+        QTest::newRow("23 h 59 min 30 s") << 24 * kGtrHour - 30 * kGtrSecond << "23时59分 后结束" << true;
+        QTest::newRow("exactly a day") << 24 * kGtrHour << "2026/12/21 结束" << false;
+        QTest::newRow("two days") << 48 * kGtrHour << "2026/12/22 结束" << false;
+        QTest::newRow("ended an hour ago") << -kGtrHour << "2026/12/20 结束" << false;
+        QTest::newRow("ending now") << qint64(0) << "2026/12/20 结束" << false;
+        QTest::newRow("ended days ago, before midnight") << -(10 * kGtrHour + kGtrSecond) << "2026/12/19 结束" << false;
+    }
+    void timeTextOfTheEnd()
+    {
+        QFETCH(qint64, fromNow);
+        QFETCH(QString, text);
+        QFETCH(bool, countdown);
+        const ECGuideTaskListModel task = gtrTaskEnding(fromNow);
+        QCOMPARE(task.timeStr, text);
+        QCOMPARE(task.isNeedRefreshTime, countdown);
+        QCOMPARE(task.cellHeight, 119.0);
+    }
+
+    void countdownText_data()
+    {
+        QTest::addColumn<double>("remaining");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5,400,000 ms") << 5400000.0 << "1时30分 后结束";
+        QTest::newRow("59 s") << 59000.0 << "0时0分 后结束";
+        QTest::newRow("fraction of a minute kept out") << 119999.0 << "0时1分 后结束";
+        QTest::newRow("23:59:59") << 86399000.0 << "23时59分 后结束";
+    }
+    void countdownText()
+    {
+        QFETCH(double, remaining);
+        QFETCH(QString, text);
+        QCOMPARE(ECGuideTaskListModel::calcTimeWithTimeInterval(remaining), text);
+    }
+
+    // A countdown recomputes each minute; when the end passes it turns into the end date once.
+    void refreshUntilTheEnd()
+    {
+        ECGuideTaskListModel task = gtrTaskEnding(90 * kGtrMinute + 30 * kGtrSecond);
+        QCOMPARE(task.timeStr, QStringLiteral("1时30分 后结束"));
+        QNClock::advance(kGtrMinute);
+        QVERIFY(task.refreshTimeStr());
+        QCOMPARE(task.timeStr, QStringLiteral("1时29分 后结束"));
+        QNClock::advance(90 * kGtrMinute);
+        QVERIFY(task.refreshTimeStr());
+        QCOMPARE(task.timeStr, QStringLiteral("2026/12/20 结束"));
+        QVERIFY(!task.isNeedRefreshTime);
+        QVERIFY(!task.refreshTimeStr());
+        QCOMPARE(task.timeStr, QStringLiteral("2026/12/20 结束"));
+        // An end-date task never counts down.
+        ECGuideTaskListModel later = gtrTaskEnding(72 * kGtrHour);
+        QVERIFY(!later.refreshTimeStr());
+        QCOMPARE(later.timeStr, QStringLiteral("2026/12/23 结束"));
+    }
+
+    void appointedOnlyByTheRange_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<bool>("appointed");
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << false;
+        QTest::newRow("3") << 3 << false;
+    }
+    void appointedOnlyByTheRange()
+    {
+        QFETCH(int, range);
+        QFETCH(bool, appointed);
+        // What the answer says under the flag's own name is never taken.
+        const auto task = QNModelMapper::map<ECGuideTaskListModel>(
+            QJsonObject{{"customerDataRange", QString::number(range)}, {"isAppointCustomer", !appointed}});
+        QCOMPARE(task.isAppointCustomer(), appointed);
+    }
+
+    void idsAsNumbersOrText()
+    {
+        const auto page = QNModelMapper::map<ECGuideTaskListPageModel>(QJsonObject{
+            {"pageList", QJsonArray{QJsonObject{{"cyclicQuestId", 95001}}, QJsonObject{{"cyclicQuestId", "9000000000000095015"}},
+                                    QJsonObject{{"cyclicQuestId", "x"}}}},
+            {"totalCount", "3"}});
+        QCOMPARE(page.totalCount, 3);
+        QCOMPARE(page.pageList.at(0).cyclicQuestId, QStringLiteral("95001"));
+        QCOMPARE(page.pageList.at(0).cyclicQuestIdNumber(), 95001);
+        QCOMPARE(page.pageList.at(1).cyclicQuestIdNumber(), Q_INT64_C(9000000000000095015));
+        QCOMPARE(page.pageList.at(2).cyclicQuestIdNumber(), 0);
+        // No end given: no made-up date.
+        QVERIFY(page.pageList.at(0).timeStr.isEmpty());
+    }
+
+    // ---- the request
+
+    void requestBody_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("finished");
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<QVariant>("keyword"); // invalid: never set
+        QTest::addColumn<QJsonObject>("query");
+        QTest::newRow("in progress") << 0 << 999 << false << QVariant() << QJsonObject{{"progressStatus", 0}, {"questStatus", 999}};
+        QTest::newRow("ended, completed") << 1 << 1 << false << QVariant() << QJsonObject{{"progressStatus", 1}, {"questStatus", 1}};
+        QTest::newRow("keyword outside search mode") << 1 << 0 << false << QVariant(QStringLiteral("回访"))
+                                                     << QJsonObject{{"progressStatus", 1}, {"questStatus", 0}};
+        QTest::newRow("search before a keyword") << 999 << 999 << true << QVariant()
+                                                 << QJsonObject{{"progressStatus", 999}, {"questStatus", 999}};
+        QTest::newRow("search with an empty field") << 999 << 999 << true << QVariant(QString(""))
+                                                    << QJsonObject{{"progressStatus", 999}, {"questStatus", 999}, {"keyword", ""}};
+        QTest::newRow("search with a word") << 999 << 999 << true << QVariant(QStringLiteral("回访"))
+                                            << QJsonObject{{"progressStatus", 999}, {"questStatus", 999}, {"keyword", "回访"}};
+    }
+    void requestBody()
+    {
+        QFETCH(int, status);
+        QFETCH(int, finished);
+        QFETCH(bool, search);
+        QFETCH(QVariant, keyword);
+        QFETCH(QJsonObject, query);
+        auto vm = listOf(quint64(status), quint64(finished));
+        vm->isSearch = search;
+        if (keyword.isValid())
+            vm->keyword = keyword.toString();
+        const auto load = ECTestCustomerBook::loadList(*vm, true);
+        QCOMPARE(load.errors, 0);
+        const QJsonObject sent = m_gateway->lastParam(kGtrList);
+        QCOMPARE(sent.value("queryParameter").toObject(), query);
+        QCOMPARE(sent.value("pageSize").toInt(), 10);
+        QCOMPARE(sent.value("pageIndex").toInt(), 1);
+        QCOMPARE(sent.value("storeId").toVariant().toString(), QStringLiteral("7002"));
+    }
+
+    // Twelve tasks in progress: ten, then two, and no more after the total.
+    void pagesUpToTheTotal()
+    {
+        auto vm = listOf(0, 999);
+        QCOMPARE(vm->totalCount, 0);
+        auto load = ECTestCustomerBook::loadList(*vm, true);
+        QVERIFY(load.more);
+        QCOMPARE(vm->totalCount, 12);
+        QCOMPARE(vm->dataList().size(), 10);
+        load = ECTestCustomerBook::loadList(*vm, false);
+        QCOMPARE(m_gateway->lastParam(kGtrList).value("pageIndex").toInt(), 2);
+        QVERIFY(!load.more);
+        QCOMPARE(gtrIds(*vm).mid(9), (QStringList{"95012", "95013", "95014"}));
+        // A refresh starts again from page 1 and replaces the rows.
+        load = ECTestCustomerBook::loadList(*vm, true);
+        QCOMPARE(vm->dataList().size(), 10);
+        QCOMPARE(vm->taskAt(0)->cyclicQuestId, QStringLiteral("95001"));
+        QCOMPARE(vm->taskAt(0)->timeStr, QStringLiteral("1时30分 后结束"));
+        QCOMPARE(vm->taskAt(3)->cyclicQuestId, QStringLiteral("95004"));
+        QVERIFY(vm->taskAt(3)->customerDataRangeDesc.isEmpty());
+    }
+
+    void missingListAndTotal()
+    {
+        m_gateway->setFixture(kGtrList, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
+        auto vm = listOf(0, 999);
+        const auto load = ECTestCustomerBook::loadList(*vm, true);
+        QCOMPARE(load.errors, 0);
+        QVERIFY(!load.more);
+        QVERIFY(vm->dataList().isEmpty());
+        QCOMPARE(vm->totalCount, 0);
+    }
+
+    // A refusal and an unreadable answer keep the rows and the total; each says why.
+    void failuresKeepTheRows_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << QJsonObject{{"errcode", "50001"}, {"errmsg", "任务服务繁忙"}} << "任务服务繁忙";
+        QTest::newRow("list that is no list")
+            << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"pageList", "95001"}, {"totalCount", 1}}}}
+            << "导购任务数据格式错误";
+        QTest::newRow("data that is no object") << QJsonObject{{"errcode", "0"}, {"data", QJsonArray{1, 2}}}
+                                                << "导购任务数据格式错误";
+    }
+    void failuresKeepTheRows()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, message);
+        auto vm = listOf(0, 999);
+        QVERIFY(ECTestCustomerBook::loadList(*vm, true).more);
+        m_gateway->setFixture(kGtrList, answer);
+        const auto load = ECTestCustomerBook::loadList(*vm, true);
+        QCOMPARE(load.errors, 1);
+        QCOMPARE(vm->dataList().size(), 10);
+        QCOMPARE(vm->totalCount, 12);
+        QVERIFY(QNTestToast::appears(message));
+    }
+
+    // The answer to an older request, arriving after a newer one, changes nothing.
+    void olderAnswerDropped()
+    {
+        auto vm = listOf(0, 999);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kGtrList, hold);
+        int firstCalls = 0;
+        vm->loadDatas(true, [&](bool) { ++firstCalls; }, [&] { ++firstCalls; });
+        QTRY_COMPARE(m_gateway->heldCount(kGtrList), 1);
+        vm->status = 1;
+        const auto load = ECTestCustomerBook::loadList(*vm, true);
+        QCOMPARE(vm->totalCount, 3);
+        m_gateway->release(kGtrList);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(firstCalls, 0);
+        QCOMPARE(load.errors, 0);
+        QCOMPARE(gtrIds(*vm), (QStringList{"95005", "95006", "9000000000000095015"}));
+        QCOMPARE(vm->totalCount, 3);
+    }
+};
+
+QN_TEST_MAIN(tst_ECGuideTaskRecords)
+#include "tst_ECGuideTaskRecords.moc"
