@@ -62,14 +62,16 @@ void addTaskCustomers(QNWalk &walk)
              [&walk, state] {
                  QWidget *top = gtcWalkTop(walk);
                  state->taskPage = top;
-                 if (QWidget *button = QNWalk::buttonTitled(top, QStringLiteral("去完成"))) {
+                 // Task 95001's row ("回访沉睡客户"), its "去完成".
+                 QWidget *row = QNWalk::rowLabelled(top, QStringLiteral("回访沉睡客户"), "ECGuideTaskListCell");
+                 if (QWidget *button = row ? QNWalk::buttonTitled(row, QStringLiteral("去完成")) : nullptr) {
                      walk.tap(button);
                      return;
                  }
                  // No task page in the app yet: its stand-in shows; open the task's customers as
                  // the task row would.
                  QNJumpVCViewModel::viewController(top, QStringLiteral("ECGuideTaskCustomerPageController"), false,
-                                                   {{QStringLiteral("title"), QStringLiteral("沉睡客户回访")},
+                                                   {{QStringLiteral("title"), QStringLiteral("回访沉睡客户")},
                                                     {QStringLiteral("viewModel.cyclicQuestId"), QStringLiteral("95001")}});
              });
     walk.add(QStringLiteral("the task's customers, to visit"), [&walk] { return gtcWalkCustomers(walk) != nullptr; },
