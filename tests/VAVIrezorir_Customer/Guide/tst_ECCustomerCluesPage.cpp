@@ -138,6 +138,18 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("系统繁忙")));
     }
 
+    // One clue held of a total of two: the second is still offered (the total counts clues).
+    void moreWhileFewerThanTheTotal()
+    {
+        const QJsonObject clue{{"id", "y1"}, {"customerWid", 2002}, {"behavior", "浏览了店铺首页"}};
+        gateway()->setFixture(ccpListApi, ccpEnvelope(QJsonObject{
+                                              {"pageList", QJsonArray{QJsonObject{{"date", "12月20日"}, {"list", QJsonArray{clue}}}}},
+                                              {"totalCount", 2}}));
+        auto vm = QNBaseViewModel::viewModelWithVC<ECCustomerCluesViewModel>(this);
+        QCOMPARE(load(*vm, true), std::optional<bool>(true));
+        QCOMPARE(vm->lastDataListCount, 1);
+    }
+
     void countAndBindingAnswers_data()
     {
         QTest::addColumn<QString>("route");
