@@ -25,6 +25,16 @@ QWidget *gtcWalkTop(const QNWalk &walk)
     return nav ? nav->topViewController() : nullptr;
 }
 
+// Back by the bar's button; where the stack keeps its bar hidden, as the stack's own back.
+void gtcWalkBack(QNWalk &walk, QWidget *page)
+{
+    QWidget *back = QNWalk::backButtonOf(page);
+    if (back && back->isVisible())
+        walk.tap(back);
+    else
+        QNWalk::pop(page);
+}
+
 ECGuideTaskCustomerPageController *gtcWalkCustomers(const QNWalk &walk)
 {
     auto *page = walk.visible<ECGuideTaskCustomerPageController>();
@@ -74,10 +84,21 @@ void addTaskCustomers(QNWalk &walk)
                                                    {{QStringLiteral("title"), QStringLiteral("回访沉睡客户")},
                                                     {QStringLiteral("viewModel.cyclicQuestId"), QStringLiteral("95001")}});
              });
-    walk.add(QStringLiteral("the task's customers, to visit"), [&walk] { return gtcWalkCustomers(walk) != nullptr; },
+    walk.add(QStringLiteral("the task's customers, any reminder card closed"),
+             [&walk] { return gtcWalkCustomers(walk) != nullptr; },
+             [&walk] {
+                 // The task page's completion reminder may come up over the customers.
+                 if (QWidget *close = QNWalk::buttonTitled(walk.window(), QStringLiteral("我知道了")))
+                     walk.tap(close);
+             });
+    walk.add(QStringLiteral("the task's customers, to visit"),
+             [&walk] {
+                 return gtcWalkCustomers(walk) != nullptr
+                     && !QNWalk::visibleButtonTitled(walk.window(), QStringLiteral("我知道了"));
+             },
              [&walk] {
                  walk.save(QStringLiteral("guide-task-customers"));
-                 walk.tap(QNWalk::backButtonOf(gtcWalkCustomers(walk)));
+                 gtcWalkBack(walk, gtcWalkCustomers(walk));
              });
     walk.add(QStringLiteral("the guide task page after the task's customers"),
              [&walk, state] {
@@ -86,7 +107,7 @@ void addTaskCustomers(QNWalk &walk)
              },
              [&walk, state] {
                  if (state->pushedTaskPage)
-                     walk.tap(QNWalk::backButtonOf(state->taskPage));
+                     gtcWalkBack(walk, state->taskPage);
              });
     walk.add(QStringLiteral("back where the task customers began"),
              [&walk, state] {

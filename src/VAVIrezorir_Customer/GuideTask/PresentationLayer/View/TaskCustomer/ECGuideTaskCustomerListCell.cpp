@@ -88,8 +88,9 @@ void ECGuideTaskCustomerListCell::dataFill(const QNBaseModelPtr &model)
         m_madeLabels.append(label);
     }
     m_button->setText(listModel->buttonTitle);
-    ECGuideTaskCustomerStyle::setBackground(m_button, ECGuideTaskCustomerStyle::colorOf(listModel->buttonColor));
-    ECGuideTaskCustomerStyle::setTextColor(m_button, Qt::white);
+    // A filled, rounded button in the record's colour with white text.
+    m_button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:4px;}")
+                                .arg(ECGuideTaskCustomerStyle::colorOf(listModel->buttonColor).name()));
     m_button->setEnabled(listModel->buttonCanUse);
     layoutParts();
 }
