@@ -56,10 +56,8 @@ const QStringList kNotYetBuilt{
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/materialmanage"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcodePoster"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidetask/reVisit"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidegoods"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidetask/material"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/customercues"),
 };
 
 const QString kShareToolRoute = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/");

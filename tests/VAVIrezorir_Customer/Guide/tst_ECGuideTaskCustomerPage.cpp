@@ -66,7 +66,7 @@ class tst_ECGuideTaskCustomerPage : public QObject
     {
         QWidget *pushed = QNJumpVCViewModel::viewController(
             nav()->topViewController(), QStringLiteral("ECGuideTaskCustomerPageController"), false,
-            {{"title", QStringLiteral("沉睡客户回访")}, {"viewModel.cyclicQuestId", QStringLiteral("95001")}});
+            {{"title", QStringLiteral("回访沉睡客户")}, {"viewModel.cyclicQuestId", QStringLiteral("95001")}});
         auto *page = qobject_cast<ECGuideTaskCustomerPageController *>(pushed);
         if (!page || !QNTestRunner::waitFor([&] { return settled() && page->isVisible() && listShows(page->listAt(0), 5); }))
             return nullptr;
@@ -159,7 +159,7 @@ private slots:
     {
         ECGuideTaskCustomerPageController *page = open();
         QVERIFY(page);
-        QCOMPARE(page->windowTitle(), QStringLiteral("沉睡客户回访"));
+        QCOMPARE(page->windowTitle(), QStringLiteral("回访沉睡客户"));
         QCOMPARE(page->titles(), (QStringList{"待访客户", "已访客户"}));
         QCOMPARE(gateway()->lastParam(gtpListApi).value("visitStatus"), QJsonValue(0));
         QCOMPARE(gateway()->lastParam(gtpListApi).value("cyclicQuestId"), QJsonValue(95001));

@@ -90,7 +90,7 @@ private slots:
         QVERIFY(!toVisit.contains("lastRevisitTime"));
         // In 95001 and 97002, plus ten more: twelve titles, more than a row shows.
         QCOMPARE(toVisit.value("relateCyclicQuest").toArray().size(), 12);
-        QCOMPARE(toVisit.value("relateCyclicQuest").toArray().at(0).toString(), QStringLiteral("沉睡客户回访"));
+        QCOMPARE(toVisit.value("relateCyclicQuest").toArray().at(0).toString(), QStringLiteral("回访沉睡客户"));
         QVERIFY(toVisit.value("moreCyclicQuest").toBool());
         QCOMPARE(rows.at(0).toObject().value("customerPhone").toString(), QString()); // 2001 has none
         const QJsonObject visited = rows.at(5).toObject(); // 2003

@@ -14,6 +14,7 @@
 #include "ECGuideTaskCustomerPageController.h"
 #include "ECGuideTaskCustomerSearchContainerController.h"
 #include "ECTipInfoPopViewController.h"
+#include "ECCustomerCluesViewController.h"
 #include "ECGuideTaskListSearchContainerController.h"
 #include "ECGuideTaskPageController.h"
 #include "ECInviteCustomerViewController.h"
@@ -87,6 +88,8 @@ void VAVIrezorir_CustomerModule::registerModule()
     registry.registerClass<ECGuideTaskCustomerPageController>();
     registry.registerClass<ECGuideTaskCustomerSearchContainerController>();
     registry.registerClass<ECTipInfoPopViewController>();
+    // The guide's customer clues.
+    registry.registerClass<ECCustomerCluesViewController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECSendGoodsToCustomerController>();
     registry.registerClass<ECSelectScanViewController>();

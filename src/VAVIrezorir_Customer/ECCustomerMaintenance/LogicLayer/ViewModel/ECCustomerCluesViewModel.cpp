@@ -1,9 +1,176 @@
 #include "ECCustomerCluesViewModel.h"
 
+#include "AMUserInfoModel.h"
 #include "ECService.h"
+#include "QNClock.h"
 #include "QNModelMapper.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+QList<QPointer<ECCustomerCluesViewModel>> &ccvmPolling()
+{
+    static QList<QPointer<ECCustomerCluesViewModel>> polling;
+    return polling;
+}
+} // namespace
+
+ECCustomerCluesViewModel::ECCustomerCluesViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECCustomerCluesViewModel::~ECCustomerCluesViewModel()
+{
+    destroyTimer();
+}
+
+qint64 ECCustomerCluesViewModel::guideWid()
+{
+    if (m_guideWid == 0) {
+        if (const auto user = AMUserInfoModel::userInfo())
+            m_guideWid = user->wid.toLongLong();
+    }
+    return m_guideWid;
+}
+
+ECCustomerCluesGroup ECCustomerCluesViewModel::groupAt(qsizetype index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return {};
+    return std::static_pointer_cast<ECCustomerCluesPagelistModel>(dataList().at(index));
+}
+
+qint64 ECCustomerCluesViewModel::getPageIndexWithIsHeader(bool isHeader) const
+{
+    if (isHeader)
+        return 1;
+    return qint64(std::ceil(float(lastDataListCount) / float(kPageSize) + 1.0f));
+}
+
+void ECCustomerCluesViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("pageIndex"), getPageIndexWithIsHeader(isHeader));
+    params.insert(QStringLiteral("guideWid"), guideWid());
+    const quint64 generation = ++m_listGeneration;
+    QPointer<ECCustomerCluesViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kClueListApi, requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (!response.data.isObject()) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            auto page = QNModelMapper::map<ECCustomerCluesDataModel>(response.data.toObject());
+            if (isHeader)
+                self->dataList().clear();
+            // A day that goes on from the previous page joins the group already held.
+            if (!self->dataList().isEmpty() && !page.pageList.isEmpty()) {
+                ECCustomerCluesGroup last = self->groupAt(self->dataList().size() - 1);
+                if (last && last->date == page.pageList.first().date) {
+                    last->list.append(page.pageList.first().list);
+                    page.pageList.removeFirst();
+                }
+            }
+            for (const ECCustomerCluesPagelistModel &group : std::as_const(page.pageList))
+                self->dataList().append(std::make_shared<ECCustomerCluesPagelistModel>(group));
+            qint64 held = 0;
+            for (qsizetype i = 0; i < self->dataList().size(); ++i)
+                held += self->groupAt(i)->list.size();
+            self->lastDataListCount = held;
+            // More while fewer clues are held than the server counts (the total counts clues).
+            if (completeBlock)
+                completeBlock(held < page.totalCount);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECCustomerCluesViewModel::queryCustomerBehaviorCountCompleteBlock(CountBlock completeBlock, ErrorBlock errorBlock)
+{
+    QPointer<ECCustomerCluesViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kNewClueCountApi, requestVCName(), {{QStringLiteral("guideWid"), guideWid()}},
+        [self, completeBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject()) {
+                if (completeBlock)
+                    completeBlock(0);
+                return;
+            }
+            QVariant total(qint64(0));
+            QNModelMapper::convert(response.data.toObject().value(QStringLiteral("total")), QMetaType::fromType<qint64>(),
+                                   total);
+            self->count = total.toLongLong();
+            if (completeBlock)
+                completeBlock(self->count);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock();
+        });
+}
+
+void ECCustomerCluesViewModel::messageCountPollingCompleteBlock(CountBlock completeBlock, ErrorBlock errorBlock)
+{
+    // One poll at a time: a second start keeps the running one.
+    if (m_timer)
+        return;
+    m_pollComplete = std::move(completeBlock);
+    m_pollError = std::move(errorBlock);
+    m_nextPollMs = QNClock::nowMs() + kPollPeriodMs;
+    m_timer = new QTimer(this);
+    m_timer->setInterval(int(kPollPeriodMs));
+    connect(m_timer, &QTimer::timeout, this, [this] { pollIfDue(); });
+    m_timer->start();
+    ccvmPolling().append(this);
+}
+
+void ECCustomerCluesViewModel::pollIfDue()
+{
+    if (!m_timer || QNClock::nowMs() < m_nextPollMs)
+        return;
+    m_nextPollMs += kPollPeriodMs;
+    queryCustomerBehaviorCountCompleteBlock(m_pollComplete, m_pollError);
+}
+
+void ECCustomerCluesViewModel::destroyTimer()
+{
+    if (!m_timer)
+        return;
+    m_timer->stop();
+    m_timer->deleteLater();
+    m_timer = nullptr;
+    m_pollComplete = {};
+    m_pollError = {};
+    ccvmPolling().removeAll(QPointer<ECCustomerCluesViewModel>(this));
+}
+
+void ECCustomerCluesViewModel::tickAllForTesting()
+{
+    auto &polling = ccvmPolling();
+    polling.removeAll(QPointer<ECCustomerCluesViewModel>());
+    const QList<QPointer<ECCustomerCluesViewModel>> running = polling;
+    for (const QPointer<ECCustomerCluesViewModel> &model : running) {
+        if (model)
+            model->pollIfDue();
+    }
+}
 
 void ECCustomerCluesViewModel::queryBindGuide(qint64 customerWid, std::function<void()> successBlock,
                                               std::function<void(const QString &message)> errorBlock)

@@ -1,7 +1,7 @@
 #include "ECGuideTaskCustomerListPopController.h"
 
 #include "ECGuideTaskGustomerListController.h"
-#include "ECGuideTaskStyle.h"
+#include "ECGuideTaskCustomerStyle.h"
 #include "PZIphoneAdaptation.h"
 
 #include <QLabel>
@@ -41,14 +41,14 @@ void ECGuideTaskCustomerListPopController::viewDidLoad()
     setMaskColor(QColor(0, 0, 0, 153));
     m_popView = new QWidget(this);
     m_popView->setObjectName(QStringLiteral("guideTaskRelatedPanel"));
-    ECGuideTaskStyle::paint(m_popView, Qt::white);
+    ECGuideTaskCustomerStyle::paint(m_popView, Qt::white);
     m_titleLabel = new QLabel(QStringLiteral("关联任务"), m_popView);
     m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setFont(ECGuideTaskStyle::systemFont(16, true));
+    m_titleLabel->setFont(ECGuideTaskCustomerStyle::systemFont(16, true));
     m_countLabel = new QLabel(m_popView);
     m_countLabel->setTextFormat(Qt::PlainText);
-    m_countLabel->setFont(ECGuideTaskStyle::systemFont(13));
-    ECGuideTaskStyle::setTextColor(m_countLabel, ECGuideTaskStyle::hex(ECGuideTaskStyle::kSubtitleColor));
+    m_countLabel->setFont(ECGuideTaskCustomerStyle::systemFont(13));
+    ECGuideTaskCustomerStyle::setTextColor(m_countLabel, ECGuideTaskCustomerStyle::hex(ECGuideTaskCustomerStyle::kSubtitleColor));
     m_closeButton = new QPushButton(QStringLiteral("×"), m_popView);
     m_closeButton->setObjectName(QStringLiteral("guideTaskRelatedClose"));
     m_closeButton->setFlat(true);
@@ -58,8 +58,8 @@ void ECGuideTaskCustomerListPopController::viewDidLoad()
     m_buttonView->setVisible(hasButton);
     m_bottomButton = new QPushButton(QStringLiteral("去回访"), m_buttonView);
     m_bottomButton->setObjectName(QStringLiteral("guideTaskRelatedRevisit"));
-    ECGuideTaskStyle::setBackground(m_bottomButton, ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainOneId));
-    ECGuideTaskStyle::setTextColor(m_bottomButton, Qt::white);
+    ECGuideTaskCustomerStyle::setBackground(m_bottomButton, ECGuideTaskCustomerStyle::theme(ECGuideTaskCustomerStyle::kMainOneId));
+    ECGuideTaskCustomerStyle::setTextColor(m_bottomButton, Qt::white);
     connect(m_bottomButton, &QPushButton::clicked, this, [this] {
         // The block runs once the pop-up has gone, so the revisit's sheet comes over the page.
         std::function<void()> block = clickButtonBlock;

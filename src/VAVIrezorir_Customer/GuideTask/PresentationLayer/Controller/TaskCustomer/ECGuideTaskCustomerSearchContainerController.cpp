@@ -1,7 +1,7 @@
 #include "ECGuideTaskCustomerSearchContainerController.h"
 
 #include "ECGuideTaskCustomerListSearchController.h"
-#include "ECGuideTaskStyle.h"
+#include "ECGuideTaskCustomerStyle.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +19,7 @@ void ECGuideTaskCustomerSearchContainerController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     setWindowTitle(QStringLiteral("搜索客户"));
-    ECGuideTaskStyle::paint(this, ECGuideTaskStyle::theme("kAssist_sex"));
+    ECGuideTaskCustomerStyle::paint(this, ECGuideTaskCustomerStyle::theme("kAssist_sex"));
     m_textField = new QLineEdit(this);
     m_textField->setObjectName(QStringLiteral("guideTaskCustomerSearchField"));
     m_textField->setPlaceholderText(QStringLiteral("请输入客户昵称或手机号"));

@@ -1,6 +1,6 @@
 #include "ECGuideTaskCustomerListCell.h"
 
-#include "ECGuideTaskStyle.h"
+#include "ECGuideTaskCustomerStyle.h"
 #include "QNImageAsset.h"
 #include "UIImageView_QNExtension.h"
 #include "UIResponder_Callback.h"
@@ -13,16 +13,16 @@ QLabel *gtcCellLabel(QWidget *parent, double size, const char *color)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(ECGuideTaskStyle::systemFont(size));
-    ECGuideTaskStyle::setTextColor(label, ECGuideTaskStyle::hex(color));
+    label->setFont(ECGuideTaskCustomerStyle::systemFont(size));
+    ECGuideTaskCustomerStyle::setTextColor(label, ECGuideTaskCustomerStyle::hex(color));
     return label;
 }
 QLabel *gtcRelatedLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(ECGuideTaskStyle::systemFont(13));
-    ECGuideTaskStyle::setTextColor(label, ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainFourId));
+    label->setFont(ECGuideTaskCustomerStyle::systemFont(13));
+    ECGuideTaskCustomerStyle::setTextColor(label, ECGuideTaskCustomerStyle::theme(ECGuideTaskCustomerStyle::kMainFourId));
     return label;
 }
 } // namespace
@@ -30,22 +30,22 @@ QLabel *gtcRelatedLabel(QWidget *parent)
 ECGuideTaskCustomerListCell::ECGuideTaskCustomerListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
-    ECGuideTaskStyle::paint(this, Qt::white);
+    ECGuideTaskCustomerStyle::paint(this, Qt::white);
     m_head = new QLabel(contentView());
     m_head->setScaledContents(true);
     m_gender = new QLabel(contentView());
     m_gender->setScaledContents(true);
-    m_title = gtcCellLabel(contentView(), 15, ECGuideTaskStyle::kTitleColor);
-    m_subtitle = gtcCellLabel(contentView(), 12, ECGuideTaskStyle::kSubtitleColor);
+    m_title = gtcCellLabel(contentView(), 15, ECGuideTaskCustomerStyle::kTitleColor);
+    m_subtitle = gtcCellLabel(contentView(), 12, ECGuideTaskCustomerStyle::kSubtitleColor);
     m_itemArea = new QWidget(contentView());
     m_firstRelated = gtcRelatedLabel(m_itemArea);
     m_more = new QPushButton(QStringLiteral("更多"), contentView());
     m_more->setObjectName(QStringLiteral("guideTaskCustomerMore"));
     m_more->setFlat(true);
-    m_more->setFont(ECGuideTaskStyle::systemFont(13));
+    m_more->setFont(ECGuideTaskCustomerStyle::systemFont(13));
     m_button = new QPushButton(contentView());
     m_button->setObjectName(QStringLiteral("guideTaskCustomerRevisit"));
-    m_button->setFont(ECGuideTaskStyle::systemFont(13));
+    m_button->setFont(ECGuideTaskCustomerStyle::systemFont(13));
     connect(m_more, &QPushButton::clicked, this, [this] { send(QStringLiteral("moreRelative")); });
     connect(m_button, &QPushButton::clicked, this, [this] { send(QStringLiteral("returnVisit")); });
 }
@@ -88,8 +88,9 @@ void ECGuideTaskCustomerListCell::dataFill(const QNBaseModelPtr &model)
         m_madeLabels.append(label);
     }
     m_button->setText(listModel->buttonTitle);
-    ECGuideTaskStyle::setBackground(m_button, ECGuideTaskStyle::colorOf(listModel->buttonColor));
-    ECGuideTaskStyle::setTextColor(m_button, Qt::white);
+    // A filled, rounded button in the record's colour with white text.
+    m_button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:4px;}")
+                                .arg(ECGuideTaskCustomerStyle::colorOf(listModel->buttonColor).name()));
     m_button->setEnabled(listModel->buttonCanUse);
     layoutParts();
 }
@@ -102,7 +103,7 @@ void ECGuideTaskCustomerListCell::resizeEvent(QResizeEvent *event)
 
 void ECGuideTaskCustomerListCell::layoutParts()
 {
-    using namespace ECGuideTaskStyle;
+    using namespace ECGuideTaskCustomerStyle;
     const int w = contentView()->width() > 0 ? contentView()->width() : width();
     m_head->setGeometry(15, 15, 40, 40);
     m_gender->setGeometry(43, 43, 14, 14);

@@ -1,7 +1,7 @@
 #include "ECGuideTaskCustomerListPopCell.h"
 
 #include "ECGuideTaskCustomerPopListModel.h"
-#include "ECGuideTaskStyle.h"
+#include "ECGuideTaskCustomerStyle.h"
 
 #include <QLabel>
 
@@ -9,13 +9,13 @@ ECGuideTaskCustomerListPopCell::ECGuideTaskCustomerListPopCell(CellStyle style, 
                                                                QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
-    ECGuideTaskStyle::paint(this, Qt::white);
+    ECGuideTaskCustomerStyle::paint(this, Qt::white);
     m_title = new QLabel(contentView());
     m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(ECGuideTaskStyle::systemFont(14));
-    ECGuideTaskStyle::setTextColor(m_title, ECGuideTaskStyle::hex(ECGuideTaskStyle::kTitleColor));
+    m_title->setFont(ECGuideTaskCustomerStyle::systemFont(14));
+    ECGuideTaskCustomerStyle::setTextColor(m_title, ECGuideTaskCustomerStyle::hex(ECGuideTaskCustomerStyle::kTitleColor));
     m_line = new QWidget(contentView());
-    ECGuideTaskStyle::paint(m_line, ECGuideTaskStyle::hex("EEEEEE"));
+    ECGuideTaskCustomerStyle::paint(m_line, ECGuideTaskCustomerStyle::hex("EEEEEE"));
 }
 
 void ECGuideTaskCustomerListPopCell::dataFill(const QNBaseModelPtr &model)
