@@ -1,27 +1,4 @@
 #pragma once
-// Metrics and colours of the guide-task customer pages: the customer row, its button and the
-// related-task lines. Theme colours by id, hex colours without the mark. GUI thread.
-
-#include "ECCustomerStyle.h"
-
-namespace ECGuideTaskStyle {
-using namespace ECCustomerStyle;
-inline constexpr const char *kGreyButton = "CACCD1";
-inline constexpr const char *kTitleColor = "333333";
-inline constexpr const char *kSubtitleColor = "999999";
-inline constexpr double kRelatedLeft = 50;
-inline constexpr double kRelatedRight = 15;
-inline constexpr double kRelatedHeight = 18;
-inline constexpr double kRelatedGap = 5;
-inline constexpr double kRelatedTop = 62;
-inline constexpr double kMoreWidth = 60;
-
-// A colour named either way the records name it: a theme id ("kMain_one") or hex text.
-inline QColor colorOf(const QString &name)
-{
-    const QByteArray text = name.toLatin1();
-    return name.startsWith(QLatin1Char('k')) ? theme(text.constData()) : hex(text.constData());
-}
 // Colours, fonts and metrics of the guide task pages: the task rows, the chip bar, the reminder
 // card and the invitation cards. Theme ids resolve through the colour map, hex texts through the
 // style kit; sizes in points.
@@ -34,20 +11,27 @@ inline QColor colorOf(const QString &name)
 #include <QString>
 #include <QWidget>
 
+namespace ECGuideTaskStyle {
 inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
 inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
 inline QFont font(double size, bool bold = false)
+{
     return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
+}
 // The app's style sheet wins over palettes: a background goes through a sheet of the widget's own.
 inline void paint(QWidget *widget, const QColor &color)
+{
     widget->setAutoFillBackground(true);
     widget->setAttribute(Qt::WA_StyledBackground);
     widget->setStyleSheet(QStringLiteral("background-color: %1;").arg(color.name()));
+}
 inline void textColour(QWidget *widget, const QColor &color)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
+}
 
 inline constexpr const char *kMainTheme = "kMain_one";
 inline constexpr const char *kThirdTheme = "kMain_three";
