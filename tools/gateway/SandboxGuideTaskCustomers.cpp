@@ -40,6 +40,18 @@ bool SandboxGuideTaskCustomers::handles(const QString &route) const
     return false;
 }
 
+bool SandboxGuideTaskCustomers::claims(const RequestContext &request) const
+{
+    if (!handles(request.routeKey))
+        return false;
+    if (request.routeKey != QLatin1String(ProgressApi))
+        return true;
+    const qint64 questId = SandboxJsonText::integer(
+        request.json.value(QStringLiteral("param")).toObject().value(QStringLiteral("cyclicQuestId")), -1);
+    std::lock_guard lock(m_mutex);
+    return std::any_of(m_quests.cbegin(), m_quests.cend(), [questId](const Quest &quest) { return quest.id == questId; });
+}
+
 void SandboxGuideTaskCustomers::reset()
 {
     std::lock_guard lock(m_mutex);

@@ -76,6 +76,8 @@ public:
     explicit SandboxGuideTaskCustomers(const QString &fixturesDir);
 
     bool handles(const QString &route) const override;
+    // The progress badge of its own quests only; other quests' badges are the fixtures'.
+    bool claims(const RequestContext &request) const override;
     SandboxAnswer answer(const RequestContext &request) override;
     void reset() override;
     bool changesState() const override { return true; }

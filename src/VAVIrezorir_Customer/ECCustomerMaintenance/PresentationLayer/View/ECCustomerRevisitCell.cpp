@@ -2,6 +2,7 @@
 
 #include "ECCusmainStyle.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -10,8 +11,7 @@ ECCustomerRevisitCell::ECCustomerRevisitCell(CellStyle style, const QString &reu
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     QWidget *content = contentView();
-    m_revisitTitleLabel = new QLabel(content);
-    m_revisitTitleLabel->setTextFormat(Qt::RichText);
+    m_revisitTitleLabel = new QNMarkupLabel(content);
     m_revisitTitleLabel->setFont(ECCusmainStyle::systemFont(16, true));
     ECCusmainStyle::setTextColor(m_revisitTitleLabel, ECCusmainStyle::hex(ECCusmainStyle::kTitleHex));
     m_taskLabel = new QLabel(content);

@@ -1,6 +1,7 @@
 #include "ECMarketingTaskEndCell.h"
 
 #include "ECCusmainStyle.h"
+#include "QNMarkupLabel.h"
 
 #include <QLabel>
 #include <QPainterPath>
@@ -24,8 +25,7 @@ ECMarketingTaskEndCell::ECMarketingTaskEndCell(CellStyle style, const QString &r
 {
     m_containerView = new QWidget(contentView());
     mteFill(m_containerView, ECCusmainStyle::theme(ECCusmainStyle::kWhiteId));
-    m_taskTitleLabel = new QLabel(m_containerView);
-    m_taskTitleLabel->setTextFormat(Qt::RichText);
+    m_taskTitleLabel = new QNMarkupLabel(m_containerView);
     m_taskTitleLabel->setFont(ECCusmainStyle::systemFont(15, true));
     ECCusmainStyle::setTextColor(m_taskTitleLabel, ECCusmainStyle::hex(ECCusmainStyle::kTitleHex));
     m_taskContentLabel = new QLabel(m_containerView);

@@ -1,6 +1,7 @@
 #include "ECMarketingTaskingCell.h"
 
 #include "ECCusmainStyle.h"
+#include "QNMarkupLabel.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -9,12 +10,10 @@ ECMarketingTaskingCell::ECMarketingTaskingCell(CellStyle style, const QString &r
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     QWidget *content = contentView();
-    m_taskTitleLabel = new QLabel(content);
-    m_taskTitleLabel->setTextFormat(Qt::RichText);
+    m_taskTitleLabel = new QNMarkupLabel(content);
     m_taskTitleLabel->setFont(ECCusmainStyle::systemFont(16, true));
     ECCusmainStyle::setTextColor(m_taskTitleLabel, ECCusmainStyle::hex(ECCusmainStyle::kTitleHex));
-    m_surplusLabel = new QLabel(content);
-    m_surplusLabel->setTextFormat(Qt::RichText);
+    m_surplusLabel = new QNMarkupLabel(content);
     m_surplusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_surplusLabel->setFont(ECCusmainStyle::systemFont(13));
     m_taskContentLabel = new QLabel(content);

@@ -4,6 +4,7 @@
 #include "PZImageView.h"
 #include "QNImageAsset.h"
 #include "UIImageView_ECExtension.h"
+#include "QNMarkupLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -54,16 +55,14 @@ ECRevisitAllCustomerCell::ECRevisitAllCustomerCell(CellStyle style, const QStrin
     m_avatar = new PZImageView(content);
     m_genderIcon = new QLabel(content);
     m_genderIcon->setScaledContents(true);
-    m_nameLabel = new QLabel(content);
-    m_nameLabel->setTextFormat(Qt::RichText);
+    m_nameLabel = new QNMarkupLabel(content);
     m_nameLabel->setFont(ECCusmainStyle::systemFont(15, true));
     ECCusmainStyle::setTextColor(m_nameLabel, ECCusmainStyle::hex(ECCusmainStyle::kTitleHex));
     m_latelyLabel = new QLabel(content);
     m_latelyLabel->setTextFormat(Qt::PlainText);
     m_latelyLabel->setFont(ECCusmainStyle::systemFont(12));
     ECCusmainStyle::setTextColor(m_latelyLabel, ECCusmainStyle::theme(ECCusmainStyle::kMainFourId));
-    m_contentLabel = new QLabel(content);
-    m_contentLabel->setTextFormat(Qt::RichText);
+    m_contentLabel = new QNMarkupLabel(content);
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_contentLabel->setFont(ECCusmainStyle::systemFont(13));
