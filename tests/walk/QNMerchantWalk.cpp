@@ -38,6 +38,10 @@
 #include "ECCustomerTagsWalkSteps.h"
 #include "ECCustomerWalkSteps.h"
 #include "ECOpenMembersWalkSteps.h"
+#include "ECRechargeWalkSteps.h"
+#include "ECSendCouponsWalkSteps.h"
+#include "ECGuideTaskWalkSteps.h"
+#include "ECGuideTaskCustomersWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
 #include "QNMWBWalkSteps.h"
@@ -116,6 +120,8 @@ void composeWalk(QNWalk &walk)
         ECPackageWalkSteps::addPackages(orders);
     });
     ECRightsWalkSteps::addRightsManagement(walk, [](QNWalk &list) { ECRightsDetailWalkSteps::addRightsDetail(list); });
+    // The counter recharge: 储值管理 → the picker → the recharge page and its grants, back.
+    ECRechargeWalkSteps::addRecharge(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
@@ -142,6 +148,7 @@ void composeWalk(QNWalk &walk)
             ECCustomerTagsWalkSteps::addTagsTab(detail);
             ECCustomerTaggingWalkSteps::addTagging(detail);
             ECCustomerPointsWalkSteps::addModifyPoints(detail);
+            ECSendCouponsWalkSteps::addSendCoupons(detail);
         });
     });
     ECWorkBenchWalkSteps::addNewRetailWorkbench(walk, [](QNWalk &store) {
@@ -161,6 +168,8 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addGuideWorkbench(walk, [](QNWalk &store) {
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("我的客户"));
         ECCustomerWalkSteps::addMyCustomerGroups(store);
+        ECGuideTaskWalkSteps::addGuideTasks(store);
+        ECGuideTaskCustomersWalkSteps::addTaskCustomers(store);
     });
 }
 } // namespace
