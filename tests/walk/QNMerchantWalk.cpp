@@ -168,9 +168,10 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addGuideWorkbench(walk, [](QNWalk &store) {
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("我的客户"));
         ECCustomerWalkSteps::addMyCustomerGroups(store);
-        ECGuideTaskWalkSteps::addGuideTasks(store);
-        ECGuideTaskCustomersWalkSteps::addTaskCustomers(store);
     });
+    // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
+    ECGuideTaskWalkSteps::addGuideTasks(walk);
+    ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
 }
 } // namespace
 
