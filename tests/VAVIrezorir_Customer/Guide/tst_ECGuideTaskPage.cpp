@@ -103,7 +103,8 @@ QJsonObject gtpRemindAnswer(int total, const QStringList &titles)
                        {"data", QJsonObject{{"totalCompletionQuestQty", total}, {"completionCyclicQuests", listed}}}};
 }
 
-QColor gtpText(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
+// The colour the label draws its text in.
+QColor gtpText(const QWidget *widget) { return widget->palette().color(widget->foregroundRole()); }
 } // namespace
 
 class tst_ECGuideTaskPage : public QObject

@@ -46,33 +46,87 @@ QList<QPointer<ECGuideTaskListCell>> &gtcStartedRows()
     return rows;
 }
 
-void gtcButtonLook(QPushButton *button, const QColor &background)
+// The row draws its own backgrounds: a style sheet on a row makes every widget inside it go
+// through the style-sheet style, and then each text colour, enabling and refill of a reused row
+// re-polishes the whole row.
+void gtcFill(QWidget *widget, const QColor &colour)
 {
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 15px; }")
-                              .arg(background.name()));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
+
+// The role that holds a label's colour for an ended task.
+constexpr QPalette::ColorRole kGtcEndedRole = QPalette::BrightText;
+
+void gtcTextColours(QLabel *label, const QColor &running, const QColor &ended)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, running);
+    palette.setColor(kGtcEndedRole, ended);
+    label->setPalette(palette);
+}
+
+// The customer-range tag's rounded plate.
+class GtcTagPlate : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QColor colour;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(rect()), 3, 3);
+    }
+};
+
+// The row's round button: its colour follows the task's state, its text is white.
+class GtcFinishButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QColor colour;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const QRectF box(rect());
+        painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+        painter.setPen(Qt::white);
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
 } // namespace
 
 ECGuideTaskListCell::ECGuideTaskListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
     , m_card(new QWidget(contentView()))
-    , m_customerView(new QWidget(m_card))
+    , m_customerView(new GtcTagPlate(m_card))
     , m_tagLabel(new QLabel(m_customerView))
     , m_titleLabel(new QLabel(m_card))
     , m_timeLabel(new QLabel(m_card))
     , m_progressTitleLabel(new QLabel(m_card))
     , m_progressLabel(new QLabel(m_card))
     , m_progressView(new GtcProgressBar(m_card))
-    , m_finishButton(new QPushButton(m_card))
+    , m_finishButton(new GtcFinishButton(m_card))
 {
     setShowsSeparator(false);
     const QColor page = ECGuideTaskStyle::theme(ECGuideTaskStyle::kPageTheme);
-    ECGuideTaskStyle::paint(this, page);
-    ECGuideTaskStyle::paint(contentView(), page);
-    ECGuideTaskStyle::paint(m_card, Qt::white);
-    m_customerView->setAttribute(Qt::WA_StyledBackground);
-    m_customerView->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 3px;")
-                                      .arg(ECGuideTaskStyle::hex(ECGuideTaskStyle::kTagBackground).name()));
+    gtcFill(this, page);
+    gtcFill(contentView(), page);
+    gtcFill(m_card, Qt::white);
+    static_cast<GtcTagPlate *>(m_customerView)->colour = ECGuideTaskStyle::hex(ECGuideTaskStyle::kTagBackground);
     for (QLabel *label : {m_tagLabel, m_titleLabel, m_timeLabel, m_progressTitleLabel, m_progressLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -80,6 +134,11 @@ ECGuideTaskListCell::ECGuideTaskListCell(CellStyle style, const QString &reuseId
     m_tagLabel->setFont(ECGuideTaskStyle::font(11));
     m_tagLabel->setAlignment(Qt::AlignCenter);
     ECGuideTaskStyle::textColour(m_tagLabel, ECGuideTaskStyle::hex(ECGuideTaskStyle::kTagText));
+    const QColor grey = ECGuideTaskStyle::theme(ECGuideTaskStyle::kGreyTheme);
+    const QColor endedCaption = ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedCaptionColor);
+    gtcTextColours(m_titleLabel, Qt::black, grey);
+    gtcTextColours(m_progressTitleLabel, grey, endedCaption);
+    gtcTextColours(m_progressLabel, grey, endedCaption);
     m_titleLabel->setFont(ECGuideTaskStyle::font(16, true));
     m_timeLabel->setFont(ECGuideTaskStyle::font(12));
     ECGuideTaskStyle::textColour(m_timeLabel, ECGuideTaskStyle::theme(ECGuideTaskStyle::kGreyTheme));
@@ -123,16 +182,16 @@ void ECGuideTaskListCell::dataFill(const QNBaseModelPtr &model)
     // state changes.
     if (!m_styledEnded || *m_styledEnded != ended) {
         m_styledEnded = ended;
-        const QColor grey = ECGuideTaskStyle::theme(ECGuideTaskStyle::kGreyTheme);
-        ECGuideTaskStyle::textColour(m_titleLabel, ended ? grey : QColor(Qt::black));
-        const QColor caption = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedCaptionColor) : grey;
-        ECGuideTaskStyle::textColour(m_progressTitleLabel, caption);
-        ECGuideTaskStyle::textColour(m_progressLabel, caption);
+        // Each label holds both colours; a state change only picks the role.
+        const QPalette::ColorRole role = ended ? kGtcEndedRole : QPalette::WindowText;
+        for (QLabel *label : {m_titleLabel, m_progressTitleLabel, m_progressLabel})
+            label->setForegroundRole(role);
         bar->colour = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedBarColor)
                             : ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainTheme);
         m_buttonColour = ended ? ECGuideTaskStyle::hex(ECGuideTaskStyle::kEndedButtonColor)
                                : ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainTheme);
-        gtcButtonLook(m_finishButton, m_buttonColour);
+        static_cast<GtcFinishButton *>(m_finishButton)->colour = m_buttonColour;
+        m_finishButton->update();
     }
     bar->update();
     if (!ended)
@@ -214,7 +273,12 @@ void ECGuideTaskListCell::layoutViews()
     m_card->setGeometry(12, 10, cardWidth, int(ECGuideTaskStyle::kRowHeight) - 10);
     int titleLeft = 15;
     if (m_customerView->isVisibleTo(m_card)) {
-        const int tagWidth = m_tagLabel->fontMetrics().horizontalAdvance(m_tagLabel->text()) + 10;
+        // Measuring text is the costly part of laying out a reused row: a tag text is measured once.
+        if (m_measuredTag != m_tagLabel->text()) {
+            m_measuredTag = m_tagLabel->text();
+            m_measuredTagWidth = m_tagLabel->fontMetrics().horizontalAdvance(m_measuredTag);
+        }
+        const int tagWidth = m_measuredTagWidth + 10;
         m_customerView->setGeometry(15, 16, tagWidth, 18);
         m_tagLabel->setGeometry(0, 0, tagWidth, 18);
         titleLeft = 15 + tagWidth + 6;
@@ -223,7 +287,9 @@ void ECGuideTaskListCell::layoutViews()
     m_timeLabel->setGeometry(15, 42, std::max(0, cardWidth - 30), 18);
     const int buttonWidth = 80;
     m_finishButton->setGeometry(cardWidth - 15 - buttonWidth, 66, buttonWidth, 30);
-    const int captionWidth = m_progressTitleLabel->fontMetrics().horizontalAdvance(m_progressTitleLabel->text()) + 6;
+    if (m_captionWidth < 0)
+        m_captionWidth = m_progressTitleLabel->fontMetrics().horizontalAdvance(m_progressTitleLabel->text());
+    const int captionWidth = m_captionWidth + 6;
     m_progressTitleLabel->setGeometry(15, 64, captionWidth, 18);
     m_progressLabel->setGeometry(15 + captionWidth, 64, std::max(0, cardWidth - 30 - buttonWidth - captionWidth), 18);
     m_progressView->setGeometry(15, 88, std::max(0, cardWidth - 30 - buttonWidth - 20), 6);

@@ -76,6 +76,9 @@ private:
     QWidget *m_progressView = nullptr;
     QPushButton *m_finishButton = nullptr;
     QColor m_buttonColour;
+    QString m_measuredTag;
+    int m_measuredTagWidth = 0;
+    int m_captionWidth = -1;
     // The state the colours were last applied for; none before the first filling.
     std::optional<bool> m_styledEnded;
     QTimer *m_timer = nullptr;
