@@ -331,6 +331,11 @@ private slots:
                                         << "订单管理权限暂未开通";
         QTest::newRow("order right of another module only") << "App#work;zoDud#work.ord" << "7001" << "订单管理" << ""
                                                             << "订单管理权限暂未开通";
+        // 储值管理 opens the customer picker in its recharge-entry mode.
+        QTest::newRow("recharge") << "App#work;zoDud#work.recharge" << "7001" << "储值管理"
+                                  << "VAVIrezorir_Customer/recharge" << "";
+        QTest::newRow("no recharge right") << "App#work;zoDud#work.order#all" << "7001" << "储值管理" << ""
+                                           << "储值管理权限暂未开通";
     }
     void entries()
     {
@@ -346,13 +351,15 @@ private slots:
         QVERIFY(item);
         m_calls.clear();
         QN_TAP(item);
-        const QStringList opened = callsTo(QStringLiteral("VAVIrezorir_Transaction/"));
+        const QStringList opened = callsTo(QStringLiteral("VAVIrezorir_"));
         if (call.isEmpty()) {
             QVERIFY(opened.isEmpty());
             QCOMPARE(m_toasts, QStringList{toast});
         } else {
             QCOMPARE(opened, QStringList{call});
             QCOMPARE(qvariant_cast<QObject *>(m_calls.last().second.value(QStringLiteral("superController"))), page);
+            if (call == QLatin1String("VAVIrezorir_Customer/recharge"))
+                QCOMPARE(m_calls.last().second.value(QStringLiteral("viewModel.sourceType")).toInt(), 1);
             QVERIFY(m_toasts.isEmpty());
         }
         QVERIFY(m_stage.popToRoot());
