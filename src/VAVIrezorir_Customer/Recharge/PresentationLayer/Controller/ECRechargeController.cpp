@@ -4,13 +4,13 @@
 #include "ECRechargeBottomView.h"
 #include "ECRechargeCouponsController.h"
 #include "ECNormalInputNotesCell.h"
+#include "ECOpenMemberLeaveAlert.h"
 #include "ECRechargeAmountCell.h"
 #include "ECRechargeCustomAmountCell.h"
 #include "ECRechargeGiftCell.h"
 #include "ECRechargeStyle.h"
 #include "ECSettlementSelectCustomerViewController.h"
 #include "PZIphoneAdaptation.h"
-#include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
@@ -200,21 +200,8 @@ void ECRechargeController::hideLoading()
 
 void ECRechargeController::navBackAction(QNNavigationViewController *nav, bool)
 {
-    if (!nav)
-        return;
-    if (!m_ready) {
-        nav->popViewControllerAnimated(true);
-        return;
-    }
-    QPointer<ECRechargeController> self(this);
-    QNAlertView::ask(
-        [self](int index) {
-            if (!self || index != 0)
-                return;
-            if (QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(self))
-                stack->popViewControllerAnimated(true);
-        },
-        QString(), QStringLiteral("是否放弃充值，返回上一页面？"), QStringLiteral("放弃充值"), {QStringLiteral("继续充值")});
+    ECOpenMemberLeaveAlert::navBack(this, nav, m_ready, QStringLiteral("是否放弃充值，返回上一页面？"), QStringLiteral("放弃充值"),
+                                    QStringLiteral("继续充值"));
 }
 
 void ECRechargeController::operationCallback(const QVariantMap &params)

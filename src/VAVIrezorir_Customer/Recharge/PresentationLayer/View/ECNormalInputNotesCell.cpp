@@ -1,6 +1,6 @@
 #include "ECNormalInputNotesCell.h"
 
-#include "ECRechargeCellsStyle.h"
+#include "ECRechargeStyle.h"
 #include "QNSVP.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace RCStyle = ECRechargeCellsStyle;
+namespace RCStyle = ECRechargeStyle;
 
 namespace {
 constexpr int kRcNotesTitleWidth = 40;
@@ -33,7 +33,7 @@ ECNormalInputNotesCell::ECNormalInputNotesCell(CellStyle style, const QString &r
     RCStyle::paint(content, RCStyle::hex(RCStyle::kSelectedTitleHex));
 
     m_leftTitleLabel = new QLabel(QStringLiteral("备注"), content);
-    m_leftTitleLabel->setFont(RCStyle::font(15));
+    m_leftTitleLabel->setFont(RCStyle::systemFont(15));
     RCStyle::setTextColor(m_leftTitleLabel, RCStyle::hex(RCStyle::kTextHex));
 
     m_inputView = new QTextEdit(content);
@@ -42,7 +42,7 @@ ECNormalInputNotesCell::ECNormalInputNotesCell(CellStyle style, const QString &r
     m_inputView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_inputView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_inputView->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_inputView->setFont(RCStyle::font(15));
+    m_inputView->setFont(RCStyle::systemFont(15));
     m_inputView->document()->setDocumentMargin(4);
     QPalette inputPalette = m_inputView->palette();
     inputPalette.setColor(QPalette::Base, Qt::transparent);
@@ -55,7 +55,7 @@ ECNormalInputNotesCell::ECNormalInputNotesCell(CellStyle style, const QString &r
     m_inputView->installEventFilter(this);
 
     m_placeholderLabel = new QLabel(QStringLiteral("请输入备注"), content);
-    m_placeholderLabel->setFont(RCStyle::font(15));
+    m_placeholderLabel->setFont(RCStyle::systemFont(15));
     m_placeholderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     RCStyle::setTextColor(m_placeholderLabel, RCStyle::hex(RCStyle::kPlaceholderHex));

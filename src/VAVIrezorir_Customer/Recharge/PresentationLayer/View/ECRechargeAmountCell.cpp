@@ -1,9 +1,9 @@
 #include "ECRechargeAmountCell.h"
 
 #include "ECCurrencySetting.h"
-#include "ECRechargeCellsStyle.h"
 #include "ECRechargeCustomAmountBtn.h"
 #include "ECRechargeFixedAmountBtn.h"
+#include "ECRechargeStyle.h"
 #include "QNScreen.h"
 #include "QNString.h"
 
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace RCStyle = ECRechargeCellsStyle;
+namespace RCStyle = ECRechargeStyle;
 
 namespace {
 constexpr int kRcAmountFirstTag = 99;
@@ -30,10 +30,10 @@ ECRechargeAmountCell::ECRechargeAmountCell(CellStyle style, const QString &reuse
     QWidget *content = contentView();
     RCStyle::paint(content, RCStyle::hex(RCStyle::kSelectedTitleHex));
     m_titleLabel = new QLabel(QStringLiteral("充值金额"), content);
-    m_titleLabel->setFont(RCStyle::font(15));
+    m_titleLabel->setFont(RCStyle::systemFont(15));
     RCStyle::setTextColor(m_titleLabel, RCStyle::hex(RCStyle::kTextHex));
     m_balanceValueLabel = new QLabel(content);
-    m_balanceValueLabel->setFont(RCStyle::font(13));
+    m_balanceValueLabel->setFont(RCStyle::systemFont(13));
     m_balanceValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     RCStyle::setTextColor(m_balanceValueLabel, RCStyle::hex(RCStyle::kBalanceHex));
 }

@@ -2,12 +2,12 @@
 
 #include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
-#include "ECRechargeCellsStyle.h"
 #include "ECRechargeCustomAmountCell.h"
+#include "ECRechargeStyle.h"
 #include "QNString.h"
 #include "UIView_PZ.h"
 
-namespace RCStyle = ECRechargeCellsStyle;
+namespace RCStyle = ECRechargeStyle;
 
 namespace {
 const char *const kRcOtherAmountTitle = "其他金额";
@@ -24,7 +24,7 @@ ECRechargeCustomAmountBtn::ECRechargeCustomAmountBtn(const QRect &frame, QWidget
     m_textField = new ECEditGateTextField(this);
     m_textField->setFrame(false);
     m_textField->setAlignment(Qt::AlignCenter);
-    m_textField->setFont(RCStyle::font(15));
+    m_textField->setFont(RCStyle::systemFont(15));
     m_textField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     QPalette fieldPalette = m_textField->palette();
     fieldPalette.setColor(QPalette::Text, RCStyle::hex(RCStyle::kTextHex));

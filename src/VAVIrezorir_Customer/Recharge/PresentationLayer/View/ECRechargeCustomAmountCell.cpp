@@ -2,14 +2,14 @@
 
 #include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
-#include "ECRechargeCellsStyle.h"
+#include "ECRechargeStyle.h"
 #include "QNString.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 
-namespace RCStyle = ECRechargeCellsStyle;
+namespace RCStyle = ECRechargeStyle;
 
 namespace {
 bool rcCellsIsAmount(const QString &text)
@@ -35,11 +35,11 @@ ECRechargeCustomAmountCell::ECRechargeCustomAmountCell(CellStyle style, const QS
     QWidget *content = contentView();
     RCStyle::paint(content, RCStyle::hex(RCStyle::kSelectedTitleHex));
     m_titleLabel = new QLabel(QStringLiteral("充值金额"), content);
-    m_titleLabel->setFont(RCStyle::font(15));
+    m_titleLabel->setFont(RCStyle::systemFont(15));
     RCStyle::setTextColor(m_titleLabel, RCStyle::hex(RCStyle::kTextHex));
     m_cellTextField = new ECEditGateTextField(content);
     m_cellTextField->setFrame(false);
-    m_cellTextField->setFont(RCStyle::font(15, true));
+    m_cellTextField->setFont(RCStyle::systemFont(15, true));
     m_cellTextField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     QPalette fieldPalette = m_cellTextField->palette();
     fieldPalette.setColor(QPalette::Text, RCStyle::hex(RCStyle::kTextHex));
@@ -48,7 +48,7 @@ ECRechargeCustomAmountCell::ECRechargeCustomAmountCell(CellStyle style, const QS
     m_fieldLine = new QWidget(content);
     RCStyle::paint(m_fieldLine, RCStyle::theme("kAssist_seven"));
     m_balanceValueLabel = new QLabel(content);
-    m_balanceValueLabel->setFont(RCStyle::font(13));
+    m_balanceValueLabel->setFont(RCStyle::systemFont(13));
     RCStyle::setTextColor(m_balanceValueLabel, RCStyle::hex(RCStyle::kBalanceHex));
 
     connect(m_cellTextField, &ECEditGateTextField::editingBegan, this,

@@ -1,13 +1,13 @@
 #include "ECRechargeFixedAmountBtn.h"
 
 #include "ECCurrencySetting.h"
-#include "ECRechargeCellsStyle.h"
+#include "ECRechargeStyle.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace RCStyle = ECRechargeCellsStyle;
+namespace RCStyle = ECRechargeStyle;
 
 ECRechargeFixedAmountBtn::ItemButton::ItemButton(QWidget *parent) : QAbstractButton(parent)
 {
@@ -15,8 +15,8 @@ ECRechargeFixedAmountBtn::ItemButton::ItemButton(QWidget *parent) : QAbstractBut
     // A tap on an amount must not take the keyboard from the own-amount field first: the grid
     // decides what becomes of the typing.
     setFocusPolicy(Qt::NoFocus);
-    setFont(RCStyle::font(15));
-    m_background = RCStyle::hex(RCStyle::kButtonHex);
+    setFont(RCStyle::systemFont(15));
+    m_background = RCStyle::hex(RCStyle::kUnselectedHex);
 }
 
 void ECRechargeFixedAmountBtn::ItemButton::setBackground(const QColor &color)
@@ -64,7 +64,7 @@ void ECRechargeFixedAmountBtn::applyPlainLook(ItemButton *button, QWidget *shado
 {
     button->setChecked(false);
     button->setCheckable(false);
-    button->setBackground(RCStyle::hex(RCStyle::kButtonHex));
+    button->setBackground(RCStyle::hex(RCStyle::kUnselectedHex));
     shadow->hide();
 }
 

@@ -1,6 +1,6 @@
 #include "ECRechargeGiftCell.h"
 
-#include "ECRechargeCellsStyle.h"
+#include "ECRechargeStyle.h"
 #include "QNScreen.h"
 
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace RCStyle = ECRechargeCellsStyle;
+namespace RCStyle = ECRechargeStyle;
 
 namespace {
 constexpr int kRcGiftLineSpacing = 4;
@@ -22,7 +22,7 @@ int rcGiftTextWidth()
 // Lines as the label wraps them, each one line-height plus the spacing between lines.
 int rcGiftTextHeight(const QString &text)
 {
-    const QFontMetrics metrics(RCStyle::font(13));
+    const QFontMetrics metrics(RCStyle::systemFont(13));
     const QRect bounds = metrics.boundingRect(QRect(0, 0, rcGiftTextWidth(), 100000), Qt::TextWordWrap, text);
     const int lines = qMax(1, int(std::ceil(double(bounds.height()) / metrics.lineSpacing())));
     return lines * metrics.lineSpacing() + (lines - 1) * kRcGiftLineSpacing;
@@ -38,7 +38,7 @@ ECRechargeGiftCell::ECRechargeGiftCell(CellStyle style, const QString &reuseIden
     m_cellContentLabel = new QLabel(contentView());
     m_cellContentLabel->setTextFormat(Qt::PlainText);
     m_cellContentLabel->setWordWrap(true);
-    m_cellContentLabel->setFont(RCStyle::font(13));
+    m_cellContentLabel->setFont(RCStyle::systemFont(13));
     m_cellContentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RCStyle::setTextColor(m_cellContentLabel, RCStyle::hex(RCStyle::kTextHex));
     RCStyle::paint(m_cellContentLabel, RCStyle::theme(RCStyle::kPageId));

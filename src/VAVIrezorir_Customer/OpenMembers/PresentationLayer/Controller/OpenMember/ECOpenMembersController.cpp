@@ -1,6 +1,7 @@
 #include "ECOpenMembersController.h"
 
 #include "CTMediator_VAVIrezorir_Customer.h"
+#include "ECOpenMemberLeaveAlert.h"
 #include "ECOpenMemberRouterModule.h"
 #include "ECOpenMembersCartView.h"
 #include "ECOpenMembersStyle.h"
@@ -488,21 +489,8 @@ void ECOpenMembersController::operationCallback(const QVariantMap &params)
 
 void ECOpenMembersController::navBackAction(QNNavigationViewController *nav, bool)
 {
-    if (!nav)
-        return;
-    if (!m_ready) {
-        nav->popViewControllerAnimated(true);
-        return;
-    }
-    QPointer<ECOpenMembersController> self(this);
-    QNAlertView::ask(
-        [self](int index) {
-            if (!self || index != 0)
-                return;
-            if (QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(self))
-                stack->popViewControllerAnimated(true);
-        },
-        QString(), QStringLiteral("是否放弃开通会员？"), QStringLiteral("放弃"), {QStringLiteral("继续开通")});
+    ECOpenMemberLeaveAlert::navBack(this, nav, m_ready, QStringLiteral("是否放弃开通会员？"), QStringLiteral("放弃"),
+                                    QStringLiteral("继续开通"));
 }
 
 void ECOpenMembersController::endEditing()
