@@ -8,6 +8,7 @@
 // longer asks. Parameters of the "openMembers" route that only in-app callers may hand over bind
 // nothing. The pages are reached by what they show, as a cashier finds them.
 
+#include "ECCounterRoadSteps.h"
 #include "ECTestCart.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
@@ -41,7 +42,7 @@
 #include <QTest>
 
 namespace {
-constexpr int kRoadPatienceMs = 30000;
+constexpr int kRoadPatienceMs = ECCounterRoadSteps::kPatienceMs;
 constexpr qint64 kRoadCustomer = 1006;
 const QString kRoadPhone = QStringLiteral("13900001006");
 const QString kRoadCode = QStringLiteral("123456");
@@ -49,50 +50,6 @@ const QString kRoadQuestion = QStringLiteral("仅限会员下单，是否为客�
 const QString kRoadRights = QStringLiteral("zoDud#work.customermanage#all,zoDud#work.openmembership");
 const QString kRoadQuickBindApi = QStringLiteral("ZODud.openMember.offlineQuickBindCard");
 const QString kRoadStatusApi = QStringLiteral("ZODud.billing.getPaymentStatusInfo");
-
-bool roadIs(const QWidget *page, const char *className)
-{
-    return page && QByteArray(page->metaObject()->className()) == className;
-}
-
-// A visible button under `root` whose title reads `text` (or holds it, when `part`).
-QAbstractButton *roadButton(QWidget *root, const QString &text, bool part = false)
-{
-    if (!root)
-        return nullptr;
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        if (button->isVisible() && (part ? button->text().contains(text) : button->text() == text))
-            return button;
-    }
-    return nullptr;
-}
-
-// The visible widget of class `className` under `root` holding a label that reads `text`.
-QWidget *roadHolding(QWidget *root, const char *className, const QString &text)
-{
-    if (!root)
-        return nullptr;
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
-        if (!widget->inherits(className) || !widget->isVisible())
-            continue;
-        for (QLabel *label : widget->findChildren<QLabel *>()) {
-            if (label->isVisible() && label->text() == text)
-                return widget;
-        }
-    }
-    return nullptr;
-}
-
-bool roadShows(QWidget *root, const QString &text)
-{
-    if (!root)
-        return false;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == text)
-            return true;
-    }
-    return false;
-}
 
 QLineEdit *roadField(QWidget *root, const QString &placeholder)
 {
@@ -136,23 +93,11 @@ class tst_OpenMembershipRoad : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     SandboxGateway *gateway() const { return m_stage.gateway(); }
-    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
-    QWidget *top() const { return nav()->topViewController(); }
-    bool topIs(const char *className) const { return settled() && roadIs(top(), className); }
+    bool settled() const { return ECCounterRoadSteps::settled(m_stage); }
+    QWidget *top() const { return ECCounterRoadSteps::top(m_stage); }
+    bool topIs(const char *className) const { return ECCounterRoadSteps::topIs(m_stage, className); }
     bool isMember() const { return gateway()->service<SandboxOpenMembers>().isMember(kRoadCustomer); }
-
-    // What is on screen when an awaited page did not come, for the failure's message.
-    void describe(const char *awaited) const
-    {
-        QStringList shown;
-        for (QLabel *label : m_stage.window()->findChildren<QLabel *>()) {
-            if (label->isVisible() && !label->text().isEmpty())
-                shown << label->text();
-        }
-        QNAlertController *alert = QNAlertView::lastPresented();
-        qWarning("waited for %s; on top %s, alert %s; shown: %s", awaited, top() ? top()->metaObject()->className() : "none",
-                 alert && alert->isVisible() ? "shown" : "none", qPrintable(shown.join(QLatin1Char('|'))));
-    }
+    void describe(const char *awaited) const { ECCounterRoadSteps::describe(m_stage, awaited); }
 
     // The settlement of the members-only goods for customer 1006, as the cart's "结算" opens it.
     [[nodiscard]] QWidget *settlement()
@@ -167,7 +112,7 @@ class tst_OpenMembershipRoad : public QObject
         QAbstractButton *collect = nullptr;
         for (QWidget *cell : settlementPage->findChildren<QWidget *>()) {
             if (cell->inherits("ECSettlementReceivablesCell") && cell->isVisible())
-                collect = roadButton(cell, QStringLiteral("收款"));
+                collect = ECCounterRoadSteps::button(cell, QStringLiteral("收款"));
         }
         return collect && QNTestInput::settle(collect) && QNTestInput::tap(collect);
     }
@@ -193,8 +138,8 @@ class tst_OpenMembershipRoad : public QObject
         if (!QNTestRunner::waitFor(
                 [&] {
                     members = top();
-                    return topIs("ECOpenMembersController") && roadHolding(members, "ECOpenMembersCartView", QStringLiteral("资料会员卡"))
-                        && roadButton(members, QStringLiteral("立即开通"), true);
+                    return topIs("ECOpenMembersController") && ECCounterRoadSteps::holding(members, "ECOpenMembersCartView", QStringLiteral("资料会员卡"))
+                        && ECCounterRoadSteps::button(members, QStringLiteral("立即开通"), ECCounterRoadSteps::Match::Part);
                 },
                 kRoadPatienceMs)) {
             describe("the card offers");
@@ -213,7 +158,7 @@ class tst_OpenMembershipRoad : public QObject
             return false;
         if (phone->text() != kRoadPhone)
             return false;
-        QAbstractButton *send = roadButton(members, QStringLiteral("获取验证码"));
+        QAbstractButton *send = ECCounterRoadSteps::button(members, QStringLiteral("获取验证码"));
         if (!send || !QNTestInput::tap(send))
             return false;
         if (!QNTestRunner::waitFor([&] { return send->text().endsWith(QLatin1Char('S')); }))
@@ -221,13 +166,13 @@ class tst_OpenMembershipRoad : public QObject
         QLineEdit *code = roadField(members, QStringLiteral("请输入验证码"));
         if (!code || !QNTestInput::type(code, kRoadCode))
             return false;
-        QWidget *tile = roadHolding(members, "ECOpenMembersCartView", card);
+        QWidget *tile = ECCounterRoadSteps::holding(members, "ECOpenMembersCartView", card);
         return tile && QNTestInput::tap(tile);
     }
 
     [[nodiscard]] bool tapPay(QWidget *members)
     {
-        QAbstractButton *pay = roadButton(members, QStringLiteral("立即开通"), true);
+        QAbstractButton *pay = ECCounterRoadSteps::button(members, QStringLiteral("立即开通"), ECCounterRoadSteps::Match::Part);
         return pay && QNTestInput::settle(pay) && QNTestInput::tap(pay);
     }
 
@@ -238,25 +183,6 @@ class tst_OpenMembershipRoad : public QObject
                 return sheet;
         }
         return nullptr;
-    }
-
-    // The row of the payment-method sheet titled `method`.
-    [[nodiscard]] bool chooseMethod(const QString &method)
-    {
-        QWidget *row = nullptr;
-        if (!QNTestRunner::waitFor(
-                [&] {
-                    for (QWidget *sheet : m_stage.window()->findChildren<QWidget *>()) {
-                        if (sheet->inherits("ECSettlementPayMethodPopController") && sheet->isVisible())
-                            row = roadHolding(sheet, "QNTableViewCell", method);
-                    }
-                    return row != nullptr;
-                },
-                kRoadPatienceMs)) {
-            describe("the payment-method sheet");
-            return false;
-        }
-        return QNTestInput::settle(row) && QNTestInput::tap(row);
     }
 
     // Types `text` into the input of the form's field at `indexPath`, brought into view first.
@@ -281,7 +207,7 @@ class tst_OpenMembershipRoad : public QObject
         if (!QNTestRunner::waitFor(
                 [&] {
                     form = top();
-                    return topIs("ECOpenMembersAddDataController") && roadButton(form, QStringLiteral("提交资料"))
+                    return topIs("ECOpenMembersAddDataController") && ECCounterRoadSteps::button(form, QStringLiteral("提交资料"))
                         && form->findChild<QNTableView *>()->cellForRowAtIndexPath({1, 0});
                 },
                 kRoadPatienceMs))
@@ -302,52 +228,25 @@ class tst_OpenMembershipRoad : public QObject
             return false;
         if (!QNTestTable::tapRow(picker->findChild<QNTableView *>(), {0, 1}))
             return false;
-        if (!QNTestRunner::waitFor([&] { return !picker->isVisible() && roadShows(form, QStringLiteral("女")); }))
+        if (!QNTestRunner::waitFor([&] { return !picker->isVisible() && ECCounterRoadSteps::shows(form, QStringLiteral("女")); }))
             return false;
         if (!typeField(form, {3, 1}, QStringLiteral("小明")))
             return false;
-        QAbstractButton *submit = roadButton(form, QStringLiteral("提交资料"));
+        QAbstractButton *submit = ECCounterRoadSteps::button(form, QStringLiteral("提交资料"));
         return submit && QNTestInput::settle(submit) && QNTestInput::tap(submit);
-    }
-
-    // The result page once it says `status`. The receipt it prints on arrival finds no printer
-    // here: the notices about Bluetooth and the printer are declined, as a cashier without one
-    // does.
-    [[nodiscard]] QWidget *resultSaying(const QString &status)
-    {
-        QWidget *result = nullptr;
-        if (!QNTestRunner::waitFor(
-                [&] {
-                    result = top();
-                    QNAlertController *notice = QNAlertView::lastPresented();
-                    if (notice && notice->isVisible()) {
-                        QPushButton *decline = notice->buttonWithTitle(QStringLiteral("取消"));
-                        if (!decline)
-                            decline = notice->buttonWithTitle(QStringLiteral("确定"));
-                        if (decline && QNTestInput::settle(decline))
-                            (void)QNTestInput::tap(decline);
-                        return false;
-                    }
-                    return topIs("ECOpenMembersResultController") && roadShows(result, status);
-                },
-                kRoadPatienceMs)) {
-            describe("the result page");
-            return nullptr;
-        }
-        return result;
     }
 
     // "继续开单" of the result page back to the settlement, which now collects without asking.
     void backToSettlementAsMember(QWidget *result)
     {
-        QAbstractButton *goOn = roadButton(result, QStringLiteral("继续开单"));
+        QAbstractButton *goOn = ECCounterRoadSteps::button(result, QStringLiteral("继续开单"));
         QVERIFY(goOn);
         QN_SETTLE(goOn);
         QN_TAP(goOn);
         QTRY_VERIFY_WITH_TIMEOUT(topIs("ECOpenBillSettlementViewController"), kRoadPatienceMs);
         QCOMPARE(nav()->viewControllers().indexOf(m_billing.data()), 1);
         for (QWidget *page : nav()->viewControllers())
-            QVERIFY2(!roadIs(page, "ECOpenMembersController") && !roadIs(page, "ECOpenMembersResultController"),
+            QVERIFY2(!ECCounterRoadSteps::is(page, "ECOpenMembersController") && !ECCounterRoadSteps::is(page, "ECOpenMembersResultController"),
                      page->metaObject()->className());
         QVERIFY(isMember());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
@@ -395,10 +294,10 @@ private Q_SLOTS:
         QWidget *members = openingFromSettlement();
         QVERIFY(members);
         QVERIFY(fillOpening(members, QStringLiteral("资料会员卡")));
-        QTRY_VERIFY(roadButton(members, QStringLiteral("立即开通")));
+        QTRY_VERIFY(ECCounterRoadSteps::button(members, QStringLiteral("立即开通")));
         QVERIFY(tapPay(members));
         QVERIFY(fillAndSubmitForm());
-        QWidget *result = resultSaying(QStringLiteral("开通会员成功"));
+        QWidget *result = ECCounterRoadSteps::resultSaying(m_stage, QStringLiteral("开通会员成功"));
         QVERIFY(result);
         const auto card = gateway()->service<SandboxOpenMembers>().card(kRoadCustomer);
         QVERIFY(card);
@@ -416,16 +315,11 @@ private Q_SLOTS:
         QWidget *members = openingFromSettlement();
         QVERIFY(members);
         QVERIFY(fillOpening(members, QStringLiteral("金卡")));
-        QTRY_VERIFY(roadButton(members, QStringLiteral("付费￥99.00，立即开通")));
+        QTRY_VERIFY(ECCounterRoadSteps::button(members, QStringLiteral("付费￥99.00，立即开通")));
         QVERIFY(tapPay(members));
-        QVERIFY(chooseMethod(QStringLiteral("现金收款")));
-        QNAlertController *cash = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((cash = QNAlertView::lastPresented()) && cash->isVisible()
-                                     && cash->buttonWithTitle(QStringLiteral("确认收款")),
-                                 kRoadPatienceMs);
-        QN_SETTLE(cash->buttonWithTitle(QStringLiteral("确认收款")));
-        QN_TAP(cash->buttonWithTitle(QStringLiteral("确认收款")));
-        QWidget *result = resultSaying(QStringLiteral("开通会员成功"));
+        QVERIFY(ECCounterRoadSteps::chooseMethod(m_stage, QStringLiteral("现金收款")));
+        QVERIFY(ECCounterRoadSteps::confirmCashTaken(m_stage));
+        QWidget *result = ECCounterRoadSteps::resultSaying(m_stage, QStringLiteral("开通会员成功"));
         QVERIFY(result);
         const auto card = gateway()->service<SandboxOpenMembers>().card(kRoadCustomer);
         QVERIFY(card);
@@ -443,24 +337,24 @@ private Q_SLOTS:
         QWidget *members = openingFromSettlement();
         QVERIFY(members);
         QVERIFY(fillOpening(members, QStringLiteral("金卡")));
-        QTRY_VERIFY(roadButton(members, QStringLiteral("付费￥99.00，立即开通")));
+        QTRY_VERIFY(ECCounterRoadSteps::button(members, QStringLiteral("付费￥99.00，立即开通")));
         QVERIFY(tapPay(members));
-        QVERIFY(chooseMethod(QStringLiteral("扫码收款")));
+        QVERIFY(ECCounterRoadSteps::chooseMethod(m_stage, QStringLiteral("扫码收款")));
         QWidget *scan = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((scan = top()) && topIs("ECScanCollectViewController"), kRoadPatienceMs);
-        QAbstractButton *entry = roadButton(scan, QStringLiteral("请输入客户的付款码"));
+        QAbstractButton *entry = ECCounterRoadSteps::button(scan, QStringLiteral("请输入客户的付款码"));
         QVERIFY(entry);
         QN_SETTLE(entry);
         QN_TAP(entry);
         QLineEdit *code = nullptr;
         QTRY_VERIFY((code = scan->findChild<QLineEdit *>()) && code->isVisible());
         QN_TYPE(code, QStringLiteral("134567890123456789"));
-        QN_TAP(roadButton(scan, QStringLiteral("收款")));
-        QWidget *result = resultSaying(QStringLiteral("开通会员未完成"));
+        QN_TAP(ECCounterRoadSteps::button(scan, QStringLiteral("收款")));
+        QWidget *result = ECCounterRoadSteps::resultSaying(m_stage, QStringLiteral("开通会员未完成"));
         QVERIFY(result);
         QVERIFY(!isMember());
 
-        QAbstractButton *query = roadButton(result, QStringLiteral("手动查询"));
+        QAbstractButton *query = ECCounterRoadSteps::button(result, QStringLiteral("手动查询"));
         QVERIFY(query);
         QN_SETTLE(query);
         QN_TAP(query);
@@ -471,7 +365,7 @@ private Q_SLOTS:
 
         const qint64 orderNo = gateway()->service<SandboxPayments>().lastParentOrderNo();
         QVERIFY(gateway()->service<SandboxPayments>().settlePayment(orderNo, true));
-        query = roadButton(result, QStringLiteral("手动查询"));
+        query = ECCounterRoadSteps::button(result, QStringLiteral("手动查询"));
         QVERIFY(query);
         QN_SETTLE(query);
         QN_TAP(query);
@@ -482,7 +376,7 @@ private Q_SLOTS:
             describe("the card bound");
         QVERIFY(isMember());
         QCOMPARE(gateway()->service<SandboxOpenMembers>().card(kRoadCustomer)->value("orderNo").toInteger(), orderNo);
-        result = resultSaying(QStringLiteral("开通会员成功"));
+        result = ECCounterRoadSteps::resultSaying(m_stage, QStringLiteral("开通会员成功"));
         QVERIFY(result);
         backToSettlementAsMember(result);
     }
@@ -507,9 +401,9 @@ private Q_SLOTS:
         QVERIFY(!viewModel->property("quickBindCardParams").isValid());
         QCOMPARE(roadField(members, QStringLiteral("请输入客户手机号"))->text(), kRoadPhone);
         QVERIFY(fillOpening(members, QStringLiteral("金卡")));
-        QTRY_VERIFY(roadButton(members, QStringLiteral("付费￥99.00，立即开通")));
+        QTRY_VERIFY(ECCounterRoadSteps::button(members, QStringLiteral("付费￥99.00，立即开通")));
         QVERIFY(tapPay(members));
-        QVERIFY(chooseMethod(QStringLiteral("现金收款")));
+        QVERIFY(ECCounterRoadSteps::chooseMethod(m_stage, QStringLiteral("现金收款")));
         QCOMPARE(gateway()->count(kRoadQuickBindApi), 0);
         QVERIFY(!isMember());
         QVERIFY(!gateway()->service<SandboxOpenMembers>().card(kRoadCustomer));

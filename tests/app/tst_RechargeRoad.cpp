@@ -6,6 +6,7 @@
 // result page titled "充值". The sandbox then holds the paid confirm order and the raised balance.
 // The pages are reached by what they show, as a cashier finds them.
 
+#include "ECCounterRoadSteps.h"
 #include "ECTestCart.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
@@ -44,50 +45,13 @@
 #include <QTest>
 
 namespace {
-constexpr int kRcRoadPatienceMs = 30000;
+constexpr int kRcRoadPatienceMs = ECCounterRoadSteps::kPatienceMs;
 const QString kRcRoadRights = QStringLiteral("zoDud#work.customermanage#all,zoDud#work.openmembership,zoDud#work.recharge");
 
-bool rcRoadIs(const QWidget *page, const char *className)
-{
-    return page && QByteArray(page->metaObject()->className()) == className;
-}
-
-QAbstractButton *rcRoadButton(QWidget *root, const QString &text)
-{
-    if (!root)
-        return nullptr;
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        if (button->isVisible() && button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-// The visible widget of class `className` under `root` holding a label that contains `text`.
+// The recharge page's rows hold their titles within longer labels.
 QWidget *rcRoadHolding(QWidget *root, const char *className, const QString &text)
 {
-    if (!root)
-        return nullptr;
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
-        if (!widget->inherits(className) || !widget->isVisible())
-            continue;
-        for (QLabel *label : widget->findChildren<QLabel *>()) {
-            if (label->isVisible() && label->text().contains(text))
-                return widget;
-        }
-    }
-    return nullptr;
-}
-
-bool rcRoadShows(QWidget *root, const QString &text)
-{
-    if (!root)
-        return false;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == text)
-            return true;
-    }
-    return false;
+    return ECCounterRoadSteps::holding(root, className, text, ECCounterRoadSteps::Match::Part);
 }
 } // namespace
 
@@ -101,20 +65,10 @@ class tst_RechargeRoad : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     SandboxGateway *gateway() const { return m_stage.gateway(); }
-    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
-    QWidget *top() const { return nav()->topViewController(); }
-    bool topIs(const char *className) const { return settled() && rcRoadIs(top(), className); }
-
-    void describe(const char *awaited) const
-    {
-        QStringList shown;
-        for (QLabel *label : m_stage.window()->findChildren<QLabel *>()) {
-            if (label->isVisible() && !label->text().isEmpty())
-                shown << label->text();
-        }
-        qWarning("waited for %s; on top %s; shown: %s", awaited, top() ? top()->metaObject()->className() : "none",
-                 qPrintable(shown.join(QLatin1Char('|'))));
-    }
+    bool settled() const { return ECCounterRoadSteps::settled(m_stage); }
+    QWidget *top() const { return ECCounterRoadSteps::top(m_stage); }
+    bool topIs(const char *className) const { return ECCounterRoadSteps::topIs(m_stage, className); }
+    void describe(const char *awaited) const { ECCounterRoadSteps::describe(m_stage, awaited); }
 
     // The picker in its recharge mode, as the workbench's "储值管理" opens it: 13900001001 typed,
     // "搜索", "选择", and the recharge page once its confirm order came.
@@ -133,12 +87,12 @@ class tst_RechargeRoad : public QObject
                     if (field->isVisible())
                         phone = field;
                 }
-                return phone != nullptr && rcRoadButton(picker, QStringLiteral("搜索"));
+                return phone != nullptr && ECCounterRoadSteps::button(picker, QStringLiteral("搜索"));
             })) {
             describe("the customer picker");
             return nullptr;
         }
-        if (!QNTestInput::type(phone, QStringLiteral("13900001001")) || !QNTestInput::tap(rcRoadButton(picker, QStringLiteral("搜索"))))
+        if (!QNTestInput::type(phone, QStringLiteral("13900001001")) || !QNTestInput::tap(ECCounterRoadSteps::button(picker, QStringLiteral("搜索"))))
             return nullptr;
         // The row's "选择" is drawn on the customer row.
         QLabel *choose = nullptr;
@@ -166,58 +120,14 @@ class tst_RechargeRoad : public QObject
         if (!QNTestRunner::waitFor(
                 [&] {
                     page = top();
-                    return topIs("ECRechargeController") && rcRoadButton(page, QStringLiteral("￥100"))
-                        && rcRoadButton(page, QStringLiteral("立即充值")) && QNTestTransfers::running() == 0;
+                    return topIs("ECRechargeController") && ECCounterRoadSteps::button(page, QStringLiteral("￥100"))
+                        && ECCounterRoadSteps::button(page, QStringLiteral("立即充值")) && QNTestTransfers::running() == 0;
                 },
                 kRcRoadPatienceMs)) {
             describe("the recharge page");
             return nullptr;
         }
         return page;
-    }
-
-    [[nodiscard]] bool chooseMethod(const QString &method)
-    {
-        QWidget *row = nullptr;
-        if (!QNTestRunner::waitFor(
-                [&] {
-                    for (QWidget *sheet : m_stage.window()->findChildren<QWidget *>()) {
-                        if (sheet->inherits("ECSettlementPayMethodPopController") && sheet->isVisible())
-                            row = rcRoadHolding(sheet, "QNTableViewCell", method);
-                    }
-                    return row != nullptr;
-                },
-                kRcRoadPatienceMs)) {
-            describe("the payment-method sheet");
-            return false;
-        }
-        return QNTestInput::settle(row) && QNTestInput::tap(row);
-    }
-
-    // The result page once it says `status`; printer notices are declined as a cashier without
-    // a printer does.
-    [[nodiscard]] QWidget *resultSaying(const QString &status)
-    {
-        QWidget *result = nullptr;
-        if (!QNTestRunner::waitFor(
-                [&] {
-                    result = top();
-                    QNAlertController *notice = QNAlertView::lastPresented();
-                    if (notice && notice->isVisible()) {
-                        QPushButton *decline = notice->buttonWithTitle(QStringLiteral("取消"));
-                        if (!decline)
-                            decline = notice->buttonWithTitle(QStringLiteral("确定"));
-                        if (decline && QNTestInput::settle(decline))
-                            (void)QNTestInput::tap(decline);
-                        return false;
-                    }
-                    return topIs("ECOpenMembersResultController") && rcRoadShows(result, status);
-                },
-                kRcRoadPatienceMs)) {
-            describe("the result page");
-            return nullptr;
-        }
-        return result;
     }
 
 private Q_SLOTS:
@@ -254,14 +164,14 @@ private Q_SLOTS:
         QVERIFY(rcRoadHolding(table, "QNTableViewCell", QStringLiteral("导购小王")));
 
         // A fixed amount, priced by the server.
-        QAbstractButton *hundred = rcRoadButton(page, QStringLiteral("￥100"));
+        QAbstractButton *hundred = ECCounterRoadSteps::button(page, QStringLiteral("￥100"));
         QN_SETTLE(hundred);
         QN_TAP(hundred);
-        QTRY_VERIFY_WITH_TIMEOUT(rcRoadButton(page, QStringLiteral("立即充值：￥100")), kRcRoadPatienceMs);
-        QVERIFY(rcRoadShows(page, QStringLiteral("100积分，5.00余额，优惠券2张")));
+        QTRY_VERIFY_WITH_TIMEOUT(ECCounterRoadSteps::button(page, QStringLiteral("立即充值：￥100")), kRcRoadPatienceMs);
+        QVERIFY(ECCounterRoadSteps::shows(page, QStringLiteral("100积分，5.00余额，优惠券2张")));
 
         // An own amount above the limit: refused, and the page shows the accepted 100 again.
-        QAbstractButton *other = rcRoadButton(page, QStringLiteral("其他金额"));
+        QAbstractButton *other = ECCounterRoadSteps::button(page, QStringLiteral("其他金额"));
         QVERIFY(other);
         QN_SETTLE(other);
         QN_TAP(other);
@@ -278,9 +188,9 @@ private Q_SLOTS:
         QVERIFY(QNTestInput::key(own, Qt::Key_Return));
         QVERIFY(QNTestToast::appears(QStringLiteral("充值金额需在1.00~5000.00元之间")));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
-        QTRY_VERIFY(rcRoadButton(page, QStringLiteral("立即充值：￥100")));
-        QTRY_VERIFY(rcRoadButton(page, QStringLiteral("￥100")) && rcRoadButton(page, QStringLiteral("￥100"))->isChecked());
-        QVERIFY(rcRoadButton(page, QStringLiteral("其他金额")));
+        QTRY_VERIFY(ECCounterRoadSteps::button(page, QStringLiteral("立即充值：￥100")));
+        QTRY_VERIFY(ECCounterRoadSteps::button(page, QStringLiteral("￥100")) && ECCounterRoadSteps::button(page, QStringLiteral("￥100"))->isChecked());
+        QVERIFY(ECCounterRoadSteps::button(page, QStringLiteral("其他金额")));
         const QString key = gateway()->service<SandboxRecharge>().lastKey();
         QCOMPARE(gateway()->service<SandboxRecharge>().orderCents(key), std::optional<qint64>(10000));
 
@@ -298,17 +208,12 @@ private Q_SLOTS:
         QCOMPARE(gateway()->service<SandboxRecharge>().order(key).value("guideWid").toInteger(), 6100002);
 
         // "立即充值" in cash, to the result page of a recharge.
-        QAbstractButton *pay = rcRoadButton(page, QStringLiteral("立即充值：￥100"));
+        QAbstractButton *pay = ECCounterRoadSteps::button(page, QStringLiteral("立即充值：￥100"));
         QN_SETTLE(pay);
         QN_TAP(pay);
-        QVERIFY(chooseMethod(QStringLiteral("现金收款")));
-        QNAlertController *cash = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((cash = QNAlertView::lastPresented()) && cash->isVisible()
-                                     && cash->buttonWithTitle(QStringLiteral("确认收款")),
-                                 kRcRoadPatienceMs);
-        QN_SETTLE(cash->buttonWithTitle(QStringLiteral("确认收款")));
-        QN_TAP(cash->buttonWithTitle(QStringLiteral("确认收款")));
-        QWidget *result = resultSaying(QStringLiteral("充值成功"));
+        QVERIFY(ECCounterRoadSteps::chooseMethod(m_stage, QStringLiteral("现金收款"), ECCounterRoadSteps::Match::Part));
+        QVERIFY(ECCounterRoadSteps::confirmCashTaken(m_stage));
+        QWidget *result = ECCounterRoadSteps::resultSaying(m_stage, QStringLiteral("充值成功"));
         QVERIFY(result);
         QCOMPARE(result->windowTitle(), QStringLiteral("充值"));
         QVERIFY(gateway()->service<SandboxRecharge>().order(key).value("paid").toBool());
@@ -331,7 +236,7 @@ private Q_SLOTS:
         QN_TAP(back());
         QNAlertController *ask = nullptr;
         QTRY_VERIFY((ask = QNAlertView::lastPresented()) && ask->isVisible() && ask->buttonWithTitle(QStringLiteral("继续充值")));
-        QVERIFY(rcRoadShows(ask, QStringLiteral("是否放弃充值，返回上一页面？")));
+        QVERIFY(ECCounterRoadSteps::shows(ask, QStringLiteral("是否放弃充值，返回上一页面？")));
         QN_SETTLE(ask->buttonWithTitle(QStringLiteral("继续充值")));
         QN_TAP(ask->buttonWithTitle(QStringLiteral("继续充值")));
         QTRY_VERIFY(!ask->isVisible());

@@ -10,6 +10,8 @@
 #include "ECCusMainBaseController.h"
 #include "ECCusmainSearchBar.h"
 #include "ECCusmainSearchController.h"
+#include "ECTestHandOffProbe.h"
+#include "ECTestShownTexts.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNPageHarness.h"
@@ -28,7 +30,6 @@
 #include "QNClassRegistry.h"
 #include "QNCommonSearchBar.h"
 #include "QNJumpVCViewModel.h"
-#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
@@ -69,39 +70,11 @@ void maintenanceAsStore(SandboxGateway &gateway)
 const QString kVisitQuestRoute = QStringLiteral("ZODud.guideReturnVisit.queryVisitQuestList");
 const QString kMarketingRoute = QStringLiteral("ZODud.guideReturnVisit.queryMarketingQuestList");
 
-// A page opened by class name in place of the real one: keeps what it was handed.
-class MaintenanceProbePage : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE MaintenanceProbePage() = default;
-    QVariantMap handed;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        handed = params;
-        return params.keys();
-    }
-};
-
 QString maintenancePlain(const QString &markup)
 {
     QTextDocument doc;
     doc.setHtml(markup);
     return doc.toPlainText();
-}
-
-QStringList maintenanceShownTexts(QWidget *root)
-{
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (!label->isVisible())
-            continue;
-        if (auto *markup = qobject_cast<QNMarkupLabel *>(label))
-            texts << markup->shownText();
-        else if (!label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
 }
 
 QList<qint64> maintenanceTaskIds(ECCustomerRevisitController *list)
@@ -348,12 +321,12 @@ private slots:
 
         QVERIFY(search(searchPage, QStringLiteral("不存在")));
         QVERIFY(loaded(results, 0));
-        QTRY_VERIFY(maintenanceShownTexts(results).contains(QStringLiteral("没有找到与 “不存在” 相关的结果")));
+        QTRY_VERIFY(ECTestShownTexts::of(results).contains(QStringLiteral("没有找到与 “不存在” 相关的结果")));
 
         // An empty search reaches no server.
         const int asked = m_gateway->count(kVisitQuestRoute);
         QVERIFY(search(searchPage, QString()));
-        QTRY_VERIFY(maintenanceShownTexts(results).contains(QStringLiteral("未搜索到相关数据")));
+        QTRY_VERIFY(ECTestShownTexts::of(results).contains(QStringLiteral("未搜索到相关数据")));
         QCOMPARE(m_gateway->count(kVisitQuestRoute), asked);
         QCOMPARE(results->tableView()->numberOfRowsInSection(0), 0);
     }
@@ -362,7 +335,7 @@ private slots:
 
     void marketingTasks()
     {
-        QNClassRegistry::instance().registerClass<MaintenanceProbePage>(QStringLiteral("ECSendCouponsPageController"));
+        QNClassRegistry::instance().registerClass<ECTestHandOffProbe>(QStringLiteral("ECSendCouponsPageController"));
         ECCustomerMaintenanceContainer *page = openContainer();
         QVERIFY(page);
         QVERIFY(tapTab(page, 1));
@@ -415,7 +388,7 @@ private slots:
         list = qobject_cast<ECMarketingTaskController *>(page->subViewControllerArray.value(1));
         QVERIFY(loaded(list, 4));
         QN_TAP_ROW(list->tableView(), {0, 1});
-        MaintenanceProbePage *coupons = topOf<MaintenanceProbePage>();
+        ECTestHandOffProbe *coupons = topOf<ECTestHandOffProbe>();
         QVERIFY(coupons);
         QCOMPARE(coupons->handed.value("viewModel.cyclicQuestId").toLongLong(), 96002);
         QCOMPARE(coupons->handed.value("title").toString(), QStringLiteral("发放满减券"));
@@ -451,7 +424,7 @@ private slots:
         auto *results = qobject_cast<ECMarketingTaskController *>(searchPage->subViewController());
         QVERIFY(results);
         QVERIFY(search(searchPage, QStringLiteral("不存在")));
-        QTRY_VERIFY(maintenanceShownTexts(results).contains(QStringLiteral("没有找到与 “不存在” 相关的结果")));
+        QTRY_VERIFY(ECTestShownTexts::of(results).contains(QStringLiteral("没有找到与 “不存在” 相关的结果")));
         QCOMPARE(m_gateway->lastParam(kMarketingRoute).value("title").toString(), QStringLiteral("不存在"));
         QCOMPARE(results->tableView()->numberOfRowsInSection(1), 0);
         QVERIFY(!results->header());

@@ -14,6 +14,7 @@
 #include "ECRevisitCategoryContainer.h"
 #include "ECCusmainSearchController.h"
 #include "ECSearchBar.h"
+#include "ECTestHandOffProbe.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNBarButtonItem.h"
@@ -51,17 +52,11 @@ const QString kRevisitSettingRoute = QStringLiteral("ZODud.guideReturnVisit.getV
 const QString kRevisitCallRoute = QStringLiteral("ZODud.guideReturnVisit.visitCall");
 
 // The coupon sending page as it is opened by name: keeps what it was handed.
-class RevisitCouponProbe : public QWidget
+class RevisitCouponProbe : public ECTestHandOffProbe
 {
     Q_OBJECT
 public:
     Q_INVOKABLE RevisitCouponProbe() = default;
-    QVariantMap handed;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        handed = params;
-        return params.keys();
-    }
     QList<qint64> wids() const
     {
         QList<qint64> out;

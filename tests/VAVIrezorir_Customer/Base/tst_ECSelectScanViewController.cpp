@@ -5,12 +5,12 @@
 #include "QNTestMain.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSelectScanViewController.h"
+#include "ECTestCodePhoto.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNButton.h"
-#include "QNCodeReader.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNScanFrameSource.h"
@@ -19,7 +19,6 @@
 #include "QNTestSession.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,17 +26,6 @@
 
 namespace {
 const QString kSelectScanApi = QStringLiteral("ZODud.guideCustomer.sampleUserInfo");
-
-// A photo of a customer's code: the QR picture on a light background, as a camera sees it.
-QImage selectScanPhoto(const QString &text)
-{
-    QImage photo(480, 640, QImage::Format_RGB32);
-    photo.fill(Qt::white);
-    QPainter painter(&photo);
-    const QImage code = QNCodeReader::encodeQRCode(text, 240);
-    painter.drawImage((photo.width() - code.width()) / 2, (photo.height() - code.height()) / 2, code);
-    return photo;
-}
 } // namespace
 
 class tst_ECSelectScanViewController : public QObject
@@ -112,7 +100,7 @@ private slots:
         QCOMPARE(page->bottomButton()->currentTitle(), QStringLiteral("手动查找"));
         QCOMPARE(page->bottomBar()->height(), 60);
 
-        source->feed(selectScanPhoto(QStringLiteral("QNCUST2003")));
+        source->feed(ECTestCodePhoto::photo(QStringLiteral("QNCUST2003")));
         QTRY_COMPARE(found, QStringList{QStringLiteral("2003")});
         QTRY_VERIFY(!page->isLoadingShown());
         const QJsonObject param = QNTestRequests::lastBody(gateway(), kSelectScanApi).value("param").toObject();
@@ -133,7 +121,7 @@ private slots:
         QCOMPARE(page->labTitle->text(), QStringLiteral("选择客户"));
 
         // Another guide's customer is not this guide's to see.
-        source->feed(selectScanPhoto(QStringLiteral("QNCUST2013")));
+        source->feed(ECTestCodePhoto::photo(QStringLiteral("QNCUST2013")));
         QNAlertController *alert = nullptr;
         QTRY_VERIFY((alert = shownAlert()));
         QCOMPARE(alert->message(), QStringLiteral("该客户不是您的客户，无法查看"));
@@ -143,7 +131,7 @@ private slots:
         QTRY_VERIFY(page->isScanning());
         QVERIFY(found.isEmpty());
 
-        source->feed(selectScanPhoto(QStringLiteral("QNCUST2001")));
+        source->feed(ECTestCodePhoto::photo(QStringLiteral("QNCUST2001")));
         QTRY_COMPARE(found, QStringList{QStringLiteral("2001")});
         QCOMPARE(navigation()->topViewController(), page.data());
     }
@@ -154,7 +142,7 @@ private slots:
         QPointer<ECSelectScanViewController> page = new ECSelectScanViewController;
         page->setSearchType(1);
         pushScanner(page.data(), &source);
-        source->feed(selectScanPhoto(QStringLiteral("QNCUST9999")));
+        source->feed(ECTestCodePhoto::photo(QStringLiteral("QNCUST9999")));
         QNAlertController *alert = nullptr;
         QTRY_VERIFY((alert = shownAlert()));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("返回")));
@@ -183,7 +171,7 @@ private slots:
         QN_TAP(page->rightNavcBarBtn);
         QCOMPARE(handedBack, QList<qint64>{0});
 
-        source->feed(selectScanPhoto(QStringLiteral("QNCUST2002")));
+        source->feed(ECTestCodePhoto::photo(QStringLiteral("QNCUST2002")));
         QTRY_COMPARE(handedBack, (QList<qint64>{0, 2002}));
         QCOMPARE(QNTestRequests::lastBody(gateway(), kSelectScanApi).value("param").toObject().value("searchType").toInt(), 1);
         QTRY_COMPARE(navigation()->viewControllers().size(), 1);

@@ -17,12 +17,12 @@
 #include "ECSettlementSelectCustomerHeaderCell.h"
 #include "ECSettlementSelectCustomerTipCell.h"
 #include "ECSettlementSelectCustomerViewController.h"
+#include "ECTestCodePhoto.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "PushChannel.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
-#include "QNCodeReader.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
@@ -39,7 +39,6 @@
 
 #include <QJsonDocument>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -77,16 +76,6 @@ public:
         return params.keys();
     }
 };
-
-QImage scCodePhoto(const QString &text)
-{
-    QImage photo(480, 640, QImage::Format_RGB32);
-    photo.fill(Qt::white);
-    QPainter painter(&photo);
-    const QImage code = QNCodeReader::encodeQRCode(text, 240);
-    painter.drawImage((photo.width() - code.width()) / 2, (photo.height() - code.height()) / 2, code);
-    return photo;
-}
 } // namespace
 
 class tst_ECSettlementSelectCustomerViewController : public QObject
@@ -449,7 +438,7 @@ private slots:
         QCOMPARE(scan->searchType(), quint64(4));
         auto *source = new QNImageFrameSource;
         scan->setFrameSource(source);
-        source->feed(scCodePhoto(QStringLiteral("QNCUST1001")));
+        source->feed(ECTestCodePhoto::photo(QStringLiteral("QNCUST1001")));
         QTRY_VERIFY(settled() && nav()->topViewController() == page);
         QTRY_VERIFY(answered(page) && row<ECSettlementSelectCustomerCell>(page));
         QCOMPARE(row<ECSettlementSelectCustomerHeaderCell>(page)->contentLabel()->text(), QStringLiteral("扫码结果"));

@@ -18,6 +18,8 @@
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
 #include "ECMyCustomerStyle.h"
+#include "ECTestHandOffProbe.h"
+#include "ECTestShownTexts.h"
 #include "QNAlertController.h"
 #include "QNMarkupLabel.h"
 #include "QNClassRegistry.h"
@@ -65,35 +67,6 @@ public:
         return params.keys();
     }
 };
-
-// The customer search page as the list pushes it by class name.
-class CustomerSearchPageDouble : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE CustomerSearchPageDouble() = default;
-    QVariantMap handed;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        handed = params;
-        return params.keys();
-    }
-};
-
-// What the empty state shows, as read: a markup label's visible text, a plain label's text.
-QStringList groupShownTexts(QWidget *root)
-{
-    QStringList texts;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (!label->isVisible())
-            continue;
-        if (auto *markup = qobject_cast<QNMarkupLabel *>(label))
-            texts << markup->shownText();
-        else if (!label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
 
 QNMarkupLabel *groupShownMarkup(QWidget *root)
 {
@@ -293,12 +266,12 @@ private slots:
     void searchButtonOpensTheSearch()
     {
         actAsGuide(*m_gateway);
-        QNClassRegistry::instance().registerClass<CustomerSearchPageDouble>(QStringLiteral("ECSearchCustomerViewController"));
+        QNClassRegistry::instance().registerClass<ECTestHandOffProbe>(QStringLiteral("ECSearchCustomerViewController"));
         ECMyCustomerPageController *page = openMyCustomers();
         QVERIFY(page);
         QVERIFY(listLoaded(page->customerContainer()->listVC(), 10));
         QN_TAP(page->customerContainer()->searchButton());
-        CustomerSearchPageDouble *search = topOf<CustomerSearchPageDouble>();
+        ECTestHandOffProbe *search = topOf<ECTestHandOffProbe>();
         QVERIFY(search);
         QCOMPARE(search->handed.value(QStringLiteral("customerListType")).toInt(), 1);
         QCOMPARE(search->handed.value(QStringLiteral("from")).toInt(), 0);
@@ -365,7 +338,7 @@ private slots:
 
     void groupOpensItsCustomers()
     {
-        QNClassRegistry::instance().registerClass<CustomerSearchPageDouble>(QStringLiteral("ECSearchCustomerViewController"));
+        QNClassRegistry::instance().registerClass<ECTestHandOffProbe>(QStringLiteral("ECSearchCustomerViewController"));
         ECMyCustomerPageController *page = openGroupsTab();
         QVERIFY(page);
         ECCustomerGroupController *groups = page->groupContainer()->listVC();
@@ -381,7 +354,7 @@ private slots:
         QVERIFY(!sent.contains("customerListType"));
         // Its search stays within the group.
         QN_TAP(list->searchButton());
-        CustomerSearchPageDouble *search = topOf<CustomerSearchPageDouble>();
+        ECTestHandOffProbe *search = topOf<ECTestHandOffProbe>();
         QVERIFY(search);
         QCOMPARE(search->handed.value(QStringLiteral("crowdIdList")).toList(), (QVariantList{3005}));
     }
@@ -416,7 +389,7 @@ private slots:
 
         results->loadDataWithSearchKey(QStringLiteral("不存在"));
         QVERIFY(listLoaded(results, 0));
-        QTRY_VERIFY(groupShownTexts(results).contains(QStringLiteral("没有找到与 “不存在” 相关的结果")));
+        QTRY_VERIFY(ECTestShownTexts::of(results).contains(QStringLiteral("没有找到与 “不存在” 相关的结果")));
         // The key, with its quotes and spaces, in the theme's colour.
         const QString keyColour = ECMyCustomerStyle::theme(ECMyCustomerStyle::kMainOneId).name();
         QNMarkupLabel *shown = groupShownMarkup(results);
@@ -424,7 +397,7 @@ private slots:
         QVERIFY2(shown->shownMarkup().contains(keyColour, Qt::CaseInsensitive), qPrintable(shown->shownMarkup()));
         // A searched name with markup is the user's text: shown as written.
         results->loadDataWithSearchKey(QStringLiteral("<i>x</i>"));
-        QTRY_VERIFY(groupShownTexts(results).contains(QStringLiteral("没有找到与 “<i>x</i>” 相关的结果")));
+        QTRY_VERIFY(ECTestShownTexts::of(results).contains(QStringLiteral("没有找到与 “<i>x</i>” 相关的结果")));
 
         // An empty search reaches no server and empties the list.
         results->loadDataWithSearchKey(QStringLiteral("会员"));
@@ -433,7 +406,7 @@ private slots:
         results->loadDataWithSearchKey(QString());
         QVERIFY(listLoaded(results, 0));
         QCOMPARE(m_gateway->count(kGroupsRoute), asked);
-        QTRY_VERIFY(groupShownTexts(results).contains(QStringLiteral("未搜索到相关数据")));
+        QTRY_VERIFY(ECTestShownTexts::of(results).contains(QStringLiteral("未搜索到相关数据")));
 
         // A group among the results opens its customers as from the tab.
         results->loadDataWithSearchKey(QStringLiteral("分组05"));

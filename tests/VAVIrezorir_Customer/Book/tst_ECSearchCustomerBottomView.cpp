@@ -11,6 +11,7 @@
 #include "ECSearchCustomerBottomView.h"
 #include "ECSelectedCouponsViewController.h"
 #include "ECSendCouponsCell.h"
+#include "ECTestCouponSend.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -145,16 +146,6 @@ class tst_ECSearchCustomerBottomView : public QObject
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     ECSendBarTestPage *pushPage() { return m_stage.push(new ECSendBarTestPage); }
     QWidget *topPage() const { return m_stage.navigation()->topViewController(); }
-
-    static ECAlertController *waitForResultAlert()
-    {
-        ECAlertController *alert = nullptr;
-        [[maybe_unused]] const bool came = QTest::qWaitFor([&] {
-            alert = ECAlertController::lastPresented();
-            return alert && alert->isPresented();
-        }, 10000);
-        return alert;
-    }
 
 private slots:
     void initTestCase()
@@ -297,7 +288,7 @@ private slots:
         page->bar->setSelectCouponsMArr(page->coupons);
         page->choose(20);
         QN_TAP(page->bar->sendCouponsBtn());
-        ECAlertController *alert = waitForResultAlert();
+        ECAlertController *alert = ECTestCouponSend::resultAlert();
         QVERIFY(alert);
         QCOMPARE(alert->titleText(), title);
         QCOMPARE(alert->message(), message);
@@ -314,7 +305,7 @@ private slots:
         page->bar->setSelectCouponsMArr(page->coupons);
         page->choose(2);
         QN_TAP(page->bar->sendCouponsBtn());
-        ECAlertController *alert = waitForResultAlert();
+        ECAlertController *alert = ECTestCouponSend::resultAlert();
         QVERIFY(alert);
         QCOMPARE(alert->titleText(), QStringLiteral("操作完成"));
         QCOMPARE(alert->message(), QStringLiteral("赠送优惠券成功（1）失败（1)"));
@@ -335,7 +326,7 @@ private slots:
         page->bar->setSelectCouponsMArr(page->coupons);
         page->choose(2);
         QN_TAP(page->bar->sendCouponsBtn());
-        ECAlertController *alert = waitForResultAlert();
+        ECAlertController *alert = ECTestCouponSend::resultAlert();
         QVERIFY(alert);
         QCOMPARE(alert->message(), QStringLiteral("优惠券赠送成功"));
         QCOMPARE(alert->confirmButtonTitle(), QStringLiteral("确认"));
@@ -375,7 +366,7 @@ private slots:
 
         // Lowering one of two to 0 asks with the shorter question; "取消" keeps it with one piece.
         QN_TAP(cell(0)->subButton());
-        ECAlertController *ask = waitForResultAlert();
+        ECAlertController *ask = ECTestCouponSend::resultAlert();
         QVERIFY(ask);
         QCOMPARE(ask->titleText(), QStringLiteral("确认删除？"));
         QCOMPARE(ask->message(), QStringLiteral("确认删除“满100减10元券“优惠券吗？"));
@@ -385,7 +376,7 @@ private slots:
 
         // Again, "确定": the row goes.
         QN_TAP(cell(0)->subButton());
-        ask = waitForResultAlert();
+        ask = ECTestCouponSend::resultAlert();
         QVERIFY(ask);
         QN_TAP(ask->buttonWithTag(1));
         QTRY_COMPARE(sheet->tableView()->numberOfRowsInSection(0), 1);
@@ -394,7 +385,7 @@ private slots:
         QN_TAP(cell(0)->subButton());
         QN_TAP(cell(0)->subButton());
         QN_TAP(cell(0)->subButton());
-        ask = waitForResultAlert();
+        ask = ECTestCouponSend::resultAlert();
         QVERIFY(ask);
         QCOMPARE(ask->message(), QStringLiteral("若删除“会员日立减券“优惠券\n将会返回券列表重新选择优惠券，确认删除么？"));
         QN_TAP(ask->buttonWithTag(1));

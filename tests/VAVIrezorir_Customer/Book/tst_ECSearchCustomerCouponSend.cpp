@@ -9,25 +9,16 @@
 #include "ECSearchCustomerListViewController.h"
 #include "ECSearchCustomerViewController.h"
 #include "ECSelectedCustomerViewController.h"
-#include "ECTestStore.h"
-#include "PZAnimationClock.h"
-#include "PZThemeManager.h"
+#include "ECTestCouponSend.h"
 #include "QNButton.h"
-#include "QNNetworkGlobal.h"
 #include "QNPageHarness.h"
-#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTableViewCell.h"
 #include "QNTestInput.h"
-#include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNMainWindow.h"
-#include "SandboxCustomerBook.h"
-#include "SandboxCustomerSends.h"
 #include "SandboxGateway.h"
-#include "VAVIrezorir_CustomerModule.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -36,20 +27,6 @@
 
 namespace {
 const QString kCouponSendRoute = QStringLiteral("VAVIrezorir.customer.batchSendCoupon");
-const QString kCouponSendStoreRights = QStringLiteral(
-    "zoDud#work.customermanage,zoDud#work.customermanage#all,zoDud#work.customermanage#sendCoupons");
-
-ECSendCouponsRows couponSendRows(const QList<QPair<qint64, qint64>> &coupons)
-{
-    ECSendCouponsRows rows;
-    for (const auto &coupon : coupons) {
-        auto row = std::make_shared<ECSendCouponsPageListModel>();
-        row->couponTemplateId = coupon.first;
-        row->checkNumber = coupon.second;
-        rows << row;
-    }
-    return rows;
-}
 } // namespace
 
 class tst_ECSearchCustomerCouponSend : public QObject
@@ -60,20 +37,6 @@ class tst_ECSearchCustomerCouponSend : public QObject
     QNPageHarness m_harness;
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
-
-    ECSearchCustomerViewController *openForCoupons(const ECSendCouponsRows &coupons)
-    {
-        auto *page = new ECSearchCustomerViewController;
-        page->setArgs({.customerListType = 2, .from = 1});
-        page->setSelectCouponsMArr(coupons);
-        m_harness.push(page);
-        ECSearchCustomerListViewController *list = page->listViewController();
-        const bool shown = QTest::qWaitFor([list] {
-            QNRefreshHeader *header = list->tableView()->refreshHeader();
-            return header && !header->isRefreshing() && list->tableView()->numberOfRowsInSection(0) == 10;
-        });
-        return shown ? page : nullptr;
-    }
 
     ECSelectedCustomerViewController *shownSheet() const
     {
@@ -87,32 +50,19 @@ class tst_ECSearchCustomerCouponSend : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        VAVIrezorir_CustomerModule::registerModule();
+        QVERIFY(ECTestCouponSend::startStage(m_harness, m_dir));
     }
     void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
-        QNNetworkGlobal::sharedInstance().setWid("10006", "tok-1", "salt-1", "refresh-1", 7200,
-                                                 double(QDateTime::currentMSecsSinceEpoch()));
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        ECTestStore::actAsStore(kCouponSendStoreRights);
-        gateway()->service<SandboxCustomerBook>().reset();
-        gateway()->service<SandboxCustomerSends>().reset();
-        gateway()->clearReceived();
+        ECTestCouponSend::resetCase(*gateway());
     }
     void cleanup() { QVERIFY(m_harness.reset()); }
 
     // The sheet: unticking one and confirming unchecks its row and lowers the count.
     void theSheetHandsBackTheCustomersLeft()
     {
-        ECSearchCustomerViewController *page = openForCoupons(couponSendRows({{60001, 1}}));
+        ECSearchCustomerViewController *page = ECTestCouponSend::pushForCoupons(m_harness, ECTestCouponSend::coupons({{60001, 1}}));
         QVERIFY(page);
         ECSearchCustomerListViewController *list = page->listViewController();
         ECSearchCustomerBottomView *bar = list->bottomView();
@@ -167,7 +117,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, messageStart);
         QFETCH(QString, button);
-        ECSearchCustomerViewController *page = openForCoupons(couponSendRows({{coupon, number}}));
+        ECSearchCustomerViewController *page = ECTestCouponSend::pushForCoupons(m_harness, ECTestCouponSend::coupons({{coupon, number}}));
         QVERIFY(page);
         ECSearchCustomerListViewController *list = page->listViewController();
         for (int row = customers - 1; row >= 0; --row)

@@ -10,11 +10,10 @@
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerListViewController.h"
 #include "ECSearchCustomerViewController.h"
+#include "ECTestCodePhoto.h"
+#include "ECTestCouponSend.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
-#include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
-#include "QNCodeReader.h"
 #include "QNScanFrameSource.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -24,19 +23,16 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
-#include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxCustomerBook.h"
 #include "SandboxGateway.h"
-#include "VAVIrezorir_CustomerModule.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,17 +44,6 @@ const QString kSearchPageTaskRoute = QStringLiteral("VAVIrezorir.guiderTask.getC
 const QString kSearchPageStoreRights = QStringLiteral(
     "zoDud#work.customermanage,zoDud#work.customermanage#all,zoDud#work.customermanage#tagging,"
     "zoDud#work.customermanage#sendCoupons,zoDud#work.customermanage#sendMessage");
-
-// A photo of a customer's code, as a camera sees it.
-QImage searchPageCodePhoto(const QString &text)
-{
-    QImage photo(480, 640, QImage::Format_RGB32);
-    photo.fill(Qt::white);
-    QPainter painter(&photo);
-    const QImage code = QNCodeReader::encodeQRCode(text, 240);
-    painter.drawImage((photo.width() - code.width()) / 2, (photo.height() - code.height()) / 2, code);
-    return photo;
-}
 
 QList<qint64> searchPageWids(ECSearchCustomerListViewController *list)
 {
@@ -132,12 +117,7 @@ class tst_ECSearchCustomerViewController : public QObject
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        VAVIrezorir_CustomerModule::registerModule();
+        QVERIFY(ECTestCouponSend::startStage(m_harness, m_dir));
     }
     void cleanupTestCase() { m_harness.finish(); }
     void init()
@@ -375,7 +355,7 @@ private slots:
         auto *source = new QNImageFrameSource;
         scanner->setFrameSource(source);
         scanner->startScan();
-        source->feed(searchPageCodePhoto(code));
+        source->feed(ECTestCodePhoto::photo(code));
         ECMyCustomerDetailViewController *detail = nullptr;
         QTRY_VERIFY2((detail = qobject_cast<ECMyCustomerDetailViewController *>(m_harness.navigation()->topViewController())),
                      m_harness.navigation()->topViewController()->metaObject()->className());

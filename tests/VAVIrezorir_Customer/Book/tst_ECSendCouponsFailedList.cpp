@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "ECAlertController.h"
+#include "ECTestCouponSend.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "ECSearchCustomerBottomView.h"
@@ -13,26 +14,18 @@
 #include "ECSearchCustomerViewController.h"
 #include "ECSendCouponsFailedCell.h"
 #include "ECSendCouponsFailedListController.h"
-#include "ECTestStore.h"
-#include "PZAnimationClock.h"
-#include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
-#include "QNNetworkGlobal.h"
 #include "QNPageHarness.h"
-#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
-#include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNTestTransfers.h"
-#include "SandboxCustomerBook.h"
 #include "SandboxCustomerSends.h"
 #include "SandboxGateway.h"
-#include "VAVIrezorir_CustomerModule.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -43,8 +36,6 @@
 namespace {
 const QString kFlSendRoute = QStringLiteral("VAVIrezorir.customer.batchSendCoupon");
 const QString kFlTasksName = QStringLiteral("ECTaskRecordCenterController");
-const QString kFlStoreRights = QStringLiteral(
-    "zoDud#work.customermanage,zoDud#work.customermanage#all,zoDud#work.customermanage#sendCoupons");
 
 // Stand-in for the task record centre, which another module shows.
 class ECFailedListTestTasks : public QNBaseViewController
@@ -53,18 +44,6 @@ class ECFailedListTestTasks : public QNBaseViewController
 public:
     Q_INVOKABLE ECFailedListTestTasks() = default;
 };
-
-ECSendCouponsRows flCoupons(const QList<QPair<qint64, qint64>> &coupons)
-{
-    ECSendCouponsRows rows;
-    for (const auto &[id, number] : coupons) {
-        auto row = std::make_shared<ECSendCouponsPageListModel>();
-        row->couponTemplateId = id;
-        row->checkNumber = number;
-        rows << row;
-    }
-    return rows;
-}
 } // namespace
 
 class tst_ECSendCouponsFailedList : public QObject
@@ -85,37 +64,27 @@ class tst_ECSendCouponsFailedList : public QObject
 
     ECSearchCustomerListViewController *openForCoupons(const ECSendCouponsRows &coupons)
     {
-        auto *page = new ECSearchCustomerViewController;
-        page->setArgs({.customerListType = 2, .from = 1});
-        page->setSelectCouponsMArr(coupons);
-        m_harness.push(page);
-        ECSearchCustomerListViewController *list = page->listViewController();
-        const bool shown = QTest::qWaitFor([list] {
-            QNRefreshHeader *header = list->tableView()->refreshHeader();
-            return header && !header->isRefreshing() && list->tableView()->numberOfRowsInSection(0) == 10;
-        });
-        return shown ? list : nullptr;
+        ECSearchCustomerViewController *page = ECTestCouponSend::pushForCoupons(m_harness, coupons);
+        return page ? page->listViewController() : nullptr;
     }
 
-    static ECAlertController *resultAlert()
+    // The first three customers ticked and the coupons sent, as a user does: the result alert,
+    // null when a tap did not land or no alert came.
+    static ECAlertController *sendToTheFirstThree(ECSearchCustomerListViewController *list)
     {
-        ECAlertController *alert = nullptr;
-        [[maybe_unused]] const bool came = QTest::qWaitFor([&] {
-            alert = ECAlertController::lastPresented();
-            return alert && alert->isPresented();
-        }, 10000);
-        return alert;
+        for (int row = 0; row < 3; ++row) {
+            if (!QNTestTable::tapRow(list->tableView(), {0, row}))
+                return nullptr;
+        }
+        if (!QNTestInput::tap(list->bottomView()->sendCouponsBtn()))
+            return nullptr;
+        return ECTestCouponSend::resultAlert();
     }
 
 private slots:
     void initTestCase()
     {
-        PZAnimationClock::setInstant(true);
-        QVERIFY(m_harness.start(m_dir));
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"));
-        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        VAVIrezorir_CustomerModule::registerModule();
+        QVERIFY(ECTestCouponSend::startStage(m_harness, m_dir));
         if (!QNClassRegistry::instance().contains(kFlTasksName)) {
             QNClassRegistry::instance().registerClass<ECFailedListTestTasks>(kFlTasksName);
             m_ownTasks = true;
@@ -129,15 +98,7 @@ private slots:
     }
     void init()
     {
-        QNNetworkGlobal::sharedInstance().setWid("10006", "tok-1", "salt-1", "refresh-1", 7200,
-                                                 double(QDateTime::currentMSecsSinceEpoch()));
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
-        ECTestStore::actAsStore(kFlStoreRights);
-        gateway()->service<SandboxCustomerBook>().reset();
-        gateway()->service<SandboxCustomerSends>().reset();
-        gateway()->clearReceived();
+        ECTestCouponSend::resetCase(*gateway());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
     void cleanup() { QVERIFY(m_harness.reset()); }
@@ -146,12 +107,9 @@ private slots:
     // fail for the stock, and the failed list names each of them.
     void failuresShownOneByOne()
     {
-        ECSearchCustomerListViewController *list = openForCoupons(flCoupons({{60003, 2}}));
+        ECSearchCustomerListViewController *list = openForCoupons(ECTestCouponSend::coupons({{60003, 2}}));
         QVERIFY(list);
-        for (int row = 0; row < 3; ++row)
-            QN_TAP_ROW(list->tableView(), {0, row});
-        QN_TAP(list->bottomView()->sendCouponsBtn());
-        ECAlertController *alert = resultAlert();
+        ECAlertController *alert = sendToTheFirstThree(list);
         QVERIFY(alert);
         QCOMPARE(alert->titleText(), QStringLiteral("操作完成"));
         QCOMPARE(alert->message(), QStringLiteral("赠送优惠券成功（1）失败（2)"));
@@ -182,12 +140,9 @@ private slots:
     // A send of more than the sandbox sends at once becomes a task; "查看任务" opens the centre.
     void backgroundTaskOpensTheTaskCentre()
     {
-        ECSearchCustomerListViewController *list = openForCoupons(flCoupons({{60001, 15}}));
+        ECSearchCustomerListViewController *list = openForCoupons(ECTestCouponSend::coupons({{60001, 15}}));
         QVERIFY(list);
-        for (int row = 0; row < 3; ++row)
-            QN_TAP_ROW(list->tableView(), {0, row});
-        QN_TAP(list->bottomView()->sendCouponsBtn());
-        ECAlertController *alert = resultAlert();
+        ECAlertController *alert = sendToTheFirstThree(list);
         QVERIFY(alert);
         QCOMPARE(alert->titleText(), QStringLiteral("任务发起成功"));
         QCOMPARE(alert->message(), QStringLiteral("当前任务数量过大\n 请稍后至任务列表查看处理结果"));
@@ -205,7 +160,7 @@ private slots:
     {
         auto *page = new ECSearchCustomerViewController;
         page->setArgs({.customerListType = 2, .from = 1, .cyclicQuestId = 9102, .isAppointCustomerForCoupon = true});
-        page->setSelectCouponsMArr(flCoupons({{60002, 1}}));
+        page->setSelectCouponsMArr(ECTestCouponSend::coupons({{60002, 1}}));
         m_harness.push(page);
         ECSearchCustomerListViewController *list = page->listViewController();
         QTRY_VERIFY(settled() && QNTestTransfers::running() == 0 && list->tableView()->numberOfRowsInSection(0) > 0);

@@ -8,12 +8,11 @@
 #include "ECCustomerCluesNewMessageView.h"
 #include "ECCustomerCluesViewController.h"
 #include "ECCustomerCluesViewModel.h"
+#include "ECTestGuideTasks.h"
 #include "ECTestStage.h"
-#include "ECTestStore.h"
 #include "QNBarButtonItem.h"
 #include "QNClock.h"
 #include "QNJumpVCViewModel.h"
-#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -33,11 +32,6 @@ namespace {
 const QString ccpListApi = QStringLiteral("ZODud.guideCustomer.queryGuideCustomerBehaviorList");
 const QString ccpCountApi = QStringLiteral("ZODud.guideCustomer.getNewCustomerBehaviorMessageNum");
 const QString ccpBindApi = QStringLiteral("VAVIrezorir.guide.checkGuideRelationship");
-
-QJsonObject ccpEnvelope(const QJsonValue &data)
-{
-    return {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
-}
 } // namespace
 
 class tst_ECCustomerCluesPage : public QObject
@@ -95,13 +89,9 @@ private slots:
     }
     void init()
     {
-        QVERIFY(m_stage.reset());
-        ECTestStore::actAsCounter(*gateway());
-        ECTestStore::actAsStoreOf(QStringLiteral("7002"));
-        gateway()->service<SandboxGuideTaskCustomers>().reset();
+        QVERIFY(ECTestGuideTasks::resetCase(m_stage));
         // Time stands still unless a case moves it (the session stays valid: now, not a made-up day).
         QNClock::setFixed(QNClock::nowMs());
-        QNTestToast::clearAll();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
     void cleanup() { QNClock::reset(); }
@@ -142,7 +132,7 @@ private slots:
     void moreWhileFewerThanTheTotal()
     {
         const QJsonObject clue{{"id", "y1"}, {"customerWid", 2002}, {"behavior", "浏览了店铺首页"}};
-        gateway()->setFixture(ccpListApi, ccpEnvelope(QJsonObject{
+        gateway()->setFixture(ccpListApi, ECTestGuideTasks::envelope(QJsonObject{
                                               {"pageList", QJsonArray{QJsonObject{{"date", "12月20日"}, {"list", QJsonArray{clue}}}}},
                                               {"totalCount", 2}}));
         auto vm = QNBaseViewModel::viewModelWithVC<ECCustomerCluesViewModel>(this);
@@ -166,7 +156,7 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QJsonValue, data);
         QFETCH(QString, result);
-        gateway()->setFixture(route, ccpEnvelope(data));
+        gateway()->setFixture(route, ECTestGuideTasks::envelope(data));
         std::optional<QString> got;
         auto vm = QNBaseViewModel::viewModelWithVC<ECCustomerCluesViewModel>(this);
         vm->count = 7;
@@ -245,7 +235,7 @@ private slots:
         const QJsonArray list{
             QJsonObject{{"id", "x1"}, {"customerWid", 2014}, {"customerName", "朱娟"}, {"createTime", 1797667200},
                         {"behavior", "浏览了<b>羊毛大衣</b><img src=\"http://127.0.0.1:1/p.png\"><a href=\"http://127.0.0.1:1/\">链接</a>"}}};
-        gateway()->setFixture(ccpListApi, ccpEnvelope(QJsonObject{
+        gateway()->setFixture(ccpListApi, ECTestGuideTasks::envelope(QJsonObject{
                                               {"pageList", QJsonArray{QJsonObject{{"date", "12月20日"}, {"list", list}}}},
                                               {"totalCount", 1}}));
         ECCustomerCluesViewController *page = open();

@@ -4,8 +4,8 @@
 
 #include "QNTestMain.h"
 #include "ECGuideTaskCustomerListViewModel.h"
+#include "ECTestGuideTasks.h"
 #include "ECTestStage.h"
-#include "ECTestStore.h"
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNTestToast.h"
@@ -21,11 +21,6 @@ const QString gtrListApi = QStringLiteral("ZODud.guideReturnVisit.queryCyclicQue
 const QString gtrSettingApi = QStringLiteral("ZODud.guideReturnVisit.getVisitSetting");
 const QString gtrMessageRoute = QStringLiteral("/zodud/ec/guideCustomer/customerMessage");
 const QString gtrSmsApi = QStringLiteral("VAVIrezorir.guiderTask.visitSMS");
-
-QJsonObject gtrEnvelope(const QJsonObject &data)
-{
-    return {{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
-}
 } // namespace
 
 class tst_ECGuideTaskCustomerRecords : public QObject
@@ -89,11 +84,7 @@ private slots:
     void cleanupTestCase() { m_stage.finish(); }
     void init()
     {
-        QVERIFY(m_stage.reset());
-        ECTestStore::actAsCounter(*gateway());
-        ECTestStore::actAsStoreOf(QStringLiteral("7002"));
-        gateway()->service<SandboxGuideTaskCustomers>().reset();
-        QNTestToast::clearAll();
+        QVERIFY(ECTestGuideTasks::resetCase(m_stage));
     }
 
     void recordFields_data()
@@ -168,12 +159,12 @@ private slots:
         QJsonArray rows;
         for (int i = 0; i < 37; ++i)
             rows.append(QJsonObject{{"customerWid", 3000 + i}});
-        gateway()->setFixture(gtrListApi, gtrEnvelope({{"pageList", rows}}));
+        gateway()->setFixture(gtrListApi, ECTestGuideTasks::envelope(QJsonObject{{"pageList", rows}}));
         auto vm = model(0);
         QCOMPARE(load(*vm, true), std::optional<bool>(true));
         QCOMPARE(vm->dataList().size(), 37);
         QCOMPARE(vm->getPageIndexWithIsHeader(false), 2);
-        gateway()->setFixture(gtrListApi, gtrEnvelope({{"pageList", rows}, {"isFinished", true}}));
+        gateway()->setFixture(gtrListApi, ECTestGuideTasks::envelope(QJsonObject{{"pageList", rows}, {"isFinished", true}}));
         QCOMPARE(load(*vm, false), std::optional<bool>(false));
         QCOMPARE(gateway()->lastParam(gtrListApi).value("pageIndex"), QJsonValue(2));
         QCOMPARE(gateway()->lastParam(gtrListApi).value("pageSize"), QJsonValue(100));
@@ -231,7 +222,7 @@ private slots:
     {
         QFETCH(QJsonArray, modes);
         QFETCH(QStringList, titles);
-        gateway()->setFixture(gtrSettingApi, gtrEnvelope({{"visitMode", modes}}));
+        gateway()->setFixture(gtrSettingApi, ECTestGuideTasks::envelope(QJsonObject{{"visitMode", modes}}));
         auto vm = model(0);
         QCOMPARE(askTitles(*vm), std::optional<QStringList>(titles));
         QCOMPARE(gateway()->count(gtrSettingApi), 1);
@@ -263,9 +254,9 @@ private slots:
                  QJsonValue(QJsonArray{2002}));
         QVERIFY(gateway()->service<SandboxGuideTaskCustomers>().isVisited(95001, QStringLiteral("7002"), 2002));
         // An answer without a true "isSuccess" is no record.
-        gateway()->setFixture(QStringLiteral("ZODud.guideReturnVisit.visitCall"), gtrEnvelope({{"isSuccess", false}}));
+        gateway()->setFixture(QStringLiteral("ZODud.guideReturnVisit.visitCall"), ECTestGuideTasks::envelope(QJsonObject{{"isSuccess", false}}));
         QCOMPARE(result([&](auto done) { vm->callActionWithCustomerWid(2004, done); }), std::optional<bool>(false));
-        gateway()->setFixture(QStringLiteral("ZODud.guideReturnVisit.visitCall"), gtrEnvelope({}));
+        gateway()->setFixture(QStringLiteral("ZODud.guideReturnVisit.visitCall"), ECTestGuideTasks::envelope(QJsonObject{}));
         QCOMPARE(result([&](auto done) { vm->callActionWithCustomerWid(2004, done); }), std::optional<bool>(false));
     }
 

@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
+#include "SandboxTestService.h"
 #include "SandboxOpenMembers.h"
 #include "SandboxPayments.h"
 
@@ -15,23 +16,15 @@
 #include <QTest>
 
 namespace {
-QJsonObject omAsk(SandboxOpenMembers &service, const char *route, QJsonObject param, const QString &store = QStringLiteral("7001"),
-                  const QString &session = QStringLiteral("10006"))
+QJsonObject omAsk(SandboxOpenMembers &service, const char *route, const QJsonObject &param,
+                  const QString &store = SandboxTestService::kStoreId, const QString &session = SandboxTestService::kSessionWid)
 {
-    if (!store.isEmpty())
-        param.insert(QStringLiteral("storeId"), store);
-    RequestContext request;
-    request.routeKey = QString::fromLatin1(route);
-    request.isApi = true;
-    request.json = QJsonObject{{"param", param}};
-    request.sessionWid = session;
-    request.gatewayAddress = QStringLiteral("http://127.0.0.1:1");
-    return QJsonDocument::fromJson(service.answer(request).body).object();
+    return SandboxTestService::askApi(service, QString::fromLatin1(route), param, store, session);
 }
 
 QString omCode(const QJsonObject &answer)
 {
-    return answer.value(QStringLiteral("errcode")).toVariant().toString();
+    return SandboxTestService::errcode(answer);
 }
 } // namespace
 

@@ -1,0 +1,7 @@
+#include "ECTestHandOffProbe.h"
+
+QStringList ECTestHandOffProbe::handOffParameters(const QVariantMap &params)
+{
+    handed = params;
+    return params.keys();
+}
