@@ -1,6 +1,6 @@
 #include "ECCusmainBaseViewModel.h"
 
-#include "ECService.h"
+#include "ECPagedListSupport.h"
 #include "QNDispatch.h"
 
 #include <QPointer>
@@ -57,26 +57,6 @@ void ECCusmainBaseViewModel::postList(const QString &apiName, const QVariantMap 
                                       std::function<bool(const QJsonObject &data)> apply,
                                       CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_listGeneration;
-    QPointer<ECCusmainBaseViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        apiName, requestVCName(), params,
-        [self, generation, apply, completeBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_listGeneration)
-                return;
-            if (!response.data.isObject()) {
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            const bool more = apply(response.data.toObject());
-            if (completeBlock)
-                completeBlock(more);
-        },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+    ECPagedListSupport::postWithLumexorUrl(this, m_listGeneration, apiName, params, std::move(apply),
+                                          std::move(completeBlock), std::move(errorBlock));
 }

@@ -1,6 +1,7 @@
 #include "ECCustomerCluesViewModel.h"
 
 #include "AMUserInfoModel.h"
+#include "ECPagedListSupport.h"
 #include "ECService.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
@@ -10,8 +11,6 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
-
-#include <cmath>
 
 namespace {
 QList<QPointer<ECCustomerCluesViewModel>> &ccvmPolling()
@@ -42,16 +41,12 @@ qint64 ECCustomerCluesViewModel::guideWid()
 
 ECCustomerCluesGroup ECCustomerCluesViewModel::groupAt(qsizetype index) const
 {
-    if (index < 0 || index >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECCustomerCluesPagelistModel>(dataList().at(index));
+    return ECPagedListSupport::rowAt<ECCustomerCluesPagelistModel>(*this, index);
 }
 
 qint64 ECCustomerCluesViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
-    return qint64(std::ceil(float(lastDataListCount) / float(kPageSize) + 1.0f));
+    return ECPagedListSupport::pageIndex(isHeader, lastDataListCount, kPageSize);
 }
 
 void ECCustomerCluesViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
@@ -59,45 +54,30 @@ void ECCustomerCluesViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("pageIndex"), getPageIndexWithIsHeader(isHeader));
     params.insert(QStringLiteral("guideWid"), guideWid());
-    const quint64 generation = ++m_listGeneration;
-    QPointer<ECCustomerCluesViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        kClueListApi, requestVCName(), params,
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_listGeneration)
-                return;
-            if (!response.data.isObject()) {
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            auto page = QNModelMapper::map<ECCustomerCluesDataModel>(response.data.toObject());
+    ECPagedListSupport::postWithLumexorUrl(
+        this, m_listGeneration, kClueListApi, params,
+        [this, isHeader](const QJsonObject &data) {
+            auto page = QNModelMapper::map<ECCustomerCluesDataModel>(data);
             if (isHeader)
-                self->dataList().clear();
+                dataList().clear();
             // A day that goes on from the previous page joins the group already held.
-            if (!self->dataList().isEmpty() && !page.pageList.isEmpty()) {
-                ECCustomerCluesGroup last = self->groupAt(self->dataList().size() - 1);
+            if (!dataList().isEmpty() && !page.pageList.isEmpty()) {
+                ECCustomerCluesGroup last = groupAt(dataList().size() - 1);
                 if (last && last->date == page.pageList.first().date) {
                     last->list.append(page.pageList.first().list);
                     page.pageList.removeFirst();
                 }
             }
             for (const ECCustomerCluesPagelistModel &group : std::as_const(page.pageList))
-                self->dataList().append(std::make_shared<ECCustomerCluesPagelistModel>(group));
+                dataList().append(std::make_shared<ECCustomerCluesPagelistModel>(group));
             qint64 held = 0;
-            for (qsizetype i = 0; i < self->dataList().size(); ++i)
-                held += self->groupAt(i)->list.size();
-            self->lastDataListCount = held;
+            for (qsizetype i = 0; i < dataList().size(); ++i)
+                held += groupAt(i)->list.size();
+            lastDataListCount = held;
             // More while fewer clues are held than the server counts (the total counts clues).
-            if (completeBlock)
-                completeBlock(held < page.totalCount);
+            return held < page.totalCount;
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }
 
 void ECCustomerCluesViewModel::queryCustomerBehaviorCountCompleteBlock(CountBlock completeBlock, ErrorBlock errorBlock)

@@ -1,12 +1,11 @@
 #include "ECRevisitAllCustomerController.h"
 
 #include "CTMediator.h"
-#include "ECCusmainStyle.h"
 #include "ECGlobalVariable.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECRevisitAllCustomerCell.h"
+#include "ECRevisitBatchBarLayout.h"
 #include "ECRevisitBatchOperationView.h"
-#include "PZIphoneAdaptation.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonTool.h"
 #include "QNFilterViewController.h"
@@ -39,12 +38,8 @@ void ECRevisitAllCustomerController::addBatchOperationView()
 {
     if (viewModel()->searchType == ECCusmainBaseViewModel::kCustomersVisited || m_batchHolder)
         return;
-    auto *holder = new QWidget(this);
-    holder->setAutoFillBackground(true);
-    QPalette palette = holder->palette();
-    palette.setColor(QPalette::Window, ECCusmainStyle::theme(ECCusmainStyle::kWhiteId));
-    holder->setPalette(palette);
-    auto *bar = new ECRevisitBatchOperationView(holder);
+    QWidget *holder = nullptr;
+    ECRevisitBatchOperationView *bar = ECRevisitBatchBarLayout::addBar(this, &holder);
     bar->setEnableSelect(false);
     QPointer<ECRevisitAllCustomerController> self(this);
     bar->didClickOperationViewBlock = [self](qint64) {
@@ -74,14 +69,7 @@ void ECRevisitAllCustomerController::resizeEvent(QResizeEvent *event)
 
 void ECRevisitAllCustomerController::layoutBar()
 {
-    if (!m_batchHolder)
-        return;
-    const int barHeight = ECRevisitBatchOperationView::kHeight + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
-    const int top = std::max(0, height() - barHeight);
-    m_batchHolder->setGeometry(0, top, width(), barHeight);
-    m_batchView->setGeometry(0, 0, width(), ECRevisitBatchOperationView::kHeight);
-    m_batchHolder->raise();
-    tableView()->setGeometry(0, 0, width(), top);
+    ECRevisitBatchBarLayout::layout(this, m_batchHolder, m_batchView, tableView());
 }
 
 void ECRevisitAllCustomerController::updateBatchTip()
@@ -129,12 +117,7 @@ QNTableViewCell *ECRevisitAllCustomerController::tableViewCellForRowAtIndexPath(
 
 double ECRevisitAllCustomerController::tableViewHeightForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
-    const ECRevisitAllCustomerModelPtr customer = viewModel()->customerAt(indexPath.row);
-    if (!customer)
-        return 80;
-    if (customer->cellHeight <= 0)
-        customer->cellHeight = ECRevisitAllCustomerCell::heightFor(*customer, table->width());
-    return customer->cellHeight;
+    return ECRevisitBatchBarLayout::rowHeight(viewModel()->customerAt(indexPath.row), table->width());
 }
 
 ECRevisitAllCustomerCell *ECRevisitAllCustomerController::cellAt(int row)

@@ -2,8 +2,8 @@
 
 #include "ECCusmainStyle.h"
 #include "ECRevisitAllCustomerCell.h"
+#include "ECRevisitBatchBarLayout.h"
 #include "ECRevisitBatchOperationView.h"
-#include "PZIphoneAdaptation.h"
 #include "QNHandOffMap.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -83,12 +83,8 @@ void ECRevisitBatchOperationController::configureTableViewFooter()
 
 void ECRevisitBatchOperationController::addBatchOperationView()
 {
-    auto *holder = new QWidget(this);
-    holder->setAutoFillBackground(true);
-    QPalette palette = holder->palette();
-    palette.setColor(QPalette::Window, ECCusmainStyle::theme(ECCusmainStyle::kWhiteId));
-    holder->setPalette(palette);
-    auto *bar = new ECRevisitBatchOperationView(holder);
+    QWidget *holder = nullptr;
+    ECRevisitBatchOperationView *bar = ECRevisitBatchBarLayout::addBar(this, &holder);
     bar->setEnableSelect(true);
     bar->setEnableClickSendButton(false);
     QPointer<ECRevisitBatchOperationController> self(this);
@@ -110,14 +106,7 @@ void ECRevisitBatchOperationController::resizeEvent(QResizeEvent *event)
 
 void ECRevisitBatchOperationController::layoutBar()
 {
-    if (!m_batchHolder)
-        return;
-    const int barHeight = ECRevisitBatchOperationView::kHeight + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
-    const int top = std::max(0, height() - barHeight);
-    m_batchHolder->setGeometry(0, top, width(), barHeight);
-    m_batchView->setGeometry(0, 0, width(), ECRevisitBatchOperationView::kHeight);
-    m_batchHolder->raise();
-    tableView()->setGeometry(0, 0, width(), top);
+    ECRevisitBatchBarLayout::layout(this, m_batchHolder, m_batchView, tableView());
 }
 
 void ECRevisitBatchOperationController::updateSelection()
@@ -154,12 +143,7 @@ QNTableViewCell *ECRevisitBatchOperationController::tableViewCellForRowAtIndexPa
 
 double ECRevisitBatchOperationController::tableViewHeightForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
-    const ECRevisitAllCustomerModelPtr customer = viewModel()->customerAt(indexPath.row);
-    if (!customer)
-        return 80;
-    if (customer->cellHeight <= 0)
-        customer->cellHeight = ECRevisitAllCustomerCell::heightFor(*customer, table->width());
-    return customer->cellHeight;
+    return ECRevisitBatchBarLayout::rowHeight(viewModel()->customerAt(indexPath.row), table->width());
 }
 
 ECRevisitAllCustomerCell *ECRevisitBatchOperationController::cellAt(int row)

@@ -2,14 +2,11 @@
 
 #include "ECAlertController.h"
 #include "ECBatchSendCouponsViewModel.h"
+#include "ECCouponsSheetSupport.h"
 #include "ECSendCouponsCell.h"
 #include "ECSendCouponsStyle.h"
 #include "QNButton.h"
-#include "QNCommonTool.h"
-#include "QNPresenPushPopManage.h"
-#include "QNScreen.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -69,15 +66,12 @@ void ECSelectedCouponsViewController::viewDidLoad()
 void ECSelectedCouponsViewController::show()
 {
     viewDidLoad();
-    QWidget *root = QNCommonTool::rootViewController();
-    if (!root || m_navigation)
-        return;
-    // While the sheet is up the view model's choice is the sheet's own list.
-    sendCouponsViewModel()->setSelectCouponsMArr(m_couponsList);
-    auto *navigation = new QNNavigationViewController(this);
-    m_navigation = navigation;
-    auto *manage = new QNPresenPushPopManage(navigation);
-    manage->presentViewController(root, navigation, true, {}, false);
+    QPointer<ECSelectedCouponsViewController> self(this);
+    ECCouponsSheetSupport::present(this, m_navigation, [self] {
+        // While the sheet is up the view model's choice is the sheet's own list.
+        if (self)
+            self->sendCouponsViewModel()->setSelectCouponsMArr(self->m_couponsList);
+    });
 }
 
 void ECSelectedCouponsViewController::dismissSelf()
@@ -87,13 +81,7 @@ void ECSelectedCouponsViewController::dismissSelf()
     m_closing = true;
     const SelectedCouponsBlock block = std::exchange(m_selectedCouponsBlock, {});
     const ECSendCouponsRows left = m_couponsList;
-    if (QNNavigationViewController *navigation = m_navigation) {
-        navigation->hide();
-        navigation->deleteLater();
-    } else {
-        hide();
-        deleteLater();
-    }
+    ECCouponsSheetSupport::close(this, m_navigation);
     if (block)
         block(left);
 }
@@ -197,24 +185,15 @@ double ECSelectedCouponsViewController::tableViewHeightForHeaderInSection(QNTabl
 
 QWidget *ECSelectedCouponsViewController::tableViewViewForHeaderInSection(QNTableView *, int)
 {
-    const int width = m_tableView ? m_tableView->viewport()->width() : int(QNScreen::mainScreenWidth());
-    auto *header = new QWidget;
-    header->setAutoFillBackground(true);
-    setBackground(header, hex(kWhiteHex));
-    header->resize(width, kHeaderHeight);
-    auto *title = new QLabel(QStringLiteral("已选优惠券"), header);
-    title->setFont(couponFont(15, true));
-    setTextColor(title, hex(kTitleHex));
-    title->setGeometry(15, (kHeaderHeight - 20) / 2, width - 80, 20);
-    auto *close = new QNButton(header);
-    close->setObjectName(QStringLiteral("selectedCouponsClose"));
-    close->setImage(QNImageAsset::imageNamed(kPictureClose, QSize(kCloseSize, kCloseSize)));
-    close->setGeometry(width - 15 - kCloseSize, (kHeaderHeight - kCloseSize) / 2, kCloseSize, kCloseSize);
     QPointer<ECSelectedCouponsViewController> self(this);
-    connect(close, &QNButton::clicked, this, [self] {
-        if (self)
-            self->dismissSelf();
-    });
+    QNButton *close = nullptr;
+    QWidget *header = ECCouponsSheetSupport::header(this, m_tableView, QStringLiteral("已选优惠券"), QString(),
+                                                    QStringLiteral("selectedCouponsClose"),
+                                                    [self] {
+                                                        if (self)
+                                                            self->dismissSelf();
+                                                    },
+                                                    &close);
     m_closeButton = close;
     return header;
 }

@@ -1,5 +1,6 @@
 #include "ECGuideTaskCustomerListViewModel.h"
 
+#include "ECPagedListSupport.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 
@@ -7,8 +8,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-
-#include <cmath>
 
 const QString ECGuideTaskCustomerRevisitTypeTel = QStringLiteral("打电话");
 const QString ECGuideTaskCustomerRevisitTypeMsg = QStringLiteral("发消息");
@@ -30,16 +29,12 @@ ECGuideTaskCustomerListViewModel::ECGuideTaskCustomerListViewModel(QObject *pare
 
 ECGuideTaskCustomerRow ECGuideTaskCustomerListViewModel::rowAt(qsizetype index) const
 {
-    if (index < 0 || index >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECGuideTaskCustomerListModel>(dataList().at(index));
+    return ECPagedListSupport::rowAt<ECGuideTaskCustomerListModel>(*this, index);
 }
 
 qint64 ECGuideTaskCustomerListViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
-    return qint64(std::ceil(float(dataList().size()) / float(kCustomerPageSize) + 1.0f));
+    return ECPagedListSupport::pageIndex(isHeader, dataList().size(), kCustomerPageSize);
 }
 
 void ECGuideTaskCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
@@ -51,35 +46,19 @@ void ECGuideTaskCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock co
     params.insert(QStringLiteral("visitStatus"), status);
     if (isSearch)
         params.insert(QStringLiteral("customerSearch"), searchKey);
-    const quint64 generation = ++m_listGeneration;
-    QPointer<ECGuideTaskCustomerListViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        kCustomerListApi, requestVCName(), params,
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_listGeneration)
-                return;
-            if (!response.data.isObject()) {
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            const QJsonObject data = response.data.toObject();
+    ECPagedListSupport::postWithLumexorUrl(
+        this, m_listGeneration, kCustomerListApi, params,
+        [this, isHeader](const QJsonObject &data) {
             if (isHeader)
-                self->dataList().clear();
+                dataList().clear();
             for (const QJsonValue &row : data.value(QStringLiteral("pageList")).toArray()) {
                 if (row.isObject())
-                    self->dataList().append(std::make_shared<ECGuideTaskCustomerListModel>(
+                    dataList().append(std::make_shared<ECGuideTaskCustomerListModel>(
                         ECGuideTaskCustomerListModel::fromJson(row.toObject())));
             }
-            if (completeBlock)
-                completeBlock(!gtcFlag(data.value(QStringLiteral("isFinished"))));
+            return !gtcFlag(data.value(QStringLiteral("isFinished")));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }
 
 void ECGuideTaskCustomerListViewModel::queryRevisitMethodsWithCompletion(

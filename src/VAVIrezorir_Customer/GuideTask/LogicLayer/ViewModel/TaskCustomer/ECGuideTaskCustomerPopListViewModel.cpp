@@ -1,11 +1,10 @@
 #include "ECGuideTaskCustomerPopListViewModel.h"
 
-#include "ECService.h"
+#include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPointer>
 
 ECGuideTaskCustomerPopListViewModel::ECGuideTaskCustomerPopListViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -14,45 +13,27 @@ ECGuideTaskCustomerPopListViewModel::ECGuideTaskCustomerPopListViewModel(QObject
 
 std::shared_ptr<ECGuideTaskCustomerPopListModel> ECGuideTaskCustomerPopListViewModel::rowAt(qsizetype index) const
 {
-    if (index < 0 || index >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECGuideTaskCustomerPopListModel>(dataList().at(index));
+    return ECPagedListSupport::rowAt<ECGuideTaskCustomerPopListModel>(*this, index);
 }
 
 void ECGuideTaskCustomerPopListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("customerWid"), customerWid}});
-    const quint64 generation = ++m_generation;
-    QPointer<ECGuideTaskCustomerPopListViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        kRelatedTasksApi, requestVCName(), params,
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (!response.data.isObject()) {
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            const QJsonObject data = response.data.toObject();
+    ECPagedListSupport::postWithLumexorUrl(
+        this, m_generation, kRelatedTasksApi, params,
+        [this, isHeader](const QJsonObject &data) {
             auto rows = QNModelMapper::mapList<ECGuideTaskCustomerPopListModel>(data.value(QStringLiteral("pageList")).toArray());
             if (!rows.isEmpty())
                 rows.last().isHideUnderLine = true;
             if (isHeader)
-                self->dataList().clear();
+                dataList().clear();
             for (const auto &row : rows)
-                self->dataList().append(std::make_shared<ECGuideTaskCustomerPopListModel>(row));
+                dataList().append(std::make_shared<ECGuideTaskCustomerPopListModel>(row));
             QVariant total(qint64(0));
             QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<qint64>(), total);
-            self->totalCount = total.toLongLong();
-            if (completeBlock)
-                completeBlock(self->dataList().size() < self->totalCount);
+            totalCount = total.toLongLong();
+            return dataList().size() < totalCount;
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }

@@ -1,10 +1,9 @@
 #include "ECMyCustomerDetailDistributionViewModel.h"
 
-#include "ECService.h"
+#include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 ECMyCustomerDetailDistributionViewModel::ECMyCustomerDetailDistributionViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -16,38 +15,21 @@ void ECMyCustomerDetailDistributionViewModel::loadDatas(bool isHeader, CompleteB
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryWid"), queryWid);
-    const quint64 generation = ++m_generation;
-    QPointer<ECMyCustomerDetailDistributionViewModel> self(this);
-    ECService::postWithUrl(
-        kTuikeInfoPath, requestVCName(), params,
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (!response.data.isObject()) {
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            const auto data = QNModelMapper::map<ECMyCustomerDetailDistributionDataModel>(response.data.toObject());
+    ECPagedListSupport::postWithUrl(
+        this, m_generation, kTuikeInfoPath, params,
+        [this, isHeader](const QJsonObject &data) {
+            const auto page = QNModelMapper::map<ECMyCustomerDetailDistributionDataModel>(data);
             if (isHeader)
-                self->dataList().clear();
-            for (const auto &group : data.tuikeInfo)
-                self->dataList().append(std::make_shared<ECMyCustomerDetailDistributionTuikeInfoModel>(group));
-            if (completeBlock)
-                completeBlock(false);
+                dataList().clear();
+            for (const auto &group : page.tuikeInfo)
+                dataList().append(std::make_shared<ECMyCustomerDetailDistributionTuikeInfoModel>(group));
+            return false;
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }
 
 std::shared_ptr<ECMyCustomerDetailDistributionTuikeInfoModel>
 ECMyCustomerDetailDistributionViewModel::groupAt(qsizetype section) const
 {
-    if (section < 0 || section >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECMyCustomerDetailDistributionTuikeInfoModel>(dataList().at(section));
+    return ECPagedListSupport::rowAt<ECMyCustomerDetailDistributionTuikeInfoModel>(*this, section);
 }

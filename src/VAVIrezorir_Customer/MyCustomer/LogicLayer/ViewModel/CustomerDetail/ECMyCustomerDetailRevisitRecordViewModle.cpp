@@ -1,10 +1,9 @@
 #include "ECMyCustomerDetailRevisitRecordViewModle.h"
 
-#include "ECService.h"
+#include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 ECMyCustomerDetailRevisitRecordViewModle::ECMyCustomerDetailRevisitRecordViewModle(QObject *parent)
     : QNBaseViewModel(parent)
@@ -16,41 +15,23 @@ void ECMyCustomerDetailRevisitRecordViewModle::loadDatas(bool isHeader, Complete
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryWid"), queryWid);
-    const quint64 generation = ++m_generation;
-    QPointer<ECMyCustomerDetailRevisitRecordViewModle> self(this);
-    ECService::postWithLumexorUrl(
-        kVisitRecordApi, requestVCName(), params,
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (!response.data.isObject()) {
-                // A success without its page changes nothing shown.
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            const auto data = QNModelMapper::map<ECMyCustomerDetailRevisitRecordDataModel>(response.data.toObject());
+    // A success without its page changes nothing shown.
+    ECPagedListSupport::postWithLumexorUrl(
+        this, m_generation, kVisitRecordApi, params,
+        [this, isHeader](const QJsonObject &data) {
+            const auto page = QNModelMapper::map<ECMyCustomerDetailRevisitRecordDataModel>(data);
             if (isHeader)
-                self->dataList().clear();
-            for (const auto &record : data.pageList)
-                self->dataList().append(std::make_shared<ECMyCustomerDetailRevisitRecordModel>(record));
+                dataList().clear();
+            for (const auto &record : page.pageList)
+                dataList().append(std::make_shared<ECMyCustomerDetailRevisitRecordModel>(record));
             // A page that brings nothing ends the paging, whatever the count promises: the next
             // page would bring nothing either, and the list would offer more for ever.
-            const bool more = !data.pageList.isEmpty() && self->dataList().size() < data.totalCount;
-            if (completeBlock)
-                completeBlock(more);
+            return !page.pageList.isEmpty() && dataList().size() < page.totalCount;
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }
 
 std::shared_ptr<ECMyCustomerDetailRevisitRecordModel> ECMyCustomerDetailRevisitRecordViewModle::recordAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECMyCustomerDetailRevisitRecordModel>(dataList().at(row));
+    return ECPagedListSupport::rowAt<ECMyCustomerDetailRevisitRecordModel>(*this, row);
 }

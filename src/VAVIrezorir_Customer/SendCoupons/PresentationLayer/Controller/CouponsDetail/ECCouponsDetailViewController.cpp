@@ -1,12 +1,10 @@
 #include "ECCouponsDetailViewController.h"
 
+#include "ECCouponsSheetSupport.h"
 #include "ECNewCommonCell.h"
 #include "ECSendCouponsPageStyle.h"
-#include "QNButton.h"
-#include "QNCommonTool.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNormalMinCell.h"
-#include "QNPresenPushPopManage.h"
 #include "QNRichTextLabel.h"
 #include "QNScreen.h"
 
@@ -107,13 +105,7 @@ void ECCouponsDetailViewController::viewDidLoad()
 void ECCouponsDetailViewController::show()
 {
     viewDidLoad();
-    QWidget *root = QNCommonTool::rootViewController();
-    if (!root || m_navigation)
-        return;
-    auto *navigation = new QNNavigationViewController(this);
-    m_navigation = navigation;
-    auto *manage = new QNPresenPushPopManage(navigation);
-    manage->presentViewController(root, navigation, true, {}, false);
+    ECCouponsSheetSupport::present(this, m_navigation);
 }
 
 void ECCouponsDetailViewController::dismissSelf()
@@ -121,13 +113,7 @@ void ECCouponsDetailViewController::dismissSelf()
     if (m_closing)
         return;
     m_closing = true;
-    if (QNNavigationViewController *navigation = m_navigation) {
-        navigation->hide();
-        navigation->deleteLater();
-    } else {
-        hide();
-        deleteLater();
-    }
+    ECCouponsSheetSupport::close(this, m_navigation);
 }
 
 void ECCouponsDetailViewController::showEvent(QShowEvent *event)
@@ -217,28 +203,14 @@ double ECCouponsDetailViewController::tableViewHeightForHeaderInSection(QNTableV
 
 QWidget *ECCouponsDetailViewController::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
-    const int width = m_tableView ? m_tableView->viewport()->width() : int(QNScreen::mainScreenWidth());
-    auto *header = new QWidget;
-    header->setAutoFillBackground(true);
-    setBackground(header, hex(kWhiteHex));
-    header->resize(width, kHeaderHeight);
     const QNCommonCellModelPtr first = m_dataList.value(section).value(0);
-    auto *title = new QLabel(first ? first->value : QString(), header);
-    title->setObjectName(QStringLiteral("couponsDetailSectionTitle"));
-    title->setTextFormat(Qt::PlainText);
-    title->setFont(couponFont(15, true));
-    setTextColor(title, hex(kTitleHex));
-    title->setGeometry(15, (kHeaderHeight - 20) / 2, width - 80, 20);
-    auto *close = new QNButton(header);
-    close->setObjectName(QStringLiteral("couponsDetailClose"));
-    close->setImage(QNImageAsset::imageNamed(kPictureClose, QSize(kCloseSize, kCloseSize)));
-    close->setGeometry(width - 15 - kCloseSize, (kHeaderHeight - kCloseSize) / 2, kCloseSize, kCloseSize);
     QPointer<ECCouponsDetailViewController> self(this);
-    connect(close, &QNButton::clicked, this, [self] {
-        if (self)
-            self->dismissSelf();
-    });
-    return header;
+    return ECCouponsSheetSupport::header(this, m_tableView, first ? first->value : QString(),
+                                         QStringLiteral("couponsDetailSectionTitle"), QStringLiteral("couponsDetailClose"),
+                                         [self] {
+                                             if (self)
+                                                 self->dismissSelf();
+                                         });
 }
 
 void ECCouponsDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
