@@ -407,9 +407,13 @@ private slots:
         QTRY_COMPARE(m_stage.gateway()->count(kFinishRoute), 2);
         QTRY_VERIFY(statusCell(page) && statusCell(page)->statusLabel()->text() == QStringLiteral("充值成功"));
         QVERIFY(nav()->navigationBar()->rightItem());
-        const QList<QNCommonCellModelPtr> rows = page->viewModel()->rows();
-        QCOMPARE(rows.value(0)->key(), QStringLiteral("订单编号"));
-        QCOMPARE(rows.value(3)->value, QStringLiteral("已支付"));
+        // The second finish answer redraws the rows once it is in, after the request was seen.
+        const auto paymentRow = [page] {
+            const QNCommonCellModelPtr row = page->viewModel()->rows().value(3);
+            return row ? row->value : QString();
+        };
+        QTRY_COMPARE(paymentRow(), QStringLiteral("已支付"));
+        QCOMPARE(page->viewModel()->rows().value(0)->key(), QStringLiteral("订单编号"));
     }
 
     // Failed: no finish info asked, the reason in section 2 beside the rows handed in; the back
