@@ -46,17 +46,8 @@ QList<QPointer<ECGuideTaskListCell>> &gtcStartedRows()
     return rows;
 }
 
-// The row draws its own backgrounds: a style sheet on a row makes every widget inside it go
-// through the style-sheet style, and then each text colour, enabling and refill of a reused row
-// re-polishes the whole row.
-void gtcFill(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
+// The tag and the button draw themselves: a style sheet of their own would be re-applied on
+// every state change of a reused row.
 // The role that holds a label's colour for an ended task.
 constexpr QPalette::ColorRole kGtcEndedRole = QPalette::BrightText;
 
@@ -123,9 +114,11 @@ ECGuideTaskListCell::ECGuideTaskListCell(CellStyle style, const QString &reuseId
 {
     setShowsSeparator(false);
     const QColor page = ECGuideTaskStyle::theme(ECGuideTaskStyle::kPageTheme);
-    gtcFill(this, page);
-    gtcFill(contentView(), page);
-    gtcFill(m_card, Qt::white);
+    // The page around the list paints its background through a style sheet, which reaches every
+    // widget inside: the row's own backgrounds have to be style sheets too, to win over it.
+    ECGuideTaskStyle::paint(this, page);
+    ECGuideTaskStyle::paint(contentView(), page);
+    ECGuideTaskStyle::paint(m_card, Qt::white);
     static_cast<GtcTagPlate *>(m_customerView)->colour = ECGuideTaskStyle::hex(ECGuideTaskStyle::kTagBackground);
     for (QLabel *label : {m_tagLabel, m_titleLabel, m_timeLabel, m_progressTitleLabel, m_progressLabel}) {
         label->setTextFormat(Qt::PlainText);
