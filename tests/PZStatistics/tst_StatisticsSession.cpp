@@ -71,6 +71,9 @@ private Q_SLOTS:
     void init()
     {
         m_gateway.clearBehaviours();
+        // A send the test before held is released above; its handler lets go on its own thread,
+        // and a hold still counted would pass for this test's own.
+        QTRY_COMPARE(m_gateway.heldCount(kUploadRoute), 0);
         m_gateway.clearReceived();
         m_dir = std::make_unique<QTemporaryDir>();
         m_configuration = std::make_shared<StatisticsConfiguration>();
