@@ -46,8 +46,8 @@ QList<QPointer<ECGuideTaskListCell>> &gtcStartedRows()
     return rows;
 }
 
-// The tag and the button draw themselves: a style sheet of their own would be re-applied on
-// every state change of a reused row.
+// The button draws itself: a style sheet of its own would be re-applied on every state change
+// of a reused row.
 // The role that holds a label's colour for an ended task.
 constexpr QPalette::ColorRole kGtcEndedRole = QPalette::BrightText;
 
@@ -58,24 +58,6 @@ void gtcTextColours(QLabel *label, const QColor &running, const QColor &ended)
     palette.setColor(kGtcEndedRole, ended);
     label->setPalette(palette);
 }
-
-// The customer-range tag's rounded plate.
-class GtcTagPlate : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    QColor colour;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawRoundedRect(QRectF(rect()), 3, 3);
-    }
-};
 
 // The row's round button: its colour follows the task's state, its text is white.
 class GtcFinishButton : public QPushButton
@@ -103,7 +85,7 @@ protected:
 ECGuideTaskListCell::ECGuideTaskListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
     , m_card(new QWidget(contentView()))
-    , m_customerView(new GtcTagPlate(m_card))
+    , m_customerView(new QWidget(m_card))
     , m_tagLabel(new QLabel(m_customerView))
     , m_titleLabel(new QLabel(m_card))
     , m_timeLabel(new QLabel(m_card))
@@ -119,10 +101,15 @@ ECGuideTaskListCell::ECGuideTaskListCell(CellStyle style, const QString &reuseId
     ECGuideTaskStyle::paint(this, page);
     ECGuideTaskStyle::paint(contentView(), page);
     ECGuideTaskStyle::paint(m_card, Qt::white);
-    static_cast<GtcTagPlate *>(m_customerView)->colour = ECGuideTaskStyle::hex(ECGuideTaskStyle::kTagBackground);
+    m_customerView->setAttribute(Qt::WA_StyledBackground);
+    m_customerView->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 3px;")
+                                      .arg(ECGuideTaskStyle::hex(ECGuideTaskStyle::kTagBackground).name()));
     for (QLabel *label : {m_tagLabel, m_titleLabel, m_timeLabel, m_progressTitleLabel, m_progressLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Under the row's style sheets a label draws in its palette's colour only with a role of
+        // its own.
+        label->setForegroundRole(QPalette::WindowText);
     }
     m_tagLabel->setFont(ECGuideTaskStyle::font(11));
     m_tagLabel->setAlignment(Qt::AlignCenter);
