@@ -1,5 +1,7 @@
 #include "QNTestSession.h"
 
+#include "QNClock.h"
+
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkTool.h"
 #include "QNNetworkGlobal.h"
@@ -22,11 +24,18 @@ std::unique_ptr<SandboxGateway> QNTestSession::start(const QTemporaryDir &dir)
                                {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), gateway->baseUrl())});
     domains.setCurrentNetworkEnvironment(0);
     QNRequestResponseRefactor::install();
-    QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200,
-                                             double(QDateTime::currentMSecsSinceEpoch()));
+    QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200, double(QNClock::nowMs()));
     PZNetworkTool::saveAESKey(QString::fromLatin1(kClientKey));
     gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", QString::fromLatin1(kClientKey), 7200});
     return gateway;
+}
+
+void QNTestSession::signInAs(SandboxGateway &gateway, const QString &wid)
+{
+    QNNetworkGlobal::sharedInstance().setWid(wid, "tok-1", "salt-1", "refresh-1", 7200, double(QNClock::nowMs()));
+    SandboxGateway::Session session = gateway.session();
+    session.wid = wid;
+    gateway.setSession(session);
 }
 
 void QNTestSession::registerBusiness(const SandboxGateway &gateway, const QString &business, const QString &basePath)

@@ -18,4 +18,6 @@ std::unique_ptr<SandboxGateway> start(const QTemporaryDir &dir);
 // Points `business` at the gateway (plus `basePath`) in every environment, e.g. the account
 // server: registerBusiness(*gateway, "manageapp", "/manageapp").
 void registerBusiness(const SandboxGateway &gateway, const QString &business, const QString &basePath = QString());
+// Signs account `wid` in on both sides with the session's token, as of the app's clock.
+void signInAs(SandboxGateway &gateway, const QString &wid);
 } // namespace QNTestSession

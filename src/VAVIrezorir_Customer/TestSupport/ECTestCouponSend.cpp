@@ -45,11 +45,7 @@ bool startStage(QNPageHarness &harness, QTemporaryDir &dir)
 
 void resetCase(SandboxGateway &gateway)
 {
-    QNNetworkGlobal::sharedInstance().setWid("10006", "tok-1", "salt-1", "refresh-1", 7200,
-                                             double(QDateTime::currentMSecsSinceEpoch()));
-    SandboxGateway::Session session = gateway.session();
-    session.wid = QStringLiteral("10006");
-    gateway.setSession(session);
+    QNTestSession::signInAs(gateway, QStringLiteral("10006"));
     ECTestStore::actAsStore(kCouponSendStoreRights);
     gateway.service<SandboxCustomerBook>().reset();
     gateway.service<SandboxCustomerSends>().reset();

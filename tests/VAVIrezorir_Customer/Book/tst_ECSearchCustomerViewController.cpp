@@ -5,6 +5,7 @@
 // the search area, the list's filter button in the page's bar, and a new result set emptying the
 // choice of the one before.
 
+#include "QNTestSession.h"
 #include "QNTestMain.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "ECQueryMemberViewController.h"
@@ -66,11 +67,7 @@ class tst_ECSearchCustomerViewController : public QObject
     // The account 10006 on both sides, at store 7001 with store-wide customer management.
     void actAsStoreManager()
     {
-        QNNetworkGlobal::sharedInstance().setWid("10006", "tok-1", "salt-1", "refresh-1", 7200,
-                                                 double(QDateTime::currentMSecsSinceEpoch()));
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
+        QNTestSession::signInAs(*gateway(), QStringLiteral("10006"));
         ECTestStore::actAsStore(kSearchPageStoreRights);
     }
 

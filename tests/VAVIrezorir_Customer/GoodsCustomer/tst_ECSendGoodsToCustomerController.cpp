@@ -98,11 +98,7 @@ class tst_ECSendGoodsToCustomerController : public QObject
     // The account 10006 on both sides, as the shopping guide of store 7002.
     void actAsGuide()
     {
-        QNNetworkGlobal::sharedInstance().setWid("10006", "tok-1", "salt-1", "refresh-1", 7200,
-                                                 double(QDateTime::currentMSecsSinceEpoch()));
-        SandboxGateway::Session session = gateway()->session();
-        session.wid = QStringLiteral("10006");
-        gateway()->setSession(session);
+        QNTestSession::signInAs(*gateway(), QStringLiteral("10006"));
         ECTestStore::actAsStoreOf(QStringLiteral("7002"), kSendPageGuideRights);
     }
 

@@ -67,11 +67,7 @@ private slots:
     void init()
     {
         // The shopping guide 10006 in the guide's store 7002, on both sides.
-        QNNetworkGlobal::sharedInstance().setWid("10006", "tok-1", "salt-1", "refresh-1", 7200,
-                                                 double(QDateTime::currentMSecsSinceEpoch()));
-        SandboxGateway::Session session = m_gateway->session();
-        session.wid = QStringLiteral("10006");
-        m_gateway->setSession(session);
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10006"));
         ECTestStore::actAsStoreOf(QStringLiteral("7002"));
         m_gateway->clearReceived();
         m_gateway->clearFixtures();
