@@ -75,12 +75,12 @@ QString randomText(int length, const char *alphabet, int alphabetSize)
     return text;
 }
 
-QString randomHex(int length)
+QString accountRandomHex(int length)
 {
     return randomText(length, "0123456789abcdef", 16);
 }
 
-QString md5Hex(const QByteArray &data)
+QString accountMd5Hex(const QByteArray &data)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
@@ -312,9 +312,9 @@ SandboxAccountServer::Outcome SandboxAccountServer::Private::signIn(Account &acc
 {
     SandboxGateway::Session session;
     session.wid = account.wid;
-    session.token = randomHex(32);
-    session.signSalt = randomHex(16);
-    session.refreshToken = randomHex(32);
+    session.token = accountRandomHex(32);
+    session.signSalt = accountRandomHex(16);
+    session.refreshToken = accountRandomHex(32);
     session.aesKey = clientKey;
 
     QJsonObject record = account.extra;
@@ -360,7 +360,7 @@ QJsonObject SandboxAccountServer::Private::getCodeKey(const QJsonObject &param)
     const QString key = param.value(QStringLiteral("key")).toString();
     if (key.isEmpty())
         return failure(MissingFieldCode, QStringLiteral("参数错误"));
-    const QString codeKey = randomHex(16);
+    const QString codeKey = accountRandomHex(16);
     codeKeys.insert(key, codeKey);
     return success(QJsonObject{{QStringLiteral("codeKey"), codeKey}});
 }
@@ -382,7 +382,7 @@ QJsonObject SandboxAccountServer::Private::getPhoneCode(const QJsonObject &param
     code.phone = phone;
     code.regionCode = regionCode;
     code.type = param.value(QStringLiteral("type")).toInteger();
-    const QString msgId = randomHex(24);
+    const QString msgId = accountRandomHex(24);
     codes.insert(msgId, code);
     codeOrder.append(msgId);
     if (codeOrder.size() > MaxCodes)
@@ -625,7 +625,7 @@ QString SandboxAccountServer::checkCode(const QString &phone, const QString &reg
     QString combined = phone + regionCode + codeKey + timestamp;
     std::sort(combined.begin(), combined.end(), [](QChar a, QChar b) { return a.unicode() < b.unicode(); });
     const QByteArray salt = QByteArray(QNBuildSettings::QNSmsCheckCodeSalt);
-    return md5Hex(salt + combined.toUtf8() + salt);
+    return accountMd5Hex(salt + combined.toUtf8() + salt);
 }
 
 // Key pairs and SMS codes are not kept: a client asks for new ones with each sign-in.

@@ -21,6 +21,7 @@
 #include "VAVIrezorir_OtherModule.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorir_CustomerModule.h"
+#include "VAVIrezorir_MarketModule.h"
 #include "VAVIrezorir_GoodsModule.h"
 #include "VAVIrezorir_TransactionModule.h"
 #include "VAVIrezorirModule.h"
@@ -73,6 +74,7 @@ void QNAppLaunch::registerModules()
     VAVIrezorir_TransactionModule::registerModule();
     VAVIrezorir_GoodsModule::registerModule();
     VAVIrezorir_CustomerModule::registerModule();
+    VAVIrezorir_MarketModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
 }

@@ -1,0 +1,41 @@
+#pragma once
+// The marketing module's face to the mediator (target name "VAVIrezorir_Market"). The page
+// actions push one page by class name from the page given as "superController" (nothing happens
+// without one), handing on the whole dictionary, a copy with "displayType" 0 (the coupon editor
+// always opens in create mode) or nothing (the activity centre takes no parameters). The others
+// check a coupon code before its confirmation page, and run or dismiss the workbench's activity
+// entry.
+//
+// Only "verifyCouponPageVC", "CouponsManage" and "ActivityCenter" may be named by configuration
+// (the workbench's entry table); every other action, and so every block a dictionary carries
+// ("showReslutCallBack"), comes from the app's own callers.
+// Keeps no state of its own; a new object per call. GUI thread.
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+class Target_VAVIrezorir_Market : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Target_VAVIrezorir_Market() = default;
+
+    // The names the workbench's configuration may call (registered as outside actions).
+    static QStringList configurationActions();
+
+    Q_INVOKABLE void Action_verifyCouponPageVC(const QVariantMap &params);
+    Q_INVOKABLE void Action_VerificationDiscountsManual(const QVariantMap &params);
+    // Checks "code" with the server, then pushes the confirmation page with its rows; a refused
+    // code is shown in a one-button alert, after which "showReslutCallBack" gets false.
+    Q_INVOKABLE void Action_CouponVerificationDetail(const QVariantMap &params);
+    Q_INVOKABLE void Action_CouponsManage(const QVariantMap &params);
+    Q_INVOKABLE void Action_CreatCoupons(const QVariantMap &params);
+    Q_INVOKABLE void Action_ActivityCenter(const QVariantMap &params);
+    // "showActivity" and "fromCommon" as flags (absent: false).
+    Q_INVOKABLE void Action_GetRankingListActiveStatus(const QVariantMap &params);
+    Q_INVOKABLE void Action_DismissActivityEntry(const QVariantMap &params);
+
+    // Calls the dictionary's "showReslutCallBack", when it has one, with false.
+    static void showReslutCallBackAction(const QVariantMap &params);
+};

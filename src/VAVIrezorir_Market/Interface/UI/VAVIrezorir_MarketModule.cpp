@@ -1,0 +1,15 @@
+#include "VAVIrezorir_MarketModule.h"
+
+#include "CTMediator.h"
+#include "QNClassRegistry.h"
+#include "Target_VAVIrezorir_Market.h"
+
+void VAVIrezorir_MarketModule::registerModule()
+{
+    [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+    registry.registerClass<Target_VAVIrezorir_Market>();
+    // The workbench's entry table names these actions; nothing else of the target may be started
+    // from configuration.
+    for (const QString &action : Target_VAVIrezorir_Market::configurationActions())
+        CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Market"), action);
+}
