@@ -6,7 +6,13 @@ set(ENV{LC_ALL} C)
 set(ENV{LANG} C)
 file(READ "${CASE_DIR}/expect.txt" _expect)
 string(STRIP "${_expect}" _expect)
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${CASE_DIR}" -B "${WORK_DIR}" -G Ninja
+# The suite's own compiler (clang builds these Qt-heavy cases in about half the time of the
+# system's default).
+set(_compiler)
+if(CXX)
+  set(_compiler "-DCMAKE_CXX_COMPILER=${CXX}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${CASE_DIR}" -B "${WORK_DIR}" -G Ninja ${_compiler}
   RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 if(_rc EQUAL 0 AND BUILD)
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}"
