@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-namespace S = ECCouponsPageStyle;
+namespace cpStyle = ECCouponsPageStyle;
 constexpr int kSelectTimeMargin = 15;
 constexpr int kSelectTimeBoxesHeight = 84;
 constexpr int kSelectTimeBoxHeight = 76; // the boxes sit above the mark's pointer
@@ -36,9 +36,9 @@ QPushButton *selectTimeBox(const char *name, const QString &caption, QLabel **ca
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(6);
     *captionLabel = new QLabel(caption, box);
-    (*captionLabel)->setFont(S::systemFont(13));
+    (*captionLabel)->setFont(cpStyle::systemFont(13));
     *dateLabel = new QLabel(box);
-    (*dateLabel)->setFont(S::systemFont(16, true));
+    (*dateLabel)->setFont(cpStyle::systemFont(16, true));
     for (QLabel *label : {*captionLabel, *dateLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
@@ -115,10 +115,10 @@ void ECSelectTimeViewController::applyStartLook()
 {
     if (!m_startDateLabel)
         return;
-    const QColor caption = S::hex(m_editCoupons ? S::kLockedTextHex : S::kCaptionHex);
-    const QColor date = S::hex(m_editCoupons ? S::kLockedTextHex : S::kEditableTextHex);
-    S::setTextColor(m_startTipsLabel, caption);
-    S::setTextColor(m_startDateLabel, date);
+    const QColor caption = cpStyle::hex(m_editCoupons ? cpStyle::kLockedTextHex : cpStyle::kCaptionHex);
+    const QColor date = cpStyle::hex(m_editCoupons ? cpStyle::kLockedTextHex : cpStyle::kEditableTextHex);
+    cpStyle::setTextColor(m_startTipsLabel, caption);
+    cpStyle::setTextColor(m_startDateLabel, date);
 }
 
 void ECSelectTimeViewController::setSelectBtnStyle(bool start)
@@ -164,7 +164,7 @@ void ECSelectTimeViewController::viewDidLoad()
     QNBaseViewController::viewDidLoad();
     QNBarButtonItem *done = setNavRightTitle(QStringLiteral("完成"));
     m_doneButton = qobject_cast<QAbstractButton *>(done->customView());
-    QNStylePalette::setBackground(this, S::hex(S::kPageBackgroundHex));
+    QNStylePalette::setBackground(this, cpStyle::hex(cpStyle::kPageBackgroundHex));
     createUI();
 }
 
@@ -181,8 +181,8 @@ void ECSelectTimeViewController::createUI()
     m_rightBgView = selectTimeBox("selectTimeEndBox", QStringLiteral("结束时间"), &caption, &date, this);
     m_expireLabel = caption;
     m_expireDateLabel = date;
-    S::setTextColor(m_expireLabel, S::hex(S::kCaptionHex));
-    S::setTextColor(m_expireDateLabel, S::hex(S::kEditableTextHex));
+    cpStyle::setTextColor(m_expireLabel, cpStyle::hex(cpStyle::kCaptionHex));
+    cpStyle::setTextColor(m_expireDateLabel, cpStyle::hex(cpStyle::kEditableTextHex));
     connect(m_leftBgView, &QPushButton::clicked, this, [this] { onClickLeftViewAction(); });
     connect(m_rightBgView, &QPushButton::clicked, this, [this] { onClickRightViewAction(); });
 

@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 
 namespace {
-namespace S = ECCouponsPageStyle;
+namespace cpStyle = ECCouponsPageStyle;
 
 QImage selectTimeStylePlain(const QColor &color)
 {
@@ -23,7 +23,7 @@ ECSelectTimeStyleView::ECSelectTimeStyleView(QWidget *parent)
 {
     setObjectName(QStringLiteral("selectTimeStyleView"));
     setFixedHeight(104);
-    QNStylePalette::setBackground(this, S::hex(S::kDialogBoxHex));
+    QNStylePalette::setBackground(this, cpStyle::hex(cpStyle::kDialogBoxHex));
     setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 40);
@@ -36,7 +36,7 @@ ECSelectTimeStyleView::ECSelectTimeStyleView(QWidget *parent)
     m_timeRightBtn->setTitle(QStringLiteral("领取后"));
     for (QNButton *button : {m_timeLeftBtn.data(), m_timeRightBtn.data()}) {
         button->setFixedHeight(44);
-        button->setTitleFont(S::systemFont(15));
+        button->setTitleFont(cpStyle::systemFont(15));
         layout->addWidget(button);
     }
     connect(m_timeLeftBtn, &QAbstractButton::clicked, this, [this] { choose(1); });
@@ -51,9 +51,9 @@ void ECSelectTimeStyleView::setSelectIndex(qint64 selectIndex)
     for (QNButton *button : {m_timeLeftBtn.data(), m_timeRightBtn.data()}) {
         const bool chosen = (button == m_timeLeftBtn && selectIndex == 1) || (button == m_timeRightBtn && selectIndex == 2);
         // The chosen style carries the selection mark beside its title, on the accent colour.
-        button->setBackgroundImage(selectTimeStylePlain(S::hex(chosen ? S::kCursorHex : S::kUnchosenButtonHex)));
+        button->setBackgroundImage(selectTimeStylePlain(cpStyle::hex(chosen ? cpStyle::kCursorHex : cpStyle::kUnchosenButtonHex)));
         button->setImage(chosen ? mark : QImage());
-        button->setTitleColor(S::hex(chosen ? S::kBrightTextHex : S::kEditableTextHex));
+        button->setTitleColor(cpStyle::hex(chosen ? cpStyle::kBrightTextHex : cpStyle::kEditableTextHex));
         button->setSelected(chosen);
         button->update();
     }
