@@ -1,5 +1,6 @@
 #include "ECUpdateCouponsViewController.h"
 
+#include "ECCouponsInputViewController.h"
 #include "ECEditGateTextField.h"
 #include "ECUpdateCouponsDescView.h"
 #include "ECUpdateCouponsInventoryView.h"
@@ -294,6 +295,35 @@ void ECUpdateCouponsViewController::onClickSelectTimeSectionAction() {}
 
 void ECUpdateCouponsViewController::onClickSelectTimeActionStartDate(bool) {}
 
-void ECUpdateCouponsViewController::onClickUseInfoBtnAction() {}
+void ECUpdateCouponsViewController::openTextInput(const QString &title, int maxLength, const QString &text,
+                                                  std::function<void(const QString &)> done)
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav)
+        return;
+    auto *input = new ECCouponsInputViewController;
+    input->setTitle(title);
+    input->setMaxLength(maxLength);
+    input->setPlaceHolder(QStringLiteral("请输入内容，非必填，用于主播区分券"));
+    input->setInputText(text);
+    input->onClickDoneBlock = std::move(done);
+    nav->pushViewController(input, true);
+}
 
-void ECUpdateCouponsViewController::onClickDescBtnAction() {}
+void ECUpdateCouponsViewController::onClickUseInfoBtnAction()
+{
+    QPointer<ECUpdateCouponsViewController> self(this);
+    openTextInput(QStringLiteral("添加使用须知"), 150, getCurrentUseInfo(), [self](const QString &text) {
+        if (self)
+            self->editModel()->useNotice = text;
+    });
+}
+
+void ECUpdateCouponsViewController::onClickDescBtnAction()
+{
+    QPointer<ECUpdateCouponsViewController> self(this);
+    openTextInput(QStringLiteral("添加券描述"), 15, editModel()->couponDesc, [self](const QString &text) {
+        if (self)
+            self->editModel()->couponDesc = text;
+    });
+}

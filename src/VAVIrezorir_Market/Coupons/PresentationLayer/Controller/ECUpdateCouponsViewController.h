@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-class ECUpdateCouponsDescView;
-class ECUpdateCouponsInventoryView;
-class ECUpdateCouponsNameView;
-class ECUpdateCouponsTimeView;
+#include "ECUpdateCouponsDescView.h"
+#include "ECUpdateCouponsInventoryView.h"
+#include "ECUpdateCouponsNameView.h"
+#include "ECUpdateCouponsTimeView.h"
 class ECUpdateCouponsViewModel;
 #include "QNBarButtonItem.h"
 
@@ -76,6 +76,8 @@ private:
     void setViewInitParams();
     void updateDoneItem();
     QString formTitle() const;
+    void openTextInput(const QString &title, int maxLength, const QString &text,
+                       std::function<void(const QString &)> done);
 
     qint64 m_displayType = 0;
     qint64 m_cardTemplateId = 0;
