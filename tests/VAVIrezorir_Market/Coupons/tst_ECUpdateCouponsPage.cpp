@@ -7,7 +7,11 @@
 
 #include "CTMediator.h"
 #include "ECCouponsManagePageListModel.h"
+#include "ECCouponsInputTextView.h"
+#include "ECCouponsInputViewController.h"
 #include "ECEditGateTextField.h"
+#include "ECPlaceholderTextView.h"
+#include "ECUpdateCouponsDescView.h"
 #include "ECService.h"
 #include "ECTestStore.h"
 #include "ECUpdateCouponsInventoryView.h"
@@ -339,8 +343,22 @@ private slots:
         QVERIFY(QNUserInput::whyUnreachable(page->timeView()->timeRightBtn()).isEmpty());
         QVERIFY(!QNUserInput::whyUnreachable(page->timeView()->timeSectionArrowBtn()).isEmpty());
 
+        // The description through its text page, open in edit mode too.
+        QN_TAP(page->descView()->descBtn());
+        ECCouponsInputViewController *input = nullptr;
+        QTRY_VERIFY(settled() && (input = qobject_cast<ECCouponsInputViewController *>(nav()->topViewController())));
+        QCOMPARE(input->title(), QStringLiteral("添加券描述"));
+        QCOMPARE(input->maxLength(), std::optional<int>(15));
+        QN_TYPE(input->textView()->textView(), QStringLiteral("老客专享"));
+        QN_TAP(input->doneButton());
+        QTRY_VERIFY(settled() && nav()->topViewController() == page);
+
         bool handedEdit = false;
-        page->onUpdateCouponsSuccess = [&](bool isEdit, const ECCouponsManagePageListModelPtr &) { handedEdit = isEdit; };
+        ECCouponsManagePageListModelPtr handed;
+        page->onUpdateCouponsSuccess = [&](bool isEdit, const ECCouponsManagePageListModelPtr &record) {
+            handedEdit = isEdit;
+            handed = record;
+        };
         QN_TAP(done);
         QVERIFY(popped(page));
         QVERIFY(handedEdit);
@@ -355,6 +373,12 @@ private slots:
             QCOMPARE(sent.value(zero).toInteger(), 0);
         QVERIFY(!sent.contains("name"));
         QVERIFY(!sent.contains("cashTicketAmt"));
+        QCOMPARE(sent.value("couponDesc").toString(), QStringLiteral("老客专享"));
+        QCOMPARE(handed->couponDesc, QStringLiteral("老客专享"));
+        const QJsonObject saved = *gateway().service<SandboxMerchantCoupons>().coupon(kUcpStore, kUcpFixedCoupon);
+        QCOMPARE(saved.value("couponDesc").toString(), QStringLiteral("老客专享"));
+        QCOMPARE(saved.value("name").toString(), coupon.value("name").toString());
+        QCOMPARE(saved.value("version").toInteger(), coupon.value("version").toInteger() + 1);
     }
 
     // A coupon changed meanwhile: the server's refusal is shown, the page stays and may send again.
