@@ -11,6 +11,9 @@
 #include "ECCouponsInputViewController.h"
 #include "ECEditGateTextField.h"
 #include "ECPlaceholderTextView.h"
+#include "ECSelectTimeStyleView.h"
+#include "ECSelectTimeStyleViewController.h"
+#include "ECSelectTimeViewController.h"
 #include "ECUpdateCouponsDescView.h"
 #include "ECService.h"
 #include "ECTestStore.h"
@@ -22,6 +25,7 @@
 #include "PZAnimationClock.h"
 #include "QNBarButtonItem.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -30,10 +34,13 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
+#include "SandboxJsonText.h"
 #include "SandboxMerchantCoupons.h"
 #include "VAVIrezorir_MarketModule.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +229,54 @@ private slots:
         QCOMPARE(sent.value("useNotice").toString(), QStringLiteral("满0元可用"));
     }
 
+    // The style sheet switches to days after receipt and back; a date page opened from the
+    // start date hands its dates back into the record and the section.
+    void validityPickers()
+    {
+        ECUpdateCouponsViewController *page = open({{"displayType", 0}});
+        QVERIFY(page);
+        ECUpdateCouponsTimeView *time = page->timeView();
+        const auto pickStyle = [&](bool afterReceipt) {
+            if (!QNTestInput::tap(time->timeSectionArrowBtn()))
+                return false;
+            ECSelectTimeStyleViewController *sheet = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    sheet = m_stage.window()->findChild<ECSelectTimeStyleViewController *>();
+                    return sheet && sheet->isPresented();
+                }))
+                return false;
+            QWidget *button = afterReceipt ? static_cast<QWidget *>(sheet->styleView()->timeRightBtn())
+                                           : static_cast<QWidget *>(sheet->styleView()->timeLeftBtn());
+            return QNTestInput::settle(button) && QNTestInput::tap(button)
+                   && QTest::qWaitFor([&] { return !m_stage.window()->findChild<ECSelectTimeStyleViewController *>(); });
+        };
+        QVERIFY(pickStyle(true));
+        QCOMPARE(page->expireDateType(), 2);
+        QCOMPARE(page->editModel()->expireDateType, 2);
+        QVERIFY(time->timeLeftDayTF()->isVisible());
+        QCOMPARE(time->timeTitleLabel()->text(), QStringLiteral("领取后"));
+        QVERIFY(pickStyle(false));
+        QCOMPARE(page->expireDateType(), 1);
+        QVERIFY(time->timeLeftDateLabel()->isVisible());
+
+        QN_TAP(time->timeLeftBtn());
+        ECSelectTimeViewController *dates = nullptr;
+        QTRY_VERIFY(settled() && (dates = qobject_cast<ECSelectTimeViewController *>(nav()->topViewController())));
+        QVERIFY(dates->isSelectStartDate());
+        QVERIFY(!dates->isEditCoupons());
+        QCOMPARE(dates->windowTitle(), QStringLiteral("创建优惠券"));
+        QCOMPARE(qint64(dates->startTimeStamp()), qint64(ECUpdateCouponsViewModel::currentStartTimeStamp()));
+        QCOMPARE(qint64(dates->expireTimeStamp()), qint64(ECUpdateCouponsViewModel::currentExpireTimeStamp()));
+        const qint64 end = qint64(ECUpdateCouponsViewModel::currentExpireTimeStamp()) + 9 * 86400000LL;
+        dates->setExpireTimeStamp(double(end)); // the wheel's pick of the end, nine days on
+        QN_TAP(dates->doneButton());
+        QTRY_VERIFY(settled() && nav()->topViewController() == page);
+        QCOMPARE(page->editModel()->expireDate, end);
+        QCOMPARE(page->editModel()->startDate, qint64(ECUpdateCouponsViewModel::currentStartTimeStamp()));
+        QCOMPARE(time->timeRightDateLabel()->text(),
+                 QDateTime::fromMSecsSinceEpoch(end).toString(QStringLiteral("yyyy年MM月dd日")));
+    }
+
     // The first failing check as a type-2 toast; nothing sent, the page stays.
     void checks_data()
     {
@@ -379,6 +434,38 @@ private slots:
         QCOMPARE(saved.value("couponDesc").toString(), QStringLiteral("老客专享"));
         QCOMPARE(saved.value("name").toString(), coupon.value("name").toString());
         QCOMPARE(saved.value("version").toInteger(), coupon.value("version").toInteger() + 1);
+    }
+
+    // A detail that does not come: "完成" stays off, so no update can write an empty record
+    // over the coupon; a malformed answer says so.
+    void failedDetailKeepsDoneOff_data()
+    {
+        QTest::addColumn<bool>("malformed");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("unknown coupon") << false << "";
+        QTest::newRow("malformed answer") << true << "优惠券信息读取失败，请稍后重试";
+    }
+    void failedDetailKeepsDoneOff()
+    {
+        QFETCH(bool, malformed);
+        QFETCH(QString, toast);
+        if (malformed)
+            gateway().setFixture(kUcpDetail, SandboxJsonText::success(QJsonArray{1, 2}));
+        ECUpdateCouponsViewController *page =
+            open({{"displayType", 1}, {"cardTemplateId", malformed ? kUcpFixedCoupon : qint64(69999)}});
+        QVERIFY(page);
+        QTRY_COMPARE(gateway().count(kUcpDetail), 1);
+        QTRY_VERIFY(QNTestTransfers::running() == 0 && !page->isLoadingShown());
+        if (malformed)
+            QVERIFY(QNTestToast::appears(toast));
+        else
+            QVERIFY(QNTestToast::appears()); // the server's message, shown by the request layer
+        QVERIFY(!page->isDetailLoaded());
+        QVERIFY(!doneButton(page)->isEnabled());
+        QVERIFY(page->nameView()->nameTF()->text().isEmpty());
+        page->onClickNavRightActionsWithIndex(0, doneButton(page));
+        QCOMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(gateway().count(kUcpUpdate), 0);
     }
 
     // A coupon changed meanwhile: the server's refusal is shown, the page stays and may send again.

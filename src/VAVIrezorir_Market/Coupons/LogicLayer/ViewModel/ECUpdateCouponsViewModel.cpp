@@ -56,7 +56,7 @@ void ECUpdateCouponsViewModel::requestAPIUpdateMerchantCoupon(const ECUpdateCoup
 
 void ECUpdateCouponsViewModel::requestAPIQueryMerchantCouponDetail(qint64 cardTemplateId,
                                                                    DetailCompleteBlock completeBlock,
-                                                                   FailBlock errorBlock)
+                                                                   DetailFailBlock errorBlock)
 {
     QPointer<ECUpdateCouponsViewModel> self(this);
     ECService::postWithLumexorUrl(
@@ -69,7 +69,7 @@ void ECUpdateCouponsViewModel::requestAPIQueryMerchantCouponDetail(qint64 cardTe
             // record for the one it edits.
             if (!response.data.isObject()) {
                 if (errorBlock)
-                    errorBlock();
+                    errorBlock(QString::fromUtf8(kMalformedDetailMessage));
                 return;
             }
             const auto record = QNModelMapper::map<ECCouponsManagePageListModel>(response.data.toObject());
@@ -78,7 +78,7 @@ void ECUpdateCouponsViewModel::requestAPIQueryMerchantCouponDetail(qint64 cardTe
         },
         [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
             if (self && errorBlock)
-                errorBlock();
+                errorBlock(QString());
         });
 }
 

@@ -20,6 +20,9 @@ public:
     using SaveCompleteBlock = std::function<void(bool success)>;
     using DetailCompleteBlock = std::function<void(const ECCouponsManagePageListModel &record)>;
     using FailBlock = std::function<void()>;
+    // The message to show; empty when the request layer has shown the server's already.
+    using DetailFailBlock = std::function<void(const QString &message)>;
+    static constexpr const char *kMalformedDetailMessage = "优惠券信息读取失败，请稍后重试";
 
     static constexpr const char *kAddApi = "ZODud.couponsManage.addMerchantCoupon";
     static constexpr const char *kUpdateApi = "ZODud.couponsManage.updateMerchantCoupon";
@@ -36,8 +39,9 @@ public:
                                      FailBlock errorBlock);
     void requestAPIUpdateMerchantCoupon(const ECUpdateCouponsRequestModel &request, SaveCompleteBlock completeBlock,
                                         FailBlock errorBlock);
+    // An answer without a coupon object fails with kMalformedDetailMessage.
     void requestAPIQueryMerchantCouponDetail(qint64 cardTemplateId, DetailCompleteBlock completeBlock,
-                                             FailBlock errorBlock);
+                                             DetailFailBlock errorBlock);
 
     // The first failing create check's text; empty when the input is valid. Empty number
     // fields read 0 (stock, limit) and -1 (day counts).

@@ -2,6 +2,8 @@
 
 #include "ECCouponsInputViewController.h"
 #include "ECEditGateTextField.h"
+#include "ECSelectTimeStyleViewController.h"
+#include "ECSelectTimeViewController.h"
 #include "ECUpdateCouponsDescView.h"
 #include "ECUpdateCouponsInventoryView.h"
 #include "ECUpdateCouponsNameView.h"
@@ -193,12 +195,14 @@ void ECUpdateCouponsViewController::requestAPIQueryMerchantCouponDetail()
                 self->m_timeView->dataFill(record);
             }
         },
-        [self, generation] {
+        [self, generation](const QString &message) {
             if (!self || generation != self->m_detailGeneration)
                 return;
             // The form stays empty and "完成" off: there is no coupon to update.
             self->hideLoading();
             self->m_detailRequestedFor = -1;
+            if (!message.isEmpty())
+                QNSVP::showSVPWithType(2, message, 2.0, true, nullptr);
         });
 }
 
@@ -291,9 +295,46 @@ void ECUpdateCouponsViewController::requestAPIUpdateCoupons()
         viewModel()->requestAPIUpdateMerchantCoupon(request, done, failed);
 }
 
-void ECUpdateCouponsViewController::onClickSelectTimeSectionAction() {}
+void ECUpdateCouponsViewController::onClickSelectTimeSectionAction()
+{
+    auto *picker = new ECSelectTimeStyleViewController;
+    picker->setSelectIndex(m_expireDateType);
+    QPointer<ECUpdateCouponsViewController> self(this);
+    picker->onClickBtnBlock = [self](qint64 style) {
+        if (self)
+            self->setExpireDateType(style);
+    };
+    picker->show();
+}
 
-void ECUpdateCouponsViewController::onClickSelectTimeActionStartDate(bool) {}
+void ECUpdateCouponsViewController::onClickSelectTimeActionStartDate(bool startDate)
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav)
+        return;
+    const ECCouponsManagePageListModelPtr &record = editModel();
+    auto *dates = new ECSelectTimeViewController;
+    dates->setEditCoupons(m_displayType == 1);
+    dates->setSelectStartDate(startDate);
+    dates->setWindowTitle(formTitle());
+    dates->setStartTimeStamp(record->startDate != 0 ? double(record->startDate)
+                                                    : ECUpdateCouponsViewModel::currentStartTimeStamp());
+    dates->setExpireTimeStamp(record->expireDate != 0 ? double(record->expireDate)
+                                                      : ECUpdateCouponsViewModel::currentExpireTimeStamp());
+    QPointer<ECUpdateCouponsViewController> self(this);
+    dates->onClickDoneBlock = [self](const QString &, double startTimeStamp, const QString &, double expireTimeStamp) {
+        if (!self)
+            return;
+        const ECCouponsManagePageListModelPtr &model = self->editModel();
+        // An existing coupon keeps its start.
+        if (self->m_displayType == 0)
+            model->startDate = qint64(startTimeStamp);
+        model->expireDate = qint64(expireTimeStamp);
+        if (self->m_timeView)
+            self->m_timeView->dataFill(*model);
+    };
+    nav->pushViewController(dates, true);
+}
 
 void ECUpdateCouponsViewController::openTextInput(const QString &title, int maxLength, const QString &text,
                                                   std::function<void(const QString &)> done)
