@@ -211,6 +211,22 @@ private slots:
         QCOMPARE(gateway().count(kUcpDetail), 0);
     }
 
+    // The right is the platform's to check: a store without it is refused whatever the app's
+    // own copy of the rights says, and nothing is created.
+    void storeWithoutTheRightIsRefused()
+    {
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"), QStringLiteral("zoDud#work.coupon#new"));
+        ECUpdateCouponsViewController *page = open({{"displayType", 0}});
+        QVERIFY(page);
+        QVERIFY(fill(page, {QStringLiteral("越权券"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("5"),
+                            QStringLiteral("1")}));
+        QN_TAP(doneButton(page));
+        QVERIFY(QNTestToast::appears(QStringLiteral("暂无权限,请联系管理员")));
+        QTRY_VERIFY(!page->tapDoneFlag());
+        QCOMPARE(nav()->topViewController(), page);
+        QVERIFY(!page->viewModel()->addData.cardTemplateId);
+    }
+
     // Days after receipt: the day counts go, the dates stay 0.
     void createAfterReceipt()
     {

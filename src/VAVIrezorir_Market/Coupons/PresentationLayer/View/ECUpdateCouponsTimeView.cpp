@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 constexpr int kMcCouponTimeHeaderHeight = 50;
 constexpr int kMcCouponTimeBodyHeight = 70;
@@ -104,10 +106,9 @@ void ECUpdateCouponsTimeView::loadData()
     m_timeRightDateLabel->clear();
     m_timeLeftDayTF->clear();
     m_timeRightDayTF->clear();
-    const bool editCoupons = m_editCoupons;
-    m_editCoupons = false;
-    const qint64 shown = m_expireDateType;
-    m_expireDateType = 1;
+    // Until the page gives a style and a mode the section shows fixed dates, editable.
+    const bool editCoupons = std::exchange(m_editCoupons, false);
+    const qint64 shown = std::exchange(m_expireDateType, 1);
     applyLook();
     m_editCoupons = editCoupons;
     m_expireDateType = shown;
