@@ -13,7 +13,7 @@
 #include <QTimer>
 
 namespace {
-namespace S = ECCouponsPageStyle;
+namespace cpStyle = ECCouponsPageStyle;
 constexpr int kCouponsInputMargin = 15;
 constexpr int kCouponsInputHeight = 200;
 } // namespace
@@ -64,7 +64,7 @@ void ECCouponsInputViewController::viewDidLoad()
     QNBaseViewController::viewDidLoad();
     QNBarButtonItem *done = setNavRightTitle(QStringLiteral("完成"));
     m_doneButton = qobject_cast<QAbstractButton *>(done->customView());
-    QNStylePalette::setBackground(this, S::hex(S::kPageBackgroundHex));
+    QNStylePalette::setBackground(this, cpStyle::hex(cpStyle::kPageBackgroundHex));
     textView()->setTitle(windowTitle());
     textView()->show();
     placeBox();

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-namespace S = ECCouponsPageStyle;
+namespace cpStyle = ECCouponsPageStyle;
 constexpr int kDeleteCouponsBoxInset = 40;
 constexpr int kDeleteCouponsBoxHeight = 160;
 
@@ -19,11 +19,11 @@ QPushButton *deleteCouponsButton(const QString &title, const char *name, bool pr
     button->setObjectName(QString::fromLatin1(name));
     button->setFlat(true);
     button->setFixedHeight(40);
-    button->setFont(S::systemFont(15));
+    button->setFont(cpStyle::systemFont(15));
     button->setCursor(Qt::PointingHandCursor);
-    const QColor face = primary ? S::hex(S::kCursorHex) : S::hex(S::kUnchosenButtonHex);
+    const QColor face = primary ? cpStyle::hex(cpStyle::kCursorHex) : cpStyle::hex(cpStyle::kUnchosenButtonHex);
     button->setStyleSheet(QStringLiteral("QPushButton#%1 { background: %2; color: %3; border: none; border-radius: 20px; }")
-                              .arg(button->objectName(), face.name(), S::hex(S::kBrightTextHex).name()));
+                              .arg(button->objectName(), face.name(), cpStyle::hex(cpStyle::kBrightTextHex).name()));
     return button;
 }
 } // namespace
@@ -46,7 +46,7 @@ void ECDeleteCouponsAlertViewController::viewDidLoad()
     m_contentBgView->setObjectName(QStringLiteral("deleteCouponsBox"));
     m_contentBgView->setAttribute(Qt::WA_StyledBackground, true);
     m_contentBgView->setStyleSheet(QStringLiteral("#deleteCouponsBox { background: %1; border-radius: 10px; }")
-                                       .arg(S::hex(S::kDialogBoxHex).name()));
+                                       .arg(cpStyle::hex(cpStyle::kDialogBoxHex).name()));
     auto *layout = new QVBoxLayout(m_contentBgView);
     layout->setContentsMargins(20, 30, 20, 20);
     layout->setSpacing(24);
@@ -55,8 +55,8 @@ void ECDeleteCouponsAlertViewController::viewDidLoad()
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setWordWrap(true);
-    m_titleLabel->setFont(S::systemFont(16, true));
-    S::setTextColor(m_titleLabel, S::hex(S::kEditableTextHex));
+    m_titleLabel->setFont(cpStyle::systemFont(16, true));
+    cpStyle::setTextColor(m_titleLabel, cpStyle::hex(cpStyle::kEditableTextHex));
     layout->addWidget(m_titleLabel, 1);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(15);

@@ -19,7 +19,7 @@
 #include <cmath>
 
 namespace {
-namespace S = ECCouponsPageStyle;
+namespace cpStyle = ECCouponsPageStyle;
 
 constexpr int kNavItemsImageTagBase = 1000;
 
@@ -29,7 +29,7 @@ int navItemsTextWidth(const QString &text, const QFont &font)
     if (text.isEmpty())
         return 0;
     const QFontMetricsF metrics(font);
-    return int(std::ceil(metrics.boundingRect(QRectF(0, 0, 1e6, S::kNavItemHeight), Qt::TextSingleLine, text).width()));
+    return int(std::ceil(metrics.boundingRect(QRectF(0, 0, 1e6, cpStyle::kNavItemHeight), Qt::TextSingleLine, text).width()));
 }
 
 // Logical width of an image (its pixels at its own scale).
@@ -67,11 +67,11 @@ void UIViewController_ECNavItems::setNavBack(const QString &title, bool showImag
         return;
     auto *button = new QNButton;
     button->setObjectName(QStringLiteral("navBackButton"));
-    button->setFixedSize(S::kNavItemHeight, S::kNavItemHeight);
+    button->setFixedSize(cpStyle::kNavItemHeight, cpStyle::kNavItemHeight);
     if (!title.isEmpty()) {
         button->setTitle(title);
-        button->setTitleColor(S::hex(S::kNavTextHex));
-        button->setTitleFont(S::systemFont(19));
+        button->setTitleColor(cpStyle::hex(cpStyle::kNavTextHex));
+        button->setTitleFont(cpStyle::systemFont(19));
     }
     if (showImage) {
         button->setImage(createBackArrowImage());
@@ -114,20 +114,20 @@ void UIViewController_ECNavItems::setNavWebClose()
         return;
     auto *back = new QNButton;
     back->setObjectName(QStringLiteral("navWebBackButton"));
-    back->setFixedSize(S::kNavItemHeight, S::kNavItemHeight);
+    back->setFixedSize(cpStyle::kNavItemHeight, cpStyle::kNavItemHeight);
     back->setImage(UIBarButtonItem_Extension::imageNamed(QStringLiteral("home_icon_left")));
     back->setTitle(QStringLiteral(" 返回"));
-    back->setTitleColor(S::hex(S::kNavActionHex));
-    back->setTitleFont(S::systemFont(14));
+    back->setTitleColor(cpStyle::hex(cpStyle::kNavActionHex));
+    back->setTitleFont(cpStyle::systemFont(14));
     // The content sits 20 points further left, as the pair is drawn on the platform.
     back->setImageEdgeInsets({0, -20, 0, 20});
     back->setTitleEdgeInsets({0, -20, 0, 20});
     auto *close = new QNButton;
     close->setObjectName(QStringLiteral("navWebCloseButton"));
-    close->setFixedSize(S::kNavItemHeight, S::kNavItemHeight);
+    close->setFixedSize(cpStyle::kNavItemHeight, cpStyle::kNavItemHeight);
     close->setTitle(QStringLiteral("关闭"));
-    close->setTitleColor(S::hex(S::kNavActionHex));
-    close->setTitleFont(S::systemFont(14));
+    close->setTitleColor(cpStyle::hex(cpStyle::kNavActionHex));
+    close->setTitleFont(cpStyle::systemFont(14));
     close->setTitleEdgeInsets({0, -30, 0, 30});
     QPointer<QWidget> guard(page);
     QObject::connect(back, &QAbstractButton::clicked, page, [this, guard] {
@@ -152,10 +152,10 @@ QLabel *UIViewController_ECNavItems::setNavTitle(const QString &title)
     auto *label = new QLabel(title, page);
     label->setObjectName(QStringLiteral("navTitleLabel"));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(S::systemFont(18));
+    label->setFont(cpStyle::systemFont(18));
     label->setAlignment(Qt::AlignCenter);
-    S::setTextColor(label, S::hex(S::kNavTextHex));
-    label->setFixedSize(navItemsTextWidth(title, label->font()), S::kNavItemHeight);
+    cpStyle::setTextColor(label, cpStyle::hex(cpStyle::kNavTextHex));
+    label->setFixedSize(navItemsTextWidth(title, label->font()), cpStyle::kNavItemHeight);
     label->hide();
     QWidget *previous = QNNavigationViewController::titleView(page);
     QNNavigationViewController::setTitleView(page, label);
@@ -172,7 +172,7 @@ void UIViewController_ECNavItems::setNavRightImage(const QImage &image)
     auto *button = new QNButton;
     button->setObjectName(QStringLiteral("navRightButton"));
     button->setImage(image);
-    button->setFixedSize(std::max(navItemsImageWidth(image), S::kNavMinImageWidth), S::kNavItemHeight);
+    button->setFixedSize(std::max(navItemsImageWidth(image), cpStyle::kNavMinImageWidth), cpStyle::kNavItemHeight);
     QPointer<QWidget> guard(page);
     QObject::connect(button, &QAbstractButton::clicked, page, [this, guard, button] {
         if (guard)
@@ -198,8 +198,8 @@ void UIViewController_ECNavItems::setNavRightButton(QAbstractButton *button)
         imageWidth = button->icon().isNull() ? 0 : button->iconSize().width();
         titleWidth = navItemsTextWidth(button->text(), button->font());
     }
-    const int width = std::clamp(imageWidth + titleWidth + 5, S::kNavMinTextWidth, S::kNavMaxButtonWidth);
-    button->setFixedSize(width, S::kNavItemHeight);
+    const int width = std::clamp(imageWidth + titleWidth + 5, cpStyle::kNavMinTextWidth, cpStyle::kNavMaxButtonWidth);
+    button->setFixedSize(width, cpStyle::kNavItemHeight);
     // A title wider than the button ends in an ellipsis.
     if (!qobject_cast<QNButton *>(button) && titleWidth + imageWidth + 5 > width)
         button->setText(QFontMetrics(button->font()).elidedText(button->text(), Qt::ElideRight, width - imageWidth - 5));
@@ -228,7 +228,7 @@ QList<QNBarButtonItem *> UIViewController_ECNavItems::setNavRightImages(const QS
         button->setObjectName(QStringLiteral("navRightImage%1").arg(i));
         const QImage image = UIBarButtonItem_Extension::imageNamed(imageNames.at(i));
         button->setImage(image);
-        button->setFixedSize(std::max(navItemsImageWidth(image), S::kNavMinImageWidth), S::kNavItemHeight);
+        button->setFixedSize(std::max(navItemsImageWidth(image), cpStyle::kNavMinImageWidth), cpStyle::kNavItemHeight);
         UIView_PZ::setTag(button, kNavItemsImageTagBase + int(i));
         QObject::connect(button, &QAbstractButton::clicked, page, [this, guard, button] {
             if (guard)
@@ -257,11 +257,11 @@ QNBarButtonItem *UIViewController_ECNavItems::setNavRightTitle(const QString &ti
     auto *button = new QNButton;
     button->setObjectName(QStringLiteral("navRightTitleButton"));
     button->setTitle(title);
-    button->setTitleColor(S::hex(S::kNavActionHex));
-    button->setTitleFont(S::systemFont(15));
+    button->setTitleColor(cpStyle::hex(cpStyle::kNavActionHex));
+    button->setTitleFont(cpStyle::systemFont(15));
     const int textWidth = navItemsTextWidth(title, button->titleFont());
-    const int width = std::max(textWidth, S::kNavMinTextWidth);
-    button->setFixedSize(width, S::kNavItemHeight);
+    const int width = std::max(textWidth, cpStyle::kNavMinTextWidth);
+    button->setFixedSize(width, cpStyle::kNavItemHeight);
     // Content aligned to the right edge: a short title moves right by half the spare width.
     const double shift = (width - textWidth) / 2.0;
     button->setTitleEdgeInsets({0, shift, 0, -shift});

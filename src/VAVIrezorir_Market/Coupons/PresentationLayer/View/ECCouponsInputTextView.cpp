@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 namespace {
-namespace S = ECCouponsPageStyle;
+namespace cpStyle = ECCouponsPageStyle;
 constexpr int kCouponsInputRadius = 5;
 } // namespace
 
@@ -26,28 +26,28 @@ ECCouponsInputTextView::ECCouponsInputTextView(QWidget *parent)
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("couponsInputTitle"));
     m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setFont(S::systemFont(15, true));
-    S::setTextColor(m_titleLabel, S::hex(S::kBrightTextHex));
+    m_titleLabel->setFont(cpStyle::systemFont(15, true));
+    cpStyle::setTextColor(m_titleLabel, cpStyle::hex(cpStyle::kBrightTextHex));
     layout->addWidget(m_titleLabel);
 
     m_textView = new ECPlaceholderTextView(this);
     m_textView->setObjectName(QStringLiteral("couponsInputField"));
     m_textView->setFrameShape(QFrame::NoFrame);
-    m_textView->setFont(S::systemFont(16));
+    m_textView->setFont(cpStyle::systemFont(16));
     QPalette pal = m_textView->palette();
-    pal.setColor(QPalette::Base, S::hex(S::kBoxBackgroundHex));
-    pal.setColor(QPalette::Window, S::hex(S::kBoxBackgroundHex));
-    pal.setColor(QPalette::Text, S::hex(S::kEditableTextHex));
-    pal.setColor(QPalette::Highlight, S::hex(S::kCursorHex));
+    pal.setColor(QPalette::Base, cpStyle::hex(cpStyle::kBoxBackgroundHex));
+    pal.setColor(QPalette::Window, cpStyle::hex(cpStyle::kBoxBackgroundHex));
+    pal.setColor(QPalette::Text, cpStyle::hex(cpStyle::kEditableTextHex));
+    pal.setColor(QPalette::Highlight, cpStyle::hex(cpStyle::kCursorHex));
     m_textView->setPalette(pal);
     layout->addWidget(m_textView, 1);
 
     m_tipsLabel = new QLabel(QStringLiteral("0/0"), this);
     m_tipsLabel->setObjectName(QStringLiteral("couponsInputCounter"));
     m_tipsLabel->setTextFormat(Qt::PlainText);
-    m_tipsLabel->setFont(S::systemFont(12));
+    m_tipsLabel->setFont(cpStyle::systemFont(12));
     m_tipsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    S::setTextColor(m_tipsLabel, S::hex(S::kCaptionHex));
+    cpStyle::setTextColor(m_tipsLabel, cpStyle::hex(cpStyle::kCaptionHex));
     layout->addWidget(m_tipsLabel);
 
     connect(m_textView, &QNPlaceholderTextView::maxLengthExceeded, this, [this] {
@@ -66,7 +66,7 @@ void ECCouponsInputTextView::setTitle(const QString &title)
 void ECCouponsInputTextView::setPlaceHolder(const QString &placeHolder)
 {
     m_placeHolder = placeHolder;
-    m_textView->setPlaceholderColor(S::hex(S::kPlaceholderHex));
+    m_textView->setPlaceholderColor(cpStyle::hex(cpStyle::kPlaceholderHex));
     m_textView->setPlaceholder(placeHolder);
 }
 
@@ -119,5 +119,5 @@ void ECCouponsInputTextView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), kCouponsInputRadius, kCouponsInputRadius);
-    painter.fillPath(path, S::hex(S::kBoxBackgroundHex));
+    painter.fillPath(path, cpStyle::hex(cpStyle::kBoxBackgroundHex));
 }

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int kPlaceholderInset = 8;
+constexpr int kECPlaceholderLabelInset = 8;
 } // namespace
 
 ECPlaceholderTextView::ECPlaceholderTextView(QWidget *parent)
@@ -80,10 +80,10 @@ void ECPlaceholderTextView::layoutPlaceholderLabel()
 {
     if (!m_placeholderLabel)
         return;
-    const int width = qMax(0, viewport()->width() - 2 * kPlaceholderInset);
+    const int width = qMax(0, viewport()->width() - 2 * kECPlaceholderLabelInset);
     m_placeholderLabel->setFixedWidth(width);
     m_placeholderLabel->setFixedHeight(m_placeholderLabel->heightForWidth(width) > 0
                                            ? m_placeholderLabel->heightForWidth(width)
                                            : m_placeholderLabel->sizeHint().height());
-    m_placeholderLabel->move(kPlaceholderInset, kPlaceholderInset);
+    m_placeholderLabel->move(kECPlaceholderLabelInset, kECPlaceholderLabelInset);
 }
