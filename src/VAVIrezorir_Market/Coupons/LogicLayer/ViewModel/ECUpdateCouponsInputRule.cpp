@@ -4,17 +4,17 @@
 #include <QRegularExpression>
 
 namespace {
-const QRegularExpression &mcCouponAmountPattern()
+const QRegularExpression &ucfCouponAmountPattern()
 {
     static const QRegularExpression re(QStringLiteral("^([1-9]\\d*|0)(\\.\\d{0,2})?$"));
     return re;
 }
-const QRegularExpression &mcCouponCountPattern()
+const QRegularExpression &ucfCouponCountPattern()
 {
     static const QRegularExpression re(QStringLiteral("^([1-9]\\d*|0)$"));
     return re;
 }
-const QRegularExpression &mcCouponPositivePattern()
+const QRegularExpression &ucfCouponPositivePattern()
 {
     static const QRegularExpression re(QStringLiteral("^([1-9]\\d*)$"));
     return re;
@@ -39,7 +39,7 @@ bool ECUpdateCouponsInputRule::acceptsText(Field field, const QString &text)
     switch (field) {
     case Field::Threshold:
     case Field::Amount: {
-        if (!mcCouponAmountPattern().match(text).hasMatch())
+        if (!ucfCouponAmountPattern().match(text).hasMatch())
             return false;
         // "12." is a number being typed: its value is that of "12".
         QString digits = text;
@@ -54,7 +54,7 @@ bool ECUpdateCouponsInputRule::acceptsText(Field field, const QString &text)
     case Field::StartDays:
     case Field::ValidDays: {
         const bool zeroAllowed = field == Field::Stock || field == Field::StartDays;
-        const QRegularExpression &pattern = zeroAllowed ? mcCouponCountPattern() : mcCouponPositivePattern();
+        const QRegularExpression &pattern = zeroAllowed ? ucfCouponCountPattern() : ucfCouponPositivePattern();
         if (!pattern.match(text).hasMatch())
             return false;
         bool ok = false;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
-void mcCouponGateCount(ECEditGateTextField *field, ECUpdateCouponsInputRule::Field kind)
+void ucfCouponGateCount(ECEditGateTextField *field, ECUpdateCouponsInputRule::Field kind)
 {
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     field->shouldChange = [field, kind](qsizetype location, qsizetype length, const QString &replacement) {
@@ -20,7 +20,7 @@ void mcCouponGateCount(ECEditGateTextField *field, ECUpdateCouponsInputRule::Fie
     };
 }
 
-qint64 mcCouponCountOf(const QLineEdit *field)
+qint64 ucfCouponCountOf(const QLineEdit *field)
 {
     return NSString_QNExtension::trimBothEndsSpaceAndNewline(field->text()).toLongLong();
 }
@@ -62,8 +62,8 @@ ECUpdateCouponsInventoryView::ECUpdateCouponsInventoryView(QWidget *parent) : QN
     m_lineView->setAutoFillBackground(true);
     column->addWidget(m_lineView);
     row(nullptr, QStringLiteral("每人限领"), m_limitGetTF, QStringLiteral("张"));
-    mcCouponGateCount(m_inventoryTF, ECUpdateCouponsInputRule::Field::Stock);
-    mcCouponGateCount(m_limitGetTF, ECUpdateCouponsInputRule::Field::Limit);
+    ucfCouponGateCount(m_inventoryTF, ECUpdateCouponsInputRule::Field::Stock);
+    ucfCouponGateCount(m_limitGetTF, ECUpdateCouponsInputRule::Field::Limit);
     QPalette linePalette = m_lineView->palette();
     linePalette.setColor(QPalette::Window, ECUpdateCouponsStyle::line());
     m_lineView->setPalette(linePalette);
@@ -100,9 +100,9 @@ void ECUpdateCouponsInventoryView::applyLook()
         ECUpdateCouponsStyle::setTextColor(label, m_editCoupons ? lockedText() : editableText());
 }
 
-qint64 ECUpdateCouponsInventoryView::stock() const { return mcCouponCountOf(m_inventoryTF); }
+qint64 ECUpdateCouponsInventoryView::stock() const { return ucfCouponCountOf(m_inventoryTF); }
 
-qint64 ECUpdateCouponsInventoryView::userTakeLimit() const { return mcCouponCountOf(m_limitGetTF); }
+qint64 ECUpdateCouponsInventoryView::userTakeLimit() const { return ucfCouponCountOf(m_limitGetTF); }
 
 void ECUpdateCouponsInventoryView::dataFill(const ECCouponsManagePageListModel &record)
 {

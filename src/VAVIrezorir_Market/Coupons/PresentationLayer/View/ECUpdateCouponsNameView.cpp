@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *mcCouponNameLabel(const QString &text, QWidget *parent, int width = 0)
+QLabel *ucfCouponNameLabel(const QString &text, QWidget *parent, int width = 0)
 {
     auto *label = new QLabel(text, parent);
     if (width > 0)
@@ -22,7 +22,7 @@ QLabel *mcCouponNameLabel(const QString &text, QWidget *parent, int width = 0)
 }
 
 // A filtered amount field: the edit is judged on the text it would leave.
-void mcCouponGateAmount(ECEditGateTextField *field, ECUpdateCouponsInputRule::Field kind)
+void ucfCouponGateAmount(ECEditGateTextField *field, ECUpdateCouponsInputRule::Field kind)
 {
     field->shouldChange = [field, kind](qsizetype location, qsizetype length, const QString &replacement) {
         return ECUpdateCouponsInputRule::acceptsChange(kind, field->text(), location, length, replacement);
@@ -39,14 +39,14 @@ ECUpdateCouponsNameView::ECUpdateCouponsNameView(QWidget *parent) : QNBaseXIbMol
     const auto row = [this, column](const QString &caption, ECEditGateTextField *field, const QString &unit) {
         auto *line = new QHBoxLayout;
         line->setSpacing(6);
-        QLabel *title = mcCouponNameLabel(caption, this, ECUpdateCouponsStyle::kLabelWidth);
+        QLabel *title = ucfCouponNameLabel(caption, this, ECUpdateCouponsStyle::kLabelWidth);
         labelArray.append(title);
         line->addWidget(title);
         field->setFrame(false);
         field->setFixedHeight(ECUpdateCouponsStyle::kRowHeight);
         line->addWidget(field, 1);
         if (!unit.isEmpty()) {
-            QLabel *unitLabel = mcCouponNameLabel(unit, this);
+            QLabel *unitLabel = ucfCouponNameLabel(unit, this);
             labelArray.append(unitLabel);
             line->addWidget(unitLabel);
         }
@@ -66,8 +66,8 @@ ECUpdateCouponsNameView::ECUpdateCouponsNameView(QWidget *parent) : QNBaseXIbMol
     row(QStringLiteral("使用门槛  满"), m_fullTF, QStringLiteral("元可用"));
     row(QStringLiteral("优惠金额  减"), m_reduceTF, QStringLiteral("元"));
 
-    mcCouponGateAmount(m_fullTF, ECUpdateCouponsInputRule::Field::Threshold);
-    mcCouponGateAmount(m_reduceTF, ECUpdateCouponsInputRule::Field::Amount);
+    ucfCouponGateAmount(m_fullTF, ECUpdateCouponsInputRule::Field::Threshold);
+    ucfCouponGateAmount(m_reduceTF, ECUpdateCouponsInputRule::Field::Amount);
     m_fullTF->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_reduceTF->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // The name takes what fits of an insertion, where it was made: the cut never drops text
@@ -168,7 +168,7 @@ QString ECUpdateCouponsNameView::name() const
 }
 
 namespace {
-std::optional<QNDecimalNumber> mcCouponAmountOf(const QLineEdit *field)
+std::optional<QNDecimalNumber> ucfCouponAmountOf(const QLineEdit *field)
 {
     const QString text = NSString_QNExtension::trimBothEndsSpaceAndNewline(field->text());
     if (text.isEmpty())
@@ -178,9 +178,9 @@ std::optional<QNDecimalNumber> mcCouponAmountOf(const QLineEdit *field)
 }
 } // namespace
 
-std::optional<QNDecimalNumber> ECUpdateCouponsNameView::cashTicketCondition() const { return mcCouponAmountOf(m_fullTF); }
+std::optional<QNDecimalNumber> ECUpdateCouponsNameView::cashTicketCondition() const { return ucfCouponAmountOf(m_fullTF); }
 
-std::optional<QNDecimalNumber> ECUpdateCouponsNameView::cashTicketAmt() const { return mcCouponAmountOf(m_reduceTF); }
+std::optional<QNDecimalNumber> ECUpdateCouponsNameView::cashTicketAmt() const { return ucfCouponAmountOf(m_reduceTF); }
 
 void ECUpdateCouponsNameView::dataFill(const ECCouponsManagePageListModel &record)
 {

@@ -15,11 +15,11 @@
 #include <utility>
 
 namespace {
-constexpr int kMcCouponTimeHeaderHeight = 50;
-constexpr int kMcCouponTimeBodyHeight = 70;
-const QString kMcCouponDateFormat = QStringLiteral("yyyy年MM月dd日");
+constexpr int kUcfCouponTimeHeaderHeight = 50;
+constexpr int kUcfCouponTimeBodyHeight = 70;
+const QString kUcfCouponDateFormat = QStringLiteral("yyyy年MM月dd日");
 
-void mcCouponGateDays(ECEditGateTextField *field, ECUpdateCouponsInputRule::Field kind)
+void ucfCouponGateDays(ECEditGateTextField *field, ECUpdateCouponsInputRule::Field kind)
 {
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     field->setFrame(false);
@@ -28,7 +28,7 @@ void mcCouponGateDays(ECEditGateTextField *field, ECUpdateCouponsInputRule::Fiel
     };
 }
 
-QPushButton *mcCouponTapArea(QWidget *parent, const char *name)
+QPushButton *ucfCouponTapArea(QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -41,7 +41,7 @@ QPushButton *mcCouponTapArea(QWidget *parent, const char *name)
 
 ECUpdateCouponsTimeView::ECUpdateCouponsTimeView(QWidget *parent) : QNBaseXIbMoldView(parent)
 {
-    setMinimumHeight(kMcCouponTimeHeaderHeight + kMcCouponTimeBodyHeight);
+    setMinimumHeight(kUcfCouponTimeHeaderHeight + kUcfCouponTimeBodyHeight);
     m_timeImageView = new QLabel(this);
     m_timeImageView->setScaledContents(true);
     m_timeTitleLabel = new QLabel(this);
@@ -59,13 +59,13 @@ ECUpdateCouponsTimeView::ECUpdateCouponsTimeView(QWidget *parent) : QNBaseXIbMol
     m_timeRightDayTF->setObjectName(QStringLiteral("timeRightDayTF"));
     m_timeLeftDayUnitLabel = new QLabel(QStringLiteral("天"), this);
     m_timeRightDayUnitLabel = new QLabel(QStringLiteral("天"), this);
-    mcCouponGateDays(m_timeLeftDayTF, ECUpdateCouponsInputRule::Field::StartDays);
-    mcCouponGateDays(m_timeRightDayTF, ECUpdateCouponsInputRule::Field::ValidDays);
+    ucfCouponGateDays(m_timeLeftDayTF, ECUpdateCouponsInputRule::Field::StartDays);
+    ucfCouponGateDays(m_timeRightDayTF, ECUpdateCouponsInputRule::Field::ValidDays);
     // The tap areas lie over what they open; the day fields are never under one (the date
     // areas are hidden with the dates).
-    m_timeSectionArrowBtn = mcCouponTapArea(this, "timeSectionArrowBtn");
-    m_timeLeftBtn = mcCouponTapArea(this, "timeLeftBtn");
-    m_timeRightBtn = mcCouponTapArea(this, "timeRightBtn");
+    m_timeSectionArrowBtn = ucfCouponTapArea(this, "timeSectionArrowBtn");
+    m_timeLeftBtn = ucfCouponTapArea(this, "timeLeftBtn");
+    m_timeRightBtn = ucfCouponTapArea(this, "timeRightBtn");
     connect(m_timeSectionArrowBtn, &QPushButton::clicked, this, [this] { onClickTimeSectionArrowBtnAction(); });
     connect(m_timeLeftBtn, &QPushButton::clicked, this, [this] { onClickSelectTimeLeftAction(); });
     connect(m_timeRightBtn, &QPushButton::clicked, this, [this] { onClickSelectTimeRightAction(); });
@@ -76,7 +76,7 @@ void ECUpdateCouponsTimeView::resizeEvent(QResizeEvent *event)
     QNBaseXIbMoldView::resizeEvent(event);
     const int m = ECUpdateCouponsStyle::kMargin;
     const int w = width();
-    const int hh = kMcCouponTimeHeaderHeight;
+    const int hh = kUcfCouponTimeHeaderHeight;
     m_timeImageView->setGeometry(m, (hh - 18) / 2, 18, 18);
     m_timeTitleLabel->setGeometry(m + 26, 0, w - 2 * m - 60, hh);
     m_timeRightImageView->setGeometry(w - m - 18, (hh - 18) / 2, 18, 18);
@@ -94,7 +94,7 @@ void ECUpdateCouponsTimeView::resizeEvent(QResizeEvent *event)
         date->setGeometry(x, hh + 28, cw, 34);
         days->setGeometry(x, hh + 28, cw - 24, 34);
         unit->setGeometry(x + cw - 20, hh + 28, 20, 34);
-        tap->setGeometry(side == 0 ? 0 : half, hh, half, kMcCouponTimeBodyHeight);
+        tap->setGeometry(side == 0 ? 0 : half, hh, half, kUcfCouponTimeBodyHeight);
     }
 }
 
@@ -116,9 +116,9 @@ void ECUpdateCouponsTimeView::loadData()
         applyLook();
     if (!m_editCoupons) {
         m_timeLeftDateLabel->setText(QNString::dateWithTimeInterval(
-            qint64(ECUpdateCouponsViewModel::currentStartTimeStamp()), kMcCouponDateFormat));
+            qint64(ECUpdateCouponsViewModel::currentStartTimeStamp()), kUcfCouponDateFormat));
         m_timeRightDateLabel->setText(QNString::dateWithTimeInterval(
-            qint64(ECUpdateCouponsViewModel::currentExpireTimeStamp()), kMcCouponDateFormat));
+            qint64(ECUpdateCouponsViewModel::currentExpireTimeStamp()), kUcfCouponDateFormat));
     }
 }
 
@@ -193,22 +193,22 @@ void ECUpdateCouponsTimeView::applyStyle()
 }
 
 namespace {
-qint64 mcCouponDaysOf(const QLineEdit *field)
+qint64 ucfCouponDaysOf(const QLineEdit *field)
 {
     const QString text = NSString_QNExtension::trimBothEndsSpaceAndNewline(field->text());
     return text.isEmpty() ? -1 : text.toLongLong();
 }
 } // namespace
 
-qint64 ECUpdateCouponsTimeView::startDayCount() const { return mcCouponDaysOf(m_timeLeftDayTF); }
+qint64 ECUpdateCouponsTimeView::startDayCount() const { return ucfCouponDaysOf(m_timeLeftDayTF); }
 
-qint64 ECUpdateCouponsTimeView::expDayCount() const { return mcCouponDaysOf(m_timeRightDayTF); }
+qint64 ECUpdateCouponsTimeView::expDayCount() const { return ucfCouponDaysOf(m_timeRightDayTF); }
 
 void ECUpdateCouponsTimeView::dataFill(const ECCouponsManagePageListModel &record)
 {
     paramsModel = record;
-    m_timeLeftDateLabel->setText(QNString::dateWithTimeInterval(record.startDate, kMcCouponDateFormat));
-    m_timeRightDateLabel->setText(QNString::dateWithTimeInterval(record.expireDate, kMcCouponDateFormat));
+    m_timeLeftDateLabel->setText(QNString::dateWithTimeInterval(record.startDate, kUcfCouponDateFormat));
+    m_timeRightDateLabel->setText(QNString::dateWithTimeInterval(record.expireDate, kUcfCouponDateFormat));
     m_timeLeftDayTF->setText(QString::number(record.startDayCount));
     m_timeRightDayTF->setText(QString::number(record.expDayCount));
     setExpireDateType(record.expireDateType);
