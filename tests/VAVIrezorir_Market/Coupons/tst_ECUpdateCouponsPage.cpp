@@ -452,6 +452,39 @@ private slots:
         QCOMPARE(saved.value("version").toInteger(), coupon.value("version").toInteger() + 1);
     }
 
+    // The list sets the id and the mode in either order: one detail request either way; the
+    // edit mode without an id loads nothing.
+    void detailLoadsOnce_data()
+    {
+        QTest::addColumn<bool>("idFirst");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("id, then mode") << true << kUcpFixedCoupon << 1;
+        QTest::newRow("mode, then id") << false << kUcpFixedCoupon << 1;
+        QTest::newRow("mode without id") << false << qint64(0) << 0;
+    }
+    void detailLoadsOnce()
+    {
+        QFETCH(bool, idFirst);
+        QFETCH(qint64, id);
+        QFETCH(int, requests);
+        auto *page = new ECUpdateCouponsViewController;
+        if (idFirst) {
+            page->setCardTemplateId(id);
+            page->setDisplayType(1);
+        } else {
+            page->setDisplayType(1);
+            if (id)
+                page->setCardTemplateId(id);
+        }
+        page->setCardTemplateId(id); // the same id again asks nothing more
+        QVERIFY(QNJumpVCViewModel::pushPage(m_start, page, false));
+        QTRY_VERIFY(settled() && QNTestTransfers::running() == 0 && page->isDetailLoaded() == (requests == 1));
+        QCOMPARE(gateway().count(kUcpDetail), requests);
+        if (requests)
+            QCOMPARE(page->editModel()->cardTemplateId, kUcpFixedCoupon);
+    }
+
     // A detail that does not come: "完成" stays off, so no update can write an empty record
     // over the coupon; a malformed answer says so.
     void failedDetailKeepsDoneOff_data()
