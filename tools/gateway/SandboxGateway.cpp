@@ -46,6 +46,7 @@
 #include "SandboxCashierGuides.h"
 #include "SandboxCustomerMaintenance.h"
 #include "SandboxQuestInfo.h"
+#include "SandboxCouponCodes.h"
 #include "SandboxRecharge.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
@@ -498,6 +499,7 @@ struct SandboxGateway::Private
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
     SandboxGuideTasks guideTasks{fixturesDir};
+    SandboxCouponCodes couponCodes{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -659,6 +661,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
         guideTaskCustomers.recordVisit(store, guide, wids);
     });
     services.append(&guideTasks);
+    services.append(&couponCodes);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

@@ -1,6 +1,12 @@
 #include "VAVIrezorir_MarketModule.h"
 
 #include "CTMediator.h"
+#include "ECCouponVerificationController.h"
+#include "ECVerificationDiscountsController.h"
+#include "ECVerificationHistoryDetailController.h"
+#include "ECVerificationListController.h"
+#include "ECVerificationPageController.h"
+#include "ECVerificationScanController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Market.h"
 
@@ -8,6 +14,13 @@ void VAVIrezorir_MarketModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Market>();
+    // Coupon-code verification and its history.
+    registry.registerClass<ECVerificationPageController>();
+    registry.registerClass<ECVerificationDiscountsController>();
+    registry.registerClass<ECVerificationScanController>();
+    registry.registerClass<ECCouponVerificationController>();
+    registry.registerClass<ECVerificationListController>();
+    registry.registerClass<ECVerificationHistoryDetailController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())
