@@ -309,6 +309,24 @@ private slots:
         QVERIFY(!QNTestToast::shown(QStringLiteral("核销成功")));
     }
 
+    // An answer that succeeds with data false verified nothing: no success, the page stays.
+    void falseAnswerIsNoVerification()
+    {
+        ECCouponVerificationController *confirm = checkTyped(openHome(), kVpSecondValid);
+        QVERIFY(confirm);
+        gateway().setBehaviour(kVpConsume, SandboxGateway::Behaviour{
+                                               .rawBody = QByteArray(R"({"errcode":"0","errmsg":"success","data":false})")});
+        QN_TAP(vpBarButton(confirm, QStringLiteral("核销")));
+        QNAlertController *alert = waitAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY((alert = waitAlert()) && alert->message() == QStringLiteral("核销失败，请重试"));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("我知道了")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(nav()->topViewController(), confirm);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("核销成功")));
+    }
+
     // The guide's store holds no verification right: a consume it sends is refused by the server.
     void storeWithoutTheRightIsRefused()
     {

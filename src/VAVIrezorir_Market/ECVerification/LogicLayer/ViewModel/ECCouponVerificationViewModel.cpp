@@ -22,10 +22,10 @@ void ECCouponVerificationViewModel::consumeCouponSuccessBlock(TextBlock successB
             if (!self)
                 return;
             self->m_consuming = false;
-            // A present but false answer is no verification.
+            // A present but false answer is no verification, whatever its message says.
             if (response.data.isBool() && !response.data.toBool()) {
                 if (errorBlock)
-                    errorBlock(response.message.trimmed().isEmpty() ? QStringLiteral("核销失败，请重试") : response.message);
+                    errorBlock(QStringLiteral("核销失败，请重试"));
                 return;
             }
             if (successBlock)

@@ -22,7 +22,8 @@ public:
 
     QString code;
 
-    // Success gets "核销成功"; error the server's message (also for an answer whose data is false).
+    // Success gets "核销成功"; error the server's message, or "核销失败，请重试" for an answer that
+    // succeeded with data false.
     void consumeCouponSuccessBlock(TextBlock successBlock, TextBlock errorBlock);
     bool isConsuming() const { return m_consuming; }
 
