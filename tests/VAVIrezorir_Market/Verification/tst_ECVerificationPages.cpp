@@ -337,7 +337,6 @@ private slots:
         QNAlertController *alert = waitAlert();
         QVERIFY(alert);
         QCOMPARE(alert->message(), QStringLiteral("券码不存在，请核对后重试"));
-        QTRY_VERIFY(settled());
         QN_TAP(alert->buttonWithTitle(QStringLiteral("我知道了")));
         QTRY_VERIFY(settled() && nav()->topViewController() == m_start);
         // A consume sent for it anyway is refused, and the code stays valid.

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 ECCouponVerificationController *ECCouponVerificationController::open(QWidget *from, const Args &args, bool animated)
 {
     return qnOpenPage<ECCouponVerificationController>(from, args, animated);
@@ -117,8 +119,8 @@ void ECCouponVerificationController::checkHandedCode()
         QPointer<ECCouponVerificationController> self(this);
         QNAlertView::ask(
             [self](int) {
-                if (QNNavigationViewController *nav = self ? QNNavigationViewController::navigationControllerOf(self) : nullptr)
-                    nav->popViewControllerAnimated(true);
+                if (self)
+                    self->leave();
             },
             QString(), QStringLiteral("请输入券码"), QString(), {QStringLiteral("我知道了")});
         return;
@@ -145,11 +147,32 @@ void ECCouponVerificationController::checkHandedCode()
             self->hideLoading();
             QNAlertView::ask(
                 [self](int) {
-                    if (QNNavigationViewController *nav = self ? QNNavigationViewController::navigationControllerOf(self) : nullptr)
-                        nav->popViewControllerAnimated(true);
+                    if (self)
+                        self->leave();
                 },
                 QString(), message, QString(), {QStringLiteral("我知道了")});
         });
+}
+
+void ECCouponVerificationController::leave()
+{
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav)
+        return;
+    // A pop asked while the push that brought the page is still running would be dropped.
+    if (nav->viewTransitionInProgress() || nav->isTransitionRunning()) {
+        QPointer<ECCouponVerificationController> self(this);
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(nav, &QNNavigationViewController::transitionFinished, this, [self, connection] {
+            QObject::disconnect(*connection);
+            // After the stack has finished its own bookkeeping of the transition.
+            if (self)
+                QMetaObject::invokeMethod(self, [self] { if (self) self->leave(); }, Qt::QueuedConnection);
+        });
+        return;
+    }
+    if (nav->topViewController() == this)
+        nav->popViewControllerAnimated(true);
 }
 
 void ECCouponVerificationController::couponVerification()

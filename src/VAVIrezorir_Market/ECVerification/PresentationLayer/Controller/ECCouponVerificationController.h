@@ -67,6 +67,8 @@ protected:
 
 private:
     void checkHandedCode();
+    // Back to the page below, once no transition runs.
+    void leave();
     void placeViews();
 
     QString m_code;
