@@ -6,12 +6,14 @@
 #include "ECVerificationHomeViewModel.h"
 #include "ECVerificationScanController.h"
 #include "ECVerificationStyle.h"
+#include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "SoftKeyboard.h"
 
+#include <QPropertyAnimation>
 #include <QPushButton>
 
 namespace {
@@ -96,8 +98,9 @@ void ECVerificationDiscountsController::viewDidLoad()
 
     platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared();
     connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this,
-            [this](double height, double) { keyboardHeightChanged(height); });
-    connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this, [this](double) { keyboardHeightChanged(0); });
+            [this](double height, double duration) { keyboardHeightChanged(height, duration); });
+    connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this,
+            [this](double duration) { keyboardHeightChanged(0, duration); });
 
     applyType();
     updateSearchButton();
@@ -167,7 +170,7 @@ bool ECVerificationDiscountsController::textField(qsizetype location, qsizetype 
     return false;
 }
 
-void ECVerificationDiscountsController::keyboardHeightChanged(double height)
+void ECVerificationDiscountsController::keyboardHeightChanged(double height, double duration)
 {
     if (height <= 0) {
         m_searchBtnBottomConstraint = discountsRestingGap();
@@ -178,7 +181,22 @@ void ECVerificationDiscountsController::keyboardHeightChanged(double height)
         const double covered = qMax(0.0, height - (top->height() - pageBottom));
         m_searchBtnBottomConstraint = covered + ECVerificationStyle::kSearchGap;
     }
+    // The button moves with the keyboard, from where it stands now.
+    const int ms = PZAnimationClock::milliseconds(duration);
+    if (ms <= 0 || !m_searchBtn || !m_searchBtn->isVisible()) {
+        placeViews();
+        return;
+    }
+    const QRect from = m_searchBtn->geometry();
     placeViews();
+    const QRect to = m_searchBtn->geometry();
+    m_searchBtn->setGeometry(from);
+    auto *slide = new QPropertyAnimation(m_searchBtn, "geometry", m_searchBtn);
+    slide->setDuration(ms);
+    slide->setStartValue(from);
+    slide->setEndValue(to);
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ECVerificationDiscountsController::searchEvent()

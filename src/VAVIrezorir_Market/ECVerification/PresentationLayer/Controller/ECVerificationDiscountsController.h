@@ -49,8 +49,9 @@ public:
     void searchEvent();
     void scanEvent();
     void recordEvent();
-    // The on-screen keyboard covers `height` of the window's bottom (0: it went down).
-    void keyboardHeightChanged(double height);
+    // The on-screen keyboard covers `height` of the window's bottom (0: it went down); the check
+    // button follows it in `duration` seconds.
+    void keyboardHeightChanged(double height, double duration = 0);
 
 protected:
     void viewDidLoad() override;
