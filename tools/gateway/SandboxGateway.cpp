@@ -46,6 +46,7 @@
 #include "SandboxCashierGuides.h"
 #include "SandboxCustomerMaintenance.h"
 #include "SandboxQuestInfo.h"
+#include "SandboxCouponCodes.h"
 #include "SandboxRecharge.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
@@ -500,6 +501,7 @@ struct SandboxGateway::Private
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
     SandboxGuideTasks guideTasks{fixturesDir};
     SandboxMerchantCoupons merchantCoupons{fixturesDir};
+    SandboxCouponCodes couponCodes{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -662,6 +664,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     });
     services.append(&guideTasks);
     services.append(&merchantCoupons);
+    services.append(&couponCodes);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

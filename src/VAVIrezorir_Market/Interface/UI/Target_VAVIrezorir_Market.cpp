@@ -1,7 +1,13 @@
 #include "Target_VAVIrezorir_Market.h"
 
 #include "CTMediator.h"
+#include "ECCouponVerificationController.h"
+#include "ECVerificationHomeViewModel.h"
+#include "QNAlertView.h"
+#include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
+
+#include <QPointer>
 
 #include <QWidget>
 
@@ -38,8 +44,34 @@ void Target_VAVIrezorir_Market::Action_VerificationDiscountsManual(const QVarian
 
 void Target_VAVIrezorir_Market::Action_CouponVerificationDetail(const QVariantMap &params)
 {
-    // The code check before the confirmation page belongs to the verification feature.
-    marketTargetPush(params, "ECCouponVerificationController", params);
+    QWidget *from = marketTargetFrom(params);
+    if (!from)
+        return;
+    const QString code = params.value(QStringLiteral("code")).toString();
+    QPointer<QWidget> page(from);
+    if (auto *base = qobject_cast<QNBaseViewController *>(from))
+        base->showLoading();
+    const auto hideLoading = [page] {
+        if (auto *base = qobject_cast<QNBaseViewController *>(page.data()))
+            base->hideLoading();
+    };
+    // The confirmation opens typed, with the server's rows only: the caller's dictionary hands
+    // on nothing but the code.
+    ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(
+        [page, code, hideLoading](const QList<QNCommonCellSection> &sections) {
+            if (!page)
+                return;
+            hideLoading();
+            ECCouponVerificationController::open(page, {sections, code});
+        },
+        [page, params, hideLoading](const QString &message) {
+            if (!page)
+                return;
+            hideLoading();
+            QNAlertView::ask([params](int) { showReslutCallBackAction(params); }, QString(), message, QString(),
+                             {QStringLiteral("我知道了")});
+        },
+        from, code);
 }
 
 void Target_VAVIrezorir_Market::Action_CouponsManage(const QVariantMap &params)

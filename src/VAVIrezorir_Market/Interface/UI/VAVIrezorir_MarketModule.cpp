@@ -2,6 +2,12 @@
 
 #include "CTMediator.h"
 #include "ECUpdateCouponsViewController.h"
+#include "ECCouponVerificationController.h"
+#include "ECVerificationDiscountsController.h"
+#include "ECVerificationHistoryDetailController.h"
+#include "ECVerificationListController.h"
+#include "ECVerificationPageController.h"
+#include "ECVerificationScanController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Market.h"
 
@@ -10,6 +16,13 @@ void VAVIrezorir_MarketModule::registerModule()
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Market>();
     registry.registerClass<ECUpdateCouponsViewController>();
+    // Coupon-code verification and its history.
+    registry.registerClass<ECVerificationPageController>();
+    registry.registerClass<ECVerificationDiscountsController>();
+    registry.registerClass<ECVerificationScanController>();
+    registry.registerClass<ECCouponVerificationController>();
+    registry.registerClass<ECVerificationListController>();
+    registry.registerClass<ECVerificationHistoryDetailController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())

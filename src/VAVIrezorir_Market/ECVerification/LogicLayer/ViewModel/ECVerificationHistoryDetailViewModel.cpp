@@ -1,0 +1,36 @@
+#include "ECVerificationHistoryDetailViewModel.h"
+
+#include "ECService.h"
+
+#include <QPointer>
+
+ECVerificationHistoryDetailViewModel::ECVerificationHistoryDetailViewModel(QObject *parent) : QNBaseViewModel(parent)
+{
+}
+
+void ECVerificationHistoryDetailViewModel::requestDetailCompleteBlock(std::function<void(bool loaded)> completeBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECVerificationHistoryDetailViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(kDetailPath), requestVCName(), {{QStringLiteral("code"), code}},
+        [self, generation, completeBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const auto model = ECCouponVerificationModel::fromData(response.data);
+            if (!model) {
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            self->m_sections = ECCouponVerificationModel::sections(model->keyValues);
+            if (completeBlock)
+                completeBlock(true);
+        },
+        [self, generation, completeBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (completeBlock)
+                completeBlock(false);
+        });
+}

@@ -1,0 +1,69 @@
+#include "ECVerificationHomeViewModel.h"
+
+#include "ECService.h"
+
+#include <QPointer>
+
+#include <memory>
+
+ECVerificationHomeViewModel::ECVerificationHomeViewModel(QObject *parent) : QNBaseViewModel(parent)
+{
+}
+
+QString ECVerificationHomeViewModel::failureMessage(const PZNetworkResponseModel &response, const PZNetworkError &error)
+{
+    if (!response.message.trimmed().isEmpty())
+        return response.message;
+    if (!error.localizedDescription.trimmed().isEmpty())
+        return error.localizedDescription;
+    return QStringLiteral("网络异常，请稍后重试");
+}
+
+void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECVerificationHomeViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(kCheckPath), requestVCName(), true, false, {{QStringLiteral("code"), code}},
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            const auto model = ECCouponVerificationModel::fromData(response.data);
+            if (!model) {
+                if (errorBlock)
+                    errorBlock(QStringLiteral("券码信息格式有误，请稍后重试"));
+                return;
+            }
+            self->m_sections = ECCouponVerificationModel::sections(model->keyValues);
+            if (successBlock)
+                successBlock(QVariant());
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock(failureMessage(response, error));
+        });
+}
+
+void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SectionsBlock successBlock, ErrorBlock errorBlock,
+                                                                 const void *viewModelVC, const QString &code)
+{
+    std::shared_ptr<ECVerificationHomeViewModel> model = viewModelWithVC<ECVerificationHomeViewModel>(viewModelVC);
+    model->code = code;
+    // The callbacks hold the view model until one of them has run; then it goes.
+    auto holder = std::make_shared<std::shared_ptr<ECVerificationHomeViewModel>>(model);
+    model->checkConsumeCouponSuccessBlock(
+        [holder, successBlock](const QVariant &) {
+            const auto keep = *holder;
+            holder->reset();
+            if (keep && successBlock)
+                successBlock(keep->dataSections());
+        },
+        [holder, errorBlock](const QString &message) {
+            const auto keep = *holder;
+            holder->reset();
+            if (errorBlock)
+                errorBlock(message);
+        });
+}
