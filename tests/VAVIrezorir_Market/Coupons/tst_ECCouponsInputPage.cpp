@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
@@ -101,30 +102,34 @@ private slots:
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("caret"); // -1: the end
-        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("how"); // "type", "paste" or "ime" (an input method's commit)
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("counterText");
         QTest::addColumn<bool>("toast");
-        QTest::newRow("typing up to the limit") << 15 << "abc" << -1 << false << "defghijklmno"
+        QTest::newRow("typing up to the limit") << 15 << "abc" << -1 << "type" << "defghijklmno"
                                                 << "abcdefghijklmno" << "15/15" << false;
         QTest::newRow("paste past the limit keeps the first 15")
-            << 15 << "abc" << -1 << true << "12345678901234567" << "abc123456789012" << "15/15" << true;
+            << 15 << "abc" << -1 << "paste" << "12345678901234567" << "abc123456789012" << "15/15" << true;
         QTest::newRow("paste in the middle is cut, the end stays")
-            << 10 << "abcdef" << 3 << true << "123456789" << "abc1234def" << "10/10" << true;
+            << 10 << "abcdef" << 3 << "paste" << "123456789" << "abc1234def" << "10/10" << true;
         QTest::newRow("typing at the limit changes nothing")
-            << 5 << "abcde" << 2 << false << "x" << "abcde" << "5/5" << true;
+            << 5 << "abcde" << 2 << "type" << "x" << "abcde" << "5/5" << true;
         QTest::newRow("emoji with one unit left stays out")
-            << 15 << couponsInputRepeat("a", 14) << -1 << true << QString::fromUtf8("😀")
+            << 15 << couponsInputRepeat("a", 14) << -1 << "paste" << QString::fromUtf8("😀")
             << couponsInputRepeat("a", 14) << "14/15" << true;
         QTest::newRow("emoji that fits goes in whole")
-            << 15 << couponsInputRepeat("a", 12) << -1 << true << QString::fromUtf8("😀😀")
+            << 15 << couponsInputRepeat("a", 12) << -1 << "paste" << QString::fromUtf8("😀😀")
             << couponsInputRepeat("a", 12) + QString::fromUtf8("😀") << "14/15" << true;
         QTest::newRow("letter with its accent is not split")
-            << 15 << couponsInputRepeat("a", 14) << -1 << true << QString::fromUtf8("e\u0301")
+            << 15 << couponsInputRepeat("a", 14) << -1 << "paste" << QString::fromUtf8("e\u0301")
             << couponsInputRepeat("a", 14) << "14/15" << true;
-        QTest::newRow("a long notice within 150") << 150 << "" << -1 << true << couponsInputRepeat("须", 150)
+        QTest::newRow("a long notice within 150") << 150 << "" << -1 << "paste" << couponsInputRepeat("须", 150)
                                                  << couponsInputRepeat("须", 150) << "150/150" << false;
+        QTest::newRow("input method commit in the middle is cut")
+            << 8 << "主播A区分" << 2 << "ime" << "满一百减二十" << "主播满一百A区分" << "8/8" << true;
+        QTest::newRow("input method flag at the limit stays out")
+            << 6 << "abcde" << -1 << "ime" << QString::fromUtf8("🇨🇳") << "abcde" << "5/6" << true;
     }
 
     void editsAgainstTheLimit()
@@ -132,7 +137,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, start);
         QFETCH(int, caret);
-        QFETCH(bool, paste);
+        QFETCH(QString, how);
         QFETCH(QString, input);
         QFETCH(QString, kept);
         QFETCH(QString, counterText);
@@ -143,9 +148,17 @@ private slots:
         QTextCursor cursor = field(page)->textCursor();
         cursor.setPosition(caret < 0 ? int(start.size()) : caret);
         field(page)->setTextCursor(cursor);
-        if (paste) {
+        if (how == QLatin1String("paste")) {
             QApplication::clipboard()->setText(input);
             QN_KEY(field(page), Qt::Key_V, Qt::ControlModifier);
+        } else if (how == QLatin1String("ime")) {
+            // Composing shows nothing in the text; the commit lands at the caret.
+            QInputMethodEvent compose(QStringLiteral("man"), {});
+            QCoreApplication::sendEvent(field(page), &compose);
+            QCOMPARE(field(page)->toPlainText(), start);
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QCoreApplication::sendEvent(field(page), &commit);
         } else {
             QN_TYPE(field(page), input, false);
         }
