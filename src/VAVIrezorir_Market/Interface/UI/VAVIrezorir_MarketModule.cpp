@@ -1,6 +1,7 @@
 #include "VAVIrezorir_MarketModule.h"
 
 #include "CTMediator.h"
+#include "ECCouponsManageViewController.h"
 #include "ECUpdateCouponsViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Market.h"
@@ -9,6 +10,7 @@ void VAVIrezorir_MarketModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Market>();
+    registry.registerClass<ECCouponsManageViewController>();
     registry.registerClass<ECUpdateCouponsViewController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
