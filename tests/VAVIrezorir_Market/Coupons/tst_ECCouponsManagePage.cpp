@@ -163,6 +163,10 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("优惠券管理"));
         QCOMPARE(page->titles(), (QStringList{QStringLiteral("有效券"), QStringLiteral("已过期")}));
+        QCOMPARE(page->titleColorSelected, QColor(0xE6, 0xE6, 0xE6));
+        QCOMPARE(page->titleColorNormal, QColor(0x99, 0x99, 0x99));
+        QCOMPARE(page->progressHeight, 2.0);
+        QCOMPARE(page->progressWidth, 30.0);
         ECCouponsManageSubViewController *valid = page->validVC();
         QCOMPARE(valid->tableView()->numberOfRowsInSection(0), 10);
         QJsonObject param = gateway().lastParam(kCmList);

@@ -71,6 +71,7 @@ void ECCouponsManageViewController::setUpUI()
     titleColorNormal = hex(kTabNormalHex);
     progressHeight = kTabLineHeight;
     progressWidth = kTabLineWidth;
+    reloadData();
 }
 
 void ECCouponsManageViewController::viewDidLoad()
