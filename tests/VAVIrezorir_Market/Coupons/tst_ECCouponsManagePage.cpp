@@ -387,6 +387,31 @@ private slots:
         QCOMPARE(rowOf(valid, id) < 0, gone);
     }
 
+    // A refresh while the deletion is on its way: the answer takes out the refreshed row of that
+    // coupon, and no other.
+    void deletionAnsweredAfterARefresh()
+    {
+        ECCouponsManageViewController *page = open();
+        QVERIFY(page);
+        ECCouponsManageSubViewController *valid = page->validVC();
+        gateway().setBehaviour(kCmDelete, SandboxGateway::Behaviour{.hold = true});
+        QN_TAP(qobject_cast<ECCouponsManageValidCell *>(card(valid, 1))->removeBtn());
+        ECDeleteCouponsAlertViewController *alert = nullptr;
+        QTRY_VERIFY((alert = window()->findChild<ECDeleteCouponsAlertViewController *>()) && alert->isPresented());
+        QN_SETTLE(alert->deleteButton());
+        QN_TAP(alert->deleteButton());
+        QTRY_COMPARE(gateway().heldCount(kCmDelete), 1);
+        const auto before = valid->viewModel()->couponAt(1);
+        valid->tableHeaderBeginRefreshing();
+        QTRY_VERIFY(valid->viewModel()->couponAt(1) != before && valid->viewModel()->dataList().size() == 10);
+        gateway().release(kCmDelete);
+        QTRY_VERIFY(!valid->isLoadingShown() && QNTestTransfers::running() == 0);
+        QCOMPARE(rowOf(valid, 61002), -1);
+        QCOMPARE(valid->tableView()->numberOfRowsInSection(0), 9);
+        QCOMPARE(rowOf(valid, 61001), 0);
+        QCOMPARE(rowOf(valid, 61003), 1);
+    }
+
     // Cancelling the question sends nothing.
     void deletionCancelled()
     {

@@ -119,7 +119,11 @@ qsizetype ECCouponsManageSubViewModel::rowOfCoupon(const ECCouponsManagePageList
 
 bool ECCouponsManageSubViewModel::removeCoupon(const ECCouponsManagePageListModel *coupon)
 {
-    const qsizetype row = rowOfCoupon(coupon);
+    qsizetype row = rowOfCoupon(coupon);
+    for (qsizetype each = 0; row < 0 && coupon && each < dataList().size(); ++each) {
+        if (couponAt(each)->cardTemplateId == coupon->cardTemplateId)
+            row = each;
+    }
     if (row < 0)
         return false;
     dataList().removeAt(row);

@@ -39,7 +39,8 @@ public:
     ECCouponsManagePageListModelPtr couponAt(qsizetype row) const;
     // The row showing this very record now; -1 when it is no longer listed.
     qsizetype rowOfCoupon(const ECCouponsManagePageListModel *coupon) const;
-    // Takes this very record out of the rows; false when it was not there.
+    // Takes the deleted coupon out of the rows: this very record, or the row a refresh made for the
+    // same coupon meanwhile; false when neither is listed.
     bool removeCoupon(const ECCouponsManagePageListModel *coupon);
 
     // The signed stock change a stock dialog's answer asks for: +amount, or -amount capped at the
