@@ -532,6 +532,45 @@ private slots:
         QCOMPARE(gateway().count(kCmList), lists);
     }
 
+    // After the form reports a create, the valid list reads page 1 again and shows the new coupon
+    // first; the expired list is not asked again.
+    void createRefreshesTheValidList()
+    {
+        ECCouponsManageViewController *page = open();
+        QVERIFY(page);
+        QN_SETTLE(page->createItem()->customView());
+        QN_TAP(page->createItem()->customView());
+        ECUpdateCouponsViewController *form = nullptr;
+        QTRY_VERIFY((form = qobject_cast<ECUpdateCouponsViewController *>(nav()->topViewController())) && settled());
+        QVERIFY(form->onUpdateCouponsSuccess);
+        // What the form's save did at the server.
+        RequestContext add;
+        add.routeKey = QString::fromLatin1(SandboxMerchantCoupons::AddApi);
+        add.isApi = true;
+        add.sessionWid = QString::fromLatin1(ECTestStore::kWid);
+        add.json = QJsonObject{{"param", QJsonObject{{"storeId", "7001"}, {"name", "新建满减券"}, {"cashTicketCondition", 30},
+                                                     {"cashTicketAmt", 3}, {"stock", 9}, {"userTakeLimit", 1},
+                                                     {"expireDateType", 2}, {"startDayCount", 0}, {"expDayCount", 5}}}};
+        QCOMPARE(coupons().answer(add).status, 200);
+        const int lists = gateway().count(kCmList);
+        form->onUpdateCouponsSuccess(false, form->editModel());
+        nav()->popViewControllerAnimated(false);
+        QTRY_VERIFY(settled() && nav()->topViewController() == page);
+        QTRY_COMPARE(gateway().count(kCmList), lists + 1);
+        QVERIFY(loaded(page->validVC()));
+        QCOMPARE(gateway().lastParam(kCmList).value("pageNum").toInteger(), 1);
+        QCOMPARE(gateway().lastParam(kCmList).value("queryParameter").toObject().value("status").toInteger(), 5);
+        QCOMPARE(card(page->validVC(), 0)->titleLabel()->text(), QStringLiteral("新建满减券"));
+        QCOMPARE(card(page->validVC(), 0)->remainingLabel()->text(), QStringLiteral("剩余：9/9"));
+        // An edit's report reloads nothing.
+        form = nullptr;
+        QN_TAP(qobject_cast<ECCouponsManageValidCell *>(card(page->validVC(), 1))->editBtn());
+        QTRY_VERIFY((form = qobject_cast<ECUpdateCouponsViewController *>(nav()->topViewController())) && settled());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        form->onUpdateCouponsSuccess(true, form->editModel());
+        QCOMPARE(gateway().count(kCmList), lists + 1);
+    }
+
     // A page that is no list: a message, and the rows already shown stay.
     void malformedAnswer()
     {
