@@ -19,6 +19,7 @@ QString ECCouponsManageCardText::priceText(const ECCouponsManagePageListModel &c
 
 QString ECCouponsManageCardText::conditionText(const ECCouponsManagePageListModel &coupon)
 {
+    // A missing notice shows as an empty line.
     return coupon.useNotice.isNull() ? QString(QLatin1String("")) : coupon.useNotice;
 }
 
