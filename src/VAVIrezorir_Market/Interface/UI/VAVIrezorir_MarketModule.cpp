@@ -1,6 +1,7 @@
 #include "VAVIrezorir_MarketModule.h"
 
 #include "CTMediator.h"
+#include "ECCouponsManageViewController.h"
 #include "ECUpdateCouponsViewController.h"
 #include "ECCouponVerificationController.h"
 #include "ECVerificationDiscountsController.h"
@@ -15,6 +16,7 @@ void VAVIrezorir_MarketModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Market>();
+    registry.registerClass<ECCouponsManageViewController>();
     registry.registerClass<ECUpdateCouponsViewController>();
     // Coupon-code verification and its history.
     registry.registerClass<ECVerificationPageController>();

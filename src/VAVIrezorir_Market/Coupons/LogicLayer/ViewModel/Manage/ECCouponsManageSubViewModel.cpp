@@ -1,0 +1,138 @@
+#include "ECCouponsManageSubViewModel.h"
+
+#include "DeleteMerchantCouponDataModel.h"
+#include "ECCouponsManageListDataModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+void mcManageToast(const QString &message) { QNSVP::showSVPWithType(2, message, 2, true, nullptr); }
+} // namespace
+
+ECCouponsManageSubViewModel::ECCouponsManageSubViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+ECCouponsManageSubViewModel::~ECCouponsManageSubViewModel() = default;
+
+QVariantMap ECCouponsManageSubViewModel::getPageBeanParamIsHeader(bool isHeader) const
+{
+    return QNBaseViewModel::getPageBeanParamIsHeader(isHeader, 1);
+}
+
+void ECCouponsManageSubViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("status"), status}});
+    const quint64 generation = ++m_generation;
+    QPointer<ECCouponsManageSubViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), params, true,
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            // An answer overtaken by a later load must not replace newer rows.
+            if (!self || generation != self->m_generation)
+                return;
+            const QJsonValue dataValue = response.data;
+            const QJsonValue list = dataValue.toObject().value(QStringLiteral("pageList"));
+            if ((!dataValue.isObject() && !dataValue.isNull() && !dataValue.isUndefined())
+                || (!list.isArray() && !list.isNull() && !list.isUndefined())) {
+                mcManageToast(QStringLiteral("优惠券数据格式错误"));
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const auto data = QNModelMapper::map<ECCouponsManageListDataModel>(dataValue.toObject());
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECCouponsManagePageListModel &coupon : data.pageList)
+                self->dataList().append(std::make_shared<ECCouponsManagePageListModel>(coupon));
+            if (completeBlock)
+                completeBlock(self->dataList().size() < data.totalCount);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECCouponsManageSubViewModel::requestAPIUpdateMerchantCouponStockWithCardTemplateId(
+    qint64 cardTemplateId, qint64 stockChange, std::function<void(bool)> completeBlock, std::function<void()> errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("cardTemplateId"), cardTemplateId}, {QStringLiteral("stockChange"), stockChange}};
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(StockApi), requestVCName(), params, true,
+        [completeBlock](const PZNetworkResponseModel &) {
+            if (completeBlock)
+                completeBlock(true);
+        },
+        [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECCouponsManageSubViewModel::requestAPIDeleteMerchantCouponWithCardTemplateId(qint64 cardTemplateId,
+                                                                                 std::function<void(bool)> completeBlock,
+                                                                                 std::function<void()> errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("cardTemplateId"), cardTemplateId}};
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(DeleteApi), requestVCName(), params, true,
+        [completeBlock](const PZNetworkResponseModel &response) {
+            const auto data = QNModelMapper::map<DeleteMerchantCouponDataModel>(response.data.toObject());
+            if (!data.success && !data.reason.trimmed().isEmpty())
+                mcManageToast(data.reason);
+            if (completeBlock)
+                completeBlock(data.success);
+        },
+        [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+ECCouponsManagePageListModelPtr ECCouponsManageSubViewModel::couponAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECCouponsManagePageListModel>(dataList().at(row));
+}
+
+qsizetype ECCouponsManageSubViewModel::rowOfCoupon(const ECCouponsManagePageListModel *coupon) const
+{
+    for (qsizetype row = 0; row < dataList().size(); ++row) {
+        if (dataList().at(row).get() == coupon)
+            return row;
+    }
+    return -1;
+}
+
+bool ECCouponsManageSubViewModel::removeCoupon(const ECCouponsManagePageListModel *coupon)
+{
+    qsizetype row = rowOfCoupon(coupon);
+    for (qsizetype each = 0; row < 0 && coupon && each < dataList().size(); ++each) {
+        if (couponAt(each)->cardTemplateId == coupon->cardTemplateId)
+            row = each;
+    }
+    if (row < 0)
+        return false;
+    dataList().removeAt(row);
+    return true;
+}
+
+qint64 ECCouponsManageSubViewModel::stockChangeFor(bool increase, qint64 amount, qint64 stock)
+{
+    if (increase)
+        return amount;
+    return -std::clamp<qint64>(amount, 0, std::max<qint64>(stock, 0));
+}

@@ -1,0 +1,6 @@
+#include "ECCouponsManageOverdueCell.h"
+
+ECCouponsManageOverdueCell::ECCouponsManageOverdueCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : ECCouponsManageCardCell(style, reuseIdentifier, parent)
+{
+}

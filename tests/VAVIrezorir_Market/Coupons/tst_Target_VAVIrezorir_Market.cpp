@@ -1,0 +1,154 @@
+// The marketing router's page actions as the mediator runs them: the coupon list pushed from the
+// caller's page, the coupon editor always in create mode whatever "displayType" the caller sent,
+// the activity centre handed no parameter of the caller's, and nothing at all without a page to
+// push from.
+
+#include "QNTestMain.h"
+#include "ECCouponsManageViewController.h"
+#include "ECTestStore.h"
+#include "ECUpdateCouponsViewController.h"
+#include "PZAnimationClock.h"
+#include "QNClassRegistry.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestSession.h"
+#include "QNTestTransfers.h"
+#include "SandboxGateway.h"
+#include "Target_VAVIrezorir_Market.h"
+#include "VAVIrezorir_MarketModule.h"
+
+#include <QMetaObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Stands in for the activity centre while its module part is not registered: it declares the
+// keys a caller might send, so a handed-on parameter would show.
+class TmActivityCentreStandIn : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 displayType MEMBER displayType)
+    Q_PROPERTY(QString activityId MEMBER activityId)
+
+public:
+    Q_INVOKABLE TmActivityCentreStandIn() = default;
+    qint64 displayType = -1;
+    QString activityId;
+};
+
+const QString kTmActivityCentre = QStringLiteral("ECActivityCenterController");
+} // namespace
+
+class tst_Target_VAVIrezorir_Market : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    QPointer<QWidget> m_start;
+    bool m_standIn = false;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+
+    void perform(const char *action, const QVariantMap &params)
+    {
+        Target_VAVIrezorir_Market target;
+        QMetaObject::invokeMethod(&target, action, Q_ARG(QVariantMap, params));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
+        PZAnimationClock::setInstant(true);
+        VAVIrezorir_MarketModule::registerModule();
+        if (!QNClassRegistry::instance().contains(kTmActivityCentre)) {
+            QNClassRegistry::instance().registerClass<TmActivityCentreStandIn>(kTmActivityCentre);
+            m_standIn = true;
+        }
+    }
+    void cleanupTestCase()
+    {
+        if (m_standIn)
+            QNClassRegistry::instance().unregisterClass(kTmActivityCentre);
+        m_stage.finish();
+    }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        ECTestStore::actAsStore(QStringLiteral("App#work;zoDud#work.coupon;zoDud#work.coupon#new"));
+        m_start = m_stage.push(new QWidget);
+        QTRY_VERIFY(settled());
+    }
+    void cleanup()
+    {
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(m_stage.reset());
+    }
+
+    void creatCouponsAlwaysCreates_data()
+    {
+        QTest::addColumn<QVariant>("sent");
+        QTest::newRow("no display type") << QVariant();
+        QTest::newRow("edit asked for") << QVariant(1);
+        QTest::newRow("as text") << QVariant(QStringLiteral("1"));
+    }
+    void creatCouponsAlwaysCreates()
+    {
+        QFETCH(QVariant, sent);
+        QVariantMap params{{"superController", QVariant::fromValue<QObject *>(m_start.data())}, {"cardTemplateId", 61001}};
+        if (sent.isValid())
+            params.insert("displayType", sent);
+        perform("Action_CreatCoupons", params);
+        ECUpdateCouponsViewController *form = nullptr;
+        QTRY_VERIFY((form = qobject_cast<ECUpdateCouponsViewController *>(nav()->topViewController())) && settled());
+        QCOMPARE(form->displayType(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("创建优惠券"));
+    }
+
+    void couponsManageOpensTheList()
+    {
+        perform("Action_CouponsManage", {{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
+        QTRY_VERIFY(qobject_cast<ECCouponsManageViewController *>(nav()->topViewController()) && settled());
+    }
+
+    void activityCentreTakesNothing()
+    {
+        perform("Action_ActivityCenter", {{"superController", QVariant::fromValue<QObject *>(m_start.data())},
+                                          {"displayType", 3},
+                                          {"activityId", "98001"}});
+        QTRY_VERIFY(nav()->topViewController() != m_start && settled());
+        QWidget *page = nav()->topViewController();
+        if (auto *standIn = qobject_cast<TmActivityCentreStandIn *>(page)) {
+            QCOMPARE(standIn->displayType, -1);
+            QVERIFY(standIn->activityId.isEmpty());
+        } else {
+            QCOMPARE(QString::fromLatin1(page->metaObject()->className()), kTmActivityCentre);
+        }
+    }
+
+    void nothingWithoutAPage_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("create") << QByteArray("Action_CreatCoupons");
+        QTest::newRow("list") << QByteArray("Action_CouponsManage");
+        QTest::newRow("activity centre") << QByteArray("Action_ActivityCenter");
+    }
+    void nothingWithoutAPage()
+    {
+        QFETCH(QByteArray, action);
+        const int pages = int(nav()->viewControllers().size());
+        perform(action.constData(), {{"displayType", 0}});
+        perform(action.constData(), {{"superController", QVariant::fromValue<QObject *>(new QObject(this))}});
+        QCoreApplication::processEvents();
+        QVERIFY(settled());
+        QCOMPARE(int(nav()->viewControllers().size()), pages);
+        QCOMPARE(nav()->topViewController(), m_start.data());
+    }
+};
+
+QN_TEST_MAIN(tst_Target_VAVIrezorir_Market)
+#include "tst_Target_VAVIrezorir_Market.moc"
