@@ -42,6 +42,8 @@
 #include "ECSendCouponsWalkSteps.h"
 #include "ECGuideTaskWalkSteps.h"
 #include "ECGuideTaskCustomersWalkSteps.h"
+#include "ECCouponsWalkSteps.h"
+#include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
 #include "QNMWBWalkSteps.h"
@@ -121,6 +123,8 @@ void composeWalk(QNWalk &walk)
     });
     ECRightsWalkSteps::addRightsManagement(walk, [](QNWalk &list) { ECRightsDetailWalkSteps::addRightsDetail(list); });
     // The counter recharge: 储值管理 → the picker → the recharge page and its grants, back.
+    ECVerificationWalkSteps::addCouponVerification(walk);
+    ECCouponsWalkSteps::addCouponManagement(walk);
     ECRechargeWalkSteps::addRecharge(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);
