@@ -51,6 +51,7 @@
 #include "SandboxPickupSites.h"
 #include "SandboxNewRetailArchives.h"
 #include "SandboxGuideTasks.h"
+#include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -498,6 +499,7 @@ struct SandboxGateway::Private
     SandboxPickupSites pickupSites{fixturesDir};
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
     SandboxGuideTasks guideTasks{fixturesDir};
+    SandboxRankingActivities rankingActivities{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -659,6 +661,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
         guideTaskCustomers.recordVisit(store, guide, wids);
     });
     services.append(&guideTasks);
+    services.append(&rankingActivities);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }
