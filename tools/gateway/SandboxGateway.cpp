@@ -52,6 +52,7 @@
 #include "SandboxNewRetailArchives.h"
 #include "SandboxGuideTasks.h"
 #include "SandboxLeaderBoards.h"
+#include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -500,6 +501,7 @@ struct SandboxGateway::Private
     SandboxNewRetailArchives newRetailArchives{fixturesDir};
     SandboxGuideTasks guideTasks{fixturesDir};
     SandboxLeaderBoards leaderBoards{fixturesDir};
+    SandboxRankingActivities rankingActivities{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -662,6 +664,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     });
     services.append(&guideTasks);
     services.append(&leaderBoards);
+    services.append(&rankingActivities);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }
