@@ -166,7 +166,7 @@ private slots:
         const QJsonObject other = ranksOf(99133)["data"].toObject();
         QVERIFY(other["personal"]["isOtherUp"].toBool());
         QVERIFY(!other["personal"]["upOtherDesc"].toString().isEmpty());
-        QVERIFY(!ranksOf(99118)["data"]["personal"]["isOtherUp"].toBool());
+        QVERIFY(!ranksOf(99118)["data"].toObject()["personal"].toObject()["isOtherUp"].toBool());
     }
 
     void refusals_data()
