@@ -2,6 +2,8 @@
 
 #include "CTMediator.h"
 #include "ECGroupActivityDetailController.h"
+#include "ECActivityCenterController.h"
+#include "ECGroupActivityDetailWebController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Market.h"
 
@@ -10,6 +12,8 @@ void VAVIrezorir_MarketModule::registerModule()
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Market>();
     registry.registerClass<ECGroupActivityDetailController>();
+    registry.registerClass<ECActivityCenterController>();
+    registry.registerClass<ECGroupActivityDetailWebController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())
