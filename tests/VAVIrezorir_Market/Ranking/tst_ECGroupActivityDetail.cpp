@@ -25,6 +25,7 @@
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNClassRegistry.h"
+#include "QNClock.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -114,6 +115,7 @@ private slots:
         actAsGuide();
         boards().reset();
         boards().setNow(kGadNow);
+        QNClock::setFixed(kGadNow);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 
@@ -296,6 +298,10 @@ private slots:
         QCOMPARE(pre->mapTo(page->tableView()->viewport(), QPoint(0, 0)).y(), 220);
         QCOMPARE(pre->timeBgView()->activityStartTime(), boards().startTime(99002));
         QCOMPARE(boards().startTime(99002), (kGadNow + 2 * 86400000) / 1000);
+        // Two days to go on the app's clock, counted by the embedded countdown.
+        QTRY_COMPARE(pre->timeBgView()->dayLabel()->text(), QStringLiteral("02天"));
+        QCOMPARE(pre->timeBgView()->hLabel()->text(), QStringLiteral("00"));
+        QVERIFY(pre->timeBgView()->isVisible());
         QVERIFY(!page->listFooterView()->isVisible());
         QCOMPARE(page->warningLable()->text(), QStringLiteral("该时段活动暂未开始，敬请期待"));
         // Once the rules picture has had its time, the table scrolls over its whole height.
