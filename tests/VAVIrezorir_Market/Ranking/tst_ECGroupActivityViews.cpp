@@ -282,6 +282,27 @@ private slots:
         QVERIFY(view->sprintSwitchView()->isVisible() && !view->top5SwitchView()->isVisible());
     }
 
+    // Choosing another kind while the every-day default is pending drops that default: only
+    // the newer kind's period is reported, with its own style.
+    void newKindCancelsPendingDay()
+    {
+        auto *view = stage(new ECGroupActivityDateSwitchView, 138);
+        QVERIFY(view);
+        QList<QPair<Node, int>> reported;
+        view->selectDateSwitchCallBackBlock = [&reported](const Node &period, qint32 style) {
+            reported.append({period, style});
+        };
+        const Node top5 = gavKind(1, {1}, 200);
+        view->setLeaderBoardModel(gavNode(1, QStringLiteral("根"), 0, {gavKind(2, {2, 2}, 100), top5}));
+        QVERIFY(reported.isEmpty());
+        QVERIFY(view->everyDaySwitchView()->isDefaultChoicePending());
+        QN_TAP(view->activityBtnArr().at(1));
+        QVERIFY(!view->everyDaySwitchView()->isDefaultChoicePending());
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.first().first, top5->subList.first());
+        QCOMPARE(reported.first().second, 2);
+    }
+
     void typeSwitch()
     {
         auto *view = stage(new ECGroupActicityTypeSwitchView, 92);

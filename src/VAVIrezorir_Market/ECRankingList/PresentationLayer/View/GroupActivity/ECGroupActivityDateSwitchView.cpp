@@ -120,6 +120,9 @@ void ECGroupActivityDateSwitchView::rightBtnClick(QPushButton *button)
     // A fourth or later kind has no sub-switch: only the marks and the style change.
     if (index > 2)
         return;
+    // The every-day row's delayed default would otherwise arrive under the newer kind's style.
+    if (index != 0)
+        m_everyDaySwitchView->cancelDefaultChoice();
     m_everyDaySwitchView->setVisible(index == 0);
     m_top5SwitchView->setVisible(index == 1);
     m_sprintSwitchView->setVisible(index == 2);

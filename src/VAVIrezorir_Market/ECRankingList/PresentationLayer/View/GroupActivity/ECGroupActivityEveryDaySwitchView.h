@@ -34,6 +34,8 @@ public:
     // The day's cell, or null.
     ECGroupActivityEveryDayCell *cellAt(int position) const;
     bool isDefaultChoicePending() const { return m_defaultChoice.isActive(); }
+    // Drops a default choice still pending (another kind was chosen meanwhile).
+    void cancelDefaultChoice() { m_defaultChoice.stop(); }
 
     // Chooses the day at `position` (a tap, or the default choice).
     void collectionViewDidSelectItemAtIndexPath(int position);

@@ -42,7 +42,7 @@ void ECGroupActivityPreView::reloadContenView(const QImage &image)
     if (image.isNull() || image.width() <= 0)
         return;
     const QSizeF points = image.deviceIndependentSize();
-    const double w = width() - 20;
+    const double w = qMax(0, width() - 20);
     m_imageHeight = w * points.height() / points.width();
     m_rulesContentView->setImage(image);
     resize(width(), preferredHeight());
