@@ -37,7 +37,6 @@ const QStringList kNotYetBuilt{
     // Pages of the e-commerce workbench's entries.
     QStringLiteral("ECPlugInViewController"),
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
-    QStringLiteral("VAVIrezorir_Market/ActivityCenter"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
     QStringLiteral("page://100200/verifykey/verify"),

@@ -53,6 +53,8 @@
 #include "SandboxNewRetailArchives.h"
 #include "SandboxGuideTasks.h"
 #include "SandboxMerchantCoupons.h"
+#include "SandboxLeaderBoards.h"
+#include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
 #include "SandboxPushQueue.h"
@@ -502,6 +504,8 @@ struct SandboxGateway::Private
     SandboxGuideTasks guideTasks{fixturesDir};
     SandboxMerchantCoupons merchantCoupons{fixturesDir};
     SandboxCouponCodes couponCodes{fixturesDir};
+    SandboxLeaderBoards leaderBoards{fixturesDir};
+    SandboxRankingActivities rankingActivities{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -665,6 +669,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&guideTasks);
     services.append(&merchantCoupons);
     services.append(&couponCodes);
+    services.append(&leaderBoards);
+    services.append(&rankingActivities);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

@@ -9,6 +9,9 @@
 #include "ECVerificationListController.h"
 #include "ECVerificationPageController.h"
 #include "ECVerificationScanController.h"
+#include "ECGroupActivityDetailController.h"
+#include "ECActivityCenterController.h"
+#include "ECGroupActivityDetailWebController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Market.h"
 
@@ -25,6 +28,9 @@ void VAVIrezorir_MarketModule::registerModule()
     registry.registerClass<ECCouponVerificationController>();
     registry.registerClass<ECVerificationListController>();
     registry.registerClass<ECVerificationHistoryDetailController>();
+    registry.registerClass<ECGroupActivityDetailController>();
+    registry.registerClass<ECActivityCenterController>();
+    registry.registerClass<ECGroupActivityDetailWebController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())

@@ -1,0 +1,155 @@
+#include "ECActivityDetailViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNSVP.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+QString rkDetailFailureText(const PZNetworkResponseModel &response, const PZNetworkError &error)
+{
+    return response.message.isEmpty() ? error.localizedDescription : response.message;
+}
+
+bool rkDetailIsObjectOrNothing(const QJsonValue &value)
+{
+    return value.isUndefined() || value.isNull() || value.isObject();
+}
+} // namespace
+
+ECActivityDetailViewModel::ECActivityDetailViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+QString ECActivityDetailViewModel::malformedMessage() { return QStringLiteral("活动数据格式错误，请稍后重试"); }
+
+ECActivityDetailModelPtr ECActivityDetailViewModel::detailModel()
+{
+    if (!m_detailModel)
+        m_detailModel = std::make_shared<ECActivityDetailModel>();
+    return m_detailModel;
+}
+
+ECactivityRankPersonalModelPtr ECActivityDetailViewModel::personalModel()
+{
+    if (!m_personalModel)
+        m_personalModel = std::make_shared<ECactivityRankPersonalModel>();
+    return m_personalModel;
+}
+
+ECactivityRankInfoModelPtr ECActivityDetailViewModel::rankAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return {};
+    return std::static_pointer_cast<ECactivityRankInfoModel>(dataList().at(row));
+}
+
+QVariantMap ECActivityDetailViewModel::configParams() const
+{
+    QVariantMap params;
+    if (activityId)
+        params.insert(QStringLiteral("activityId"), *activityId);
+    return params;
+}
+
+QVariantMap ECActivityDetailViewModel::rankListParams(bool isHeader) const
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    QVariantMap query;
+    if (activityId)
+        query.insert(QStringLiteral("activityId"), *activityId);
+    if (rankType)
+        query.insert(QStringLiteral("rankType"), *rankType);
+    if (cycleActivityId)
+        query.insert(QStringLiteral("cycleActivityId"), *cycleActivityId);
+    params.insert(QStringLiteral("queryParameter"), query);
+    return params;
+}
+
+void ECActivityDetailViewModel::requestActivityDetailConfigSuccessBlock(DetailSuccessBlock successBlock,
+                                                                        MessageErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_configGeneration;
+    QPointer<ECActivityDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kConfigApi, requestVCName(), configParams(),
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (self && generation != self->m_configGeneration)
+                return;
+            if (!rkDetailIsObjectOrNothing(response.data)) {
+                QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(malformedMessage());
+                return;
+            }
+            ECActivityDetailModelPtr detail;
+            if (response.data.isObject())
+                detail = std::make_shared<ECActivityDetailModel>(
+                    QNModelMapper::map<ECActivityDetailModel>(response.data.toObject()));
+            // Held weakly: a page gone before the answer stores nothing, yet is still told.
+            if (self)
+                self->m_detailModel = detail;
+            if (successBlock)
+                successBlock(detail);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
+            if (self && generation != self->m_configGeneration)
+                return;
+            if (errorBlock)
+                errorBlock(rkDetailFailureText(response, error));
+        });
+}
+
+bool ECActivityDetailViewModel::handleRankListAnswer(const QJsonValue &data, bool isHeader)
+{
+    if (!rkDetailIsObjectOrNothing(data))
+        return false;
+    const QJsonObject object = data.toObject();
+    const QJsonValue personal = object.value(QStringLiteral("personalData"));
+    const QJsonValue pagination = object.value(QStringLiteral("paginationData"));
+    if (!rkDetailIsObjectOrNothing(personal) || !rkDetailIsObjectOrNothing(pagination))
+        return false;
+    const QJsonValue list = pagination.toObject().value(QStringLiteral("pageList"));
+    if (!(list.isUndefined() || list.isNull() || list.isArray()))
+        return false;
+
+    const auto answer = QNModelMapper::map<ECactivityRankListModel>(object);
+    totalCount = answer.paginationData.totalCount;
+    if (isHeader)
+        dataList().clear();
+    for (const ECactivityRankInfoModel &row : answer.paginationData.pageList)
+        dataList().append(std::make_shared<ECactivityRankInfoModel>(row));
+    // No own record in the answer: the next read makes an empty one (not ranked).
+    m_personalModel = personal.isObject() ? std::make_shared<ECactivityRankPersonalModel>(answer.personalData)
+                                          : ECactivityRankPersonalModelPtr();
+    return true;
+}
+
+void ECActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const quint64 generation = ++m_listGeneration;
+    QPointer<ECActivityDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kRankListApi, requestVCName(), rankListParams(isHeader),
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (!self->handleRankListAnswer(response.data, isHeader)) {
+                QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (completeBlock)
+                completeBlock(self->dataList().size() < self->totalCount);
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}

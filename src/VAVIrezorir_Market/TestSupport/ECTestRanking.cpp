@@ -1,0 +1,41 @@
+#include "ECTestRanking.h"
+
+#include "ECTestStore.h"
+#include "QNClock.h"
+#include "QNSVP.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "SandboxGateway.h"
+#include "SandboxRankingActivities.h"
+
+namespace ECTestRanking {
+
+std::unique_ptr<SandboxGateway> startGateway(const QTemporaryDir &dir)
+{
+    std::unique_ptr<SandboxGateway> gateway = QNTestSession::start(dir);
+    if (!gateway)
+        return nullptr;
+    QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
+    QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
+    SandboxGateway::Session session = gateway->session();
+    session.wid = QString::fromLatin1(ECTestStore::kWid);
+    gateway->setSession(session);
+    return gateway;
+}
+
+void beginCase(SandboxGateway &gateway, const QString &storeId)
+{
+    ECTestStore::actAsStoreOf(storeId);
+    gateway.clearFixtures();
+    gateway.clearBehaviours();
+    gateway.clearReceived();
+    QNSVP::dismissAll();
+    QNTestToast::clearAll();
+    auto &ranking = gateway.service<SandboxRankingActivities>();
+    ranking.reset();
+    ranking.setNow(kNowMs);
+    QNClock::setFixed(kNowMs);
+    QNClock::setUtcOffsetSecondsForTesting(8 * 3600);
+}
+
+} // namespace ECTestRanking

@@ -1,0 +1,367 @@
+// The group leaderboard page against the sandbox gateway, acting as the guide 10006 of store
+// 7002: it loads the banner, the board tree and the default board's ranks with the own bar;
+// a switch of kind, day or type reloads the ranks and the bar; only the latest board's answer
+// is shown (a held answer released late is dropped); the preheat event shows the preheat view
+// and hides the switches; a pull to refresh starts over from the default board and ends on
+// failure too; the view model's records before any answer, and a non-guide's empty "guideId".
+
+#include "QNTestMain.h"
+#include "ECActivityPreheatCountdownView.h"
+#include "ECGlobalVariable.h"
+#include "ECGroupActicityTableTitleView.h"
+#include "ECGroupActicityTypeSwitchView.h"
+#include "ECGroupActivityDateSwitchView.h"
+#include "ECGroupActivityDetailController.h"
+#include "ECGroupActivityDetailHeaderView.h"
+#include "ECGroupActivityEveryDayCell.h"
+#include "ECGroupActivityEveryDaySwitchView.h"
+#include "ECGroupActivityFootView.h"
+#include "ECGroupActivityPreView.h"
+#include "ECGroupActivityRuleViewController.h"
+#include "ECGroupActivitySprintSwitchView.h"
+#include "ECGroupActivityTableViewFootView.h"
+#include "ECGroupActivityTimeView.h"
+#include "ECGroupRankCell.h"
+#include "ECTestStage.h"
+#include "ECTestStore.h"
+#include "QNClassRegistry.h"
+#include "QNClock.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "QNUserDefaults.h"
+#include "SandboxGateway.h"
+#include "SandboxLeaderBoards.h"
+#include "VAVIrezorir_MarketModule.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kGadRanks = QStringLiteral("VAVIrezorir.activity.getLeaderBoardListRanks");
+const QString kGadPage = QStringLiteral("VAVIrezorir.activity.getLeaderBoardPage");
+const QString kGadList = QStringLiteral("VAVIrezorir.activity.getLeaderBoardList");
+constexpr qint64 kGadNow = 1797732000000;
+
+enum class GadTap { Kind, Day, Window, Type };
+} // namespace
+Q_DECLARE_METATYPE(GadTap)
+
+class tst_ECGroupActivityDetail : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+
+    SandboxLeaderBoards &boards() const { return m_gateway->service<SandboxLeaderBoards>(); }
+
+    void actAsGuide(bool guide = true)
+    {
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10006"));
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"), guide ? QStringLiteral("zoDud#work.guider#all") : QString());
+        ECGlobalVariable::sharedECGlobalVariable().setSceneType(guide ? 2 : 1);
+        QVERIFY(QNUserDefaults::setDict({{QStringLiteral("wid"), QStringLiteral("10006")}},
+                                        QString::fromLatin1(AMUserInfoModelKey)));
+    }
+
+    // The page of `activityId` opened as the router opens pages, by class name.
+    ECGroupActivityDetailController *open(qint64 activityId)
+    {
+        QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECGroupActivityDetailController"));
+        auto *page = qobject_cast<ECGroupActivityDetailController *>(made);
+        if (!page)
+            return nullptr;
+        page->setProperty("activityId", activityId);
+        m_stage.push(page);
+        return page;
+    }
+
+    // The ranks of `board` on screen: its request answered, the rows in, nothing in flight.
+    static bool showsBoard(ECGroupActivityDetailController *page, qint64 board, int rows)
+    {
+        return QNTestRunner::waitFor([=] {
+            return QNTestTransfers::running() == 0 && page->selectedItem() && page->selectedItem()->itemId == board
+                && page->viewModel()->dataList().size() == rows
+                && page->tableView()->totalRows() == rows && (rows == 0 || page->tableView()->cellForRowAtIndexPath({0, 0}));
+        });
+    }
+
+    static ECGroupRankCell *cell(ECGroupActivityDetailController *page, int row)
+    {
+        return qobject_cast<ECGroupRankCell *>(page->tableView()->cellForRowAtIndexPath({0, row}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
+        m_gateway = m_stage.gateway();
+        VAVIrezorir_MarketModule::registerModule();
+    }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        actAsGuide();
+        boards().reset();
+        boards().setNow(kGadNow);
+        QNClock::setFixed(kGadNow);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    void recordsBeforeAnyAnswer()
+    {
+        ECGroupActivityViewModel vm;
+        QVERIFY(vm.leaderBoardModel());
+        QCOMPARE(vm.leaderBoardModel()->subList.size(), 0);
+        QCOMPARE(vm.pageModel().activityStatus, 0);
+        QVERIFY(vm.rankModel().data.isEmpty());
+        QVERIFY(vm.dataList().isEmpty());
+    }
+
+    void loadsBannerBoardsAndRanks()
+    {
+        ECGroupActivityDetailController *page = open(99001);
+        QVERIFY(page);
+        QVERIFY(showsBoard(page, 99118, 4));
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("导购冲榜赛"));
+        QCOMPARE(m_gateway->lastParam(kGadPage).value("activityId").toInteger(), 99001);
+        QCOMPARE(m_gateway->lastParam(kGadList).value("activityId").toInteger(), 99001);
+        const QJsonObject ranks = m_gateway->lastParam(kGadRanks);
+        QCOMPARE(ranks.value("leaderboardId").toInteger(), 99118);
+        QCOMPARE(ranks.value("guideId").toString(), QStringLiteral("10006"));
+
+        ECGroupActivityDetailHeaderView *header = page->headerView();
+        QTRY_COMPARE(page->tableView()->tableHeaderView(), header);
+        QCOMPARE(header->height(), 220 + 227);
+        QVERIFY(header->dateSwitchView()->isVisible() && header->typeSwitchView()->isVisible());
+        QVERIFY(header->activityRuleBtn()->isVisible());
+        ECGroupActivityDateSwitchView *dates = header->dateSwitchView();
+        QCOMPARE(dates->activityBtnArr().size(), 3);
+        QVERIFY(dates->activityBtnArr().first()->property("selected").toBool());
+        QCOMPARE(page->selectedActivityType(), 1);
+        QVERIFY(dates->everyDaySwitchView()->isVisible());
+        QVERIFY(dates->everyDaySwitchView()->dataSource().at(2)->isSelected); // the last running day
+        QCOMPARE(header->typeSwitchView()->titleView()->totalLabel()->text(), QStringLiteral("实收金额"));
+        QCOMPARE(page->tableViewFootView()->contentLabel()->text(), QStringLiteral("活动最终解释权归商家所有"));
+
+        ECGroupRankCell *first = cell(page, 0);
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->height(), 63);
+        QCOMPARE(first->medalPicture(), QStringLiteral("ECActivity_GoldMedal"));
+        QCOMPARE(first->nameLabel()->text(), QStringLiteral("导购小周"));
+        QCOMPARE(first->cardPicture(), QStringLiteral("ec_groupActivityRank_Mine_Bg"));
+        QCOMPARE(cell(page, 3)->sortLabel()->text(), QStringLiteral("04"));
+        ECGroupActivityFootView *foot = page->listFooterView();
+        QVERIFY(foot->isVisible());
+        QCOMPARE(foot->geometry().bottom() + 1, page->height() + 5);
+        QCOMPARE(foot->rankLabel()->text(), QStringLiteral("1"));
+        QCOMPARE(foot->leftLabel()->text(), QStringLiteral("实收金额 ¥17500.00"));
+        QCOMPARE(foot->rightLabel()->text(), QStringLiteral("预计奖励 ¥500.00"));
+        QVERIFY(!page->warningLable()->isVisible());
+        QVERIFY(!QNTestToast::shown());
+
+        // The rules button raises the rules sheet; its close button takes it away.
+        QN_TAP(header->activityRuleBtn());
+        ECGroupActivityRuleViewController *rules = header->activityRuleVC();
+        QTRY_VERIFY(rules->isPresented());
+        QN_TAP(rules->closeButton());
+        QTRY_VERIFY(!rules->isVisible());
+    }
+
+    void boardSwitch_data()
+    {
+        QTest::addColumn<QList<GadTap>>("taps");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<qint64>("board");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("barShown");
+        QTest::addColumn<QString>("rank");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("order board of the day") << QList<GadTap>{GadTap::Type} << QList<int>{1} << qint64(99119) << 3 << 1
+                                                << true << "未上榜" << "距获奖还差8单" << "";
+        QTest::newRow("an ended day") << QList<GadTap>{GadTap::Day} << QList<int>{0} << qint64(99112) << 3 << 1 << true
+                                      << "3" << "奖励金 ¥200.00" << "";
+        QTest::newRow("a day without guides") << QList<GadTap>{GadTap::Day, GadTap::Type} << QList<int>{1, 1}
+                                              << qint64(99116) << 0 << 1 << true << "未上榜" << "距获奖还差2单"
+                                              << "暂无导购上榜";
+        QTest::newRow("a day not begun") << QList<GadTap>{GadTap::Day} << QList<int>{3} << qint64(99121) << 0 << 1
+                                         << false << "未上榜" << "距获奖还差 " << "该时段活动暂未开始，敬请期待";
+        QTest::newRow("top five") << QList<GadTap>{GadTap::Kind} << QList<int>{1} << qint64(99132) << 5 << 2 << true
+                                  << "5" << "预计奖励 ¥50.00" << "";
+        QTest::newRow("sprint not begun") << QList<GadTap>{GadTap::Kind} << QList<int>{2} << qint64(99142) << 0 << 3
+                                          << false << "未上榜" << "距获奖还差 " << "该时段活动暂未开始，敬请期待";
+        QTest::newRow("sprint's second window") << QList<GadTap>{GadTap::Kind, GadTap::Window} << QList<int>{2, 1}
+                                                << qint64(99145) << 0 << 3 << false << "未上榜" << "距获奖还差 "
+                                                << "该时段活动暂未开始，敬请期待";
+    }
+    void boardSwitch()
+    {
+        QFETCH(QList<GadTap>, taps);
+        QFETCH(QList<int>, positions);
+        QFETCH(qint64, board);
+        QFETCH(int, rows);
+        QFETCH(int, style);
+        QFETCH(bool, barShown);
+        QFETCH(QString, rank);
+        QFETCH(QString, right);
+        QFETCH(QString, warning);
+        ECGroupActivityDetailController *page = open(99001);
+        QVERIFY(page);
+        QVERIFY(showsBoard(page, 99118, 4));
+        ECGroupActivityDetailHeaderView *header = page->headerView();
+        for (int i = 0; i < taps.size(); ++i) {
+            const int at = positions.at(i);
+            const int before = m_gateway->count(kGadRanks);
+            switch (taps.at(i)) {
+            case GadTap::Kind:
+                QN_TAP(header->dateSwitchView()->activityBtnArr().at(at));
+                break;
+            case GadTap::Day:
+                QN_TAP(header->dateSwitchView()->everyDaySwitchView()->cellAt(at));
+                break;
+            case GadTap::Window:
+                QN_TAP(header->dateSwitchView()->sprintSwitchView()->activityTimeArr().at(at));
+                break;
+            case GadTap::Type:
+                QN_TAP(header->typeSwitchView()->activityTypeBtnArr().at(at));
+                break;
+            }
+            QTRY_VERIFY(m_gateway->count(kGadRanks) > before);
+        }
+        QVERIFY(showsBoard(page, board, rows));
+        QCOMPARE(m_gateway->lastParam(kGadRanks).value("leaderboardId").toInteger(), board);
+        QCOMPARE(page->selectedActivityType(), style);
+        ECGroupActivityFootView *foot = page->listFooterView();
+        QCOMPARE(foot->isVisible(), barShown);
+        QCOMPARE(foot->rankLabel()->text(), rank);
+        QVERIFY2(foot->rightLabel()->text().startsWith(right), qPrintable(foot->rightLabel()->text()));
+        QCOMPARE(page->warningLable()->isVisible(), !warning.isEmpty());
+        QCOMPARE(page->warningLable()->text(), warning);
+        if (rows > 0)
+            QVERIFY(cell(page, 0)->isVisible());
+        QVERIFY(!QNTestToast::shown());
+    }
+
+    // The user switches boards while the earlier board's answer is still on its way: that
+    // answer, arriving last, is not shown.
+    void staleRanksAnswerIsDropped()
+    {
+        ECGroupActivityDetailController *page = open(99001);
+        QVERIFY(page);
+        QVERIFY(showsBoard(page, 99118, 4));
+        ECGroupActicityTypeSwitchView *types = page->headerView()->typeSwitchView();
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_gateway->setBehaviour(kGadRanks, hold);
+        const int before = m_gateway->count(kGadRanks);
+        QN_TAP(types->activityTypeBtnArr().at(1)); // 99119, held
+        QTRY_COMPARE(m_gateway->count(kGadRanks), before + 1);
+        QN_TAP(types->activityTypeBtnArr().at(0)); // 99118, answered
+        QTRY_COMPARE(m_gateway->count(kGadRanks), before + 2);
+        QTRY_COMPARE(QNTestTransfers::running(), 1);
+        m_gateway->release(kGadRanks);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(showsBoard(page, 99118, 4));
+        QCOMPARE(page->viewModel()->rankModel().header.value(3), QStringLiteral("实收金额"));
+        QCOMPARE(cell(page, 0)->nameLabel()->text(), QStringLiteral("导购小周"));
+        QCOMPARE(page->listFooterView()->rankLabel()->text(), QStringLiteral("1"));
+    }
+
+    void preheatEvent()
+    {
+        ECGroupActivityDetailController *page = open(99002);
+        QVERIFY(page);
+        QVERIFY(showsBoard(page, 99212, 0));
+        ECGroupActivityDetailHeaderView *header = page->headerView();
+        QTRY_COMPARE(page->tableView()->tableHeaderView(), header);
+        QCOMPARE(page->windowTitle(), QStringLiteral("新春冲榜赛"));
+        QCOMPARE(header->height(), 220);
+        QVERIFY(!header->dateSwitchView()->isVisible());
+        QVERIFY(!header->typeSwitchView()->isVisible());
+        QVERIFY(!header->activityRuleBtn()->isVisible());
+        ECGroupActivityPreView *pre = page->conTentView();
+        QVERIFY(pre->isVisible());
+        QCOMPARE(pre->mapTo(page->tableView()->viewport(), QPoint(0, 0)).y(), 220);
+        QCOMPARE(pre->timeBgView()->activityStartTime(), boards().startTime(99002));
+        QCOMPARE(boards().startTime(99002), (kGadNow + 2 * 86400000) / 1000);
+        // Two days to go on the app's clock, counted by the embedded countdown.
+        QTRY_COMPARE(pre->timeBgView()->dayLabel()->text(), QStringLiteral("02天"));
+        QCOMPARE(pre->timeBgView()->hLabel()->text(), QStringLiteral("00"));
+        QVERIFY(pre->timeBgView()->isVisible());
+        QVERIFY(!page->listFooterView()->isVisible());
+        QCOMPARE(page->warningLable()->text(), QStringLiteral("该时段活动暂未开始，敬请期待"));
+        // Once the rules picture has had its time, the table scrolls over its whole height.
+        const double content = 220 + 1520.0 * 355 / 355 + 120;
+        QTRY_COMPARE(page->tableView()->contentHeight(), content);
+        QVERIFY(!QNTestToast::shown());
+    }
+
+    void pullToRefresh_data()
+    {
+        QTest::addColumn<QString>("failing"); // the route that fails, or none
+        QTest::newRow("both answer") << QString();
+        QTest::newRow("page fails") << kGadPage;
+        QTest::newRow("board list fails") << kGadList;
+        QTest::newRow("ranks fail") << kGadRanks;
+    }
+    void pullToRefresh()
+    {
+        QFETCH(QString, failing);
+        ECGroupActivityDetailController *page = open(99001);
+        QVERIFY(page);
+        QVERIFY(showsBoard(page, 99118, 4));
+        QN_TAP(page->headerView()->typeSwitchView()->activityTypeBtnArr().at(1));
+        QVERIFY(showsBoard(page, 99119, 3));
+        if (!failing.isEmpty()) {
+            SandboxGateway::Behaviour fail;
+            fail.errcode = QStringLiteral("50001");
+            fail.errmsg = QStringLiteral("排行榜服务繁忙");
+            m_gateway->setBehaviour(failing, fail);
+        }
+        const int pages = m_gateway->count(kGadPage);
+        QNTableView *table = page->tableView();
+        QN_SWIPE(cell(page, 0), QPoint(0, 300)); // a row: the switches above take their own presses
+        QTRY_COMPARE(m_gateway->count(kGadPage), pages + 1);
+        QTRY_VERIFY(!table->refreshHeader()->isRefreshing());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        if (failing.isEmpty() || failing == kGadPage) {
+            // A new tree starts over from the default board.
+            QVERIFY(showsBoard(page, 99118, 4));
+        } else {
+            // A failed list keeps the chosen board; failed ranks keep the rows shown.
+            QVERIFY(showsBoard(page, failing == kGadList ? 99119 : 99118, 3));
+        }
+        if (failing.isEmpty())
+            QVERIFY(!QNTestToast::shown()); // every answer is in
+        else
+            QVERIFY(QNTestToast::appears(QStringLiteral("排行榜服务繁忙")));
+        QCOMPARE(page->windowTitle(), QStringLiteral("导购冲榜赛"));
+    }
+
+    void notAGuideSendsAnEmptyGuide()
+    {
+        actAsGuide(false);
+        ECGroupActivityDetailController *page = open(99001);
+        QVERIFY(page);
+        QVERIFY(showsBoard(page, 99118, 4));
+        QCOMPARE(m_gateway->lastParam(kGadRanks).value("guideId").toString(), QString());
+        QVERIFY(m_gateway->lastParam(kGadRanks).contains(QStringLiteral("guideId")));
+    }
+};
+
+QN_TEST_MAIN(tst_ECGroupActivityDetail)
+#include "tst_ECGroupActivityDetail.moc"
