@@ -40,6 +40,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,9 +212,9 @@ private slots:
         QCOMPARE(banner->height(), int(70 + (375 - 40) * 15.0 / 16));
         // A pull up brings the other two.
         QNTableView *table = centre->listAt(0)->tableView();
-        for (int i = 0; i < 20 && table->numberOfRowsInSection(0) < 12; ++i) {
+        for (int i = 0; i < 40 && m_gateway->count(kAcList) < 2 && !table->refreshFooter()->isRefreshing(); ++i) {
             QN_SCROLL(table, QPoint(0, -2400));
-            (void)QNTestRunner::waitFor([&] { return table->numberOfRowsInSection(0) >= 12; }, 1000);
+            QCoreApplication::processEvents();
         }
         QVERIFY(QNTestRunner::waitFor([&] {
             return table->numberOfRowsInSection(0) == 12 && QNTestTransfers::running() == 0;

@@ -121,13 +121,13 @@ private slots:
         QCOMPARE(m_stage.navigation()->topViewController(), page);
     }
 
+    // (Both keys given: the tap above.)
     void onlyAnObjectOfTextsLaunches_data()
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<bool>("launches");
         QTest::addColumn<QString>("userName");
         QTest::addColumn<QString>("path");
-        QTest::newRow("both keys") << "{pathname: 'pages/a', userName: 'gh_a'}" << true << "gh_a" << "pages/a";
         QTest::newRow("no keys: empty name and path") << "{}" << true << "" << "";
         QTest::newRow("not an object") << "'gh_a'" << false << "" << "";
         QTest::newRow("a name that is no text") << "{userName: 5, pathname: 'p'}" << false << "" << "";
