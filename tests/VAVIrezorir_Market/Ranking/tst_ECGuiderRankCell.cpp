@@ -53,12 +53,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir));
         PZAnimationClock::setInstant(true);
-        AMUserSession session;
-        session.user = AMUserInfoModel::fromRecord({{"wid", 10006}});
-        session.receivedToken = QStringLiteral("enc-t");
-        session.receivedSignSalt = QStringLiteral("enc-s");
-        session.clientKey = QStringLiteral("CLIENTKEY0123456");
-        AMUserInfoModel::commitUserSession(session);
+        AMUserInfoModel::saveUserInfoObject(10006, QStringLiteral("wid"));
         QVERIFY(AMUserInfoModel::userInfo().has_value());
     }
     void cleanupTestCase() { m_stage.finish(); }
