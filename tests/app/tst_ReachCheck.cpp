@@ -39,7 +39,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     QStringLiteral("VAVIrezorir_Market/CouponsManage"),
     QStringLiteral("VAVIrezorir_Market/verifyCouponPageVC"),
-    QStringLiteral("VAVIrezorir_Market/ActivityCenter"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
     QStringLiteral("page://100200/verifykey/verify"),

@@ -1,6 +1,8 @@
 #include "VAVIrezorir_MarketModule.h"
 
 #include "CTMediator.h"
+#include "ECActivityCenterController.h"
+#include "ECGroupActivityDetailWebController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Market.h"
 
@@ -8,6 +10,8 @@ void VAVIrezorir_MarketModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Market>();
+    registry.registerClass<ECActivityCenterController>();
+    registry.registerClass<ECGroupActivityDetailWebController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())

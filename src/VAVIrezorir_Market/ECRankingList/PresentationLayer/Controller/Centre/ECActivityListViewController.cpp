@@ -1,0 +1,196 @@
+#include "ECActivityListViewController.h"
+
+#include "ECActivityCell.h"
+#include "ECGroupActivityListHeaderView.h"
+#include "QNBuildSettings.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNetworkGlobal.h"
+#include "QNSVP.h"
+#include "QNScreen.h"
+#include "QNString.h"
+#include "QNTableView.h"
+#include "QNUrlPolicy.h"
+#include "WBAESUtil.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+ECActivityListViewController::ECActivityListViewController(std::optional<int> status, QWidget *parent)
+    : QNBaseGeneralTableController(0, parent)
+    , m_status(status)
+{
+}
+
+ECActivityListViewController::~ECActivityListViewController() = default;
+
+ECActivityViewModel *ECActivityListViewController::viewModel()
+{
+    if (!m_viewModel) {
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECActivityViewModel>(this);
+        m_viewModel->status = m_status;
+    }
+    return m_viewModel.get();
+}
+
+ECActivityEntryViewModel *ECActivityListViewController::groupViewModel()
+{
+    if (!m_groupViewModel)
+        m_groupViewModel = QNBaseViewModel::viewModelWithVC<ECActivityEntryViewModel>(this);
+    return m_groupViewModel.get();
+}
+
+ECGroupActivityListHeaderView *ECActivityListViewController::headerView()
+{
+    if (!m_headerView) {
+        m_headerView = new ECGroupActivityListHeaderView(this);
+        const double width = QNScreen::mainScreenWidth();
+        m_headerView->setGeometry(0, 0, int(width), int(70 + (width - 40) * 15 / 16));
+        m_headerView->hide();
+        connect(m_headerView, &ECGroupActivityListHeaderView::tapped, this,
+                &ECActivityListViewController::tap_gestureRecognizer);
+    }
+    return m_headerView;
+}
+
+void ECActivityListViewController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    tableView()->setSeparatorColor(Qt::transparent);
+    tableView()->reloadData();
+}
+
+void ECActivityListViewController::addSubTableview()
+{
+    QNTableView *table = tableView();
+    table->setParent(this);
+    table->setGeometry(0, 10, width(), qMax(0, height() - 10));
+    table->show();
+}
+
+void ECActivityListViewController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    // The cards start 10 below the tab bar.
+    if (tableView()->parentWidget() == this)
+        tableView()->setGeometry(0, 10, width(), qMax(0, height() - 10));
+}
+
+void ECActivityListViewController::loadData(bool isHeader)
+{
+    QPointer<ECActivityListViewController> self(this);
+    viewModel()->loadDatas(
+        isHeader,
+        [self, isHeader](bool more) {
+            if (self)
+                self->tableViewDidFinishTriggerHeader(isHeader, true, more);
+        },
+        [self, isHeader] {
+            if (self)
+                self->tableViewDidFinishTriggerHeader(isHeader, false);
+        });
+}
+
+void ECActivityListViewController::reloadActivityListUI()
+{
+    if (viewModel()->status) {
+        showBanner(false);
+        return;
+    }
+    const quint64 generation = ++m_entryGeneration;
+    QPointer<ECActivityListViewController> self(this);
+    groupViewModel()->requestGroupActivityConfigSuccessBlock(
+        [self, generation](const ECGroupActivityEntryModelPtr &entry) {
+            if (!self || generation != self->m_entryGeneration)
+                return;
+            self->m_entryModel = entry ? *entry : ECGroupActivityEntryModel();
+            const bool show = self->m_entryModel.isShowActivityEnterImg != 0
+                && !QNString::isEmpty(self->m_entryModel.activityEnterImgUrl);
+            self->showBanner(show);
+            if (show)
+                self->headerView()->setActivityImageUrl(self->m_entryModel.activityEnterImgUrl);
+        },
+        [self, generation](const QString &) {
+            if (self && generation == self->m_entryGeneration)
+                self->showBanner(false);
+        });
+}
+
+void ECActivityListViewController::showBanner(bool show)
+{
+    QNTableView *table = tableView();
+    if (show) {
+        ECGroupActivityListHeaderView *banner = headerView();
+        if (table->tableHeaderView() != banner)
+            table->setTableHeaderView(banner);
+    } else if (table->tableHeaderView()) {
+        table->setTableHeaderView(nullptr);
+    }
+}
+
+QString ECActivityListViewController::groupActivityAddress(const QString &h5Url, const QString &wid)
+{
+    if (QNString::isEmpty(h5Url))
+        return QString();
+    QUrl url(h5Url.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return QString();
+    const QString key = QString::fromLatin1(QNBuildSettings::QNGroupActivityGuiderKey);
+    const QString guiderId = WBAESUtil::encrypt(wid, key);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("guiderId"), QString::fromLatin1(QUrl::toPercentEncoding(guiderId)));
+    query.addQueryItem(QStringLiteral("channel"), QStringLiteral("ios"));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void ECActivityListViewController::tap_gestureRecognizer()
+{
+    const QString address = groupActivityAddress(m_entryModel.activityH5Url, QNNetworkGlobal::sharedInstance().wid());
+    if (address.isEmpty())
+        return;
+    QNJumpVCViewModel::viewController(this, kWebPage, QVariantMap{{QStringLiteral("webPath"), address}});
+}
+
+ECActivityCell *ECActivityListViewController::cellAt(int row)
+{
+    return qobject_cast<ECActivityCell *>(tableView()->cellForRowAtIndexPath({0, row}));
+}
+
+int ECActivityListViewController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(viewModel()->dataList().size());
+}
+
+QNTableViewCell *ECActivityListViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                             const QNIndexPath &indexPath)
+{
+    auto *cell = ECActivityCell::cellFromTableView<ECActivityCell>(table);
+    if (const ECactivityInfoModelPtr activity = viewModel()->activityAt(indexPath.row))
+        cell->setBaseModel(activity);
+    return cell;
+}
+
+double ECActivityListViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return ECActivityCell::rowHeight();
+}
+
+void ECActivityListViewController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath, true);
+    const ECactivityInfoModelPtr activity = viewModel()->activityAt(indexPath.row);
+    if (!activity)
+        return;
+    bool opened = false;
+    for (const ECactivityRankTypeModel &rank : activity->rankTypeList) {
+        if (rank.rankType == ECActivityRankType::kAmount || rank.rankType == ECActivityRankType::kOpenCard) {
+            if (!opened) {
+                opened = true;
+                QNJumpVCViewModel::viewController(this, kDetailPage,
+                                                  QVariantMap{{QStringLiteral("activityId"), activity->activityId}});
+            }
+        } else {
+            QNSVP::showSVPWithType(1, QStringLiteral("暂不支持该活动，请升级最新版本"), 2, true, {});
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#include "ECGroupActivityDetailWebController.h"
+
+#include "QNConfig.h"
+#include "QNShareManager.h"
+
+#include <QJsonObject>
+
+ECGroupActivityDetailWebController::ECGroupActivityDetailWebController(QWidget *parent)
+    : QNBaseWebViewController(parent)
+{
+}
+
+ECGroupActivityDetailWebController::~ECGroupActivityDetailWebController() = default;
+
+quint64 ECGroupActivityDetailWebController::miniProgramType()
+{
+    const qint64 server = QNConfig::sharedQNConfig().serverType();
+    return server == 2 || server == 3 ? 0 : 2;
+}
+
+void ECGroupActivityDetailWebController::didReceiveScriptMessage(const QString &name, const QJsonValue &body,
+                                                                 const QUrl &frameUrl)
+{
+    QNBaseWebViewController::didReceiveScriptMessage(name, body, frameUrl);
+    if (name != kGoMiniprogram || !isOwnOrigin(frameUrl))
+        return;
+    // Anything but an object of texts opens nothing: a page script gets no guesses from us.
+    if (!body.isObject())
+        return;
+    const QJsonObject message = body.toObject();
+    const QJsonValue pathname = message.value(QStringLiteral("pathname"));
+    const QJsonValue userName = message.value(QStringLiteral("userName"));
+    if ((!pathname.isUndefined() && !pathname.isNull() && !pathname.isString())
+        || (!userName.isUndefined() && !userName.isNull() && !userName.isString()))
+        return;
+    const QString path = pathname.toString();
+    const QString user = userName.toString();
+    emit scriptMessageHandled(name, body);
+    QNShareManager::sharedQNShareManager().openMiniProgramWithUserName(user, path, miniProgramType(), QString(),
+                                                                      QVariantMap(), [](const QString &) {});
+    emit miniProgramOpened(user, path);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The group leaderboard event's web page, pushed by class name with "webPath". The base loads it
+// (https, or http to this machine only) and answers "finishWebView"; this page also answers
+// "goMiniprogram" {"pathname", "userName"} by launching that mini program through the share
+// manager, but only when the message comes from the main frame of the page's own origin (the
+// bridge reports the main frame's address; frames get no bridge). Owned by its navigation stack.
+// GUI thread.
+
+#include "QNBaseWebViewController.h"
+
+class ECGroupActivityDetailWebController : public QNBaseWebViewController
+{
+    Q_OBJECT
+public:
+    static inline const QString kGoMiniprogram = QStringLiteral("goMiniprogram");
+
+    Q_INVOKABLE explicit ECGroupActivityDetailWebController(QWidget *parent = nullptr);
+    ~ECGroupActivityDetailWebController() override;
+
+    // The mini-program kind the environment opens: the released version (0) in release and ad
+    // hoc, the preview (2) elsewhere.
+    static quint64 miniProgramType();
+
+signals:
+    // A mini program was launched for the page (name and path as the message gave them).
+    void miniProgramOpened(const QString &userName, const QString &path);
+
+protected:
+    void didReceiveScriptMessage(const QString &name, const QJsonValue &body, const QUrl &frameUrl) override;
+};
