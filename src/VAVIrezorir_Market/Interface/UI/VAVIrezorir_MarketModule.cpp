@@ -2,6 +2,7 @@
 
 #include "CTMediator.h"
 #include "ECActivityCenterController.h"
+#include "ECActivityDetailViewController.h"
 #include "ECGroupActivityDetailWebController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Market.h"
@@ -11,6 +12,7 @@ void VAVIrezorir_MarketModule::registerModule()
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Market>();
     registry.registerClass<ECActivityCenterController>();
+    registry.registerClass<ECActivityDetailViewController>();
     registry.registerClass<ECGroupActivityDetailWebController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
