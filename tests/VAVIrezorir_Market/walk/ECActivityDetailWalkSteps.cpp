@@ -3,6 +3,7 @@
 #include "ECActivityDetailViewController.h"
 #include "ECActivityRankListFooterView.h"
 #include "QNTableView.h"
+#include "QNTableViewCell.h"
 #include "QNWalk.h"
 
 #include <QLabel>
@@ -34,14 +35,18 @@ QWidget *adWalkCentre(const QNWalk &walk)
     return QNWalk::settled(centre) ? centre : nullptr;
 }
 
-// The running activity's card: the visible label with its title.
+// The running activity's card: the row holding the visible label with its title.
 QWidget *adWalkCard(QWidget *centre)
 {
     if (!centre)
         return nullptr;
     for (QLabel *label : centre->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == kAdWalkActivity)
-            return label;
+        if (!label->isVisible() || label->text() != kAdWalkActivity)
+            continue;
+        for (QWidget *w = label; w; w = w->parentWidget()) {
+            if (auto *row = qobject_cast<QNTableViewCell *>(w))
+                return row;
+        }
     }
     return nullptr;
 }

@@ -52,7 +52,7 @@ void ECActivityChangeTypeView::styleButton(QPushButton *button, bool selected, d
         markView->setAttribute(Qt::WA_TransparentForMouseEvents);
         markView->setScaledContents(true);
     }
-    markView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(mark, QSize(16, 6))));
+    markView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(mark, QSize(16, 16))));
 }
 
 void ECActivityChangeTypeView::changeTypeAction(QPushButton *button)
@@ -82,6 +82,6 @@ void ECActivityChangeTypeView::layoutButtons()
         const int h = button->property("selected").toBool() ? 60 : 55;
         button->setGeometry(i * w, height() - h, w, h);
         if (auto *markView = button->findChild<QLabel *>(QStringLiteral("typeMark")))
-            markView->setGeometry((w - 16) / 2, h / 2 + 13, 16, 6);
+            markView->setGeometry((w - 16) / 2, h / 2 + 5, 16, 16);
     }
 }
