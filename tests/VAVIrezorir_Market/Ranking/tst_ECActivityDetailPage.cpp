@@ -150,11 +150,14 @@ private slots:
 
         // The card-opening ranking: its periods are the times of today, the running one first.
         QCOMPARE(page->findChildren<QNTableView *>().size(), 1);
+        // Banner (375 × 3 / 5) and switch.
+        QCOMPARE(table(page)->tableHeaderViewHeight(), 225.0 + 45);
         QN_TAP(header->typesView()->typeBtnArr().at(1));
         QTRY_VERIFY(header->calendarView()->isVisible());
         QTRY_VERIFY(QNTestTransfers::running() == 0);
         ECActivityCalendarView *bar = header->calendarView();
         QCOMPARE(bar->showPickBtn()->text(), QStringLiteral("1月2日"));
+        QCOMPARE(table(page)->tableHeaderViewHeight(), 225.0 + 45 + 40);
         QCOMPARE(bar->collectionViewNumberOfItemsInSection(), 3);
         QVERIFY(bar->cellAt(1)->infoModel().isSelected);
         query = QNTestRequests::params(gateway(), kAdRanks).last().value("queryParameter").toObject();
@@ -186,6 +189,14 @@ private slots:
         QTRY_COMPARE(ownRowOnScreen(page), 4);
         QVERIFY(!header->calendarView()->isVisible());
         QVERIFY(!page->warningLable()->isVisible());
+        QCOMPARE(table(page)->tableHeaderViewHeight(), 225.0 + 45);
+        // The chosen tab tapped again asks for its list again, from page 1.
+        QTRY_VERIFY(QNTestTransfers::running() == 0);
+        const qsizetype asked = QNTestRequests::params(gateway(), kAdRanks).size();
+        QN_TAP(header->typesView()->typeBtnArr().at(0));
+        QTRY_COMPARE(QNTestRequests::params(gateway(), kAdRanks).size(), asked + 1);
+        QCOMPARE(QNTestRequests::params(gateway(), kAdRanks).last().value("pageIndex").toInteger(), 1);
+        QTRY_VERIFY(QNTestTransfers::running() == 0);
         QVERIFY(!QNTestToast::shown());
     }
 
