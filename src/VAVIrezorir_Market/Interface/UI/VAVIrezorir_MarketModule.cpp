@@ -11,6 +11,7 @@
 #include "ECVerificationScanController.h"
 #include "ECGroupActivityDetailController.h"
 #include "ECActivityCenterController.h"
+#include "ECActivityDetailViewController.h"
 #include "ECGroupActivityDetailWebController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Market.h"
@@ -30,6 +31,7 @@ void VAVIrezorir_MarketModule::registerModule()
     registry.registerClass<ECVerificationHistoryDetailController>();
     registry.registerClass<ECGroupActivityDetailController>();
     registry.registerClass<ECActivityCenterController>();
+    registry.registerClass<ECActivityDetailViewController>();
     registry.registerClass<ECGroupActivityDetailWebController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.

@@ -1,0 +1,95 @@
+#include "ECActivityPictureFrames.h"
+
+#include "QNImageLoader.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace {
+QNetworkAccessManager *rkFramesNetwork()
+{
+    static QPointer<QNetworkAccessManager> network;
+    if (!network)
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+    return network;
+}
+
+void rkFramesDeliver(QObject *context, const ECActivityPictureFrames::Completion &done, const QList<QImage> &frames)
+{
+    QPointer<QObject> guard(context);
+    QMetaObject::invokeMethod(
+        context ? context : QCoreApplication::instance(),
+        [guard, hadContext = context != nullptr, done, frames] {
+            if (hadContext && !guard)
+                return;
+            if (done)
+                done(frames);
+        },
+        Qt::QueuedConnection);
+}
+} // namespace
+
+QList<QImage> ECActivityPictureFrames::decode(const QByteArray &bytes)
+{
+    QList<QImage> frames;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(128);
+    while (frames.size() < kMaxFrames) {
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        frames.append(frame);
+        if (!reader.supportsAnimation() || !reader.canRead())
+            break;
+    }
+    return frames;
+}
+
+void ECActivityPictureFrames::load(const QUrl &url, QObject *context, Completion done)
+{
+    if (!QNImageLoader::isAllowedUrl(url)) {
+        rkFramesDeliver(context, done, {});
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = rkFramesNetwork()->get(request);
+    QPointer<QObject> guard(context);
+    const bool hadContext = context != nullptr;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxBytes)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, hadContext, done] {
+        reply->deleteLater();
+        if (hadContext && !guard)
+            return;
+        if (reply->error() != QNetworkReply::NoError) {
+            rkFramesDeliver(guard, done, {});
+            return;
+        }
+        const QByteArray bytes = reply->readAll();
+        QThreadPool::globalInstance()->start([guard, hadContext, done, bytes] {
+            const QList<QImage> frames = decode(bytes);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [guard, hadContext, done, frames] {
+                    if (hadContext && !guard)
+                        return;
+                    if (done)
+                        done(frames);
+                },
+                Qt::QueuedConnection);
+        });
+    });
+}

@@ -1,0 +1,88 @@
+#include "ECActivityCalendarCell.h"
+
+#include "ECActivityDetailStyle.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace S = ECActivityDetailStyle;
+
+ECActivityCalendarCell::ECActivityCalendarCell(QWidget *parent) : QWidget(parent)
+{
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setFont(S::systemFont(12));
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pillColor = S::hex(S::kPill);
+    m_borderColor = Qt::transparent;
+}
+
+QString ECActivityCalendarCell::titleFor(const ECActivityRankDayTimeModel &period)
+{
+    const QString date = period.rankTime.isEmpty() ? QStringLiteral("%1日").arg(period.rankDay) : period.rankTime;
+    QString state;
+    switch (period.status) {
+    case ECActivityPeriodStatus::kNotStarted:
+        state = QStringLiteral("未开始");
+        break;
+    case ECActivityPeriodStatus::kRunning:
+        state = QStringLiteral("进行中");
+        break;
+    case ECActivityPeriodStatus::kEnded:
+        state = QStringLiteral("已结束");
+        break;
+    default:
+        break;
+    }
+    return date + state;
+}
+
+void ECActivityCalendarCell::setInfoModel(const ECActivityRankDayTimeModel &infoModel)
+{
+    m_infoModel = infoModel;
+    m_titleLabel->setText(titleFor(infoModel));
+    QColor text = S::theme(infoModel.status == ECActivityPeriodStatus::kRunning ? S::kMainOneId : S::kMainThreeId);
+    m_pillColor = S::hex(S::kPill);
+    m_borderColor = Qt::transparent;
+    if (infoModel.isSelected) {
+        text = S::theme(S::kMainOneId);
+        m_pillColor = S::hex(S::kPillSelected);
+        m_borderColor = S::theme(S::kMainOneId);
+    }
+    S::setTextColor(m_titleLabel, text);
+    update();
+}
+
+void ECActivityCalendarCell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = box.height() / 2;
+    painter.setPen(m_borderColor.alpha() ? QPen(m_borderColor, 1) : QPen(Qt::NoPen));
+    painter.setBrush(m_pillColor);
+    painter.drawRoundedRect(box, radius, radius);
+}
+
+void ECActivityCalendarCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_titleLabel->setGeometry(rect());
+}
+
+void ECActivityCalendarCell::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ECActivityCalendarCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tap = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (tap)
+        emit clicked();
+}
