@@ -42,6 +42,8 @@
 #include "ECSendCouponsWalkSteps.h"
 #include "ECGuideTaskWalkSteps.h"
 #include "ECGuideTaskCustomersWalkSteps.h"
+#include "ECActivityCenterWalkSteps.h"
+#include "ECActivityDetailWalkSteps.h"
 #include "ECCouponsWalkSteps.h"
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
@@ -125,6 +127,8 @@ void composeWalk(QNWalk &walk)
     // The counter recharge: 储值管理 → the picker → the recharge page and its grants, back.
     ECVerificationWalkSteps::addCouponVerification(walk);
     ECCouponsWalkSteps::addCouponManagement(walk);
+    ECActivityCenterWalkSteps::addActivityCenter(walk);
+    ECActivityDetailWalkSteps::addActivityDetail(walk);
     ECRechargeWalkSteps::addRecharge(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);
