@@ -134,5 +134,6 @@ void ECActivityEntry::showGroupChildViewsWithModel(const ECGroupActivityEntryMod
 void ECActivityEntry::dismissActivityEntry()
 {
     ECActivityFloatComponent::hidden();
-    ECActivityPreViewController::sharedECActivityPreViewController()->dismissNoAnimated();
+    // Every workbench leaving calls this: no notice is made just to be closed.
+    ECActivityPreViewController::dismissSharedNoAnimated();
 }
