@@ -36,6 +36,14 @@ void beginCase(SandboxGateway &gateway, const QString &storeId)
     ranking.setNow(kNowMs);
     QNClock::setFixed(kNowMs);
     QNClock::setUtcOffsetSecondsForTesting(8 * 3600);
+    // The session's token is dated by the app's clock.
+    QNTestSession::signInAs(gateway, QString::fromLatin1(ECTestStore::kWid));
+}
+
+void setAppClock(SandboxGateway &gateway, qint64 ms)
+{
+    QNClock::setFixed(ms);
+    QNTestSession::signInAs(gateway, QString::fromLatin1(ECTestStore::kWid));
 }
 
 } // namespace ECTestRanking

@@ -22,8 +22,10 @@ inline constexpr int kPatienceMs = 30000;
 std::unique_ptr<SandboxGateway> startGateway(const QTemporaryDir &dir);
 // Acts as `storeId` (the merchant scene), clears fixtures, behaviours, received requests,
 // toasts and indicators, resets the ranking service to its fixtures at kNowMs and fixes the
-// app's clock there too (UTC+8).
+// app's clock there too (UTC+8), and signs account 10006 in again as of that clock.
 void beginCase(SandboxGateway &gateway, const QString &storeId = QStringLiteral("7001"));
+// Fixes the app's clock at `ms` with the session signed in again as of then.
+void setAppClock(SandboxGateway &gateway, qint64 ms);
 
 struct ListLoad
 {

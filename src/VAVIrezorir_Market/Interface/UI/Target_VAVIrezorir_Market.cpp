@@ -1,6 +1,7 @@
 #include "Target_VAVIrezorir_Market.h"
 
 #include "CTMediator.h"
+#include "ECActivityEntry.h"
 #include "ECCouponVerificationController.h"
 #include "ECVerificationHomeViewModel.h"
 #include "QNAlertView.h"
@@ -8,7 +9,6 @@
 #include "QNJumpVCViewModel.h"
 
 #include <QPointer>
-
 #include <QWidget>
 
 #include <functional>
@@ -91,13 +91,16 @@ void Target_VAVIrezorir_Market::Action_ActivityCenter(const QVariantMap &params)
     marketTargetPush(params, "ECActivityCenterController", QVariantMap());
 }
 
-void Target_VAVIrezorir_Market::Action_GetRankingListActiveStatus(const QVariantMap &)
+void Target_VAVIrezorir_Market::Action_GetRankingListActiveStatus(const QVariantMap &params)
 {
-    // The workbench activity entry answers here once it exists.
+    // A missing flag reads as NO.
+    ECActivityEntry::showActivityEntryisShowActivity(params.value(QStringLiteral("showActivity")).toBool(),
+                                                     params.value(QStringLiteral("fromCommon")).toBool());
 }
 
 void Target_VAVIrezorir_Market::Action_DismissActivityEntry(const QVariantMap &)
 {
+    ECActivityEntry::dismissActivityEntry();
 }
 
 void Target_VAVIrezorir_Market::showReslutCallBackAction(const QVariantMap &params)

@@ -48,6 +48,12 @@ ECActivityPreViewController *ECActivityPreViewController::sharedECActivityPreVie
     return instance;
 }
 
+void ECActivityPreViewController::dismissSharedNoAnimated()
+{
+    if (ECActivityPreViewController *notice = rkNoticeInstance())
+        notice->dismissNoAnimated();
+}
+
 QString ECActivityPreViewController::noticeAddress(const QString &given)
 {
     if (given.contains(QLatin1String("http")))

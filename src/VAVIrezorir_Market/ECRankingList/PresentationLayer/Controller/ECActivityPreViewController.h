@@ -33,6 +33,8 @@ public:
     static constexpr int kClosed = 0;
 
     static ECActivityPreViewController *sharedECActivityPreViewController();
+    // Closes the one instance when there is one (makes none).
+    static void dismissSharedNoAnimated();
     // Configure the one instance for a still or an animated picture and return it (not shown).
     static ECActivityPreViewController *activityPreWithActivityUrl(const QString &url, CompletionBlock completionBlock);
     static ECActivityPreViewController *activityPreWithActivityGifUrl(const QString &url, CompletionBlock completionBlock);
