@@ -53,6 +53,12 @@ inline constexpr double kWheelPanelHeight = 295;
 inline constexpr double kWheelButtonBar = 45;
 inline constexpr double kHomeIndicator = 34;
 inline constexpr int kConfirmTag = 111;
+// Picker sheets: wheels over a cancel / confirm bar, raised from the bottom.
+inline constexpr const char *kSheetCancelHex = "5A5D5C";
+inline constexpr int kSheetWheelHeight = 250;
+inline constexpr int kSheetButtonHeight = 45;
+inline constexpr int kSheetHomeIndicator = 34;
+inline constexpr double kSheetAnimationDuration = 0.3;
 // Navigation title.
 inline constexpr int kNavTitleViewWidth = 200;
 inline constexpr int kNavTitleViewHeight = 44;

@@ -2,23 +2,15 @@
 // Colours, fonts and sizes of the customer maintenance pages (task lists, revisit customers, the
 // batch page). Theme colours by their colour-map id; hex colours without the mark.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
-
-#include <QColor>
-#include <QFont>
+#include "ECBasicStyle.h"
 #include <QLabel>
 #include <QString>
 
 namespace ECCusmainStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
+using ECBasicStyle::theme;
+using ECBasicStyle::hex;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::setTextColor;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainFourId = "kMain_four";

@@ -1,12 +1,10 @@
 #include "ECGuideTaskListViewModel.h"
 
-#include "ECService.h"
+#include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
-#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPointer>
 
 ECGuideTaskListViewModel::ECGuideTaskListViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -17,9 +15,7 @@ QString ECGuideTaskListViewModel::malformedMessage() { return QStringLiteral("å¯
 
 ECGuideTaskListModelPtr ECGuideTaskListViewModel::taskAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECGuideTaskListModel>(dataList().at(row));
+    return ECPagedListSupport::rowAt<ECGuideTaskListModel>(*this, row);
 }
 
 QVariantMap ECGuideTaskListViewModel::requestParams(bool isHeader) const
@@ -52,26 +48,8 @@ bool ECGuideTaskListViewModel::handleAnswer(const QJsonValue &data, bool isHeade
 
 void ECGuideTaskListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
-    QPointer<ECGuideTaskListViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        kListApi, requestVCName(), requestParams(isHeader),
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (!self->handleAnswer(response.data, isHeader)) {
-                QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            if (completeBlock)
-                completeBlock(self->dataList().size() < self->totalCount);
-        },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+    ECPagedListSupport::postCountedWithLumexorUrl(
+        this, m_generation, kListApi, requestParams(isHeader),
+        [this, isHeader](const QJsonValue &data) { return handleAnswer(data, isHeader); }, totalCount,
+        malformedMessage(), std::move(completeBlock), std::move(errorBlock));
 }

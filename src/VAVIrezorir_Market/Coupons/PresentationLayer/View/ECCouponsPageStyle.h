@@ -2,21 +2,13 @@
 // Colours, fonts and sizes of the coupon pages (dark pages: text input, validity dates, style
 // picker, navigation items). Hex colours without the mark; theme colours by colour-map id.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
-
-#include <QColor>
-#include <QFont>
+#include "ECBasicStyle.h"
 
 namespace ECCouponsPageStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
+using ECBasicStyle::theme;
+using ECBasicStyle::hex;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::setTextColor;
 
 // Navigation items.
 inline constexpr const char *kNavTextHex = "D8D8D8";  // back title, page title

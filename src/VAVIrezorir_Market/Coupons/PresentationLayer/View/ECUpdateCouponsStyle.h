@@ -2,6 +2,8 @@
 // Colours and metrics of the coupon form and its sections: a dark page where bright text is
 // what can be changed and grey text what cannot.
 
+#include "ECBasicStyle.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -27,16 +29,7 @@ constexpr int kLabelWidth = 90;
 constexpr int kPlaceholderFontPx = 14;
 
 // Text colour in every state (a locked field is disabled and keeps the colour given).
-inline void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, color);
-        palette.setColor(group, QPalette::WindowText, color);
-        palette.setColor(group, QPalette::ButtonText, color);
-    }
-    widget->setPalette(palette);
-}
+using ECBasicStyle::AllStates::setTextColor;
 
 // The placeholder look of the form's fields, and the cursor colour.
 inline void setPlaceholder(QLineEdit *field, const QString &text)

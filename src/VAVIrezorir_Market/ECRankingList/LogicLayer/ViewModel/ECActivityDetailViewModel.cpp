@@ -1,5 +1,6 @@
 #include "ECActivityDetailViewModel.h"
 
+#include "ECPagedListSupport.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
@@ -42,9 +43,7 @@ ECactivityRankPersonalModelPtr ECActivityDetailViewModel::personalModel()
 
 ECactivityRankInfoModelPtr ECActivityDetailViewModel::rankAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECactivityRankInfoModel>(dataList().at(row));
+    return ECPagedListSupport::rowAt<ECactivityRankInfoModel>(*this, row);
 }
 
 QVariantMap ECActivityDetailViewModel::configParams() const
@@ -130,26 +129,8 @@ bool ECActivityDetailViewModel::handleRankListAnswer(const QJsonValue &data, boo
 
 void ECActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_listGeneration;
-    QPointer<ECActivityDetailViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        kRankListApi, requestVCName(), rankListParams(isHeader),
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_listGeneration)
-                return;
-            if (!self->handleRankListAnswer(response.data, isHeader)) {
-                QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            if (completeBlock)
-                completeBlock(self->dataList().size() < self->totalCount);
-        },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+    ECPagedListSupport::postCountedWithLumexorUrl(
+        this, m_listGeneration, kRankListApi, rankListParams(isHeader),
+        [this, isHeader](const QJsonValue &data) { return handleRankListAnswer(data, isHeader); }, totalCount,
+        malformedMessage(), std::move(completeBlock), std::move(errorBlock));
 }

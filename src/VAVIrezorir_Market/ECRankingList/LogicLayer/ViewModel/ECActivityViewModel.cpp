@@ -1,11 +1,9 @@
 #include "ECActivityViewModel.h"
 
-#include "ECService.h"
+#include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
-#include "QNSVP.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 ECActivityViewModel::ECActivityViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -16,9 +14,7 @@ QString ECActivityViewModel::malformedMessage() { return QStringLiteral("活动�
 
 ECactivityInfoModelPtr ECActivityViewModel::activityAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return {};
-    return std::static_pointer_cast<ECactivityInfoModel>(dataList().at(row));
+    return ECPagedListSupport::rowAt<ECactivityInfoModel>(*this, row);
 }
 
 QVariantMap ECActivityViewModel::requestParams(bool isHeader) const
@@ -52,26 +48,8 @@ bool ECActivityViewModel::handleAnswer(const QJsonValue &data, bool isHeader)
 
 void ECActivityViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
-    QPointer<ECActivityViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        kListApi, requestVCName(), requestParams(isHeader),
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (!self->handleAnswer(response.data, isHeader)) {
-                QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            if (completeBlock)
-                completeBlock(self->dataList().size() < self->totalCount);
-        },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+    ECPagedListSupport::postCountedWithLumexorUrl(
+        this, m_generation, kListApi, requestParams(isHeader),
+        [this, isHeader](const QJsonValue &data) { return handleAnswer(data, isHeader); }, totalCount,
+        malformedMessage(), std::move(completeBlock), std::move(errorBlock));
 }

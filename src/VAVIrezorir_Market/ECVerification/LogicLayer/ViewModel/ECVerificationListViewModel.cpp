@@ -1,14 +1,11 @@
 #include "ECVerificationListViewModel.h"
 
-#include "ECService.h"
+#include "ECPagedListSupport.h"
 #include "ECVerificationListModel.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPointer>
-
-#include <cmath>
 
 ECVerificationListViewModel::ECVerificationListViewModel(QObject *parent) : QNBaseViewModel(parent)
 {
@@ -27,51 +24,33 @@ std::optional<ECVerificationListSubModel> ECVerificationListViewModel::recordAt(
 
 qint64 ECVerificationListViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
-    return qint64(std::ceil(double(loadTotalCount) / kPageSize + 1));
+    return ECPagedListSupport::pageIndex(isHeader, loadTotalCount, kPageSize);
 }
 
 void ECVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
     const QVariantMap params{{QStringLiteral("pageSize"), kPageSize},
                              {QStringLiteral("pageIndex"), getPageIndexWithIsHeader(isHeader)},
                              {QStringLiteral("orderBy"),
                               QVariantList{QVariantMap{{QStringLiteral("field"), QStringLiteral("used_time")},
                                                        {QStringLiteral("sort"), QStringLiteral("DESC")}}}}};
-    QPointer<ECVerificationListViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(kLogPath), requestVCName(), params,
-        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (!response.data.isObject()) {
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            const auto page = QNModelMapper::map<ECVerificationListModel>(response.data.toObject());
+    ECPagedListSupport::postWithUrl(
+        this, m_generation, QString::fromLatin1(kLogPath), params,
+        [this, isHeader](const QJsonObject &data) {
+            const auto page = QNModelMapper::map<ECVerificationListModel>(data);
             if (isHeader) {
-                self->loadTotalCount = 0;
-                self->m_sections.clear();
+                loadTotalCount = 0;
+                m_sections.clear();
             }
-            self->loadTotalCount += qint32(page.pageList.size());
+            loadTotalCount += qint32(page.pageList.size());
             QVariantList records;
             records.reserve(page.pageList.size());
             for (const ECVerificationListSubModel &record : page.pageList)
                 records.append(QVariant::fromValue(record));
             QNArrayFieldGrouping::modelList(records, QStringLiteral("ECVerificationListSubModel"),
-                                            QStringLiteral("consumeDateGroup"), &self->m_sections);
+                                            QStringLiteral("consumeDateGroup"), &m_sections);
             // An empty page ends the list even when the total says otherwise.
-            const bool more = !page.pageList.isEmpty() && self->loadTotalCount < page.totalCount;
-            if (completeBlock)
-                completeBlock(more);
+            return !page.pageList.isEmpty() && loadTotalCount < page.totalCount;
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        std::move(completeBlock), std::move(errorBlock));
 }

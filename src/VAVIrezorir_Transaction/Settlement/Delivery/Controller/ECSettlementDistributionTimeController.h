@@ -6,21 +6,16 @@
 // with configSelectedDate, set didClickConfirmBlock, showFromParentVc. Made anew for every
 // opening; deleted after it closes. GUI thread.
 
-#include "ECModalPresentationViewController.h"
 #include "ECOBDeliveryTypeListModel.h"
-#include "ECSelectTimerPickerView.h"
+#include "ECPickerSheetController.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QPushButton;
-
-class ECSettlementDistributionTimeController : public ECModalPresentationViewController,
-                                               public ECSelectTimerPickerViewDelegate
+class ECSettlementDistributionTimeController : public ECPickerSheetController
 {
     Q_OBJECT
 public:
@@ -38,48 +33,27 @@ public:
     // The previous choice; either may be empty.
     void configSelectedDate(const QString &selectedDate, const QString &selectedTime);
 
-    QWidget *popView() const { return m_popView; }
-    ECSelectTimerPickerView *pickerView() const { return m_pickerView; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
-    QPushButton *confirmButton() const { return m_confirmButton; }
     const QStringList &dateList() const { return m_dateList; }
     const QStringList &timeList() const { return m_timeList; }
     QString selectedDate() const { return m_selectedDate; }
     QString selectedTime() const { return m_selectedTime; }
     // The panel's height: 295, or 329 with a home indicator.
-    static int panelHeight();
+    static int panelHeight() { return sheetHeight(); }
 
-    void handleClickConfirmButtonAction();
-    void dismissWithCompletion(Completion completion) override;
+    void handleClickConfirmButtonAction() override;
 
     // The wheel's questions.
     int numberOfSections() override { return 2; }
     int numberOfRowsInSection(int section) override;
-    double rowHeight() override { return 50; }
     QWidget *viewForRow(int row, int section) override;
     QStringList titlesForPickView(ECSelectTimerPickerView *pickerView) override;
     void didselectRow(int row, int section, const QList<QWidget *> &itemArray) override;
 
-protected:
-    void viewDidLoad() override;
-    void viewWillAppear() override;
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void addAllSubViews();
-    void layoutPanel(bool raised);
-
     QList<ECOBDeliveryDatetimeListModel> m_dataSource;
     QStringList m_titlesForPickView;
     QStringList m_dateList;
     QStringList m_timeList;
     QString m_selectedDate;
     QString m_selectedTime;
-    QWidget *m_popView = nullptr;
-    ECSelectTimerPickerView *m_pickerView = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_confirmButton = nullptr;
-    QWidget *m_line = nullptr;
-    bool m_raised = false;
-    bool m_closing = false;
 };

@@ -2,6 +2,7 @@
 // Colours, fonts and metrics of the stock and prices page, its rows and the batch-setting
 // pop-up, in design points.
 
+#include "ECBasicStyle.h"
 #include "QNStyleKit.h"
 
 #include <QColor>
@@ -58,16 +59,7 @@ inline constexpr int kBatchPanelHeight = 230;
 inline constexpr int kBatchCornerRadius = 10;
 
 // A widget's text in `color`, also while it is disabled.
-inline void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, color);
-        palette.setColor(group, QPalette::WindowText, color);
-        palette.setColor(group, QPalette::ButtonText, color);
-    }
-    widget->setPalette(palette);
-}
+using ECBasicStyle::AllStates::setTextColor;
 // The placeholder look of the rows' inputs: "CCCCCC". The inputs draw on the row, also while
 // they are disabled.
 inline void setPlaceholderColor(QWidget *field, const QColor &color)

@@ -5,8 +5,7 @@
 // tap on the bar's button and deleted after it closes. GUI thread.
 
 #include "ECActivityDetailModel.h"
-#include "ECModalPresentationViewController.h"
-#include "ECSelectTimerPickerView.h"
+#include "ECPickerSheetController.h"
 
 #include <QList>
 #include <QString>
@@ -14,10 +13,7 @@
 
 #include <functional>
 
-class QPushButton;
-
-class ECActivityCalendarController : public ECModalPresentationViewController,
-                                     public ECSelectTimerPickerViewDelegate
+class ECActivityCalendarController : public ECPickerSheetController
 {
     Q_OBJECT
 public:
@@ -43,31 +39,20 @@ public:
     QString selectedYear() const { return m_selectedYear; }
     QString selectedMonth() const { return m_selectedMonth; }
     QString selectedDay() const { return m_selectedDay; }
-    QWidget *popView() const { return m_popView; }
-    ECSelectTimerPickerView *pickerView() const { return m_pickerView; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
-    QPushButton *confirmButton() const { return m_confirmButton; }
-    static int sheetHeight();
 
-    void handleClickConfirmButtonAction();
-    void dismissWithCompletion(Completion completion) override;
+    void handleClickConfirmButtonAction() override;
 
     // The wheels' questions.
     int numberOfSections() override { return m_section; }
     int numberOfRowsInSection(int section) override;
-    double rowHeight() override { return 50; }
     QWidget *viewForRow(int row, int section) override;
     QStringList titlesForPickView(ECSelectTimerPickerView *pickerView) override;
     void didselectRow(int row, int section, const QList<QWidget *> &itemArray) override;
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear() override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void layoutSheet(bool raised);
-
     QList<ECActivityRankYearTimeModel> m_dataSource;
     QStringList m_titlesForPickView;
     int m_section = 2;
@@ -81,11 +66,4 @@ private:
     QString m_selectedYear;
     QString m_selectedMonth;
     QString m_selectedDay;
-    QWidget *m_popView = nullptr;
-    ECSelectTimerPickerView *m_pickerView = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_confirmButton = nullptr;
-    QWidget *m_line = nullptr;
-    bool m_raised = false;
-    bool m_closing = false;
 };

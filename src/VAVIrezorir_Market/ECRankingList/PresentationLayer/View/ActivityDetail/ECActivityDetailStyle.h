@@ -1,32 +1,22 @@
 #pragma once
 // Colours, fonts and metrics of the activity detail page: its header (banner, ranking tabs,
-// period bar and picker) and its rank rows. Hex colours without the mark; theme colours by
+// period bar) and its rank rows. Hex colours without the mark; theme colours by
 // their colour-map id.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
-
-#include <QColor>
-#include <QFont>
+#include "ECBasicStyle.h"
 
 namespace ECActivityDetailStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
+using ECBasicStyle::hex;
+using ECBasicStyle::theme;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::setBackground;
+using ECBasicStyle::setTextColor;
 
 inline constexpr const char *kWhite = "FFFFFF";
 inline constexpr const char *kBarBackground = "F1F2F8";
 inline constexpr const char *kTitleText = "191919";
 inline constexpr const char *kPill = "E5E7F1";
 inline constexpr const char *kPillSelected = "DFEEFF";
-inline constexpr const char *kLine = "E4E4EE";
-inline constexpr const char *kCancelText = "5A5D5C";
 inline constexpr const char *kPageBackground = "E5E7F1";
 inline constexpr const char *kPreheatBackground = "EEF0F6";
 inline constexpr const char *kNoticeText = "8A8A8F";
@@ -45,11 +35,8 @@ inline constexpr int kBarHeight = 55;
 inline constexpr int kItemWidth = 80;
 inline constexpr int kItemHeight = 23;
 inline constexpr int kItemSpacing = 10;
-// Period picker: wheels, button bar, home-indicator strip.
-inline constexpr int kWheelHeight = 250;
-inline constexpr int kButtonHeight = 45;
+// The home-indicator strip under the own-rank line.
 inline constexpr int kHomeIndicator = 34;
-inline constexpr double kAnimationDuration = 0.3;
 // Detail page.
 inline constexpr int kRowHeight = 65;
 inline constexpr int kSectionHeaderHeight = 30;

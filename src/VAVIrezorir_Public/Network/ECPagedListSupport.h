@@ -1,0 +1,61 @@
+#pragma once
+// The rows and the page requests of the paged list view models. A request goes through ECService
+// and only the answer to the model's latest request is applied (an answer overtaken by a later
+// request, or arriving after the model went away, calls neither block). With `apply`, a data
+// that is no object is a malformed answer: errorBlock, the rows stay; otherwise `apply` turns the
+// data object into rows and answers whether more follow, which completeBlock gets. With `read`
+// (lists that count their rows in "totalCount"), a data `read` refuses shows the list's own
+// message and calls errorBlock; otherwise completeBlock learns whether fewer rows than
+// `totalCount` are held. `generation` and `totalCount` are the model's own members, so they live
+// as long as the model does. Static helpers for the models' main thread.
+
+#include "QNBaseViewModel.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QVariantMap>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+class ECPagedListSupport
+{
+public:
+    using Apply = std::function<bool(const QJsonObject &data)>;
+    // Takes one answer's "data" (possibly missing) into the rows; false when it cannot be read,
+    // with nothing changed.
+    using Read = std::function<bool(const QJsonValue &data)>;
+
+    // The row model at `index` as the list's row type, or null outside the rows.
+    template<class Row>
+    static std::shared_ptr<Row> rowAt(const QNBaseViewModel &model, qsizetype index)
+    {
+        if (index < 0 || index >= model.dataList().size())
+            return {};
+        return std::static_pointer_cast<Row>(model.dataList().at(index));
+    }
+    // 1 on refresh, else the page after the `held` rows in pages of `pageSize`.
+    static qint64 pageIndex(bool isHeader, qint64 held, qint64 pageSize)
+    {
+        if (isHeader)
+            return 1;
+        return qint64(std::ceil(float(held) / float(pageSize) + 1.0f));
+    }
+
+    // To a lumexor api name.
+    static void postWithLumexorUrl(QNBaseViewModel *model, quint64 &generation, const QString &apiName,
+                                   const QVariantMap &params, Apply apply, QNBaseViewModel::CompleteBlock completeBlock,
+                                   QNBaseViewModel::ErrorBlock errorBlock);
+    // To a gateway path.
+    static void postWithUrl(QNBaseViewModel *model, quint64 &generation, const QString &path,
+                            const QVariantMap &params, Apply apply, QNBaseViewModel::CompleteBlock completeBlock,
+                            QNBaseViewModel::ErrorBlock errorBlock);
+    // To a lumexor api name, for a list read with `read` against the model's `totalCount`.
+    static void postCountedWithLumexorUrl(QNBaseViewModel *model, quint64 &generation, const QString &apiName,
+                                          const QVariantMap &params, Read read, const qint64 &totalCount,
+                                          const QString &malformedMessage,
+                                          QNBaseViewModel::CompleteBlock completeBlock,
+                                          QNBaseViewModel::ErrorBlock errorBlock);
+};
