@@ -3,7 +3,6 @@
 #include "SandboxCustomerAccess.h"
 #include "SandboxJsonText.h"
 
-#include <QDateTime>
 #include <QDir>
 
 namespace {
@@ -35,7 +34,6 @@ SandboxGuideTasks::SandboxGuideTasks(const QString &fixturesDir)
     const QJsonObject fixtures = SandboxJsonText::readObject(QDir(fixturesDir).filePath(QStringLiteral("guide_tasks.json")));
     m_guides = fixtures.value(QStringLiteral("guides")).toObject();
     m_stores = fixtures.value(QStringLiteral("stores")).toObject();
-    m_anchorMs = QDateTime::currentMSecsSinceEpoch();
 }
 
 bool SandboxGuideTasks::handles(const QString &routeKey) const
@@ -46,9 +44,8 @@ bool SandboxGuideTasks::handles(const QString &routeKey) const
 
 void SandboxGuideTasks::reset()
 {
+    m_clock.reset();
     std::lock_guard lock(m_mutex);
-    m_anchorMs = QDateTime::currentMSecsSinceEpoch();
-    m_fixedNow.reset();
     m_reminded.clear();
 }
 
@@ -69,32 +66,13 @@ void SandboxGuideTasks::restoreState(const QJsonObject &state)
         m_reminded.insert(key.toString());
 }
 
-void SandboxGuideTasks::setNow(qint64 ms)
-{
-    std::lock_guard lock(m_mutex);
-    m_fixedNow = ms;
-    m_anchorMs = ms;
-}
-
-void SandboxGuideTasks::advance(qint64 ms)
-{
-    std::lock_guard lock(m_mutex);
-    m_fixedNow = m_fixedNow.value_or(QDateTime::currentMSecsSinceEpoch()) + ms;
-}
-
-qint64 SandboxGuideTasks::now() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_fixedNow.value_or(QDateTime::currentMSecsSinceEpoch());
-}
+void SandboxGuideTasks::setNow(qint64 ms) { m_clock.setNow(ms); }
+void SandboxGuideTasks::advance(qint64 ms) { m_clock.advance(ms); }
+qint64 SandboxGuideTasks::now() const { return m_clock.now(); }
 
 qint64 SandboxGuideTasks::endTime(const QString &cyclicQuestId) const
 {
-    qint64 anchor = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        anchor = m_anchorMs;
-    }
+    const qint64 anchor = m_clock.anchor();
     for (const QJsonValue &store : m_stores) {
         for (const QJsonValue &task : store[QStringLiteral("tasks")].toArray()) {
             if (guideTasksId(task.toObject()) == cyclicQuestId)
@@ -106,11 +84,7 @@ qint64 SandboxGuideTasks::endTime(const QString &cyclicQuestId) const
 
 QJsonObject SandboxGuideTasks::taskRow(const QJsonObject &task, qint64 now) const
 {
-    qint64 anchor = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        anchor = m_anchorMs;
-    }
+    const qint64 anchor = m_clock.anchor();
     const qint64 begin = anchor + SandboxJsonText::integer(task.value(QStringLiteral("beginInMinutes")), 0) * kGuideTasksMinuteMs;
     const qint64 end = anchor + SandboxJsonText::integer(task.value(QStringLiteral("endInMinutes")), 0) * kGuideTasksMinuteMs;
     QJsonObject row;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SandboxClock.h"
 #include "SandboxService.h"
 
 #include <QJsonArray>
@@ -8,7 +9,6 @@
 #include <QString>
 
 #include <mutex>
-#include <optional>
 
 // The sandbox's cyclic guide tasks, their completion reminders and the merchant's invitation
 // cards (fixtures "guide_tasks.json").
@@ -88,7 +88,6 @@ private:
     QJsonObject m_stores;
 
     mutable std::mutex m_mutex;
-    qint64 m_anchorMs = 0;
-    std::optional<qint64> m_fixedNow;
+    SandboxClock m_clock;
     QSet<QString> m_reminded; // "<store>/<id>"
 };

@@ -2,7 +2,6 @@
 
 #include "SandboxJsonText.h"
 
-#include <QDateTime>
 #include <QDir>
 
 namespace {
@@ -36,7 +35,6 @@ SandboxLeaderBoards::SandboxLeaderBoards(const QString &fixturesDir)
         m_events.insert(it.key().toLongLong(), event);
         leaderBoardsCollect(event.value(QStringLiteral("tree")).toObject(), 1, m_boardTypes);
     }
-    m_anchor = QDateTime::currentMSecsSinceEpoch();
 }
 
 bool SandboxLeaderBoards::handles(const QString &routeKey) const
@@ -57,39 +55,19 @@ SandboxAnswer SandboxLeaderBoards::answer(const RequestContext &request)
 
 void SandboxLeaderBoards::reset()
 {
+    m_clock.reset();
     std::lock_guard lock(m_mutex);
     m_requests.clear();
-    m_now.reset();
-    m_anchor = QDateTime::currentMSecsSinceEpoch();
 }
 
-void SandboxLeaderBoards::setNow(qint64 ms)
-{
-    std::lock_guard lock(m_mutex);
-    m_now = ms;
-    m_anchor = ms;
-}
-
-void SandboxLeaderBoards::advance(qint64 ms)
-{
-    std::lock_guard lock(m_mutex);
-    m_now = m_now.value_or(QDateTime::currentMSecsSinceEpoch()) + ms;
-}
-
-qint64 SandboxLeaderBoards::now() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_now.value_or(QDateTime::currentMSecsSinceEpoch());
-}
+void SandboxLeaderBoards::setNow(qint64 ms) { m_clock.setNow(ms); }
+void SandboxLeaderBoards::advance(qint64 ms) { m_clock.advance(ms); }
+qint64 SandboxLeaderBoards::now() const { return m_clock.now(); }
 
 qint64 SandboxLeaderBoards::startTime(qint64 activityId) const
 {
     const QJsonObject page = m_events.value(activityId).value(QStringLiteral("page")).toObject();
-    qint64 anchor = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        anchor = m_anchor;
-    }
+    const qint64 anchor = m_clock.anchor();
     // A running event began two days before the anchor; a preheat one starts its minutes after.
     const qint64 minutes = SandboxJsonText::integer(page.value(QStringLiteral("startInMinutes")), -2880);
     return (anchor + minutes * kLeaderBoardsMinute) / 1000;

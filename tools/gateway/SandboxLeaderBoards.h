@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SandboxClock.h"
 #include "SandboxService.h"
 
 #include <QHash>
@@ -9,7 +10,6 @@
 #include <QString>
 
 #include <mutex>
-#include <optional>
 
 // The sandbox's group leaderboard events (fixtures "leader_boards.json"): the page
 // configuration, the board tree and the ranks of each board with the signed-in guide's own
@@ -78,7 +78,6 @@ private:
     QHash<qint64, qint64> m_boardTypes; // every board of every tree, with its type
     QJsonObject m_ranks;
     mutable std::mutex m_mutex;
-    std::optional<qint64> m_now; // guarded by m_mutex
-    qint64 m_anchor = 0;         // guarded by m_mutex
+    SandboxClock m_clock;
     QList<QJsonObject> m_requests; // guarded by m_mutex
 };

@@ -3,7 +3,6 @@
 #include "SandboxCustomerAccess.h"
 #include "SandboxJsonText.h"
 
-#include <QDateTime>
 #include <QDir>
 
 namespace {
@@ -53,6 +52,33 @@ QJsonObject rankingMerged(QJsonObject base, const QJsonObject &over)
         base.insert(it.key(), it.value());
     return base;
 }
+
+// A store's configuration set by a test: an empty object takes it back.
+void rankingSetOrRemove(QHash<QString, QJsonObject> &byStore, const QString &storeId, const QJsonObject &value)
+{
+    if (value.isEmpty())
+        byStore.remove(storeId);
+    else
+        byStore.insert(storeId, value);
+}
+
+// The state file keeps the stores' configurations as one object keyed by store.
+QJsonObject rankingByStoreSaved(const QHash<QString, QJsonObject> &byStore)
+{
+    QJsonObject saved;
+    for (auto it = byStore.begin(); it != byStore.end(); ++it)
+        saved.insert(it.key(), it.value());
+    return saved;
+}
+
+QHash<QString, QJsonObject> rankingByStoreRestored(const QJsonValue &saved)
+{
+    QHash<QString, QJsonObject> byStore;
+    const QJsonObject object = saved.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        byStore.insert(it.key(), it.value().toObject());
+    return byStore;
+}
 } // namespace
 
 SandboxRankingActivities::SandboxRankingActivities(const QString &fixturesDir)
@@ -65,7 +91,6 @@ SandboxRankingActivities::SandboxRankingActivities(const QString &fixturesDir)
     m_noticeOff = fixtures.value(QStringLiteral("noticeOff")).toObject();
     m_noticeSample = fixtures.value(QStringLiteral("noticeSample")).toObject();
     m_groupSample = fixtures.value(QStringLiteral("groupSample")).toObject();
-    m_anchorMs = QDateTime::currentMSecsSinceEpoch();
 }
 
 bool SandboxRankingActivities::handles(const QString &routeKey) const
@@ -77,9 +102,8 @@ bool SandboxRankingActivities::handles(const QString &routeKey) const
 
 void SandboxRankingActivities::reset()
 {
+    m_clock.reset();
     std::lock_guard lock(m_mutex);
-    m_anchorMs = QDateTime::currentMSecsSinceEpoch();
-    m_fixedNow.reset();
     m_notices.clear();
     m_groupEntries.clear();
 }
@@ -87,52 +111,20 @@ void SandboxRankingActivities::reset()
 QJsonObject SandboxRankingActivities::state() const
 {
     std::lock_guard lock(m_mutex);
-    QJsonObject notices;
-    for (auto it = m_notices.begin(); it != m_notices.end(); ++it)
-        notices.insert(it.key(), it.value());
-    QJsonObject groups;
-    for (auto it = m_groupEntries.begin(); it != m_groupEntries.end(); ++it)
-        groups.insert(it.key(), it.value());
-    return QJsonObject{{"notices", notices}, {"groupEntries", groups}};
+    return QJsonObject{{"notices", rankingByStoreSaved(m_notices)}, {"groupEntries", rankingByStoreSaved(m_groupEntries)}};
 }
 
 void SandboxRankingActivities::restoreState(const QJsonObject &state)
 {
     std::lock_guard lock(m_mutex);
-    m_notices.clear();
-    m_groupEntries.clear();
-    const QJsonObject notices = state.value(QStringLiteral("notices")).toObject();
-    for (auto it = notices.begin(); it != notices.end(); ++it)
-        m_notices.insert(it.key(), it.value().toObject());
-    const QJsonObject groups = state.value(QStringLiteral("groupEntries")).toObject();
-    for (auto it = groups.begin(); it != groups.end(); ++it)
-        m_groupEntries.insert(it.key(), it.value().toObject());
+    m_notices = rankingByStoreRestored(state.value(QStringLiteral("notices")));
+    m_groupEntries = rankingByStoreRestored(state.value(QStringLiteral("groupEntries")));
 }
 
-void SandboxRankingActivities::setNow(qint64 ms)
-{
-    std::lock_guard lock(m_mutex);
-    m_fixedNow = ms;
-    m_anchorMs = ms;
-}
-
-void SandboxRankingActivities::advance(qint64 ms)
-{
-    std::lock_guard lock(m_mutex);
-    m_fixedNow = m_fixedNow.value_or(QDateTime::currentMSecsSinceEpoch()) + ms;
-}
-
-qint64 SandboxRankingActivities::now() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_fixedNow.value_or(QDateTime::currentMSecsSinceEpoch());
-}
-
-qint64 SandboxRankingActivities::anchor() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_anchorMs;
-}
+void SandboxRankingActivities::setNow(qint64 ms) { m_clock.setNow(ms); }
+void SandboxRankingActivities::advance(qint64 ms) { m_clock.advance(ms); }
+qint64 SandboxRankingActivities::now() const { return m_clock.now(); }
+qint64 SandboxRankingActivities::anchor() const { return m_clock.anchor(); }
 
 qint64 SandboxRankingActivities::startDate(qint64 activityId) const
 {
@@ -148,19 +140,13 @@ qint64 SandboxRankingActivities::startDate(qint64 activityId) const
 void SandboxRankingActivities::setNotice(const QString &storeId, const QJsonObject &notice)
 {
     std::lock_guard lock(m_mutex);
-    if (notice.isEmpty())
-        m_notices.remove(storeId);
-    else
-        m_notices.insert(storeId, notice);
+    rankingSetOrRemove(m_notices, storeId, notice);
 }
 
 void SandboxRankingActivities::setGroupEntry(const QString &storeId, const QJsonObject &entry)
 {
     std::lock_guard lock(m_mutex);
-    if (entry.isEmpty())
-        m_groupEntries.remove(storeId);
-    else
-        m_groupEntries.insert(storeId, entry);
+    rankingSetOrRemove(m_groupEntries, storeId, entry);
 }
 
 QJsonObject SandboxRankingActivities::noticeSample() const { return m_noticeSample; }

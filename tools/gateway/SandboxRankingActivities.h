@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SandboxClock.h"
 #include "SandboxService.h"
 
 #include <QHash>
@@ -115,8 +116,7 @@ private:
     QJsonObject m_groupSample;
 
     mutable std::mutex m_mutex;
-    qint64 m_anchorMs = 0;
-    std::optional<qint64> m_fixedNow;
+    SandboxClock m_clock;
     QHash<QString, QJsonObject> m_notices; // by store
     QHash<QString, QJsonObject> m_groupEntries; // by store
 };

@@ -1,8 +1,9 @@
 // The workbench's activity entry through the marketing router, against the sandbox gateway: the
 // ranking notice once a day (again after midnight on the app's clock) or every time the guide
 // workbench asks, the float button shown (also when the answer switched it off), tapped and
-// dragged, what a tap opens, the group event's notice taking the ranking's place, nothing asked
-// for a non-guide on the guide workbench, and the dismissal when the workbench goes.
+// dragged, what a tap opens, the group event's notice taking the ranking's place and its taps
+// opening the event's board, nothing asked for a non-guide on the guide workbench, and the
+// dismissal when the workbench goes.
 
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
@@ -11,10 +12,13 @@
 #include "ECActivityFloatBtn.h"
 #include "ECActivityFloatComponent.h"
 #include "ECActivityPreViewController.h"
+#include "ECGroupActivityDetailController.h"
 #include "ECTestRanking.h"
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
+#include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
 #include "QNClock.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
@@ -39,6 +43,7 @@ namespace {
 const QString kAeNotice = QStringLiteral("VAVIrezorir.guide.getActivityNoticeInfo");
 const QString kAeGroup = QStringLiteral("VAVIrezorir.activity.getOrderRank");
 constexpr qint64 kAeHour = 3600000;
+constexpr qint64 kAeGroupActivity = 99001;
 // 2026-12-20 23:30 in the UTC+8 device zone.
 constexpr qint64 kAeLateEvening = ECTestRanking::kNowMs + 13 * kAeHour + kAeHour / 2;
 } // namespace
@@ -81,6 +86,22 @@ class tst_ECActivityEntry : public QObject
             && (top->property("missingName").toString() == QLatin1String("ECActivityDetailViewController")
                 || QLatin1String(top->metaObject()->className()) == QLatin1String("ECActivityDetailViewController"));
     }
+    // The group event's board, opened by class name for the fixture's event.
+    bool opensGroupBoard(QWidget *top) const
+    {
+        auto *board = qobject_cast<ECGroupActivityDetailController *>(top);
+        return board && board->activityId == kAeGroupActivity && !nav()->isTransitionRunning();
+    }
+    // Back from the page on top through its bar's back button, once its requests are answered.
+    void tapBack()
+    {
+        QWidget *top = nav()->topViewController();
+        QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(top);
+        QVERIFY(item && item->customView());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QN_TAP(item->customView());
+        QTRY_VERIFY(nav()->topViewController() != top && !nav()->isTransitionRunning());
+    }
     void switchNoticeOn(int frequence, const QString &floatPicture = QStringLiteral("keep"))
     {
         QJsonObject sample = ranking().noticeSample();
@@ -97,6 +118,8 @@ private slots:
         PZAnimationClock::setInstant(true);
         // A page not built yet opens the fallback page, which names what was asked for.
         CTMediatorFallbackPage::install();
+        // The group event's board is built; the ranking's detail page still falls back.
+        QNClassRegistry::instance().registerClass<ECGroupActivityDetailController>();
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
         SandboxGateway::Session session = m_stage.gateway()->session();
         session.wid = QStringLiteral("10006");
@@ -316,21 +339,71 @@ private slots:
         QCOMPARE(m_stage.gateway()->count(kAeNotice), 0);
         QVERIFY(floatShown());
         QVERIFY(ECActivityEntry::showGroupActivityNoitceInToday());
-        // Its picture opens nothing.
+        // Its picture opens the event's board beneath the notice.
         QN_TAP(notice()->gifImageView());
-        QCOMPARE(nav()->topViewController(), m_page.data());
+        QTRY_VERIFY(opensGroupBoard(nav()->topViewController()));
+        QVERIFY(notice()->isPresented());
         QN_TAP(notice()->closeBtn());
+        tapBack();
+        QCOMPARE(nav()->topViewController(), m_page.data());
 
         ask(true, true);
         QTRY_COMPARE(m_stage.gateway()->count(kAeNotice), 1);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCoreApplication::processEvents();
-        // The ranking notice comes, its float does not replace the group's (which opens nothing).
+        // The ranking notice comes, its float does not replace the group's (which opens the board).
         QVERIFY(notice()->isPresented());
         QVERIFY(notice()->containerView()->isVisible());
         QN_TAP(notice()->closeBtn());
         QN_TAP(ECActivityFloatComponent::suspendButton());
+        QTRY_VERIFY(opensGroupBoard(nav()->topViewController()));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    // The group event's float button opens its board from the page on screen when it was set up.
+    void groupFloatOpensTheBoard()
+    {
+        ranking().setGroupEntry(QStringLiteral("7001"), ranking().groupSample());
+        ask(false, true);
+        QVERIFY(floatShown());
+        QTRY_VERIFY(ECActivityFloatComponent::suspendButton()->hasPicture());
+        QN_TAP(ECActivityFloatComponent::suspendButton());
+        QTRY_VERIFY(opensGroupBoard(nav()->topViewController()));
+        QCOMPARE(nav()->viewControllers().at(nav()->viewControllers().size() - 2), m_page.data());
+        // Above the page just pushed.
+        QN_REACHABLE(ECActivityFloatComponent::suspendButton());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    // The page the group entry was set up from has closed: neither its float nor its notice's
+    // picture opens anything.
+    void groupTapsAfterThePageClosed()
+    {
+        ranking().setGroupEntry(QStringLiteral("7001"), ranking().groupSample());
+        QPointer<QNBaseViewController> second = m_stage.push(new QNBaseViewController());
+        QTRY_VERIFY(nav()->topViewController() == second.data() && !nav()->isTransitionRunning());
+        ask(false, true);
+        QVERIFY(floatShown());
+        tapBack();
+        QTRY_VERIFY(!second);
+        QN_TAP(ECActivityFloatComponent::suspendButton());
+        QCoreApplication::processEvents();
         QCOMPARE(nav()->topViewController(), m_page.data());
+        QVERIFY(!nav()->isTransitionRunning());
+
+        second = m_stage.push(new QNBaseViewController());
+        QTRY_VERIFY(nav()->topViewController() == second.data() && !nav()->isTransitionRunning());
+        ask(true, true);
+        QVERIFY(notice()->isPresented());
+        QTRY_COMPARE(notice()->gifFrameCount(), 3);
+        // The page goes under the notice (closed by the app, not by a tap the notice covers).
+        nav()->popViewControllerAnimated(false);
+        QTRY_VERIFY(!second);
+        QN_TAP(notice()->gifImageView());
+        QCoreApplication::processEvents();
+        QCOMPARE(nav()->topViewController(), m_page.data());
+        QVERIFY(!nav()->isTransitionRunning());
+        QN_TAP(notice()->closeBtn());
     }
 
     // The group notice needs show YES: asked by the e-commerce workbench it is not shown, and the

@@ -1,6 +1,8 @@
 // The package goods strip: one 60 × 60 picture per goods line inset 15 in a 90-high row, the
 // units band "N件" only with showCount, the shared placeholder for a line without a picture, and
-// pictures reused when the row is filled again.
+// pictures reused when the row is filled again. Pictures come from the in-process sandbox
+// gateway, and every case waits for its pictures: a load to an outside host would leave a name
+// lookup running past the test, into the application's teardown.
 
 #include "QNTestMain.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
@@ -8,6 +10,7 @@
 #include "ECOrderGoodsModel.h"
 #include "PZImageView.h"
 #include "QNModelMapper.h"
+#include "SandboxGateway.h"
 #include "UIImageView_QNExtension.h"
 
 #include <QLabel>
@@ -32,13 +35,33 @@ std::unique_ptr<ECGoodsBeatchedGoodsHCell> stripRow()
     cell->resize(375, 90);
     return cell;
 }
+
+// The loader has answered the view: its picture, no longer the placeholder.
+bool stripPictured(const ECGoodsBeatchedGoodsItem *item)
+{
+    return item->cellImageView()->image() != UIImageView_QNExtension::defaultPlaceholder();
+}
 } // namespace
 
 class tst_ECGoodsBeatchedGoodsStrip : public QObject
 {
     Q_OBJECT
 
+    SandboxGateway m_gateway;
+
+    // A picture the gateway serves; `line` tells the addresses of one file apart.
+    QString picture(const char *file, int line = 0) const
+    {
+        QString address = m_gateway.baseUrl() + QStringLiteral("/download/") + QLatin1String(file);
+        if (line > 0)
+            address += QStringLiteral("?line=%1").arg(line);
+        return address;
+    }
+
 private slots:
+    void initTestCase() { QVERIFY(m_gateway.start()); }
+    void cleanupTestCase() { m_gateway.stop(); }
+
     void bandFollowsShowCount_data()
     {
         QTest::addColumn<bool>("showCount");
@@ -56,15 +79,15 @@ private slots:
         auto cell = stripRow();
         // Pages set the flag together with the lines.
         cell->setShowCount(showCount);
-        cell->setDataList({stripLine(QStringLiteral("https://img.example.com/a.png"), units)});
+        cell->setDataList({stripLine(picture("goods_cap.png"), units)});
         ECGoodsBeatchedGoodsItem *item = cell->imageViewAt(0);
         QVERIFY(item);
         QCOMPARE(item->showCount(), showCount);
         QCOMPARE(item->countLabel()->isHidden(), !showCount);
         QCOMPARE(item->countLabel()->text(), band);
-        QCOMPARE(item->imageUrl(), QStringLiteral("https://img.example.com/a.png"));
-        QCOMPARE(UIImageView_QNExtension::currentURLString(item->cellImageView()),
-                 QStringLiteral("https://img.example.com/a.png"));
+        QCOMPARE(item->imageUrl(), picture("goods_cap.png"));
+        QCOMPARE(UIImageView_QNExtension::currentURLString(item->cellImageView()), picture("goods_cap.png"));
+        QTRY_VERIFY(stripPictured(item));
     }
 
     // The band: white 10-point text, centred, on RGB (33, 33, 33) at 80 %, along the picture's
@@ -106,7 +129,7 @@ private slots:
         auto cell = stripRow();
         QList<ECOrderGoodsModel> lines;
         for (int i = 0; i < 8; ++i)
-            lines << stripLine(QStringLiteral("https://img.example.com/%1.png").arg(i), i + 1);
+            lines << stripLine(picture("goods_scarf.png", i + 1), i + 1);
         cell->setDataList(lines);
         QScrollArea *strip = cell->stripView();
         QCOMPARE(strip->geometry(), QRect(15, 15, 345, 60));
@@ -121,6 +144,8 @@ private slots:
         QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(cell->imageViewAt(i)->geometry(), QRect(i * 75, 0, 60, 60));
+        for (int i = 0; i < 8; ++i)
+            QTRY_VERIFY(stripPictured(cell->imageViewAt(i)));
     }
 
     // An empty list: nothing in the white strip. A refilled row reuses its pictures, each set
@@ -133,17 +158,19 @@ private slots:
         QCOMPARE(cell->stripView()->widget()->width(), 0);
 
         cell->setShowCount(true);
-        cell->setDataList({stripLine("https://img.example.com/a.png", 1), stripLine("https://img.example.com/b.png", 2)});
+        cell->setDataList({stripLine(picture("goods_cap.png"), 1), stripLine(picture("goods_shirt.png"), 2)});
         ECGoodsBeatchedGoodsItem *first = cell->imageViewAt(0);
         ECGoodsBeatchedGoodsItem *second = cell->imageViewAt(1);
         cell->setShowCount(false);
-        cell->setDataList({stripLine("https://img.example.com/c.png", 5)});
+        cell->setDataList({stripLine(picture("goods_snack.png"), 5)});
         QCOMPARE(cell->imageViewAt(0), first);
         QCOMPARE(cell->imageViewAt(1), second);
         QVERIFY(second->isHidden());
-        QCOMPARE(first->imageUrl(), QStringLiteral("https://img.example.com/c.png"));
+        QCOMPARE(first->imageUrl(), picture("goods_snack.png"));
         QCOMPARE(first->countLabel()->text(), QStringLiteral("5件"));
         QVERIFY(first->countLabel()->isHidden());
+        // The hidden picture still finishes the load it was given.
+        QTRY_VERIFY(stripPictured(first) && stripPictured(second));
     }
 };
 

@@ -22,11 +22,12 @@ std::unique_ptr<ECActivityEntryViewModel> rkEntryViewModel()
     return QNBaseViewModel::viewModelWithVC<ECActivityEntryViewModel>(PZCurrentActiveVC::getCurrentVC());
 }
 
-void rkEntryOpenDetail(const QPointer<QWidget> &from, qint64 activityId)
+// Pushed from the page that was on screen when the entry was set up; gone, nothing opens.
+void rkEntryOpenDetail(const QPointer<QWidget> &from, const char *page, qint64 activityId)
 {
     if (!from)
         return;
-    QNJumpVCViewModel::viewController(from, QString::fromLatin1(ECActivityEntry::kDetailPage), true,
+    QNJumpVCViewModel::viewController(from, QString::fromLatin1(page), true,
                                       QVariantMap{{QStringLiteral("activityId"), activityId}});
 }
 } // namespace
@@ -91,7 +92,7 @@ void ECActivityEntry::showFloatBtnWithModel(const ECActivityEntryModel &model)
         return;
     button->setImageUrl(model.floatImgUrl);
     const qint64 activityId = model.activityId;
-    button->floatBtnActionCallBackBlock = [from, activityId] { rkEntryOpenDetail(from, activityId); };
+    button->floatBtnActionCallBackBlock = [from, activityId] { rkEntryOpenDetail(from, kDetailPage, activityId); };
 }
 
 void ECActivityEntry::showChildViewsWithModel(const ECActivityEntryModel &model, bool isShow)
@@ -107,19 +108,22 @@ void ECActivityEntry::showChildViewsWithModel(const ECActivityEntryModel &model,
     const qint64 activityId = model.activityId;
     ECActivityPreViewController::activityPreWithActivityUrl(model.noticeImgUrl, [from, activityId](int action) {
         if (action == ECActivityPreViewController::kPictureTapped)
-            rkEntryOpenDetail(from, activityId);
+            rkEntryOpenDetail(from, kDetailPage, activityId);
     })->showNoAnimated();
 }
 
 void ECActivityEntry::showGroupFloatBtnWithModel(const ECGroupActivityEntryModel &model)
 {
+    const QPointer<QWidget> from(PZCurrentActiveVC::getCurrentVC());
     if (model.isOpenFloat != 1 || model.floatImgUrl.trimmed().isEmpty())
         return;
     ECActivityFloatComponent::show();
     if (ECActivityFloatBtn *button = ECActivityFloatComponent::suspendButton()) {
         button->setImageUrl(model.floatImgUrl);
-        // Where the event's button leads is not settled: a tap does nothing.
-        button->floatBtnActionCallBackBlock = [] {};
+        const qint64 activityId = model.activityId;
+        button->floatBtnActionCallBackBlock = [from, activityId] {
+            rkEntryOpenDetail(from, kGroupDetailPage, activityId);
+        };
     }
 }
 
@@ -127,8 +131,13 @@ void ECActivityEntry::showGroupChildViewsWithModel(const ECGroupActivityEntryMod
 {
     if (model.isOpenNotice != 1 || model.noticeImgUrl.trimmed().isEmpty() || !isShow || showGroupActivityNoitceInToday())
         return;
+    const QPointer<QWidget> from(PZCurrentActiveVC::getCurrentVC());
     noteShownNow(kGroupActivityShowDateKey);
-    ECActivityPreViewController::activityPreWithActivityGifUrl(model.noticeImgUrl, [](int) {})->showNoAnimated();
+    const qint64 activityId = model.activityId;
+    ECActivityPreViewController::activityPreWithActivityGifUrl(model.noticeImgUrl, [from, activityId](int action) {
+        if (action == ECActivityPreViewController::kPictureTapped)
+            rkEntryOpenDetail(from, kGroupDetailPage, activityId);
+    })->showNoAnimated();
 }
 
 void ECActivityEntry::dismissActivityEntry()

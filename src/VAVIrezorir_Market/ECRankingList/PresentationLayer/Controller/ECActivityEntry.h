@@ -3,8 +3,9 @@
 // leaderboard event's or the ranking activity's float button and notice come up (the notice at
 // most once a calendar day, or every time the guide workbench asks with "showActivity"), and
 // what tapping them opens: the ranking activity's detail page ("ECActivityDetailViewController"
-// with "activityId"), pushed from the page that was on screen when the entry was set up (nothing
-// when that page has gone). The group event's float and notice open nothing.
+// with "activityId") or the group event's board ("ECGroupActivityDetailController" with its
+// "activityId"), pushed from the page that was on screen when the entry was set up (nothing
+// when that page has gone).
 //
 // Class operations only; the requests of one decision carry the request name of the page on
 // screen when it was asked, so they end with that page. The days of the last notices are user
@@ -22,6 +23,7 @@ public:
     static constexpr const char *kGuideActivityShowDateKey = "ECGuideiActivityShowDate";
     static constexpr const char *kGroupActivityShowDateKey = "ECGroupActivityShowDate";
     static constexpr const char *kDetailPage = "ECActivityDetailViewController";
+    static constexpr const char *kGroupDetailPage = "ECGroupActivityDetailController";
 
     static void showActivityEntryisShowActivity(bool isShowActivity, bool isFromCommonWorkBench);
     static void dismissActivityEntry();
