@@ -28,6 +28,7 @@
 #include "QNStyleKit.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestNavigation.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -120,14 +121,7 @@ class tst_ECGuideTaskPage : public QObject
     template<class Page>
     Page *topOf()
     {
-        Page *page = nullptr;
-        const bool found = QNTestRunner::waitFor([&] {
-            page = nav()->viewTransitionInProgress() || nav()->isTransitionRunning()
-                       ? nullptr
-                       : qobject_cast<Page *>(nav()->topViewController());
-            return page && page->isVisible();
-        });
-        return found ? page : nullptr;
+        return QNTestNavigation::settledTop<Page>(*nav(), QNTestRunner::kPatienceMs);
     }
 
     ECGuideTaskPageController *openBy(const QString &action)

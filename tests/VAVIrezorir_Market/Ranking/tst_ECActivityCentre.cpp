@@ -29,6 +29,7 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestNavigation.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -95,14 +96,7 @@ class tst_ECActivityCentre : public QObject
     template<class Page>
     Page *topOf()
     {
-        Page *page = nullptr;
-        const bool found = QNTestRunner::waitFor([&] {
-            page = nav()->viewTransitionInProgress() || nav()->isTransitionRunning()
-                       ? nullptr
-                       : qobject_cast<Page *>(nav()->topViewController());
-            return page && page->isVisible();
-        });
-        return found ? page : nullptr;
+        return QNTestNavigation::settledTop<Page>(*nav(), QNTestRunner::kPatienceMs);
     }
 
     static bool listLoaded(ECActivityListViewController *list, int rows)
