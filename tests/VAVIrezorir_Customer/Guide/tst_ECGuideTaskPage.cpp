@@ -29,6 +29,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
+#include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -167,16 +168,7 @@ class tst_ECGuideTaskPage : public QObject
         return QNTestInput::tap(menu, menu->itemRect(index).center().toPoint());
     }
 
-    static QString emptyText(ECGuideTaskListController *list)
-    {
-        QWidget *empty = list->tableView()->emptyDataSetView();
-        if (!empty || !empty->isVisible())
-            return QString();
-        for (QLabel *label : empty->findChildren<QLabel *>())
-            if (label->isVisible() && !label->text().isEmpty())
-                return label->text();
-        return QString();
-    }
+    static QString emptyText(ECGuideTaskListController *list) { return QNTestTable::emptyText(list->tableView()); }
 
 private slots:
     void initTestCase()

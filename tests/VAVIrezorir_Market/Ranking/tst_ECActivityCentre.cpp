@@ -31,6 +31,7 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNTimeCountDown.h"
@@ -123,16 +124,7 @@ class tst_ECActivityCentre : public QObject
         return QNTestInput::tap(menu, menu->itemRect(index).center().toPoint());
     }
 
-    static QString emptyText(ECActivityListViewController *list)
-    {
-        QWidget *empty = list->tableView()->emptyDataSetView();
-        if (!empty || !empty->isVisible())
-            return QString();
-        for (QLabel *label : empty->findChildren<QLabel *>())
-            if (label->isVisible() && !label->text().isEmpty())
-                return label->text();
-        return QString();
-    }
+    static QString emptyText(ECActivityListViewController *list) { return QNTestTable::emptyText(list->tableView()); }
 
     static bool bannerShown(ECActivityListViewController *list)
     {
