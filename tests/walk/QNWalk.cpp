@@ -188,6 +188,12 @@ void QNWalk::save(const QString &name)
         m_saved.append(file);
 }
 
+bool QNWalk::saveAndGoBack(const QString &name, QWidget *page)
+{
+    save(name);
+    return tap(backButtonOf(page));
+}
+
 void QNWalk::fail(const QString &message)
 {
     if (m_finished)
@@ -218,6 +224,37 @@ QWidget *QNWalk::visibleNamed(const char *className) const
             return widget;
     }
     return nullptr;
+}
+
+QWidget *QNWalk::workbench() const
+{
+    QWidget *page = visibleNamed("ECWorkBenchViewController");
+    return settled(page) ? page : nullptr;
+}
+
+QWidget *QNWalk::workbenchTile(QWidget *workbench, const QString &title)
+{
+    if (!workbench)
+        return nullptr;
+    for (QLabel *label : workbench->findChildren<QLabel *>()) {
+        if (label->text() != title || !label->isVisible())
+            continue;
+        QWidget *tile = label->parentWidget();
+        if (tile && QNUserInput::whyUnreachable(tile).isEmpty())
+            return tile;
+    }
+    return nullptr;
+}
+
+void QNWalk::addOpenTile(const QString &title)
+{
+    add(QStringLiteral("workbench tile ") + title, [this, title] { return workbenchTile(workbench(), title) != nullptr; },
+        [this, title] { tap(workbenchTile(workbench(), title)); });
+}
+
+void QNWalk::addBackOnWorkbench(const QString &name, const char *pageClass)
+{
+    add(name, [this, pageClass] { return !visibleNamed(pageClass) && workbench(); }, [] {});
 }
 
 bool QNWalk::settled(QWidget *page)

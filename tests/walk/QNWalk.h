@@ -54,6 +54,9 @@ public:
     // Taps the centre of a row of a table view.
     bool tapRow(QNTableView *table, int row, int section = 0);
     void save(const QString &name);
+    // Saves the window as `name`, then taps the back button of `page`: how a step leaves a page
+    // it has pictured.
+    bool saveAndGoBack(const QString &name, QWidget *page);
     void fail(const QString &message);
     bool finished() const { return m_finished; }
     bool passInterruptions();
@@ -80,6 +83,17 @@ public:
     // A visible widget of the class named, by the meta-object's name: pages of modules whose
     // headers a step does not use.
     QWidget *visibleNamed(const char *className) const;
+    // The e-commerce workbench, the page the modules' features are opened from, on screen at
+    // rest; null while it is hidden or a push or pop runs.
+    QWidget *workbench() const;
+    // A tile of `workbench` titled `title` that a user can reach (the entries of its bundle table,
+    // each a widget holding its title label).
+    static QWidget *workbenchTile(QWidget *workbench, const QString &title);
+    // Taps the workbench tile titled `title` once the workbench shows it.
+    void addOpenTile(const QString &title);
+    // Waits until no page of class `pageClass` is visible and the workbench is back at rest: the
+    // last step of a feature opened from a tile.
+    void addBackOnWorkbench(const QString &name, const char *pageClass);
     // On screen with its stack at rest (no push or pop running).
     static bool settled(QWidget *page);
     // The page on top of the stack `page` is in.

@@ -3,9 +3,21 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace QNTestTable {
+
+QString emptyText(const QNTableView *table)
+{
+    QWidget *empty = table->emptyDataSetView();
+    if (!empty || !empty->isVisible())
+        return QString();
+    for (QLabel *label : empty->findChildren<QLabel *>())
+        if (label->isVisible() && !label->text().isEmpty())
+            return label->text();
+    return QString();
+}
 
 bool tapRow(QNTableView *table, QNIndexPath indexPath, const char *file, int line)
 {

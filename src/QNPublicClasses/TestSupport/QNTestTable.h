@@ -5,14 +5,21 @@
 // the calling line; the function returns false after one.
 //
 //     QN_TAP_ROW(page->tableView(), {0, 2});   // in a test function (ends it on failure)
+//
+// Also what the table's empty view says, as a user reads it.
 
 #include "QNIndexPath.h"
+
+#include <QString>
 
 class QNTableView;
 
 namespace QNTestTable {
 [[nodiscard]] bool tapRow(QNTableView *table, QNIndexPath indexPath,
                           const char *file = __builtin_FILE(), int line = __builtin_LINE());
+// The first text a visible label of the table's empty view shows; empty while that view is not
+// shown.
+QString emptyText(const QNTableView *table);
 } // namespace QNTestTable
 
 #define QN_TAP_ROW(...) do { if (!QNTestTable::tapRow(__VA_ARGS__)) return; } while (false)

@@ -1,6 +1,7 @@
 #include "ECTestCustomerBook.h"
 
 #include "ECCustomerPublicViewModel.h"
+#include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNSVP.h"
 #include "QNTestSession.h"
@@ -15,15 +16,7 @@
 namespace ECTestCustomerBook {
 std::unique_ptr<SandboxGateway> startGateway(const QTemporaryDir &dir)
 {
-    std::unique_ptr<SandboxGateway> gateway = QNTestSession::start(dir);
-    if (!gateway)
-        return nullptr;
-    QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-    QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
-    SandboxGateway::Session session = gateway->session();
-    session.wid = QString::fromLatin1(ECTestStore::kWid);
-    gateway->setSession(session);
-    return gateway;
+    return ECTestStage::startGateway(dir);
 }
 
 void beginCase(SandboxGateway &gateway)

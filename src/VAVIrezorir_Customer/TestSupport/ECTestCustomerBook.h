@@ -5,6 +5,8 @@
 // the tag-system back end chosen, and a request body read without its e-commerce context. GUI
 // thread; the gateway lives as long as the test class keeps it.
 
+#include "QNTestListLoad.h"
+
 #include <QJsonObject>
 #include <QTest>
 
@@ -35,24 +37,11 @@ void useTagBackEnd(SandboxGateway &gateway, bool upgraded);
 // `sent` without the keys of the e-commerce context every request carries.
 QJsonObject withoutContext(QJsonObject sent);
 
-// What one load of a list view model ended with.
-struct ListLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
-
-// One page of the list view model `vm` (the first when `isHeader`) loaded from the sandbox; the
-// case fails when no answer comes.
+// One page of a list view model loaded and awaited; the case fails when no answer comes.
+using QNTestListLoad::ListLoad;
 template<class ViewModel>
 ListLoad loadList(ViewModel &vm, bool isHeader)
 {
-    ListLoad outcome;
-    vm.loadDatas(
-        isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-        [&outcome] { ++outcome.errors; outcome.done = true; });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, kPatienceMs); }();
-    return outcome;
+    return QNTestListLoad::loadList(vm, isHeader, kPatienceMs);
 }
 } // namespace ECTestCustomerBook

@@ -2,6 +2,7 @@
 
 #include "ECTestStage.h"
 #include "QNNavigationViewController.h"
+#include "QNTestNavigation.h"
 #include "VAVIrezorir_GoodsModule.h"
 
 namespace GoodsTestStage {
@@ -15,6 +16,6 @@ bool start(QNPageHarness &stage, const QTemporaryDir &dir)
 
 bool settled(const QNNavigationViewController *nav)
 {
-    return !nav->viewTransitionInProgress() && !nav->isTransitionRunning();
+    return QNTestNavigation::atRest(*nav);
 }
 } // namespace GoodsTestStage

@@ -5,6 +5,8 @@
 // registered. Each test then acts as the store and with the rights its cases need. GUI thread;
 // start() once per test class, before its first case.
 
+#include "QNTestListLoad.h"
+
 #include <QList>
 #include <QTest>
 
@@ -22,25 +24,12 @@ bool settled(const QNNavigationViewController *nav);
 // How long a case waits for the sandbox's answer before it fails.
 inline constexpr int kPatienceMs = 30000;
 
-// What one load of a goods list view model ended with.
-struct ListLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
-
-// One page of the goods list view model `vm` (the first when `isHeader`) loaded from the sandbox;
-// the case fails when no answer comes.
+// One page of a list view model loaded and awaited; the case fails when no answer comes.
+using QNTestListLoad::ListLoad;
 template<class ViewModel>
 ListLoad loadList(ViewModel &vm, bool isHeader)
 {
-    ListLoad outcome;
-    vm.loadDatas(
-        isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-        [&outcome] { ++outcome.errors; outcome.done = true; });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, kPatienceMs); }();
-    return outcome;
+    return QNTestListLoad::loadList(vm, isHeader, kPatienceMs);
 }
 
 // The goods ids of the rows of `vm`, in their order.

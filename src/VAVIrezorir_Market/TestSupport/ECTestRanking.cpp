@@ -1,5 +1,6 @@
 #include "ECTestRanking.h"
 
+#include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNClock.h"
 #include "QNSVP.h"
@@ -12,15 +13,7 @@ namespace ECTestRanking {
 
 std::unique_ptr<SandboxGateway> startGateway(const QTemporaryDir &dir)
 {
-    std::unique_ptr<SandboxGateway> gateway = QNTestSession::start(dir);
-    if (!gateway)
-        return nullptr;
-    QNTestSession::registerBusiness(*gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-    QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
-    SandboxGateway::Session session = gateway->session();
-    session.wid = QString::fromLatin1(ECTestStore::kWid);
-    gateway->setSession(session);
-    return gateway;
+    return ECTestStage::startGateway(dir);
 }
 
 void beginCase(SandboxGateway &gateway, const QString &storeId)

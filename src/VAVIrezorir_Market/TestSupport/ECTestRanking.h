@@ -4,6 +4,8 @@
 // screen, the ranking service's clock fixed, and one load of a list view model awaited.
 // GUI thread.
 
+#include "QNTestListLoad.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,23 +29,11 @@ void beginCase(SandboxGateway &gateway, const QString &storeId = QStringLiteral(
 // Fixes the app's clock at `ms` with the session signed in again as of then.
 void setAppClock(SandboxGateway &gateway, qint64 ms);
 
-struct ListLoad
-{
-    bool done = false;
-    bool more = false;
-    int errors = 0;
-};
-
-// One page of the list view model `vm` (the first when `isHeader`); the case fails when no
-// answer comes.
+// One page of a list view model loaded and awaited; the case fails when no answer comes.
+using QNTestListLoad::ListLoad;
 template<class ViewModel>
 ListLoad loadList(ViewModel &vm, bool isHeader)
 {
-    ListLoad outcome;
-    vm.loadDatas(
-        isHeader, [&outcome](bool more) { outcome.more = more; outcome.done = true; },
-        [&outcome] { ++outcome.errors; outcome.done = true; });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, kPatienceMs); }();
-    return outcome;
+    return QNTestListLoad::loadList(vm, isHeader, kPatienceMs);
 }
 } // namespace ECTestRanking

@@ -5,10 +5,17 @@
 // registers the module whose pages it drives. GUI thread; once per test class, before its first
 // case.
 
+#include <memory>
+
 class QNPageHarness;
 class QTemporaryDir;
+class SandboxGateway;
 
 namespace ECTestStage {
 // Starts `stage` on `dir` as above. False when any of it fails.
 bool start(QNPageHarness &stage, const QTemporaryDir &dir);
+// The gateway alone, for view-model tests that show no page: the signed-in session on `dir` with
+// the e-commerce businesses as above, acting as the e-commerce account (ECTestStore::kWid).
+// Null when it could not start.
+std::unique_ptr<SandboxGateway> startGateway(const QTemporaryDir &dir);
 } // namespace ECTestStage

@@ -4,31 +4,12 @@
 #include "QNMainWindow.h"
 #include "QNTabBarViewController.h"
 #include "QNTableView.h"
-#include "QNUserInput.h"
 #include "QNWalk.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace {
-// A tile of the e-commerce workbench with this title that a user can reach (the workbench
-// page's entries from its bundle table, each a widget holding its title label).
-QWidget *ecWalkTileNamed(QWidget *workbench, const QString &name)
-{
-    if (!workbench)
-        return nullptr;
-    for (QLabel *label : workbench->findChildren<QLabel *>()) {
-        if (label->text() != name || !label->isVisible())
-            continue;
-        QWidget *tile = label->parentWidget();
-        if (tile && QNUserInput::whyUnreachable(tile).isEmpty())
-            return tile;
-    }
-    return nullptr;
-}
-} // namespace
 
 namespace ECWorkBenchWalkSteps {
 
@@ -63,12 +44,7 @@ void addMerchantWorkbench(QNWalk &walk)
 
 void addOpenTile(QNWalk &walk, const QString &title)
 {
-    walk.add(QStringLiteral("workbench tile ") + title,
-             [&walk, title] {
-                 QWidget *workbench = walk.visibleNamed("ECWorkBenchViewController");
-                 return QNWalk::settled(workbench) && ecWalkTileNamed(workbench, title);
-             },
-             [&walk, title] { walk.tap(ecWalkTileNamed(walk.visibleNamed("ECWorkBenchViewController"), title)); });
+    walk.addOpenTile(title);
 }
 
 void addNewRetailWorkbench(QNWalk &walk, const std::function<void(QNWalk &)> &onStore)
@@ -79,7 +55,7 @@ void addNewRetailWorkbench(QNWalk &walk, const std::function<void(QNWalk &)> &on
              [&walk] {
                  QWidget *workbench = walk.visibleNamed("ECWorkBenchViewController");
                  return QNWalk::storeRightsHold(QStringLiteral("zoDud#work.newretailgoods")) && QNWalk::settled(workbench)
-                        && ecWalkTileNamed(workbench, QStringLiteral("库存管理"));
+                        && QNWalk::workbenchTile(workbench, QStringLiteral("库存管理"));
              },
              [&walk] { walk.save(QStringLiteral("ec-newretail-workbench")); });
     onStore(walk);

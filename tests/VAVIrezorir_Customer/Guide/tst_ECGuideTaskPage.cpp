@@ -28,6 +28,8 @@
 #include "QNStyleKit.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestNavigation.h"
+#include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -120,14 +122,7 @@ class tst_ECGuideTaskPage : public QObject
     template<class Page>
     Page *topOf()
     {
-        Page *page = nullptr;
-        const bool found = QNTestRunner::waitFor([&] {
-            page = nav()->viewTransitionInProgress() || nav()->isTransitionRunning()
-                       ? nullptr
-                       : qobject_cast<Page *>(nav()->topViewController());
-            return page && page->isVisible();
-        });
-        return found ? page : nullptr;
+        return QNTestNavigation::settledTop<Page>(*nav(), QNTestRunner::kPatienceMs);
     }
 
     ECGuideTaskPageController *openBy(const QString &action)
@@ -173,16 +168,7 @@ class tst_ECGuideTaskPage : public QObject
         return QNTestInput::tap(menu, menu->itemRect(index).center().toPoint());
     }
 
-    static QString emptyText(ECGuideTaskListController *list)
-    {
-        QWidget *empty = list->tableView()->emptyDataSetView();
-        if (!empty || !empty->isVisible())
-            return QString();
-        for (QLabel *label : empty->findChildren<QLabel *>())
-            if (label->isVisible() && !label->text().isEmpty())
-                return label->text();
-        return QString();
-    }
+    static QString emptyText(ECGuideTaskListController *list) { return QNTestTable::emptyText(list->tableView()); }
 
 private slots:
     void initTestCase()

@@ -7,15 +7,15 @@
 #include "ECRechargeBottomView.h"
 #include "ECRechargeCouponsController.h"
 #include "ECRechargeViewModel.h"
+#include "ECTestStage.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
+#include "QNTestNavigation.h"
 #include "QN_Title_Detail_Arrows.h"
 #include "QNTestInput.h"
-#include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -67,7 +67,7 @@ class tst_ECRechargePage : public QObject
 
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+    bool settled() const { return QNTestNavigation::atRest(*nav()); }
 
     static ECRechargeViewModel *model(QWidget *page)
     {
@@ -82,7 +82,7 @@ class tst_ECRechargePage : public QObject
     QWidget *open(qint64 sourceType = 0, bool wait = true)
     {
         QWidget *page = QNJumpVCViewModel::viewController(m_start, QStringLiteral("ECRechargeController"), true, rcPageParams(sourceType));
-        if (!page || !QTest::qWaitFor([&] { return settled() && nav()->topViewController() == page; }, 10000))
+        if (!page || !QNTestNavigation::reachedTop(*nav(), page, 10000))
             return nullptr;
         if (wait && !QTest::qWaitFor([&] { return model(page)->responseModel && QNTestTransfers::running() == 0; }, 10000))
             return nullptr;
@@ -92,10 +92,7 @@ class tst_ECRechargePage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir));
-        QNTestSession::registerBusiness(gateway(), QStringLiteral("lumexor"));
-        PZAnimationClock::setInstant(true);
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
         VAVIrezorir_CustomerModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }

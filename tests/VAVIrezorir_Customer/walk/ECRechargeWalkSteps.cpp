@@ -14,24 +14,6 @@
 namespace {
 const QString kRcWalkPhone = QStringLiteral("13900001001");
 
-QWidget *rcWalkWorkbench(const QNWalk &walk)
-{
-    QWidget *workbench = walk.visibleNamed("ECWorkBenchViewController");
-    return QNWalk::settled(workbench) ? workbench : nullptr;
-}
-
-// The workbench tile titled `name`: the visible label's own tile.
-QWidget *rcWalkTile(QWidget *workbench, const QString &name)
-{
-    if (!workbench)
-        return nullptr;
-    for (QLabel *label : workbench->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == name && label->parentWidget())
-            return label->parentWidget();
-    }
-    return nullptr;
-}
-
 QWidget *rcWalkPicker(const QNWalk &walk)
 {
     QWidget *picker = walk.visibleNamed("ECSettlementSelectCustomerViewController");
@@ -72,8 +54,7 @@ namespace ECRechargeWalkSteps {
 
 void addRecharge(QNWalk &walk)
 {
-    walk.add(QStringLiteral("workbench tile 储值管理"), [&walk] { return rcWalkTile(rcWalkWorkbench(walk), QStringLiteral("储值管理")); },
-             [&walk] { walk.tap(rcWalkTile(rcWalkWorkbench(walk), QStringLiteral("储值管理"))); });
+    walk.addOpenTile(QStringLiteral("储值管理"));
     walk.add(QStringLiteral("customer picker for recharge"),
              [&walk] { return rcWalkPhoneField(rcWalkPicker(walk)) && QNWalk::buttonTitled(rcWalkPicker(walk), QStringLiteral("搜索")); },
              [&walk] {
@@ -127,8 +108,7 @@ void addRecharge(QNWalk &walk)
     walk.add(QStringLiteral("customer picker after recharge"),
              [&walk] { return !walk.visible<ECRechargeController>() && rcWalkPicker(walk) && QNWalk::backButtonOf(rcWalkPicker(walk)); },
              [&walk] { walk.tap(QNWalk::backButtonOf(rcWalkPicker(walk))); });
-    walk.add(QStringLiteral("workbench after recharge"),
-             [&walk] { return !walk.visibleNamed("ECSettlementSelectCustomerViewController") && rcWalkWorkbench(walk); }, [] {});
+    walk.addBackOnWorkbench(QStringLiteral("workbench after recharge"), "ECSettlementSelectCustomerViewController");
 }
 
 } // namespace ECRechargeWalkSteps

@@ -16,13 +16,13 @@
 #include "ECCouponsManageValidCell.h"
 #include "ECCouponsManageViewController.h"
 #include "ECDeleteCouponsAlertViewController.h"
+#include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "ECUpdateInventoryIncrementVC.h"
 #include "ECUpdateInventoryIncrementView.h"
 #include "ECUpdateInventoryVC.h"
 #include "ECUpdateInventoryView.h"
 #include "ECUpdateCouponsViewController.h"
-#include "PZAnimationClock.h"
 #include "QNBarButtonItem.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMainWindow.h"
@@ -31,7 +31,7 @@
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
 #include "QNTestInput.h"
-#include "QNTestSession.h"
+#include "QNTestNavigation.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -64,7 +64,7 @@ class tst_ECCouponsManagePage : public QObject
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     SandboxMerchantCoupons &coupons() { return gateway().service<SandboxMerchantCoupons>(); }
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+    bool settled() const { return QNTestNavigation::atRest(*nav()); }
 
     [[nodiscard]] static bool loaded(ECCouponsManageSubViewController *list)
     {
@@ -132,10 +132,7 @@ class tst_ECCouponsManagePage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir));
-        QNTestSession::registerBusiness(gateway(), QStringLiteral("lumexor"));
-        PZAnimationClock::setInstant(true);
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
         VAVIrezorir_MarketModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }

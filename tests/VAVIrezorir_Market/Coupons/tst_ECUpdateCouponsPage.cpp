@@ -14,6 +14,7 @@
 #include "ECSelectTimeStyleView.h"
 #include "ECSelectTimeStyleViewController.h"
 #include "ECSelectTimeViewController.h"
+#include "ECTestStage.h"
 #include "ECUpdateCouponsDescView.h"
 #include "ECService.h"
 #include "ECTestStore.h"
@@ -22,7 +23,6 @@
 #include "ECUpdateCouponsTimeView.h"
 #include "ECUpdateCouponsViewController.h"
 #include "ECUpdateCouponsViewModel.h"
-#include "PZAnimationClock.h"
 #include "QNBarButtonItem.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMainWindow.h"
@@ -30,7 +30,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
-#include "QNTestSession.h"
+#include "QNTestNavigation.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -79,13 +79,13 @@ class tst_ECUpdateCouponsPage : public QObject
 
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+    bool settled() const { return QNTestNavigation::atRest(*nav()); }
 
     ECUpdateCouponsViewController *open(const QVariantMap &params)
     {
         auto *page = qobject_cast<ECUpdateCouponsViewController *>(QNJumpVCViewModel::viewController(
             m_start, QStringLiteral("ECUpdateCouponsViewController"), true, params));
-        if (!page || !QTest::qWaitFor([&] { return settled() && nav()->topViewController() == page; }, 10000))
+        if (!page || !QNTestNavigation::reachedTop(*nav(), page, 10000))
             return nullptr;
         return page;
     }
@@ -117,10 +117,7 @@ class tst_ECUpdateCouponsPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir));
-        QNTestSession::registerBusiness(gateway(), QStringLiteral("lumexor"));
-        PZAnimationClock::setInstant(true);
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
         VAVIrezorir_MarketModule::registerModule();
     }
     void cleanupTestCase() { m_stage.finish(); }

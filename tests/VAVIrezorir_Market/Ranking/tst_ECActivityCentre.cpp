@@ -29,7 +29,9 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestNavigation.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNTimeCountDown.h"
@@ -95,14 +97,7 @@ class tst_ECActivityCentre : public QObject
     template<class Page>
     Page *topOf()
     {
-        Page *page = nullptr;
-        const bool found = QNTestRunner::waitFor([&] {
-            page = nav()->viewTransitionInProgress() || nav()->isTransitionRunning()
-                       ? nullptr
-                       : qobject_cast<Page *>(nav()->topViewController());
-            return page && page->isVisible();
-        });
-        return found ? page : nullptr;
+        return QNTestNavigation::settledTop<Page>(*nav(), QNTestRunner::kPatienceMs);
     }
 
     static bool listLoaded(ECActivityListViewController *list, int rows)
@@ -129,16 +124,7 @@ class tst_ECActivityCentre : public QObject
         return QNTestInput::tap(menu, menu->itemRect(index).center().toPoint());
     }
 
-    static QString emptyText(ECActivityListViewController *list)
-    {
-        QWidget *empty = list->tableView()->emptyDataSetView();
-        if (!empty || !empty->isVisible())
-            return QString();
-        for (QLabel *label : empty->findChildren<QLabel *>())
-            if (label->isVisible() && !label->text().isEmpty())
-                return label->text();
-        return QString();
-    }
+    static QString emptyText(ECActivityListViewController *list) { return QNTestTable::emptyText(list->tableView()); }
 
     static bool bannerShown(ECActivityListViewController *list)
     {

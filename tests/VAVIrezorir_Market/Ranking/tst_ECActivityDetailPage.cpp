@@ -14,14 +14,15 @@
 #include "ECActivityRankListFooterView.h"
 #include "ECActivityRuleViewController.h"
 #include "ECGuiderRankCell.h"
+#include "ECTestStage.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "QNClock.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestNavigation.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -56,7 +57,7 @@ class tst_ECActivityDetailPage : public QObject
 
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+    bool settled() const { return QNTestNavigation::atRest(*nav()); }
 
     static QNTableView *table(ECActivityDetailViewController *page) { return page->tableView(); }
     static ECGuiderRankCell *rowCell(ECActivityDetailViewController *page, int row)
@@ -79,7 +80,7 @@ class tst_ECActivityDetailPage : public QObject
         QWidget *made = QNJumpVCViewModel::viewController(m_start, QStringLiteral("ECActivityDetailViewController"), true,
                                                           {{"activityId", activityId}});
         auto *page = qobject_cast<ECActivityDetailViewController *>(made);
-        if (!page || !QTest::qWaitFor([&] { return settled() && nav()->topViewController() == page; }, 10000))
+        if (!page || !QNTestNavigation::reachedTop(*nav(), page, 10000))
             return nullptr;
         if (!QTest::qWaitFor([&] { return !page->windowTitle().isEmpty() && QNTestTransfers::running() == 0; }, 10000))
             return nullptr;
@@ -89,11 +90,7 @@ class tst_ECActivityDetailPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir));
-        QNTestSession::registerBusiness(gateway(), QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        PZAnimationClock::setInstant(true);
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
         VAVIrezorir_MarketModule::registerModule();
     }
     void cleanupTestCase()

@@ -22,6 +22,7 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestNavigation.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxCouponCodes.h"
@@ -67,7 +68,7 @@ class tst_ECVerificationPages : public QObject
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     SandboxCouponCodes &codes() { return gateway().service<SandboxCouponCodes>(); }
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
+    bool settled() const { return QNTestNavigation::atRest(*nav()); }
 
     template<class Page>
     Page *settledTop()

@@ -10,24 +10,6 @@
 #include <QLabel>
 
 namespace {
-QWidget *acWalkWorkbench(const QNWalk &walk)
-{
-    QWidget *workbench = walk.visibleNamed("ECWorkBenchViewController");
-    return QNWalk::settled(workbench) ? workbench : nullptr;
-}
-
-// The workbench tile titled `name`: the visible label's own tile.
-QWidget *acWalkTile(QWidget *workbench, const QString &name)
-{
-    if (!workbench)
-        return nullptr;
-    for (QLabel *label : workbench->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == name && label->parentWidget())
-            return label->parentWidget();
-    }
-    return nullptr;
-}
-
 ECActivityCenterController *acWalkCentre(const QNWalk &walk)
 {
     auto *centre = walk.visible<ECActivityCenterController>();
@@ -50,20 +32,14 @@ namespace ECActivityCenterWalkSteps {
 
 void addActivityCenter(QNWalk &walk)
 {
-    walk.add(QStringLiteral("workbench tile 排行有礼"),
-             [&walk] { return acWalkTile(acWalkWorkbench(walk), QStringLiteral("排行有礼")); },
-             [&walk] { walk.tap(acWalkTile(acWalkWorkbench(walk), QStringLiteral("排行有礼"))); });
+    walk.addOpenTile(QStringLiteral("排行有礼"));
     walk.add(QStringLiteral("activity centre with its cards"),
              [&walk] {
                  ECActivityCenterController *centre = acWalkCentre(walk);
                  return acWalkCardsCounting(centre) && QNWalk::backButtonOf(centre);
              },
-             [&walk] {
-                 walk.save(QStringLiteral("activity-centre"));
-                 walk.tap(QNWalk::backButtonOf(acWalkCentre(walk)));
-             });
-    walk.add(QStringLiteral("workbench after the activity centre"),
-             [&walk] { return !walk.visible<ECActivityCenterController>() && acWalkWorkbench(walk); }, [] {});
+             [&walk] { walk.saveAndGoBack(QStringLiteral("activity-centre"), acWalkCentre(walk)); });
+    walk.addBackOnWorkbench(QStringLiteral("workbench after the activity centre"), "ECActivityCenterController");
 }
 
 } // namespace ECActivityCenterWalkSteps

@@ -11,24 +11,6 @@
 namespace {
 const QString kAdWalkActivity = QStringLiteral("双旦业绩冲刺赛");
 
-QWidget *adWalkWorkbench(const QNWalk &walk)
-{
-    QWidget *workbench = walk.visibleNamed("ECWorkBenchViewController");
-    return QNWalk::settled(workbench) ? workbench : nullptr;
-}
-
-// The workbench tile titled `name`: the visible label's own tile.
-QWidget *adWalkTile(QWidget *workbench, const QString &name)
-{
-    if (!workbench)
-        return nullptr;
-    for (QLabel *label : workbench->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == name && label->parentWidget())
-            return label->parentWidget();
-    }
-    return nullptr;
-}
-
 QWidget *adWalkCentre(const QNWalk &walk)
 {
     QWidget *centre = walk.visibleNamed("ECActivityCenterController");
@@ -62,8 +44,7 @@ namespace ECActivityDetailWalkSteps {
 
 void addActivityDetail(QNWalk &walk)
 {
-    walk.add(QStringLiteral("workbench tile 排行有礼"), [&walk] { return adWalkTile(adWalkWorkbench(walk), QStringLiteral("排行有礼")); },
-             [&walk] { walk.tap(adWalkTile(adWalkWorkbench(walk), QStringLiteral("排行有礼"))); });
+    walk.addOpenTile(QStringLiteral("排行有礼"));
     walk.add(QStringLiteral("activity centre cards"), [&walk] { return adWalkCard(adWalkCentre(walk)) != nullptr; },
              [&walk] { walk.tap(adWalkCard(adWalkCentre(walk))); });
     walk.add(QStringLiteral("activity detail ranks"),
@@ -72,15 +53,11 @@ void addActivityDetail(QNWalk &walk)
                  return page && page->windowTitle() == kAdWalkActivity && page->tableView()->numberOfRowsInSection(0) > 0
                         && page->listFooterView()->isVisible() && QNWalk::backButtonOf(page);
              },
-             [&walk] {
-                 walk.save(QStringLiteral("activity-detail"));
-                 walk.tap(QNWalk::backButtonOf(adWalkDetail(walk)));
-             });
+             [&walk] { walk.saveAndGoBack(QStringLiteral("activity-detail"), adWalkDetail(walk)); });
     walk.add(QStringLiteral("activity centre after the detail"),
              [&walk] { return !walk.visible<ECActivityDetailViewController>() && adWalkCentre(walk) && QNWalk::backButtonOf(adWalkCentre(walk)); },
              [&walk] { walk.tap(QNWalk::backButtonOf(adWalkCentre(walk))); });
-    walk.add(QStringLiteral("workbench after the activity detail"),
-             [&walk] { return !walk.visibleNamed("ECActivityCenterController") && adWalkWorkbench(walk); }, [] {});
+    walk.addBackOnWorkbench(QStringLiteral("workbench after the activity detail"), "ECActivityCenterController");
 }
 
 } // namespace ECActivityDetailWalkSteps

@@ -8,27 +8,7 @@
 #include "QNTableView.h"
 #include "QNWalk.h"
 
-#include <QLabel>
-
 namespace {
-QWidget *cpWalkWorkbench(const QNWalk &walk)
-{
-    QWidget *workbench = walk.visibleNamed("ECWorkBenchViewController");
-    return QNWalk::settled(workbench) ? workbench : nullptr;
-}
-
-// The workbench tile titled `name`: the visible label's own tile.
-QWidget *cpWalkTile(QWidget *workbench, const QString &name)
-{
-    if (!workbench)
-        return nullptr;
-    for (QLabel *label : workbench->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == name && label->parentWidget())
-            return label->parentWidget();
-    }
-    return nullptr;
-}
-
 ECCouponsManageViewController *cpWalkList(const QNWalk &walk)
 {
     auto *page = walk.visible<ECCouponsManageViewController>();
@@ -60,8 +40,7 @@ namespace ECCouponsWalkSteps {
 
 void addCouponManagement(QNWalk &walk)
 {
-    walk.add(QStringLiteral("workbench tile 优惠券"), [&walk] { return cpWalkTile(cpWalkWorkbench(walk), QStringLiteral("优惠券")); },
-             [&walk] { walk.tap(cpWalkTile(cpWalkWorkbench(walk), QStringLiteral("优惠券"))); });
+    walk.addOpenTile(QStringLiteral("优惠券"));
     walk.add(QStringLiteral("coupon list"),
              [&walk] {
                  ECCouponsManageViewController *page = cpWalkList(walk);
@@ -72,15 +51,11 @@ void addCouponManagement(QNWalk &walk)
                  walk.tap(cpWalkCreate(cpWalkList(walk)));
              });
     walk.add(QStringLiteral("coupon form"), [&walk] { return cpWalkForm(walk) && QNWalk::backButtonOf(cpWalkForm(walk)); },
-             [&walk] {
-                 walk.save(QStringLiteral("coupon-form"));
-                 walk.tap(QNWalk::backButtonOf(cpWalkForm(walk)));
-             });
+             [&walk] { walk.saveAndGoBack(QStringLiteral("coupon-form"), cpWalkForm(walk)); });
     walk.add(QStringLiteral("coupon list after the form"),
              [&walk] { return !walk.visible<ECUpdateCouponsViewController>() && cpWalkList(walk) && QNWalk::backButtonOf(cpWalkList(walk)); },
              [&walk] { walk.tap(QNWalk::backButtonOf(cpWalkList(walk))); });
-    walk.add(QStringLiteral("workbench after the coupons"),
-             [&walk] { return !walk.visible<ECCouponsManageViewController>() && cpWalkWorkbench(walk); }, [] {});
+    walk.addBackOnWorkbench(QStringLiteral("workbench after the coupons"), "ECCouponsManageViewController");
 }
 
 } // namespace ECCouponsWalkSteps

@@ -8,27 +8,8 @@
 #include "QNTableView.h"
 #include "QNWalk.h"
 
-#include <QLabel>
-
 namespace {
 const QString kVwCode = QStringLiteral("880012345678");
-
-QWidget *vwWorkbench(const QNWalk &walk)
-{
-    QWidget *workbench = walk.visibleNamed("ECWorkBenchViewController");
-    return QNWalk::settled(workbench) ? workbench : nullptr;
-}
-
-QWidget *vwTile(QWidget *workbench, const QString &name)
-{
-    if (!workbench)
-        return nullptr;
-    for (QLabel *label : workbench->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == name && label->parentWidget())
-            return label->parentWidget();
-    }
-    return nullptr;
-}
 
 ECVerificationPageController *vwHome(const QNWalk &walk)
 {
@@ -56,8 +37,7 @@ namespace ECVerificationWalkSteps {
 
 void addCouponVerification(QNWalk &walk)
 {
-    walk.add(QStringLiteral("workbench tile 券码核销"), [&walk] { return vwTile(vwWorkbench(walk), QStringLiteral("券码核销")); },
-             [&walk] { walk.tap(vwTile(vwWorkbench(walk), QStringLiteral("券码核销"))); });
+    walk.addOpenTile(QStringLiteral("券码核销"));
     walk.add(QStringLiteral("coupon verification home"),
              [&walk] {
                  ECVerificationPageController *home = vwHome(walk);
@@ -75,23 +55,16 @@ void addCouponVerification(QNWalk &walk)
                  return page && !page->dataList().isEmpty() && page->tableView()->numberOfSections() > 0
                         && QNWalk::backButtonOf(page);
              },
-             [&walk] {
-                 walk.save(QStringLiteral("coupon-verification-confirm"));
-                 walk.tap(QNWalk::backButtonOf(vwConfirm(walk)));
-             });
+             [&walk] { walk.saveAndGoBack(QStringLiteral("coupon-verification-confirm"), vwConfirm(walk)); });
     walk.add(QStringLiteral("coupon verification home again"),
              [&walk] { return !walk.visible<ECCouponVerificationController>() && vwHome(walk); },
              [&walk] { walk.tap(vwHome(walk)->manualEntry()->recordBtn()); });
     walk.add(QStringLiteral("coupon verification history"), [&walk] { return vwHistory(walk) && QNWalk::backButtonOf(vwHistory(walk)); },
-             [&walk] {
-                 walk.save(QStringLiteral("coupon-verification-history"));
-                 walk.tap(QNWalk::backButtonOf(vwHistory(walk)));
-             });
+             [&walk] { walk.saveAndGoBack(QStringLiteral("coupon-verification-history"), vwHistory(walk)); });
     walk.add(QStringLiteral("coupon verification home after the history"),
              [&walk] { return !walk.visible<ECVerificationListController>() && vwHome(walk) && QNWalk::backButtonOf(vwHome(walk)); },
              [&walk] { walk.tap(QNWalk::backButtonOf(vwHome(walk))); });
-    walk.add(QStringLiteral("workbench after coupon verification"),
-             [&walk] { return !walk.visible<ECVerificationPageController>() && vwWorkbench(walk); }, [] {});
+    walk.addBackOnWorkbench(QStringLiteral("workbench after coupon verification"), "ECVerificationPageController");
 }
 
 } // namespace ECVerificationWalkSteps
