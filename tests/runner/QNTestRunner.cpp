@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkProxyFactory>
 #if defined(QT_WIDGETS_LIB)
 #include <QApplication>
 #if __has_include("QNPlainLabels.h")
@@ -38,6 +40,25 @@ std::vector<Entry> &entries()
     static std::vector<Entry> all;
     return all;
 }
+
+// Tests speak to loopback only (the sandbox gateway, local servers). Any other host goes to a proxy
+// on a closed loopback port, so a stray address in a fixture or a test fails at once instead of
+// asking the machine's resolver or leaving the machine.
+class LoopbackOnlyProxyFactory : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
+    {
+        const QString host = query.peerHostName();
+        const QHostAddress address(host);
+        const bool loopback = host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+            || (!address.isNull() && address.isLoopback());
+        // An HTTP proxy cannot carry datagrams; those stay as the test sends them.
+        if (loopback || query.queryType() == QNetworkProxyQuery::UdpSocket)
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        return {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9)};
+    }
+};
 
 std::unique_ptr<QCoreApplication> makeApplication(AppKind kind, int &argc, char **argv)
 {
@@ -107,6 +128,7 @@ int main(int argc, char *argv[])
     argv[1] = argv[0];
     int restArgc = argc - 1;
     char **restArgv = argv + 1;
+    QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnlyProxyFactory);
     if (found->initMain)
         found->initMain(restArgc, restArgv);
     std::unique_ptr<QCoreApplication> app = makeApplication(found->kind, restArgc, restArgv);
