@@ -124,12 +124,11 @@ QJsonObject SandboxGuideTasks::listAnswer(const QString &store, const QJsonObjec
     const auto quest = guideTasksStatus(query.value(QStringLiteral("questStatus")));
     if (!progress || !quest)
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("任务状态不正确"));
-    const QJsonValue pageSizeValue = param.value(QStringLiteral("pageSize"));
-    const QJsonValue pageIndexValue = param.value(QStringLiteral("pageIndex"));
-    const qint64 pageSize = pageSizeValue.isUndefined() ? 10 : SandboxJsonText::integer(pageSizeValue, 0);
-    const qint64 pageIndex = pageIndexValue.isUndefined() ? 1 : SandboxJsonText::integer(pageIndexValue, 0);
-    if (pageSize < 1 || pageSize > 50 || pageIndex < 1)
+    const std::optional<SandboxJsonText::Page> paging = SandboxJsonText::page(param);
+    if (!paging)
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("分页参数不正确"));
+    const qint64 pageSize = paging->size;
+    const qint64 pageIndex = paging->index;
     const QString keyword = SandboxJsonText::text(query.value(QStringLiteral("keyword"))).trimmed();
 
     const qint64 current = now();

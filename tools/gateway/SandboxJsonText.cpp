@@ -44,6 +44,16 @@ qint64 integer(const QJsonValue &value, qint64 otherwise)
     return otherwise;
 }
 
+std::optional<Page> page(const QJsonObject &param)
+{
+    const QJsonValue size = param.value(QStringLiteral("pageSize"));
+    const QJsonValue index = param.value(QStringLiteral("pageIndex"));
+    const Page page{size.isUndefined() ? 10 : integer(size, 0), index.isUndefined() ? 1 : integer(index, 0)};
+    if (page.size < 1 || page.size > 50 || page.index < 1)
+        return std::nullopt;
+    return page;
+}
+
 QJsonObject readObject(const QString &path)
 {
     QFile file(path);

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 namespace SandboxJsonText {
 // The one text of a JSON scalar: whole numbers print every digit, other numbers with `digits`
 // significant digits (the shortest text that reads back the same by default), booleans "1" or
@@ -17,6 +19,14 @@ QString text(const QJsonValue &value, int digits = QLocale::FloatingPointShortes
 // A whole number given as a JSON number or as its text; `otherwise` for anything else (a
 // fraction, a flag, text that is no number, nothing).
 qint64 integer(const QJsonValue &value, qint64 otherwise);
+// A list request's "pageSize" (10 when absent) and "pageIndex" (1 when absent); nothing unless
+// the size is 1 to 50 and the index at least 1.
+struct Page
+{
+    qint64 size = 10;
+    qint64 index = 1;
+};
+std::optional<Page> page(const QJsonObject &param);
 // The object the JSON file at `path` holds; empty when it does not open or is no object.
 QJsonObject readObject(const QString &path);
 // Each store's permission text ("keys") of the permission table the fixtures in `fixturesDir`

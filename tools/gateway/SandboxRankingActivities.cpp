@@ -216,12 +216,11 @@ QJsonObject SandboxRankingActivities::listAnswer(const QString &store, const QJs
     const qint64 status = anyStatus ? 0 : SandboxJsonText::integer(statusValue, -1);
     if (!anyStatus && (status < 1 || status > 3))
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("活动状态不正确"));
-    const QJsonValue pageSizeValue = param.value(QStringLiteral("pageSize"));
-    const QJsonValue pageIndexValue = param.value(QStringLiteral("pageIndex"));
-    const qint64 pageSize = pageSizeValue.isUndefined() ? 10 : SandboxJsonText::integer(pageSizeValue, 0);
-    const qint64 pageIndex = pageIndexValue.isUndefined() ? 1 : SandboxJsonText::integer(pageIndexValue, 0);
-    if (pageSize < 1 || pageSize > 50 || pageIndex < 1)
+    const std::optional<SandboxJsonText::Page> paging = SandboxJsonText::page(param);
+    if (!paging)
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("分页参数不正确"));
+    const qint64 pageSize = paging->size;
+    const qint64 pageIndex = paging->index;
 
     const QJsonObject storeObject = m_stores.value(store).toObject();
     const qint64 pid = SandboxJsonText::integer(storeObject.value(QStringLiteral("pid")), 0);
@@ -297,12 +296,11 @@ QJsonObject SandboxRankingActivities::rankListAnswer(const QString &store, const
     else
         return SandboxJsonText::error(NotFoundCode, QStringLiteral("排行周期不存在"));
 
-    const QJsonValue pageSizeValue = param.value(QStringLiteral("pageSize"));
-    const QJsonValue pageIndexValue = param.value(QStringLiteral("pageIndex"));
-    const qint64 pageSize = pageSizeValue.isUndefined() ? 10 : SandboxJsonText::integer(pageSizeValue, 0);
-    const qint64 pageIndex = pageIndexValue.isUndefined() ? 1 : SandboxJsonText::integer(pageIndexValue, 0);
-    if (pageSize < 1 || pageSize > 50 || pageIndex < 1)
+    const std::optional<SandboxJsonText::Page> paging = SandboxJsonText::page(param);
+    if (!paging)
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("分页参数不正确"));
+    const qint64 pageSize = paging->size;
+    const qint64 pageIndex = paging->index;
 
     const QString cycleKey = QString::number(cycle);
     const QJsonObject counts = ranking.value(QStringLiteral("rankCounts")).toObject();
