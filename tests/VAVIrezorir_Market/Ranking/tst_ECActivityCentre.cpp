@@ -40,11 +40,14 @@
 #include "VAVIrezorir_MarketModule.h"
 #include "WBAESUtil.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QTest>
 
 #include <ctime>
@@ -196,6 +199,16 @@ private slots:
         auto *banner = centre->listAt(0)->headerView();
         QCOMPARE(banner->activityImageUrl(), m_gateway->baseUrl() + QStringLiteral("/download/img_sample.png"));
         QCOMPARE(banner->height(), int(70 + (375 - 40) * 15.0 / 16));
+        // A white card of the screen's width less 20, centred, ending 10 above the bottom; the
+        // picture of the screen's width less 40, centred, 10 inside the card's top and bottom.
+        const int bannerHeight = banner->height();
+        const int card = (banner->width() - (375 - 20)) / 2;
+        QCOMPARE(banner->backgroundView()->geometry(), QRect(card, 0, 375 - 20, bannerHeight - 10));
+        QCOMPARE(QRect(banner->contentImageView()->mapTo(banner, QPoint(0, 0)), banner->contentImageView()->size()),
+                 QRect(card + 10, 10, 375 - 40, bannerHeight - 10 - 20));
+        const QImage drawn = banner->grab().toImage();
+        const double scale = double(drawn.width()) / banner->width();
+        QCOMPARE(drawn.pixelColor(int((card + 2) * scale), int(4 * scale)), QColor(Qt::white));
         // A pull up brings the other two.
         QNTableView *table = centre->listAt(0)->tableView();
         for (int i = 0; i < 40 && m_gateway->count(kAcList) < 2 && !table->refreshFooter()->isRefreshing(); ++i) {
@@ -386,6 +399,50 @@ private slots:
         QCOMPARE(web->handed.value("webPath").toString(),
                  m_gateway->baseUrl() + QStringLiteral("/web/leaderboard?activityId=99001&guiderId=") + guiderId
                      + QStringLiteral("&channel=ios"));
+    }
+
+    // The event page's address keeps the event's own query and fragment and adds "guiderId"
+    // (the user id enciphered under the build's event key) and "channel" as query items.
+    void eventPageAddress_data()
+    {
+        QTest::addColumn<QString>("h5Url");
+        QTest::addColumn<QString>("path"); // empty: no address at all
+        QTest::addColumn<QStringList>("ownKeys"); // the event's own query keys, in order
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("with a query") << "https://h5.example.com/board?activityId=99001" << "/board"
+                                      << QStringList{"activityId"} << "";
+        QTest::newRow("without a query") << "https://h5.example.com/board" << "/board" << QStringList() << "";
+        QTest::newRow("with a fragment") << "https://h5.example.com/board?a=1&b=2#/rank" << "/board"
+                                         << QStringList{"a", "b"} << "/rank";
+        QTest::newRow("empty") << "" << "" << QStringList() << "";
+        QTest::newRow("no host") << "board.html?a=1" << "" << QStringList() << "";
+    }
+    void eventPageAddress()
+    {
+        QFETCH(QString, h5Url);
+        QFETCH(QString, path);
+        QFETCH(QStringList, ownKeys);
+        QFETCH(QString, fragment);
+        const QString wid = QStringLiteral("10006");
+        const QString address = ECActivityListViewController::groupActivityAddress(h5Url, wid);
+        if (path.isEmpty()) {
+            QCOMPARE(address, QString());
+            return;
+        }
+        const QUrl url(address, QUrl::StrictMode);
+        QVERIFY2(url.isValid(), qPrintable(address));
+        QCOMPARE(url.host(), QStringLiteral("h5.example.com"));
+        QCOMPARE(url.path(), path);
+        QCOMPARE(url.fragment(), fragment);
+        const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+        QStringList keys;
+        for (const auto &item : items)
+            keys.append(item.first);
+        QCOMPARE(keys, (ownKeys + QStringList{"guiderId", "channel"}));
+        QCOMPARE(items.last().second, QStringLiteral("ios"));
+        const std::optional<QString> guide = WBAESUtil::decrypt(
+            items.at(items.size() - 2).second, QString::fromLatin1(QNBuildSettings::QNGroupActivityGuiderKey));
+        QCOMPARE(guide.value_or(QString()), wid);
     }
 
     void bannerWithoutAnAddressOpensNothing()

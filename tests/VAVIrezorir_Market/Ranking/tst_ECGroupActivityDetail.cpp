@@ -3,7 +3,7 @@
 // a switch of kind, day or type reloads the ranks and the bar; only the latest board's answer
 // is shown (a held answer released late is dropped); the preheat event shows the preheat view
 // and hides the switches; a pull to refresh starts over from the default board and ends on
-// failure too; the view model's records before any answer, and a non-guide's empty "guideId".
+// failure too, also on an answer whose data is no object (a toast, nothing lost); the view model's records before any answer, and a non-guide's empty "guideId".
 
 #include "QNTestMain.h"
 #include "ECActivityPreheatCountdownView.h"
@@ -24,6 +24,8 @@
 #include "ECGroupRankCell.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
+#include "PZImageView.h"
+#include "PZIphoneAdaptation.h"
 #include "QNClassRegistry.h"
 #include "QNClock.h"
 #include "QNNavigationViewController.h"
@@ -42,6 +44,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -175,6 +178,14 @@ private slots:
         QN_TAP(header->activityRuleBtn());
         ECGroupActivityRuleViewController *rules = header->activityRuleVC();
         QTRY_VERIFY(rules->isPresented());
+        // The event's rules picture (6 × 3) at the sheet's width less 20, scrolled in a content
+        // 70 higher (and 34 more above a home indicator); the sheet 0.7 of the page high.
+        const int notch = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
+        QTRY_COMPARE(rules->contentImageView()->size(), QSize(355, int(355.0 / 6 * 3)));
+        QCOMPARE(rules->contentScrollView()->widget()->height(), int(70 + 355.0 / 6 * 3) + notch);
+        QCOMPARE(rules->bgView()->height(), int(rules->height() * 0.7) + notch);
+        QCOMPARE(rules->bgView()->geometry().bottom() + 1, rules->height());
+        QCOMPARE(rules->titleLabel()->text(), QStringLiteral("活动规则"));
         QN_TAP(rules->closeButton());
         QTRY_VERIFY(!rules->isVisible());
     }
@@ -313,14 +324,25 @@ private slots:
     void pullToRefresh_data()
     {
         QTest::addColumn<QString>("failing"); // the route that fails, or none
-        QTest::newRow("both answer") << QString();
-        QTest::newRow("page fails") << kGadPage;
-        QTest::newRow("board list fails") << kGadList;
-        QTest::newRow("ranks fail") << kGadRanks;
+        QTest::addColumn<QByteArray>("answer"); // its answer; empty: a refusal "排行榜服务繁忙"
+        QTest::addColumn<QString>("toast");
+        const QString busy = QStringLiteral("排行榜服务繁忙");
+        const QString broken = QStringLiteral("排行榜数据格式错误，请稍后重试");
+        const QByteArray textData = R"({"errcode": 0, "errmsg": "", "data": "维护中"})";
+        const QByteArray listData = R"({"errcode": 0, "errmsg": "", "data": [{"id": 1}]})";
+        QTest::newRow("both answer") << QString() << QByteArray() << QString();
+        QTest::newRow("page fails") << kGadPage << QByteArray() << busy;
+        QTest::newRow("board list fails") << kGadList << QByteArray() << busy;
+        QTest::newRow("ranks fail") << kGadRanks << QByteArray() << busy;
+        QTest::newRow("page data is a text") << kGadPage << textData << broken;
+        QTest::newRow("board tree is a list") << kGadList << listData << broken;
+        QTest::newRow("ranks data is a text") << kGadRanks << textData << broken;
     }
     void pullToRefresh()
     {
         QFETCH(QString, failing);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, toast);
         ECGroupActivityDetailController *page = open(99001);
         QVERIFY(page);
         QVERIFY(showsBoard(page, 99118, 4));
@@ -328,8 +350,12 @@ private slots:
         QVERIFY(showsBoard(page, 99119, 3));
         if (!failing.isEmpty()) {
             SandboxGateway::Behaviour fail;
-            fail.errcode = QStringLiteral("50001");
-            fail.errmsg = QStringLiteral("排行榜服务繁忙");
+            if (answer.isEmpty()) {
+                fail.errcode = QStringLiteral("50001");
+                fail.errmsg = QStringLiteral("排行榜服务繁忙");
+            } else {
+                fail.rawBody = answer;
+            }
             m_gateway->setBehaviour(failing, fail);
         }
         const int pages = m_gateway->count(kGadPage);
@@ -348,8 +374,12 @@ private slots:
         if (failing.isEmpty())
             QVERIFY(!QNTestToast::shown()); // every answer is in
         else
-            QVERIFY(QNTestToast::appears(QStringLiteral("排行榜服务繁忙")));
+            QVERIFY(QNTestToast::appears(toast));
         QCOMPARE(page->windowTitle(), QStringLiteral("导购冲榜赛"));
+        QCOMPARE(page->headerView()->dateSwitchView()->activityBtnArr().size(), 3);
+        QCOMPARE(cell(page, 0)->nameLabel()->text(), failing == kGadList || failing == kGadRanks
+                                                         ? QStringLiteral("导购小李")
+                                                         : QStringLiteral("导购小周"));
     }
 
     void notAGuideSendsAnEmptyGuide()

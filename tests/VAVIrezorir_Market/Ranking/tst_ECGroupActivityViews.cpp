@@ -301,6 +301,13 @@ private slots:
         QCOMPARE(reported.size(), 1);
         QCOMPARE(reported.first().first, top5->subList.first());
         QCOMPARE(reported.first().second, 2);
+        // A refresh whose tree has no kinds drops the day pending from the tree before it.
+        view->setLeaderBoardModel(gavNode(2, QStringLiteral("根"), 0, {gavKind(2, {2, 2}, 300)}));
+        QVERIFY(view->everyDaySwitchView()->isDefaultChoicePending());
+        view->setLeaderBoardModel(gavNode(3, QStringLiteral("根"), 0));
+        QVERIFY(!view->everyDaySwitchView()->isDefaultChoicePending());
+        QVERIFY(view->activityBtnArr().isEmpty());
+        QCOMPARE(reported.size(), 1);
     }
 
     void typeSwitch()

@@ -1,8 +1,8 @@
 // The group leaderboard event's web page with a real web engine against the page the sandbox
 // gateway serves: it loads the address it was opened with, launches the mini program a tap on
 // the page asks for through the messaging platform (the preview version outside release), reads
-// only an object of texts, answers no page of another host, and refuses to leave for plain http
-// outside this machine.
+// only an object of texts, answers no page of another host (nor its own host over plain http
+// off this machine), and refuses to leave for plain http outside this machine.
 
 #include "QNTestMain.h"
 #include "ECGroupActivityDetailWebController.h"
@@ -158,6 +158,36 @@ private slots:
         QTRY_COMPARE(page->windowTitle(), QStringLiteral("门店排行榜"));
         QVERIFY(post(page, QStringLiteral("{pathname: 'pages/a', userName: 'gh_a'}")));
         QVERIFY(m_messaging->launches.isEmpty());
+    }
+
+    // Who gets a launch: the main frame of the page's own scheme, host and port, and that only
+    // over https or over http to this machine.
+    void miniProgramAnsweredFrom_data()
+    {
+        QTest::addColumn<QString>("webPath");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("answered");
+        const QString event = QStringLiteral("https://h5.example.com/board?activityId=99001");
+        QTest::newRow("the event page") << event << "https://h5.example.com/board?activityId=99001&APP=true" << true;
+        QTest::newRow("another page of its host") << event << "https://h5.example.com/rules" << true;
+        QTest::newRow("http to this machine") << "http://127.0.0.1:8080/web/leaderboard"
+                                              << "http://127.0.0.1:8080/web/leaderboard?APP=true" << true;
+        QTest::newRow("plain http elsewhere") << "http://h5.example.com/board" << "http://h5.example.com/board"
+                                              << false;
+        QTest::newRow("its host over http") << event << "http://h5.example.com/board" << false;
+        QTest::newRow("another host") << event << "https://evil.example.com/board" << false;
+        QTest::newRow("a sub-domain") << event << "https://a.h5.example.com/board" << false;
+        QTest::newRow("another port") << event << "https://h5.example.com:8443/board" << false;
+        QTest::newRow("no address") << event << "" << false;
+    }
+    void miniProgramAnsweredFrom()
+    {
+        QFETCH(QString, webPath);
+        QFETCH(QString, frame);
+        QFETCH(bool, answered);
+        ECGroupActivityDetailWebController page;
+        page.setWebPath(webPath);
+        QCOMPARE(page.answersMiniProgramFrom(QUrl(frame)), answered);
     }
 
     void plainHttpOutsideThisMachineIsRefused()

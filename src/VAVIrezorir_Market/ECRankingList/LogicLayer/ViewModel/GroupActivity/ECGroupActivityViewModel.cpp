@@ -3,10 +3,32 @@
 #include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
 
 #include <QPointer>
 
+namespace {
+// An answer's "data" the records can be read from: an object, or nothing at all (an empty record).
+bool gavmIsObjectOrNothing(const QJsonValue &data)
+{
+    return data.isUndefined() || data.isNull() || data.isObject();
+}
+} // namespace
+
 ECGroupActivityViewModel::ECGroupActivityViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+QString ECGroupActivityViewModel::malformedMessage() { return QStringLiteral("排行榜数据格式错误，请稍后重试"); }
+
+bool ECGroupActivityViewModel::refuseMalformed(const QJsonValue &data, const ErrorBlock &errorBlock)
+{
+    if (gavmIsObjectOrNothing(data))
+        return false;
+    // The network layer saw a good envelope, so nobody has told the user yet.
+    QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
+    if (errorBlock)
+        errorBlock(malformedMessage());
+    return true;
+}
 
 ECActivityLeaderBoardModelPtr ECGroupActivityViewModel::leaderBoardModel()
 {
@@ -22,8 +44,10 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardPageActivityID(qint64 a
     QPointer<ECGroupActivityViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(PageApi), requestVCName(), {{QStringLiteral("activityId"), activityId}},
-        [self, generation, successBlock](const QNResponse &response) {
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || generation != self->m_pageGeneration)
+                return;
+            if (refuseMalformed(response.data, errorBlock))
                 return;
             self->m_pageModel = QNModelMapper::map<ECGroupActivityModel>(response.data.toObject());
             if (successBlock)
@@ -44,8 +68,10 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardListActivityID(qint64 a
     QPointer<ECGroupActivityViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), {{QStringLiteral("activityId"), activityId}},
-        [self, generation, successBlock](const QNResponse &response) {
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || generation != self->m_listGeneration)
+                return;
+            if (refuseMalformed(response.data, errorBlock))
                 return;
             self->m_leaderBoardModel = ECActivityLeaderBoardModel::fromJson(response.data.toObject());
             if (successBlock)
@@ -69,8 +95,10 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardRanksleaderboardID(qint
                              {QStringLiteral("guideId"), ECGlobalVariable::sharedECGlobalVariable().guideWid()}};
     ECService::postWithLumexorUrl(
         QString::fromLatin1(RanksApi), requestVCName(), params,
-        [self, generation, successBlock](const QNResponse &response) {
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || generation != self->m_ranksGeneration)
+                return;
+            if (refuseMalformed(response.data, errorBlock))
                 return;
             self->m_rankModel = QNModelMapper::map<ECGroupActivityRankModel>(response.data.toObject());
             QList<QNBaseModelPtr> rows;

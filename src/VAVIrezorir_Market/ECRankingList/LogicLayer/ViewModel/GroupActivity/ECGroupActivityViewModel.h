@@ -6,6 +6,8 @@
 // Only the answer to the latest request of each kind is applied: when the user switches boards
 // (or refreshes) while an earlier answer is still on its way, that earlier answer is dropped and
 // neither of its blocks runs, so the screen never shows the ranks of a board no longer chosen.
+// A successful envelope whose "data" is neither an object nor absent is refused as a failure:
+// the toast malformedMessage(), the error block with it, every record and row kept.
 // Owned by its page; main thread; blocks run on the main thread.
 
 #include "ECActivityLeaderBoardModel.h"
@@ -13,6 +15,7 @@
 #include "ECGroupActivityRankModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QJsonValue>
 #include <QString>
 
 #include <functional>
@@ -32,6 +35,8 @@ public:
     static constexpr const char *ListApi = "VAVIrezorir.activity.getLeaderBoardList";
     static constexpr const char *RanksApi = "VAVIrezorir.activity.getLeaderBoardListRanks";
 
+    static QString malformedMessage();
+
     // Empty records until the first answer; never null.
     const ECGroupActivityModel &pageModel() const { return m_pageModel; }
     ECActivityLeaderBoardModelPtr leaderBoardModel();
@@ -44,6 +49,8 @@ public:
                                                       ErrorBlock errorBlock);
 
 private:
+    static bool refuseMalformed(const QJsonValue &data, const ErrorBlock &errorBlock);
+
     ECGroupActivityModel m_pageModel;
     ECActivityLeaderBoardModelPtr m_leaderBoardModel;
     ECGroupActivityRankModel m_rankModel;

@@ -2,6 +2,7 @@
 
 #include "ECGroupActivityStyle.h"
 #include "PZImageView.h"
+#include "PZIphoneAdaptation.h"
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
 
@@ -98,7 +99,9 @@ void ECGroupActivityRuleViewController::layoutSheet()
     if (!m_titleBar)
         return;
     const int w = width();
-    const int sheetHeight = int(height() * 0.7);
+    // Phones with a home indicator keep its strip under the sheet's content.
+    const int notch = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
+    const int sheetHeight = int(height() * 0.7) + notch;
     bgView()->setGeometry(0, height() - sheetHeight, w, sheetHeight);
     m_titleBar->setGeometry(0, 0, w, 50);
     m_titleLabel->setGeometry(w / 4, 15, w / 2, 20);
@@ -111,7 +114,7 @@ void ECGroupActivityRuleViewController::layoutSheet()
         imageHeight = imageWidth / points.width() * points.height();
     }
     contentImageView()->setGeometry(0, 0, int(imageWidth), int(imageHeight));
-    contentScrollView()->widget()->resize(w, int(70 + imageHeight));
+    contentScrollView()->widget()->resize(w, int(70 + imageHeight) + notch);
 }
 
 void ECGroupActivityRuleViewController::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,7 @@
 
 #include "QNConfig.h"
 #include "QNShareManager.h"
+#include "QNUrlPolicy.h"
 
 #include <QJsonObject>
 
@@ -18,11 +19,18 @@ quint64 ECGroupActivityDetailWebController::miniProgramType()
     return server == 2 || server == 3 ? 0 : 2;
 }
 
+bool ECGroupActivityDetailWebController::answersMiniProgramFrom(const QUrl &frameUrl)
+{
+    // The launch goes out under the app's own messaging account: only the event's own page,
+    // fetched over a channel nobody on the way could have rewritten, may ask for it.
+    return QNUrlPolicy::isHttpsOrLoopbackHttp(frameUrl) && isOwnOrigin(frameUrl);
+}
+
 void ECGroupActivityDetailWebController::didReceiveScriptMessage(const QString &name, const QJsonValue &body,
                                                                  const QUrl &frameUrl)
 {
     QNBaseWebViewController::didReceiveScriptMessage(name, body, frameUrl);
-    if (name != kGoMiniprogram || !isOwnOrigin(frameUrl))
+    if (name != kGoMiniprogram || !answersMiniProgramFrom(frameUrl))
         return;
     // Anything but an object of texts opens nothing: a page script gets no guesses from us.
     if (!body.isObject())

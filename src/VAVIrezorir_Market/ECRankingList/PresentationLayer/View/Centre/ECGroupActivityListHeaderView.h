@@ -1,7 +1,9 @@
 #pragma once
-// The group leaderboard event's banner at the top of the activity list: one picture, loaded
-// through the image loader when an address is set (an empty address changes nothing). Taps are
-// the owner's (tapped()). Owns its image view. GUI thread.
+// The group leaderboard event's banner at the top of the activity list: a white card (screen
+// width - 20, centred) ending 10 above the banner's bottom, holding the event's picture (screen
+// width - 40, centred) 10 inside the card's top and bottom. The picture is loaded through the
+// image loader when an address is set (an empty address changes nothing). Taps are the
+// owner's (tapped()). Owns its views. GUI thread.
 
 #include <QString>
 #include <QWidget>
@@ -17,6 +19,8 @@ public:
 
     QString activityImageUrl() const { return m_activityImageUrl; }
     void setActivityImageUrl(const QString &activityImageUrl);
+    QWidget *backgroundView() const { return m_backgroundView; }
+    PZImageView *contentImageView() const { return m_imageView; }
     PZImageView *imageView() const { return m_imageView; }
 
 signals:
@@ -28,5 +32,6 @@ protected:
 
 private:
     QString m_activityImageUrl;
+    QWidget *m_backgroundView = nullptr;
     PZImageView *m_imageView = nullptr;
 };

@@ -72,6 +72,8 @@ void ECGroupActivityDateSwitchView::setLeaderBoardModel(const ECActivityLeaderBo
 
 void ECGroupActivityDateSwitchView::addSwitchButton()
 {
+    // A day still pending belongs to the replaced tree; the new tree makes its own choice.
+    m_everyDaySwitchView->cancelDefaultChoice();
     qDeleteAll(m_activityBtnArr);
     m_activityBtnArr.clear();
     const QList<ECActivityLeaderBoardModelPtr> kinds = m_leaderBoardModel ? m_leaderBoardModel->subList
