@@ -187,7 +187,13 @@ private slots:
         QCOMPARE(rules->bgView()->geometry().bottom() + 1, rules->height());
         QCOMPARE(rules->titleLabel()->text(), QStringLiteral("活动规则"));
         QN_TAP(rules->closeButton());
-        QTRY_VERIFY(!rules->isVisible());
+        QTRY_VERIFY(!rules->isVisible() && !rules->isPresented() && !rules->isClosing());
+        // The kept sheet comes again; a tap on the dimmed strip above it closes it too.
+        QN_TAP(header->activityRuleBtn());
+        QTRY_VERIFY(rules->isPresented() && rules->isVisible());
+        QN_SETTLE(rules->blankAreaButton(), QPoint(20, 20));
+        QN_TAP(rules->blankAreaButton(), QPoint(20, 20));
+        QTRY_VERIFY(!rules->isVisible() && !rules->isPresented() && !rules->isClosing());
     }
 
     void boardSwitch_data()

@@ -5,12 +5,14 @@
 
 #include "QNTestMain.h"
 #include "ECActivityLeaderBoardModel.h"
+#include "ECActivityPreheatCountdownView.h"
 #include "ECGroupActicityTableTitleView.h"
 #include "ECGroupActicityTypeSwitchView.h"
 #include "ECGroupActivityDateSwitchView.h"
 #include "ECGroupActivityEveryDayCell.h"
 #include "ECGroupActivityEveryDaySwitchView.h"
 #include "ECGroupActivityFootView.h"
+#include "ECGroupActivityPreView.h"
 #include "ECGroupActivitySprintSwitchView.h"
 #include "ECGroupActivityStyle.h"
 #include "ECGroupActivityTimeView.h"
@@ -308,6 +310,28 @@ private slots:
         QVERIFY(!view->everyDaySwitchView()->isDefaultChoicePending());
         QVERIFY(view->activityBtnArr().isEmpty());
         QCOMPARE(reported.size(), 1);
+    }
+
+    // The rules picture at the view's width less 20, its height in proportion, under the
+    // countdown; a picture that did not load, or a record without a picture, changes nothing.
+    void preheatPicture()
+    {
+        auto *view = stage(new ECGroupActivityPreView, 900);
+        QVERIFY(view);
+        QImage picture(750, 1500, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        view->reloadContenView(picture);
+        QCOMPARE(view->imageHeight(), 710.0);
+        QCOMPARE(view->rulesContentView()->geometry(), QRect(10, 100, 355, 710));
+        QCOMPARE(view->timeBgView()->geometry(), QRect(10, 10, 355, 80));
+        QVERIFY(view->rulesContentView()->isVisible());
+        view->reloadContenView(QImage());
+        QCOMPARE(view->imageHeight(), 710.0);
+        QCOMPARE(view->rulesContentView()->height(), 710);
+        ECGroupActivityModel noPicture;
+        noPicture.activityStartTime = 1797732000;
+        view->setActivityModel(noPicture);
+        QCOMPARE(view->timeBgView()->activityStartTime(), 0);
     }
 
     void typeSwitch()

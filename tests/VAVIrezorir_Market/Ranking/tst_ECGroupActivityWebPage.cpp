@@ -1,8 +1,9 @@
 // The group leaderboard event's web page with a real web engine against the page the sandbox
 // gateway serves: it loads the address it was opened with, launches the mini program a tap on
-// the page asks for through the messaging platform (the preview version outside release), reads
-// only an object of texts, answers no page of another host (nor its own host over plain http
-// off this machine), and refuses to leave for plain http outside this machine.
+// the page asks for through the messaging platform (the preview version outside release) and
+// still closes on the page's "finishWebView", reads only an object of texts, answers no page of
+// another host (nor its own host over plain http off this machine), and refuses to leave for
+// plain http outside this machine.
 
 #include "QNTestMain.h"
 #include "ECGroupActivityDetailWebController.h"
@@ -119,6 +120,12 @@ private slots:
         // Outside release and ad hoc the preview version opens.
         QCOMPARE(m_messaging->launches.first().miniProgramType, 2);
         QCOMPARE(m_stage.navigation()->topViewController(), page);
+        // The page's own "finishWebView" still closes it: the base hears every message first.
+        QNNavigationViewController *nav = m_stage.navigation();
+        const int depth = int(nav->viewControllers().size());
+        run(page, QStringLiteral("window.webkit.messageHandlers.finishWebView.postMessage(null);"));
+        QTRY_COMPARE(int(nav->viewControllers().size()), depth - 1);
+        QVERIFY(nav->topViewController() != page);
     }
 
     // (Both keys given: the tap above.)
