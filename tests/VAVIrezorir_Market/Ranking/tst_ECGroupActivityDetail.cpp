@@ -164,6 +164,10 @@ private slots:
         QCOMPARE(first->medalPicture(), QStringLiteral("ECActivity_GoldMedal"));
         QCOMPARE(first->nameLabel()->text(), QStringLiteral("导购小周"));
         QCOMPARE(first->cardPicture(), QStringLiteral("ec_groupActivityRank_Mine_Bg"));
+        // The signed-in guide's row in its own blue; the others on the plain card.
+        QCOMPARE(first->nameLabel()->palette().color(QPalette::WindowText), QColor(QStringLiteral("#2929C2")));
+        QCOMPARE(cell(page, 1)->cardPicture(), QStringLiteral("ec_groupActivityRank_Bg"));
+        QVERIFY(cell(page, 1)->nameLabel()->palette().color(QPalette::WindowText) != QColor(QStringLiteral("#2929C2")));
         QCOMPARE(cell(page, 3)->sortLabel()->text(), QStringLiteral("04"));
         ECGroupActivityFootView *foot = page->listFooterView();
         QVERIFY(foot->isVisible());
