@@ -102,7 +102,8 @@ void SandboxContentMaterial::reset()
     m_collectors.clear();
     m_posterFails = false;
     m_posterFailBizId.clear();
-    m_posterDelays.clear();
+    m_heldPosters.clear();
+    m_postersAnswered = 0;
     m_failingDownload.clear();
     m_signedVideoName = QStringLiteral("素材视频.mp4");
 }
@@ -119,10 +120,19 @@ void SandboxContentMaterial::setPosterFailureForBizId(const QString &bizId)
     m_posterFailBizId = bizId;
 }
 
-void SandboxContentMaterial::setPosterDelay(const QString &bizId, int ms)
+void SandboxContentMaterial::setPosterHeld(const QString &bizId, bool held)
 {
     std::lock_guard lock(m_mutex);
-    m_posterDelays.insert(bizId, ms);
+    if (held)
+        m_heldPosters.insert(bizId);
+    else
+        m_heldPosters.remove(bizId);
+}
+
+int SandboxContentMaterial::postersAnswered() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_postersAnswered;
 }
 
 void SandboxContentMaterial::setFailingDownload(const QString &fileName)
@@ -391,16 +401,21 @@ QJsonObject SandboxContentMaterial::waterMark(const QJsonObject &param, const Re
 
     const bool goodsEntry = param.contains(QStringLiteral("posterModeType"));
     const QString bizId = cmText(param, "bizId");
-    int delay = 0;
+    const auto held = [this, goodsEntry, &bizId] {
+        std::lock_guard lock(m_mutex);
+        return goodsEntry && m_heldPosters.contains(bizId);
+    };
+    // A held poster waits on the worker thread; the gateway's stop ends the wait.
+    while (held()) {
+        if (!request.pause || request.pause(10))
+            return SandboxJsonText::error(PosterFailedCode, QStringLiteral("海报生成失败"));
+    }
     bool fails = false;
     {
         std::lock_guard lock(m_mutex);
+        ++m_postersAnswered;
         fails = m_posterFails || (goodsEntry && !m_posterFailBizId.isEmpty() && bizId == m_posterFailBizId);
-        if (goodsEntry)
-            delay = m_posterDelays.value(bizId);
     }
-    if (delay > 0 && request.pause && request.pause(delay))
-        return SandboxJsonText::error(PosterFailedCode, QStringLiteral("海报生成失败"));
     if (fails)
         return SandboxJsonText::error(PosterFailedCode, QStringLiteral("海报生成失败"));
 

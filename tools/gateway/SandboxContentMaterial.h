@@ -73,8 +73,9 @@
 // Test switches (kept until reset()):
 //   setPosterFailure(true): every poster request answers PosterFailedCode ("海报生成失败").
 //   setPosterFailureForBizId(id): only the goods entry poster of that goods fails.
-//   setPosterDelay(id, ms): the goods entry poster of that goods answers `ms` later, so answers
-//       arrive out of order.
+//   setPosterHeld(id, true): the goods entry poster of that goods waits unanswered until
+//       setPosterHeld(id, false) (or reset(), or the gateway stops), so answers arrive out of
+//       order; postersAnswered() counts the poster answers given since reset().
 //   setFailingDownload(name): GET "/download/<name>" answers HTTP 500 ("" clears).
 //   setSignedVideoName(text): the suggested name of the signed video, e.g. "../../evil.mp4".
 // Clock: setNow() fixes the time the publish dates, activity dates and the sign's expiry count from.
@@ -104,7 +105,8 @@ public:
 
     void setPosterFailure(bool fails);
     void setPosterFailureForBizId(const QString &bizId);
-    void setPosterDelay(const QString &bizId, int ms);
+    void setPosterHeld(const QString &bizId, bool held);
+    int postersAnswered() const;
     void setFailingDownload(const QString &fileName);
     void setSignedVideoName(const QString &name);
     QString signedVideoName() const;
@@ -144,7 +146,8 @@ private:
     QHash<QString, QSet<QString>> m_collectors; // material id -> wids
     bool m_posterFails = false;
     QString m_posterFailBizId;
-    QHash<QString, int> m_posterDelays;
+    QSet<QString> m_heldPosters;
+    int m_postersAnswered = 0;
     QString m_failingDownload;
     QString m_signedVideoName;
 };
