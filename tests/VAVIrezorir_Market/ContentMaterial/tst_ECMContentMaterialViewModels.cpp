@@ -6,9 +6,12 @@
 #include "QNTestMain.h"
 #include "ECMContentMaterialMainViewModel.h"
 #include "ECMContentMaterialViewModel.h"
+#include "ECGlobalVariable.h"
 #include "ECTestContentMaterial.h"
+#include "QNPersistedKeys.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "QNUserDefaults.h"
 #include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
 
@@ -458,6 +461,27 @@ private slots:
         const CmvShare outcome = share(*vm, QStringLiteral("5001"), 1, false);
         QVERIFY(outcome.info);
         QCOMPARE(outcome.info->WaterMarkList, posters);
+    }
+
+    // Outside the e-commerce line the merchant may withhold the web-page posters.
+    void webPagePostersWithheld()
+    {
+        const QString accountKey = QString::fromLatin1(AMSelAccountModelKey);
+        const std::optional<QVariantMap> account = QNUserDefaults::dictForKey(accountKey);
+        QVariantMap retail = account.value_or(QVariantMap());
+        retail.insert(QStringLiteral("bizSign"), QStringLiteral("ZIZurUruzez"));
+        QNUserDefaults::setDict(retail, accountKey);
+        ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(true);
+        auto vm = listModel();
+        const CmvShare outcome = share(*vm, QStringLiteral("5001"), 1, false);
+        ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(false);
+        if (account)
+            QNUserDefaults::setDict(*account, accountKey);
+        else
+            QNUserDefaults::removeObjectForKey(accountKey);
+        QVERIFY(outcome.info);
+        QCOMPARE(outcome.info->WaterMarkList.size(), 1);
+        QVERIFY(outcome.info->WaterMarkList[0].contains(QStringLiteral("cm_poster_xcx.png")));
     }
 
     // ---- several goods
