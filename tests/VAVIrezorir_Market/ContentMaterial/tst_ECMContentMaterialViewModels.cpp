@@ -130,8 +130,9 @@ private slots:
         QCOMPARE(groups.size(), 6);
         QCOMPARE(groups[0]->classifyId, QStringLiteral("3001"));
         QCOMPARE(groups[5]->title, QStringLiteral("种草笔记"));
-        QCOMPARE(m_gateway->lastParam(kCmvGroups).size() > 0, true); // the e-commerce context only
+        // No business parameters of its own: no paging, no query.
         QVERIFY(!m_gateway->lastParam(kCmvGroups).contains(QStringLiteral("pageSize")));
+        QVERIFY(!m_gateway->lastParam(kCmvGroups).contains(QStringLiteral("queryParameter")));
     }
 
     void groupsFailure()
