@@ -160,18 +160,22 @@ double ECMContentMaterialCell::contentHeight() const
 void ECMContentMaterialCell::layoutParts()
 {
     const int width = this->width(); // the content view fills the cell
+    // Each part spans from its rounded top to the rounded top of what follows, so fractional
+    // heights (a text's lines, a picture's proportions) neither overlap nor leave gaps.
     double y = Style::kTitleTop;
-    m_titleView->setGeometry(0, int(std::lround(y)), width, int(Style::kTitleHeight));
-    y += Style::kTitleHeight;
-    const double textHeight = m_textView->partHeight();
-    m_textView->setGeometry(0, int(std::lround(y)), width, int(std::ceil(textHeight)));
-    y += textHeight;
-    m_imagesView->setGeometry(0, int(std::lround(y)), width, int(std::ceil(m_imagesHeight)));
-    y += m_imagesHeight + m_goodsTop;
+    const auto place = [&y, width](QWidget *part, double height, int left = 0, int inset = 0) {
+        const int top = int(std::lround(y));
+        const int bottom = int(std::lround(y + height));
+        part->setGeometry(left, top, std::max(0, width - left - inset), bottom - top);
+        y += height;
+    };
+    place(m_titleView, Style::kTitleHeight);
+    place(m_textView, m_textView->partHeight());
+    place(m_imagesView, m_imagesHeight);
+    y += m_goodsTop;
     const int inset = int(Style::kGoodsHorizontalInset);
-    m_goodsView->setGeometry(inset, int(std::lround(y)), std::max(0, width - 2 * inset), int(m_goodsHeight));
-    y += m_goodsHeight;
-    m_shareView->setGeometry(0, int(std::lround(y)), width, int(Style::kFooterHeight));
+    place(m_goodsView, m_goodsHeight, inset, inset);
+    place(m_shareView, Style::kFooterHeight);
 }
 
 void ECMContentMaterialCell::resizeEvent(QResizeEvent *event)

@@ -17,26 +17,6 @@
 namespace Style = ECMContentMaterialCellStyle;
 
 namespace {
-// The commission as a number, or nothing when the server sent none. Absent and present-but-0
-// differ: a reward of 0 is still shown.
-std::optional<double> presentAmount(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
-[[maybe_unused]] std::optional<double> presentAmount(const QString &value)
-{
-    if (value.trimmed().isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
-[[maybe_unused]] std::optional<double> presentAmount(const std::optional<double> &value) { return value; }
-
 void setLabelColour(QLabel *label, const QColor &colour)
 {
     QPalette palette = label->palette();
@@ -114,7 +94,7 @@ void ECMContentMaterialItemGoodsView::fill(const ECMContentMaterialItemLinkDataV
         m_detailLabel->setFont(Style::systemFont(Style::kGoodsPriceFontSize, true));
         setLabelColour(m_detailLabel, Style::goodsPriceText());
         m_detailLabel->setText(link ? link->showPrice() : QString());
-        const std::optional<double> commission = link ? presentAmount(link->commission) : std::nullopt;
+        const std::optional<double> commission = link ? link->commissionValue() : std::nullopt;
         if (commission) {
             m_rewardTip->setText(QStringLiteral("最多奖"));
             m_rewardLabel->setText(QStringLiteral("%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(),

@@ -32,6 +32,8 @@ public:
         : PZImageView(parent)
     {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
+        // The base view lets touches through; these pictures take taps.
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     std::function<void()> tapped;
 
@@ -89,14 +91,6 @@ protected:
     }
 };
 
-// A number the server may send as a number or as numeric text, read as a whole number.
-qint64 mediaDimension(const QVariant &value)
-{
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? qint64(number) : 0;
-}
-
 bool isAreaEmptyAddress(const QString &address)
 {
     return QNString::isEmpty(QVariant(address));
@@ -132,21 +126,16 @@ QString ECMContentMaterialItemImagesView::pictureAddress(const ECMContentMateria
 double ECMContentMaterialItemImagesView::displayHeight(ECMContentMaterialItemMediaInfoModel &entry,
                                                        const QString &address, double width)
 {
-    // A size once learned from the picture wins: the row's height stays what it was measured at.
-    const QSize learned = entry.learnedPictureSize;
-    if (learned.width() > 0 && learned.height() > 0)
-        return double(learned.height()) / double(learned.width()) * width;
-    if (!isAreaEmptyAddress(address)) {
+    // The record's size first (the server's, or one learned from the picture earlier), then the
+    // picture when the loader holds it, which is then kept on the record: once a row has a
+    // height it keeps it, whatever the loader's memory later holds or drops.
+    if (!entry.hasUsableSize() && !isAreaEmptyAddress(address)) {
         const QImage held = QNImageLoader::shared()->cachedImage(QUrl(address));
-        if (held.width() > 0 && held.height() > 0) {
-            entry.learnedPictureSize = held.size();
-            return double(held.height()) / double(held.width()) * width;
-        }
+        if (held.width() > 0 && held.height() > 0)
+            entry.setLearnedSize(held.width(), held.height());
     }
-    const qint64 w = mediaDimension(entry.width);
-    const qint64 h = mediaDimension(entry.height);
-    if (w > 0 && h > 0)
-        return double(float(h) / float(w)) * width;
+    if (entry.hasUsableSize())
+        return double(float(entry.heightValue()) / float(entry.widthValue())) * width;
     return 0;
 }
 
@@ -373,7 +362,7 @@ void ECMContentMaterialItemImagesView::learnPictureSize(PZImageView *view,
             entry->isPictureLoadFailed = true;
             return;
         }
-        entry->learnedPictureSize = image.size();
+        entry->setLearnedSize(image.width(), image.height());
         if (item)
             item->cellHeight = -1; // the row's measured height is stale now
         // Only the row this area still shows is refreshed; a row scrolled away (or a reused

@@ -1,11 +1,11 @@
 #pragma once
 // The media part of a material card: one picture, a grid of square thumbnails, or a video cover
-// with its play mark and duration. The height follows from the media's size, found in this
-// order: the size learned from the picture itself (kept on the media record, so a row's height
-// never moves once known), the picture when the image loader holds it in memory, the size the
-// server sent. Without any of them the height is 0 and the picture is loaded once to learn it;
-// the row is then refreshed while it is visible. A failed load is marked on the media record
-// and never asks for a refresh again.
+// with its play mark and duration. The single picture's and the cover's height follows from the
+// media's size: the one on the media record (sent by the server, or learned from the picture
+// and then kept there, so a row's height never moves once known), else the picture's own when
+// the image loader holds it in memory (learned at once). Without either the height is 0 and the
+// picture is loaded once to learn it; the row is then refreshed while it is visible. A failed
+// load is marked on the media record and never asks for a refresh again.
 //
 // Picture views are made once per slot and kept across fills (a reused row only changes their
 // frames and addresses). GUI thread; owned by its cell.

@@ -4,11 +4,11 @@
 #include "ECMContentMaterialCellStyle.h"
 #include "QNScreen.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPushButton>
+#include <QStringList>
 
-#include <limits>
+#include <cmath>
 
 namespace Style = ECMContentMaterialCellStyle;
 
@@ -21,19 +21,37 @@ double textWidth()
 }
 
 // The height the label draws `text` in at the text width: a plain-text label lays its text out
-// with exactly these metrics and flags.
+// with these flags.
 double measuredHeight(const QString &text, const QFont &font)
 {
     if (text.isEmpty())
         return 0;
-    const QFontMetrics metrics(font);
-    const int width = std::max(1, int(textWidth()));
-    return metrics.boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 4), kTextFlags, text).height();
+    const QFontMetricsF metrics(font);
+    const double width = std::max(1.0, textWidth());
+    return metrics.boundingRect(QRectF(0, 0, width, 1e7), kTextFlags, text).height();
+}
+
+// `lines` lines of one character each, as the label draws them.
+double linesHeight(const QFont &font, qint64 lines)
+{
+    if (lines <= 0)
+        return 0;
+    QStringList sample;
+    for (qint64 i = 0; i < lines; ++i)
+        sample << QStringLiteral("字");
+    return measuredHeight(sample.join(QLatin1Char('\n')), font);
+}
+
+// The distance from one line to the next as the label draws them, which is what a line of the
+// font takes.
+double lineHeightOf(const QFont &font)
+{
+    return linesHeight(font, 2) - linesHeight(font, 1);
 }
 
 double foldHeightFor(const QFont &font, qint64 lines)
 {
-    return (QFontMetricsF(font).lineSpacing() + Style::kFoldLineExtra) * double(lines);
+    return (lineHeightOf(font) + Style::kFoldLineExtra) * double(lines);
 }
 
 struct FoldPlan
@@ -176,7 +194,11 @@ void ECMContentMaterialItemTextView::place()
 {
     const int left = int(Style::kSideMargin);
     const int width = int(textWidth());
-    m_detailLabel->setGeometry(left, 0, width, int(std::ceil(m_labelHeight)));
+    // Folded, the label shows whole lines only: the fold height leaves half a point a line
+    // more than the lines take, which must not show the top of the next line.
+    const bool folded = m_foldBtnHeight > 0;
+    const double shown = folded ? std::min(m_labelHeight, linesHeight(m_detailLabel->font(), foldLineCount)) : m_labelHeight;
+    m_detailLabel->setGeometry(left, 0, width, int(std::ceil(shown)));
     m_foldBtn->setGeometry(left, int(std::ceil(m_labelHeight + m_foldTop)), int(Style::kFoldButtonWidth),
                            int(m_foldBtnHeight));
 }

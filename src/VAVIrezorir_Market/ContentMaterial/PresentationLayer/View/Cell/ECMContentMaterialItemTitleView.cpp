@@ -48,7 +48,7 @@ ECMContentMaterialItemTitleView::ECMContentMaterialItemTitleView(QWidget *parent
     m_collectionBtn->setAutoRaise(true);
     m_collectionBtn->setFocusPolicy(Qt::NoFocus);
     m_collectionBtn->setFont(Style::systemFont(Style::kCollectFontSize));
-    const QSize iconSize(int(Style::kCollectIconSize), int(Style::kCollectIconSize));
+    const QSize iconSize{int(Style::kCollectIconSize), int(Style::kCollectIconSize)};
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("ec_cm_collect_normal"), iconSize)),
                    QIcon::Normal, QIcon::Off);
