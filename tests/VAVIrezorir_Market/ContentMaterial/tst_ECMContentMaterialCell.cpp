@@ -14,6 +14,7 @@
 #include "ECMContentMaterialItemTitleView.h"
 #include "PZAnimationClock.h"
 #include "PZImageView.h"
+#include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNClock.h"
 #include "QNImageLoader.h"
@@ -151,6 +152,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir));
         PZAnimationClock::setInstant(true);
+        // The app's theme, as the launch sets it.
+        PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"));
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

@@ -314,9 +314,7 @@ void ECMContentMaterialItemImagesView::configVideoAreaView(const Plan &laidOut)
         m_playMark->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_durationLabel = new QLabel(m_videoBadge);
         m_durationLabel->setFont(Style::systemFont(Style::kVideoBadgeFontSize));
-        QPalette palette = m_durationLabel->palette();
-        palette.setColor(QPalette::WindowText, Style::videoBadgeText());
-        m_durationLabel->setPalette(palette);
+        Style::setTextColor(m_durationLabel, Style::videoBadgeText());
         m_durationLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_videoBadge->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
