@@ -620,6 +620,41 @@ private slots:
         QVERIFY(qAbs(m_table->rectForRowAtIndexPath({0, 0}).height() - row) < 0.01);
     }
 
+    void sizeLearnedWhileAway()
+    {
+        // The first row's picture is held by the gateway until its row is scrolled away.
+        const QString route = QStringLiteral("/download/bill_80.png"); // 400 × 600
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_stage.gateway()->setBehaviour(route, held);
+        ItemPtr first = cmItem(0);
+        const MediaPtr entry = cmPicture(m_stage.gateway()->baseUrl() + route, 0, 0);
+        first->mediaList = {entry};
+        QList<ItemPtr> items{first};
+        for (int i = 0; i < 6; ++i)
+            items << cmItem(9);
+        showItems(items);
+        QTRY_VERIFY(m_stage.gateway()->heldCount(route) > 0);
+        for (int i = 0; i < 30 && m_table->indexPathsForVisibleRows().contains(QNIndexPath{0, 0}); ++i)
+            QN_SCROLL(m_table->viewport(), QPoint(0, -720));
+        QVERIFY(!m_table->indexPathsForVisibleRows().contains(QNIndexPath{0, 0}));
+        QList<QPair<ECMContentMaterialCell *, int>> fills;
+        for (const QNIndexPath &shown : m_table->indexPathsForVisibleRows())
+            fills << qMakePair(cellAt(shown.row), cellAt(shown.row)->dataFillCount());
+
+        m_stage.gateway()->release(route);
+        QTRY_VERIFY(entry->hasUsableSize());
+        // No reload for a row out of view.
+        for (const auto &shown : fills)
+            QCOMPARE(shown.first->dataFillCount(), shown.second);
+
+        // Back in view, the row takes the learned size: 600 ÷ 400 × 180.
+        for (int i = 0; i < 30 && m_table->contentOffsetY() > 0; ++i)
+            QN_SCROLL(m_table->viewport(), QPoint(0, 720));
+        QTRY_VERIFY(cellAt(0) && qAbs(cellAt(0)->imagesHeightCon() - 270) < 0.01);
+        QTRY_VERIFY(qAbs(m_table->rectForRowAtIndexPath({0, 0}).height() - ECMContentMaterialCell::heightForItem(first)) < 0.01);
+    }
+
     void failedPictureIsMarked_data()
     {
         QTest::addColumn<qint64>("mediaType");
