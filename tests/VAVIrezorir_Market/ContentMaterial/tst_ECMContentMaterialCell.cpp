@@ -441,6 +441,13 @@ private slots:
         QVERIFY(other->titleView()->collectionBtn()->isChecked());
         QCOMPARE(other->shareView()->shareCountLabel()->text(), QStringLiteral("已有0人分享"));
         QCOMPARE(other->shareView()->timeLabel()->text(), QStringLiteral("2024-06-01"));
+        // A title too long for the bar ends in an ellipsis; a refill with a short one shows it whole.
+        second->title = QStringLiteral("超长标题").repeated(20);
+        other->setBaseModel(second);
+        QVERIFY(other->titleView()->titleLabel()->text().endsWith(QChar(0x2026)));
+        QVERIFY(other->titleView()->titleLabel()->text().size() < second->title.size());
+        other->setBaseModel(first);
+        QCOMPARE(other->titleView()->titleLabel()->text(), QStringLiteral("新品上市"));
     }
 
     void collectDebounce()

@@ -356,6 +356,9 @@ void ECMContentMaterialItemImagesView::learnPictureSize(PZImageView *view,
                   .arg(frame.width())
                   .arg(frame.height())
                   .arg(error.isEmpty() ? QStringLiteral("loader") : error));
+        // Another fill's load (the row was refilled while this one ran) already settled it.
+        if (entry->hasUsableSize())
+            return;
         if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
             entry->isPictureLoadFailed = true;
             return;

@@ -64,7 +64,8 @@ ECMContentMaterialItemTitleView::ECMContentMaterialItemTitleView(QWidget *parent
 void ECMContentMaterialItemTitleView::dataFill(const ECMContentMaterialListItemModelPtr &item)
 {
     m_itemModel = item;
-    m_titleLabel->setText(item ? item->title : QString());
+    m_title = item ? item->title : QString();
+    showTitle();
     // One count text serves the normal and the selected look alike.
     m_collectionBtn->setText(QString::number(item ? item->collectNum : 0));
     m_collectionBtn->setChecked(item && item->isCollected);
@@ -91,4 +92,12 @@ void ECMContentMaterialItemTitleView::resizeEvent(QResizeEvent *event)
     m_collectionBtn->setGeometry(width() - margin - buttonWidth, (height() - buttonHeight) / 2, buttonWidth,
                                  buttonHeight);
     m_titleLabel->setGeometry(margin, 0, std::max(0, width() - 2 * margin - buttonWidth - 10), height());
+    showTitle();
+}
+
+void ECMContentMaterialItemTitleView::showTitle()
+{
+    // One line; a title too long for it ends in an ellipsis.
+    const int room = m_titleLabel->width();
+    m_titleLabel->setText(room > 0 ? m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, room) : m_title);
 }
