@@ -5,6 +5,7 @@
 #include "QNScreen.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPushButton>
 #include <QStringList>
 
@@ -22,13 +23,17 @@ double textWidth()
 
 // The height the label draws `text` in at the text width: a plain-text label lays its text out
 // with these flags.
-double measuredHeight(const QString &text, const QFont &font)
+double measuredHeight(const QString &text, const QFontMetricsF &metrics)
 {
     if (text.isEmpty())
         return 0;
-    const QFontMetricsF metrics(font);
     const double width = std::max(1.0, textWidth());
     return metrics.boundingRect(QRectF(0, 0, width, 1e7), kTextFlags, text).height();
+}
+
+double measuredHeight(const QString &text, const QFont &font)
+{
+    return text.isEmpty() ? 0 : measuredHeight(text, QFontMetricsF(font));
 }
 
 // `lines` lines of one character each, as the label draws them.
@@ -46,7 +51,15 @@ double linesHeight(const QFont &font, qint64 lines)
 // font takes.
 double lineHeightOf(const QFont &font)
 {
-    return linesHeight(font, 2) - linesHeight(font, 1);
+    // Asked for every row measured: two layouts per font are done once, not per row.
+    static QHash<QString, double> known;
+    const QString key = font.key();
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const double height = linesHeight(font, 2) - linesHeight(font, 1);
+    known.insert(key, height);
+    return height;
 }
 
 double foldHeightFor(const QFont &font, qint64 lines)
@@ -60,10 +73,24 @@ struct FoldPlan
     bool buttonShown = false;
 };
 
-FoldPlan foldPlan(const QString &text, bool isOpening, qint64 lines, const QFont &font)
+// The detail font's metrics, made once: every row measured for the table asks for them, and
+// making them per row costs a font look-up each time.
+const QFont &detailFontOnce()
 {
-    const double full = measuredHeight(text, font);
-    const double fold = foldHeightFor(font, lines);
+    static const QFont font = ECMContentMaterialItemTextView::detailFont();
+    return font;
+}
+
+const QFontMetricsF &detailMetrics()
+{
+    static const QFontMetricsF metrics(detailFontOnce());
+    return metrics;
+}
+
+FoldPlan foldPlan(const QString &text, bool isOpening, qint64 lines)
+{
+    const double full = measuredHeight(text, detailMetrics());
+    const double fold = foldHeightFor(detailFontOnce(), lines);
     const bool needed = lines != 0 && full >= fold;
     if (needed && !isOpening)
         return {fold, true};
@@ -171,7 +198,7 @@ double ECMContentMaterialItemTextView::heightForItem(const ECMContentMaterialLis
 {
     if (!item)
         return Style::kTextBottom;
-    return partHeightFor(foldPlan(item->shareContent, item->isOpening, Style::kFoldLineCount, detailFont()));
+    return partHeightFor(foldPlan(item->shareContent, item->isOpening, Style::kFoldLineCount));
 }
 
 void ECMContentMaterialItemTextView::onClickFoldBtnAction()
