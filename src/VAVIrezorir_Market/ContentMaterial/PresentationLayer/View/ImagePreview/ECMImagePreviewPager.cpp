@@ -1,6 +1,7 @@
 #include "ECMImagePreviewPager.h"
 
 #include "ECMImagePreviewStyle.h"
+#include "PZAnimationClock.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -18,7 +19,6 @@ ECMImagePreviewPager::ECMImagePreviewPager(QWidget *parent)
     setObjectName(QStringLiteral("ECMImagePreviewPager"));
     setAutoFillBackground(true);
     IPS::setBackground(this, QColor(Qt::black));
-    m_settle->setDuration(IPS::kSettleMs);
     m_settle->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_settle, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         applyOffset(value.toDouble());
@@ -64,6 +64,14 @@ void ECMImagePreviewPager::setContentOffsetX(double offset, bool animated)
         applyOffset(target);
         return;
     }
+    const int ms = PZAnimationClock::milliseconds(IPS::kSettleSeconds);
+    if (ms <= 0) {
+        applyOffset(target);
+        if (didEndDecelerating)
+            didEndDecelerating();
+        return;
+    }
+    m_settle->setDuration(ms);
     m_settle->setStartValue(m_offset);
     m_settle->setEndValue(target);
     m_settle->start();

@@ -23,6 +23,7 @@ inline QFont systemFont(double size, bool bold = false)
 constexpr int kPageGap = 10;
 constexpr int kNavBarHeight = 44;
 constexpr int kStatusBarHeight = 20;
+constexpr int kStatusBarHeightX = 44;
 constexpr int kCloseX = 10;
 constexpr int kCloseY = 10;
 constexpr int kCloseSize = 44;
@@ -47,8 +48,8 @@ constexpr double kMaximumZoom = 2.5;
 constexpr int kDragThreshold = 8;
 // A drag this share of a page long turns to the neighbouring page.
 constexpr double kPageTurnShare = 0.2;
-constexpr int kSettleMs = 250;
-constexpr int kPresentMs = 300;
+constexpr double kSettleSeconds = 0.25;
+constexpr double kPresentSeconds = 0.3;
 inline constexpr const char kButtonBackground[] = "2C2C2C";
 inline constexpr const char kPictureBackground[] = "FFFFFF80";
 } // namespace ECMImagePreviewStyle
