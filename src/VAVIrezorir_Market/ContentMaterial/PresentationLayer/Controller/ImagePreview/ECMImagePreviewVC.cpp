@@ -1,9 +1,6 @@
 #include "ECMImagePreviewVC.h"
 
-#if __has_include("ECContentMaterialSharePopController.h") // TEMP
 #include "ECContentMaterialSharePopController.h"
-#define HAS_POP 1
-#endif
 #include "ECMImagePreviewBottomView.h"
 #include "ECMImagePreviewPager.h"
 #include "ECMImagePreviewPhotoCell.h"
@@ -441,10 +438,8 @@ void ECMImagePreviewVC::handleClickShare()
             self->hideLoading();
             if (!shareInfo)
                 return;
-#ifdef HAS_POP
             auto *pop = new ECContentMaterialSharePopController(shareInfo);
             pop->show();
-#endif
         };
         // As the list does: the several-goods flow only for a material on several goods.
         if (item->relatedGoodsType == 2)
