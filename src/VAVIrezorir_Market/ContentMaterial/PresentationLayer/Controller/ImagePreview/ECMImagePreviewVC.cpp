@@ -233,11 +233,10 @@ void ECMImagePreviewVC::showEvent(QShowEvent *event)
         return;
     m_needsStartOffset = false;
     viewDidLayoutSubviews();
-    // The tapped picture at once, without a slide.
+    // The tapped picture at once, without a slide; only its page is made.
     if (m_currentIndex != 0)
         m_collectionView->setContentOffsetX(m_collectionView->pageWidth() * m_currentIndex);
-    else
-        m_collectionView->reloadData();
+    m_collectionView->reloadData();
     refreshNaviBar();
 }
 
@@ -473,8 +472,18 @@ void ECMImagePreviewVC::presentFrom(QWidget *page)
     m_navigation = navigation;
     auto *manage = new QNPresenPushPopManage(navigation);
     manage->presentViewController(page, navigation, false, {}, false);
+    // The stack keeps covering the window when it changes its size.
+    m_host = page->window();
+    m_host->installEventFilter(this);
     // Presented from below, as a full-screen modal page comes.
     slide(navigation, navigation->height(), 0, {});
+}
+
+bool ECMImagePreviewVC::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_host && event->type() == QEvent::Resize && m_navigation && !m_closing)
+        m_navigation->setGeometry(m_host->rect());
+    return QNBaseViewController::eventFilter(watched, event);
 }
 
 void ECMImagePreviewVC::backButtonClick()
