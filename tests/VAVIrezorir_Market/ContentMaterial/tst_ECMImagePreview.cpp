@@ -27,6 +27,7 @@
 #include "ECContentMaterialSharePopController.h"
 #include "QNShareManager.h"
 #include "QNTestRequests.h"
+#include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
 #include "SandboxJsonText.h"
 #include "UIImageView_QNExtension.h"
@@ -102,6 +103,23 @@ class tst_ECMImagePreview : public QObject
                         {"waterMarkCode", "WM7"}, {"scene", "goodsPoster"}, {"linkDataList", goods}});
     }
 
+    SandboxContentMaterial &library() const { return m_stage.gateway()->service<SandboxContentMaterial>(); }
+
+    // The material of `id` as the list loads it from the library's first page.
+    ECMContentMaterialListItemModelPtr loaded(const QString &id)
+    {
+        auto listModel = QNBaseViewModel::viewModelWithVC<ECMContentMaterialViewModel>(this);
+        bool done = false;
+        listModel->loadDatas(true, [&done](bool) { done = true; }, [&done] { done = true; });
+        if (!QNTestRunner::waitFor([&done] { return done; }))
+            return nullptr;
+        for (const ECMContentMaterialListItemModelPtr &item : listModel->materialList()) {
+            if (item->ID == id)
+                return item;
+        }
+        return nullptr;
+    }
+
     QStringList pictures(int count) const
     {
         const QStringList names{QStringLiteral("goods_cap.png"), QStringLiteral("goods_tea.png"),
@@ -154,6 +172,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
+        library().reset();
         auto album = std::make_unique<platform::MemoryPhotoAlbum>();
         m_album = album.get();
         platform::PhotoAlbum::setInstance(std::move(album));
@@ -613,6 +632,99 @@ private slots:
         window->resize(before);
         QTRY_COMPARE(preview->width(), before.width());
         QCOMPARE(preview->collectionView()->contentOffsetX(), 2.0 * preview->collectionView()->pageWidth());
+    }
+
+    // The library's material on several goods: its first poster entry gets the poster the
+    // library draws for that goods, kept in the material for the next opening; when posters fail
+    // the placeholder stands and nothing is left loading.
+    void libraryPosterOfAGoodsEntry_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("drawn") << false;
+        QTest::newRow("failing") << true;
+    }
+    void libraryPosterOfAGoodsEntry()
+    {
+        QFETCH(bool, fails);
+        library().setPosterFailure(fails);
+        const ECMContentMaterialListItemModelPtr item = loaded(QStringLiteral("5005"));
+        QVERIFY(item);
+        QCOMPARE(item->relatedGoodsType, 2);
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < item->linkDataList.size(); ++i) {
+            if (item->linkDataList.at(i)->bizId == QStringLiteral("80052"))
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        const ECMContentMaterialItemMediaInfoModelPtr entry = item->linkDataList.at(index);
+        // The library lists its posters already drawn; this one is to be drawn on demand.
+        entry->posterPicUrl.clear();
+        library().setPosterHeld(QStringLiteral("80052"), true);
+        ECMImagePreviewVC *preview = open(item, index);
+        QVERIFY(preview);
+        auto *page = qobject_cast<ECMImagePreviewPhotoCell *>(shownPage(preview));
+        QVERIFY(page);
+        QTRY_VERIFY(page->isLoadingShown());
+        QCOMPARE(UIImageView_QNExtension::currentURLString(page->imageView()), entry->picUrl);
+        library().setPosterHeld(QStringLiteral("80052"), false);
+        QTRY_VERIFY(!page->isLoadingShown());
+        if (fails) {
+            QVERIFY(QNTestToast::appears(QStringLiteral("海报生成失败")));
+            QVERIFY(entry->posterPicUrl.isEmpty());
+            QCOMPARE(UIImageView_QNExtension::currentURLString(page->imageView()), QString());
+            QCOMPARE(page->imageView()->image(), UIImageView_QNExtension::defaultPlaceholder());
+            return;
+        }
+        QTRY_VERIFY(!entry->posterPicUrl.isEmpty());
+        QVERIFY(entry->posterPicUrl.startsWith(file(QStringLiteral("cm_poster_goods.png"))));
+        QVERIFY(entry->posterPicUrl.contains(QStringLiteral("bizId=80052")));
+        QTRY_VERIFY(!page->imageView()->image().isNull());
+        const int asked = m_stage.gateway()->count(kWaterMark);
+        QN_TAP(preview->backButton());
+        QTRY_VERIFY(m_preview.isNull());
+        preview = open(item, index);
+        QVERIFY(preview);
+        page = qobject_cast<ECMImagePreviewPhotoCell *>(shownPage(preview));
+        QVERIFY(page);
+        QCOMPARE(UIImageView_QNExtension::currentURLString(page->imageView()), entry->posterPicUrl);
+        QCOMPARE(m_stage.gateway()->count(kWaterMark), asked);
+    }
+
+    // The library's video comes at a signed address: a video page, saved as a video.
+    void librarySignedVideoIsSavedAsAVideo()
+    {
+        const ECMContentMaterialListItemModelPtr item = loaded(QStringLiteral("5004"));
+        QVERIFY(item);
+        QVERIFY(!item->mediaList.isEmpty());
+        QVERIFY(QUrl(item->mediaList.first()->url).hasQuery());
+        ECMImagePreviewVC *preview = open(item, 0);
+        QVERIFY(preview);
+        QVERIFY(videoPage(preview));
+        QN_TAP(preview->toolBar()->downLoadButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("保存成功")));
+        QCOMPARE(m_album->writtenVideos.size(), 1);
+        QVERIFY(m_album->written.isEmpty());
+        QTRY_VERIFY(preview->viewModel()->downloadQueue().isEmpty());
+    }
+
+    // Sharing the library's material on several goods asks the posters of its poster entries
+    // through the preview's own poster reading, and opens the pop-up with them.
+    void librarySeveralGoodsShare()
+    {
+        const ECMContentMaterialListItemModelPtr item = loaded(QStringLiteral("5005"));
+        QVERIFY(item);
+        ECMImagePreviewVC *preview = open(item, 0);
+        QVERIFY(preview);
+        const int before = m_stage.gateway()->count(kWaterMark);
+        QN_TAP(preview->toolBar()->shareButton());
+        QTRY_VERIFY(m_stage.window()->findChild<ECContentMaterialSharePopController *>());
+        auto *pop = m_stage.window()->findChild<ECContentMaterialSharePopController *>();
+        QCOMPARE(pop->shareInfo()->materialId, QStringLiteral("5005"));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        // 80052 and 80053 are posters; 80051 is shared with its plain picture.
+        QVERIFY(m_stage.gateway()->count(kWaterMark) - before >= 2);
+        QCOMPARE(pop->shareInfo()->WaterMarkList.size(), 3);
+        QVERIFY(pop->shareInfo()->WaterMarkList.at(1).contains(QStringLiteral("bizId=80052")));
     }
 
     void closeButtonTakesThePageAway()
