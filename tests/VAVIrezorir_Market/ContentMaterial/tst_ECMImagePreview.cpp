@@ -18,6 +18,7 @@
 #include "PhotoAlbum.h"
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
+#include "QNMarkupLabel.h"
 #include "QNNotificationCenter.h"
 #include "QNPageHarness.h"
 #include "QNTestAlert.h"
@@ -40,18 +41,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
 namespace {
 
 const QString kWaterMark = QStringLiteral("ZODud.Nav.Ext.getWaterMark");
 const QString kShareInfo = QStringLiteral("ZODud.guide.getCustomMaterialShareInfo");
 
+// What the counter shows.
 QString plainText(const QLabel *label)
 {
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toPlainText();
+    const auto *markup = qobject_cast<const QNMarkupLabel *>(label);
+    return markup ? markup->shownText() : label->text();
 }
 
 } // namespace
@@ -230,8 +230,10 @@ private slots:
         QVERIFY(preview->indexLabel()->isVisible());
         QCOMPARE(plainText(preview->indexLabel()), counter);
         // The current number is the larger one.
-        QVERIFY(preview->indexLabel()->text().contains(
-            QStringLiteral("font-size:20px\">%1</span>").arg(start + 1)));
+        const auto *counterLabel = qobject_cast<QNMarkupLabel *>(preview->indexLabel());
+        QVERIFY(counterLabel);
+        QVERIFY(counterLabel->shownMarkup().contains(QStringLiteral("font-size:20px")));
+        QVERIFY(counterLabel->shownMarkup().contains(QStringLiteral(">%1</span>/").arg(start + 1)));
         QN_SWIPE(preview->collectionView(), QPoint(-200, 0));
         QTRY_COMPARE(plainText(preview->indexLabel()), afterNext);
         QN_SWIPE(preview->collectionView(), QPoint(200, 0));

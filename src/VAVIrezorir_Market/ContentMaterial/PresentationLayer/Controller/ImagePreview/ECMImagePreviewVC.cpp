@@ -13,6 +13,7 @@
 #include "QNBaseWebViewController.h"
 #include "QNImageAsset.h"
 #include "QNLog.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNPresenPushPopManage.h"
@@ -146,10 +147,9 @@ void ECMImagePreviewVC::configCustomNaviBar()
 {
     m_naviBar = new QWidget(this);
     m_naviBar->setObjectName(QStringLiteral("ECMImagePreviewNaviBar"));
-    m_indexLabel = new QLabel(m_naviBar);
+    m_indexLabel = new QNMarkupLabel(m_naviBar);
     m_indexLabel->setObjectName(QStringLiteral("ECMImagePreviewIndexLabel"));
     m_indexLabel->setAlignment(Qt::AlignCenter);
-    m_indexLabel->setTextFormat(Qt::RichText);
     m_indexLabel->setFont(IPS::systemFont(IPS::kCounterFont, true));
     IPS::setTextColor(m_indexLabel, QColor(Qt::white));
     m_indexLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
