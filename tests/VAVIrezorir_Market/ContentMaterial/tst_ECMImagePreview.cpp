@@ -32,6 +32,8 @@
 #include "SandboxGateway.h"
 #include "SandboxJsonText.h"
 #include "UIImageView_QNExtension.h"
+#include "HeavyModules.h"
+#include "MediaSupport.h"
 #include "VideoPlayback.h"
 
 #include <QGuiApplication>
@@ -39,6 +41,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -371,6 +374,30 @@ private slots:
         QN_SWIPE(preview->collectionView(), QPoint(-200, 0));
         QTRY_COMPARE(plainText(preview->indexLabel()), QStringLiteral("2/2"));
         QVERIFY(platform::MemoryVideoPlayer::livePlayers().isEmpty() || !platform::MemoryVideoPlayer::livePlayers().first()->isPlaying());
+    }
+
+    // Without a media back end a tap on a video says it cannot play; paging past a video never
+    // loads the media module.
+    void videoWithoutBackEnd()
+    {
+        platform::VideoPlayback::setFactory({});
+        platform::MediaSupport::overridePlaybackAvailable(false);
+        auto restore = qScopeGuard([] {
+            platform::MediaSupport::resetOverride();
+            platform::VideoPlayback::useMemoryPlayers();
+        });
+        const bool loadedBefore = platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Multimedia);
+        ECMImagePreviewVC *preview = open(material(2, {file(QStringLiteral("cm_video.mp4"))}), 0);
+        QVERIFY(preview);
+        ECMImagePreviewVideoCell *video = videoPage(preview);
+        QVERIFY(video);
+        QVERIFY(!video->messageLabel()->isVisible());
+        QCOMPARE(platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Multimedia), loadedBefore);
+        QN_TAP(video);
+        QVERIFY(!video->player());
+        QVERIFY(video->messageLabel()->isVisible());
+        QCOMPARE(video->messageLabel()->text(), QStringLiteral("当前设备无法播放视频"));
+        QVERIFY(video->playControl()->isVisible());
     }
 
     void videoIsKnownByThePathSuffix_data()
