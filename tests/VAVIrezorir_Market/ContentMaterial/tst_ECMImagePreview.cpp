@@ -368,16 +368,30 @@ private slots:
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(!player->isPlaying());
 
-        // Swiping to the picture pauses the video on its way out.
+        // A drag of the pages, even one that springs back, pauses it.
         QN_TAP(video);
         QVERIFY(player->isPlaying());
-        QN_SWIPE(preview->collectionView(), QPoint(-200, 0));
-        QTRY_COMPARE(plainText(preview->indexLabel()), QStringLiteral("2/2"));
-        QVERIFY(platform::MemoryVideoPlayer::livePlayers().isEmpty() || !platform::MemoryVideoPlayer::livePlayers().first()->isPlaying());
+        QN_SWIPE(preview->collectionView(), QPoint(-30, 0));
+        QVERIFY(!player->isPlaying());
+        QVERIFY(video->playControl()->isVisible());
+        QCOMPARE(videoPage(preview), video);
     }
 
-    // Without a media back end a tap on a video says it cannot play; paging past a video never
-    // loads the media module.
+    // A video left playing stops when its page goes off screen.
+    void videoLeavingTheScreenStops()
+    {
+        ECMImagePreviewVC *preview = open(material(2, {file(QStringLiteral("clip.mp4")), file(QStringLiteral("b.mp4"))}), 0);
+        QVERIFY(preview);
+        QPointer<ECMImagePreviewVideoCell> video = videoPage(preview);
+        QVERIFY(video);
+        QN_TAP(video.data());
+        QVERIFY(playerOf(video)->isPlaying());
+        preview->collectionView()->setContentOffsetX(preview->collectionView()->pageWidth());
+        QTRY_VERIFY(video.isNull());
+        QCOMPARE(plainText(preview->indexLabel()), QStringLiteral("2/2"));
+        QCOMPARE(platform::MemoryVideoPlayer::livePlayers().size(), 0);
+    }
+
     void videoWithoutBackEnd()
     {
         platform::VideoPlayback::setFactory({});
