@@ -8,26 +8,34 @@
 #include "ASCollectionData.h"
 #include "ECContentMaterialShareIndicatorView.h"
 #include "ECContentMaterialSharePopController.h"
+#include "ECMContentMaterialViewModel.h"
+#include "ECTestContentMaterial.h"
+#include "ECTestStage.h"
 #include "MessagingPlatform.h"
 #include "PZAnimationClock.h"
 #include "PZStatistics.h"
 #include "PhotoAlbum.h"
 #include "QNActivityIndicatorView.h"
 #include "QNBaseViewController.h"
+#include "QNClock.h"
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
 #include "QNLog.h"
+#include "QNMarkupLabel.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNShareManager.h"
 #include "QNTestInput.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
+#include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
 #include "StatisticsConfiguration.h"
 #include "StatisticsObject.h"
 
 #include <QClipboard>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -149,7 +157,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_videos.isValid());
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
         PZAnimationClock::setInstant(true);
         ASCollectionData::setConfigurationPreparer([this](StatisticsConfiguration &configuration) {
             configuration.cacheFolder = m_dir.path();
@@ -169,6 +177,8 @@ private slots:
         QNShareManager::sharedQNShareManager().resetForTesting();
         m_stage.finish();
     }
+
+    void cleanup() { QNClock::reset(); }
 
     void init()
     {
@@ -219,14 +229,14 @@ private slots:
         ECContentMaterialShareIndicatorView *media = pop->saveImageIndicatorView();
         QCOMPARE(pop->titleLabel()->text(), QStringLiteral("保存分享"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("春季新品上市，扫码立享八折"));
-        QCOMPARE(pop->cpTextIndicatorView()->textLabel()->text(), QStringLiteral("文案已复制成功"));
+        QCOMPARE(pop->cpTextIndicatorView()->textLabel()->shownText(), QStringLiteral("文案已复制成功"));
         QVERIFY(showsIcon(pop->cpTextIndicatorView(), "ec_cm_saveShare_success"));
-        QCOMPARE(media->textLabel()->text(), QStringLiteral("图片正保存到相册(0/%1)").arg(total));
+        QCOMPARE(media->textLabel()->shownText(), QStringLiteral("图片正保存到相册(0/%1)").arg(total));
         QVERIFY(spinning(media));
         QVERIFY(!pop->saveWaterMaskIndicatorView()->isVisible());
         QVERIFY(!pop->operationBtn()->isVisible());
 
-        QTRY_COMPARE(media->textLabel()->text(), QStringLiteral("图片已保存到相册(%1/%1)").arg(total));
+        QTRY_COMPARE(media->textLabel()->shownText(), QStringLiteral("图片已保存到相册(%1/%1)").arg(total));
         QVERIFY(showsIcon(media, "ec_cm_saveShare_success"));
         QVERIFY(!media->indicatorView()->isVisible());
         QCOMPARE(m_album->written.size(), total);
@@ -257,8 +267,8 @@ private slots:
         QVERIFY(pop);
         ECContentMaterialShareIndicatorView *media = pop->saveImageIndicatorView();
         ECContentMaterialShareIndicatorView *poster = pop->saveWaterMaskIndicatorView();
-        QTRY_COMPARE(media->textLabel()->text(), QStringLiteral("视频正保存到相册(0/2)"));
-        QCOMPARE(poster->textLabel()->text(), posterWord + QStringLiteral("海报正保存到相册(0/2)"));
+        QTRY_COMPARE(media->textLabel()->shownText(), QStringLiteral("视频正保存到相册(0/2)"));
+        QCOMPARE(poster->textLabel()->shownText(), posterWord + QStringLiteral("海报正保存到相册(0/2)"));
         QVERIFY(spinning(media) && spinning(poster));
         QVERIFY(media->isVisible() && poster->isVisible());
         QVERIFY(!pop->operationBtn()->isVisible());
@@ -267,8 +277,8 @@ private slots:
         m_stage.gateway()->releaseAll();
         m_stage.gateway()->clearBehaviours();
         QTRY_COMPARE(pop->operationBtn()->text(), QStringLiteral("去微信分享"));
-        QCOMPARE(media->textLabel()->text(), QStringLiteral("视频已保存到相册(2/2)"));
-        QCOMPARE(poster->textLabel()->text(), posterWord + QStringLiteral("海报已保存到相册(2/2)"));
+        QCOMPARE(media->textLabel()->shownText(), QStringLiteral("视频已保存到相册(2/2)"));
+        QCOMPARE(poster->textLabel()->shownText(), posterWord + QStringLiteral("海报已保存到相册(2/2)"));
         QVERIFY(showsIcon(media, "ec_cm_saveShare_success") && showsIcon(poster, "ec_cm_saveShare_success"));
         QCOMPARE(m_album->writtenVideos.size(), 2);
         QCOMPARE(m_album->written.size(), 2);
@@ -325,10 +335,11 @@ private slots:
         if (fault == SharePopFault::AlbumRefusesOne)
             QCOMPARE(media->text(), QStringLiteral("图片正保存到相册(%1/%1)").arg(total));
         // The count, and only the count, is red.
-        QCOMPARE(media->textLabel()->textFormat(), Qt::RichText);
-        const QString shown = media->textLabel()->text();
-        QVERIFY2(shown.contains(QStringLiteral("ff5050"), Qt::CaseInsensitive), qPrintable(shown));
-        QVERIFY(shown.contains(QStringLiteral("图片正保存到相册(")));
+        const QString shown = media->textLabel()->shownMarkup();
+        const qsizetype red = shown.indexOf(QStringLiteral("ff5050"), 0, Qt::CaseInsensitive);
+        QVERIFY2(red > shown.indexOf(QStringLiteral("图片正保存到相册(")), qPrintable(shown));
+        QVERIFY2(shown.indexOf(QLatin1Char(')')) > red, qPrintable(shown));
+        QCOMPARE(media->textLabel()->shownText(), media->text());
         QVERIFY(m_messaging->openedUrls.isEmpty());
 
         if (fault == SharePopFault::PermissionRefused)
@@ -338,8 +349,8 @@ private slots:
         QN_TAP(pop->operationBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("春季新品上市，扫码立享八折"));
         QTRY_COMPARE(pop->operationBtn()->text(), QStringLiteral("去微信分享"));
-        QCOMPARE(media->textLabel()->text(), QStringLiteral("图片已保存到相册(%1/%1)").arg(total));
-        QCOMPARE(media->textLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(media->textLabel()->shownText(), QStringLiteral("图片已保存到相册(%1/%1)").arg(total));
+        QVERIFY(!media->textLabel()->shownMarkup().contains(QStringLiteral("ff5050"), Qt::CaseInsensitive));
         QVERIFY(showsIcon(media, "ec_cm_saveShare_success"));
         QCOMPARE(m_album->written.size() - before, total);
         QCOMPARE(pop->resultLabel()->text(), kSharePopHint);
@@ -378,15 +389,15 @@ private slots:
         QVERIFY(spinning(poster));
 
         QN_TAP(pop->operationBtn());
-        QTRY_COMPARE(pop->saveImageIndicatorView()->textLabel()->text(), QStringLiteral("视频已保存到相册(1/1)"));
+        QTRY_COMPARE(pop->saveImageIndicatorView()->textLabel()->shownText(), QStringLiteral("视频已保存到相册(1/1)"));
         QVERIFY(spinning(poster));
         m_stage.gateway()->releaseAll();
         m_stage.gateway()->clearBehaviours();
         QTRY_COMPARE(pop->operationBtn()->text(), QStringLiteral("去微信分享"));
-        QCOMPARE(poster->textLabel()->text(), QStringLiteral("商品海报已保存到相册(2/2)"));
+        QCOMPARE(poster->textLabel()->shownText(), QStringLiteral("商品海报已保存到相册(2/2)"));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_album->written.size(), 2);
-        QCOMPARE(poster->textLabel()->text(), QStringLiteral("商品海报已保存到相册(2/2)"));
+        QCOMPARE(poster->textLabel()->shownText(), QStringLiteral("商品海报已保存到相册(2/2)"));
     }
 
     // Nothing to save: both saving rows hidden and finished at once, two buttons side by side.
@@ -506,6 +517,70 @@ private slots:
         m_stage.gateway()->clearBehaviours();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_album->written.size(), 0);
+    }
+
+    // A video material as the material service answers its share: the signed video lands in
+    // the album under a name of our own with a known video extension, whatever name the server
+    // suggests, beside the two watermark posters; a failing download fails the video row.
+    void gatewayVideoShare_data()
+    {
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<bool>("downloadFails");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("the server's own name") << QString() << false << QStringLiteral("mp4");
+        QTest::newRow("a name climbing out") << QStringLiteral("../../evil.mov") << false << QStringLiteral("mov");
+        QTest::newRow("not a video") << QStringLiteral("run.sh") << false << QStringLiteral("mp4");
+        QTest::newRow("the download fails") << QString() << true << QString();
+    }
+    void gatewayVideoShare()
+    {
+        QFETCH(QString, suggested);
+        QFETCH(bool, downloadFails);
+        QFETCH(QString, extension);
+        SandboxGateway &gateway = *m_stage.gateway();
+        ECTestContentMaterial::beginCase(gateway);
+        SandboxContentMaterial &material = ECTestContentMaterial::service(gateway);
+        if (!suggested.isEmpty())
+            material.setSignedVideoName(suggested);
+        if (downloadFails)
+            material.setFailingDownload(QString::fromLatin1(SandboxContentMaterial::SignedVideo));
+
+        auto viewModel = QNBaseViewModel::viewModelWithVC<ECMContentMaterialViewModel>(this);
+        ECMContentMaterialShareInfoModelPtr info;
+        bool answered = false;
+        viewModel->getCustomMaterialShareInfoWithMaterialId(QStringLiteral("5004"), 1,
+                                                            [&](const ECMContentMaterialShareInfoModelPtr &answer) {
+                                                                info = answer;
+                                                                answered = true;
+                                                            });
+        QTRY_VERIFY(answered);
+        QVERIFY(info);
+        QCOMPARE(info->mediaType, qint64(2));
+        QCOMPARE(info->videoUrlList.size(), 1);
+        QCOMPARE(info->WaterMarkList.size(), 2);
+
+        QPointer<ECContentMaterialSharePopController> pop = open(info);
+        QVERIFY(pop);
+        ECContentMaterialShareIndicatorView *media = pop->saveImageIndicatorView();
+        QTRY_VERIFY(!spinning(media) && !spinning(pop->saveWaterMaskIndicatorView()));
+        QCOMPARE(pop->saveWaterMaskIndicatorView()->textLabel()->shownText(),
+                 QStringLiteral("商品海报已保存到相册(2/2)"));
+        QCOMPARE(m_album->written.size(), 2);
+        if (downloadFails) {
+            QCOMPARE(media->textLabel()->shownText(), QStringLiteral("视频正保存到相册(0/1)"));
+            QVERIFY(showsIcon(media, "ec_cm_saveShare_error"));
+            QCOMPARE(pop->resultLabel()->text(), kSharePopFailed);
+            QVERIFY(m_album->writtenVideos.isEmpty());
+            return;
+        }
+        QCOMPARE(media->textLabel()->shownText(), QStringLiteral("视频已保存到相册(1/1)"));
+        QCOMPARE(pop->operationBtn()->text(), QStringLiteral("去微信分享"));
+        QCOMPARE(m_album->writtenVideos.size(), 1);
+        const QFileInfo saved(m_album->writtenVideos.first());
+        QCOMPARE(saved.canonicalPath(), QFileInfo(m_videos.path()).canonicalFilePath());
+        const QRegularExpression form(QStringLiteral("^video-[0-9a-f]{32}\\.") + extension + QLatin1Char('$'));
+        QVERIFY2(form.match(saved.fileName()).hasMatch(), qPrintable(saved.fileName()));
+        QVERIFY(saved.size() > 0);
     }
 };
 
