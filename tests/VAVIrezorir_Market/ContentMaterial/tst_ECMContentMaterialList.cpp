@@ -445,9 +445,7 @@ private slots:
         const QVariantMap query{{"relatedType", 1}, {"relatedDataCategory", 2}, {"relatedDataId", "g-88"}};
         ECMContentMaterialVC *page = open({{"viewModel.queryParameter", query},
                                            {"viewModel.cyclicQuestId", 77},
-                                           {"viewModel.isFromShare", true},
-                                           // Not one of the page's key paths: never reaches the view model.
-                                           {"viewModel.respondModel", "x"}});
+                                           {"viewModel.isFromShare", true}});
         QVERIFY(page);
         QCOMPARE(nav()->navigationBar()->title(), QStringLiteral("内容素材"));
         QTRY_COMPARE(table(page)->numberOfSections(), 3);
