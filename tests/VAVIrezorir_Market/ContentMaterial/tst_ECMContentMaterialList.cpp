@@ -19,6 +19,7 @@
 #include "ECMContentMaterialVC.h"
 #include "ECEditGateTextField.h"
 #include "ECExpandSearchBarView.h"
+#include "ECTestContentMaterial.h"
 #include "ECTestStage.h"
 #include "ECToastView.h"
 #include "ECTestStore.h"
@@ -41,6 +42,7 @@
 #include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
 #include "SystemPermissions.h"
 
@@ -219,6 +221,9 @@ private slots:
         // Collect taps closer than the debounce are dropped: each case starts a minute after the last.
         m_clockMs += 60000;
         QNClock::setFixed(m_clockMs);
+        SandboxContentMaterial &library = ECTestContentMaterial::service(gateway());
+        library.reset();
+        library.setNow(ECTestContentMaterial::kNowMs);
         ECTestStore::actAsStoreOf(QStringLiteral("7001"));
         QNTestToast::clearAll();
         m_start = m_stage.push(new QWidget);
@@ -608,6 +613,23 @@ private slots:
             QTRY_VERIFY(settled());
             QCOMPARE(listRequests().size(), 1);
         }
+    }
+
+    // The library's own answer: the materials whose title or text holds the keyword, newest first.
+    void searchListsTheKeywordsMaterials()
+    {
+        auto *page = m_stage.push(new ECMContentMaterialSearchViewController);
+        QTRY_VERIFY(settled());
+        QN_TYPE(page->searchBar()->textField(), QStringLiteral("视频"));
+        QN_KEY(page->searchBar()->textField(), Qt::Key_Return);
+        ECMContentMaterialVC *list = page->listVc();
+        QTRY_COMPARE(table(list)->numberOfSections(), 2);
+        ECMContentMaterialCell *card = firstCard(list);
+        QVERIFY(card);
+        QCOMPARE(card->titleView()->titleLabel()->text(), QStringLiteral("新品开箱视频"));
+        QCOMPARE(list->viewModel()->materialAt(1)->title, QStringLiteral("穿搭小视频"));
+        QVERIFY(table(list)->refreshFooter()->isRefreshHidden());
+        QVERIFY(!list->isLoadingShown());
     }
 
     // A second keyword while the first one's answer is still on its way is asked at once.
