@@ -376,7 +376,10 @@ private slots:
         gateway().setFixture(kShareApi, QJsonObject{{"errcode", 0}, {"errmsg", ""},
                                                     {"data", QJsonObject{{"mediaType", 1}, {"shareContent", "分享文案"},
                                                                          {"picUrlList", QJsonArray{picture("album_red.png")}},
-                                                                         {"needPoster", false}, {"linkDataList", QJsonArray()}}}});
+                                                                         {"needPoster", false},
+                                                                         {"linkDataList", QJsonArray{QJsonObject{
+                                                                             {"bizId", "b1"}, {"picType", "1"},
+                                                                             {"picUrl", picture("goods_cap.png")}}}}}}});
         gateway().setBehaviour(kShareApi, {.hold = true});
         QN_TAP(card->shareView()->shareBtn());
         QTRY_COMPARE(gateway().heldCount(kShareApi), 1);
@@ -391,6 +394,9 @@ private slots:
         QCOMPARE(pop->shareInfo()->materialId, QStringLiteral("s1"));
         QCOMPARE(pop->shareInfo()->relatedType, 2);
         QCOMPARE(pop->shareInfo()->cyclicQuestId, 66);
+        // Only the several-goods share takes the goods' own pictures as its posters.
+        QCOMPARE(pop->shareInfo()->WaterMarkList,
+                 relatedGoodsType == 2 ? QStringList{picture("goods_cap.png")} : QStringList());
     }
 
     void shareStopsWithoutAlbumOrAnswer_data()
