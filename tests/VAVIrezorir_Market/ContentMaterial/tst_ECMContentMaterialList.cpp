@@ -331,14 +331,21 @@ private slots:
     void pictureTapOpensThePreview_data()
     {
         QTest::addColumn<qint64>("relatedGoodsType");
-        QTest::newRow("pictures of the material") << qint64(0);
-        QTest::newRow("goods of a material on several goods") << qint64(2);
+        QTest::addColumn<bool>("goodsWithoutPicture");
+        QTest::newRow("pictures of the material") << qint64(0) << false;
+        QTest::newRow("goods of a material on several goods") << qint64(2) << false;
+        // The card leaves out goods without a picture; the preview pages through them all and
+        // still opens on the goods whose picture was tapped.
+        QTest::newRow("several goods, the first without a picture") << qint64(2) << true;
     }
     void pictureTapOpensThePreview()
     {
         QFETCH(qint64, relatedGoodsType);
+        QFETCH(bool, goodsWithoutPicture);
         QJsonArray media;
         QJsonArray goods;
+        if (goodsWithoutPicture)
+            goods.append(QJsonObject{{"id", "g-none"}, {"bizId", "b"}, {"picType", 1}, {"picUrl", ""}});
         for (const char *name : {"album_red.png", "album_green.png", "album_blue.png"}) {
             media.append(QJsonObject{{"id", QString::fromLatin1(name)}, {"coverPicUrl", picture(name)}, {"width", 100}, {"height", 100}});
             goods.append(QJsonObject{{"id", QStringLiteral("g-") + QString::fromLatin1(name)}, {"bizId", "b"}, {"picType", 1},
@@ -354,9 +361,11 @@ private slots:
         QN_TAP(pictures.at(1));
         auto *preview = overlay<ECMImagePreviewVC>();
         QVERIFY(preview);
-        QCOMPARE(preview->currentIndex(), 1);
         const ECMContentMaterialListItemModelPtr item = page->viewModel()->materialAt(0);
         QCOMPARE(preview->photos(), relatedGoodsType == 2 ? item->linkDataList : item->mediaList);
+        QCOMPARE(preview->currentIndex(), goodsWithoutPicture ? 2 : 1);
+        QCOMPARE(preview->photos().at(preview->currentIndex())->id,
+                 QString::fromLatin1(relatedGoodsType == 2 ? "g-album_green.png" : "album_green.png"));
         QCOMPARE(preview->currentModel(), item);
     }
 

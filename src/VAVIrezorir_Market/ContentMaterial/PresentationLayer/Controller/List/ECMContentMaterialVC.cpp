@@ -212,9 +212,22 @@ void ECMContentMaterialVC::gotoImagePickerControllerWithModel(const ECMContentMa
 {
     if (!itemModel)
         return;
-    const QList<ECMContentMaterialItemMediaInfoModelPtr> photos =
-        itemModel->relatedGoodsType == 2 ? itemModel->linkDataList : itemModel->mediaList;
-    auto *preview = new ECMImagePreviewVC(photos, selectIndex, itemModel, viewModel()->cyclicQuestId);
+    const bool severalGoods = itemModel->relatedGoodsType == 2;
+    const QList<ECMContentMaterialItemMediaInfoModelPtr> photos = severalGoods ? itemModel->linkDataList
+                                                                              : itemModel->mediaList;
+    // The card shows only the goods that have a picture and counts its index among those; the
+    // preview pages through every goods, so the tapped one is found again by that count.
+    qint64 index = selectIndex;
+    if (severalGoods) {
+        qint64 shown = -1;
+        for (qsizetype i = 0; i < photos.size(); ++i) {
+            if (photos.at(i) && !QNString::isEmpty(photos.at(i)->picUrl) && ++shown == selectIndex) {
+                index = i;
+                break;
+            }
+        }
+    }
+    auto *preview = new ECMImagePreviewVC(photos, index, itemModel, viewModel()->cyclicQuestId);
     preview->presentFrom(this);
 }
 
