@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECActivityCenterController.h"
 #include "ECActivityDetailViewController.h"
+#include "ECContentMaterialMainVC.h"
 #include "ECCouponsManageViewController.h"
 #include "ECCouponVerificationController.h"
 #include "ECGroupActivityDetailController.h"
@@ -33,6 +34,8 @@ void VAVIrezorir_MarketModule::registerModule()
     registry.registerClass<ECActivityCenterController>();
     registry.registerClass<ECActivityDetailViewController>();
     registry.registerClass<ECGroupActivityDetailWebController>();
+    // The content material library: its home page, opened by the router.
+    registry.registerClass<ECContentMaterialMainVC>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())
