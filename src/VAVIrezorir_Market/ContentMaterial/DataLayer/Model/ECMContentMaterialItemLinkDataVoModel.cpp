@@ -1,0 +1,91 @@
+#include "ECMContentMaterialItemLinkDataVoModel.h"
+
+#include "ECCurrencySetting.h"
+#include "ECMContentMaterialJson.h"
+#include "QNModelMapper.h"
+#include "QNString.h"
+
+#include <cmath>
+
+namespace {
+
+// Seconds since 1970 of a millisecond date, or nothing when absent, not numeric or zero.
+std::optional<qint64> secondsOf(const QVariant &milliseconds)
+{
+    const std::optional<double> ms = ECMContentMaterialJson::numberOf(milliseconds);
+    if (!ms || *ms == 0 || std::abs(*ms) >= 9.0e18)
+        return std::nullopt;
+    return qint64(std::floor(*ms / 1000));
+}
+
+QString periodText(const QVariant &milliseconds)
+{
+    const std::optional<qint64> seconds = secondsOf(milliseconds);
+    if (!seconds)
+        return {};
+    return QNString::dateWithTimeInterval(*seconds, QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+} // namespace
+
+std::optional<double> ECMContentMaterialItemLinkDataVoModel::minPriceValue() const
+{
+    return ECMContentMaterialJson::numberOf(minPrice);
+}
+
+std::optional<double> ECMContentMaterialItemLinkDataVoModel::maxPriceValue() const
+{
+    return ECMContentMaterialJson::numberOf(maxPrice);
+}
+
+std::optional<double> ECMContentMaterialItemLinkDataVoModel::commissionValue() const
+{
+    return ECMContentMaterialJson::numberOf(commission);
+}
+
+QString ECMContentMaterialItemLinkDataVoModel::showTimeDuration() const
+{
+    if (!m_showTimeDuration) {
+        const QString start = periodText(startDate);
+        const QString end = periodText(endDate);
+        m_showTimeDuration = end.isEmpty() ? start : QStringLiteral("%1~%2").arg(start, end);
+    }
+    return *m_showTimeDuration;
+}
+
+QList<ECTagTitleLabelModel> &ECMContentMaterialItemLinkDataVoModel::tagList()
+{
+    if (!m_tagList) {
+        m_tagList.emplace();
+        if (!tag.isEmpty()) {
+            ECTagTitleLabelModel model;
+            model.tagText = tag;
+            model.textColor = QStringLiteral("#FF8239");
+            model.borderColor = QStringLiteral("#FF8239");
+            m_tagList->append(model);
+        }
+    }
+    return *m_tagList;
+}
+
+QString ECMContentMaterialItemLinkDataVoModel::showPrice() const
+{
+    if (!m_showPrice) {
+        // Compared as doubles: single-precision floats would call two different large prices
+        // equal and hide the range.
+        const double minimum = minPriceValue().value_or(0);
+        const double maximum = maxPriceValue().value_or(0);
+        const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+        m_isMultiPrice = maximum > minimum;
+        m_showPrice = m_isMultiPrice ? QStringLiteral("%1%2~%3").arg(sign, QNString::decimalNumberWithDouble(minimum),
+                                                                     QNString::decimalNumberWithDouble(maximum))
+                                     : sign + QNString::decimalNumberWithDouble(minimum);
+    }
+    return *m_showPrice;
+}
+
+ECMContentMaterialItemLinkDataVoModelPtr ECMContentMaterialItemLinkDataVoModel::modelWithJson(const QJsonObject &json)
+{
+    return std::make_shared<ECMContentMaterialItemLinkDataVoModel>(
+        QNModelMapper::map<ECMContentMaterialItemLinkDataVoModel>(json));
+}

@@ -1,0 +1,306 @@
+#include "ECMContentMaterialViewModel.h"
+
+#include "ECGlobalVariable.h"
+#include "ECMContentMaterialJson.h"
+#include "ECOrderOpReply.h"
+#include "ECService.h"
+#include "QNString.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+// A present but false "success"/"result" flag makes a delivered answer a failure.
+bool answerSucceeded(const QNResponse &response)
+{
+    return !ECOrderOpReply::refused(response);
+}
+
+// A poster member that holds an address: present, not null, and text that is not empty.
+QString posterAddress(const QJsonObject &data, const char *key)
+{
+    const QJsonValue value = data.value(QLatin1String(key));
+    return value.isString() ? value.toString() : QString();
+}
+
+} // namespace
+
+ECMContentMaterialViewModel::ECMContentMaterialViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+QList<ECMContentMaterialListItemModelPtr> ECMContentMaterialViewModel::materialList() const
+{
+    QList<ECMContentMaterialListItemModelPtr> materials;
+    materials.reserve(dataList().size());
+    for (const QNBaseModelPtr &row : dataList())
+        materials.append(std::static_pointer_cast<ECMContentMaterialListItemModel>(row));
+    return materials;
+}
+
+ECMContentMaterialListItemModelPtr ECMContentMaterialViewModel::materialAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECMContentMaterialListItemModel>(dataList().at(row));
+}
+
+void ECMContentMaterialViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("pageNum"), params.value(QStringLiteral("pageIndex")));
+    if (!queryParameter.isEmpty())
+        params.insert(QStringLiteral("queryParameter"), queryParameter);
+
+    const quint64 generation = ++m_pageGeneration;
+    QPointer<ECMContentMaterialViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(QueryListApi), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
+            // An answer overtaken by a later refresh or page must not touch newer rows.
+            if (!self || generation != self->m_pageGeneration)
+                return;
+            if (!answerSucceeded(response)) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            self->respondModel = ECMContentMaterialDataModel::modelWithJson(response.data);
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECMContentMaterialListItemModelPtr &item : std::as_const(self->respondModel->pageList))
+                self->dataList().append(item);
+            if (completeBlock)
+                completeBlock(self->respondModel->totalCount > self->dataList().size());
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_pageGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECMContentMaterialViewModel::requestShareInfo(
+    const QString &materialId, qint64 relatedType,
+    std::function<void(const ECMContentMaterialShareInfoModelPtr &)> completed)
+{
+    QVariantMap params{{QStringLiteral("materialId"), materialId}};
+    if (cyclicQuestId > 0)
+        params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId);
+    QPointer<ECMContentMaterialViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ShareInfoApi), requestVCName(), params,
+        [self, materialId, relatedType, completed](const QNResponse &response) {
+            // The page is gone: nobody is left to show the share.
+            if (!self)
+                return;
+            if (!answerSucceeded(response) || !response.data.isObject()) {
+                completed(nullptr);
+                return;
+            }
+            auto shareInfo = ECMContentMaterialShareInfoModel::modelWithJson(response.data.toObject());
+            shareInfo->relatedType = relatedType;
+            shareInfo->cyclicQuestId = self->cyclicQuestId;
+            shareInfo->materialId = materialId;
+            completed(shareInfo);
+        },
+        [self, completed](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                completed(nullptr);
+        });
+}
+
+void ECMContentMaterialViewModel::getCustomMaterialShareInfoWithMaterialId(const QString &materialId,
+                                                                           qint64 relatedType,
+                                                                           ShareInfoBlock completionBlock)
+{
+    QPointer<ECMContentMaterialViewModel> self(this);
+    requestShareInfo(materialId, relatedType,
+                     [self, completionBlock](const ECMContentMaterialShareInfoModelPtr &shareInfo) {
+                         if (!shareInfo || !shareInfo->needPoster) {
+                             if (completionBlock)
+                                 completionBlock(shareInfo);
+                             return;
+                         }
+                         self->getWateMarkWithShareInfo(
+                             shareInfo, [shareInfo, completionBlock](const std::optional<QStringList> &posters) {
+                                 shareInfo->WaterMarkList = posters.value_or(QStringList());
+                                 if (completionBlock)
+                                     completionBlock(shareInfo);
+                             });
+                     });
+}
+
+void ECMContentMaterialViewModel::getCustomMaterialShareInfoMoreGoodsWithMaterialId(const QString &materialId,
+                                                                                    qint64 relatedType,
+                                                                                    ShareInfoBlock completionBlock)
+{
+    QPointer<ECMContentMaterialViewModel> self(this);
+    requestShareInfo(materialId, relatedType, [self, completionBlock](const ECMContentMaterialShareInfoModelPtr &shareInfo) {
+        if (!shareInfo) {
+            if (completionBlock)
+                completionBlock(nullptr);
+            return;
+        }
+        // The last step waits for every poster fetch; it always runs through the event loop,
+        // also when no entry needs a fetch, so the caller sees one order either way.
+        auto outstanding = std::make_shared<int>(1);
+        auto leave = [shareInfo, completionBlock, outstanding]() {
+            if (--*outstanding > 0)
+                return;
+            QMetaObject::invokeMethod(
+                qApp,
+                [shareInfo, completionBlock]() {
+                    QStringList addresses;
+                    for (const ECMContentMaterialMoreGoodsShareInfoModelPtr &entry : std::as_const(shareInfo->linkDataList)) {
+                        if (entry && !entry->url.isEmpty())
+                            addresses.append(entry->url);
+                    }
+                    shareInfo->WaterMarkList = addresses;
+                    if (completionBlock)
+                        completionBlock(shareInfo);
+                },
+                Qt::QueuedConnection);
+        };
+        for (qsizetype i = 0; i < shareInfo->linkDataList.size(); ++i) {
+            const ECMContentMaterialMoreGoodsShareInfoModelPtr &entry = shareInfo->linkDataList.at(i);
+            if (!entry)
+                continue;
+            entry->waterMarkCode = shareInfo->waterMarkCode;
+            entry->scene = shareInfo->scene;
+            entry->posterModeType = entry->styleType;
+            entry->index = qint32(i);
+            if (entry->picType == QLatin1String("1")) {
+                entry->url = entry->picUrl;
+                continue;
+            }
+            ++*outstanding;
+            self->getWateMarkMoreGoodsWithShareInfo(entry, [entry, leave](const QString &poster) {
+                if (!QNString::isEmpty(poster))
+                    entry->url = poster;
+                leave();
+            });
+        }
+        leave();
+    });
+}
+
+QVariantMap ECMContentMaterialViewModel::waterMarkParameters(QVariantMap params)
+{
+    params.insert(QStringLiteral("source"), 9);
+    params.insert(QStringLiteral("posterScene"), QStringLiteral("app"));
+    bool numeric = false;
+    const qint64 wid = ECGlobalVariable::sharedECGlobalVariable().guideWid().trimmed().toLongLong(&numeric);
+    if (numeric)
+        params.insert(QStringLiteral("guiderWid"), wid);
+    else
+        params.remove(QStringLiteral("guiderWid"));
+    return params;
+}
+
+void ECMContentMaterialViewModel::getWateMarkWithShareInfo(const ECMContentMaterialShareInfoModelPtr &shareInfo,
+                                                           WaterMarkListBlock completionBlock)
+{
+    if (!shareInfo) {
+        if (completionBlock)
+            completionBlock(std::nullopt);
+        return;
+    }
+    QVariantMap params = waterMarkParameters(shareInfo->parameters());
+    params.remove(QStringLiteral("posterModeType"));
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName), params,
+        [completionBlock](const QNResponse &response) {
+            if (!answerSucceeded(response)) {
+                if (completionBlock)
+                    completionBlock(std::nullopt);
+                return;
+            }
+            const QJsonObject data = response.data.toObject();
+            QStringList posters;
+            const QString miniProgram = posterAddress(data, "xcxWaterMarkUrl");
+            if (!miniProgram.isEmpty())
+                posters.append(miniProgram);
+            const QString webPage = posterAddress(data, "h5WaterMarkUrl");
+            if (!webPage.isEmpty() && !ECGlobalVariable::sharedECGlobalVariable().appDonotShareH5Posters())
+                posters.append(webPage);
+            if (completionBlock)
+                completionBlock(posters);
+        },
+        [completionBlock](const QNResponse &, const PZNetworkError &) {
+            if (completionBlock)
+                completionBlock(std::nullopt);
+        });
+}
+
+void ECMContentMaterialViewModel::getWateMarkMoreGoodsWithShareInfo(
+    const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo, WaterMarkBlock completionBlock)
+{
+    if (!shareInfo) {
+        if (completionBlock)
+            completionBlock(QString());
+        return;
+    }
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName),
+        waterMarkParameters(shareInfo->parameters()),
+        [completionBlock](const QNResponse &response) {
+            QString poster;
+            if (answerSucceeded(response)) {
+                const QJsonObject data = response.data.toObject();
+                poster = posterAddress(data, "xcxWaterMarkUrl");
+                if (poster.isEmpty())
+                    poster = posterAddress(data, "h5WaterMarkUrl");
+            }
+            if (completionBlock)
+                completionBlock(poster);
+        },
+        [completionBlock](const QNResponse &, const PZNetworkError &) {
+            if (completionBlock)
+                completionBlock(QString());
+        });
+}
+
+void ECMContentMaterialViewModel::requestCollectionApiWithItemModel(const ECMContentMaterialListItemModelPtr &itemModel,
+                                                                    CollectBlock completionBlock)
+{
+    if (!itemModel) {
+        if (completionBlock)
+            completionBlock(false);
+        return;
+    }
+    const bool collect = !itemModel->isCollected;
+    const QVariantMap params{{QStringLiteral("materialId"), itemModel->ID},
+                             {QStringLiteral("isCollected"), collect}};
+    QPointer<ECMContentMaterialViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(CollectApi), requestVCName(), params,
+        [self, itemModel, collect, completionBlock](const QNResponse &response) {
+            if (!self)
+                return;
+            if (!answerSucceeded(response)) {
+                if (completionBlock)
+                    completionBlock(false);
+                return;
+            }
+            qint64 count = itemModel->collectNum + (collect ? 1 : -1);
+            const QJsonValue served = response.data.toObject().value(QStringLiteral("collectNum"));
+            const std::optional<double> number = served.isUndefined() || served.isNull()
+                                                     ? std::nullopt
+                                                     : ECMContentMaterialJson::numberOf(served.toVariant());
+            if (number && std::abs(*number) < 9.0e18)
+                count = qint64(std::trunc(*number));
+            itemModel->isCollected = collect;
+            itemModel->collectNum = count;
+            if (completionBlock)
+                completionBlock(true);
+        },
+        [self, completionBlock](const QNResponse &, const PZNetworkError &) {
+            if (self && completionBlock)
+                completionBlock(false);
+        });
+}
