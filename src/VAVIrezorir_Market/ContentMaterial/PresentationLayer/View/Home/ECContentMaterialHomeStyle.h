@@ -54,7 +54,7 @@ inline void setPlate(QWidget *view, const QColor &background, double radius, con
 // 44 on phones with a home indicator and 20 on others.
 inline double statusBarHeight()
 {
-    const double frame = UIScreen_PZ::statusBarFrameHeight();
+    const double frame = NSLayoutConstraint_Xib::statusBarFrameHeight();
     if (frame > 0)
         return frame;
     return PZIphoneAdaptation::isIPhoneX() ? 44 : 20;
