@@ -42,6 +42,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "QNUserInput.h"
 #include "SandboxGateway.h"
 #include "VAVIrezorir_MarketModule.h"
 
@@ -141,7 +142,7 @@ class tst_ECContentMaterialHome : public QObject
         Page *page = nullptr;
         const bool found = QTest::qWaitFor([this, &page, probe] {
             page = panel<Page>();
-            return page && probe(page) && QNTestInput::reachable(probe(page));
+            return page && probe(page) && QNUserInput::whyUnreachable(probe(page)).isEmpty();
         }, QNTestRunner::kPatienceMs);
         return found ? page : nullptr;
     }
