@@ -227,6 +227,8 @@ private slots:
         QCOMPARE(home->conditionsBarView()->geometry(), QRect(0, 0, 375, 50));
         QCOMPARE(row->geometry(), QRect(0, 50, 375, 50));
         QCOMPARE(home->listVC()->geometry().top(), 100);
+        // The list ends with the page, not below the screen's edge.
+        QCOMPARE(home->listVC()->y() + home->listVC()->height(), home->height());
     }
 
     void noGroupsChooseNothing_data()

@@ -87,10 +87,7 @@ ECMContentMaterialVC *ECContentMaterialMainVC::listVC()
 {
     if (!m_listVC) {
         m_listVC = new ECMContentMaterialVC(this);
-        const QRect nav = navGroupView()->geometry();
-        const int top = nav.y() + nav.height();
-        // The list reaches the screen's bottom edge from under the navigation.
-        m_listVC->setGeometry(0, top, int(QNScreen::mainScreenWidth()), int(QNScreen::mainScreenHeight()) - top);
+        layoutList();
         QPointer<ECContentMaterialMainVC> guard(this);
         m_listVC->getDataSourceBlock = [guard](const auto &mediaList, const auto &orderByList) {
             if (!guard)
@@ -102,6 +99,24 @@ ECMContentMaterialVC *ECContentMaterialMainVC::listVC()
         };
     }
     return m_listVC;
+}
+
+void ECContentMaterialMainVC::layoutList()
+{
+    if (!m_listVC)
+        return;
+    const QRect nav = navGroupView()->geometry();
+    const int top = nav.y() + nav.height();
+    // The list fills the page under the navigation: measured against the whole screen, its last
+    // rows would sit under the bottom edge, out of reach.
+    const int pageHeight = height() > top ? height() : int(QNScreen::mainScreenHeight());
+    m_listVC->setGeometry(0, top, int(QNScreen::mainScreenWidth()), pageHeight - top);
+}
+
+void ECContentMaterialMainVC::resizeEvent(QResizeEvent *event)
+{
+    QNBaseViewController::resizeEvent(event);
+    layoutList();
 }
 
 void ECContentMaterialMainVC::viewDidLoad()

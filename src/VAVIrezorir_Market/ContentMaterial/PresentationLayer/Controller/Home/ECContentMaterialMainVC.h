@@ -36,9 +36,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createUI();
+    void layoutList();
 
     ECMConditionsBarView *m_conditionsBarView = nullptr;
     ECMNavGroupView *m_navGroupView = nullptr;
