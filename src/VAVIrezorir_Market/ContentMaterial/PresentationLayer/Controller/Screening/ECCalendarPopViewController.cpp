@@ -83,6 +83,13 @@ void ECCalendarPopViewController::handleClickCancelBtnAction()
         container->dismiss();
 }
 
+void ECCalendarPopViewController::viewDidLoad()
+{
+    QNBaseViewController::viewDidLoad();
+    // White over the page background the base sets.
+    S::setBackground(this, S::panelBackground());
+}
+
 void ECCalendarPopViewController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);

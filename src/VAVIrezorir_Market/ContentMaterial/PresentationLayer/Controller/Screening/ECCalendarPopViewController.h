@@ -34,6 +34,7 @@ public:
     void handleClickCancelBtnAction();
 
 protected:
+    void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
