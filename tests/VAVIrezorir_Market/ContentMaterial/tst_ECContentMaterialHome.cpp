@@ -16,6 +16,7 @@
 #include "ECExpandSearchBarView.h"
 #include "ECMConditionsBarView.h"
 #include "ECMContentMaterialSearchViewController.h"
+#include "ECMContentMaterialMainViewModel.h"
 #include "ECMContentMaterialTitleCategoryCell.h"
 #include "ECMContentMaterialVC.h"
 #include "ECMFilterBottomView.h"
@@ -149,8 +150,11 @@ class tst_ECContentMaterialHome : public QObject
 
     static QNFilterViewController *sortList(QWidget *window)
     {
-        auto *list = window->findChild<QNFilterViewController *>();
-        return list && list->isVisible() && !list->isDismissing() ? list : nullptr;
+        for (QNFilterViewController *list : window->findChildren<QNFilterViewController *>()) {
+            if (list->isVisible() && !list->isDismissing())
+                return list;
+        }
+        return nullptr;
     }
     static PZFilterCell *sortRow(QNFilterViewController *list, int row)
     {
@@ -389,7 +393,7 @@ private slots:
         QCOMPARE(list->dataList().size(), 0);
         QVERIFY(sortBtn->isSelected());
         QPointer<QNFilterViewController> closing(list);
-        QN_TAP(window()->findChild<QNFilterViewController *>(), QPoint(187, 700));
+        QN_TAP(list, QPoint(187, 700));
         QTRY_VERIFY(closing.isNull() || !closing->isVisible());
         QVERIFY(!sortBtn->isSelected());
         m_gateway->clearBehaviours();
@@ -399,7 +403,7 @@ private slots:
         QN_TAP(sortBtn);
         QTRY_VERIFY((list = sortList(window())));
         QCOMPARE(list->dataList(), (QVariantList{"最新发布", "综合排序", "分享最多"}));
-        QTRY_VERIFY(sortRow(list, 1) && sortRow(list, 1)->checkMarkImageView()->isVisible());
+        QTRY_VERIFY(sortRow(list, 1) && sortRow(list, 1)->checkMarkImageView()->isVisible() && !list->isAnimating());
         QVERIFY(!sortRow(list, 0)->checkMarkImageView()->isVisible());
         // The order in force again: the list closes, nothing is sent.
         closing = list;
@@ -411,7 +415,8 @@ private slots:
         // Another order: sent with the group kept.
         QN_TAP(sortBtn);
         QTRY_VERIFY((list = sortList(window())));
-        QN_SETTLE(sortRow(list, 2));
+        // The rows are laid out again while the list drops: tap once it has come to rest.
+        QTRY_VERIFY(sortRow(list, 2) && QNUserInput::whyUnreachable(sortRow(list, 2)).isEmpty() && !list->isAnimating());
         QN_TAP(sortRow(list, 2));
         QVERIFY(listSettled(home, 2));
         QCOMPARE(lastQuery(), (QJsonObject{{"customClassifyId", "g1"}, {"orderBy", 3}}));

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 namespace {
 // Three pills a line at any width: the width is trimmed so rounding never pushes the third over.
@@ -47,11 +47,11 @@ void ECMGoodsCategoryVC::setDataList(const QList<ECMGroupClassifyModelPtr> &grou
 void ECMGoodsCategoryVC::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
-    S::setBackground(this, S::panelBackground());
+    CMHome::setBackground(this, CMHome::panelBackground());
 
     m_collectionView = new PZCollectionView(std::make_unique<UICollectionViewFlowLayout>());
     m_collectionView->setObjectName(QStringLiteral("categoryCollectionView"));
-    S::setBackground(m_collectionView, S::panelBackground());
+    CMHome::setBackground(m_collectionView, CMHome::panelBackground());
     m_collectionView->numberOfSectionsBlock = [this] { return int(m_dataList.size()); };
     m_collectionView->numberOfItemsBlock = [this](int section) { return int(m_dataList.value(section).size()); };
     m_collectionView->cellForItemBlock = [this](const PZIndexPath &indexPath) -> QWidget * {
@@ -71,19 +71,19 @@ void ECMGoodsCategoryVC::viewDidLoad()
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);
-    S::setBackground(m_scrollView->viewport(), S::panelBackground());
+    CMHome::setBackground(m_scrollView->viewport(), CMHome::panelBackground());
     m_scrollView->setWidget(m_collectionView);
 
     m_bottomBar = new QWidget(this);
     m_bottomBar->setObjectName(QStringLiteral("categoryBottomBar"));
-    S::setBackground(m_bottomBar, S::panelBackground());
+    CMHome::setBackground(m_bottomBar, CMHome::panelBackground());
     m_lineView = new QWidget(m_bottomBar);
-    S::setBackground(m_lineView, S::barLine());
+    CMHome::setBackground(m_lineView, CMHome::barLine());
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), m_bottomBar);
     m_cancelBtn->setObjectName(QStringLiteral("categoryCancelBtn"));
-    m_cancelBtn->setFont(S::systemFont(S::kBarButtonFont, true));
-    S::setPlate(m_cancelBtn, S::panelBackground(), S::kBarButtonRadius, S::cancelBorder(), S::kBarButtonBorder,
-                S::cancelText());
+    m_cancelBtn->setFont(CMHome::systemFont(CMHome::kBarButtonFont, true));
+    CMHome::setPlate(m_cancelBtn, CMHome::panelBackground(), CMHome::kBarButtonRadius, CMHome::cancelBorder(), CMHome::kBarButtonBorder,
+                CMHome::cancelText());
     connect(m_cancelBtn, &QPushButton::clicked, this, &ECMGoodsCategoryVC::handleClickCancelBtnAction);
 
     // The panel's size inside its container until the container places it.
@@ -103,11 +103,11 @@ void ECMGoodsCategoryVC::layoutContent()
     if (!m_scrollView)
         return;
     const int w = width();
-    const int bar = int(S::bottomBarHeight());
-    const int top = int(S::statusBarHeight()) + S::kGridTopGap;
+    const int bar = int(CMHome::bottomBarHeight());
+    const int top = int(CMHome::statusBarHeight()) + CMHome::kGridTopGap;
     m_bottomBar->setGeometry(0, height() - bar, w, bar);
     m_lineView->setGeometry(0, 0, w, 1);
-    m_cancelBtn->setGeometry(S::kBarButtonSide, S::kBarButtonTop, w - 2 * S::kBarButtonSide, S::kBarButtonHeight);
+    m_cancelBtn->setGeometry(CMHome::kBarButtonSide, CMHome::kBarButtonTop, w - 2 * CMHome::kBarButtonSide, CMHome::kBarButtonHeight);
     m_scrollView->setGeometry(0, top, w, qMax(0, height() - bar - top));
     reloadGrid();
 }
@@ -118,8 +118,8 @@ void ECMGoodsCategoryVC::reloadGrid()
         return;
     const double w = m_scrollView->width();
     auto *layout = static_cast<UICollectionViewFlowLayout *>(m_collectionView->collectionViewLayout());
-    const double side = ECRatioValue(S::kGridSide);
-    const double gap = ECRatioValue(S::kGridGap);
+    const double side = ECRatioValue(CMHome::kGridSide);
+    const double gap = ECRatioValue(CMHome::kGridGap);
     const double itemWidth = std::max(0.0, (w - 2 * side - 2 * gap) / 3 - kCategoryCellTrim);
     layout->itemSize = QSizeF(itemWidth, itemWidth / 3);
     layout->sectionInset = {0, side, gap, side};

@@ -14,7 +14,7 @@
 
 #include <QPointer>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 namespace {
 std::optional<QDateTime> homeDate(const QDateTime &date)
@@ -41,8 +41,8 @@ ECMContentMaterialMainViewModel *ECContentMaterialMainVC::viewModel()
 ECMConditionsBarView *ECContentMaterialMainVC::conditionsBarView()
 {
     if (!m_conditionsBarView) {
-        m_conditionsBarView = new ECMConditionsBarView(QRect(0, 0, int(QNScreen::mainScreenWidth()), S::kBarHeight), this);
-        S::setBackground(m_conditionsBarView, S::panelBackground());
+        m_conditionsBarView = new ECMConditionsBarView(QRect(0, 0, int(QNScreen::mainScreenWidth()), CMHome::kBarHeight), this);
+        CMHome::setBackground(m_conditionsBarView, CMHome::panelBackground());
         QPointer<ECContentMaterialMainVC> guard(this);
         m_conditionsBarView->onClickSortBtnBlock = [guard] {
             if (guard)
@@ -67,7 +67,7 @@ ECMNavGroupView *ECContentMaterialMainVC::navGroupView()
     if (!m_navGroupView) {
         const QRect bar = conditionsBarView()->geometry();
         m_navGroupView = new ECMNavGroupView(
-            QRect(0, bar.y() + bar.height(), int(QNScreen::mainScreenWidth()), S::kNavHeight), this);
+            QRect(0, bar.y() + bar.height(), int(QNScreen::mainScreenWidth()), CMHome::kNavHeight), this);
         QPointer<ECContentMaterialMainVC> guard(this);
         m_navGroupView->didSelectItemBlock = [guard](qint64 index, const ECMNavGroupView::GroupList &groups) {
             if (!guard || index < 0 || index >= groups.size())
@@ -179,7 +179,7 @@ void ECContentMaterialMainVC::onPopTitleCategoryVcAction()
 void ECContentMaterialMainVC::onClickSortBtnAction()
 {
     const QRect bar = conditionsBarView()->geometry();
-    const double top = S::statusBarHeight() + S::kNavigationBarHeight + bar.y() + bar.height();
+    const double top = CMHome::statusBarHeight() + CMHome::kNavigationBarHeight + bar.y() + bar.height();
     ECMContentMaterialMainViewModel *vm = viewModel();
     // Reading the names first chooses the default sort when none is chosen yet.
     const QStringList names = vm->orderByNameList();

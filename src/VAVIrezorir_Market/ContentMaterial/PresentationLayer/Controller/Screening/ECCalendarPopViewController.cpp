@@ -8,7 +8,7 @@
 
 #include <QPushButton>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 ECCalendarPopViewController::ECCalendarPopViewController(QWidget *parent)
     : QNBaseViewController(parent)
@@ -17,7 +17,7 @@ ECCalendarPopViewController::ECCalendarPopViewController(QWidget *parent)
     setObjectName(QStringLiteral("ECCalendarPopViewController"));
     // Kept by its owner but shown only inside its container.
     hide();
-    S::setBackground(this, S::panelBackground());
+    CMHome::setBackground(this, CMHome::panelBackground());
 
     m_calendarView = new ECCalendarView(this);
     m_calendarView->setObjectName(QStringLiteral("calendarView"));
@@ -33,14 +33,14 @@ ECCalendarPopViewController::ECCalendarPopViewController(QWidget *parent)
 
     m_bottomBar = new QWidget(this);
     m_bottomBar->setObjectName(QStringLiteral("calendarBottomBar"));
-    S::setBackground(m_bottomBar, S::panelBackground());
+    CMHome::setBackground(m_bottomBar, CMHome::panelBackground());
     m_lineView = new QWidget(m_bottomBar);
-    S::setBackground(m_lineView, S::barLine());
+    CMHome::setBackground(m_lineView, CMHome::barLine());
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), m_bottomBar);
     m_cancelBtn->setObjectName(QStringLiteral("calendarCancelBtn"));
-    m_cancelBtn->setFont(S::systemFont(S::kBarButtonFont, true));
-    S::setPlate(m_cancelBtn, S::panelBackground(), S::kBarButtonRadius, S::cancelBorder(), S::kBarButtonBorder,
-                S::cancelText());
+    m_cancelBtn->setFont(CMHome::systemFont(CMHome::kBarButtonFont, true));
+    CMHome::setPlate(m_cancelBtn, CMHome::panelBackground(), CMHome::kBarButtonRadius, CMHome::cancelBorder(), CMHome::kBarButtonBorder,
+                CMHome::cancelText());
     connect(m_cancelBtn, &QPushButton::clicked, this, &ECCalendarPopViewController::handleClickCancelBtnAction);
 
     // The panel's size inside its container: the screen less the dimmed strip.
@@ -87,7 +87,7 @@ void ECCalendarPopViewController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     // White over the page background the base sets.
-    S::setBackground(this, S::panelBackground());
+    CMHome::setBackground(this, CMHome::panelBackground());
 }
 
 void ECCalendarPopViewController::resizeEvent(QResizeEvent *event)
@@ -99,11 +99,11 @@ void ECCalendarPopViewController::resizeEvent(QResizeEvent *event)
 void ECCalendarPopViewController::layoutContent()
 {
     const int w = width();
-    const int top = int(S::statusBarHeight()) + S::kCalendarTopGap;
-    const int bar = int(S::bottomBarHeight());
+    const int top = int(CMHome::statusBarHeight()) + CMHome::kCalendarTopGap;
+    const int bar = int(CMHome::bottomBarHeight());
     const int calendarHeight = qMax(0, height() - bar - top);
     m_calendarView->setGeometry(0, top, w, calendarHeight);
     m_bottomBar->setGeometry(0, top + calendarHeight, w, bar);
     m_lineView->setGeometry(0, 0, w, 1);
-    m_cancelBtn->setGeometry(S::kBarButtonSide, S::kBarButtonTop, w - 2 * S::kBarButtonSide, S::kBarButtonHeight);
+    m_cancelBtn->setGeometry(CMHome::kBarButtonSide, CMHome::kBarButtonTop, w - 2 * CMHome::kBarButtonSide, CMHome::kBarButtonHeight);
 }

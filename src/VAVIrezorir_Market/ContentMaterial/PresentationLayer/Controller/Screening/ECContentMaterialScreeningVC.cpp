@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 namespace {
 constexpr int kMediaSection = 0;
@@ -83,13 +83,13 @@ ECCalendarPopViewController *ECContentMaterialScreeningVC::calendarController()
 void ECContentMaterialScreeningVC::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
-    S::setBackground(this, S::panelBackground());
+    CMHome::setBackground(this, CMHome::panelBackground());
     defaultSettings();
 
     auto layout = std::make_unique<UICollectionViewFlowLayout>();
     m_collectionView = new PZCollectionView(std::move(layout));
     m_collectionView->setObjectName(QStringLiteral("screeningCollectionView"));
-    S::setBackground(m_collectionView, S::panelBackground());
+    CMHome::setBackground(m_collectionView, CMHome::panelBackground());
     m_collectionView->numberOfSectionsBlock = [] { return 2; };
     m_collectionView->numberOfItemsBlock = [this](int section) {
         return section == kMediaSection ? int(m_allMediaList.size()) : 0;
@@ -131,7 +131,7 @@ void ECContentMaterialScreeningVC::viewDidLoad()
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);
-    S::setBackground(m_scrollView->viewport(), S::panelBackground());
+    CMHome::setBackground(m_scrollView->viewport(), CMHome::panelBackground());
     m_scrollView->setWidget(m_collectionView);
 
     bottomView();
@@ -163,8 +163,8 @@ void ECContentMaterialScreeningVC::layoutContent()
     if (!m_scrollView)
         return;
     const int w = width();
-    const int bar = int(S::bottomBarHeight());
-    const int top = int(S::statusBarHeight()) + S::kGridTopGap;
+    const int bar = int(CMHome::bottomBarHeight());
+    const int top = int(CMHome::statusBarHeight()) + CMHome::kGridTopGap;
     m_bottomView->setGeometry(0, height() - bar, w, bar);
     m_scrollView->setGeometry(0, top, w, qMax(0, height() - bar - top));
     reloadCollection();
@@ -176,14 +176,14 @@ void ECContentMaterialScreeningVC::reloadCollection()
         return;
     const double w = m_scrollView->width();
     auto *layout = static_cast<UICollectionViewFlowLayout *>(m_collectionView->collectionViewLayout());
-    const double gap = ECRatioValue(S::kGridGap);
-    const double side = ECRatioValue(S::kGridSide);
+    const double gap = ECRatioValue(CMHome::kGridGap);
+    const double side = ECRatioValue(CMHome::kGridSide);
     const double cellWidth = std::max(0.0, (w - 2 * side - 2 * gap) / 3 - kCellWidthTrim);
     layout->itemSize = QSizeF(cellWidth, cellWidth / 3);
     layout->minimumInteritemSpacing = gap;
     layout->minimumLineSpacing = gap;
-    layout->sectionInset = {ECRatioValue(S::kGridGap), side, side, side};
-    layout->headerReferenceSize = QSizeF(w, S::kHeaderHeight);
+    layout->sectionInset = {ECRatioValue(CMHome::kGridGap), side, side, side};
+    layout->headerReferenceSize = QSizeF(w, CMHome::kHeaderHeight);
     layout->footerReferenceSize = QSizeF(0, 0);
     m_headers.clear();
     m_collectionView->resize(int(w), 0);

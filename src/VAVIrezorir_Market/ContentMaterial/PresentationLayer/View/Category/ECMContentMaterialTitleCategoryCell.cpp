@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 ECMContentMaterialTitleCategoryCell::ECMContentMaterialTitleCategoryCell(QWidget *parent)
     : QWidget(parent)
@@ -20,7 +20,7 @@ QLabel *ECMContentMaterialTitleCategoryCell::titleLabel()
         m_titleLabel = new QLabel(this);
         m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
         m_titleLabel->setAlignment(Qt::AlignCenter);
-        m_titleLabel->setFont(S::systemFont(S::kPillFont));
+        m_titleLabel->setFont(CMHome::systemFont(CMHome::kPillFont));
     }
     return m_titleLabel;
 }
@@ -41,11 +41,11 @@ void ECMContentMaterialTitleCategoryCell::applyLook()
 {
     const double radius = height() / 2.0;
     if (m_isCellSelected) {
-        S::setPlate(this, S::chosenFill(), radius, S::theme(S::kAccentId), S::kChosenBorder);
-        S::setTextColor(titleLabel(), S::theme(S::kAccentId));
+        CMHome::setPlate(this, CMHome::chosenFill(), radius, CMHome::theme(CMHome::kAccentId), CMHome::kChosenBorder);
+        CMHome::setTextColor(titleLabel(), CMHome::theme(CMHome::kAccentId));
     } else {
-        S::setPlate(this, S::theme(S::kPlainFillId), radius, S::theme(S::kPlainFillId), S::kPlainBorder);
-        S::setTextColor(titleLabel(), S::theme(S::kPlainTextId));
+        CMHome::setPlate(this, CMHome::theme(CMHome::kPlainFillId), radius, CMHome::theme(CMHome::kPlainFillId), CMHome::kPlainBorder);
+        CMHome::setTextColor(titleLabel(), CMHome::theme(CMHome::kPlainTextId));
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 ECMGoodsNavTitleCell::ECMGoodsNavTitleCell(QWidget *parent)
     : QWidget(parent)
@@ -26,9 +26,9 @@ void ECMGoodsNavTitleCell::setModel(const ECMGroupClassifyModelPtr &model)
     const QNString::AttributedString &text = model->attributeString;
     m_titleLabel->setText(text.string);
     if (const auto font = text.fontAt(0))
-        m_titleLabel->setFont(S::systemFont(font->pointSize, font->bold));
+        m_titleLabel->setFont(CMHome::systemFont(font->pointSize, font->bold));
     if (const auto colour = text.colorAt(0))
-        S::setTextColor(m_titleLabel, *colour);
+        CMHome::setTextColor(m_titleLabel, *colour);
 }
 
 void ECMGoodsNavTitleCell::resizeEvent(QResizeEvent *event)

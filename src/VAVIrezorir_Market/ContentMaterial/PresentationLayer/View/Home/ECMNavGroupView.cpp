@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 namespace {
 // A press and release further apart than this is a drag of the row, not a tap.
@@ -83,7 +83,7 @@ ECMNavGroupView::ECMNavGroupView(const QRect &frame, QWidget *parent)
 {
     setObjectName(QStringLiteral("ECMNavGroupView"));
     setGeometry(frame);
-    S::setBackground(this, S::panelBackground());
+    CMHome::setBackground(this, CMHome::panelBackground());
     createSubViews();
 }
 
@@ -99,8 +99,8 @@ void ECMNavGroupView::createSubViews()
     m_collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collectionView->setWidgetResizable(false);
-    m_collectionView->setGeometry(0, 0, qMax(0, w - S::kNavSwitchReserve), h);
-    S::setBackground(m_collectionView->viewport(), S::panelBackground());
+    m_collectionView->setGeometry(0, 0, qMax(0, w - CMHome::kNavSwitchReserve), h);
+    CMHome::setBackground(m_collectionView->viewport(), CMHome::panelBackground());
     auto *row = new ECMNavGroupRow(m_collectionView);
     row->cells = &m_cells;
     QPointer<ECMNavGroupView> guard(this);
@@ -108,7 +108,7 @@ void ECMNavGroupView::createSubViews()
         if (guard)
             guard->didSelectItemAtIndex(index);
     };
-    S::setBackground(row, S::panelBackground());
+    CMHome::setBackground(row, CMHome::panelBackground());
     m_row = row;
     m_collectionView->setWidget(m_row);
 
@@ -116,16 +116,16 @@ void ECMNavGroupView::createSubViews()
     m_switchButton->setObjectName(QStringLiteral("navGroupSwitchButton"));
     m_switchButton->setFlat(true);
     m_switchButton->setIcon(QPixmap::fromImage(
-        QNImageAsset::imageNamed(QN_PICTURE("EC_ob_more"), QSize(S::kNavSwitchSize, S::kNavSwitchSize))));
-    m_switchButton->setIconSize(QSize(S::kNavSwitchSize, S::kNavSwitchSize));
+        QNImageAsset::imageNamed(QN_PICTURE("EC_ob_more"), QSize(CMHome::kNavSwitchSize, CMHome::kNavSwitchSize))));
+    m_switchButton->setIconSize(QSize(CMHome::kNavSwitchSize, CMHome::kNavSwitchSize));
     m_switchButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-    m_switchButton->setGeometry(w - S::kNavSwitchRight, (h - S::kNavSwitchSize) / 2, S::kNavSwitchSize,
-                                S::kNavSwitchSize);
+    m_switchButton->setGeometry(w - CMHome::kNavSwitchRight, (h - CMHome::kNavSwitchSize) / 2, CMHome::kNavSwitchSize,
+                                CMHome::kNavSwitchSize);
     connect(m_switchButton, &QPushButton::clicked, this, &ECMNavGroupView::didClickSwitchButtonAction);
 
     m_lineView = new QWidget(this);
     m_lineView->setObjectName(QStringLiteral("navGroupLine"));
-    S::setBackground(m_lineView, S::navLine());
+    CMHome::setBackground(m_lineView, CMHome::navLine());
     // The half-point hairline along the bottom is one pixel at the desktop's scale.
     m_lineView->setGeometry(0, h - 1, w, 1);
     reloadData();
@@ -144,8 +144,8 @@ void ECMNavGroupView::reloadData()
     qDeleteAll(m_cells);
     m_cells.clear();
     const int h = m_collectionView->height();
-    const double inset = ECRatioValue(S::kNavItemInset);
-    const double spacing = ECRatioValue(S::kNavItemSpacing);
+    const double inset = ECRatioValue(CMHome::kNavItemInset);
+    const double spacing = ECRatioValue(CMHome::kNavItemSpacing);
     double x = inset;
     for (int i = 0; i < m_titleArray.size(); ++i) {
         const ECMGroupClassifyModelPtr &group = m_titleArray.at(i);
@@ -202,7 +202,7 @@ void ECMNavGroupView::scrollItemToCentre(qint64 index)
     if (target == from)
         return;
     QPointer<QScrollBar> guard(bar);
-    PZViewAnimation::animate(this, S::kNavScrollSeconds, [guard, from, target](double t) {
+    PZViewAnimation::animate(this, CMHome::kNavScrollSeconds, [guard, from, target](double t) {
         if (guard)
             guard->setValue(int(std::lround(from + (target - from) * t)));
     });

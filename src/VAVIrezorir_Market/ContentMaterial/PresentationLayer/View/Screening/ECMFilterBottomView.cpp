@@ -4,29 +4,29 @@
 
 #include <QPushButton>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 ECMFilterBottomView::ECMFilterBottomView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ECMFilterBottomView"));
-    S::setBackground(this, S::panelBackground());
+    CMHome::setBackground(this, CMHome::panelBackground());
 
     m_lineView = new QWidget(this);
     m_lineView->setObjectName(QStringLiteral("lineView"));
-    S::setBackground(m_lineView, S::barLine());
+    CMHome::setBackground(m_lineView, CMHome::barLine());
 
     m_leftBtn = new QPushButton(this);
     m_leftBtn->setObjectName(QStringLiteral("leftBtn"));
-    m_leftBtn->setFont(S::systemFont(S::kBarButtonFont, true));
-    S::setPlate(m_leftBtn, S::panelBackground(), S::kBarButtonRadius, S::cancelBorder(), S::kBarButtonBorder,
-                S::cancelText());
+    m_leftBtn->setFont(CMHome::systemFont(CMHome::kBarButtonFont, true));
+    CMHome::setPlate(m_leftBtn, CMHome::panelBackground(), CMHome::kBarButtonRadius, CMHome::cancelBorder(), CMHome::kBarButtonBorder,
+                CMHome::cancelText());
 
     m_rightBtn = new QPushButton(QStringLiteral("筛选"), this);
     m_rightBtn->setObjectName(QStringLiteral("rightBtn"));
-    m_rightBtn->setFont(S::systemFont(S::kBarButtonFont, true));
-    S::setPlate(m_rightBtn, S::theme(S::kAccentId), S::kBarButtonRadius, S::theme(S::kAccentId),
-                S::kBarButtonBorder, S::panelBackground());
+    m_rightBtn->setFont(CMHome::systemFont(CMHome::kBarButtonFont, true));
+    CMHome::setPlate(m_rightBtn, CMHome::theme(CMHome::kAccentId), CMHome::kBarButtonRadius, CMHome::theme(CMHome::kAccentId),
+                CMHome::kBarButtonBorder, CMHome::panelBackground());
 
     connect(m_leftBtn, &QPushButton::clicked, this, [this] { buttonAction(m_leftBtn); });
     connect(m_rightBtn, &QPushButton::clicked, this, [this] { buttonAction(m_rightBtn); });
@@ -54,7 +54,7 @@ void ECMFilterBottomView::resizeEvent(QResizeEvent *event)
     // A half-point hairline is one pixel at the desktop's scale.
     m_lineView->setGeometry(0, 0, w, 1);
     // Two buttons of one width, 15 from the edges and 10 apart.
-    const int buttonWidth = (w - 2 * S::kBarButtonSide - S::kBarButtonGap) / 2;
-    m_leftBtn->setGeometry(S::kBarButtonSide, S::kBarButtonTop, buttonWidth, S::kBarButtonHeight);
-    m_rightBtn->setGeometry(w - S::kBarButtonSide - buttonWidth, S::kBarButtonTop, buttonWidth, S::kBarButtonHeight);
+    const int buttonWidth = (w - 2 * CMHome::kBarButtonSide - CMHome::kBarButtonGap) / 2;
+    m_leftBtn->setGeometry(CMHome::kBarButtonSide, CMHome::kBarButtonTop, buttonWidth, CMHome::kBarButtonHeight);
+    m_rightBtn->setGeometry(w - CMHome::kBarButtonSide - buttonWidth, CMHome::kBarButtonTop, buttonWidth, CMHome::kBarButtonHeight);
 }

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 ECMFilterCell::ECMFilterCell(QWidget *parent)
     : QWidget(parent)
@@ -13,7 +13,7 @@ ECMFilterCell::ECMFilterCell(QWidget *parent)
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setFont(S::regularFont(S::kPillFont));
+    m_titleLabel->setFont(CMHome::regularFont(CMHome::kPillFont));
     applyLook();
 }
 
@@ -29,10 +29,10 @@ void ECMFilterCell::applyLook()
     const bool chosen = m_cellModel && m_cellModel->isSelected;
     const double radius = height() / 2.0;
     if (chosen)
-        S::setPlate(this, S::chosenFill(), radius, S::theme(S::kAccentId), S::kChosenBorder);
+        CMHome::setPlate(this, CMHome::chosenFill(), radius, CMHome::theme(CMHome::kAccentId), CMHome::kChosenBorder);
     else
-        S::setPlate(this, S::filterPlainFill(), radius, S::filterPlainFill(), S::kPlainBorder);
-    S::setTextColor(m_titleLabel, chosen ? S::theme(S::kAccentId) : S::filterPlainText());
+        CMHome::setPlate(this, CMHome::filterPlainFill(), radius, CMHome::filterPlainFill(), CMHome::kPlainBorder);
+    CMHome::setTextColor(m_titleLabel, chosen ? CMHome::theme(CMHome::kAccentId) : CMHome::filterPlainText());
 }
 
 void ECMFilterCell::resizeEvent(QResizeEvent *event)

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-namespace S = ECContentMaterialHomeStyle;
+namespace CMHome = ECContentMaterialHomeStyle;
 
 ECMFilterHeaderView::ECMFilterHeaderView(QWidget *parent)
     : QWidget(parent)
@@ -17,26 +17,26 @@ ECMFilterHeaderView::ECMFilterHeaderView(QWidget *parent)
 
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setFont(S::systemFont(S::kHeaderFont, true));
+    m_titleLabel->setFont(CMHome::systemFont(CMHome::kHeaderFont, true));
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    S::setTextColor(m_titleLabel, S::headerTitle());
+    CMHome::setTextColor(m_titleLabel, CMHome::headerTitle());
 
     m_detailLabel = new QLabel(this);
     m_detailLabel->setObjectName(QStringLiteral("detailLabel"));
-    m_detailLabel->setFont(S::regularFont(S::kHeaderFont));
+    m_detailLabel->setFont(CMHome::regularFont(CMHome::kHeaderFont));
     m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    S::setTextColor(m_detailLabel, S::headerDetail());
+    CMHome::setTextColor(m_detailLabel, CMHome::headerDetail());
 
     m_placeholderLabel = new QLabel(QStringLiteral("请选择"), this);
     m_placeholderLabel->setObjectName(QStringLiteral("placeholderLabel"));
-    m_placeholderLabel->setFont(S::systemFont(S::kHeaderFont));
+    m_placeholderLabel->setFont(CMHome::systemFont(CMHome::kHeaderFont));
     m_placeholderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    S::setTextColor(m_placeholderLabel, S::headerPlaceholder());
+    CMHome::setTextColor(m_placeholderLabel, CMHome::headerPlaceholder());
 
     m_rightImageView = new QLabel(this);
     m_rightImageView->setObjectName(QStringLiteral("rightImageView"));
     m_rightImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(
-        QN_PICTURE("ec_cm_main_filter_next"), QSize(S::kHeaderArrowSize, S::kHeaderArrowSize))));
+        QN_PICTURE("ec_cm_main_filter_next"), QSize(CMHome::kHeaderArrowSize, CMHome::kHeaderArrowSize))));
     m_rightImageView->setScaledContents(true);
 
     applyVisibility();
@@ -91,13 +91,13 @@ void ECMFilterHeaderView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int w = width();
     const int h = height();
-    const int titleLeft = qRound(ECRatioValue(S::kHeaderTitleLeft));
-    const int titleWidth = qRound(ECRatioValue(S::kHeaderTitleWidth));
+    const int titleLeft = qRound(ECRatioValue(CMHome::kHeaderTitleLeft));
+    const int titleWidth = qRound(ECRatioValue(CMHome::kHeaderTitleWidth));
     m_titleLabel->setGeometry(titleLeft, 0, titleWidth, h);
-    const int arrowX = w - S::kHeaderArrowRight - S::kHeaderArrowSize;
-    m_rightImageView->setGeometry(arrowX, (h - S::kHeaderArrowSize) / 2, S::kHeaderArrowSize, S::kHeaderArrowSize);
-    const int detailX = titleLeft + titleWidth + qRound(ECRatioValue(S::kHeaderDetailGap));
-    const QRect detail(detailX, 0, qMax(0, arrowX - S::kHeaderArrowGap - detailX), h);
+    const int arrowX = w - CMHome::kHeaderArrowRight - CMHome::kHeaderArrowSize;
+    m_rightImageView->setGeometry(arrowX, (h - CMHome::kHeaderArrowSize) / 2, CMHome::kHeaderArrowSize, CMHome::kHeaderArrowSize);
+    const int detailX = titleLeft + titleWidth + qRound(ECRatioValue(CMHome::kHeaderDetailGap));
+    const QRect detail(detailX, 0, qMax(0, arrowX - CMHome::kHeaderArrowGap - detailX), h);
     m_detailLabel->setGeometry(detail);
     m_placeholderLabel->setGeometry(detail);
 }
