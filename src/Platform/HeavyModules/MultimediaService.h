@@ -1,5 +1,5 @@
 #pragma once
-// Camera, codes in pictures, sound and media files as the app sees them. QtMultimedia loads a media back end
+// Camera, codes in pictures, sound, video playback and media files as the app sees them. QtMultimedia loads a media back end
 // (GStreamer, which scans its plugins in a child process) as soon as it is asked anything, so
 // it lives in a plugin (qn_multimedia_plugin) that HeavyModules loads on the first such call;
 // nothing else in the app or its module libraries links it. QtMultimedia classes appear here
@@ -52,6 +52,33 @@ public:
     virtual void stop() = 0;
 };
 
+// A video player that paints into a surface widget the caller owns (filling it, keeping its
+// aspect ratio, touches passing through to the surface). GUI thread; the callbacks run there.
+class VideoPlayer
+{
+public:
+    enum class State { Stopped, Playing, Paused };
+
+    virtual ~VideoPlayer() = default;
+    virtual void setSource(const QUrl &url) = 0;
+    virtual QUrl source() const = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual State state() const = 0;
+    bool isPlaying() const { return state() == State::Playing; }
+    // Milliseconds.
+    virtual qint64 position() const = 0;
+    virtual void setPosition(qint64 ms) = 0;
+    virtual qint64 duration() const = 0;
+    // Whether the video played to its end since it last started.
+    virtual bool atEnd() const = 0;
+
+    std::function<void(State state)> stateChanged;
+    std::function<void()> finished;
+    std::function<void(const QString &reason)> failed;
+};
+
 // The still-or-movie camera panel of the picture picker: a status line and, when a camera
 // works, a shutter button; a picture or a finished recording comes back through the callbacks.
 struct CameraCaptureRequest
@@ -91,11 +118,13 @@ public:
     virtual QString decodeCode(const QImage &image) = 0;
     // A QR code picture of the text; null for text it cannot hold. Any thread.
     virtual QImage encodeQRCode(const QString &text, int size) = 0;
+    // A player painting into `surface` (which must outlive it); null when there is no back end.
+    virtual std::unique_ptr<VideoPlayer> openVideo(QWidget *surface) = 0;
     // Builds the picker's camera panel into `parent`'s layout slot; the widget returned belongs to `parent`.
     virtual QWidget *createCameraCapture(QWidget *parent, CameraCaptureRequest request) = 0;
 };
 
 } // namespace platform
 
-#define QN_MULTIMEDIA_SERVICE_IID "qn.merchant.MultimediaService/2"
+#define QN_MULTIMEDIA_SERVICE_IID "qn.merchant.MultimediaService/3"
 Q_DECLARE_INTERFACE(platform::MultimediaService, QN_MULTIMEDIA_SERVICE_IID)

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QVideoWidget>
 
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -125,6 +126,100 @@ public:
 private:
     // Owned by the application object, which may go first at exit.
     QPointer<QSoundEffect> m_effect;
+};
+
+// A player drawing into a video widget that covers the caller's surface. The widget lets touches
+// through, so the surface (a preview page) keeps its own tap and swipe handling.
+class Video : public QObject, public platform::VideoPlayer
+{
+public:
+    explicit Video(QWidget *surface)
+        : m_surface(surface)
+        , m_widget(new QVideoWidget(surface))
+    {
+        m_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_widget->setAspectRatioMode(Qt::KeepAspectRatio);
+        m_widget->setGeometry(surface->rect());
+        m_widget->show();
+        surface->installEventFilter(this);
+        m_player.setVideoOutput(m_widget.data());
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (!device.isNull()) {
+            m_audio = new QAudioOutput(device, this);
+            m_player.setAudioOutput(m_audio);
+        }
+        connect(&m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+            if (stateChanged)
+                stateChanged(toState(state));
+        });
+        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::EndOfMedia)
+                return;
+            m_atEnd = true;
+            if (finished)
+                finished();
+        });
+        connect(&m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &reason) {
+            if (failed)
+                failed(reason);
+        });
+    }
+    ~Video() override
+    {
+        stateChanged = nullptr;
+        finished = nullptr;
+        failed = nullptr;
+        m_player.stop();
+        if (m_surface)
+            m_surface->removeEventFilter(this);
+        delete m_widget.data();
+    }
+    void setSource(const QUrl &url) override
+    {
+        m_atEnd = false;
+        m_player.setSource(url);
+    }
+    QUrl source() const override { return m_player.source(); }
+    void play() override
+    {
+        m_atEnd = false;
+        m_player.play();
+    }
+    void pause() override { m_player.pause(); }
+    void stop() override { m_player.stop(); }
+    State state() const override { return toState(m_player.playbackState()); }
+    qint64 position() const override { return m_player.position(); }
+    void setPosition(qint64 ms) override { m_player.setPosition(ms); }
+    qint64 duration() const override { return m_player.duration(); }
+    bool atEnd() const override { return m_atEnd; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_surface && event->type() == QEvent::Resize && m_widget)
+            m_widget->setGeometry(m_surface->rect());
+        return false;
+    }
+
+private:
+    static State toState(QMediaPlayer::PlaybackState state)
+    {
+        switch (state) {
+        case QMediaPlayer::PlayingState:
+            return State::Playing;
+        case QMediaPlayer::PausedState:
+            return State::Paused;
+        case QMediaPlayer::StoppedState:
+            break;
+        }
+        return State::Stopped;
+    }
+
+    QPointer<QWidget> m_surface;
+    QPointer<QVideoWidget> m_widget;
+    QMediaPlayer m_player;
+    QAudioOutput *m_audio = nullptr;
+    bool m_atEnd = false;
 };
 
 // Opens a video in a player that paints into a sink; finishes once the length is known (and,
@@ -289,6 +384,14 @@ void QNMultimediaPlugin::probeVideo(const QUrl &url, bool wantFrame, int timeout
     }
     probe->onFinished = [deliver] { QMetaObject::invokeMethod(qApp, deliver, Qt::QueuedConnection); };
     QTimer::singleShot(timeoutMs, probe, [probe] { probe->finish(); });
+}
+
+std::unique_ptr<platform::VideoPlayer> QNMultimediaPlugin::openVideo(QWidget *surface)
+{
+    // A player without decoders may crash the back end while being made.
+    if (!surface || !canDecodeMedia())
+        return nullptr;
+    return std::make_unique<Video>(surface);
 }
 
 QWidget *QNMultimediaPlugin::createCameraCapture(QWidget *parent, platform::CameraCaptureRequest request)

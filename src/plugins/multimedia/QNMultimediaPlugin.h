@@ -1,5 +1,5 @@
 #pragma once
-// The multimedia service: camera feeds and capture, music and sounds, media-file probes on
+// The multimedia service: camera feeds and capture, music and sounds, video playback, media-file probes on
 // QtMultimedia, and codes in pictures on ZXing. The media back end starts with the first call
 // that needs it, not with the plugin.
 
@@ -27,5 +27,6 @@ public:
                     std::function<void(qint64, const QImage &)> done) override;
     QString decodeCode(const QImage &image) override;
     QImage encodeQRCode(const QString &text, int size) override;
+    std::unique_ptr<platform::VideoPlayer> openVideo(QWidget *surface) override;
     QWidget *createCameraCapture(QWidget *parent, platform::CameraCaptureRequest request) override;
 };

@@ -1,6 +1,6 @@
 // The share manager's album half against the permission and album doubles and the sandbox
 // gateway's files: the permission check and its settings prompt, saving pictures by address,
-// single video downloads with server-suggested names, and bulk downloads with their progress,
+// single video downloads under names of our own and the address rule, and bulk downloads with their progress,
 // errors and stop-on-error.
 
 #include "QNTestMain.h"
@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,28 +230,28 @@ private slots:
         QCOMPARE(m_album->written.size(), 1);
     }
 
-    // The server's suggested name is cut to its base name inside the download folder and made
-    // unique there; the album gets that file.
-    void videoKeepsASafeUniqueName_data()
+    // Every video gets a new name of our own inside the download folder; of the server's
+    // suggested name only a known video extension survives (it may send nothing else), any
+    // other suggestion gives "mp4". The album gets that file.
+    void videoGetsOurOwnUniqueName_data()
     {
         QTest::addColumn<QString>("suggested");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::newRow("plain") << QStringLiteral("clip.mp4") << QStringLiteral("clip.mp4") << QStringLiteral("clip-1.mp4");
-        QTest::newRow("climbing out") << QStringLiteral("../../evil.mp4") << QStringLiteral("evil.mp4")
-                                      << QStringLiteral("evil-1.mp4");
-        QTest::newRow("backslashes") << QStringLiteral("..\\..\\x.mov") << QStringLiteral("x.mov")
-                                     << QStringLiteral("x-1.mov");
-        QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << QStringLiteral("passwd")
-                                  << QStringLiteral("passwd-1");
-        QTest::newRow("hidden") << QStringLiteral(".profile.mp4") << QStringLiteral("profile.mp4")
-                                << QStringLiteral("profile-1.mp4");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("plain") << QStringLiteral("clip.mp4") << QStringLiteral("mp4");
+        QTest::newRow("upper case") << QStringLiteral("Clip.MOV") << QStringLiteral("mov");
+        QTest::newRow("only the extension") << QStringLiteral("m4v") << QStringLiteral("m4v");
+        QTest::newRow("only a dotted extension") << QStringLiteral(".mov") << QStringLiteral("mov");
+        QTest::newRow("climbing out") << QStringLiteral("../../evil.mp4") << QStringLiteral("mp4");
+        QTest::newRow("backslashes") << QStringLiteral("..\\..\\x.mov") << QStringLiteral("mov");
+        QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << QStringLiteral("mp4");
+        QTest::newRow("not a video") << QStringLiteral("run.sh") << QStringLiteral("mp4");
+        QTest::newRow("extension with a path") << QStringLiteral("a.mp4/../../b") << QStringLiteral("mp4");
+        QTest::newRow("hidden") << QStringLiteral(".profile") << QStringLiteral("mp4");
     }
-    void videoKeepsASafeUniqueName()
+    void videoGetsOurOwnUniqueName()
     {
         QFETCH(QString, suggested);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
+        QFETCH(QString, extension);
         const QString address = file(QStringLiteral("report.txt")) + QStringLiteral("?filename=")
             + QString::fromLatin1(QUrl::toPercentEncoding(suggested));
         QList<QPair<qint64, qint64>> progress;
@@ -264,13 +265,62 @@ private slots:
         QCOMPARE(outcomes, (QList<bool>{true, true}));
         QCOMPARE(m_album->writtenVideos.size(), 2);
         const QString folder = QFileInfo(m_downloads.path()).canonicalFilePath();
-        QCOMPARE(QFileInfo(m_album->writtenVideos.at(0)).fileName(), first);
-        QCOMPARE(QFileInfo(m_album->writtenVideos.at(1)).fileName(), second);
-        for (const QString &path : m_album->writtenVideos)
+        const QRegularExpression form(QStringLiteral("^video-[0-9a-f]{32}\\.") + extension + QLatin1Char('$'));
+        for (const QString &path : m_album->writtenVideos) {
+            QVERIFY2(form.match(QFileInfo(path).fileName()).hasMatch(), qPrintable(path));
             QCOMPARE(QFileInfo(path).canonicalPath(), folder);
+        }
+        QVERIFY(m_album->writtenVideos.at(0) != m_album->writtenVideos.at(1));
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().first, QFileInfo(m_album->writtenVideos.first()).size());
         QCOMPARE(downloadedFiles().size(), 2);
+    }
+
+    // Only https, or http to this machine, is fetched, also where a redirect leads; anything
+    // else fails with the address message and leaves nothing behind.
+    void videoAddressesOutsideTheRuleAreRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("redirect");
+        QTest::newRow("plain http elsewhere") << QStringLiteral("http://video.example.com/a.mp4") << QString();
+        QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << QString();
+        QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/a.mp4") << QString();
+        QTest::newRow("no scheme") << QStringLiteral("video.example.com/a.mp4") << QString();
+        QTest::newRow("redirect to plain http") << QString() << QStringLiteral("http://video.example.com/a.mp4");
+    }
+    void videoAddressesOutsideTheRuleAreRefused()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, redirect);
+        if (!redirect.isEmpty()) {
+            SandboxGateway::Behaviour moved;
+            moved.redirectTo = redirect;
+            m_harness.gateway()->setBehaviour(QStringLiteral("/download/moved.mp4"), moved);
+            address = file(QStringLiteral("moved.mp4"));
+        }
+        QList<QPair<bool, QString>> outcomes;
+        manager().downloadVideoToAlbumWithUrl(address, nullptr,
+                                              [&](bool ok, const QString &error) { outcomes.append({ok, error}); });
+        QTRY_COMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes.first(), (QPair<bool, QString>{false, QStringLiteral("视频地址无效")}));
+        QVERIFY(m_album->writtenVideos.isEmpty());
+        QVERIFY(downloadedFiles().isEmpty());
+        m_harness.gateway()->clearBehaviours();
+    }
+
+    // A redirect that stays within the rule is followed.
+    void videoFollowsAnAllowedRedirect()
+    {
+        SandboxGateway::Behaviour moved;
+        moved.redirectTo = file(QStringLiteral("report.txt")) + QStringLiteral("?filename=b.mov");
+        m_harness.gateway()->setBehaviour(QStringLiteral("/download/moved.mp4"), moved);
+        QList<bool> outcomes;
+        manager().downloadVideoToAlbumWithUrl(file(QStringLiteral("moved.mp4")), nullptr,
+                                              [&](bool ok, const QString &) { outcomes.append(ok); });
+        QTRY_COMPARE(outcomes, QList<bool>{true});
+        QCOMPARE(m_album->writtenVideos.size(), 1);
+        QVERIFY(m_album->writtenVideos.first().endsWith(QStringLiteral(".mov")));
+        m_harness.gateway()->clearBehaviours();
     }
 
     void failedVideoLeavesNothing()

@@ -2,7 +2,6 @@
 
 #include "MessagingPlatform.h"
 #include "PZToastPresenter.h"
-#include "AppDataFolder.h"
 #include "PhotoAlbum.h"
 #include "QNConfig.h"
 #include "QNImageLoader.h"
@@ -19,6 +18,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUuid>
 #include <QJsonDocument>
 #include <QCoreApplication>
@@ -467,31 +467,36 @@ QString QNShareManager::downloadFolder() const
 {
     if (!m_downloadFolder.isEmpty())
         return m_downloadFolder;
-    const QString data = platform::AppDataFolder::ensurePrivate();
-    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("Downloads"));
+    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (temp.isEmpty())
+        return QString();
+    const QString app = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("app")
+                                                                       : QCoreApplication::applicationName();
+    return QDir(temp).filePath(app + QStringLiteral("-videos"));
+}
+
+QString QNShareManager::videoExtensionOf(const QString &suggested)
+{
+    // The kinds the album takes as video; anything else is saved as mp4, which it reads.
+    static const QStringList known{QStringLiteral("mp4"), QStringLiteral("mov"),  QStringLiteral("m4v"),
+                                   QStringLiteral("3gp"), QStringLiteral("3g2"),  QStringLiteral("avi"),
+                                   QStringLiteral("mkv"), QStringLiteral("webm"), QStringLiteral("mpg"),
+                                   QStringLiteral("mpeg"), QStringLiteral("ts")};
+    // A name ("clip.MOV"), a path ending in one, or only the extension ("mov", ".mov").
+    QString last = suggested.trimmed();
+    last.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    last = last.section(QLatin1Char('/'), -1);
+    const QString extension = last.section(QLatin1Char('.'), -1).trimmed().toLower();
+    return known.contains(extension) ? extension : QStringLiteral("mp4");
 }
 
 QString QNShareManager::uniqueDownloadName(const QString &folder, const QString &suggested)
 {
-    // Only the last part of whatever the server says, without control characters or leading
-    // dots, so the file can neither leave the folder nor hide in it.
-    QString name = suggested;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.section(QLatin1Char('/'), -1);
-    name.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    name = name.trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("video.mp4");
+    const QString extension = videoExtensionOf(suggested);
     const QDir dir(folder);
-    if (!dir.exists(name))
-        return name;
-    const QFileInfo info(name);
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1-%2%3").arg(base).arg(n).arg(suffix);
+    for (;;) {
+        const QString candidate = QStringLiteral("video-%1.%2")
+                                      .arg(QUuid::createUuid().toString(QUuid::Id128), extension);
         if (!dir.exists(candidate))
             return candidate;
     }
@@ -517,6 +522,8 @@ std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadVideoToAlbumWithURL
         fail(QStringLiteral("保存失败"));
         return task;
     }
+    // The temporary location is shared with other users: only ours may look inside.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The body streams into a hidden partial file; it takes the suggested name once complete.
     auto partial = std::make_shared<QFile>(
         QDir(folder).filePath(QStringLiteral(".partial-") + QUuid::createUuid().toString(QUuid::Id128)));
@@ -526,8 +533,19 @@ std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadVideoToAlbumWithURL
     }
     QNetworkRequest request(url);
     request.setTransferTimeout(kShareVideoStallMs);
+    // Each redirect must meet the same address rule as the first address.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = shareNetwork().get(request);
     task->reply = reply;
+    auto refused = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, refused](const QUrl &target) {
+        if (QNImageLoader::isAllowedUrl(reply->url().resolved(target))) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        *refused = true;
+        reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, partial] {
         if (partial->write(reply->readAll()) < 0)
             reply->abort();
@@ -535,8 +553,15 @@ std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadVideoToAlbumWithURL
     if (progress)
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, progress);
     std::weak_ptr<ShareVideoTask> weak = task;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, partial, weak, folder, completionHandler] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, partial, weak, folder, completionHandler, refused] {
         reply->deleteLater();
+        if (*refused) {
+            partial->close();
+            partial->remove();
+            if (completionHandler)
+                completionHandler(false, QStringLiteral("视频地址无效"));
+            return;
+        }
         const bool written = partial->write(reply->readAll()) >= 0 && partial->flush();
         partial->close();
         const auto task = weak.lock();

@@ -124,8 +124,10 @@ public:
                                                                      DownloadCompletion completionBlock);
     std::shared_ptr<QNShareDownloadTask> downloadImageToAlbumWithURL(const QUrl &url, DownloadProgress progressBlock,
                                                                      DownloadCompletion completionBlock);
-    // Videos stream into the app's download folder under the base name the server suggests,
-    // made unique there, and stay there after saving.
+    // Videos stream into the app's temporary download folder under a unique name of our own;
+    // of the server's suggested name only an allow-listed extension is kept. The file stays
+    // there after saving. Only https addresses (http to loopback) are fetched, redirects
+    // included; any other address fails with "视频地址无效".
     std::shared_ptr<QNShareDownloadTask> downloadVideoToAlbumWithUrl(const QString &url, DownloadProgress progress,
                                                                      DownloadCompletion completionHandler);
     std::shared_ptr<QNShareDownloadTask> downloadVideoToAlbumWithURL(const QUrl &url, DownloadProgress progress,
@@ -149,11 +151,16 @@ public:
     // Cancels every task of the table and empties it; nothing for no table.
     void cancelAllDownloadRequestQueues(const std::shared_ptr<QNShareDownloadTable> &table);
 
-    // Where downloaded videos are kept (the app data folder's "Downloads" unless set).
+    // Where downloaded videos are kept (a private folder in the system's temporary location
+    // unless set).
     QString downloadFolder() const;
     void setDownloadFolder(const QString &folder) { m_downloadFolder = folder; }
-    // A server-suggested name reduced to a plain base name, unique in `folder`.
+    // A new file name in `folder` ("video-<unique>.<ext>"): the extension is the one the
+    // server's suggested name ends with (or is) when it is a known video kind, else "mp4".
+    // Nothing else of the suggestion reaches the file system.
     static QString uniqueDownloadName(const QString &folder, const QString &suggested);
+    // The video extension a suggested name carries, lower case; "mp4" when it carries none we know.
+    static QString videoExtensionOf(const QString &suggested);
     // Saves the images at the URLs. (true, 0) once all are saved, (false, 0) for each one that
     // fails (fetch or write), (false, 2) at once for an empty list. No toast.
     void cusSaveToPhotosWithUrl(const QStringList &urls, std::function<void(bool success, quint64 state)> block);

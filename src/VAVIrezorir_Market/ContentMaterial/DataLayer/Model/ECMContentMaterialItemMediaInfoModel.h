@@ -53,6 +53,9 @@ public:
     // The size of the loaded picture, kept where the server sent none, so that the next layout
     // of the same entry needs no second download. A size the server sent stays.
     void setLearnedSize(qint64 learnedWidth, qint64 learnedHeight);
+    // Client only: loading the picture to learn its size failed once, so the card neither loads
+    // it again for that nor refreshes its row for it.
+    bool isPictureLoadFailed = false;
 
     static ECMContentMaterialItemMediaInfoModelPtr modelWithJson(const QJsonObject &json)
     {

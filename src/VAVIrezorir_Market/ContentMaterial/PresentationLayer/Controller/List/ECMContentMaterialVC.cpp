@@ -1,0 +1,248 @@
+#include "ECMContentMaterialVC.h"
+
+#include "ECContentMaterialSharePopController.h"
+#include "ECMContentMaterialCell.h"
+#include "ECMContentMaterialListStyle.h"
+#include "ECMImagePreviewVC.h"
+#include "ECToastView.h"
+#include "QNDispatch.h"
+#include "QNJumpVCViewModel.h"
+#include "QNRefreshControl.h"
+#include "QNSVP.h"
+#include "QNShareManager.h"
+#include "QNString.h"
+#include "QNTableView.h"
+
+#include <QPointer>
+
+namespace {
+namespace S = ECMContentMaterialListStyle;
+const QString kWebPageName = QStringLiteral("QNBaseWebViewController");
+} // namespace
+
+ECMContentMaterialVC::ECMContentMaterialVC(QWidget *parent)
+    : QNBaseGeneralTableController(1, parent)
+{
+}
+
+ECMContentMaterialVC::~ECMContentMaterialVC() = default;
+
+ECMContentMaterialViewModel *ECMContentMaterialVC::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECMContentMaterialViewModel>(this);
+    return m_viewModel.get();
+}
+
+void ECMContentMaterialVC::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    createUI();
+    if (viewModel()->isFromShare)
+        reloadTableView();
+}
+
+void ECMContentMaterialVC::createUI()
+{
+    setWindowTitle(QStringLiteral("内容素材"));
+    const QColor ground = S::theme(S::kPageBackgroundId);
+    S::setBackground(this, ground);
+    QNTableView *table = tableView();
+    S::setBackground(table->viewport(), ground);
+    table->setSeparatorColor(Qt::transparent);
+    table->setRowHeight(S::kEstimatedRowHeight);
+}
+
+void ECMContentMaterialVC::tableHeaderBeginRefreshing() {}
+
+void ECMContentMaterialVC::reloadTableView()
+{
+    QNRefreshHeader *header = tableView()->refreshHeader();
+    // A new query while the previous first page is still on its way: ask again at once (the
+    // view model drops the older answer) instead of waiting behind the running refresh.
+    if (header && header->isRefreshing())
+        loadData(true);
+    else
+        QNBaseGeneralTableController::tableHeaderBeginRefreshing();
+}
+
+void ECMContentMaterialVC::removeAllRows()
+{
+    ++m_rowsGeneration;
+    viewModel()->dataList().clear();
+    tableView()->reloadData();
+}
+
+void ECMContentMaterialVC::loadData(bool isHeader)
+{
+    QPointer<ECMContentMaterialVC> self(this);
+    const quint64 generation = m_rowsGeneration;
+    // Rows that land after the list was emptied belong to a query no longer shown.
+    auto emptiedMeanwhile = [self, generation] {
+        if (!self || generation == self->m_rowsGeneration)
+            return false;
+        self->viewModel()->dataList().clear();
+        return true;
+    };
+    viewModel()->loadDatas(
+        isHeader,
+        [self, isHeader, emptiedMeanwhile](bool more) {
+            if (!self)
+                return;
+            const bool dropped = emptiedMeanwhile();
+            self->tableViewDidFinishTriggerHeader(isHeader, true, more && !dropped);
+        },
+        [self, isHeader] {
+            if (self)
+                self->tableViewDidFinishTriggerHeader(isHeader, false);
+        });
+}
+
+void ECMContentMaterialVC::tableViewDidFinishTriggerHeader(bool isHeader, bool reload)
+{
+    QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload);
+    if (!isHeader)
+        return;
+    // Queued behind the base's own finishing step, so the host sees the list already redrawn.
+    QNDispatch::async(this, [this] {
+        if (!getDataSourceBlock)
+            return;
+        const ECMContentMaterialDataModelPtr &answer = viewModel()->respondModel;
+        getDataSourceBlock(answer ? answer->mediaList : QList<ECMContentMaterialMediaListItemModelPtr>(),
+                           answer ? answer->orderByList : QList<ECMContentMaterialOrderByListItemModelPtr>());
+    });
+}
+
+QString ECMContentMaterialVC::noDataShowDetailContent() { return QStringLiteral("暂无内容素材"); }
+
+int ECMContentMaterialVC::numberOfSectionsInTableView(QNTableView *) { return int(viewModel()->dataList().size()); }
+
+int ECMContentMaterialVC::tableViewNumberOfRowsInSection(QNTableView *, int) { return 1; }
+
+QNTableViewCell *ECMContentMaterialVC::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    ECMContentMaterialCell *cell = ECMContentMaterialCell::cellFromTableView(table);
+    cell->indexPath = indexPath;
+    cell->setBaseModel(viewModel()->materialAt(indexPath.section));
+
+    QPointer<ECMContentMaterialVC> self(this);
+    cell->onClickCollectionBtnBlock = [self, indexPath](const ECMContentMaterialListItemModelPtr &item) {
+        if (self)
+            self->handleClickCollectionBtnLogicWithItemModel(item, indexPath);
+    };
+    cell->onClickFoldBtnBlock = [self] {
+        // The unfolded card takes its new height.
+        if (self)
+            self->tableView()->reloadData();
+    };
+    cell->onTapImageViewBlock = [self](const ECMContentMaterialListItemModelPtr &item, qint64 index) {
+        if (self)
+            self->gotoImagePickerControllerWithModel(item, index);
+    };
+    cell->onClickActivityBlock = [self, indexPath](const ECMContentMaterialListItemModelPtr &item) {
+        if (self)
+            self->handleClickActivityLogicWithItemModel(item, indexPath);
+    };
+    cell->onClickShareBtnBlock = [self, indexPath](const ECMContentMaterialListItemModelPtr &item) {
+        if (self)
+            self->shareAfterAlbumCheck(item, indexPath);
+    };
+    return cell;
+}
+
+double ECMContentMaterialVC::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    const ECMContentMaterialListItemModelPtr item = viewModel()->materialAt(indexPath.section);
+    return item ? ECMContentMaterialCell::cellHeightForModel(item) : 0;
+}
+
+double ECMContentMaterialVC::tableViewHeightForHeaderInSection(QNTableView *, int) { return S::kSectionHeaderHeight; }
+
+double ECMContentMaterialVC::tableViewHeightForFooterInSection(QNTableView *, int) { return S::kSectionFooterHeight; }
+
+QWidget *ECMContentMaterialVC::tableViewViewForHeaderInSection(QNTableView *, int)
+{
+    auto *gap = new QWidget;
+    S::setBackground(gap, S::theme(S::kPageBackgroundId));
+    return gap;
+}
+
+void ECMContentMaterialVC::handleClickCollectionBtnLogicWithItemModel(const ECMContentMaterialListItemModelPtr &itemModel,
+                                                                      const QNIndexPath &)
+{
+    if (!itemModel)
+        return;
+    QPointer<ECMContentMaterialVC> self(this);
+    viewModel()->requestCollectionApiWithItemModel(itemModel, [self, itemModel](bool done) {
+        if (!self)
+            return;
+        if (done)
+            ECToastView::showWithText(itemModel->isCollected ? QStringLiteral("收藏成功") : QStringLiteral("取消收藏"),
+                                      S::kToastSeconds);
+        // Also after a failure: the card's button, turned at the tap, shows the record's state again.
+        self->tableView()->reloadData();
+    });
+}
+
+void ECMContentMaterialVC::handleClickActivityLogicWithItemModel(const ECMContentMaterialListItemModelPtr &itemModel,
+                                                                 const QNIndexPath &)
+{
+    if (!itemModel)
+        return;
+    const QString address = itemModel->linkDataVo ? itemModel->linkDataVo->h5Url : QString();
+    if (QNString::isEmpty(address)) {
+        QNSVP::showSVPWithType(1, QStringLiteral("无可用链接"), S::kToastSeconds, true, nullptr);
+        return;
+    }
+    const QString title = itemModel->relatedType == 1 ? QStringLiteral("商品详情") : QStringLiteral("查看活动");
+    QWidget *web = QNJumpVCViewModel::needJumpToVCName(
+        kWebPageName, {{QStringLiteral("webPath"), address}, {QStringLiteral("title"), title}});
+    // The web page shows this title until its document reports its own.
+    if (web && web->windowTitle().isEmpty())
+        web->setWindowTitle(title);
+    QNJumpVCViewModel::pushPage(this, web, true, kWebPageName);
+}
+
+void ECMContentMaterialVC::gotoImagePickerControllerWithModel(const ECMContentMaterialListItemModelPtr &itemModel,
+                                                              qint64 selectIndex)
+{
+    if (!itemModel)
+        return;
+    const QList<ECMContentMaterialItemMediaInfoModelPtr> photos =
+        itemModel->relatedGoodsType == 2 ? itemModel->linkDataList : itemModel->mediaList;
+    auto *preview = new ECMImagePreviewVC(photos, selectIndex, itemModel, viewModel()->cyclicQuestId);
+    preview->presentFrom(this);
+}
+
+void ECMContentMaterialVC::shareAfterAlbumCheck(const ECMContentMaterialListItemModelPtr &itemModel,
+                                                const QNIndexPath &indexPath)
+{
+    QPointer<ECMContentMaterialVC> self(this);
+    // The share manager itself tells the user when access was refused.
+    QNShareManager::sharedQNShareManager().isCanVisitPhotoLibrary([self, itemModel, indexPath](bool allowed) {
+        if (self && allowed)
+            self->handleClickShareBtnLogicWithItemModel(itemModel, indexPath);
+    });
+}
+
+void ECMContentMaterialVC::handleClickShareBtnLogicWithItemModel(const ECMContentMaterialListItemModelPtr &itemModel,
+                                                                 const QNIndexPath &)
+{
+    if (!itemModel)
+        return;
+    showLoading();
+    QPointer<ECMContentMaterialVC> self(this);
+    auto answered = [self](const ECMContentMaterialShareInfoModelPtr &shareInfo) {
+        if (!self)
+            return;
+        self->hideLoading();
+        if (!shareInfo)
+            return;
+        auto *pop = new ECContentMaterialSharePopController(shareInfo);
+        pop->show();
+    };
+    if (itemModel->relatedGoodsType == 2)
+        viewModel()->getCustomMaterialShareInfoMoreGoodsWithMaterialId(itemModel->ID, itemModel->relatedType, answered);
+    else
+        viewModel()->getCustomMaterialShareInfoWithMaterialId(itemModel->ID, itemModel->relatedType, answered);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// One material of the material list: title bar with the collect button, the folded share text,
+// the media area, the goods or activity card and the footer with the share button, stacked in
+// that order. The five parts are made once per cell and refilled in place, so a reused row only
+// changes texts, pictures and frames.
+//
+// Heights: the table asks cellHeightForModel() for each row; it is measured once and cached in
+// the record's cellHeight (-1 = not measured), and the parts drop that cache themselves when
+// the row's height changes (text unfolded, a picture's size learned). A fill that finds the
+// cached height stale corrects it and refreshes the table once, while the row is visible.
+//
+// Events go to the page through the five blocks; the parts' blocks forward to them through a
+// weak reference, so a part never keeps its cell alive. GUI thread; owned by its table.
+
+#include "ECMContentMaterialListItemModel.h"
+#include "QNBaseTableViewCell.h"
+#include "QNIndexPath.h"
+
+#include <functional>
+
+class ECMContentMaterialItemGoodsView;
+class ECMContentMaterialItemImagesView;
+class ECMContentMaterialItemShareView;
+class ECMContentMaterialItemTextView;
+class ECMContentMaterialItemTitleView;
+class QNTableView;
+
+class ECMContentMaterialCell : public QNBaseTableViewCell
+{
+    Q_OBJECT
+public:
+    explicit ECMContentMaterialCell(CellStyle style = CellStyle::Default,
+                                    const QString &reuseIdentifier = QStringLiteral("ECMContentMaterialCell"),
+                                    QWidget *parent = nullptr);
+
+    // A cell reused from the table under "ECMContentMaterialCell", else a new one.
+    static ECMContentMaterialCell *cellFromTableView(QNTableView *tableView);
+
+    // The row's height for `item`: its cached cellHeight when measured, else measured now and
+    // cached.
+    static double cellHeightForModel(const ECMContentMaterialListItemModelPtr &item);
+    // The row's height for `item`, measured without a cell and without touching the cache:
+    // 5 + 42 + text + media area + (65 with the card) + 55.
+    static double heightForItem(const ECMContentMaterialListItemModelPtr &item);
+
+    ECMContentMaterialItemTitleView *titleView() const { return m_titleView; }
+    ECMContentMaterialItemTextView *textView() const { return m_textView; }
+    ECMContentMaterialItemImagesView *imagesView() const { return m_imagesView; }
+    ECMContentMaterialItemGoodsView *goodsView() const { return m_goodsView; }
+    ECMContentMaterialItemShareView *shareView() const { return m_shareView; }
+    const ECMContentMaterialListItemModelPtr &itemModel() const { return m_item; }
+
+    // Set by the list page before the item is handed over.
+    QNIndexPath indexPath;
+
+    std::function<void(const ECMContentMaterialListItemModelPtr &item)> onClickCollectionBtnBlock;
+    std::function<void()> onClickFoldBtnBlock;
+    std::function<void(const ECMContentMaterialListItemModelPtr &item, qint64 index)> onTapImageViewBlock;
+    std::function<void(const ECMContentMaterialListItemModelPtr &item)> onClickActivityBlock;
+    std::function<void(const ECMContentMaterialListItemModelPtr &item)> onClickShareBtnBlock;
+
+    // The laid-out heights of the last fill (tests and the page's measuring).
+    double contentHeight() const;
+    double goodsTopCon() const { return m_goodsTop; }
+    double goodsHeightCon() const { return m_goodsHeight; }
+    double imagesHeightCon() const { return m_imagesHeight; }
+
+protected:
+    void dataFill(const QNBaseModelPtr &model) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createUI();
+    void dealtBlock();
+    void layoutParts();
+
+    ECMContentMaterialItemTitleView *m_titleView = nullptr;
+    ECMContentMaterialItemTextView *m_textView = nullptr;
+    ECMContentMaterialItemImagesView *m_imagesView = nullptr;
+    ECMContentMaterialItemGoodsView *m_goodsView = nullptr;
+    ECMContentMaterialItemShareView *m_shareView = nullptr;
+    ECMContentMaterialListItemModelPtr m_item;
+    double m_goodsTop = 0;
+    double m_goodsHeight = 0;
+    double m_imagesHeight = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The card's title bar: the material's title and the collect button carrying the collect count.
+// A tap on the button flips its look at once and raises the collect event; taps closer than
+// half a second to the last accepted one, on any title bar of the process, are ignored. GUI
+// thread; owned by its cell.
+
+#include "ECMContentMaterialListItemModel.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QToolButton;
+
+class ECMContentMaterialItemTitleView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ECMContentMaterialItemTitleView(QWidget *parent = nullptr);
+
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QToolButton *collectionBtn() const { return m_collectionBtn; }
+    const ECMContentMaterialListItemModelPtr &itemModel() const { return m_itemModel; }
+    std::function<void(const ECMContentMaterialListItemModelPtr &item)> onClickCollectionBtnBlock;
+
+    void dataFill(const ECMContentMaterialListItemModelPtr &item);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void onClickCollectionBtnAction();
+
+    QLabel *m_titleLabel = nullptr;
+    QToolButton *m_collectionBtn = nullptr;
+    ECMContentMaterialListItemModelPtr m_itemModel;
+};
