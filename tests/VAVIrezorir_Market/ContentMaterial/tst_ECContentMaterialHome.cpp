@@ -59,8 +59,8 @@
 #include <ctime>
 
 namespace {
-const QString kGroupsApi = QStringLiteral("ZODud.guide.queryMaterialGroup");
-const QString kListApi = QStringLiteral("ZODud.guide.queryCustomMaterialListForApp");
+const QString kHomeGroupsApi = QStringLiteral("ZODud.guide.queryMaterialGroup");
+const QString kHomeListApi = QStringLiteral("ZODud.guide.queryCustomMaterialListForApp");
 // 2026-12-20 10:00:00 in a UTC+8 device zone.
 constexpr qint64 kHomeNow = 1797732000000;
 
@@ -106,8 +106,8 @@ class tst_ECContentMaterialHome : public QObject
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     QWidget *window() const { return m_stage.window(); }
 
-    QJsonObject lastQuery() const { return m_gateway->lastParam(kListApi).value("queryParameter").toObject(); }
-    int listLoads() const { return m_gateway->count(kListApi); }
+    QJsonObject lastQuery() const { return m_gateway->lastParam(kHomeListApi).value("queryParameter").toObject(); }
+    int listLoads() const { return m_gateway->count(kHomeListApi); }
 
     // The list's first page asked for `loads` times in all and its answer applied.
     bool listSettled(ECContentMaterialMainVC *home, int loads)
@@ -190,8 +190,8 @@ private slots:
         QNClock::setFixed(kHomeNow);
         QNClock::setUtcOffsetSecondsForTesting(8 * 3600);
         QNTestSession::signInAs(*m_gateway, QString::fromLatin1(ECTestStore::kWid));
-        m_gateway->setFixture(kGroupsApi, homeGroups({"全部", "新品", "活动", "节日", "清仓"}));
-        m_gateway->setFixture(kListApi, homeListAnswer());
+        m_gateway->setFixture(kHomeGroupsApi, homeGroups({"全部", "新品", "活动", "节日", "清仓"}));
+        m_gateway->setFixture(kHomeListApi, homeListAnswer());
         QNTestToast::clearAll();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
@@ -202,7 +202,7 @@ private slots:
     {
         SandboxGateway::Behaviour hold;
         hold.hold = true;
-        m_gateway->setBehaviour(kGroupsApi, hold);
+        m_gateway->setBehaviour(kHomeGroupsApi, hold);
         CTMediator::sharedInstance()->performTarget(
             QStringLiteral("VAVIrezorir_Market"), QStringLiteral("contentMaterial"),
             {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
@@ -210,16 +210,16 @@ private slots:
         QVERIFY(home);
         QCOMPARE(home->windowTitle(), QStringLiteral("内容素材"));
         // The groups are on their way: the indicator shows and the list has not loaded.
-        QTRY_COMPARE(m_gateway->heldCount(kGroupsApi), 1);
+        QTRY_COMPARE(m_gateway->heldCount(kHomeGroupsApi), 1);
         QVERIFY(home->isLoadingShown());
         QCOMPARE(listLoads(), 0);
         QCOMPARE(home->navGroupView()->titleArray().size(), 0);
 
-        m_gateway->release(kGroupsApi);
+        m_gateway->release(kHomeGroupsApi);
         QTRY_VERIFY(!home->isLoadingShown());
         QVERIFY(listSettled(home, 1));
         QCOMPARE(lastQuery(), (QJsonObject{{"customClassifyId", "g1"}, {"orderBy", 1}}));
-        QCOMPARE(m_gateway->lastParam(kListApi).value("pageIndex").toInteger(), 1);
+        QCOMPARE(m_gateway->lastParam(kHomeListApi).value("pageIndex").toInteger(), 1);
         // The row shows every group, the first drawn bold.
         ECMNavGroupView *row = home->navGroupView();
         QCOMPARE(row->titleArray().size(), 5);
@@ -245,10 +245,10 @@ private slots:
     void noGroupsChooseNothing()
     {
         QFETCH(QJsonObject, answer);
-        m_gateway->setFixture(kGroupsApi, answer);
+        m_gateway->setFixture(kHomeGroupsApi, answer);
         ECContentMaterialMainVC *home = openHome(0);
         QVERIFY(home);
-        QCOMPARE(m_gateway->count(kGroupsApi), 1);
+        QCOMPARE(m_gateway->count(kHomeGroupsApi), 1);
         QCOMPARE(home->navGroupView()->titleArray().size(), 0);
         QVERIFY(!home->viewModel()->selectedClassifyModel);
         // The category button stays inert and the list unloaded.
@@ -296,7 +296,7 @@ private slots:
         QFETCH(QStringList, titles);
         QFETCH(int, choose);
         QFETCH(int, loadsAfter);
-        m_gateway->setFixture(kGroupsApi, homeGroups(titles));
+        m_gateway->setFixture(kHomeGroupsApi, homeGroups(titles));
         ECContentMaterialMainVC *home = openHome();
         QVERIFY(home);
         QN_TAP(home->navGroupView()->switchButton());
@@ -378,13 +378,13 @@ private slots:
         // Before the first list answer the list has no entries.
         SandboxGateway::Behaviour hold;
         hold.hold = true;
-        m_gateway->setBehaviour(kListApi, hold);
+        m_gateway->setBehaviour(kHomeListApi, hold);
         CTMediator::sharedInstance()->performTarget(
             QStringLiteral("VAVIrezorir_Market"), QStringLiteral("contentMaterial"),
             {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
         auto *home = QNTestNavigation::settledTop<ECContentMaterialMainVC>(*nav(), QNTestRunner::kPatienceMs);
         QVERIFY(home);
-        QTRY_COMPARE(m_gateway->heldCount(kListApi), 1);
+        QTRY_COMPARE(m_gateway->heldCount(kHomeListApi), 1);
         QTRY_VERIFY(!home->isLoadingShown());
         QNButton *sortBtn = home->conditionsBarView()->sortBtn();
         QN_TAP(sortBtn);
