@@ -54,6 +54,7 @@
 #include "SandboxGuideTasks.h"
 #include "SandboxMerchantCoupons.h"
 #include "SandboxLeaderBoards.h"
+#include "SandboxContentMaterial.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -506,6 +507,7 @@ struct SandboxGateway::Private
     SandboxCouponCodes couponCodes{fixturesDir};
     SandboxLeaderBoards leaderBoards{fixturesDir};
     SandboxRankingActivities rankingActivities{fixturesDir};
+    SandboxContentMaterial contentMaterial{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -579,7 +581,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
 
     // Asked in this order: the first that claims a request answers it. Services sharing a route
     // come before the one that answers the rest of it (suits and payments before the billing).
-    services = {ownRoutes[0].get(), &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
+    // The material library answers its signed video and failing downloads before the plain files.
+    services = {ownRoutes[0].get(), &contentMaterial, &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
                 &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices,
                 &newRetailShare, &newRetailStock, &newRetailDetail, &goods,

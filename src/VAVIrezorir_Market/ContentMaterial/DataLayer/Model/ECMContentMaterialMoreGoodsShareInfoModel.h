@@ -47,7 +47,7 @@ public:
     qint64 cyclicQuestId = 0;
     QString materialId;
 
-    // Every field holding a value under its own name: texts when present, lists when not
+    // Every field holding a value under its own name: texts when not empty, lists when not
     // empty, numbers always, cellHeight included.
     QVariantMap parameters() const;
 

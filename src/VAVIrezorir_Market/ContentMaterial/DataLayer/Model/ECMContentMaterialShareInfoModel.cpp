@@ -17,7 +17,8 @@ QVariantMap presentFields(const void *gadget, const QMetaObject &mo)
         const QVariant value = property.readOnGadget(gadget);
         switch (value.metaType().id()) {
         case QMetaType::QString:
-            if (value.toString().isNull())
+            // The mapper leaves an empty answer text null: empty and absent read alike.
+            if (value.toString().isEmpty())
                 continue;
             break;
         case QMetaType::QStringList:

@@ -62,7 +62,7 @@ public:
 
     bool isVideo() const { return mediaType == 2; }
 
-    // Every field holding a value under its own name (texts and dictionaries when present,
+    // Every field holding a value under its own name (texts and dictionaries when not empty,
     // lists when not empty, numbers and booleans always, the goods entries as objects,
     // cellHeight included).
     QVariantMap parameters() const;
