@@ -17,6 +17,7 @@
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
 #include "QNLog.h"
+#include "QNMarkupLabel.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNShareManager.h"
@@ -219,14 +220,14 @@ private slots:
         ECContentMaterialShareIndicatorView *media = pop->saveImageIndicatorView();
         QCOMPARE(pop->titleLabel()->text(), QStringLiteral("保存分享"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("春季新品上市，扫码立享八折"));
-        QCOMPARE(pop->cpTextIndicatorView()->textLabel()->text(), QStringLiteral("文案已复制成功"));
+        QCOMPARE(pop->cpTextIndicatorView()->textLabel()->shownText(), QStringLiteral("文案已复制成功"));
         QVERIFY(showsIcon(pop->cpTextIndicatorView(), "ec_cm_saveShare_success"));
-        QCOMPARE(media->textLabel()->text(), QStringLiteral("图片正保存到相册(0/%1)").arg(total));
+        QCOMPARE(media->textLabel()->shownText(), QStringLiteral("图片正保存到相册(0/%1)").arg(total));
         QVERIFY(spinning(media));
         QVERIFY(!pop->saveWaterMaskIndicatorView()->isVisible());
         QVERIFY(!pop->operationBtn()->isVisible());
 
-        QTRY_COMPARE(media->textLabel()->text(), QStringLiteral("图片已保存到相册(%1/%1)").arg(total));
+        QTRY_COMPARE(media->textLabel()->shownText(), QStringLiteral("图片已保存到相册(%1/%1)").arg(total));
         QVERIFY(showsIcon(media, "ec_cm_saveShare_success"));
         QVERIFY(!media->indicatorView()->isVisible());
         QCOMPARE(m_album->written.size(), total);
@@ -257,8 +258,8 @@ private slots:
         QVERIFY(pop);
         ECContentMaterialShareIndicatorView *media = pop->saveImageIndicatorView();
         ECContentMaterialShareIndicatorView *poster = pop->saveWaterMaskIndicatorView();
-        QTRY_COMPARE(media->textLabel()->text(), QStringLiteral("视频正保存到相册(0/2)"));
-        QCOMPARE(poster->textLabel()->text(), posterWord + QStringLiteral("海报正保存到相册(0/2)"));
+        QTRY_COMPARE(media->textLabel()->shownText(), QStringLiteral("视频正保存到相册(0/2)"));
+        QCOMPARE(poster->textLabel()->shownText(), posterWord + QStringLiteral("海报正保存到相册(0/2)"));
         QVERIFY(spinning(media) && spinning(poster));
         QVERIFY(media->isVisible() && poster->isVisible());
         QVERIFY(!pop->operationBtn()->isVisible());
@@ -267,8 +268,8 @@ private slots:
         m_stage.gateway()->releaseAll();
         m_stage.gateway()->clearBehaviours();
         QTRY_COMPARE(pop->operationBtn()->text(), QStringLiteral("去微信分享"));
-        QCOMPARE(media->textLabel()->text(), QStringLiteral("视频已保存到相册(2/2)"));
-        QCOMPARE(poster->textLabel()->text(), posterWord + QStringLiteral("海报已保存到相册(2/2)"));
+        QCOMPARE(media->textLabel()->shownText(), QStringLiteral("视频已保存到相册(2/2)"));
+        QCOMPARE(poster->textLabel()->shownText(), posterWord + QStringLiteral("海报已保存到相册(2/2)"));
         QVERIFY(showsIcon(media, "ec_cm_saveShare_success") && showsIcon(poster, "ec_cm_saveShare_success"));
         QCOMPARE(m_album->writtenVideos.size(), 2);
         QCOMPARE(m_album->written.size(), 2);
@@ -325,10 +326,11 @@ private slots:
         if (fault == SharePopFault::AlbumRefusesOne)
             QCOMPARE(media->text(), QStringLiteral("图片正保存到相册(%1/%1)").arg(total));
         // The count, and only the count, is red.
-        QCOMPARE(media->textLabel()->textFormat(), Qt::RichText);
-        const QString shown = media->textLabel()->text();
-        QVERIFY2(shown.contains(QStringLiteral("ff5050"), Qt::CaseInsensitive), qPrintable(shown));
-        QVERIFY(shown.contains(QStringLiteral("图片正保存到相册(")));
+        const QString shown = media->textLabel()->shownMarkup();
+        const qsizetype red = shown.indexOf(QStringLiteral("ff5050"), 0, Qt::CaseInsensitive);
+        QVERIFY2(red > shown.indexOf(QStringLiteral("图片正保存到相册(")), qPrintable(shown));
+        QVERIFY2(shown.indexOf(QLatin1Char(')')) > red, qPrintable(shown));
+        QCOMPARE(media->textLabel()->shownText(), media->text());
         QVERIFY(m_messaging->openedUrls.isEmpty());
 
         if (fault == SharePopFault::PermissionRefused)
@@ -338,8 +340,8 @@ private slots:
         QN_TAP(pop->operationBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("春季新品上市，扫码立享八折"));
         QTRY_COMPARE(pop->operationBtn()->text(), QStringLiteral("去微信分享"));
-        QCOMPARE(media->textLabel()->text(), QStringLiteral("图片已保存到相册(%1/%1)").arg(total));
-        QCOMPARE(media->textLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(media->textLabel()->shownText(), QStringLiteral("图片已保存到相册(%1/%1)").arg(total));
+        QVERIFY(!media->textLabel()->shownMarkup().contains(QStringLiteral("ff5050"), Qt::CaseInsensitive));
         QVERIFY(showsIcon(media, "ec_cm_saveShare_success"));
         QCOMPARE(m_album->written.size() - before, total);
         QCOMPARE(pop->resultLabel()->text(), kSharePopHint);
@@ -378,15 +380,15 @@ private slots:
         QVERIFY(spinning(poster));
 
         QN_TAP(pop->operationBtn());
-        QTRY_COMPARE(pop->saveImageIndicatorView()->textLabel()->text(), QStringLiteral("视频已保存到相册(1/1)"));
+        QTRY_COMPARE(pop->saveImageIndicatorView()->textLabel()->shownText(), QStringLiteral("视频已保存到相册(1/1)"));
         QVERIFY(spinning(poster));
         m_stage.gateway()->releaseAll();
         m_stage.gateway()->clearBehaviours();
         QTRY_COMPARE(pop->operationBtn()->text(), QStringLiteral("去微信分享"));
-        QCOMPARE(poster->textLabel()->text(), QStringLiteral("商品海报已保存到相册(2/2)"));
+        QCOMPARE(poster->textLabel()->shownText(), QStringLiteral("商品海报已保存到相册(2/2)"));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_album->written.size(), 2);
-        QCOMPARE(poster->textLabel()->text(), QStringLiteral("商品海报已保存到相册(2/2)"));
+        QCOMPARE(poster->textLabel()->shownText(), QStringLiteral("商品海报已保存到相册(2/2)"));
     }
 
     // Nothing to save: both saving rows hidden and finished at once, two buttons side by side.

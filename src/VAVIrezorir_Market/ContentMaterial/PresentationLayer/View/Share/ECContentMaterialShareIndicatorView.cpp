@@ -3,6 +3,7 @@
 #include "ECContentMaterialShareStyle.h"
 #include "QNActivityIndicatorView.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,9 +20,8 @@ ECContentMaterialShareIndicatorView::ECContentMaterialShareIndicatorView(QWidget
 
 void ECContentMaterialShareIndicatorView::addContentViews()
 {
-    m_textLabel = new QLabel(this);
+    m_textLabel = new QNMarkupLabel(QNMarkup::simpleRules(), this);
     m_textLabel->setObjectName(QStringLiteral("shareIndicatorText"));
-    m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setAlignment(Qt::AlignCenter);
     m_textLabel->setFont(shStyle::systemFont(shStyle::kRowFontSize));
     shStyle::setTextColor(m_textLabel, shStyle::rowText());
@@ -43,8 +43,7 @@ void ECContentMaterialShareIndicatorView::addContentViews()
 void ECContentMaterialShareIndicatorView::setText(const QString &text)
 {
     m_text = text;
-    m_textLabel->setTextFormat(Qt::PlainText);
-    m_textLabel->setText(text);
+    m_textLabel->setText(text.toHtmlEscaped());
     layoutContent();
 }
 
@@ -73,11 +72,10 @@ void ECContentMaterialShareIndicatorView::checkStatusIsSuccess(bool success)
     const qsizetype open = m_text.indexOf(QLatin1Char('('));
     const qsizetype close = open < 0 ? -1 : m_text.indexOf(QLatin1Char(')'), open + 1);
     if (open < 0 || close < 0) {
-        m_textLabel->setText(m_text);
+        m_textLabel->setText(m_text.toHtmlEscaped());
         return;
     }
     const QString count = m_text.mid(open + 1, close - open - 1);
-    m_textLabel->setTextFormat(Qt::RichText);
     m_textLabel->setText(m_text.left(open + 1).toHtmlEscaped() + QStringLiteral("<span style=\"color:%1\">%2</span>")
                              .arg(shStyle::countFailedText().name(), count.toHtmlEscaped())
                          + m_text.mid(close).toHtmlEscaped());

@@ -4,12 +4,14 @@
 // "(" and the next ")") in red. GUI thread; owned by its parent.
 
 #include "QNActivityIndicatorView.h"
+#include "QNMarkupLabel.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
+
 
 class ECContentMaterialShareIndicatorView : public QWidget
 {
@@ -28,7 +30,8 @@ public:
 
     QLabel *tagImageView() const { return m_tagImageView; }
     QNActivityIndicatorView *indicatorView() const { return m_indicatorView; }
-    QLabel *textLabel() const { return m_textLabel; }
+    // Markup only for the red count; shownText() is the row's plain text.
+    QNMarkupLabel *textLabel() const { return m_textLabel; }
 
     QSize sizeHint() const override;
 
@@ -43,5 +46,5 @@ private:
     QPointer<QLabel> m_tagImageView;
     QPointer<QWidget> m_spinnerBox;
     QPointer<QNActivityIndicatorView> m_indicatorView;
-    QPointer<QLabel> m_textLabel;
+    QPointer<QNMarkupLabel> m_textLabel;
 };
