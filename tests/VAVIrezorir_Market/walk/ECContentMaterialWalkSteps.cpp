@@ -1,6 +1,13 @@
 #include "ECContentMaterialWalkSteps.h"
 
 #include "ECContentMaterialMainVC.h"
+#include "ECContentMaterialShareIndicatorView.h"
+#include "ECContentMaterialSharePopController.h"
+#include "ECMContentMaterialCell.h"
+#include "ECMContentMaterialItemImagesView.h"
+#include "ECMContentMaterialItemShareView.h"
+#include "ECMImagePreviewVC.h"
+#include "PZImageView.h"
 #include "ECContentMaterialScreeningVC.h"
 #include "ECMConditionsBarView.h"
 #include "ECMContentMaterialVC.h"
@@ -9,16 +16,18 @@
 #include "ECMGoodsCategoryVC.h"
 #include "ECMGoodsNavTitleCell.h"
 #include "ECMNavGroupView.h"
+#include "QNButton.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNUserInput.h"
 #include "QNWalk.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-const QString kCmWalkKeyword = QStringLiteral("春");
+const QString kCmWalkKeyword = QStringLiteral("新品");
 
 ECContentMaterialMainVC *cmWalkHome(const QNWalk &walk)
 {
@@ -74,6 +83,40 @@ ECMContentMaterialVC *cmWalkSearchList(QWidget *page)
 {
     return page ? page->findChild<ECMContentMaterialVC *>() : nullptr;
 }
+
+// The first card of the home page's list, shown on screen.
+ECMContentMaterialCell *cmWalkFirstCard(const QNWalk &walk)
+{
+    ECContentMaterialMainVC *home = cmWalkHomeWithCards(walk);
+    if (!home)
+        return nullptr;
+    auto *card = qobject_cast<ECMContentMaterialCell *>(
+        home->listVC()->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+    return card && card->isVisible() ? card : nullptr;
+}
+
+// The first picture of the first card, once it is drawn and reachable.
+QWidget *cmWalkFirstPicture(const QNWalk &walk)
+{
+    ECMContentMaterialCell *card = cmWalkFirstCard(walk);
+    if (!card)
+        return nullptr;
+    const auto pictures = card->imagesView()->shownImageViews();
+    QWidget *picture = pictures.isEmpty() ? nullptr : pictures.first();
+    return picture && QNUserInput::whyUnreachable(picture).isEmpty() ? picture : nullptr;
+}
+
+ECMImagePreviewVC *cmWalkPreview(const QNWalk &walk)
+{
+    auto *preview = walk.visible<ECMImagePreviewVC>();
+    return preview && QNUserInput::whyUnreachable(preview->backButton()).isEmpty() ? preview : nullptr;
+}
+
+ECContentMaterialSharePopController *cmWalkSharePop(const QNWalk &walk)
+{
+    auto *pop = walk.visible<ECContentMaterialSharePopController>();
+    return pop && QNUserInput::whyUnreachable(pop->cancelBtn()).isEmpty() ? pop : nullptr;
+}
 } // namespace
 
 namespace ECContentMaterialWalkSteps {
@@ -119,7 +162,31 @@ void addContentMaterial(QNWalk &walk)
              },
              [&walk] { walk.saveAndGoBack(QStringLiteral("content-material-search"), cmWalkSearchPage(walk)); });
     walk.add(QStringLiteral("material home after the search"),
-             [&walk] { return !cmWalkSearchPage(walk) && cmWalkHomeWithCards(walk) && QNWalk::backButtonOf(cmWalkHome(walk)); },
+             [&walk] { return !cmWalkSearchPage(walk) && cmWalkFirstPicture(walk); },
+             [&walk] { walk.tap(cmWalkFirstPicture(walk)); });
+    walk.add(QStringLiteral("media preview of the first card"),
+             [&walk] { return cmWalkPreview(walk) && !cmWalkPreview(walk)->indexLabel()->text().isEmpty(); },
+             [&walk] {
+                 walk.save(QStringLiteral("content-material-preview"));
+                 walk.tap(cmWalkPreview(walk)->backButton());
+             });
+    walk.add(QStringLiteral("material home after the preview"),
+             [&walk] {
+                 ECMContentMaterialCell *card = walk.visible<ECMImagePreviewVC>() ? nullptr : cmWalkFirstCard(walk);
+                 return card && QNUserInput::whyUnreachable(card->shareView()->shareBtn()).isEmpty();
+             },
+             [&walk] { walk.tap(cmWalkFirstCard(walk)->shareView()->shareBtn()); });
+    walk.add(QStringLiteral("share pop-up of the first card"),
+             [&walk] { return cmWalkSharePop(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("content-material-share"));
+                 walk.tap(cmWalkSharePop(walk)->cancelBtn());
+             });
+    walk.add(QStringLiteral("material home after the share pop-up"),
+             [&walk] {
+                 return !walk.visible<ECContentMaterialSharePopController>() && cmWalkHomeWithCards(walk)
+                        && QNWalk::backButtonOf(cmWalkHome(walk));
+             },
              [&walk] { walk.tap(QNWalk::backButtonOf(cmWalkHome(walk))); });
     walk.addBackOnWorkbench(QStringLiteral("workbench after the material library"), "ECContentMaterialMainVC");
 }
