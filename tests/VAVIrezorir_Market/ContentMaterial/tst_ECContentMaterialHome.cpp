@@ -403,6 +403,9 @@ private slots:
         QN_TAP(sortBtn);
         QTRY_VERIFY((list = sortList(window())));
         QCOMPARE(list->dataList(), (QVariantList{"最新发布", "综合排序", "分享最多"}));
+        // It drops from right under the conditions bar.
+        QCOMPARE(list->tableView()->mapTo(window(), QPoint(0, 0)).y(),
+                 home->conditionsBarView()->mapTo(window(), QPoint(0, 50)).y());
         QTRY_VERIFY(sortRow(list, 1) && sortRow(list, 1)->checkMarkImageView()->isVisible() && !list->isAnimating());
         QVERIFY(!sortRow(list, 0)->checkMarkImageView()->isVisible());
         // The order in force again: the list closes, nothing is sent.

@@ -8,7 +8,10 @@
 #include "ECMContentMaterialItemShareView.h"
 #include "ECMImagePreviewVC.h"
 #include "PZImageView.h"
+#include "ECCalendarPopViewController.h"
 #include "ECContentMaterialScreeningVC.h"
+#include "ECMFilterHeaderView.h"
+#include "QNFilterViewController.h"
 #include "ECMConditionsBarView.h"
 #include "ECMContentMaterialVC.h"
 #include "ECMContentMaterialViewModel.h"
@@ -59,6 +62,15 @@ Page *cmWalkPanel(const QNWalk &walk, QWidget *(*probe)(Page *))
     return page && probe(page) && QNUserInput::whyUnreachable(probe(page)).isEmpty() ? page : nullptr;
 }
 
+QNFilterViewController *cmWalkSortList(const QNWalk &walk)
+{
+    auto *list = walk.visible<QNFilterViewController>();
+    return list && !list->isDismissing() && !list->isAnimating() && list->tableView()->numberOfRowsInSection(0) > 0
+               ? list
+               : nullptr;
+}
+
+QWidget *cmWalkCalendarCancel(ECCalendarPopViewController *page) { return page->cancelButton(); }
 QWidget *cmWalkCategoryCancel(ECMGoodsCategoryVC *page) { return page->cancelButton(); }
 QWidget *cmWalkScreeningLeft(ECContentMaterialScreeningVC *page) { return page->bottomView()->leftBtn(); }
 
@@ -143,10 +155,32 @@ void addContentMaterial(QNWalk &walk)
              [&walk] { return cmWalkPanel<ECContentMaterialScreeningVC>(walk, cmWalkScreeningLeft) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("content-material-screening"));
-                 walk.tap(cmWalkPanel<ECContentMaterialScreeningVC>(walk, cmWalkScreeningLeft)->bottomView()->leftBtn());
+                 walk.tap(cmWalkPanel<ECContentMaterialScreeningVC>(walk, cmWalkScreeningLeft)->headerAt(1));
              });
+    walk.add(QStringLiteral("publish-time calendar"),
+             [&walk] { return cmWalkPanel<ECCalendarPopViewController>(walk, cmWalkCalendarCancel) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("content-material-calendar"));
+                 walk.tap(cmWalkPanel<ECCalendarPopViewController>(walk, cmWalkCalendarCancel)->cancelButton());
+             });
+    walk.add(QStringLiteral("screening panel after the calendar"),
+             [&walk] {
+                 auto *calendar = walk.visible<ECCalendarPopViewController>();
+                 return !calendar && cmWalkPanel<ECContentMaterialScreeningVC>(walk, cmWalkScreeningLeft);
+             },
+             [&walk] { walk.tap(cmWalkPanel<ECContentMaterialScreeningVC>(walk, cmWalkScreeningLeft)->bottomView()->leftBtn()); });
     walk.add(QStringLiteral("material home after the screening panel"),
              [&walk] { return !walk.visible<ECContentMaterialScreeningVC>() && cmWalkHomeWithCards(walk); },
+             [&walk] { walk.tap(cmWalkHomeWithCards(walk)->conditionsBarView()->sortBtn()); });
+    walk.add(QStringLiteral("sort list"),
+             [&walk] { return cmWalkSortList(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("content-material-sort"));
+                 QNFilterViewController *list = cmWalkSortList(walk);
+                 walk.tap(list, QPoint(list->width() / 2, list->height() - 40));
+             });
+    walk.add(QStringLiteral("material home after the sort list"),
+             [&walk] { return !walk.visible<QNFilterViewController>() && cmWalkHomeWithCards(walk); },
              [&walk] { walk.tap(cmWalkHomeWithCards(walk)->conditionsBarView()->bgView()); });
     walk.add(QStringLiteral("keyword search page"),
              [&walk] { return cmWalkSearchField(cmWalkSearchPage(walk)) != nullptr; },
@@ -165,7 +199,7 @@ void addContentMaterial(QNWalk &walk)
              [&walk] { return !cmWalkSearchPage(walk) && cmWalkFirstPicture(walk); },
              [&walk] { walk.tap(cmWalkFirstPicture(walk)); });
     walk.add(QStringLiteral("media preview of the first card"),
-             [&walk] { return cmWalkPreview(walk) && !cmWalkPreview(walk)->indexLabel()->text().isEmpty(); },
+             [&walk] { return cmWalkPreview(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("content-material-preview"));
                  walk.tap(cmWalkPreview(walk)->backButton());

@@ -178,8 +178,12 @@ void ECContentMaterialMainVC::onPopTitleCategoryVcAction()
 
 void ECContentMaterialMainVC::onClickSortBtnAction()
 {
-    const QRect bar = conditionsBarView()->geometry();
-    const double top = CMHome::statusBarHeight() + CMHome::kNavigationBarHeight + bar.y() + bar.height();
+    // The list drops from the bar's bottom edge: on the phone that is the status bar, the
+    // navigation bar and the bar's own bottom; measured in the window, it holds for any bars.
+    ECMConditionsBarView *bar = conditionsBarView();
+    const double top = bar->window() ? bar->mapTo(bar->window(), QPoint(0, bar->height())).y()
+                                     : CMHome::statusBarHeight() + CMHome::kNavigationBarHeight
+                                           + bar->geometry().y() + bar->height();
     ECMContentMaterialMainViewModel *vm = viewModel();
     // Reading the names first chooses the default sort when none is chosen yet.
     const QStringList names = vm->orderByNameList();
