@@ -73,8 +73,14 @@ bool SandboxContentMaterial::handles(const QString &routeKey) const
 
 bool SandboxContentMaterial::claims(const RequestContext &request) const
 {
-    if (request.isApi)
+    if (request.isApi) {
+        // The goods share pages post the same poster API without a material's watermark code;
+        // their posters stay with the fixture file.
+        if (request.routeKey == QLatin1String(WaterMarkApi)
+            && !request.json.value(QStringLiteral("param")).toObject().contains(QStringLiteral("waterMarkCode")))
+            return false;
         return handles(request.routeKey);
+    }
     const QString prefix = QString::fromLatin1(SandboxGateway::DownloadPrefix);
     if (request.method != QLatin1String("GET") || !request.path.startsWith(prefix))
         return false;

@@ -51,8 +51,9 @@
 //       "bizId", "posterModeType" (present: one goods entry's poster), …}: for a share record
 //       {"xcxWaterMarkUrl": poster "cm_poster_xcx.png", "h5WaterMarkUrl": poster "cm_poster_h5.png"},
 //       for a goods entry {"xcxWaterMarkUrl": "cm_poster_goods.png?bizId=<bizId>", "h5WaterMarkUrl":
-//       null}; each address carries "code=<waterMarkCode>". A source other than 9 or no
-//       waterMarkCode: BadRequestCode.
+//       null}; each address carries "code=<waterMarkCode>". A source other than 9 or an empty
+//       waterMarkCode: BadRequestCode. A request without the "waterMarkCode" key (the goods share
+//       pages' posters) is not this service's: the fixture file answers it.
 //
 // Files (public, like every "/download/" file; answered here before the plain file service):
 //   GET "/download/cm_video_signed.mp4?sign=<sign>&expires=<s>": the video with the
