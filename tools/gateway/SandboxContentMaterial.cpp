@@ -74,10 +74,12 @@ bool SandboxContentMaterial::handles(const QString &routeKey) const
 bool SandboxContentMaterial::claims(const RequestContext &request) const
 {
     if (request.isApi) {
-        // The goods share pages post the same poster API without a material's watermark code;
-        // their posters stay with the fixture file.
+        // The goods share pages post the same poster API with their own watermark codes (or
+        // none); only the codes the materials carry are this service's, the others stay with
+        // the fixture file.
         if (request.routeKey == QLatin1String(WaterMarkApi)
-            && !request.json.value(QStringLiteral("param")).toObject().contains(QStringLiteral("waterMarkCode")))
+            && !cmText(request.json.value(QStringLiteral("param")).toObject(), "waterMarkCode")
+                    .startsWith(QLatin1String(MaterialWaterMarkPrefix)))
             return false;
         return handles(request.routeKey);
     }
@@ -249,7 +251,7 @@ QJsonObject SandboxContentMaterial::shown(const QJsonObject &material, const QSt
     row.insert(QStringLiteral("dateDesc"), QDateTime::fromMSecsSinceEpoch(published).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     row.insert(QStringLiteral("isPhoto"), material.value(QStringLiteral("mediaType")).toInteger() != 2);
     row.insert(QStringLiteral("relatedGoodsType"), material.value(QStringLiteral("relatedGoodsType")).toInteger(1));
-    row.insert(QStringLiteral("waterMarkCode"), QStringLiteral("CMWM") + cmText(material, "id"));
+    row.insert(QStringLiteral("waterMarkCode"), QLatin1String(MaterialWaterMarkPrefix) + cmText(material, "id"));
     row.insert(QStringLiteral("scene"), material.value(QStringLiteral("relatedType")).toInteger() == 1
                                             ? QStringLiteral("goods_material")
                                             : QStringLiteral("activity_material"));
