@@ -6,9 +6,12 @@
 #include "QNTestMain.h"
 #include "ECMContentMaterialMainViewModel.h"
 #include "ECMContentMaterialViewModel.h"
+#include "ECGlobalVariable.h"
 #include "ECTestContentMaterial.h"
+#include "QNPersistedKeys.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "QNUserDefaults.h"
 #include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
 
@@ -127,8 +130,9 @@ private slots:
         QCOMPARE(groups.size(), 6);
         QCOMPARE(groups[0]->classifyId, QStringLiteral("3001"));
         QCOMPARE(groups[5]->title, QStringLiteral("种草笔记"));
-        QCOMPARE(m_gateway->lastParam(kCmvGroups).size() > 0, true); // the e-commerce context only
+        // No business parameters of its own: no paging, no query.
         QVERIFY(!m_gateway->lastParam(kCmvGroups).contains(QStringLiteral("pageSize")));
+        QVERIFY(!m_gateway->lastParam(kCmvGroups).contains(QStringLiteral("queryParameter")));
     }
 
     void groupsFailure()
@@ -458,6 +462,27 @@ private slots:
         const CmvShare outcome = share(*vm, QStringLiteral("5001"), 1, false);
         QVERIFY(outcome.info);
         QCOMPARE(outcome.info->WaterMarkList, posters);
+    }
+
+    // Outside the e-commerce line the merchant may withhold the web-page posters.
+    void webPagePostersWithheld()
+    {
+        const QString accountKey = QString::fromLatin1(AMSelAccountModelKey);
+        const std::optional<QVariantMap> account = QNUserDefaults::dictForKey(accountKey);
+        QVariantMap retail = account.value_or(QVariantMap());
+        retail.insert(QStringLiteral("bizSign"), QStringLiteral("ZIZurUruzez"));
+        QNUserDefaults::setDict(retail, accountKey);
+        ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(true);
+        auto vm = listModel();
+        const CmvShare outcome = share(*vm, QStringLiteral("5001"), 1, false);
+        ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(false);
+        if (account)
+            QNUserDefaults::setDict(*account, accountKey);
+        else
+            QNUserDefaults::removeObjectForKey(accountKey);
+        QVERIFY(outcome.info);
+        QCOMPARE(outcome.info->WaterMarkList.size(), 1);
+        QVERIFY(outcome.info->WaterMarkList[0].contains(QStringLiteral("cm_poster_xcx.png")));
     }
 
     // ---- several goods

@@ -1,8 +1,9 @@
 #include "ECMContentMaterialJson.h"
 
+#include "QNModelMapper.h"
+
 #include <QJsonValue>
 #include <QMetaType>
-#include <QString>
 
 #include <cmath>
 
@@ -12,27 +13,16 @@ std::optional<double> numberOf(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    const QVariant raw = value.metaType() == QMetaType::fromType<QJsonValue>()
-                             ? value.value<QJsonValue>().toVariant()
-                             : value;
-    switch (raw.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: {
-        const double number = raw.toDouble();
-        return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
-    }
-    case QMetaType::QString: {
-        bool ok = false;
-        const double number = raw.toString().trimmed().toDouble(&ok);
-        return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
-    }
-    default:
+    const QJsonValue json = value.metaType() == QMetaType::fromType<QJsonValue>() ? value.value<QJsonValue>()
+                                                                                 : QJsonValue::fromVariant(value);
+    if (json.isBool())
         return std::nullopt;
-    }
+    // The mapper's one reading of numbers, numeric text included.
+    QVariant number;
+    if (!QNModelMapper::convert(json, QMetaType::fromType<double>(), number))
+        return std::nullopt;
+    const double result = number.toDouble();
+    return std::isfinite(result) ? std::optional<double>(result) : std::nullopt;
 }
 
 } // namespace ECMContentMaterialJson
