@@ -14,6 +14,7 @@
 #include "ECMContentMaterialItemTitleView.h"
 #include "PZAnimationClock.h"
 #include "PZImageView.h"
+#include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNClock.h"
 #include "QNImageLoader.h"
@@ -151,6 +152,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir));
         PZAnimationClock::setInstant(true);
+        // The app's theme, as the launch sets it.
+        PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"));
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()
@@ -438,6 +441,13 @@ private slots:
         QVERIFY(other->titleView()->collectionBtn()->isChecked());
         QCOMPARE(other->shareView()->shareCountLabel()->text(), QStringLiteral("已有0人分享"));
         QCOMPARE(other->shareView()->timeLabel()->text(), QStringLiteral("2024-06-01"));
+        // A title too long for the bar ends in an ellipsis; a refill with a short one shows it whole.
+        second->title = QStringLiteral("超长标题").repeated(20);
+        other->setBaseModel(second);
+        QVERIFY(other->titleView()->titleLabel()->text().endsWith(QChar(0x2026)));
+        QVERIFY(other->titleView()->titleLabel()->text().size() < second->title.size());
+        other->setBaseModel(first);
+        QCOMPARE(other->titleView()->titleLabel()->text(), QStringLiteral("新品上市"));
     }
 
     void collectDebounce()
@@ -615,6 +625,41 @@ private slots:
         m_table->reloadData();
         QVERIFY(qAbs(cellAt(0)->imagesHeightCon() - mediaHeight) < 0.01);
         QVERIFY(qAbs(m_table->rectForRowAtIndexPath({0, 0}).height() - row) < 0.01);
+    }
+
+    void sizeLearnedWhileAway()
+    {
+        // The first row's picture is held by the gateway until its row is scrolled away.
+        const QString route = QStringLiteral("/download/bill_80.png"); // 400 × 600
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_stage.gateway()->setBehaviour(route, held);
+        ItemPtr first = cmItem(0);
+        const MediaPtr entry = cmPicture(m_stage.gateway()->baseUrl() + route, 0, 0);
+        first->mediaList = {entry};
+        QList<ItemPtr> items{first};
+        for (int i = 0; i < 6; ++i)
+            items << cmItem(9);
+        showItems(items);
+        QTRY_VERIFY(m_stage.gateway()->heldCount(route) > 0);
+        for (int i = 0; i < 30 && m_table->indexPathsForVisibleRows().contains(QNIndexPath{0, 0}); ++i)
+            QN_SCROLL(m_table->viewport(), QPoint(0, -720));
+        QVERIFY(!m_table->indexPathsForVisibleRows().contains(QNIndexPath{0, 0}));
+        QList<QPair<ECMContentMaterialCell *, int>> fills;
+        for (const QNIndexPath &shown : m_table->indexPathsForVisibleRows())
+            fills << qMakePair(cellAt(shown.row), cellAt(shown.row)->dataFillCount());
+
+        m_stage.gateway()->release(route);
+        QTRY_VERIFY(entry->hasUsableSize());
+        // No reload for a row out of view.
+        for (const auto &shown : fills)
+            QCOMPARE(shown.first->dataFillCount(), shown.second);
+
+        // Back in view, the row takes the learned size: 600 ÷ 400 × 180.
+        for (int i = 0; i < 30 && m_table->contentOffsetY() > 0; ++i)
+            QN_SCROLL(m_table->viewport(), QPoint(0, 720));
+        QTRY_VERIFY(cellAt(0) && qAbs(cellAt(0)->imagesHeightCon() - 270) < 0.01);
+        QTRY_VERIFY(qAbs(m_table->rectForRowAtIndexPath({0, 0}).height() - ECMContentMaterialCell::heightForItem(first)) < 0.01);
     }
 
     void failedPictureIsMarked_data()

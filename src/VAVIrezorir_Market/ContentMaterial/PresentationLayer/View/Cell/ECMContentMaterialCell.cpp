@@ -140,9 +140,10 @@ void ECMContentMaterialCell::dataFill(const QNBaseModelPtr &model)
     m_shareView->dataFill(item);
     layoutParts();
 
-    // A row measured before its picture size was known, or before a fold change, has a stale
-    // cached height: correct it and let the table take it once (never from inside its fill).
-    if (item && item->cellHeight > 0 && std::abs(item->cellHeight - contentHeight()) > 0.5) {
+    // A row measured before its picture size was known (or whose measure was dropped when it
+    // was learned while the row was away) has a stale height in the table: correct the cache
+    // and let the table take it once, later (never from inside its own fill).
+    if (item && std::abs(item->cellHeight - contentHeight()) > 0.5) {
         item->cellHeight = contentHeight();
         QPointer<ECMContentMaterialItemImagesView> area(m_imagesView);
         QTimer::singleShot(0, m_imagesView, [area] {

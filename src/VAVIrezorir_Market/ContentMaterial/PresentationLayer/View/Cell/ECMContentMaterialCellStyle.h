@@ -4,6 +4,7 @@
 // ECRatioValue at use. Hex colours without the mark; theme colours by their colour-map id.
 
 #include "QNStyleKit.h"
+#include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,6 +12,8 @@
 namespace ECMContentMaterialCellStyle {
 inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
 using QNStyleKit::theme;
+// Text, window text and button text alike: labels and buttons draw with any of them.
+using QNStylePalette::setTextColor;
 
 inline QFont systemFont(double size, bool bold = false)
 {

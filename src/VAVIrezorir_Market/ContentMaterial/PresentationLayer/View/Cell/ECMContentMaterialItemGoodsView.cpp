@@ -19,9 +19,7 @@ namespace Style = ECMContentMaterialCellStyle;
 namespace {
 void setLabelColour(QLabel *label, const QColor &colour)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    Style::setTextColor(label, colour);
 }
 } // namespace
 
@@ -56,9 +54,7 @@ ECMContentMaterialItemGoodsView::ECMContentMaterialItemGoodsView(QWidget *parent
     m_lookupBtn = new QPushButton(QStringLiteral("查看"), this);
     m_lookupBtn->setFocusPolicy(Qt::NoFocus);
     m_lookupBtn->setFont(Style::systemFont(Style::kGoodsTimeFontSize));
-    QPalette lookupPalette = m_lookupBtn->palette();
-    lookupPalette.setColor(QPalette::ButtonText, Style::theme(Style::lookupColour()));
-    m_lookupBtn->setPalette(lookupPalette);
+    Style::setTextColor(m_lookupBtn, Style::theme(Style::lookupColour()));
     m_lookupBtn->setFlat(true);
     connect(m_lookupBtn, &QPushButton::clicked, this, [this] { raiseEvent(); });
     setIsShowLookupBtn(false);
@@ -89,10 +85,16 @@ void ECMContentMaterialItemGoodsView::fill(const ECMContentMaterialItemLinkDataV
 {
     UIImageView_QNExtension::qn_setImageWithURLString(m_imageView, link ? link->picUrl : QString());
     m_titleLabel->setUpTagList(link ? link->tagList() : QList<ECTagTitleLabelModel>(), link ? link->title : QString());
-    m_isGoods = relatedType == 1;
-    if (m_isGoods) {
-        m_detailLabel->setFont(Style::systemFont(Style::kGoodsPriceFontSize, true));
-        setLabelColour(m_detailLabel, Style::goodsPriceText());
+    const bool goods = relatedType == 1;
+    // The price and the period differ in face and colour; a refill of the same kind keeps them.
+    if (goods != m_isGoods || !m_styled) {
+        m_isGoods = goods;
+        m_styled = true;
+        m_detailLabel->setFont(goods ? Style::systemFont(Style::kGoodsPriceFontSize, true)
+                                     : Style::systemFont(Style::kGoodsTimeFontSize));
+        setLabelColour(m_detailLabel, goods ? Style::goodsPriceText() : Style::goodsTimeText());
+    }
+    if (goods) {
         m_detailLabel->setText(link ? link->showPrice() : QString());
         const std::optional<double> commission = link ? link->commissionValue() : std::nullopt;
         if (commission) {
@@ -105,8 +107,6 @@ void ECMContentMaterialItemGoodsView::fill(const ECMContentMaterialItemLinkDataV
         }
     } else {
         m_activityView->hide();
-        m_detailLabel->setFont(Style::systemFont(Style::kGoodsTimeFontSize));
-        setLabelColour(m_detailLabel, Style::goodsTimeText());
         m_detailLabel->setText(link ? link->showTimeDuration() : QString());
     }
     place();

@@ -66,5 +66,6 @@ private:
     double m_titleRight = 10;
     bool m_isShowLookupBtn = false;
     bool m_isGoods = false;
+    bool m_styled = false; // the detail label's face and colour are set
     ECMContentMaterialListItemModelPtr m_itemModel;
 };

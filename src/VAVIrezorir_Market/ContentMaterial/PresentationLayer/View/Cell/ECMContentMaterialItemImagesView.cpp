@@ -314,9 +314,7 @@ void ECMContentMaterialItemImagesView::configVideoAreaView(const Plan &laidOut)
         m_playMark->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_durationLabel = new QLabel(m_videoBadge);
         m_durationLabel->setFont(Style::systemFont(Style::kVideoBadgeFontSize));
-        QPalette palette = m_durationLabel->palette();
-        palette.setColor(QPalette::WindowText, Style::videoBadgeText());
-        m_durationLabel->setPalette(palette);
+        Style::setTextColor(m_durationLabel, Style::videoBadgeText());
         m_durationLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_videoBadge->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -358,6 +356,9 @@ void ECMContentMaterialItemImagesView::learnPictureSize(PZImageView *view,
                   .arg(frame.width())
                   .arg(frame.height())
                   .arg(error.isEmpty() ? QStringLiteral("loader") : error));
+        // Another fill's load (the row was refilled while this one ran) already settled it.
+        if (entry->hasUsableSize())
+            return;
         if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
             entry->isPictureLoadFailed = true;
             return;

@@ -14,9 +14,7 @@ QLabel *footerLabel(QWidget *parent)
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(Style::systemFont(Style::kFooterFontSize));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Style::footerText());
-    label->setPalette(palette);
+    Style::setTextColor(label, Style::footerText());
     return label;
 }
 } // namespace
@@ -45,8 +43,8 @@ ECMContentMaterialItemShareView::ECMContentMaterialItemShareView(QWidget *parent
     // Styled once when made; fills never touch it again.
     m_shareBtn->setStyleSheet(QStringLiteral("#ecmShareButton { background-color: %1; color: %2; border: none;"
                                              " border-radius: %3px; }")
-                                  .arg(Style::theme(Style::shareButtonColour()).name(QColor::HexArgb),
-                                       Style::cardBackground().name(QColor::HexArgb))
+                                  .arg(Style::theme(Style::shareButtonColour()).name(QColor::HexRgb),
+                                       Style::cardBackground().name(QColor::HexRgb))
                                   .arg(Style::kShareButtonHeight / 2));
     connect(m_shareBtn, &QPushButton::clicked, this, [this] { handleClickShareBtnAction(); });
 }

@@ -94,18 +94,14 @@ ECMContentMaterialItemTextView::ECMContentMaterialItemTextView(QWidget *parent)
     m_detailLabel->setMargin(0);
     m_detailLabel->setIndent(0);
     m_detailLabel->setFont(detailFont());
-    QPalette palette = m_detailLabel->palette();
-    palette.setColor(QPalette::WindowText, Style::detailText());
-    m_detailLabel->setPalette(palette);
+    Style::setTextColor(m_detailLabel, Style::detailText());
 
     m_foldBtn = new QPushButton(this);
     m_foldBtn->setFlat(true);
     m_foldBtn->setFocusPolicy(Qt::NoFocus);
     m_foldBtn->setCursor(Qt::PointingHandCursor);
     m_foldBtn->setFont(Style::systemFont(Style::kTextFontSize));
-    QPalette buttonPalette = m_foldBtn->palette();
-    buttonPalette.setColor(QPalette::ButtonText, Style::theme(Style::foldButtonColour()));
-    m_foldBtn->setPalette(buttonPalette);
+    Style::setTextColor(m_foldBtn, Style::theme(Style::foldButtonColour()));
     m_foldBtn->setText(QStringLiteral("全文"));
     m_foldBtn->hide();
     connect(m_foldBtn, &QPushButton::clicked, this, [this] { onClickFoldBtnAction(); });

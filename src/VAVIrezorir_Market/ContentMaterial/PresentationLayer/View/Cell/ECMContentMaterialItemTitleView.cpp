@@ -37,15 +37,16 @@ ECMContentMaterialItemTitleView::ECMContentMaterialItemTitleView(QWidget *parent
 {
     m_titleLabel = new QLabel(this);
     m_titleLabel->setFont(Style::systemFont(Style::kTitleFontSize, true));
-    QPalette titlePalette = m_titleLabel->palette();
-    titlePalette.setColor(QPalette::WindowText, Style::titleText());
-    m_titleLabel->setPalette(titlePalette);
+    Style::setTextColor(m_titleLabel, Style::titleText());
     m_titleLabel->setTextFormat(Qt::PlainText);
 
     m_collectionBtn = new ECMCollectButton(this);
     m_collectionBtn->setCheckable(true);
     m_collectionBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_collectionBtn->setAutoRaise(true);
+    // The mark alone shows the state: no pressed or checked panel behind it (styled once).
+    m_collectionBtn->setObjectName(QStringLiteral("ecmCollectButton"));
+    m_collectionBtn->setStyleSheet(QStringLiteral("#ecmCollectButton { border: none; background: transparent; }"));
     m_collectionBtn->setFocusPolicy(Qt::NoFocus);
     m_collectionBtn->setFont(Style::systemFont(Style::kCollectFontSize));
     const QSize iconSize{int(Style::kCollectIconSize), int(Style::kCollectIconSize)};
@@ -56,16 +57,15 @@ ECMContentMaterialItemTitleView::ECMContentMaterialItemTitleView(QWidget *parent
                    QIcon::Normal, QIcon::On);
     m_collectionBtn->setIcon(icon);
     m_collectionBtn->setIconSize(iconSize);
-    QPalette buttonPalette = m_collectionBtn->palette();
-    buttonPalette.setColor(QPalette::ButtonText, Style::collectText());
-    m_collectionBtn->setPalette(buttonPalette);
+    Style::setTextColor(m_collectionBtn, Style::collectText());
     connect(m_collectionBtn, &QToolButton::clicked, this, [this] { onClickCollectionBtnAction(); });
 }
 
 void ECMContentMaterialItemTitleView::dataFill(const ECMContentMaterialListItemModelPtr &item)
 {
     m_itemModel = item;
-    m_titleLabel->setText(item ? item->title : QString());
+    m_title = item ? item->title : QString();
+    showTitle();
     // One count text serves the normal and the selected look alike.
     m_collectionBtn->setText(QString::number(item ? item->collectNum : 0));
     m_collectionBtn->setChecked(item && item->isCollected);
@@ -92,4 +92,12 @@ void ECMContentMaterialItemTitleView::resizeEvent(QResizeEvent *event)
     m_collectionBtn->setGeometry(width() - margin - buttonWidth, (height() - buttonHeight) / 2, buttonWidth,
                                  buttonHeight);
     m_titleLabel->setGeometry(margin, 0, std::max(0, width() - 2 * margin - buttonWidth - 10), height());
+    showTitle();
+}
+
+void ECMContentMaterialItemTitleView::showTitle()
+{
+    // One line; a title too long for it ends in an ellipsis.
+    const int room = m_titleLabel->width();
+    m_titleLabel->setText(room > 0 ? m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, room) : m_title);
 }

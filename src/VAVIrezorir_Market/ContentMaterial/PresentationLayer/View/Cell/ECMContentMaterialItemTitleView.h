@@ -6,6 +6,7 @@
 
 #include "ECMContentMaterialListItemModel.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -31,8 +32,10 @@ protected:
 
 private:
     void onClickCollectionBtnAction();
+    void showTitle();
 
     QLabel *m_titleLabel = nullptr;
     QToolButton *m_collectionBtn = nullptr;
     ECMContentMaterialListItemModelPtr m_itemModel;
+    QString m_title;
 };
