@@ -8,12 +8,16 @@
 #include "ASCollectionData.h"
 #include "ECContentMaterialShareIndicatorView.h"
 #include "ECContentMaterialSharePopController.h"
+#include "ECMContentMaterialViewModel.h"
+#include "ECTestContentMaterial.h"
+#include "ECTestStage.h"
 #include "MessagingPlatform.h"
 #include "PZAnimationClock.h"
 #include "PZStatistics.h"
 #include "PhotoAlbum.h"
 #include "QNActivityIndicatorView.h"
 #include "QNBaseViewController.h"
+#include "QNClock.h"
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
 #include "QNLog.h"
@@ -24,11 +28,14 @@
 #include "QNTestInput.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
+#include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
 #include "StatisticsConfiguration.h"
 #include "StatisticsObject.h"
 
 #include <QClipboard>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -150,7 +157,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_videos.isValid());
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
         PZAnimationClock::setInstant(true);
         ASCollectionData::setConfigurationPreparer([this](StatisticsConfiguration &configuration) {
             configuration.cacheFolder = m_dir.path();
@@ -170,6 +177,8 @@ private slots:
         QNShareManager::sharedQNShareManager().resetForTesting();
         m_stage.finish();
     }
+
+    void cleanup() { QNClock::reset(); }
 
     void init()
     {
@@ -508,6 +517,70 @@ private slots:
         m_stage.gateway()->clearBehaviours();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_album->written.size(), 0);
+    }
+
+    // A video material as the material service answers its share: the signed video lands in
+    // the album under a name of our own with a known video extension, whatever name the server
+    // suggests, beside the two watermark posters; a failing download fails the video row.
+    void gatewayVideoShare_data()
+    {
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<bool>("downloadFails");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("the server's own name") << QString() << false << QStringLiteral("mp4");
+        QTest::newRow("a name climbing out") << QStringLiteral("../../evil.mov") << false << QStringLiteral("mov");
+        QTest::newRow("not a video") << QStringLiteral("run.sh") << false << QStringLiteral("mp4");
+        QTest::newRow("the download fails") << QString() << true << QString();
+    }
+    void gatewayVideoShare()
+    {
+        QFETCH(QString, suggested);
+        QFETCH(bool, downloadFails);
+        QFETCH(QString, extension);
+        SandboxGateway &gateway = *m_stage.gateway();
+        ECTestContentMaterial::beginCase(gateway);
+        SandboxContentMaterial &material = ECTestContentMaterial::service(gateway);
+        if (!suggested.isEmpty())
+            material.setSignedVideoName(suggested);
+        if (downloadFails)
+            material.setFailingDownload(QString::fromLatin1(SandboxContentMaterial::SignedVideo));
+
+        auto viewModel = QNBaseViewModel::viewModelWithVC<ECMContentMaterialViewModel>(this);
+        ECMContentMaterialShareInfoModelPtr info;
+        bool answered = false;
+        viewModel->getCustomMaterialShareInfoWithMaterialId(QStringLiteral("5004"), 1,
+                                                            [&](const ECMContentMaterialShareInfoModelPtr &answer) {
+                                                                info = answer;
+                                                                answered = true;
+                                                            });
+        QTRY_VERIFY(answered);
+        QVERIFY(info);
+        QCOMPARE(info->mediaType, qint64(2));
+        QCOMPARE(info->videoUrlList.size(), 1);
+        QCOMPARE(info->WaterMarkList.size(), 2);
+
+        QPointer<ECContentMaterialSharePopController> pop = open(info);
+        QVERIFY(pop);
+        ECContentMaterialShareIndicatorView *media = pop->saveImageIndicatorView();
+        QTRY_VERIFY(!spinning(media) && !spinning(pop->saveWaterMaskIndicatorView()));
+        QCOMPARE(pop->saveWaterMaskIndicatorView()->textLabel()->shownText(),
+                 QStringLiteral("商品海报已保存到相册(2/2)"));
+        QCOMPARE(m_album->written.size(), 2);
+        if (downloadFails) {
+            QCOMPARE(media->textLabel()->shownText(), QStringLiteral("视频正保存到相册(0/1)"));
+            QVERIFY(showsIcon(media, "ec_cm_saveShare_error"));
+            QCOMPARE(pop->resultLabel()->text(), kSharePopFailed);
+            QVERIFY(m_album->writtenVideos.isEmpty());
+            return;
+        }
+        QCOMPARE(media->textLabel()->shownText(), QStringLiteral("视频已保存到相册(1/1)"));
+        QCOMPARE(pop->operationBtn()->text(), QStringLiteral("去微信分享"));
+        QCOMPARE(m_album->writtenVideos.size(), 1);
+        const QFileInfo saved(m_album->writtenVideos.first());
+        QCOMPARE(saved.canonicalPath(), QFileInfo(m_videos.path()).canonicalFilePath());
+        const QRegularExpression form(QStringLiteral("^video-[0-9a-f]{32}\\.") + extension + QLatin1Char('$'));
+        QVERIFY2(form.match(saved.fileName()).hasMatch(), qPrintable(saved.fileName()));
+        QVERIFY(saved.size() > 0);
     }
 };
 
