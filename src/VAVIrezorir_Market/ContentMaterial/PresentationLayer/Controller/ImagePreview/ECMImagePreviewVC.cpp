@@ -13,6 +13,7 @@
 #include "QNBaseWebViewController.h"
 #include "QNImageAsset.h"
 #include "QNLog.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNPresenPushPopManage.h"
@@ -146,10 +147,9 @@ void ECMImagePreviewVC::configCustomNaviBar()
 {
     m_naviBar = new QWidget(this);
     m_naviBar->setObjectName(QStringLiteral("ECMImagePreviewNaviBar"));
-    m_indexLabel = new QLabel(m_naviBar);
+    m_indexLabel = new QNMarkupLabel(m_naviBar);
     m_indexLabel->setObjectName(QStringLiteral("ECMImagePreviewIndexLabel"));
     m_indexLabel->setAlignment(Qt::AlignCenter);
-    m_indexLabel->setTextFormat(Qt::RichText);
     m_indexLabel->setFont(IPS::systemFont(IPS::kCounterFont, true));
     IPS::setTextColor(m_indexLabel, QColor(Qt::white));
     m_indexLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -233,11 +233,10 @@ void ECMImagePreviewVC::showEvent(QShowEvent *event)
         return;
     m_needsStartOffset = false;
     viewDidLayoutSubviews();
-    // The tapped picture at once, without a slide.
+    // The tapped picture at once, without a slide; only its page is made.
     if (m_currentIndex != 0)
         m_collectionView->setContentOffsetX(m_collectionView->pageWidth() * m_currentIndex);
-    else
-        m_collectionView->reloadData();
+    m_collectionView->reloadData();
     refreshNaviBar();
 }
 
@@ -473,8 +472,18 @@ void ECMImagePreviewVC::presentFrom(QWidget *page)
     m_navigation = navigation;
     auto *manage = new QNPresenPushPopManage(navigation);
     manage->presentViewController(page, navigation, false, {}, false);
+    // The stack keeps covering the window when it changes its size.
+    m_host = page->window();
+    m_host->installEventFilter(this);
     // Presented from below, as a full-screen modal page comes.
     slide(navigation, navigation->height(), 0, {});
+}
+
+bool ECMImagePreviewVC::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_host && event->type() == QEvent::Resize && m_navigation && !m_closing)
+        m_navigation->setGeometry(m_host->rect());
+    return QNBaseViewController::eventFilter(watched, event);
 }
 
 void ECMImagePreviewVC::backButtonClick()

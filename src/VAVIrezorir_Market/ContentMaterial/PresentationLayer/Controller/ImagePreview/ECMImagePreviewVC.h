@@ -73,6 +73,7 @@ protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void configCollectionView();
@@ -103,4 +104,5 @@ private:
     bool m_needsStartOffset = true;
     bool m_closing = false;
     QPointer<QNNavigationViewController> m_navigation;
+    QPointer<QWidget> m_host;
 };

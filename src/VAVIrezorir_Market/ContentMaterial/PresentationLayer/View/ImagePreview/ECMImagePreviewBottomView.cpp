@@ -1,10 +1,6 @@
 #include "ECMImagePreviewBottomView.h"
 
-#if __has_include("ECMContentMaterialItemGoodsView.h") // TEMP
 #include "ECMContentMaterialItemGoodsView.h"
-#else
-class ECMContentMaterialItemGoodsView : public QWidget { public: using QWidget::QWidget; void setIsShowLookupBtn(bool) {} std::function<void()> onClickActivityBlock; void setItemModel(const ECMContentMaterialItemLinkDataVoModelPtr &) {} };
-#endif
 #include "ECMImagePreviewStyle.h"
 #include "QNImageAsset.h"
 
@@ -47,9 +43,9 @@ ECMImagePreviewBottomView::ECMImagePreviewBottomView(QWidget *parent)
     m_activietyView = new ECMContentMaterialItemGoodsView(m_bottomView);
     // Only the look-up button acts; a tap elsewhere on the card does nothing.
     m_activietyView->setIsShowLookupBtn(true);
-    m_activietyView->onClickActivityBlock = [this](auto &&...) {
+    m_activietyView->onClickActivityBlock = [this](const ECMContentMaterialListItemModelPtr &itemModel) {
         if (onClickActivityBlock)
-            onClickActivityBlock(m_itemModel);
+            onClickActivityBlock(itemModel ? itemModel : m_itemModel);
     };
     m_downLoadButton = barButton(QStringLiteral("保存"), "ec_cm_preview_save", "ECMImagePreviewSaveButton", this);
     m_shareButton = barButton(QStringLiteral("分享"), "ec_cm_preview_share", "ECMImagePreviewShareButton", this);
@@ -68,7 +64,7 @@ void ECMImagePreviewBottomView::dataFill(const ECMContentMaterialListItemModelPt
     const bool hasCard = itemModel && itemModel->isExistActivityOrGoods();
     m_bottomView->setVisible(hasCard);
     if (hasCard)
-        m_activietyView->setItemModel(itemModel->linkDataVo);
+        m_activietyView->dataFill(itemModel);
 }
 
 void ECMImagePreviewBottomView::onClickDownloadBtnAction()

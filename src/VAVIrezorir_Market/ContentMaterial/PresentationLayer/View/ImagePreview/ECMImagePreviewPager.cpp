@@ -44,6 +44,7 @@ int ECMImagePreviewPager::pageAt(double offset) const
 
 void ECMImagePreviewPager::reloadData()
 {
+    m_dataLoaded = true;
     const QMap<int, QWidget *> old = m_cells;
     m_cells.clear();
     for (auto it = old.begin(); it != old.end(); ++it) {
@@ -87,8 +88,9 @@ void ECMImagePreviewPager::applyOffset(double offset)
 
 void ECMImagePreviewPager::layoutCells()
 {
-    // A page made or removed here may lay out again (a display callback showing a view).
-    if (m_inLayout)
+    // A page made or removed here may lay out again (a display callback showing a view). No
+    // page exists before the first reloadData(): the owner sets the start offset first.
+    if (m_inLayout || !m_dataLoaded)
         return;
     m_inLayout = true;
     const int w = width();

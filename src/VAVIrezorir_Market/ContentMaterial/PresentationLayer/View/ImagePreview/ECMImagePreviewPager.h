@@ -39,6 +39,7 @@ public:
     std::function<void()> didScroll;
     std::function<void()> didEndDecelerating;
 
+    // Makes the pages on screen anew; none exist before the first call.
     void reloadData();
     double contentOffsetX() const { return m_offset; }
     void setContentOffsetX(double offset, bool animated = false);
@@ -76,4 +77,5 @@ private:
     int m_pressPage = 0;
     QVariantAnimation *m_settle = nullptr;
     bool m_inLayout = false;
+    bool m_dataLoaded = false;
 };
