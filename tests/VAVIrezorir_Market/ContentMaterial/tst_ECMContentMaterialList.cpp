@@ -7,15 +7,31 @@
 // The keyword search page embeds the list and sends the keyword alone.
 
 #include "QNTestMain.h"
+#include "ECContentMaterialSharePopController.h"
+#include "ECMContentMaterialCell.h"
+#include "ECMContentMaterialItemGoodsView.h"
+#include "ECMContentMaterialItemImagesView.h"
+#include "ECMContentMaterialItemShareView.h"
+#include "ECMContentMaterialItemTextView.h"
+#include "ECMContentMaterialItemTitleView.h"
+#include "ECMImagePreviewVC.h"
 #include "ECMContentMaterialSearchViewController.h"
 #include "ECMContentMaterialVC.h"
 #include "ECEditGateTextField.h"
 #include "ECExpandSearchBarView.h"
+#include "ECTestContentMaterial.h"
 #include "ECTestStage.h"
+#include "ECToastView.h"
 #include "ECTestStore.h"
 #include "QNBaseViewController.h"
+#include "MessagingPlatform.h"
+#include "PZAlertController.h"
+#include "PZImageView.h"
+#include "PhotoAlbum.h"
 #include "QNClassRegistry.h"
+#include "QNClock.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMainWindow.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -26,18 +42,25 @@
 #include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
+#include "SystemPermissions.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
 const QString kListApi = QStringLiteral("ZODud.guide.queryCustomMaterialListForApp");
+const QString kCollectApi = QStringLiteral("ZODud.guide.collectOrUncollectCustomMaterial");
+const QString kShareApi = QStringLiteral("ZODud.guide.getCustomMaterialShareInfo");
+const QJsonObject kDone{{"errcode", 0}, {"errmsg", ""}, {"data", QJsonObject()}};
 
 QJsonObject material(const QString &id, const QJsonObject &extra = {})
 {
@@ -94,6 +117,8 @@ class tst_ECMContentMaterialList : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     QPointer<QWidget> m_start;
+    platform::MemorySystemPermissions *m_permissions = nullptr;
+    qint64 m_clockMs = 1797732000000; // 2026-12-20 10:00 UTC+8
 
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
@@ -118,6 +143,45 @@ class tst_ECMContentMaterialList : public QObject
         return QNTestInput::swipe(t->viewport(), QPoint(0, -160));
     }
     bool settled() { return QNTestNavigation::atRest(*nav()) && QNTestTransfers::running() == 0; }
+    QString picture(const char *name) const
+    {
+        return m_stage.gateway()->baseUrl() + QStringLiteral("/download/") + QString::fromLatin1(name);
+    }
+    // The card of the first material once it is on screen.
+    static ECMContentMaterialCell *firstCard(ECMContentMaterialVC *page)
+    {
+        ECMContentMaterialCell *cell = nullptr;
+        const bool shown = QNTestRunner::waitFor([&] {
+            cell = qobject_cast<ECMContentMaterialCell *>(table(page)->cellForRowAtIndexPath({0, 0}));
+            return cell && cell->isVisible();
+        });
+        return shown ? cell : nullptr;
+    }
+    // The list opened from a share page on a first page holding `item` alone.
+    ECMContentMaterialVC *openOn(const QJsonObject &item)
+    {
+        gateway().setFixture(kListApi, listAnswer(QJsonArray{item}, 1));
+        ECMContentMaterialVC *page = open({{"viewModel.isFromShare", true}, {"viewModel.cyclicQuestId", 66}});
+        if (!page || !QTest::qWaitFor([&] { return table(page)->numberOfSections() == 1 && settled(); }))
+            return nullptr;
+        return page;
+    }
+    // The text of the page's own toast on the window, empty when none shows.
+    QString ecToastText() const
+    {
+        auto *toast = m_stage.window()->findChild<ECToastView *>();
+        return toast && toast->isVisible() ? toast->textLabel()->text() : QString();
+    }
+    template<class Overlay>
+    Overlay *overlay() const
+    {
+        Overlay *found = nullptr;
+        const bool shown = QNTestRunner::waitFor([&] {
+            found = m_stage.window()->findChild<Overlay *>();
+            return found && found->isVisible();
+        });
+        return shown ? found : nullptr;
+    }
 
     ECMContentMaterialVC *open(const QVariantMap &params)
     {
@@ -132,16 +196,34 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestStage::start(m_stage, m_dir));
+        platform::PhotoAlbum::setInstance(std::make_unique<platform::MemoryPhotoAlbum>());
+        platform::MessagingPlatform::setInstance(std::make_unique<platform::MemoryMessagingPlatform>());
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECMContentMaterialVC>();
         registry.registerClass<ECMContentMaterialSearchViewController>();
         registry.registerClass(QStringLiteral("QNBaseWebViewController"), &WebStandIn::staticMetaObject,
                                [] { return static_cast<QObject *>(new WebStandIn); });
     }
-    void cleanupTestCase() { m_stage.finish(); }
+    void cleanupTestCase()
+    {
+        m_stage.finish();
+        platform::SystemPermissions::setInstance(nullptr);
+        platform::PhotoAlbum::setInstance(nullptr);
+        platform::MessagingPlatform::setInstance(nullptr);
+    }
     void init()
     {
         QVERIFY(m_stage.reset());
+        auto permissions = std::make_unique<platform::MemorySystemPermissions>();
+        permissions->statuses.insert(int(platform::SystemPermissions::Kind::Album), platform::SystemPermissions::Authorized);
+        m_permissions = permissions.get();
+        platform::SystemPermissions::setInstance(std::move(permissions));
+        // Collect taps closer than the debounce are dropped: each case starts a minute after the last.
+        m_clockMs += 60000;
+        QNClock::setFixed(m_clockMs);
+        SandboxContentMaterial &library = ECTestContentMaterial::service(gateway());
+        library.reset();
+        library.setNow(ECTestContentMaterial::kNowMs);
         ECTestStore::actAsStoreOf(QStringLiteral("7001"));
         QNTestToast::clearAll();
         m_start = m_stage.push(new QWidget);
@@ -150,7 +232,222 @@ private slots:
     void cleanup()
     {
         gateway().clearBehaviours();
+        for (PZAlertController *alert : PZAlertController::presentedSheets())
+            alert->dismissAlertView();
+        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
         QVERIFY(m_stage.reset());
+        QNClock::reset();
+    }
+
+    void collectAndUncollect_data()
+    {
+        QTest::addColumn<bool>("collected");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("countAfter");
+        QTest::newRow("collect") << false << false << QStringLiteral("收藏成功") << "4";
+        QTest::newRow("uncollect") << true << false << QStringLiteral("取消收藏") << "2";
+        QTest::newRow("collect fails") << false << true << QString() << "3";
+        QTest::newRow("uncollect fails") << true << true << QString() << "3";
+    }
+    void collectAndUncollect()
+    {
+        QFETCH(bool, collected);
+        QFETCH(bool, fails);
+        QFETCH(QString, toast);
+        QFETCH(QString, countAfter);
+        ECMContentMaterialVC *page = openOn(material("c1", {{"isCollected", collected}}));
+        QVERIFY(page);
+        ECMContentMaterialCell *card = firstCard(page);
+        QVERIFY(card);
+        QToolButton *button = card->titleView()->collectionBtn();
+        QCOMPARE(button->text(), QStringLiteral("3"));
+        QCOMPARE(button->isChecked(), collected);
+
+        gateway().setFixture(kCollectApi, kDone);
+        if (fails)
+            gateway().setBehaviour(kCollectApi, {.errcode = "500", .errmsg = QStringLiteral("收藏服务繁忙"), .hold = true});
+        else
+            gateway().setBehaviour(kCollectApi, {.hold = true});
+        QN_TAP(button);
+        QTRY_COMPARE(gateway().heldCount(kCollectApi), 1);
+        // The button turns at the tap, before the answer.
+        QCOMPARE(button->isChecked(), !collected);
+        const QJsonObject sent = QNTestRequests::params(gateway(), kCollectApi).last();
+        QCOMPARE(sent.value("materialId").toString(), QStringLiteral("c1"));
+        QCOMPARE(sent.value("isCollected").toBool(), !collected);
+        gateway().releaseAll();
+        QTRY_VERIFY(settled());
+
+        card = firstCard(page);
+        QVERIFY(card);
+        button = card->titleView()->collectionBtn();
+        QTRY_COMPARE(button->text(), countAfter);
+        if (fails) {
+            QVERIFY(QNTestToast::appears(QStringLiteral("收藏服务繁忙")));
+            QCOMPARE(ecToastText(), QString());
+            QCOMPARE(button->isChecked(), collected);
+        } else {
+            QTRY_COMPARE(ecToastText(), toast);
+            QCOMPARE(button->isChecked(), !collected);
+        }
+    }
+
+    void linkedPage_data()
+    {
+        QTest::addColumn<qint64>("relatedType");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("goods") << qint64(1) << QStringLiteral("https://shop.example.invalid/g/1") << QStringLiteral("商品详情");
+        QTest::newRow("activity") << qint64(2) << QStringLiteral("https://shop.example.invalid/a/2") << QStringLiteral("查看活动");
+        QTest::newRow("activity of type 0") << qint64(0) << QStringLiteral("https://shop.example.invalid/a/0") << QStringLiteral("查看活动");
+        QTest::newRow("the text null") << qint64(1) << QStringLiteral("null") << QString();
+        QTest::newRow("empty address") << qint64(2) << QString() << QString();
+    }
+    void linkedPage()
+    {
+        QFETCH(qint64, relatedType);
+        QFETCH(QString, address);
+        QFETCH(QString, title);
+        const QJsonObject link{{"title", "春季新品"}, {"tag", "爆款"}, {"minPrice", 9.9}, {"maxPrice", 19.9}, {"h5Url", address}};
+        ECMContentMaterialVC *page = openOn(material("l1", {{"relatedType", relatedType}, {"linkDataVo", link}}));
+        QVERIFY(page);
+        ECMContentMaterialCell *card = firstCard(page);
+        QVERIFY(card);
+        QN_TAP(card->goodsView());
+        if (title.isEmpty()) {
+            QVERIFY(QNTestToast::appears(QStringLiteral("无可用链接")));
+            QTRY_VERIFY(QNTestNavigation::atRest(*nav()));
+            QCOMPARE(nav()->topViewController(), page);
+            return;
+        }
+        auto *web = QNTestNavigation::settledTop<WebStandIn>(*nav(), 10000);
+        QVERIFY(web);
+        QCOMPARE(web->webPath, address);
+        QCOMPARE(nav()->navigationBar()->title(), title);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无可用链接")));
+    }
+
+    void pictureTapOpensThePreview_data()
+    {
+        QTest::addColumn<qint64>("relatedGoodsType");
+        QTest::newRow("pictures of the material") << qint64(0);
+        QTest::newRow("goods of a material on several goods") << qint64(2);
+    }
+    void pictureTapOpensThePreview()
+    {
+        QFETCH(qint64, relatedGoodsType);
+        QJsonArray media;
+        QJsonArray goods;
+        for (const char *name : {"album_red.png", "album_green.png", "album_blue.png"}) {
+            media.append(QJsonObject{{"id", QString::fromLatin1(name)}, {"coverPicUrl", picture(name)}, {"width", 100}, {"height", 100}});
+            goods.append(QJsonObject{{"id", QStringLiteral("g-") + QString::fromLatin1(name)}, {"bizId", "b"}, {"picType", 1},
+                                     {"picUrl", picture(name)}, {"width", 100}, {"height", 100}});
+        }
+        ECMContentMaterialVC *page = openOn(material("p1", {{"mediaList", media}, {"linkDataList", goods},
+                                                          {"relatedGoodsType", relatedGoodsType}}));
+        QVERIFY(page);
+        ECMContentMaterialCell *card = firstCard(page);
+        QVERIFY(card);
+        QList<PZImageView *> pictures;
+        QTRY_COMPARE((pictures = card->imagesView()->shownImageViews()).size(), 3);
+        QN_TAP(pictures.at(1));
+        auto *preview = overlay<ECMImagePreviewVC>();
+        QVERIFY(preview);
+        QCOMPARE(preview->currentIndex(), 1);
+        const ECMContentMaterialListItemModelPtr item = page->viewModel()->materialAt(0);
+        QCOMPARE(preview->photos(), relatedGoodsType == 2 ? item->linkDataList : item->mediaList);
+        QCOMPARE(preview->currentModel(), item);
+    }
+
+    void shareOpensThePopUp_data()
+    {
+        QTest::addColumn<qint64>("relatedGoodsType");
+        QTest::newRow("one material") << qint64(0);
+        QTest::newRow("a material on several goods") << qint64(2);
+    }
+    void shareOpensThePopUp()
+    {
+        QFETCH(qint64, relatedGoodsType);
+        ECMContentMaterialVC *page = openOn(material("s1", {{"relatedGoodsType", relatedGoodsType}, {"relatedType", 2}}));
+        QVERIFY(page);
+        ECMContentMaterialCell *card = firstCard(page);
+        QVERIFY(card);
+        gateway().setFixture(kShareApi, QJsonObject{{"errcode", 0}, {"errmsg", ""},
+                                                    {"data", QJsonObject{{"mediaType", 1}, {"shareContent", "分享文案"},
+                                                                         {"picUrlList", QJsonArray{picture("album_red.png")}},
+                                                                         {"needPoster", false},
+                                                                         {"linkDataList", QJsonArray{QJsonObject{
+                                                                             {"bizId", "b1"}, {"picType", "1"},
+                                                                             {"picUrl", picture("goods_cap.png")}}}}}}});
+        gateway().setBehaviour(kShareApi, {.hold = true});
+        QN_TAP(card->shareView()->shareBtn());
+        QTRY_COMPARE(gateway().heldCount(kShareApi), 1);
+        QVERIFY(page->isLoadingShown());
+        const QJsonObject sent = QNTestRequests::params(gateway(), kShareApi).last();
+        QCOMPARE(sent.value("materialId").toString(), QStringLiteral("s1"));
+        QCOMPARE(sent.value("cyclicQuestId").toInteger(), 66);
+        gateway().clearBehaviours();
+        auto *pop = overlay<ECContentMaterialSharePopController>();
+        QVERIFY(pop);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(pop->shareInfo()->materialId, QStringLiteral("s1"));
+        QCOMPARE(pop->shareInfo()->relatedType, 2);
+        QCOMPARE(pop->shareInfo()->cyclicQuestId, 66);
+        // Only the several-goods share takes the goods' own pictures as its posters.
+        QCOMPARE(pop->shareInfo()->WaterMarkList,
+                 relatedGoodsType == 2 ? QStringList{picture("goods_cap.png")} : QStringList());
+    }
+
+    void shareStopsWithoutAlbumOrAnswer_data()
+    {
+        QTest::addColumn<bool>("albumRefused");
+        QTest::newRow("album refused") << true;
+        QTest::newRow("share request fails") << false;
+    }
+    void shareStopsWithoutAlbumOrAnswer()
+    {
+        QFETCH(bool, albumRefused);
+        ECMContentMaterialVC *page = openOn(material("s2"));
+        QVERIFY(page);
+        ECMContentMaterialCell *card = firstCard(page);
+        QVERIFY(card);
+        if (albumRefused)
+            m_permissions->statuses.insert(int(platform::SystemPermissions::Kind::Album), platform::SystemPermissions::Denied);
+        else
+            gateway().setBehaviour(kShareApi, {.errcode = "500", .errmsg = QStringLiteral("分享信息获取失败")});
+        QN_TAP(card->shareView()->shareBtn());
+        if (albumRefused) {
+            QTRY_COMPARE(PZAlertController::presentedSheets().size(), 1);
+            QCOMPARE(PZAlertController::presentedSheets().first()->titleLabel()->text(), QStringLiteral("温馨提示"));
+            QVERIFY(!page->isLoadingShown());
+        } else {
+            QVERIFY(QNTestToast::appears(QStringLiteral("分享信息获取失败")));
+            QTRY_VERIFY(!page->isLoadingShown());
+        }
+        QTRY_VERIFY(settled());
+        QCOMPARE(QNTestRequests::params(gateway(), kShareApi).size(), albumRefused ? 0 : 1);
+        QVERIFY(!m_stage.window()->findChild<ECContentMaterialSharePopController *>());
+    }
+
+    void unfoldingReloadsTheCard()
+    {
+        QString text;
+        for (int line = 1; line <= 12; ++line)
+            text += QStringLiteral("第%1行文案\n").arg(line);
+        ECMContentMaterialVC *page = openOn(material("f1", {{"shareContent", text}}));
+        QVERIFY(page);
+        ECMContentMaterialCell *card = firstCard(page);
+        QVERIFY(card);
+        const double folded = table(page)->rectForRowAtIndexPath({0, 0}).height();
+        QPushButton *fold = card->textView()->foldBtn();
+        QCOMPARE(fold->text(), QStringLiteral("全文"));
+        QN_TAP(fold);
+        QTRY_VERIFY(table(page)->rectForRowAtIndexPath({0, 0}).height() > folded);
+        card = firstCard(page);
+        QVERIFY(card);
+        QTRY_VERIFY(!card->textView()->foldBtn()->isVisible());
+        QVERIFY(page->viewModel()->materialAt(0)->isOpening);
     }
 
     void openedFromShareLoadsAtOnceWithItsQuery()
@@ -159,9 +456,7 @@ private slots:
         const QVariantMap query{{"relatedType", 1}, {"relatedDataCategory", 2}, {"relatedDataId", "g-88"}};
         ECMContentMaterialVC *page = open({{"viewModel.queryParameter", query},
                                            {"viewModel.cyclicQuestId", 77},
-                                           {"viewModel.isFromShare", true},
-                                           // Not one of the page's key paths: never reaches the view model.
-                                           {"viewModel.respondModel", "x"}});
+                                           {"viewModel.isFromShare", true}});
         QVERIFY(page);
         QCOMPARE(nav()->navigationBar()->title(), QStringLiteral("内容素材"));
         QTRY_COMPARE(table(page)->numberOfSections(), 3);
@@ -324,6 +619,23 @@ private slots:
             QTRY_VERIFY(settled());
             QCOMPARE(listRequests().size(), 1);
         }
+    }
+
+    // The library's own answer: the materials whose title or text holds the keyword, newest first.
+    void searchListsTheKeywordsMaterials()
+    {
+        auto *page = m_stage.push(new ECMContentMaterialSearchViewController);
+        QTRY_VERIFY(settled());
+        QN_TYPE(page->searchBar()->textField(), QStringLiteral("视频"));
+        QN_KEY(page->searchBar()->textField(), Qt::Key_Return);
+        ECMContentMaterialVC *list = page->listVc();
+        QTRY_COMPARE(table(list)->numberOfSections(), 2);
+        ECMContentMaterialCell *card = firstCard(list);
+        QVERIFY(card);
+        QCOMPARE(card->titleView()->titleLabel()->text(), QStringLiteral("新品开箱视频"));
+        QCOMPARE(list->viewModel()->materialAt(1)->title, QStringLiteral("穿搭小视频"));
+        QVERIFY(table(list)->refreshFooter()->isRefreshHidden());
+        QVERIFY(!list->isLoadingShown());
     }
 
     // A second keyword while the first one's answer is still on its way is asked at once.

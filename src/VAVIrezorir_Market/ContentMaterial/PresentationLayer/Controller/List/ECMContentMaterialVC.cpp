@@ -57,6 +57,8 @@ void ECMContentMaterialVC::tableHeaderBeginRefreshing() {}
 
 void ECMContentMaterialVC::reloadTableView()
 {
+    // A host may ask before the list was first shown; the refresh header comes with the view.
+    loadViewIfNeeded();
     QNRefreshHeader *header = tableView()->refreshHeader();
     // A new query while the previous first page is still on its way: ask again at once (the
     // view model drops the older answer) instead of waiting behind the running refresh.
@@ -70,6 +72,8 @@ void ECMContentMaterialVC::removeAllRows()
 {
     ++m_rowsGeneration;
     viewModel()->dataList().clear();
+    // Nothing left to page through either.
+    resetMoreDataView(false);
     tableView()->reloadData();
 }
 
