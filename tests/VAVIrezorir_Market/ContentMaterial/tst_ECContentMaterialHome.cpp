@@ -280,6 +280,35 @@ private slots:
         QCOMPARE(lastQuery().value("customClassifyId").toString(), QStringLiteral("g3"));
     }
 
+    void aChosenGroupComesToTheCentre()
+    {
+        m_gateway->setFixture(kHomeGroupsApi, homeGroups({"全部素材", "新品推荐", "节日活动", "门店日常", "会员专享",
+                                                          "爆款好物", "种草笔记", "清仓特卖"}));
+        ECContentMaterialMainVC *home = openHome();
+        QVERIFY(home);
+        ECMNavGroupView *row = home->navGroupView();
+        QScrollArea *area = row->collectionView();
+        QVERIFY(area->widget()->width() > area->viewport()->width());
+        const auto centreOf = [area, row](int index) {
+            return row->cellAt(index)->mapTo(area->viewport(), row->cellAt(index)->rect().center()).x();
+        };
+        // A group chosen on the category page, out of sight before, stands in the middle.
+        QN_TAP(row->switchButton());
+        ECMGoodsCategoryVC *page = settledPanel<ECMGoodsCategoryVC>(
+            [](ECMGoodsCategoryVC *p) -> QWidget * { return p->cancelButton(); });
+        QVERIFY(page);
+        QN_TAP(page->cellAt(1, 3));
+        QVERIFY(listSettled(home, 2));
+        QTRY_VERIFY(qAbs(centreOf(4) - area->viewport()->width() / 2) <= 1);
+        // Dragged away and tapped again, the chosen group comes back to the middle, no reload.
+        QN_SWIPE(row->cellAt(4), QPoint(120, 0));
+        QVERIFY(qAbs(centreOf(4) - area->viewport()->width() / 2) > 1);
+        QN_TAP(row->cellAt(4));
+        QTRY_VERIFY(qAbs(centreOf(4) - area->viewport()->width() / 2) <= 1);
+        QVERIFY(!home->listVC()->tableView()->refreshHeader()->isRefreshing());
+        QCOMPARE(listLoads(), 2);
+    }
+
     // ---- the group category page
 
     void categoryPageChoosesByPosition_data()

@@ -172,18 +172,19 @@ void ECMNavGroupView::didSelectItemAtIndex(qint64 index)
 {
     if (index < 0 || index >= m_titleArray.size())
         return;
-    scrollItemToCentre(index);
     for (qint64 i = 0; i < m_titleArray.size(); ++i) {
         const ECMGroupClassifyModelPtr &group = m_titleArray.at(i);
         if (!group)
             continue;
-        // The group already chosen: only the scroll above.
-        if (i == index && group->isSelected)
+        // The group already chosen: it is only brought to the centre.
+        if (i == index && group->isSelected) {
+            scrollItemToCentre(index);
             return;
+        }
         group->isSelected = i == index;
     }
+    // Centred on the new widths: the chosen title is drawn bold and wider.
     reloadData();
-    // The centring was measured on the old widths; centre again on the new ones.
     scrollItemToCentre(index);
     if (didSelectItemBlock)
         didSelectItemBlock(index, m_titleArray);
