@@ -44,6 +44,7 @@
 #include "ECGuideTaskCustomersWalkSteps.h"
 #include "ECActivityCenterWalkSteps.h"
 #include "ECActivityDetailWalkSteps.h"
+#include "ECContentMaterialWalkSteps.h"
 #include "ECCouponsWalkSteps.h"
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
@@ -129,6 +130,7 @@ void composeWalk(QNWalk &walk)
     ECCouponsWalkSteps::addCouponManagement(walk);
     ECActivityCenterWalkSteps::addActivityCenter(walk);
     ECActivityDetailWalkSteps::addActivityDetail(walk);
+    ECContentMaterialWalkSteps::addContentMaterial(walk);
     ECRechargeWalkSteps::addRecharge(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);

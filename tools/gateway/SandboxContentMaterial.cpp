@@ -73,13 +73,16 @@ bool SandboxContentMaterial::handles(const QString &routeKey) const
 
 bool SandboxContentMaterial::claims(const RequestContext &request) const
 {
-    // The goods share pages ask the same poster API for their own posters, which the shared
-    // fixture answers: only posters of this library's materials (their watermark codes) are ours.
-    if (request.isApi && request.routeKey == QLatin1String(WaterMarkApi))
-        return cmText(request.json.value(QStringLiteral("param")).toObject(), "waterMarkCode")
-            .startsWith(QLatin1String(WaterMarkCodePrefix));
-    if (request.isApi)
+    if (request.isApi) {
+        // The goods share pages post the same poster API with their own watermark codes (or
+        // none); only the codes the materials carry are this service's, the others stay with
+        // the fixture file.
+        if (request.routeKey == QLatin1String(WaterMarkApi)
+            && !cmText(request.json.value(QStringLiteral("param")).toObject(), "waterMarkCode")
+                    .startsWith(QLatin1String(MaterialWaterMarkPrefix)))
+            return false;
         return handles(request.routeKey);
+    }
     const QString prefix = QString::fromLatin1(SandboxGateway::DownloadPrefix);
     if (request.method != QLatin1String("GET") || !request.path.startsWith(prefix))
         return false;
@@ -248,7 +251,7 @@ QJsonObject SandboxContentMaterial::shown(const QJsonObject &material, const QSt
     row.insert(QStringLiteral("dateDesc"), QDateTime::fromMSecsSinceEpoch(published).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     row.insert(QStringLiteral("isPhoto"), material.value(QStringLiteral("mediaType")).toInteger() != 2);
     row.insert(QStringLiteral("relatedGoodsType"), material.value(QStringLiteral("relatedGoodsType")).toInteger(1));
-    row.insert(QStringLiteral("waterMarkCode"), QLatin1String(WaterMarkCodePrefix) + cmText(material, "id"));
+    row.insert(QStringLiteral("waterMarkCode"), QLatin1String(MaterialWaterMarkPrefix) + cmText(material, "id"));
     row.insert(QStringLiteral("scene"), material.value(QStringLiteral("relatedType")).toInteger() == 1
                                             ? QStringLiteral("goods_material")
                                             : QStringLiteral("activity_material"));

@@ -51,9 +51,10 @@
 //       "bizId", "posterModeType" (present: one goods entry's poster), …}: for a share record
 //       {"xcxWaterMarkUrl": poster "cm_poster_xcx.png", "h5WaterMarkUrl": poster "cm_poster_h5.png"},
 //       for a goods entry {"xcxWaterMarkUrl": "cm_poster_goods.png?bizId=<bizId>", "h5WaterMarkUrl":
-//       null}; each address carries "code=<waterMarkCode>". Only requests whose waterMarkCode
-//       starts with WaterMarkCodePrefix (the materials' codes) come here; a source other than 9:
-//       BadRequestCode.
+//       null}; each address carries "code=<waterMarkCode>". A source other than 9 or no
+//       waterMarkCode: BadRequestCode. Through the gateway only requests whose waterMarkCode is a
+//       material's ("CMWM…") reach this service; the goods share pages' posters (other codes or
+//       none) stay with the fixture file.
 //
 // Files (public, like every "/download/" file; answered here before the plain file service):
 //   GET "/download/cm_video_signed.mp4?sign=<sign>&expires=<s>": the video with the
@@ -94,9 +95,8 @@ public:
     static constexpr const char *ShareInfoApi = "ZODud.guide.getCustomMaterialShareInfo";
     static constexpr const char *CollectApi = "ZODud.guide.collectOrUncollectCustomMaterial";
     static constexpr const char *WaterMarkApi = "ZODud.Nav.Ext.getWaterMark";
-    // The materials' watermark codes start with it; poster requests with other codes are not
-    // this service's (the shared poster fixture answers them).
-    static constexpr const char *WaterMarkCodePrefix = "CMWM";
+    // The watermark codes the materials carry: this prefix and the material's id.
+    static constexpr const char *MaterialWaterMarkPrefix = "CMWM";
     static constexpr const char *SignedVideo = "cm_video_signed.mp4";
     static constexpr const char *SignSecret = "cm-sandbox-sign";
 

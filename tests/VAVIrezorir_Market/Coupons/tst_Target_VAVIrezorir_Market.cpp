@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("create") << QByteArray("Action_CreatCoupons");
         QTest::newRow("list") << QByteArray("Action_CouponsManage");
         QTest::newRow("activity centre") << QByteArray("Action_ActivityCenter");
+        QTest::newRow("content material") << QByteArray("Action_contentMaterial");
     }
     void nothingWithoutAPage()
     {

@@ -248,6 +248,28 @@ private slots:
         }
     }
 
+    // The goods share pages ask the same poster API with their own codes: only a material's
+    // code is this service's.
+    void postersClaimedByCode_data()
+    {
+        QTest::addColumn<QJsonValue>("code");
+        QTest::addColumn<bool>("claimed");
+        QTest::newRow("a material's") << QJsonValue("CMWM5001") << true;
+        QTest::newRow("a goods share's") << QJsonValue("guide_goods_detail") << false;
+        QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << false;
+    }
+    void postersClaimedByCode()
+    {
+        QFETCH(QJsonValue, code);
+        QFETCH(bool, claimed);
+        QJsonObject param{{"source", 9}, {"posterScene", "app"}, {"bizId", "80001"}};
+        if (!code.isUndefined())
+            param.insert("waterMarkCode", code);
+        RequestContext poster = SandboxTestService::request(kCmPoster, param);
+        poster.isApi = true;
+        QCOMPARE(m_material.claims(poster), claimed);
+    }
+
     void posters_data()
     {
         QTest::addColumn<QJsonObject>("param");

@@ -29,7 +29,8 @@ void marketTargetPush(const QVariantMap &params, const char *page, const QVarian
 
 QStringList Target_VAVIrezorir_Market::configurationActions()
 {
-    return {QStringLiteral("verifyCouponPageVC"), QStringLiteral("CouponsManage"), QStringLiteral("ActivityCenter")};
+    return {QStringLiteral("verifyCouponPageVC"), QStringLiteral("CouponsManage"), QStringLiteral("ActivityCenter"),
+            QStringLiteral("contentMaterial")};
 }
 
 void Target_VAVIrezorir_Market::Action_verifyCouponPageVC(const QVariantMap &params)
@@ -89,6 +90,11 @@ void Target_VAVIrezorir_Market::Action_CreatCoupons(const QVariantMap &params)
 void Target_VAVIrezorir_Market::Action_ActivityCenter(const QVariantMap &params)
 {
     marketTargetPush(params, "ECActivityCenterController", QVariantMap());
+}
+
+void Target_VAVIrezorir_Market::Action_contentMaterial(const QVariantMap &params)
+{
+    marketTargetPush(params, "ECContentMaterialMainVC", params);
 }
 
 void Target_VAVIrezorir_Market::Action_GetRankingListActiveStatus(const QVariantMap &params)

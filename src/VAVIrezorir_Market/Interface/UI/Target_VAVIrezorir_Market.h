@@ -2,11 +2,13 @@
 // The marketing module's face to the mediator (target name "VAVIrezorir_Market"). The page
 // actions push one page by class name from the page given as "superController" (nothing happens
 // without one), handing on the whole dictionary, a copy with "displayType" 0 (the coupon editor
-// always opens in create mode) or nothing (the activity centre takes no parameters). The others
+// always opens in create mode) or nothing (the activity centre takes no parameters); the
+// content material library's home page takes the whole dictionary as its parameters. The others
 // check a coupon code before its confirmation page, and run or dismiss the workbench's activity
 // entry.
 //
-// Only "verifyCouponPageVC", "CouponsManage" and "ActivityCenter" may be named by configuration
+// Only "verifyCouponPageVC", "CouponsManage", "ActivityCenter" and "contentMaterial" may be
+// named by configuration
 // (the workbench's entry table); every other action, and so every block a dictionary carries
 // ("showReslutCallBack"), comes from the app's own callers.
 // Keeps no state of its own; a new object per call. GUI thread.
@@ -32,6 +34,7 @@ public:
     Q_INVOKABLE void Action_CouponsManage(const QVariantMap &params);
     Q_INVOKABLE void Action_CreatCoupons(const QVariantMap &params);
     Q_INVOKABLE void Action_ActivityCenter(const QVariantMap &params);
+    Q_INVOKABLE void Action_contentMaterial(const QVariantMap &params);
     // "showActivity" and "fromCommon" as flags (absent: false).
     Q_INVOKABLE void Action_GetRankingListActiveStatus(const QVariantMap &params);
     Q_INVOKABLE void Action_DismissActivityEntry(const QVariantMap &params);

@@ -3,6 +3,9 @@
 #include "CTMediator.h"
 #include "ECActivityCenterController.h"
 #include "ECActivityDetailViewController.h"
+#include "ECContentMaterialMainVC.h"
+#include "ECMContentMaterialSearchViewController.h"
+#include "ECMContentMaterialVC.h"
 #include "ECCouponsManageViewController.h"
 #include "ECCouponVerificationController.h"
 #include "ECGroupActivityDetailController.h"
@@ -33,6 +36,11 @@ void VAVIrezorir_MarketModule::registerModule()
     registry.registerClass<ECActivityCenterController>();
     registry.registerClass<ECActivityDetailViewController>();
     registry.registerClass<ECGroupActivityDetailWebController>();
+    // The content material library: its home page (opened by the router), the keyword search
+    // the home page opens, and the list the share pages of other modules open with a query.
+    registry.registerClass<ECContentMaterialMainVC>();
+    registry.registerClass<ECMContentMaterialSearchViewController>();
+    registry.registerClass<ECMContentMaterialVC>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())
