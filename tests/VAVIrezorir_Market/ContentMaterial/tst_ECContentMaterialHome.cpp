@@ -7,7 +7,6 @@
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
-#include "CTMediatorFallbackPage.h"
 #include "ECCalendarCollectionViewCell.h"
 #include "ECCalendarPopViewController.h"
 #include "ECCalendarView.h"
@@ -26,10 +25,9 @@
 #include "ECMGoodsNavTitleCell.h"
 #include "ECMNavGroupView.h"
 #include "ECModalPresentationFilterController.h"
+#include "ECTestStage.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "PZFilterCell.h"
-#include "PZThemeManager.h"
 #include "QNButton.h"
 #include "QNClock.h"
 #include "QNFilterViewController.h"
@@ -118,15 +116,29 @@ class tst_ECContentMaterialHome : public QObject
         }, QNTestRunner::kPatienceMs);
     }
 
-    ECContentMaterialMainVC *openHome(int expectedLoads = 1)
+    // The home opened through the router from the page on top, once it has settled on the stack.
+    ECContentMaterialMainVC *routeToHome()
     {
         CTMediator::sharedInstance()->performTarget(
             QStringLiteral("VAVIrezorir_Market"), QStringLiteral("contentMaterial"),
             {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
-        auto *home = QNTestNavigation::settledTop<ECContentMaterialMainVC>(*nav(), QNTestRunner::kPatienceMs);
+        return QNTestNavigation::settledTop<ECContentMaterialMainVC>(*nav(), QNTestRunner::kPatienceMs);
+    }
+
+    ECContentMaterialMainVC *openHome(int expectedLoads = 1)
+    {
+        auto *home = routeToHome();
         if (!home || !QTest::qWaitFor([home] { return !home->isLoadingShown(); }, QNTestRunner::kPatienceMs))
             return nullptr;
         return listSettled(home, expectedLoads) ? home : nullptr;
+    }
+
+    // The two ways a sliding panel is left without a choice: its 取消 button or the dimmed strip.
+    static void addClosingWays()
+    {
+        QTest::addColumn<bool>("byStrip");
+        QTest::newRow("取消") << false;
+        QTest::newRow("dimmed strip") << true;
     }
 
     template<class Page>
@@ -167,13 +179,8 @@ private slots:
         // Dates go to the server as local midnights of the device's zone.
         qputenv("TZ", "Asia/Shanghai");
         tzset();
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        CTMediatorFallbackPage::install();
         VAVIrezorir_MarketModule::registerModule();
     }
 
@@ -203,10 +210,7 @@ private slots:
         SandboxGateway::Behaviour hold;
         hold.hold = true;
         m_gateway->setBehaviour(kHomeGroupsApi, hold);
-        CTMediator::sharedInstance()->performTarget(
-            QStringLiteral("VAVIrezorir_Market"), QStringLiteral("contentMaterial"),
-            {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
-        auto *home = QNTestNavigation::settledTop<ECContentMaterialMainVC>(*nav(), QNTestRunner::kPatienceMs);
+        auto *home = routeToHome();
         QVERIFY(home);
         QCOMPARE(home->windowTitle(), QStringLiteral("内容素材"));
         // The groups are on their way: the indicator shows and the list has not loaded.
@@ -373,9 +377,7 @@ private slots:
 
     void categoryPageClosesWithoutAChoice_data()
     {
-        QTest::addColumn<bool>("byStrip");
-        QTest::newRow("取消") << false;
-        QTest::newRow("dimmed strip") << true;
+        addClosingWays();
     }
     void categoryPageClosesWithoutAChoice()
     {
@@ -408,10 +410,7 @@ private slots:
         SandboxGateway::Behaviour hold;
         hold.hold = true;
         m_gateway->setBehaviour(kHomeListApi, hold);
-        CTMediator::sharedInstance()->performTarget(
-            QStringLiteral("VAVIrezorir_Market"), QStringLiteral("contentMaterial"),
-            {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
-        auto *home = QNTestNavigation::settledTop<ECContentMaterialMainVC>(*nav(), QNTestRunner::kPatienceMs);
+        auto *home = routeToHome();
         QVERIFY(home);
         QTRY_COMPARE(m_gateway->heldCount(kHomeListApi), 1);
         QTRY_VERIFY(!home->isLoadingShown());
@@ -524,9 +523,7 @@ private slots:
 
     void screeningClosesWithoutHandingBack_data()
     {
-        QTest::addColumn<bool>("byStrip");
-        QTest::newRow("取消") << false;
-        QTest::newRow("dimmed strip") << true;
+        addClosingWays();
     }
     void screeningClosesWithoutHandingBack()
     {

@@ -9,15 +9,13 @@
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
-#include "CTMediatorFallbackPage.h"
 #include "ECActivityCell.h"
 #include "ECActivityCenterController.h"
 #include "ECActivityListViewController.h"
 #include "ECGroupActivityListHeaderView.h"
+#include "ECTestStage.h"
 #include "ECTestStore.h"
-#include "PZAnimationClock.h"
 #include "PZImageView.h"
-#include "PZThemeManager.h"
 #include "QNBuildSettings.h"
 #include "QNClassRegistry.h"
 #include "QNClock.h"
@@ -30,7 +28,6 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
-#include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -141,13 +138,8 @@ private slots:
         // Ended cards show their dates in the device's zone.
         qputenv("TZ", "Asia/Shanghai");
         tzset();
-        PZAnimationClock::setInstant(true);
-        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        QVERIFY(m_stage.start(m_dir));
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        CTMediatorFallbackPage::install();
         VAVIrezorir_MarketModule::registerModule();
         auto &registry = QNClassRegistry::instance();
         for (const char *name : {"ECActivityDetailViewController", "ECGroupActivityDetailWebController"}) {

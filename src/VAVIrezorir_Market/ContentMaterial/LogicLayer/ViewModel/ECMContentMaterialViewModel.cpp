@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -240,22 +241,29 @@ void ECMContentMaterialViewModel::getWateMarkWithShareInfo(const ECMContentMater
 void ECMContentMaterialViewModel::getWateMarkMoreGoodsWithShareInfo(
     const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo, WaterMarkBlock completionBlock)
 {
+    requestGoodsPoster(
+        shareInfo,
+        [](const QJsonObject &data) {
+            const QString miniProgram = posterAddress(data, "xcxWaterMarkUrl");
+            return miniProgram.isEmpty() ? posterAddress(data, "h5WaterMarkUrl") : miniProgram;
+        },
+        std::move(completionBlock));
+}
+
+void ECMContentMaterialViewModel::requestGoodsPoster(const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo,
+                                                     PosterChoice choose, WaterMarkBlock completionBlock)
+{
     if (!shareInfo) {
         if (completionBlock)
             completionBlock(QString());
         return;
     }
+    // The answer needs nothing of this object: it comes also after the page has gone.
     ECService::postWithLumexorUrl(
         QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName),
         waterMarkParameters(shareInfo->parameters()),
-        [completionBlock](const QNResponse &response) {
-            QString poster;
-            if (answerSucceeded(response)) {
-                const QJsonObject data = response.data.toObject();
-                poster = posterAddress(data, "xcxWaterMarkUrl");
-                if (poster.isEmpty())
-                    poster = posterAddress(data, "h5WaterMarkUrl");
-            }
+        [choose, completionBlock](const QNResponse &response) {
+            const QString poster = answerSucceeded(response) ? choose(response.data.toObject()) : QString();
             if (completionBlock)
                 completionBlock(poster);
         },

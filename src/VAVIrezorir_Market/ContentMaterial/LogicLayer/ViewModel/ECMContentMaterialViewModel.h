@@ -16,6 +16,7 @@
 #include "ECMContentMaterialShareInfoModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -73,10 +74,16 @@ public:
                                            CollectBlock completionBlock);
 
 protected:
-    // The poster request's fixed parameters added to `params`.
-    static QVariantMap waterMarkParameters(QVariantMap params);
+    // Picks the one goods poster out of a delivered answer's data.
+    using PosterChoice = std::function<QString(const QJsonObject &data)>;
+    // The goods poster request: `choose` reads a successful answer; a missing share info, a
+    // refused answer or a failed request give the empty poster.
+    static void requestGoodsPoster(const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo,
+                                   PosterChoice choose, WaterMarkBlock completionBlock);
 
 private:
+    // The poster request's fixed parameters added to `params`.
+    static QVariantMap waterMarkParameters(QVariantMap params);
     void requestShareInfo(const QString &materialId, qint64 relatedType,
                           std::function<void(const ECMContentMaterialShareInfoModelPtr &)> completed);
 

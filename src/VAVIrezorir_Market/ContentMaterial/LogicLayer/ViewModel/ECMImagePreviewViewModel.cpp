@@ -1,7 +1,5 @@
 #include "ECMImagePreviewViewModel.h"
 
-#include "ECOrderOpReply.h"
-#include "ECService.h"
 #include "QNSVP.h"
 #include "QNShareManager.h"
 
@@ -10,6 +8,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -77,29 +76,14 @@ void ECMImagePreviewViewModel::cancelAllRequest()
 void ECMImagePreviewViewModel::getWateMarkMoreGoodsWithShareInfo(
     const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo, WaterMarkBlock completionBlock)
 {
-    if (!shareInfo) {
-        if (completionBlock)
-            completionBlock(QString());
-        return;
-    }
-    // The answer needs nothing of this object: it comes also after the page has gone.
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName),
-        waterMarkParameters(shareInfo->parameters()),
-        [completionBlock](const QNResponse &response) {
-            QString poster;
-            if (!ECOrderOpReply::refused(response)) {
-                const QJsonObject data = response.data.toObject();
-                if (!isJsonNull(data, "xcxWaterMarkUrl"))
-                    poster = textOf(data, "xcxWaterMarkUrl");
-                else if (!isJsonNull(data, "h5WaterMarkUrl"))
-                    poster = textOf(data, "h5WaterMarkUrl");
-            }
-            if (completionBlock)
-                completionBlock(poster);
+    requestGoodsPoster(
+        shareInfo,
+        [](const QJsonObject &data) {
+            if (!isJsonNull(data, "xcxWaterMarkUrl"))
+                return textOf(data, "xcxWaterMarkUrl");
+            if (!isJsonNull(data, "h5WaterMarkUrl"))
+                return textOf(data, "h5WaterMarkUrl");
+            return QString();
         },
-        [completionBlock](const QNResponse &, const PZNetworkError &) {
-            if (completionBlock)
-                completionBlock(QString());
-        });
+        std::move(completionBlock));
 }

@@ -1,6 +1,6 @@
 #include "ECMImagePreviewVC.h"
 
-#include "ECContentMaterialSharePopController.h"
+#include "ECContentMaterialShareFlow.h"
 #include "ECMImagePreviewBottomView.h"
 #include "ECMImagePreviewPager.h"
 #include "ECMImagePreviewPhotoCell.h"
@@ -428,23 +428,8 @@ void ECMImagePreviewVC::handleClickShare()
     const ECMContentMaterialListItemModelPtr item = m_currentModel;
     QPointer<ECMImagePreviewVC> self(this);
     QNShareManager::sharedQNShareManager().isCanVisitPhotoLibrary([self, item](bool allowed) {
-        if (!self || !allowed)
-            return;
-        self->showLoading();
-        auto answered = [self](const ECMContentMaterialShareInfoModelPtr &shareInfo) {
-            if (!self)
-                return;
-            self->hideLoading();
-            if (!shareInfo)
-                return;
-            auto *pop = new ECContentMaterialSharePopController(shareInfo);
-            pop->show();
-        };
-        // As the list does: the several-goods flow only for a material on several goods.
-        if (item->relatedGoodsType == 2)
-            self->viewModel()->getCustomMaterialShareInfoMoreGoodsWithMaterialId(item->ID, item->relatedType, answered);
-        else
-            self->viewModel()->getCustomMaterialShareInfoWithMaterialId(item->ID, item->relatedType, answered);
+        if (self && allowed)
+            ContentMaterial::Internal::openMaterialShare(self, self->viewModel(), item);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "ECMContentMaterialVC.h"
 
-#include "ECContentMaterialSharePopController.h"
+#include "ECContentMaterialShareFlow.h"
 #include "ECMContentMaterialCell.h"
 #include "ECMContentMaterialListStyle.h"
 #include "ECMImagePreviewVC.h"
@@ -245,21 +245,5 @@ void ECMContentMaterialVC::shareAfterAlbumCheck(const ECMContentMaterialListItem
 void ECMContentMaterialVC::handleClickShareBtnLogicWithItemModel(const ECMContentMaterialListItemModelPtr &itemModel,
                                                                  const QNIndexPath &)
 {
-    if (!itemModel)
-        return;
-    showLoading();
-    QPointer<ECMContentMaterialVC> self(this);
-    auto answered = [self](const ECMContentMaterialShareInfoModelPtr &shareInfo) {
-        if (!self)
-            return;
-        self->hideLoading();
-        if (!shareInfo)
-            return;
-        auto *pop = new ECContentMaterialSharePopController(shareInfo);
-        pop->show();
-    };
-    if (itemModel->relatedGoodsType == 2)
-        viewModel()->getCustomMaterialShareInfoMoreGoodsWithMaterialId(itemModel->ID, itemModel->relatedType, answered);
-    else
-        viewModel()->getCustomMaterialShareInfoWithMaterialId(itemModel->ID, itemModel->relatedType, answered);
+    ContentMaterial::Internal::openMaterialShare(this, viewModel(), itemModel);
 }
