@@ -2,7 +2,7 @@
 
 #include "ECContentMaterialHomeStyle.h"
 #include "ECMContentMaterialTitleCategoryCell.h"
-#include "ECModalPresentationFilterController.h"
+#include "ECMSidePanel.h"
 #include "ECScreenAdapt.h"
 #include "PZCollectionView.h"
 #include "QNLog.h"
@@ -12,14 +12,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-#include <cmath>
-
 namespace CMHome = ECContentMaterialHomeStyle;
-
-namespace {
-// Three pills a line at any width: the width is trimmed so rounding never pushes the third over.
-constexpr double kCategoryCellTrim = 0.0001;
-} // namespace
+namespace Panel = ECMSidePanelInternal;
 
 ECMGoodsCategoryVC::ECMGoodsCategoryVC(QWidget *parent)
     : QNBaseViewController(parent)
@@ -65,14 +59,7 @@ void ECMGoodsCategoryVC::viewDidLoad()
         didSelectItem(indexPath.section, indexPath.item);
     };
 
-    m_scrollView = new QScrollArea(this);
-    m_scrollView->setObjectName(QStringLiteral("categoryScrollView"));
-    m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setWidgetResizable(false);
-    CMHome::setBackground(m_scrollView->viewport(), CMHome::panelBackground());
-    m_scrollView->setWidget(m_collectionView);
+    m_scrollView = Panel::makeGridScrollArea(this, m_collectionView, QStringLiteral("categoryScrollView"));
 
     m_bottomBar = new QWidget(this);
     m_bottomBar->setObjectName(QStringLiteral("categoryBottomBar"));
@@ -86,9 +73,7 @@ void ECMGoodsCategoryVC::viewDidLoad()
                 CMHome::cancelText());
     connect(m_cancelBtn, &QPushButton::clicked, this, &ECMGoodsCategoryVC::handleClickCancelBtnAction);
 
-    // The panel's size inside its container until the container places it.
-    resize(int(QNScreen::mainScreenWidth()) - ECModalPresentationFilterController::kRestingX,
-           int(QNScreen::mainScreenHeight()));
+    Panel::resizeToResting(this);
     layoutContent();
 }
 
@@ -103,12 +88,9 @@ void ECMGoodsCategoryVC::layoutContent()
     if (!m_scrollView)
         return;
     const int w = width();
-    const int bar = int(CMHome::bottomBarHeight());
-    const int top = int(CMHome::statusBarHeight()) + CMHome::kGridTopGap;
-    m_bottomBar->setGeometry(0, height() - bar, w, bar);
+    Panel::layOutPanel(this, m_bottomBar, m_scrollView);
     m_lineView->setGeometry(0, 0, w, 1);
     m_cancelBtn->setGeometry(CMHome::kBarButtonSide, CMHome::kBarButtonTop, w - 2 * CMHome::kBarButtonSide, CMHome::kBarButtonHeight);
-    m_scrollView->setGeometry(0, top, w, qMax(0, height() - bar - top));
     reloadGrid();
 }
 
@@ -119,15 +101,9 @@ void ECMGoodsCategoryVC::reloadGrid()
     const double w = m_scrollView->width();
     auto *layout = static_cast<UICollectionViewFlowLayout *>(m_collectionView->collectionViewLayout());
     const double side = ECRatioValue(CMHome::kGridSide);
-    const double gap = ECRatioValue(CMHome::kGridGap);
-    const double itemWidth = std::max(0.0, (w - 2 * side - 2 * gap) / 3 - kCategoryCellTrim);
-    layout->itemSize = QSizeF(itemWidth, itemWidth / 3);
-    layout->sectionInset = {0, side, gap, side};
-    layout->minimumInteritemSpacing = gap;
-    layout->minimumLineSpacing = gap;
-    m_collectionView->resize(int(w), 0);
-    m_collectionView->reloadData();
-    m_collectionView->resize(int(w), int(std::ceil(m_collectionView->contentSize().height())));
+    Panel::setThreeAcross(layout, w);
+    layout->sectionInset = {0, side, ECRatioValue(CMHome::kGridGap), side};
+    Panel::reloadToContent(m_collectionView, int(w));
 }
 
 ECMContentMaterialTitleCategoryCell *ECMGoodsCategoryVC::cellAt(int section, int item) const
@@ -151,19 +127,12 @@ void ECMGoodsCategoryVC::didSelectItem(int section, int item)
 
 void ECMGoodsCategoryVC::show()
 {
-    loadViewIfNeeded();
-    auto *filter = new ECModalPresentationFilterController;
-    filter->setChildController(this);
-    filter->show();
-    // Nothing to present from (no window yet): the page goes with the container.
-    if (!filter->isPresented())
-        filter->deleteLater();
+    Panel::presentInDrawer(this);
 }
 
 void ECMGoodsCategoryVC::handleClickCancelBtnAction() { dismissContainer(); }
 
 void ECMGoodsCategoryVC::dismissContainer()
 {
-    if (auto *filter = qobject_cast<ECModalPresentationFilterController *>(parentWidget()))
-        filter->dismiss();
+    Panel::dismissDrawer(this);
 }

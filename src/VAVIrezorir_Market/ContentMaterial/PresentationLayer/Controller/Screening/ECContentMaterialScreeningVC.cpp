@@ -5,6 +5,7 @@
 #include "ECMFilterBottomView.h"
 #include "ECMFilterCell.h"
 #include "ECMFilterHeaderView.h"
+#include "ECMSidePanel.h"
 #include "ECModalPresentationFilterController.h"
 #include "ECScreenAdapt.h"
 #include "PZCollectionView.h"
@@ -15,15 +16,12 @@
 
 #include <algorithm>
 
-#include <cmath>
-
 namespace CMHome = ECContentMaterialHomeStyle;
+namespace Panel = ECMSidePanelInternal;
 
 namespace {
 constexpr int kMediaSection = 0;
 constexpr int kTimeSection = 1;
-// Three cells a row at any width: the width is trimmed so rounding never pushes the third over.
-constexpr double kCellWidthTrim = 0.0001;
 
 QString screeningDay(const QDateTime &date)
 {
@@ -125,19 +123,10 @@ void ECContentMaterialScreeningVC::viewDidLoad()
         didSelectItem(indexPath.section, indexPath.item);
     };
 
-    m_scrollView = new QScrollArea(this);
-    m_scrollView->setObjectName(QStringLiteral("screeningScrollView"));
-    m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setWidgetResizable(false);
-    CMHome::setBackground(m_scrollView->viewport(), CMHome::panelBackground());
-    m_scrollView->setWidget(m_collectionView);
+    m_scrollView = Panel::makeGridScrollArea(this, m_collectionView, QStringLiteral("screeningScrollView"));
 
     bottomView();
-    // The panel's size inside its container until the container places it.
-    resize(int(QNScreen::mainScreenWidth()) - ECModalPresentationFilterController::kRestingX,
-           int(QNScreen::mainScreenHeight()));
+    Panel::resizeToResting(this);
     layoutContent();
     reloadBottomLeftBtnStatus();
 }
@@ -162,11 +151,7 @@ void ECContentMaterialScreeningVC::layoutContent()
 {
     if (!m_scrollView)
         return;
-    const int w = width();
-    const int bar = int(CMHome::bottomBarHeight());
-    const int top = int(CMHome::statusBarHeight()) + CMHome::kGridTopGap;
-    m_bottomView->setGeometry(0, height() - bar, w, bar);
-    m_scrollView->setGeometry(0, top, w, qMax(0, height() - bar - top));
+    Panel::layOutPanel(this, m_bottomView, m_scrollView);
     reloadCollection();
 }
 
@@ -176,19 +161,13 @@ void ECContentMaterialScreeningVC::reloadCollection()
         return;
     const double w = m_scrollView->width();
     auto *layout = static_cast<UICollectionViewFlowLayout *>(m_collectionView->collectionViewLayout());
-    const double gap = ECRatioValue(CMHome::kGridGap);
     const double side = ECRatioValue(CMHome::kGridSide);
-    const double cellWidth = std::max(0.0, (w - 2 * side - 2 * gap) / 3 - kCellWidthTrim);
-    layout->itemSize = QSizeF(cellWidth, cellWidth / 3);
-    layout->minimumInteritemSpacing = gap;
-    layout->minimumLineSpacing = gap;
+    Panel::setThreeAcross(layout, w);
     layout->sectionInset = {ECRatioValue(CMHome::kGridGap), side, side, side};
     layout->headerReferenceSize = QSizeF(w, CMHome::kHeaderHeight);
     layout->footerReferenceSize = QSizeF(0, 0);
     m_headers.clear();
-    m_collectionView->resize(int(w), 0);
-    m_collectionView->reloadData();
-    m_collectionView->resize(int(w), int(std::ceil(m_collectionView->contentSize().height())));
+    Panel::reloadToContent(m_collectionView, int(w));
 }
 
 ECMFilterCell *ECContentMaterialScreeningVC::cellAt(int item) const
@@ -267,22 +246,15 @@ void ECContentMaterialScreeningVC::onClickBottomViewBtnAction(int value)
 
 ECModalPresentationFilterController *ECContentMaterialScreeningVC::container() const
 {
-    return qobject_cast<ECModalPresentationFilterController *>(parentWidget());
+    return Panel::drawerOf(this);
 }
 
 void ECContentMaterialScreeningVC::show()
 {
-    loadViewIfNeeded();
-    auto *filter = new ECModalPresentationFilterController;
-    filter->setChildController(this);
-    filter->show();
-    // Nothing to present from (no window yet): the page goes with the container.
-    if (!filter->isPresented())
-        filter->deleteLater();
+    Panel::presentInDrawer(this);
 }
 
 void ECContentMaterialScreeningVC::dismiss()
 {
-    if (ECModalPresentationFilterController *filter = container())
-        filter->dismiss();
+    Panel::dismissDrawer(this);
 }

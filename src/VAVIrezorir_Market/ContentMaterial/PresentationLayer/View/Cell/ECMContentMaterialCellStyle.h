@@ -3,23 +3,14 @@
 // area, goods or activity card and footer. Sizes in points; "scaled" ones go through
 // ECRatioValue at use. Hex colours without the mark; theme colours by their colour-map id.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
-
-#include <QColor>
-#include <QFont>
+#include "ECBasicStyle.h"
 
 namespace ECMContentMaterialCellStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
+using ECBasicStyle::hex;
+using ECBasicStyle::theme;
+using ECBasicStyle::systemFont;
 // Text, window text and button text alike: labels and buttons draw with any of them.
-using QNStylePalette::setTextColor;
-
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using ECBasicStyle::setTextColor;
 
 // The card's stack.
 constexpr double kTitleTop = 5;

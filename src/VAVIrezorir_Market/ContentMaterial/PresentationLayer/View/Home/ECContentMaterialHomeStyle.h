@@ -4,11 +4,11 @@
 // the calendar pop-up. Hex colours without the mark; theme colours by their colour-map id.
 // Sizes are points; "scaled" sizes are multiplied by screen width ÷ 375 (ECRatioValue).
 
+#include "ECBasicStyle.h"
 #include "ECScreenAdapt.h"
 #include "NSLayoutConstraint_Xib.h"
 #include "PZIphoneAdaptation.h"
 #include "QNStyleKit.h"
-#include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,16 +16,11 @@
 #include <QWidget>
 
 namespace ECContentMaterialHomeStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
-
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using ECBasicStyle::hex;
+using ECBasicStyle::theme;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::setBackground;
+using ECBasicStyle::setTextColor;
 // The design's regular face of the filter cells and details.
 inline QFont regularFont(double size)
 {

@@ -2,22 +2,13 @@
 // Colours, fonts and metrics of the material media preview: its pages, floating top bar,
 // counter and bottom bar. Hex colours without the mark.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
-
-#include <QColor>
-#include <QFont>
+#include "ECBasicStyle.h"
 
 namespace ECMImagePreviewStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
-
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using ECBasicStyle::hex;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::setBackground;
+using ECBasicStyle::setTextColor;
 
 // Pages reach this far beyond each screen edge, so neighbouring pictures lie twice as far apart.
 constexpr int kPageGap = 10;

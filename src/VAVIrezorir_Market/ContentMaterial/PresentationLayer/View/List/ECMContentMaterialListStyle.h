@@ -3,22 +3,13 @@
 // conditions bar above the list. Hex colours without the mark; theme colours by their
 // colour-map id.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
-
-#include <QColor>
-#include <QFont>
+#include "ECBasicStyle.h"
 
 namespace ECMContentMaterialListStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-using QNStylePalette::setBackground;
-
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using ECBasicStyle::hex;
+using ECBasicStyle::theme;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::setBackground;
 
 // List page: the page and table ground, the gap above each card.
 inline constexpr const char *kPageBackgroundId = "kAssist_sex";

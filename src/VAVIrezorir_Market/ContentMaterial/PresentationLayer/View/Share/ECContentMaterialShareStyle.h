@@ -2,22 +2,13 @@
 // Colours, fonts and metrics of the material share pop-up: its card, rows, result line and
 // buttons. Hex colours without the mark; theme colours by their colour-map id. Sizes in points.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
-
-#include <QColor>
-#include <QFont>
+#include "ECBasicStyle.h"
 
 namespace ECContentMaterialShareStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-using QNStylePalette::setTextColor;
-
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using ECBasicStyle::hex;
+using ECBasicStyle::theme;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::setTextColor;
 
 // Card.
 constexpr int kCardSideInset = 15;
