@@ -12,6 +12,8 @@
 #include "QNImageAsset.h"
 #include "QNTestInput.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -148,6 +150,18 @@ private slots:
         QCOMPARE(m_bar->screeningBtn()->geometry(), QRect(375 - 10 - 32, 9, 32, 32));
         QCOMPARE(m_bar->sortBtn()->geometry(), QRect(375 - 10 - 32 - 10 - 32, 9, 32, 32));
         QVERIFY(m_bar->sortBtn()->isVisible() && m_bar->screeningBtn()->isVisible());
+    }
+
+    // The field's ground is "F5F6F8" all along, the placeholder's text field included: the text
+    // field lies over it without a base of its own.
+    void fieldGroundShowsUnderTheTextField()
+    {
+        const QImage drawn = m_window->grab().toImage();
+        const QRect field = m_bar->bgView()->geometry();
+        const QRect text = m_bar->textField()->geometry().translated(field.topLeft());
+        for (const int x : {text.left() + 120, text.right() - 2, field.right() - 12}) {
+            QCOMPARE(QColor(drawn.pixel(QPoint(x, field.top() + 3))).name(), QStringLiteral("#f5f6f8"));
+        }
     }
 };
 

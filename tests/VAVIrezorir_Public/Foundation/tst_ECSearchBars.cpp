@@ -25,6 +25,8 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -140,6 +142,18 @@ private slots:
         QCOMPARE(head->searchButton()->text(), QStringLiteral("搜索客户"));
         QN_TAP(head);
         QCOMPARE(touches, 1);
+    }
+
+    // The field box is "F7F7FA" all along, under the text field too (the field draws no base).
+    void expandBarFieldGroundShowsUnderTheText()
+    {
+        auto *bar = showBar(new ECExpandSearchBarView);
+        bar->setPlaceholderString(QStringLiteral("请输入素材关键字"));
+        QTRY_VERIFY(bar->isVisible());
+        const QImage drawn = bar->grab().toImage();
+        // The box: 10 from the left, 5 short of the 40-point search button 10 from the right.
+        for (const int x : {60, 200, 300})
+            QCOMPARE(QColor(drawn.pixel(QPoint(x, 25 - 16 + 3))).name(), QStringLiteral("#f7f7fa"));
     }
 
     void expandBarDigitsClearAndExpand()

@@ -20,7 +20,10 @@ ECExpandSearchBarView::ECExpandSearchBarView(QWidget *parent) : QWidget(parent)
     m_searchButton->setFlat(true);
     m_box = new QWidget(this);
     m_box->setObjectName(QStringLiteral("fieldBox"));
-    m_box->setStyleSheet(QStringLiteral("QWidget#fieldBox { background: %1; border-radius: 16px; }")
+    // The sheet restyles the field inside too: without its own rule it paints a white base over
+    // the rounded ground.
+    m_box->setStyleSheet(QStringLiteral("QWidget#fieldBox { background: %1; border-radius: 16px; }"
+                                        " QLineEdit { background: transparent; border: none; }")
                              .arg(ECControlsStyle::hex(ECControlsStyle::kFieldBoxHex).name()));
     m_searchIcon = new QLabel(m_box);
     m_searchIcon->setTextFormat(Qt::PlainText);

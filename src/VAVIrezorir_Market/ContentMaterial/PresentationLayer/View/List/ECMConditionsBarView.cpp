@@ -47,7 +47,10 @@ void ECMConditionsBarView::createUI()
     m_bgView = new QWidget(this);
     m_bgView->setObjectName(QStringLiteral("ECMConditionsBarField"));
     m_bgView->setAttribute(Qt::WA_StyledBackground, true);
-    m_bgView->setStyleSheet(QStringLiteral("#ECMConditionsBarField { background-color: %1; border-radius: %2px; }")
+    // The sheet restyles the field inside too: without its own rule it paints a white base over
+    // the rounded ground.
+    m_bgView->setStyleSheet(QStringLiteral("#ECMConditionsBarField { background-color: %1; border-radius: %2px; }"
+                                           " QLineEdit { background: transparent; border: none; }")
                                 .arg(S::fieldBackground().name())
                                 .arg(S::kFieldRadius));
 
