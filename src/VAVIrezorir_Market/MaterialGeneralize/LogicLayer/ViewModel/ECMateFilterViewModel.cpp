@@ -1,0 +1,207 @@
+#include "ECMateFilterViewModel.h"
+
+#include "ECService.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
+namespace {
+// A chosen value joins the list once; an unchosen one leaves it, so of two values with the same
+// text the later one decides.
+void walkMultiple(QStringList &list, const QString &value, bool chosen)
+{
+    if (chosen) {
+        if (!list.contains(value))
+            list.append(value);
+    } else {
+        list.removeAll(value);
+    }
+}
+
+QStringList valueListOf(const QVariantMap &entry)
+{
+    const QVariant raw = entry.value(QStringLiteral("valueList"));
+    QStringList texts;
+    for (const QVariant &value : raw.toList())
+        texts.append(value.toString());
+    return texts;
+}
+} // namespace
+
+ECMateFilterViewModel::ECMateFilterViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+QString ECMateFilterViewModel::getFilterRequestURL() const
+{
+    return QStringLiteral("VAVIrezorir.guide.queryActivityTypeAndTime");
+}
+
+void ECMateFilterViewModel::requestActivityTypeAndTimeWithpageType(qint64 pageType, SectionsBlock successBlock,
+                                                                   MessageBlock errorBlock)
+{
+    const quint64 generation = ++m_sectionsGeneration;
+    QPointer<ECMateFilterViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        getFilterRequestURL(), requestVCName(), {{QStringLiteral("pageType"), pageType}},
+        [self, generation, successBlock](const QNResponse &response) {
+            if (!self || generation != self->m_sectionsGeneration)
+                return;
+            self->applyFilterData(response.data, successBlock);
+        },
+        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_sectionsGeneration)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECMateFilterViewModel::applyFilterData(const QJsonValue &data, const SectionsBlock &successBlock)
+{
+    const ECMateFilterModelPtr model = ECMateFilterModel::modelWithJson(data);
+    m_filterItemInfoList = model->filterList;
+    if (successBlock)
+        successBlock(model->filterList);
+}
+
+void ECMateFilterViewModel::queryFeatureArticle(bool isRefresh, qint64 pageType, CompleteBlock completeBlock,
+                                                ErrorBlock errorBlock)
+{
+    const qsizetype held = dataList().size();
+    const qint64 pageIndex = isRefresh ? 1 : (held + kFeatureArticlePageSize - 1) / kFeatureArticlePageSize + 1;
+    const QVariantMap params{{QStringLiteral("pageIndex"), pageIndex},
+                             {QStringLiteral("pageSize"), kFeatureArticlePageSize},
+                             {QStringLiteral("pageType"), pageType}};
+    const quint64 generation = ++m_rowsGeneration;
+    QPointer<ECMateFilterViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(FeatureArticleApi), requestVCName(), params,
+        [self, generation, isRefresh, completeBlock](const QNResponse &response) {
+            if (!self || generation != self->m_rowsGeneration)
+                return;
+            const ECMateFilterModelPtr model = ECMateFilterModel::modelWithJson(response.data);
+            if (isRefresh)
+                self->m_filterCellInfoList.clear();
+            self->m_filterCellInfoList.append(model->pageList);
+            QList<QNBaseModelPtr> rows;
+            rows.reserve(self->m_filterCellInfoList.size());
+            for (const ECMateFilterCellValueInfoModelPtr &row : std::as_const(self->m_filterCellInfoList))
+                rows.append(row);
+            self->setDataList(rows);
+            if (completeBlock)
+                completeBlock(self->m_filterCellInfoList.size() < model->totalCount);
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_rowsGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECMateFilterViewModel::collectionSectionModel(const ECMateFilterItemModelPtr &section,
+                                                   const ECMateFilterItemValueInfoModelPtr &value,
+                                                   ChoiceBlock completeBlock)
+{
+    if (section && value) {
+        if (section->isMultSelected != 0) {
+            value->isChoosed = !value->isChoosed;
+        } else {
+            // Read before the loop: the tapped value is one of those flipped.
+            const QString tapped = value->value;
+            for (const ECMateFilterItemValueInfoModelPtr &candidate : std::as_const(section->filterValueList)) {
+                if (!candidate)
+                    continue;
+                candidate->isChoosed = candidate->value == tapped ? !candidate->isChoosed : false;
+            }
+        }
+    }
+    if (completeBlock)
+        completeBlock(isHaveFilterInfo());
+}
+
+void ECMateFilterViewModel::collectionCellModel(const ECMateFilterCellValueInfoModelPtr &row, ChoiceBlock completeBlock)
+{
+    if (row)
+        row->isChoosed = !row->isChoosed;
+    if (completeBlock)
+        completeBlock(isHaveFilterInfo());
+}
+
+bool ECMateFilterViewModel::isHaveFilterInfo() const
+{
+    for (const ECMateFilterItemModelPtr &section : m_filterItemInfoList) {
+        if (!section)
+            continue;
+        for (const ECMateFilterItemValueInfoModelPtr &value : section->filterValueList) {
+            if (value && value->isChoosed)
+                return true;
+        }
+    }
+    for (const ECMateFilterCellValueInfoModelPtr &row : m_filterCellInfoList) {
+        if (row && row->isChoosed)
+            return true;
+    }
+    return false;
+}
+
+void ECMateFilterViewModel::formatFilterInfoListcompleteBlock(DoneBlock completeBlock)
+{
+    m_queryFilterList.clear();
+    for (const ECMateFilterItemModelPtr &section : std::as_const(m_filterItemInfoList)) {
+        if (!section)
+            continue;
+        QStringList values;
+        for (const ECMateFilterItemValueInfoModelPtr &value : std::as_const(section->filterValueList)) {
+            if (!value)
+                continue;
+            if (section->isMultSelected != 0)
+                walkMultiple(values, value->value, value->isChoosed);
+            else if (value->isChoosed)
+                values = QStringList{value->value};
+        }
+        if (!section->fieldName.isEmpty() && !values.isEmpty())
+            m_queryFilterList.append({{QStringLiteral("fieldName"), section->fieldName},
+                                      {QStringLiteral("valueList"), values}});
+    }
+    if (!m_filterCellInfoList.isEmpty()) {
+        QStringList values;
+        for (const ECMateFilterCellValueInfoModelPtr &row : std::as_const(m_filterCellInfoList)) {
+            if (row)
+                walkMultiple(values, row->valueText(), row->isChoosed);
+        }
+        if (!values.isEmpty())
+            m_queryFilterList.append({{QStringLiteral("fieldName"), QString::fromLatin1(FeatureArticleFieldName)},
+                                      {QStringLiteral("valueList"), values}});
+    }
+    if (completeBlock)
+        completeBlock();
+}
+
+void ECMateFilterViewModel::setDefaultSelectioncompleteBlock(DoneBlock completeBlock)
+{
+    for (const QVariantMap &entry : std::as_const(m_queryFilterList)) {
+        const QString fieldName = entry.value(QStringLiteral("fieldName")).toString();
+        const QStringList values = valueListOf(entry);
+        if (fieldName == QLatin1String(FeatureArticleFieldName)) {
+            for (const ECMateFilterCellValueInfoModelPtr &row : std::as_const(m_filterCellInfoList)) {
+                if (row)
+                    row->isChoosed = values.contains(row->valueText());
+            }
+            continue;
+        }
+        for (const ECMateFilterItemModelPtr &section : std::as_const(m_filterItemInfoList)) {
+            if (!section || section->fieldName != fieldName)
+                continue;
+            for (const ECMateFilterItemValueInfoModelPtr &value : std::as_const(section->filterValueList)) {
+                if (value)
+                    value->isChoosed = values.contains(value->value);
+            }
+        }
+    }
+    if (completeBlock)
+        completeBlock();
+}
