@@ -343,6 +343,22 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("筛选项加载失败")));
     }
 
+    void sectionsAnswerOfWrongKinds()
+    {
+        m_gateway->setFixture(kSections, success({{"filterList", QJsonArray{QJsonObject{{"fieldName", "a"},
+            {"filterValueList", QJsonArray{QJsonObject{{"value", "1"}}}}}}}}));
+        m_gateway->setBehaviour(kSections, {.wrongTypes = true});
+        auto vm = viewModel();
+        int successes = 0;
+        int failures = 0;
+        vm->requestActivityTypeAndTimeWithpageType(1, [&](const Sections &) { ++successes; },
+                                                   [&](const QString &) { ++failures; });
+        QTRY_COMPARE_WITH_TIMEOUT(successes + failures, 1, ECTestContentMaterial::kPatienceMs);
+        // Whatever the service made of it, no section of a wrong shape is kept.
+        for (const auto &item : vm->filterItemInfoList())
+            QVERIFY(item->fieldName.isEmpty() && item->filterValueList.isEmpty());
+    }
+
     void overtakenSectionsAnswerIsDropped()
     {
         // The first answer is slow and arrives after the second.

@@ -23,6 +23,19 @@ class tst_ECMaterialCenterHeaderView : public QObject
     ECMaterialCenterHeaderView *m_header = nullptr;
     QList<int> m_reports;
 
+    // Whether anything but the search area's ground is drawn inside `rect` (header points).
+    static bool drawsOver(const QImage &shot, const QRect &rect, qreal ratio)
+    {
+        const QColor ground(QStringLiteral("#F5F6F8"));
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (shot.pixelColor(QPoint(x, y) * ratio) != ground)
+                    return true;
+            }
+        }
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -107,7 +120,10 @@ private slots:
         QCOMPARE(shot.pixelColor(QPoint(3, 3) * ratio), QColor(QStringLiteral("#FFFFFF")));
         QCOMPARE(shot.pixelColor(QPoint(200, 23) * ratio), QColor(QStringLiteral("#F5F6F8")));
         QVERIFY(!m_header->filterBtn()->currentImage().isNull());
-        QVERIFY(!m_header->searchImg()->pixmap().isNull());
+        // The magnifier and the placeholder text are drawn over the search area's ground.
+        const QPoint searchAt = m_header->searchBgView()->pos();
+        QVERIFY(drawsOver(shot, m_header->searchImg()->geometry().translated(searchAt), ratio));
+        QVERIFY(drawsOver(shot, m_header->searchPlaceholder()->geometry().translated(searchAt), ratio));
     }
 };
 

@@ -32,7 +32,6 @@ ECMaterialCenterHeaderView::ECMaterialCenterHeaderView(QWidget *parent)
     : QWidget(parent)
 {
     // Clear: the list's ground shows below the band.
-    setAttribute(Qt::WA_TranslucentBackground, true);
     setAutoFillBackground(false);
     createUI();
     setPlaceholder(QStringLiteral("搜索店铺页面"));
