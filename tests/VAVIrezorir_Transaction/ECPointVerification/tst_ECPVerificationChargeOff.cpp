@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "ECPVerificationChargeOff.h"
 #include "PZToastPresenter.h"
+#include "QNBaseViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
@@ -114,6 +115,27 @@ private slots:
         QCOMPARE(outcome.failures, 1);
         QCOMPARE(outcome.message, message);
         QCOMPARE(PZToastPresenter::recentMessages(), QStringList()); // the sender shows it, not the network layer
+    }
+
+    // A page that goes away takes its charge-off with it: no block runs for it.
+    void cancelledWithItsPage()
+    {
+        gateway()->setFixture(kChargeOffRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}});
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        gateway()->setBehaviour(kChargeOffRoute, hold);
+        auto *page = m_harness.push(new QNBaseViewController);
+        auto sender = QNBaseViewModel::viewModelWithVC<ChargeOffSender>(page);
+        int heard = 0;
+        ECPVerificationChargeOff::batchChargeOff(
+            *sender, {{QStringLiteral("E1"), QStringList{"SP1"}}}, [&] { ++heard; }, [&](const QString &) { ++heard; });
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->heldCount(kChargeOffRoute), 1, QNTestRunner::kPatienceMs);
+        delete page;
+        gateway()->release(kChargeOffRoute);
+        // A later charge-off of a page still open answers after the released one would have.
+        QCOMPARE(send({{QStringLiteral("E2"), QStringList{"SP2"}}}).successes, 1);
+        QCOMPARE(heard, 0);
     }
 
     void brokenAnswerFails()

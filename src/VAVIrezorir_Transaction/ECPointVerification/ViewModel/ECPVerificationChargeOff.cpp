@@ -32,7 +32,10 @@ void ECPVerificationChargeOff::batchChargeOff(const QNBaseViewModel &sender, con
             if (success)
                 success();
         },
-        [fail](const PZNetworkResponseModel &response, const PZNetworkError &) {
+        [fail](const PZNetworkResponseModel &response, const PZNetworkError &error) {
+            // Cancelled with its page: nobody is left to tell.
+            if (error.code == PZNetworkErrors::kCancelled)
+                return;
             if (fail)
                 fail(response.message);
         });

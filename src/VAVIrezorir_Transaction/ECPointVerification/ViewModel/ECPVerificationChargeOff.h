@@ -1,8 +1,8 @@
 #pragma once
 // The self-pickup charge-off: posts "ec/selfPickup/batchChargeOff" (business "zodud") for one
 // order or a batch, under the sending view model's request name, cancelled with its page and
-// without the network layer's error toast (the sender shows the failure its own way). Only the
-// envelope's success is read. Stateless; main thread; blocks run on the main thread.
+// without the network layer's error toast (the sender shows the failure its own way); a request
+// cancelled with its page calls neither block. Only the envelope's success is read. Stateless; main thread; blocks run on the main thread.
 
 #include "QNBaseViewModel.h"
 
