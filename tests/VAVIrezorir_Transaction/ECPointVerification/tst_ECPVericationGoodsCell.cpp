@@ -11,7 +11,11 @@
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNModelMapper.h"
+#include "PZImageView.h"
+#include "QNImageAsset.h"
 #include "QNPageHarness.h"
+#include "SandboxGateway.h"
+#include "UIImageView_QNExtension.h"
 #include "QNTestInput.h"
 
 #include <QJsonArray>
@@ -160,8 +164,7 @@ private slots:
         QTest::addColumn<bool>("rightShown");
         QTest::addColumn<QString>("count");
 
-        const QJsonObject base{{"goodsTitle", "保温杯"}, {"skuName", "蓝色 500ml"}, {"skuNum", "3"},
-                               {"imageUrl", "https://img.example.com/a.png"}};
+        const QJsonObject base{{"goodsTitle", "保温杯"}, {"skuName", "蓝色 500ml"}, {"skuNum", "3"}};
         auto with = [&](QJsonObject extra) {
             QJsonObject json = base;
             for (auto it = extra.begin(); it != extra.end(); ++it)
@@ -211,6 +214,22 @@ private slots:
         QCOMPARE(cell->cellCountLabel()->text(), count);
         QCOMPARE(cell->cellStateDesLabel()->text(), goods->rightsStatusName);
         QVERIFY(cell->cellImageView()->isVisible());
+    }
+
+    // The placeholder until the line's picture, which comes as the 100 x 100 thumbnail at quality 70.
+    void goodsRowPicture()
+    {
+        PVGoodsPage *page = m_harness.push(new PVGoodsPage(1, false));
+        ECPVericationGoodsCell *cell = page->cells.first();
+        const QImage placeholder = QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder"));
+        QCOMPARE(cell->cellImageView()->image(), placeholder);
+        const QString picture = m_harness.gateway()->baseUrl() + QStringLiteral("/download/img_sample.jpg");
+        cell->setBaseModel(goodsLine({{"imageUrl", picture}}));
+        QCOMPARE(UIImageView_QNExtension::currentURLString(cell->cellImageView()),
+                 picture + QStringLiteral("?imageMogr2/thumbnail/100x100/quality/70"));
+        QTRY_VERIFY_WITH_TIMEOUT(cell->cellImageView()->image() != placeholder
+                                     && !cell->cellImageView()->image().isNull(),
+                                 QNTestRunner::kPatienceMs);
     }
 
     void goodsRowCurrencySign()
