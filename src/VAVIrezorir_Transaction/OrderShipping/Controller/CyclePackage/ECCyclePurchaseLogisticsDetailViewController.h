@@ -13,6 +13,7 @@
 #include "ECOrderBeatchSendModel.h"
 #include "ECOrderOpListModel.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNGeneralButtonsModel.h"
 
 #include <QPointer>
 
