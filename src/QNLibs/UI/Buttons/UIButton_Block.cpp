@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 
 namespace {
@@ -159,6 +161,19 @@ QImage UIButton_Block::imageWithColor(const QColor &color)
     QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1);
     image.fill(color.isValid() ? color : QColor(Qt::transparent));
+    return image;
+}
+
+QImage UIButton_Block::roundedImageWithColor(const QColor &color, int side, double radius)
+{
+    QImage image(side * 2, side * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, side, side), radius, radius);
+    painter.fillPath(path, color);
     return image;
 }
 

@@ -43,6 +43,9 @@ public:
     static void setBackgroundColor(QNButton *button, const QColor &color, QNControlState state);
     // A 1-by-1 image of the colour; the button stretches it.
     static QImage imageWithColor(const QColor &color);
+    // A `side`-point square of the colour with rounded corners, drawn at twice the resolution so
+    // it stays sharp: a round button's ground.
+    static QImage roundedImageWithColor(const QColor &color, int side, double radius);
 
     // Busy: disabled, with a centred spinner running above the title.
     static void setWorking(QAbstractButton *button, bool working);

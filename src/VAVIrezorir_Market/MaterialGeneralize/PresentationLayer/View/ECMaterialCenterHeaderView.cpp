@@ -3,29 +3,14 @@
 #include "ECMaterialGeneralizeStyle.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
+#include "UIButton_Block.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace {
 namespace S = ECMaterialGeneralizeStyle;
 
 const char *const kTagProperty = "tag";
-
-// The filter button's round ground, drawn at twice the point size.
-QImage roundGround(int side, double radius, const QColor &colour)
-{
-    QImage image(side * 2, side * 2, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, side, side), radius, radius);
-    painter.fillPath(path, colour);
-    return image;
-}
 } // namespace
 
 ECMaterialCenterHeaderView::ECMaterialCenterHeaderView(QWidget *parent)
@@ -69,7 +54,7 @@ void ECMaterialCenterHeaderView::createUI()
     m_filterBtn = new QNButton(this);
     m_filterBtn->setProperty(kTagProperty, FilterButtonTag);
     m_filterBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("ECOrderMagageFilter")), QNControlState::Normal);
-    m_filterBtn->setBackgroundImage(roundGround(S::kFilterSize, S::kFilterRadius, S::searchGround()));
+    m_filterBtn->setBackgroundImage(UIButton_Block::roundedImageWithColor(S::searchGround(), S::kFilterSize, S::kFilterRadius));
     connect(m_filterBtn, &QAbstractButton::clicked, this, [this] { callBackAction(m_filterBtn); });
 
     layoutSubviews();

@@ -3,30 +3,15 @@
 #include "ECMContentMaterialListStyle.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
+#include "UIButton_Block.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 
 namespace {
 namespace S = ECMContentMaterialListStyle;
-
-// The image buttons' rounded ground, drawn once per button size at twice the point size.
-QImage roundedGround(int side, double radius, const QColor &colour)
-{
-    QImage image(side * 2, side * 2, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, side, side), radius, radius);
-    painter.fillPath(path, colour);
-    return image;
-}
 } // namespace
 
 ECMConditionsBarView::ECMConditionsBarView(const QRect &frame, QWidget *parent)
@@ -94,7 +79,7 @@ QNButton *ECMConditionsBarView::createBtnWithImage(const QString &image, const Q
     const QSize side(S::kImageButtonSize, S::kImageButtonSize);
     button->setImage(QNImageAsset::imageNamed(image), QNControlState::Normal);
     button->setImage(QNImageAsset::imageNamed(selectImage), QNControlState::Selected);
-    button->setBackgroundImage(roundedGround(S::kImageButtonSize, S::kImageButtonRadius, S::fieldBackground()));
+    button->setBackgroundImage(UIButton_Block::roundedImageWithColor(S::fieldBackground(), S::kImageButtonSize, S::kImageButtonRadius));
     button->resize(side);
     connect(button, &QAbstractButton::clicked, this, action);
     return button;
