@@ -55,6 +55,7 @@
 #include "SandboxMerchantCoupons.h"
 #include "SandboxLeaderBoards.h"
 #include "SandboxContentMaterial.h"
+#include "SandboxAppointments.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -508,6 +509,7 @@ struct SandboxGateway::Private
     SandboxLeaderBoards leaderBoards{fixturesDir};
     SandboxRankingActivities rankingActivities{fixturesDir};
     SandboxContentMaterial contentMaterial{fixturesDir};
+    SandboxAppointments appointments{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -638,6 +640,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     recharge.setGuideSource([this](const QString &storeId) { return cashierGuides.guides(storeId); });
     payments.setRechargeOrders([this](const QString &key) { return recharge.orderCents(key); },
                                [this](const QString &key) { recharge.markPaid(key); });
+    // Only its own "ec/book/" paths: the customer records answer the customer booking tabs.
+    services.append(&appointments);
     services.append(&customerStatus);
     // The status check knows counter-opened cards; a customer's scan reaches the device as a push.
     customerStatus.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
