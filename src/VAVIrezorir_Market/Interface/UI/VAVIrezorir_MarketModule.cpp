@@ -3,6 +3,9 @@
 #include "CTMediator.h"
 #include "ECActivityCenterController.h"
 #include "ECActivityDetailViewController.h"
+#include "ECApptDisposeVC.h"
+#include "ECApptOrderDetailVC.h"
+#include "ECAssociatedOrderListVC.h"
 #include "ECContentMaterialMainVC.h"
 #include "ECMContentMaterialSearchViewController.h"
 #include "ECMContentMaterialVC.h"
@@ -41,6 +44,11 @@ void VAVIrezorir_MarketModule::registerModule()
     registry.registerClass<ECContentMaterialMainVC>();
     registry.registerClass<ECMContentMaterialSearchViewController>();
     registry.registerClass<ECMContentMaterialVC>();
+    // Store appointments: the detail (opened by the router and by push messages), the handling
+    // sheet and the associated-order page.
+    registry.registerClass<ECApptOrderDetailVC>();
+    registry.registerClass<ECApptDisposeVC>();
+    registry.registerClass<ECAssociatedOrderListVC>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())
