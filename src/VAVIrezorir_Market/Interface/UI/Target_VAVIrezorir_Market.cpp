@@ -30,7 +30,7 @@ void marketTargetPush(const QVariantMap &params, const char *page, const QVarian
 QStringList Target_VAVIrezorir_Market::configurationActions()
 {
     return {QStringLiteral("verifyCouponPageVC"), QStringLiteral("CouponsManage"), QStringLiteral("ActivityCenter"),
-            QStringLiteral("contentMaterial")};
+            QStringLiteral("contentMaterial"), QStringLiteral("ApptOrderManage")};
 }
 
 void Target_VAVIrezorir_Market::Action_verifyCouponPageVC(const QVariantMap &params)
@@ -107,6 +107,26 @@ void Target_VAVIrezorir_Market::Action_GetRankingListActiveStatus(const QVariant
 void Target_VAVIrezorir_Market::Action_DismissActivityEntry(const QVariantMap &)
 {
     ECActivityEntry::dismissActivityEntry();
+}
+
+void Target_VAVIrezorir_Market::Action_MaterialCenter(const QVariantMap &params)
+{
+    marketTargetPush(params, "ECMaterialCenterController", params);
+}
+
+void Target_VAVIrezorir_Market::Action_MaterialList(const QVariantMap &params)
+{
+    marketTargetPush(params, "ECMaterialListController", params);
+}
+
+void Target_VAVIrezorir_Market::Action_ApptOrderManage(const QVariantMap &params)
+{
+    marketTargetPush(params, "ECApptOrderManageHomeVC", params);
+}
+
+void Target_VAVIrezorir_Market::Action_ApptOrderDetail(const QVariantMap &params)
+{
+    marketTargetPush(params, "ECApptOrderDetailVC", params);
 }
 
 void Target_VAVIrezorir_Market::showReslutCallBackAction(const QVariantMap &params)

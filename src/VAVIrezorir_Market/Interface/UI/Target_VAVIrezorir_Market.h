@@ -1,15 +1,16 @@
 #pragma once
 // The marketing module's face to the mediator (target name "VAVIrezorir_Market"). The page
 // actions push one page by class name from the page given as "superController" (nothing happens
-// without one), handing on the whole dictionary, a copy with "displayType" 0 (the coupon editor
+// without one; a page not built into the app shows the house's missing-page fallback), handing
+// on the whole dictionary, a copy with "displayType" 0 (the coupon editor
 // always opens in create mode) or nothing (the activity centre takes no parameters); the
 // content material library's home page takes the whole dictionary as its parameters. The others
 // check a coupon code before its confirmation page, and run or dismiss the workbench's activity
 // entry.
 //
-// Only "verifyCouponPageVC", "CouponsManage", "ActivityCenter" and "contentMaterial" may be
-// named by configuration
-// (the workbench's entry table); every other action, and so every block a dictionary carries
+// Only "verifyCouponPageVC", "CouponsManage", "ActivityCenter", "contentMaterial" and
+// "ApptOrderManage" may be named by configuration (the workbench's entry table); every other
+// action, and so every block a dictionary carries
 // ("showReslutCallBack"), comes from the app's own callers.
 // Keeps no state of its own; a new object per call. GUI thread.
 
@@ -38,6 +39,12 @@ public:
     // "showActivity" and "fromCommon" as flags (absent: false).
     Q_INVOKABLE void Action_GetRankingListActiveStatus(const QVariantMap &params);
     Q_INVOKABLE void Action_DismissActivityEntry(const QVariantMap &params);
+    // The material promotion centre and a guide task's material list.
+    Q_INVOKABLE void Action_MaterialCenter(const QVariantMap &params);
+    Q_INVOKABLE void Action_MaterialList(const QVariantMap &params);
+    // The appointment home and one appointment's detail ("reserveOrderId").
+    Q_INVOKABLE void Action_ApptOrderManage(const QVariantMap &params);
+    Q_INVOKABLE void Action_ApptOrderDetail(const QVariantMap &params);
 
     // Calls the dictionary's "showReslutCallBack", when it has one, with false.
     static void showReslutCallBackAction(const QVariantMap &params);
