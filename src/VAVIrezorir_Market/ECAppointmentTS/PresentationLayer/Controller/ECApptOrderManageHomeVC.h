@@ -17,8 +17,8 @@
 
 #include <memory>
 
-class ECApptListFiltrateVC;
-class ECApptOrderManageListVC;
+#include "ECApptListFiltrateVC.h"
+#include "ECApptOrderManageListVC.h"
 #include "ECNavTitleView.h"
 class QAbstractButton;
 class QNBarButtonItem;
