@@ -7,6 +7,7 @@
 #include "QNTestMain.h"
 #include "ECApptDisposeVC.h"
 #include "ECApptListFiltrateCell.h"
+#include "ECApptOrderDetailVC.h"
 #include "ECApptListFiltrateVC.h"
 #include "ECApptFiltrateListVC.h"
 #include "ECApptOrderListCell.h"
@@ -21,6 +22,7 @@
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "PZThemeManager.h"
+#include "QNBarButtonItem.h"
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -370,6 +372,30 @@ private slots:
         waiting->tableView()->setContentOffsetY(0);
         QTRY_COMPARE(shownSections(waiting), (QStringList{"预约日期：2026-12-21|共3个|3", "预约日期：2026-12-22|共7个|6"}));
         QCOMPARE(gateway().service<SandboxAppointments>().appointment(880004).value("status").toInt(), 1);
+    }
+
+    // A row opens its detail with the row's status; back by its back item the row's order is
+    // read again although nothing changed, and the row stays.
+    void backFromTheDetailReadsTheRowAgain()
+    {
+        ECApptOrderManageHomeVC *home = openHome();
+        QVERIFY(home);
+        ECApptOrderManageListVC *waiting = home->subViewControllersArray().at(0);
+        QN_TAP_ROW(waiting->tableView(), {0, 1});
+        ECApptOrderDetailVC *detail = nullptr;
+        QTRY_VERIFY(settled() && (detail = qobject_cast<ECApptOrderDetailVC *>(nav()->topViewController())));
+        QCOMPARE(detail->reserveOrderId, 880002);
+        QCOMPARE(detail->type, 0);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        gateway().clearReceived();
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(detail);
+        QVERIFY(back);
+        QN_TAP(back->customView());
+        QTRY_VERIFY(settled() && nav()->topViewController() == home);
+        QTRY_COMPARE(gateway().count(kAopList), 1);
+        QCOMPARE(gateway().lastParam(kAopList).value("reserveOrderId").toInteger(), 880002);
+        QTRY_VERIFY(loaded(waiting));
+        QCOMPARE(shownSections(waiting), (QStringList{"预约日期：2026-12-21|共3个|3", "预约日期：2026-12-22|共8个|7"}));
     }
 
     // Closing the sheet changes nothing; choosing orders opens the associated-order page for the
