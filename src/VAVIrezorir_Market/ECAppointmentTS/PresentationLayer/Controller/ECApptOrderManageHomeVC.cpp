@@ -184,7 +184,7 @@ void ECApptOrderManageHomeVC::didSelectSort(qint64 index, const QString &title)
 ECApptListFiltrateVC *ECApptOrderManageHomeVC::filtrateController()
 {
     if (!m_filtrateController) {
-        auto *panel = new ECApptListFiltrateVC;
+        auto *panel = new ECApptListFiltrateVC(this);
         QPointer<ECApptOrderManageHomeVC> self(this);
         panel->filtrateTypeBlcok = [self](qint64 rangeReserveTimeId, qint64 reserveId) {
             if (self)

@@ -99,11 +99,16 @@ double ECApptOrderManageListVC::tableViewHeightForFooterInSection(QNTableView *,
     return ECAppointmentStyle::kSectionFooterHeight;
 }
 
-QWidget *ECApptOrderManageListVC::tableViewViewForHeaderInSection(QNTableView *, int section)
+QWidget *ECApptOrderManageListVC::tableViewViewForHeaderInSection(QNTableView *table, int section)
 {
     const ECApptOrderListDataInfoPtr group = viewModel()->groupAt(section);
     if (!group)
         return nullptr;
+    if (auto *reused = qobject_cast<ECApptOrderListSectionView *>(table->dequeueReusableHeaderFooterViewWithIdentifier(
+            QString::fromLatin1(ECApptOrderListSectionView::kReuseIdentifier)))) {
+        reused->loadDate(group->headerText(), group->count);
+        return reused;
+    }
     return ECApptOrderListSectionView::loadSectionViewWithDate(group->headerText(), group->count);
 }
 

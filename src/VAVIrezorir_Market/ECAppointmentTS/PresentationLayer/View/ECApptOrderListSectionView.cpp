@@ -2,6 +2,8 @@
 
 #include "ECAppointmentStyle.h"
 
+#include "QNTableView.h"
+
 #include <QLabel>
 
 ECApptOrderListSectionView::ECApptOrderListSectionView(QWidget *parent)
@@ -21,14 +23,20 @@ ECApptOrderListSectionView::ECApptOrderListSectionView(QWidget *parent)
     m_countLabel->setFont(S::systemFont(13));
     m_countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     S::setTextColor(m_countLabel, S::theme(S::kMainFourId));
+    QNTableView::setHeaderFooterReuseIdentifier(this, QString::fromLatin1(kReuseIdentifier));
 }
 
 ECApptOrderListSectionView *ECApptOrderListSectionView::loadSectionViewWithDate(const QString &date, qint64 count)
 {
     auto *view = new ECApptOrderListSectionView;
-    view->m_timeLabel->setText(date);
-    view->m_countLabel->setText(QStringLiteral("共%1个").arg(count));
+    view->loadDate(date, count);
     return view;
+}
+
+void ECApptOrderListSectionView::loadDate(const QString &date, qint64 count)
+{
+    m_timeLabel->setText(date);
+    m_countLabel->setText(QStringLiteral("共%1个").arg(count));
 }
 
 void ECApptOrderListSectionView::resizeEvent(QResizeEvent *event)

@@ -10,6 +10,9 @@ class ECApptOrderListSectionView : public QWidget
 {
     Q_OBJECT
 public:
+    // The identifier a table reuses the headers by.
+    static constexpr const char *kReuseIdentifier = "ECApptOrderListSectionView";
+
     explicit ECApptOrderListSectionView(QWidget *parent = nullptr);
 
     QLabel *timeLabel() const { return m_timeLabel; }
@@ -17,6 +20,8 @@ public:
 
     // A header showing `date` and "共<count>个".
     static ECApptOrderListSectionView *loadSectionViewWithDate(const QString &date, qint64 count);
+    // Shows another day (a reused header).
+    void loadDate(const QString &date, qint64 count);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
