@@ -1,9 +1,15 @@
 // The marketing router's page actions as the mediator runs them: the coupon list pushed from the
 // caller's page, the coupon editor always in create mode whatever "displayType" the caller sent,
-// the activity centre handed no parameter of the caller's, and nothing at all without a page to
-// push from.
+// the activity centre handed no parameter of the caller's, the appointment detail given its
+// "reserveOrderId", pages not built into the app answered by the house's missing page, and
+// nothing at all without a page to push from. Also the module's answers about the user.
 
 #include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
+#include "ECApptOrderDetailVC.h"
+#include "ECMarketGlobalVariable.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
 #include "ECCouponsManageViewController.h"
 #include "ECTestStore.h"
 #include "ECUpdateCouponsViewController.h"
@@ -65,6 +71,8 @@ private slots:
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
         PZAnimationClock::setInstant(true);
         VAVIrezorir_MarketModule::registerModule();
+        // As the launch does: a page missing from the app answers with the fallback page.
+        CTMediatorFallbackPage::install();
         if (!QNClassRegistry::instance().contains(kTmActivityCentre)) {
             QNClassRegistry::instance().registerClass<TmActivityCentreStandIn>(kTmActivityCentre);
             m_standIn = true;
@@ -137,6 +145,10 @@ private slots:
         QTest::newRow("list") << QByteArray("Action_CouponsManage");
         QTest::newRow("activity centre") << QByteArray("Action_ActivityCenter");
         QTest::newRow("content material") << QByteArray("Action_contentMaterial");
+        QTest::newRow("promotion centre") << QByteArray("Action_MaterialCenter");
+        QTest::newRow("task material list") << QByteArray("Action_MaterialList");
+        QTest::newRow("appointment home") << QByteArray("Action_ApptOrderManage");
+        QTest::newRow("appointment detail") << QByteArray("Action_ApptOrderDetail");
     }
     void nothingWithoutAPage()
     {
@@ -148,6 +160,74 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(int(nav()->viewControllers().size()), pages);
         QCOMPARE(nav()->topViewController(), m_start.data());
+    }
+
+    // The detail takes the caller's "reserveOrderId" (and "type") as its own; keys it does not
+    // declare are dropped.
+    void apptOrderDetailTakesTheId()
+    {
+        perform("Action_ApptOrderDetail", {{"superController", QVariant::fromValue<QObject *>(m_start.data())},
+                                           {"reserveOrderId", "880001"},
+                                           {"type", 3},
+                                           {"orderType", "appointment_to_arrive_store"}});
+        ECApptOrderDetailVC *detail = nullptr;
+        QTRY_VERIFY((detail = qobject_cast<ECApptOrderDetailVC *>(nav()->topViewController())) && settled());
+        QCOMPARE(detail->reserveOrderId, 880001);
+        QCOMPARE(detail->type, 3);
+        QCOMPARE(detail->viewModel()->reserveOrderId, 880001);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    // Pages of other parts of the module open by their class name; while one is not built into
+    // the app, the house's missing page answers the tap instead of nothing.
+    void pagesByName_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("promotion centre") << QByteArray("Action_MaterialCenter") << "ECMaterialCenterController";
+        QTest::newRow("task material list") << QByteArray("Action_MaterialList") << "ECMaterialListController";
+        QTest::newRow("appointment home") << QByteArray("Action_ApptOrderManage") << "ECApptOrderManageHomeVC";
+    }
+    void pagesByName()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, page);
+        perform(action.constData(), {{"superController", QVariant::fromValue<QObject *>(m_start.data())}, {"title", "任务素材"}});
+        QTRY_VERIFY(nav()->topViewController() != m_start && settled());
+        QWidget *top = nav()->topViewController();
+        if (QNClassRegistry::instance().contains(page))
+            QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
+        else
+            QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    // Worked out on every read: the guide's id only for a guide in the store scene, and the two
+    // statistics rights as substrings of the stored permission text.
+    void userAnswers_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("permissions");
+        QTest::addColumn<QString>("guideWid");
+        QTest::addColumn<bool>("guiderStatistics");
+        QTest::addColumn<bool>("storeStatistics");
+        QTest::newRow("a guide") << "2" << "zoDud#work.guider#all;zoDud#work.guiderstatistics#all" << "70001" << true << false;
+        QTest::newRow("not a guide") << "2" << "zoDud#work.statistics#all" << "" << false << true;
+        QTest::newRow("guide right, merchant scene") << "1" << "zoDud#work.guider#all" << "" << false << false;
+        QTest::newRow("statistics without #all") << "2" << "zoDud#work.statistics;zoDud#work.guiderstatistics" << "" << false << false;
+    }
+    void userAnswers()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, permissions);
+        QNUserDefaults::setStr(scene, QString::fromLatin1(ECStoreSceneTypeKey));
+        QNUserDefaults::setEncryptStr(permissions, QString::fromLatin1(AMJurisdictionKeys));
+        QNUserDefaults::setDict({{"wid", "70001"}}, QString::fromLatin1(AMUserInfoModelKey));
+        const ECMarketGlobalVariable &globals = ECMarketGlobalVariable::sharedECMarketGlobalVariable();
+        QCOMPARE(&ECMarketGlobalVariable::sharedECMarketGlobalVariable(), &globals);
+        QTEST(globals.guideWid(), "guideWid");
+        QTEST(globals.isGuiderStatistics(), "guiderStatistics");
+        QTEST(globals.isStoreStatistics(), "storeStatistics");
     }
 };
 
