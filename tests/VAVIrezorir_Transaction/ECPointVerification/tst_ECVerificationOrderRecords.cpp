@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -439,6 +440,9 @@ private slots:
         ECVerificationOrderListViewModel::closeShowNearOneTips();
         QVERIFY(ECVerificationOrderListViewModel::unShowNearOneTips());
         QVERIFY(QNUserDefaults::boolForKey(QStringLiteral("1001&&EC_VERIFICATIONSTOCKUP_UNSHOW_NEARONEYEAR_TIPS_KEY")));
+        // Written to the defaults file at once, where the next launch reads it.
+        QSettings stored(m_dir.filePath("defaults.ini"), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("1001&&EC_VERIFICATIONSTOCKUP_UNSHOW_NEARONEYEAR_TIPS_KEY")).toBool(), true);
         signIn("1002");
         QVERIFY(!ECVerificationOrderListViewModel::unShowNearOneTips());
         signIn("1001");
