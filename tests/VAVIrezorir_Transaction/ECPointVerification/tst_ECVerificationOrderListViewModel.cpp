@@ -321,6 +321,65 @@ private slots:
         QCOMPARE(statusAtGateway(303), 1);
     }
 
+    // Answers the lists cannot use fail with a plain message and keep the rows loaded before.
+    void unusableAnswers_data()
+    {
+        QTest::addColumn<quint64>("type");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("search: data is no list")
+            << quint64(1) << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"orderNo", "E1"}}}}
+            << "订单数据格式有误，请稍后重试";
+        QTest::newRow("search: success false")
+            << quint64(1) << QJsonObject{{"errcode", "0"}, {"errmsg", "查询失败"}, {"success", false}, {"data", QJsonArray{}}}
+            << "查询失败";
+        QTest::newRow("search: server error")
+            << quint64(1) << QJsonObject{{"errcode", "3001"}, {"errmsg", "提货码已过期"}} << "提货码已过期";
+        QTest::newRow("stock-up list: page list is no list")
+            << quint64(2) << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"totalCount", 3}, {"pageList", "x"}}}}
+            << "订单数据格式有误，请稍后重试";
+    }
+    void unusableAnswers()
+    {
+        QFETCH(quint64, type);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, message);
+        const auto list = model(type, kVolPhoneLi, type == 1);
+        QCOMPARE(load(*list, true).has_value(), true);
+        const QStringList before = volShown(*list);
+        QVERIFY(!before.isEmpty());
+        gateway()->setFixture(type == 1 ? kVolSearchApi : kVolStockupList, answer);
+        QString error;
+        int calls = 0;
+        list->queryVerificationOrderList(true, [&](QList<QNBaseModelPtr> &) { ++calls; },
+                                         [&](const QString &text) { ++calls; error = text; });
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(error, message);
+        QCOMPARE(load(*list, true), std::optional<bool>());
+        QCOMPARE(volShown(*list), before);
+    }
+
+    void chargeOffFailureTexts_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server message") << QJsonObject{{"errcode", "3001"}, {"errmsg", "订单已核销"}} << "订单已核销";
+        QTest::newRow("no message") << QJsonObject{{"errcode", "3001"}, {"errmsg", ""}} << "核销失败，请稍后重试";
+        QTest::newRow("success false") << QJsonObject{{"errcode", "0"}, {"errmsg", "核销失败"}, {"success", false}} << "核销失败";
+    }
+    void chargeOffFailureTexts()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, message);
+        const auto list = model(1, QStringLiteral("ZT0301"), false);
+        QCOMPARE(load(*list, true), std::optional<bool>(false));
+        gateway()->setFixture(kVolChargeOff, answer);
+        const VolOutcome outcome = batch(*list);
+        QCOMPARE(outcome.failures, 1);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(volShown(*list), (QStringList{"301*"}));
+    }
+
     // A store without the charge-off right cannot verify the pickup point's orders.
     void forgedChargeOffIsRefused()
     {
