@@ -321,6 +321,29 @@ private slots:
         QCOMPARE(statusAtGateway(303), 1);
     }
 
+    // A search answered after a newer one is dropped: the rows are the newer search's.
+    void olderSearchAnswerIsDropped()
+    {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        gateway()->setBehaviour(kVolSearchApi, hold);
+        const auto list = model(1, QStringLiteral("ZT0201"), false);
+        int olderCalls = 0;
+        list->loadDatas(true, [&](bool) { ++olderCalls; }, [&] { ++olderCalls; });
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->heldCount(kVolSearchApi), 1, QNTestRunner::kPatienceMs);
+        list->code = QStringLiteral("ZT0301");
+        QCOMPARE(load(*list, true), std::optional<bool>(false));
+        QCOMPARE(volShown(*list), (QStringList{"301*"}));
+        gateway()->release(kVolSearchApi);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kVolSearchApi), 2, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->heldCount(kVolSearchApi), 0, QNTestRunner::kPatienceMs);
+        // The released answer has arrived by the time a third search is answered.
+        QCOMPARE(load(*list, true), std::optional<bool>(false));
+        QCOMPARE(olderCalls, 0);
+        QCOMPARE(volShown(*list), (QStringList{"301*"}));
+    }
+
     // Answers the lists cannot use fail with a plain message and keep the rows loaded before.
     void unusableAnswers_data()
     {
