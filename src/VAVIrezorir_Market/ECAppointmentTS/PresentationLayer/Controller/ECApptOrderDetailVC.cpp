@@ -1,6 +1,6 @@
 #include "ECApptOrderDetailVC.h"
 
-#include "CTMediator_VAVIrezorir.h"
+#include "CTMediator_VAVIrezorir_Market.h"
 #include "ECApptDisposeVC.h"
 #include "ECApptHandleStyle.h"
 #include "ECApptOrderDetailCell.h"
@@ -264,5 +264,5 @@ void ECApptOrderDetailVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const 
         return;
     }
     QVariantMap parameter{{QStringLiteral("orderNo"), order->orderNo}};
-    CTMediator_VAVIrezorir::goToTransaction_orderDetail(this, &parameter);
+    CTMediator_VAVIrezorir_Market::goToTransaction_orderDetail(this, &parameter);
 }
