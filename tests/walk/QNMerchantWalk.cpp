@@ -44,6 +44,7 @@
 #include "ECGuideTaskCustomersWalkSteps.h"
 #include "ECActivityCenterWalkSteps.h"
 #include "ECActivityDetailWalkSteps.h"
+#include "ECAppointmentWalkSteps.h"
 #include "ECContentMaterialWalkSteps.h"
 #include "ECCouponsWalkSteps.h"
 #include "ECVerificationWalkSteps.h"
@@ -131,6 +132,7 @@ void composeWalk(QNWalk &walk)
     ECActivityCenterWalkSteps::addActivityCenter(walk);
     ECActivityDetailWalkSteps::addActivityDetail(walk);
     ECContentMaterialWalkSteps::addContentMaterial(walk);
+    ECAppointmentWalkSteps::addAppointments(walk);
     ECRechargeWalkSteps::addRecharge(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("开单"));
     ECTransactionWalkSteps::addBillingToCollection(walk);

@@ -284,10 +284,12 @@ QJsonObject SandboxAppointments::list(const QJsonObject &param, const QString &s
         if (day != groupDay) {
             close();
             groupDay = day;
-            group = QJsonObject{{"date", QString::number(day)},
+            // Noon of the day: the same date in every time zone a device may read it in.
+            const QString noon = QString::number(day + kSaDayMs / 2);
+            group = QJsonObject{{"date", noon},
                                 {"dateTitle", QStringLiteral("预约日期")},
                                 {"count", perDay.value(day)},
-                                {"createTime", QString::number(day)}};
+                                {"createTime", noon}};
         }
         rows.append(rowOf(a));
     }

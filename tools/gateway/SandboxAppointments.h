@@ -33,7 +33,7 @@
 //       phone), "reserveId" (0: any item), "rangeReserveTimeId" (0: any; 1 上午, 2 下午, 3 晚上),
 //       "appReserveSort", "pageSize" (1–50, 10), "pageIndex" (from 1), "reserveOrderId" (just that
 //       appointment, no other condition)}: {"totalCount", "pageList": [{"date" (the day's
-//       midnight UTC+8, ms, as text), "dateTitle" "预约日期", "count" (the day's matching
+//       noon UTC+8, ms, as text: one date in any device's time zone), "dateTitle" "预约日期", "count" (the day's matching
 //       appointments over all pages), "createTime", "reserveOrderList": [row]}]}: the page's rows
 //       grouped by consecutive equal days. A row: "reserveOrderId", "queryWid", "storeId",
 //       "reserveTitle", "status", "statusName", "reservePeriodTime", "userNickname", "userPhone",

@@ -4,6 +4,8 @@
 #include "ECActivityCenterController.h"
 #include "ECActivityDetailViewController.h"
 #include "ECApptDisposeVC.h"
+#include "ECApptOrderManageHomeVC.h"
+#include "ECApptOrderSearchVC.h"
 #include "ECApptOrderDetailVC.h"
 #include "ECAssociatedOrderListVC.h"
 #include "ECContentMaterialMainVC.h"
@@ -49,6 +51,10 @@ void VAVIrezorir_MarketModule::registerModule()
     registry.registerClass<ECApptOrderDetailVC>();
     registry.registerClass<ECApptDisposeVC>();
     registry.registerClass<ECAssociatedOrderListVC>();
+    // Store appointments: the home page with its status tabs (opened by the router) and the
+    // phone search it opens.
+    registry.registerClass<ECApptOrderManageHomeVC>();
+    registry.registerClass<ECApptOrderSearchVC>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())
