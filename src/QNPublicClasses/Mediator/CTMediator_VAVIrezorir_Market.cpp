@@ -21,3 +21,8 @@ void CTMediator_VAVIrezorir_Market::dismissActivityEntry()
 {
     perform(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("DismissActivityEntry"), {});
 }
+
+void CTMediator_VAVIrezorir_Market::goToTransaction_orderDetail(QObject *controller, QVariantMap *parameter)
+{
+    openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("orderDetail"), CTMediatorParams::inPlace(parameter, controller));
+}

@@ -15,5 +15,8 @@ public:
     static void getRankingListActiveStatus(const QVariantMap &parameter = {});
     static void gotoOrderRank(QObject *controller, QVariantMap *parameter = nullptr);
     static void dismissActivityEntry();
+    // The transaction module's order detail for "orderNo"; the same call and dictionary as
+    // CTMediator_VAVIrezorir's method of that name ("superController" added to `parameter`).
+    static void goToTransaction_orderDetail(QObject *controller, QVariantMap *parameter = nullptr);
 };
 

@@ -7,6 +7,7 @@
 #include "CTMediator_QNSelectBizSign.h"
 #include "CTMediator_QNAccountManage.h"
 #include "CTMediator_VAVIrezorir.h"
+#include "CTMediator_VAVIrezorir_Market.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "CTMediator_VAVIrezorir_Data.h"
 #include "CTMediator_VAVIrezorir_GroupBuy.h"
@@ -108,6 +109,9 @@ private slots:
             << "VAVIrezorir_Transaction" << "orderDetail" << true;
         QTest::newRow("shared in-place method keeps its form")
             << CategoryCall([](QObject *c, QVariantMap *p) { CTMediator_VAVIrezorir::goToTransaction_orderDetail(c, p); })
+            << "VAVIrezorir_Transaction" << "orderDetail" << true;
+        QTest::newRow("marketing's order detail is the shared one")
+            << CategoryCall([](QObject *c, QVariantMap *p) { CTMediator_VAVIrezorir_Market::goToTransaction_orderDetail(c, p); })
             << "VAVIrezorir_Transaction" << "orderDetail" << true;
         QTest::newRow("shared copy method keeps its form")
             << CategoryCall([](QObject *c, QVariantMap *p) { CTMediator_VAVIrezorir::goToTransaction_verification(c, *p); })

@@ -365,6 +365,41 @@ private slots:
         }
     }
 
+    // A reload that fails after a saved outcome leaves what the page showed; the network layer
+    // toasts the server's message.
+    void failedReloadKeepsThePage()
+    {
+        ECApptOrderDetailVC *page = openDetail(880001);
+        QVERIFY(page);
+        gateway().setBehaviour(kOdDetail, SandboxGateway::Behaviour{.errcode = "50001", .errmsg = "系统繁忙"});
+        QPointer<ECApptDisposeVC> sheet = openSheet(page);
+        QVERIFY(sheet);
+        QN_TAP(sheet->buttonWithTag(ECApptDisposeVC::NotCome));
+        QNAlertController *alert = waitAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("系统繁忙")));
+        QTRY_VERIFY(!page->isLoadingShown() && QNTestTransfers::running() == 0);
+        QCOMPARE(appointments().appointment(880001).value("status").toInt(), 1);
+        QCOMPARE(rightText(page, {0, 0}), QStringLiteral("待处理"));
+        QCOMPARE(page->disposeBtn()->text(), QStringLiteral("处理"));
+    }
+
+    // Opened without an id: 0 is asked for, the server knows none, the page shows no rows and
+    // no bar.
+    void withoutAnIdAsksForZero()
+    {
+        Target_VAVIrezorir_Market target;
+        target.Action_ApptOrderDetail({{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
+        ECApptOrderDetailVC *page = nullptr;
+        QTRY_VERIFY(settled() && (page = qobject_cast<ECApptOrderDetailVC *>(nav()->topViewController())));
+        QTRY_COMPARE(gateway().count(kOdDetail), 1);
+        QTRY_VERIFY(!page->isLoadingShown() && QNTestTransfers::running() == 0);
+        QCOMPARE(gateway().lastParam(kOdDetail).value("reserveOrderId").toInteger(), 0);
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QVERIFY(!page->bottomView()->isVisible());
+    }
+
     // Back runs the opener's refresh when there is one, then pops.
     void backRunsTheRefresh_data()
     {

@@ -75,7 +75,7 @@ class tst_ECAssociatedOrderList : public QObject
         for (int i = 0; i < 40 && gateway().count(kAoRelated) < page; ++i) {
             if (!QNTestInput::scroll(list->tableView()->viewport(), QPoint(0, -1200)))
                 return false;
-            QTest::qWaitFor([] { return QNTestTransfers::running() == 0; });
+            (void)QTest::qWaitFor([] { return QNTestTransfers::running() == 0; });
         }
         return QTest::qWaitFor([&] { return list->tableView()->numberOfSections() == sections && QNTestTransfers::running() == 0; }, 10000);
     }

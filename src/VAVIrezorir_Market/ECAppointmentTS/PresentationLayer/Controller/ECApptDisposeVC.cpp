@@ -10,7 +10,7 @@
 #include "QNSVP.h"
 #include "UIAlertController_PZ.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>

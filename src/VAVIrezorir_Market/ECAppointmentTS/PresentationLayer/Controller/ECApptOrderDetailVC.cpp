@@ -1,6 +1,6 @@
 #include "ECApptOrderDetailVC.h"
 
-#include "CTMediator_VAVIrezorir.h"
+#include "CTMediator_VAVIrezorir_Market.h"
 #include "ECApptDisposeVC.h"
 #include "ECApptHandleStyle.h"
 #include "ECApptOrderDetailCell.h"
@@ -227,10 +227,10 @@ double ECApptOrderDetailVC::tableViewHeightForRowAtIndexPath(QNTableView *, cons
 {
     ECApptOrderDetailViewModel *model = viewModel();
     if (indexPath.section >= model->firstGroupSection() && !model->isShowConsumeList()) {
-        // Measured as the cell applies the row; the row keeps what was measured.
+        // Measured as the cell applies the row (the row keeps what was measured).
         const QNCommonCellSection rows = model->rowsOfSection(indexPath.section);
         if (indexPath.row >= 0 && indexPath.row < rows.size())
-            QNCommonCell::heightOfRow(rows.at(indexPath.row), indexPath.row, int(rows.size()));
+            return QNCommonCell::heightOfRow(rows.at(indexPath.row), indexPath.row, int(rows.size()));
     }
     return model->cellHeight(indexPath);
 }
@@ -264,5 +264,5 @@ void ECApptOrderDetailVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const 
         return;
     }
     QVariantMap parameter{{QStringLiteral("orderNo"), order->orderNo}};
-    CTMediator_VAVIrezorir::goToTransaction_orderDetail(this, &parameter);
+    CTMediator_VAVIrezorir_Market::goToTransaction_orderDetail(this, &parameter);
 }

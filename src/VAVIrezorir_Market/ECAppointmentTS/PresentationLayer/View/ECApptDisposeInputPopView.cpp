@@ -50,6 +50,9 @@ ECApptDisposeInputPopView::ECApptDisposeInputPopView(QWidget *parent) : QWidget(
     // The return key only ends editing.
     connect(m_moneyTextField, &QLineEdit::returnPressed, m_moneyTextField, [this] { m_moneyTextField->clearFocus(); });
 
+    m_fieldLine = new QWidget(m_box);
+    Style::setBackground(m_fieldLine, Style::hex(Style::kLine));
+
     m_cancelButton = new QPushButton(QStringLiteral("取消"), m_box);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setFlat(true);
@@ -165,6 +168,7 @@ void ECApptDisposeInputPopView::layoutBox()
     const int fieldTop = 56;
     m_signLabel->setGeometry(Style::kSide + 5, fieldTop, 20, Style::kPopFieldHeight);
     m_moneyTextField->setGeometry(Style::kSide + 28, fieldTop, w - 2 * Style::kSide - 28, Style::kPopFieldHeight);
+    m_fieldLine->setGeometry(Style::kSide, fieldTop + Style::kPopFieldHeight, w - 2 * Style::kSide, 1);
     const int buttonsTop = Style::kPopHeight - Style::kPopButtonHeight;
     m_cancelButton->setGeometry(0, buttonsTop, w / 2, Style::kPopButtonHeight);
     m_confirmButton->setGeometry(w / 2, buttonsTop, w - w / 2, Style::kPopButtonHeight);

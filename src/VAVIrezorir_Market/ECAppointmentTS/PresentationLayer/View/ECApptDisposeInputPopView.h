@@ -53,6 +53,7 @@ private:
     QLabel *m_titleLabel = nullptr;
     QLabel *m_signLabel = nullptr;
     ECEditGateTextField *m_moneyTextField = nullptr;
+    QWidget *m_fieldLine = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QPushButton *m_confirmButton = nullptr;
 };
