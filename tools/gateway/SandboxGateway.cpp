@@ -57,6 +57,7 @@
 #include "SandboxLeaderBoards.h"
 #include "SandboxContentMaterial.h"
 #include "SandboxAppointments.h"
+#include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -512,6 +513,7 @@ struct SandboxGateway::Private
     SandboxRankingActivities rankingActivities{fixturesDir};
     SandboxContentMaterial contentMaterial{fixturesDir};
     SandboxAppointments appointments{fixturesDir};
+    SandboxMaterialPromotion materialPromotion{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -681,6 +683,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&leaderBoards);
     services.append(&rankingActivities);
     services.append(&selfPickup);
+    services.append(&materialPromotion);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

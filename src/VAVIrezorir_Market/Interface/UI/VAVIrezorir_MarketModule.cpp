@@ -11,6 +11,9 @@
 #include "ECContentMaterialMainVC.h"
 #include "ECMContentMaterialSearchViewController.h"
 #include "ECMContentMaterialVC.h"
+#include "ECMateFilterViewController.h"
+#include "ECMaterialQRViewController.h"
+#include "ECMaterialShareViewController.h"
 #include "ECCouponsManageViewController.h"
 #include "ECCouponVerificationController.h"
 #include "ECGroupActivityDetailController.h"
@@ -55,6 +58,11 @@ void VAVIrezorir_MarketModule::registerModule()
     // phone search it opens.
     registry.registerClass<ECApptOrderManageHomeVC>();
     registry.registerClass<ECApptOrderSearchVC>();
+    // Material promotion sharing: the filter panel of the material lists, the share sheet and
+    // the QR poster page it pushes.
+    registry.registerClass<ECMateFilterViewController>();
+    registry.registerClass<ECMaterialShareViewController>();
+    registry.registerClass<ECMaterialQRViewController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())
