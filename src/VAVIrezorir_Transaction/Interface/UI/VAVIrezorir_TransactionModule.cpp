@@ -98,6 +98,9 @@
 #include "ECRightsStatusViewController.h"
 #include "QNAlertView.h"
 #include "QNClassRegistry.h"
+#include "ECPVericationOrderDetailController.h"
+#include "ECPVerificationListPageController.h"
+#include "ECPVerificationListController.h"
 #include "Target_VAVIrezorir_Transaction.h"
 
 #include <QMetaType>
@@ -254,4 +257,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
         QMetaType::registerConverter<ECOrderModelPtr, ECOrderModel>(
             [](const ECOrderModelPtr &order) { return order ? *order : ECOrderModel(); });
+    // Self-pickup orders: the tabbed page, its tab lists (stock-up pages call them back by
+    // class name) and the read-only order detail.
+    registry.registerClass<ECPVerificationListPageController>();
+    registry.registerClass<ECPVerificationListController>();
+    registry.registerClass<ECPVericationOrderDetailController>();
 }

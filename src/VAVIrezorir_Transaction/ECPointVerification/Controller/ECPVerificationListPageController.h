@@ -1,0 +1,29 @@
+#pragma once
+// The page "自提订单": the store's self-pickup orders in three tabs, awaiting stock-up,
+// awaiting verification and verified; the first two carry their order counts in their titles.
+// A clerk holding "zoDud#work.ztdestroy" gets a "核销" bar button that opens the code scan
+// page; the permission is only an interface gate (the server checks the verification itself).
+// Opened by class name. Owns its tab pages; GUI thread.
+
+#include "QNBasePageController.h"
+
+class ECPVerificationListPageController : public QNBasePageController
+{
+    Q_OBJECT
+public:
+    static constexpr const char *kVerifyPermission = "zoDud#work.ztdestroy";
+
+    Q_INVOKABLE explicit ECPVerificationListPageController(QWidget *parent = nullptr);
+
+    // Always YES: the page always has its three tabs.
+    bool hasReady() const { return true; }
+    QWidget *verifyButton() const { return m_verifyButton; }
+
+protected:
+    void viewDidLoad() override;
+    QStringList pageTitles() override;
+    QList<QWidget *> pageSubControllers() override;
+
+private:
+    QWidget *m_verifyButton = nullptr;
+};
