@@ -99,6 +99,10 @@
 #include "QNAlertView.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
+// Self-pickup code entry, scan and verification; scan-code-buy verification.
+#include "ECSweepCodeBuyMacualController.h"
+#include "ECSweepCodeBuyScanController.h"
+#include "ECSweepCodeVerificationController.h"
 
 #include <QMetaType>
 
@@ -249,6 +253,11 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECEditWholeOrderDiscountViewController>();
     // The new-ID-card page of cross-border orders, opened by class name.
     registry.registerClass<ECSettlementAddIDCardViewController>();
+    // Scan-code-buy verification: the scan page (the router's entry), the typed entry and the
+    // order page.
+    registry.registerClass<ECSweepCodeBuyScanController>();
+    registry.registerClass<ECSweepCodeBuyMacualController>();
+    registry.registerClass<ECSweepCodeVerificationController>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
