@@ -102,6 +102,13 @@
 #include "ECPVerificationListPageController.h"
 #include "ECPVerificationListController.h"
 #include "Target_VAVIrezorir_Transaction.h"
+// Self-pickup code entry, scan and verification; scan-code-buy verification.
+#include "ECPVerificationController.h"
+#include "ECPVerificationManualController.h"
+#include "ECPVerificationScanController.h"
+#include "ECSweepCodeBuyMacualController.h"
+#include "ECSweepCodeBuyScanController.h"
+#include "ECSweepCodeVerificationController.h"
 
 #include <QMetaType>
 
@@ -252,6 +259,15 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECEditWholeOrderDiscountViewController>();
     // The new-ID-card page of cross-border orders, opened by class name.
     registry.registerClass<ECSettlementAddIDCardViewController>();
+    // Self-pickup verification: the code entry, the scan page and the verification page of a
+    // checked record ("checkModel"). Scan-code-buy verification: the scan page (the router's
+    // entry), the typed entry and the order page.
+    registry.registerClass<ECPVerificationManualController>();
+    registry.registerClass<ECPVerificationScanController>();
+    registry.registerClass<ECPVerificationController>();
+    registry.registerClass<ECSweepCodeBuyScanController>();
+    registry.registerClass<ECSweepCodeBuyMacualController>();
+    registry.registerClass<ECSweepCodeVerificationController>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
