@@ -37,6 +37,8 @@ void ECPVerificationListPageController::viewDidLoad()
 {
     QNBasePageController::viewDidLoad();
     setWindowTitle(QStringLiteral("自提订单"));
+    if (m_initialSelectIndex > 0 && m_initialSelectIndex < numbersOfChildControllers())
+        selectIndex(int(m_initialSelectIndex));
     const QString permissions =
         QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
     if (!permissions.contains(QLatin1String(kVerifyPermission)))
