@@ -16,6 +16,7 @@
 #include "ECPVerificationCheckModel.h"
 #include "ECTestStore.h"
 #include "QNTestSession.h"
+#include "QNLog.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -318,6 +319,22 @@ private slots:
             QCOMPARE(opened->searchPhone.toBool(), false);
             QVERIFY(opened->searchPhone.isValid());
         }
+    }
+
+    // The search answers with the pickup person's phone; the request log never shows it whole.
+    void pickupPhonesAreMaskedInTheLog()
+    {
+        actAsPickupPoint();
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        perform(QStringLiteral("VerificationOrderPage"), {{"code", "ZT0201"}});
+        TxTargetPickupPage *opened = nullptr;
+        QTRY_VERIFY(!nav()->isTransitionRunning() && (opened = qobject_cast<TxTargetPickupPage *>(nav()->topViewController())));
+        QNLogging::setSink({});
+        QCOMPARE(opened->phone, QStringLiteral("13900000201"));
+        const QString logged = lines.join(QLatin1Char('\n'));
+        QVERIFY(logged.contains(QStringLiteral("139****0201")));
+        QVERIFY(!logged.contains(QStringLiteral("13900000201")));
     }
 
     void pickupCodeFailureHandsTheScannerNo_data()
