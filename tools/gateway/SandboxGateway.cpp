@@ -27,6 +27,7 @@
 #include "SandboxOrderShipping.h"
 #include "SandboxPackages.h"
 #include "SandboxOrders.h"
+#include "SandboxSelfPickup.h"
 #include "SandboxPayQR.h"
 #include "SandboxCustomerFilter.h"
 #include "SandboxCustomerGroups.h"
@@ -456,6 +457,7 @@ struct SandboxGateway::Private
     SandboxOrderShipping orderShipping{orders};
     SandboxExchangeRights exchangeRights{orders};
     SandboxPackages packages{orders};
+    SandboxSelfPickup selfPickup{orders};
     SandboxRights rightsCases{orders};
     SandboxAddressBook addressBook{fixturesDir};
     SandboxGuideTaskCustomers guideTaskCustomers{fixturesDir};
@@ -674,6 +676,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&couponCodes);
     services.append(&leaderBoards);
     services.append(&rankingActivities);
+    services.append(&selfPickup);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

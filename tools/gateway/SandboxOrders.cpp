@@ -102,6 +102,7 @@ struct OrderEntry
     QString guiderWid;
     QString notice;         // the pre-operation notice, if any
     QString sweepCodeFails; // the refusal of a scan-code-buy verification, if any
+    QString chargeOffFails; // the refusal of every self-pickup charge-off of the order, if any
     QJsonObject record;     // the order as list data carries it
 
     QString orderNo() const { return ordersText(record.value(QStringLiteral("orderNo"))); }
@@ -196,6 +197,7 @@ void SandboxOrders::Private::load()
         entry.guiderWid = ordersText(object.value(QStringLiteral("guiderWid")));
         entry.notice = object.value(QStringLiteral("notice")).toString();
         entry.sweepCodeFails = object.value(QStringLiteral("sweepCodeFails")).toString();
+        entry.chargeOffFails = object.value(QStringLiteral("chargeOffFails")).toString();
         entry.record = object.value(QStringLiteral("order")).toObject();
         orders.append(entry);
     }
@@ -469,6 +471,9 @@ std::optional<QJsonObject> pickupLines(QJsonObject &record, const QJsonObject &r
     QHash<qsizetype, qint64> take;
     for (const QJsonValue &value : request.value(QStringLiteral("deliveryOrderItemList")).toArray()) {
         const QJsonObject item = value.toObject();
+        // A line stocked up in full before is listed with no units: it adds nothing.
+        if (item.contains(QStringLiteral("deliverySkuNum")) && ordersNumber(item.value(QStringLiteral("deliverySkuNum")), -1) == 0)
+            continue;
         const QString itemId = ordersText(item.value(QStringLiteral("itemId")));
         qsizetype index = -1;
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -478,7 +483,8 @@ std::optional<QJsonObject> pickupLines(QJsonObject &record, const QJsonObject &r
         if (index < 0)
             return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("商品不在该订单中"));
         const QJsonObject line = lines.at(index).toObject();
-        if (ordersNumber(line.value(QStringLiteral("rightsStatus"))) != 0)
+        // An after-sale the order may cancel ("enableHandle") is cancelled by its verification.
+        if (ordersNumber(line.value(QStringLiteral("rightsStatus"))) != 0 && !record.value(QStringLiteral("enableHandle")).toBool())
             return ordersError(SandboxOrders::StateChangedCode, QStringLiteral("订单中存在售后商品，请前往售后列表处理"));
         if (ordersNumber(line.value(QStringLiteral("goodsSourceType"))) == 2)
             return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("分销商品由供应商备货"));
@@ -492,6 +498,8 @@ std::optional<QJsonObject> pickupLines(QJsonObject &record, const QJsonObject &r
     qint64 taken = 0;
     for (auto it = take.cbegin(); it != take.cend(); ++it)
         taken += it.value();
+    if (taken == 0)
+        return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("备货数量有误"));
     if (!record.value(QStringLiteral("canSplitPackage")).toBool() && taken < pickupUnitsLeft(lines))
         return ordersError(SandboxOrders::BadRequestCode, QStringLiteral("该订单不支持部分备货"));
     QJsonArray packed;
@@ -527,6 +535,30 @@ std::optional<QJsonObject> pickupLines(QJsonObject &record, const QJsonObject &r
     return std::nullopt;
 }
 
+// A verification hands the goods over: an after-sale in progress (rightsStatus 1) is cancelled
+// when the order allows it ("enableHandle"), else the verification is refused.
+std::optional<QJsonObject> pickupCancelAfterSales(QJsonObject &record)
+{
+    QJsonArray lines = record.value(QStringLiteral("itemList")).toArray();
+    bool changed = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QJsonObject line = lines.at(i).toObject();
+        if (ordersNumber(line.value(QStringLiteral("rightsStatus"))) != 1)
+            continue;
+        if (!record.value(QStringLiteral("enableHandle")).toBool())
+            return ordersError(SandboxOrders::AfterSaleCode, QStringLiteral("订单中有商品退款中，无法核销"));
+        line.insert(QStringLiteral("rightsStatus"), 0);
+        line.insert(QStringLiteral("rightsStatusName"), QStringLiteral("售后已取消"));
+        lines.replace(i, line);
+        changed = true;
+    }
+    if (changed) {
+        record.insert(QStringLiteral("itemList"), lines);
+        record.insert(QStringLiteral("enableHandle"), false);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QJsonObject SandboxOrders::Private::pickup(const QJsonObject &param, bool chargeOff)
@@ -555,6 +587,12 @@ QJsonObject SandboxOrders::Private::pickup(const QJsonObject &param, bool charge
             return ordersError(StateChangedCode, QStringLiteral("订单状态已变更，请刷新后重试"));
         const QStringList ids = ordersTexts(object.value(QStringLiteral("selfPickupOrderIdList")));
         QJsonObject record = entry->record;
+        if (chargeOff) {
+            if (!entry->chargeOffFails.isEmpty())
+                return ordersError(ChargeOffFailedCode, entry->chargeOffFails);
+            if (std::optional<QJsonObject> refusal = pickupCancelAfterSales(record))
+                return *refusal;
+        }
         if (cycle) {
             if (std::optional<QJsonObject> refusal = pickupPeriods(record, ids, chargeOff))
                 return *refusal;
@@ -780,6 +818,18 @@ QJsonObject SandboxOrders::actOnOrder(const QJsonObject &param, const QString &r
     return act(d->orders[std::get<qsizetype>(found)].record);
 }
 
+QList<std::pair<QString, QJsonObject>> SandboxOrders::coveredOrders(const QJsonObject &param) const
+{
+    std::lock_guard lock(d->mutex);
+    const QSet<QString> stores = d->covered(ordersText(param.value(QStringLiteral("storeId"))));
+    QList<std::pair<QString, QJsonObject>> found;
+    for (const OrderEntry &entry : d->orders) {
+        if (stores.contains(entry.storeId))
+            found.append({entry.storeId, entry.record});
+    }
+    return found;
+}
+
 std::optional<QJsonObject> SandboxOrders::refuseRight(const QJsonObject &param, const QString &right) const
 {
     std::lock_guard lock(d->mutex);
@@ -800,6 +850,7 @@ QJsonObject SandboxOrders::state() const
                                   {"guiderWid", entry.guiderWid},
                                   {"notice", entry.notice},
                                   {"sweepCodeFails", entry.sweepCodeFails},
+                                  {"chargeOffFails", entry.chargeOffFails},
                                   {"order", entry.record}});
     return {{"orders", orders}};
 }
@@ -816,6 +867,7 @@ void SandboxOrders::restoreState(const QJsonObject &state)
         entry.guiderWid = object.value(QStringLiteral("guiderWid")).toString();
         entry.notice = object.value(QStringLiteral("notice")).toString();
         entry.sweepCodeFails = object.value(QStringLiteral("sweepCodeFails")).toString();
+        entry.chargeOffFails = object.value(QStringLiteral("chargeOffFails")).toString();
         entry.record = object.value(QStringLiteral("order")).toObject();
         if (!entry.orderNo().isEmpty())
             d->orders.append(entry);

@@ -3,11 +3,13 @@
 #include "SandboxService.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The sandbox's order state: orders by number with their store, status, delivery flag and the
 // operations offered, loaded from fixtures "orders.json". It answers the order lists, the
@@ -63,7 +65,14 @@
 // operations while other packages remain; a package holding goods under after-sale or
 // distribution goods is refused with data {success: false} and no reason, an unknown one with a
 // failReason. "ec/selfPickup/batchChargeOff" verifies the packages named by
-// selfPickupOrderIdList of an order collected in several packages, one by one.
+// selfPickupOrderIdList of an order collected in several packages, one by one. A charge-off
+// cancels the after-sales in progress (rightsStatus 1) of an order whose "enableHandle" is true
+// and is refused (AfterSaleCode) for any other order with one; a stock-up of such an order's
+// lines is allowed only with "enableHandle". An order entry's "chargeOffFails" text is the
+// refusal (ChargeOffFailedCode) of every charge-off of that order, a stock-up still succeeds:
+// the test switch for a stock-up followed by a failing charge-off. The self-pickup views of
+// these orders (pickup codes, batch codes, the pickup customer's orders, the pickup point's
+// orders 7010...) are SandboxSelfPickup's: SandboxSelfPickup.h.
 //
 // Lists ("ec/order/queryOrderList"): pages of "pageSize" (10) from "pageIndex" 1; body
 // "ecBizStoreId" "0" (or none) lists every store the acting store covers, another id that store;
@@ -91,6 +100,8 @@ public:
     static constexpr const char *NoOrderCode = "30001";      // "订单不存在"
     static constexpr const char *StateChangedCode = "30002"; // the order is not in a state for it
     static constexpr const char *SweepCodeFailedCode = "30003";
+    static constexpr const char *AfterSaleCode = "30004";       // a goods line is being refunded
+    static constexpr const char *ChargeOffFailedCode = "30005"; // the order's "chargeOffFails"
 
     explicit SandboxOrders(const QString &fixturesDir);
     ~SandboxOrders();
@@ -126,6 +137,9 @@ public:
     using OrderAction = std::function<QJsonObject(QJsonObject &record)>;
     QJsonObject actOnOrder(const QJsonObject &param, const QString &right, const OrderAction &act);
     QString fixturesDir() const;
+    // The orders (store id, record) of every store the acting store ("storeId" of `param`)
+    // covers, in list order; no right is checked.
+    QList<std::pair<QString, QJsonObject>> coveredOrders(const QJsonObject &param) const;
     // The acting store's refusal ("storeId" of `param` missing, or without `right`), or none.
     std::optional<QJsonObject> refuseRight(const QJsonObject &param, const QString &right) const;
 
