@@ -177,7 +177,7 @@ void ECVerificationOrderListController::operationCallback(const QVariantMap &par
         const QVariant at = params.value(QStringLiteral("params"));
         if (!at.canConvert<QNIndexPath>())
             return;
-        model->selectedIndexPath(at.value<QNIndexPath>());
+        model->selectedIndexPath(at.value<QNIndexPath>().row);
     } else if (method == QLatin1String("selectedAll")) {
         model->selectedAll(bottomView()->selected());
     } else {

@@ -38,7 +38,7 @@ QString ECVerificationOrderListBottomView::priceText(const ECVerificationOrderLi
 
 void ECVerificationOrderListBottomView::setModel(const ECVerificationOrderListModel &model)
 {
-    const QString contents[] = {model.selfPickupSiteName, model.selfPickupTime, model.selfPickupUser,
+    const QString contents[] = {model.selfPickupSiteName, model.selfPickupTime(), model.selfPickupUser(),
                                 model.selfPickupMobile};
     for (int i = 0; i < m_leftViews.size(); ++i)
         m_leftViews[i]->setContent(QNString::stringChange(contents[i]));

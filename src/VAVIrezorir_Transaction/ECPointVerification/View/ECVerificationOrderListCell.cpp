@@ -28,18 +28,23 @@ ECVerificationOrderListCell::ECVerificationOrderListCell(CellStyle style, const 
     });
 }
 
-ECVerificationOrderListCell::Layout ECVerificationOrderListCell::layoutForModel(const ECVerificationOrderListModel &model,
-                                                                              int width)
+ECVerificationOrderListCell::Layout ECVerificationOrderListCell::layoutForLines(qsizetype goodsLines, int width)
 {
     namespace S = ECVerificationOrderStyle;
     Layout layout;
     const int headerHeight = int(S::kCardHeaderHeight);
-    const int goodsHeight = int(S::kGoodsLineHeight * double(model.selfPickupGoodsList.size()));
+    const int goodsHeight = int(S::kGoodsLineHeight * double(goodsLines));
     layout.header = QRect(0, 0, width, headerHeight);
     layout.goods = QRect(0, headerHeight, width, goodsHeight);
     layout.details = QRect(0, headerHeight + goodsHeight, width, int(S::kCardDetailsHeight));
     layout.height = layout.details.y() + layout.details.height();
     return layout;
+}
+
+ECVerificationOrderListCell::Layout ECVerificationOrderListCell::layoutForModel(const ECVerificationOrderListModel &model,
+                                                                              int width)
+{
+    return layoutForLines(model.selfPickupGoodsList().size(), width);
 }
 
 double ECVerificationOrderListCell::cellHeightForModel(const ECVerificationOrderListModel &model)
@@ -55,8 +60,8 @@ void ECVerificationOrderListCell::dataFill(const QNBaseModelPtr &model)
     m_topView->setSelected(order->isSelected);
     m_topView->orderNumLabel()->setText(QStringLiteral("订单编号：%1").arg(order->orderNo));
     m_topView->orderStateLabel()->setText(order->selfPickupOrderStatusName);
-    m_orderListView->setItems(order->selfPickupGoodsList);
-    m_goodsLines = int(order->selfPickupGoodsList.size());
+    m_orderListView->setItems(order->selfPickupGoodsList());
+    m_goodsLines = int(order->selfPickupGoodsList().size());
     m_bottomView->setModel(*order);
     layoutCard();
 }
@@ -69,15 +74,12 @@ void ECVerificationOrderListCell::resizeEvent(QResizeEvent *event)
 
 void ECVerificationOrderListCell::layoutCard()
 {
-    namespace S = ECVerificationOrderStyle;
     const int w = contentView()->width();
-    const int headerHeight = int(S::kCardHeaderHeight);
-    const int goodsHeight = int(S::kGoodsLineHeight * m_goodsLines);
-    m_topView->setGeometry(0, 0, w, headerHeight);
-    m_orderListView->setGeometry(0, headerHeight, w, goodsHeight);
-    m_orderListView->setVisible(goodsHeight > 0);
+    Layout layout = layoutForLines(m_goodsLines, w);
     // The details stand on the card's bottom.
-    const int detailsHeight = int(S::kCardDetailsHeight);
-    m_bottomView->setGeometry(0, qMax(headerHeight + goodsHeight, contentView()->height() - detailsHeight), w,
-                              detailsHeight);
+    layout.details.moveBottom(qMax(layout.details.bottom(), contentView()->height() - 1));
+    m_topView->setGeometry(layout.header);
+    m_orderListView->setGeometry(layout.goods);
+    m_orderListView->setVisible(layout.goods.height() > 0);
+    m_bottomView->setGeometry(layout.details);
 }

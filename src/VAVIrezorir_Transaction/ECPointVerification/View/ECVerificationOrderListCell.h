@@ -40,6 +40,7 @@ public:
         int height = 0;
     };
     static Layout layoutForModel(const ECVerificationOrderListModel &model, int width);
+    static Layout layoutForLines(qsizetype goodsLines, int width);
     static double cellHeightForModel(const ECVerificationOrderListModel &model);
 
 protected:

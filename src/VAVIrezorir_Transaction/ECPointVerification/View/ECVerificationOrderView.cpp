@@ -34,6 +34,15 @@ void ECVerificationOrderView::setItems(const QList<ECPVericationGoodModelPtr> &i
     tableView()->reloadData();
 }
 
+void ECVerificationOrderView::setItems(const QList<ECPVericationGoodModel> &items)
+{
+    QList<ECPVericationGoodModelPtr> lines;
+    lines.reserve(items.size());
+    for (const ECPVericationGoodModel &line : items)
+        lines.append(std::make_shared<ECPVericationGoodModel>(line));
+    setItems(lines);
+}
+
 int ECVerificationOrderView::tableViewNumberOfRowsInSection(QNTableView *, int)
 {
     return int(m_items.size());

@@ -19,6 +19,7 @@ public:
     QList<ECPVericationGoodModelPtr> items() const { return m_items; }
     // Stores the lines and reloads the table.
     void setItems(const QList<ECPVericationGoodModelPtr> &items);
+    void setItems(const QList<ECPVericationGoodModel> &items);
 
     // Made on first read.
     QNTableView *tableView();
