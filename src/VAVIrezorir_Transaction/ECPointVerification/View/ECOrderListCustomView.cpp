@@ -21,7 +21,15 @@ ECOrderListCustomView::ECOrderListCustomView(const QString &title, QWidget *pare
 void ECOrderListCustomView::setContent(const QString &content)
 {
     m_content = content;
-    m_contentLabel->setText(content);
+    showContent();
+}
+
+void ECOrderListCustomView::showContent()
+{
+    // A text longer than the row ends in an ellipsis instead of being cut off mid-glyph.
+    const int room = m_contentLabel->width();
+    m_contentLabel->setText(room > 0 ? m_contentLabel->fontMetrics().elidedText(m_content, Qt::ElideRight, room)
+                                     : m_content);
 }
 
 void ECOrderListCustomView::resizeEvent(QResizeEvent *event)
@@ -32,4 +40,5 @@ void ECOrderListCustomView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(0, 0, titleWidth, height());
     m_contentLabel->setGeometry(titleWidth + int(S::kRowContentGap), 0,
                                 qMax(0, width() - titleWidth - int(S::kRowContentLess)), height());
+    showContent();
 }

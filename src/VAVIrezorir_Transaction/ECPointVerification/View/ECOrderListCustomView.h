@@ -1,7 +1,7 @@
 #pragma once
 // One titled row of an order card's pickup details: a grey title ("自提点", "提货时间", …) and
-// its content beside it. The title is fixed at creation; setContent() shows a new content. GUI
-// thread; owned by its details view.
+// its content beside it, ended by an ellipsis when it is longer than the row. The title is fixed
+// at creation; setContent() shows a new content. GUI thread; owned by its details view.
 
 #include <QString>
 #include <QWidget>
@@ -24,6 +24,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showContent();
+
     QLabel *m_titleLabel = nullptr;
     QLabel *m_contentLabel = nullptr;
     QString m_content;

@@ -3,7 +3,7 @@
 #include "ECCurrencySetting.h"
 #include "ECOrderListCustomView.h"
 #include "ECVerificationOrderStyle.h"
-#include "NSString_ECExt.h"
+#include "QNMarkup.h"
 #include "QNMarkupLabel.h"
 #include "QNString.h"
 
@@ -36,6 +36,21 @@ QString ECVerificationOrderListBottomView::priceText(const ECVerificationOrderLi
     return QStringLiteral("实付金额：%1").arg(amountText(model));
 }
 
+QString ECVerificationOrderListBottomView::priceMarkup(const ECVerificationOrderListModel &model)
+{
+    // Only the first occurrence of the amount is blue; every part is escaped (server texts).
+    // The colour is written as #rrggbb, the form the markup label keeps.
+    const QString text = priceText(model);
+    const QString amount = amountText(model);
+    const qsizetype at = amount.isEmpty() ? -1 : text.indexOf(amount);
+    if (at < 0)
+        return QNMarkup::escaped(text);
+    return QNMarkup::escaped(text.left(at))
+        + QStringLiteral("<span style=\"color:%1\">%2</span>")
+              .arg(ECVerificationOrderStyle::hex(ECVerificationOrderStyle::kBlueHex).name(), QNMarkup::escaped(amount))
+        + QNMarkup::escaped(text.mid(at + amount.size()));
+}
+
 void ECVerificationOrderListBottomView::setModel(const ECVerificationOrderListModel &model)
 {
     const QString contents[] = {model.selfPickupSiteName, model.selfPickupTime(), model.selfPickupUser(),
@@ -43,16 +58,18 @@ void ECVerificationOrderListBottomView::setModel(const ECVerificationOrderListMo
     for (int i = 0; i < m_leftViews.size(); ++i)
         m_leftViews[i]->setContent(QNString::stringChange(contents[i]));
     m_payTypeLabel->setText(model.paymentTypeName);
-    namespace S = ECVerificationOrderStyle;
-    // Only the first occurrence of the amount is blue; every part is escaped.
-    m_priceLabel->setText(NSString_ECExt::setAttributedColor(priceText(model), QColor(), std::nullopt,
-                                                             amountText(model), S::hex(S::kBlueHex), std::nullopt)
-                              .value_or(QString()));
+    m_priceLabel->setText(priceMarkup(model));
+    layoutDetails(); // the labels' widths follow their texts
 }
 
 void ECVerificationOrderListBottomView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutDetails();
+}
+
+void ECVerificationOrderListBottomView::layoutDetails()
+{
     namespace S = ECVerificationOrderStyle;
     // The rows stand on 14-point lines; a label is at least as tall as its font so no glyph is
     // cut, centred on its line.
@@ -70,7 +87,15 @@ void ECVerificationOrderListBottomView::resizeEvent(QResizeEvent *event)
     }
     const double rowRight = S::kDetailRowLeft + S::kDetailRowWidth;
     const double labelWidth = qMax(0.0, width() - rowRight - S::kDetailRightGap);
-    const double labelLeft = width() - S::kMargin - labelWidth;
-    m_payTypeLabel->setGeometry(lineRect(labelLeft, centres.value(0), labelWidth, m_payTypeLabel));
-    m_priceLabel->setGeometry(lineRect(labelLeft, centres.value(1), labelWidth, m_priceLabel));
+    // A longer text (a large amount) may take the room left of the label up to where the rows'
+    // contents end, so "实付金额：" and the amount stay whole.
+    const double contentRight = S::kDetailRowLeft + S::kRowTitleWidth + S::kRowContentGap
+        + (S::kDetailRowWidth - S::kRowTitleWidth - S::kRowContentLess);
+    const double room = qMax(labelWidth, width() - S::kMargin - contentRight - S::kRowContentGap);
+    auto place = [&](QWidget *label, double centre) {
+        const double w = qBound(labelWidth, double(label->sizeHint().width()), room);
+        label->setGeometry(lineRect(width() - S::kMargin - w, centre, w, label));
+    };
+    place(m_payTypeLabel, centres.value(0));
+    place(m_priceLabel, centres.value(1));
 }

@@ -28,11 +28,15 @@ public:
     // "实付金额：<sign><amount>" and the amount part, as the price label shows them.
     static QString amountText(const ECVerificationOrderListModel &model);
     static QString priceText(const ECVerificationOrderListModel &model);
+    // priceText() as the label's markup, the first occurrence of the amount in blue.
+    static QString priceMarkup(const ECVerificationOrderListModel &model);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layoutDetails();
+
     QList<ECOrderListCustomView *> m_leftViews;
     QLabel *m_payTypeLabel = nullptr;
     QNMarkupLabel *m_priceLabel = nullptr;
