@@ -19,6 +19,7 @@ ECVerificationOrderStockupTipView::ECVerificationOrderStockupTipView(QWidget *pa
     m_tipBtn = new QPushButton(QStringLiteral("同一提货人未备货的商品，可一键操作备货并完成核销"), this);
     m_tipBtn->setFont(S::systemFont(12));
     m_tipBtn->setStyleSheet(flat);
+    S::setTextColor(m_tipBtn, tipColour);
     const int iconSide = int(S::kTipIconSide);
     m_tipBtn->setIcon(QIcon(QPixmap::fromImage(
         QNImageAsset::imageNamed(QN_PICTURE("EC_Order_stockup_tip"), QSize(iconSide, iconSide)))));
