@@ -10,6 +10,13 @@
 #include "ECPVerificationController.h"
 #include "ECPVerificationListController.h"
 #include "ECPVerificationListPageController.h"
+#include "ECPVerificationManualController.h"
+#include "ECEditGateTextField.h"
+#include "ECVerificationOrderBottomView.h"
+#include "ECVerificationOrderListController.h"
+#include "ECVerificationOrderPageController.h"
+#include "ECAlertController.h"
+#include "QNBarButtonItem.h"
 #include "ECPVerificationScanController.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
@@ -115,6 +122,26 @@ class tst_ECWorkbenchPickupOrders : public QObject
         return page;
     }
 
+    static QWidget *backButtonOf(QWidget *page)
+    {
+        QNBarButtonItem *item = QNNavigationViewController::leftBarButtonItem(page);
+        return item ? item->customView() : nullptr;
+    }
+
+    // Pulls the "待核销" tab again and waits for its answer.
+    bool pullAwaiting(ECPVerificationListController *awaiting)
+    {
+        m_stage.gateway()->clearReceived();
+        if (!QNTestInput::swipe(awaiting->tableView()->viewport(), QPoint(0, 200)))
+            return false;
+        bool done = false;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(m_stage.gateway()->count(kPickupListRoute) >= 1 && tabLoaded(awaiting), kPickupWaitMs);
+            done = true;
+        }();
+        return done;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -197,11 +224,59 @@ private Q_SLOTS:
 
         // The list is as it was until it is pulled again.
         QVERIFY(ordersOf(awaiting).contains(kPickupBatchOrder));
-        m_stage.gateway()->clearReceived();
-        QN_SWIPE(awaiting->tableView()->viewport(), QPoint(0, 200));
-        QTRY_VERIFY_WITH_TIMEOUT(m_stage.gateway()->count(kPickupListRoute) >= 1 && tabLoaded(awaiting), kPickupWaitMs);
+        QVERIFY(pullAwaiting(awaiting));
         QTRY_VERIFY(!ordersOf(awaiting).contains(kPickupBatchOrder));
         QTRY_COMPARE(page->menuView()->titles().value(1), QStringLiteral("待核销(6)"));
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // A pickup code typed on the entry page: the person's only order awaiting verification is
+    // verified on the customer order page and leaves the list.
+    void verifiesATypedPickupCode()
+    {
+        const QString order = QStringLiteral("2026122000000301");
+        ECPVerificationListPageController *page = openFromCounter(QStringLiteral("待核销订单"));
+        QVERIFY(page);
+        ECPVerificationListController *awaiting = tab(page, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(tabLoaded(awaiting), kPickupWaitMs);
+        QTRY_VERIFY(page->menuView()->titles().value(1).startsWith(QStringLiteral("待核销(")));
+        const QString before = page->menuView()->titles().value(1);
+        const int count = before.mid(4, before.size() - 5).toInt();
+        QVERIFY(ordersOf(awaiting).contains(order));
+
+        QN_TAP(page->verifyButton());
+        ECPVerificationScanController *scan = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((scan = settledTop<ECPVerificationScanController>()), kPickupWaitMs);
+        QN_TAP(scan->rightNavcBarBtn);
+        ECPVerificationManualController *manual = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((manual = settledTop<ECPVerificationManualController>()), kPickupWaitMs);
+        QN_TYPE(manual->textField(), QStringLiteral("ZT0301"));
+        QN_TAP(manual->codeButton());
+        ECVerificationOrderPageController *orders = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((orders = settledTop<ECVerificationOrderPageController>()), kPickupWaitMs);
+        ECVerificationOrderListController *verify = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((verify = orders->subViewControllerArray().value(0)) && verify->bottomView()->isVisible()
+                                     && verify->bottomView()->verificationBtn()->text() == QStringLiteral("核销(1)"),
+                                 kPickupWaitMs);
+        QN_TAP(verify->bottomView()->verificationBtn());
+        ECAlertController *confirm = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((confirm = ECAlertController::lastPresented()) && confirm->buttonWithTag(1), kPickupWaitMs);
+        QN_SETTLE(confirm->buttonWithTag(1));
+        QN_TAP(confirm->buttonWithTag(1));
+        QVERIFY(QNTestToast::appears(QStringLiteral("核销成功")));
+
+        // Back from wherever the customer page left the clerk, to the list.
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning() && !nav()->viewControllers().contains(orders), kPickupWaitMs);
+        while (settledTop<QWidget>() != page) {
+            QWidget *top = nav()->topViewController();
+            QWidget *back = top == scan ? scan->findChild<QPushButton *>(QStringLiteral("scanBackButton")) : backButtonOf(top);
+            QVERIFY(back);
+            QN_TAP(back);
+            QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning() && nav()->topViewController() != top, kPickupWaitMs);
+        }
+        QVERIFY(pullAwaiting(awaiting));
+        QTRY_VERIFY(!ordersOf(awaiting).contains(order));
+        QTRY_COMPARE(page->menuView()->titles().value(1), QStringLiteral("待核销(%1)").arg(count - 1));
         QVERIFY(m_stage.popToRoot());
     }
 };
