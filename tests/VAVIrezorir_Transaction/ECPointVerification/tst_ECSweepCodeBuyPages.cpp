@@ -238,6 +238,8 @@ private slots:
             << QStringList{"type:12345678", "paste:ABCDEFGHIJ"} << "1234 5678 ABCD EFGH IJ" << true;
         QTest::newRow("deleted to one and then none")
             << QStringList{"type:12", "key:Backspace", "key:Backspace"} << "" << false;
+        QTest::newRow("all selected and deleted")
+            << QStringList{"type:123456", "key:SelectAll", "key:Backspace"} << "" << false;
     }
     void codeFieldGroupsAsTyped()
     {
@@ -258,6 +260,8 @@ private slots:
             } else if (step.startsWith(QLatin1String("paste:"))) {
                 QGuiApplication::clipboard()->setText(arg);
                 QN_KEY(field, Qt::Key_V, Qt::ControlModifier);
+            } else if (arg == QLatin1String("SelectAll")) {
+                QN_KEY(field, Qt::Key_A, Qt::ControlModifier);
             } else if (arg == QLatin1String("Backspace")) {
                 QN_KEY(field, Qt::Key_Backspace);
             }
@@ -336,6 +340,8 @@ private slots:
         QTest::newRow("typed, unknown") << false << scbError("核销码不存在") << "核销码不存在";
         QTest::newRow("scanned, success false")
             << true << QJsonObject{{"errcode", "0"}, {"errmsg", "核销码已失效"}, {"success", false}} << "核销码已失效";
+        QTest::newRow("typed, answer without an order")
+            << false << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", "SM0000"}} << "订单数据有误，请稍后重试";
     }
     void failedLookup()
     {
