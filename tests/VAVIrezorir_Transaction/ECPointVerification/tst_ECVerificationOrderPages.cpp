@@ -510,6 +510,45 @@ private slots:
         QVERIFY(stockup->tableView()->isVisible());
     }
 
+    // The stock-up tab pages by 10 and loads the next page at the end of the list; the
+    // verification tab, whose search has no pages, has no load-more footer. A person with
+    // nothing to verify sees the empty verification tab without a bar or count.
+    void stockupTabPages()
+    {
+        const QString sunPhone = QStringLiteral("13900000501");
+        ECVerificationOrderPageController *page = open(sunPhone, sunPhone, true);
+        QVERIFY(page);
+        ECVerificationOrderListController *verify = tab(page, 0);
+        QVERIFY(loaded(verify));
+        QVERIFY(!verify->tableView()->refreshFooter());
+        QVERIFY(rows(verify).isEmpty());
+        QTRY_VERIFY(verify->tableView()->isEmptyDataSetVisible());
+        QVERIFY(!verify->bottomView()->isVisible());
+        QCOMPARE(page->menuView()->titles().value(0), QStringLiteral("待核销"));
+
+        QVERIFY(showTab(page, 1));
+        ECVerificationOrderListController *stockup = tab(page, 1);
+        QVERIFY(loaded(stockup));
+        QCOMPARE(rows(stockup).size(), 10);
+        QTRY_COMPARE(page->menuView()->titles().value(1), QStringLiteral("待备货(12)"));
+        QNRefreshFooter *footer = stockup->tableView()->refreshFooter();
+        QVERIFY(footer);
+        QTRY_VERIFY(!footer->isRefreshHidden());
+        // Nothing chosen yet, select-all takes the ten shown.
+        QN_TAP(stockup->bottomView()->selectedAllView());
+        QCOMPARE(barButton(stockup), QStringLiteral("备货核销(10)"));
+
+        const int reads = m_gateway->count(kVOStockupListRoute);
+        for (int i = 0; i < 60 && m_gateway->count(kVOStockupListRoute) == reads; ++i)
+            QN_SCROLL(stockup->tableView()->viewport(), QPoint(0, -240));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(stockup).size(), 12, kVOWaitMs);
+        QCOMPARE(m_gateway->lastParam(kVOStockupListRoute).value("pageIndex").toInt(), 2);
+        QVERIFY(loaded(stockup));
+        // The two new orders are not chosen: the bar no longer reads all chosen.
+        QCOMPARE(barLabel(stockup), QStringLiteral("全选"));
+        QCOMPARE(barButton(stockup), QStringLiteral("备货核销(10)"));
+    }
+
     // A pickup person with nothing to stock up: the tab's bar is hidden, its title has no count,
     // and the empty state shows.
     void emptyStockupTab()
