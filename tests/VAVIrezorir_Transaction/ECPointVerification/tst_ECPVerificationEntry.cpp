@@ -268,7 +268,8 @@ private slots:
             QCOMPARE(manual->textField()->text(), shown);
         }
         QTRY_COMPARE(QNTestTransfers::running(), 0);
-        QCOMPARE(gateway().count(kPeSearch), sentCode.isEmpty() ? 0 : 1);
+        // The customer order page repeats the clerk's search when it loads.
+        QCOMPARE(gateway().count(kPeSearch), sentCode.isEmpty() ? 0 : (pagePhone.isEmpty() ? 1 : 2));
         QCOMPARE(gateway().count(kPeBatch), 0);
         if (!sentCode.isEmpty()) {
             const QJsonObject sent = gateway().lastParam(kPeSearch);
