@@ -2,7 +2,8 @@
 // action pushes its page from "superController" with the caller's dictionary, the theme rule
 // presents the order-management page in a stack of its own, keys reach only what the opened
 // page declares (plain properties, and dotted paths only from the page's own list), and the
-// pickup-code actions tell the merchant the check is unavailable and hand the scanner NO.
+// pickup-code actions check the code against the sandbox gateway and open the verification page
+// or the pickup customer's orders, or show why not and hand the scanner NO.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -12,6 +13,10 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
+#include "ECPVerificationCheckModel.h"
+#include "ECTestStore.h"
+#include "QNTestSession.h"
+#include "QNLog.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -54,6 +59,22 @@ public:
     TxTargetGuideModel *m_viewModel = new TxTargetGuideModel;
 };
 
+// Stands in for the verification page and the pickup customer's order page.
+class TxTargetPickupPage : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant checkModel MEMBER checkModel)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString phone MEMBER phone)
+    Q_PROPERTY(QVariant searchPhone MEMBER searchPhone)
+public:
+    Q_INVOKABLE explicit TxTargetPickupPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
+    QVariant checkModel;
+    QString code;
+    QString phone;
+    QVariant searchPhone;
+};
+
 const char *const kTxTargetPages[] = {
     "ECOrderListHomeController", "ECRightsManageViewController", "ECOrderDetailController",
     "ECOrderListController", "ECRightsDetailViewController", "ECExchangeRightsDetailViewController",
@@ -84,11 +105,15 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         PZAnimationClock::setInstant(true);
-        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        QVERIFY(m_stage.start(m_dir));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
         VAVIrezorir_TransactionModule::registerModule();
         // Stand-ins replace the module's own pages too: this test is about the target alone.
         for (const char *page : kTxTargetPages)
             QNClassRegistry::instance().registerClass<TxTargetPage>(QString::fromLatin1(page));
+        for (const char *page : {"ECPVerificationController", "ECVerificationOrderPageController"})
+            QNClassRegistry::instance().registerClass<TxTargetPickupPage>(QString::fromLatin1(page));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -230,28 +255,117 @@ private slots:
         QVERIFY(!perform(QStringLiteral("clearInstance"), {}, false).isValid());
     }
 
-    void pickupCodeActionsHandTheScannerNo_data()
+    // The pickup point 7010 of the sandbox, whose orders and codes the gateway keeps.
+    void actAsPickupPoint()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("withCallback");
-        QTest::newRow("detail") << "PVerificationDetail" << true;
-        QTest::newRow("order page") << "VerificationOrderPage" << true;
-        QTest::newRow("no callback") << "PVerificationDetail" << false;
+        ECTestStore::actAsStoreOf(QStringLiteral("7010"),
+                                  QStringLiteral("zoDud#work.order#all;zoDud#work.ztorder;zoDud#work.ztdestroy"));
     }
 
-    void pickupCodeActionsHandTheScannerNo()
+    void pickupCodeOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("orderNo"); // of the record handed to the verification page
+        QTest::addColumn<bool>("isBatch");
+        QTest::addColumn<QString>("phone"); // handed to the customer order page
+        QTest::newRow("batch code") << "PVerificationDetail" << "HB2026122000401" << "ECPVerificationController"
+                                    << "2026122000000401" << true << QString();
+        QTest::newRow("pickup code") << "PVerificationDetail" << "ZT0301" << "ECPVerificationController"
+                                     << "2026122000000301" << false << QString();
+        QTest::newRow("lower-case hb is a pickup code")
+            << "PVerificationDetail" << "hb2026122000401" << QString() << QString() << false << QString();
+        QTest::newRow("search by code") << "VerificationOrderPage" << "ZT0201" << "ECVerificationOrderPageController"
+                                        << QString() << false << "13900000201";
+    }
+    void pickupCodeOpensItsPage()
     {
         QFETCH(QString, action);
-        QFETCH(bool, withCallback);
+        QFETCH(QString, code);
+        QFETCH(QString, page);
+        QFETCH(QString, orderNo);
+        QFETCH(bool, isBatch);
+        QFETCH(QString, phone);
+        actAsPickupPoint();
         QVariantList heard;
-        QVariantMap params{{"code", "HB123456"}};
+        auto *from = qobject_cast<QNBaseViewController *>(nav()->topViewController());
+        QVERIFY(from);
+        perform(action, {{"code", code},
+                         {"showReslutCallBack",
+                          QVariant::fromValue(CTMediatorBlock([&heard](const QVariant &v) { heard.append(v); }))}});
+        if (page.isEmpty()) {
+            // Not a batch code: the pickup-code request finds no order of that code.
+            QTRY_VERIFY(QNAlertView::lastPresented());
+            QVERIFY(!from->isLoadingShown());
+            QCOMPARE(m_stage.gateway()->count(QStringLiteral("/zodud/ec/selfPickup/querySelfPickupOrderDetail")), 1);
+            QN_TAP(QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("我知道了")));
+            QTRY_COMPARE(heard, QVariantList{QVariant(false)});
+            return;
+        }
+        TxTargetPickupPage *opened = nullptr;
+        QTRY_VERIFY(!nav()->isTransitionRunning() && (opened = qobject_cast<TxTargetPickupPage *>(nav()->topViewController())));
+        QCOMPARE(QNClassRegistry::instance().metaObject(page), opened->metaObject());
+        QVERIFY(!from->isLoadingShown());
+        QVERIFY(heard.isEmpty());
+        if (!orderNo.isEmpty()) {
+            const ECPVerificationCheckModelPtr record = opened->checkModel.value<ECPVerificationCheckModelPtr>();
+            QVERIFY(record);
+            QCOMPARE(record->orderNo, orderNo);
+            QCOMPARE(record->isBatch, isBatch);
+        } else {
+            QCOMPARE(opened->code, code);
+            QCOMPARE(opened->phone, phone);
+            QCOMPARE(opened->searchPhone.toBool(), false);
+            QVERIFY(opened->searchPhone.isValid());
+        }
+    }
+
+    // The search answers with the pickup person's phone; the request log never shows it whole.
+    void pickupPhonesAreMaskedInTheLog()
+    {
+        actAsPickupPoint();
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        perform(QStringLiteral("VerificationOrderPage"), {{"code", "ZT0201"}});
+        TxTargetPickupPage *opened = nullptr;
+        QTRY_VERIFY(!nav()->isTransitionRunning() && (opened = qobject_cast<TxTargetPickupPage *>(nav()->topViewController())));
+        QNLogging::setSink({});
+        QCOMPARE(opened->phone, QStringLiteral("13900000201"));
+        const QString logged = lines.join(QLatin1Char('\n'));
+        QVERIFY(logged.contains(QStringLiteral("139****0201")));
+        QVERIFY(!logged.contains(QStringLiteral("13900000201")));
+    }
+
+    void pickupCodeFailureHandsTheScannerNo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("withCallback");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown pickup code") << "PVerificationDetail" << "ZT9999" << true << "提货码无效，未查询到订单";
+        QTest::newRow("unknown batch code") << "PVerificationDetail" << "HB0000" << true << "批次码无效，未查询到订单";
+        QTest::newRow("search finds nothing") << "VerificationOrderPage" << "ZT9999" << true
+                                              << "未查询到订单信息，请确认二维码是否正确";
+        QTest::newRow("no callback") << "VerificationOrderPage" << "ZT9999" << false
+                                     << "未查询到订单信息，请确认二维码是否正确";
+    }
+    void pickupCodeFailureHandsTheScannerNo()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, code);
+        QFETCH(bool, withCallback);
+        QFETCH(QString, message);
+        actAsPickupPoint();
+        QVariantList heard;
+        QVariantMap params{{"code", code}};
         if (withCallback)
             params.insert(QStringLiteral("showReslutCallBack"),
                           QVariant::fromValue(CTMediatorBlock([&heard](const QVariant &v) { heard.append(v); })));
         perform(action, params);
+        QTRY_VERIFY(QNAlertView::lastPresented());
         QNAlertController *alert = QNAlertView::lastPresented();
-        QVERIFY(alert);
-        QCOMPARE(alert->messageLabel()->text(), QStringLiteral("暂不支持此功能"));
+        QCOMPARE(alert->messageLabel()->text(), message);
         QCOMPARE(alert->buttons().size(), 1);
         QPushButton *ok = alert->buttonWithTitle(QStringLiteral("我知道了"));
         QVERIFY(ok);
@@ -262,6 +376,7 @@ private slots:
         if (withCallback)
             QCOMPARE(heard, QVariantList{QVariant(false)});
         QCOMPARE(nav()->viewControllers().size(), 1);
+        QVERIFY(!qobject_cast<QNBaseViewController *>(nav()->topViewController())->isLoadingShown());
     }
 };
 

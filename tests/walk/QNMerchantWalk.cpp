@@ -14,6 +14,7 @@
 #include "ECPackageWalkSteps.h"
 #include "ECRightsDetailWalkSteps.h"
 #include "ECRightsWalkSteps.h"
+#include "ECPickupWalkSteps.h"
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
@@ -184,6 +185,8 @@ void composeWalk(QNWalk &walk)
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
+    // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
+    ECPickupWalkSteps::addPickupOrders(walk);
 }
 } // namespace
 

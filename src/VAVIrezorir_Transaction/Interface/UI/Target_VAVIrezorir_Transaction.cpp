@@ -2,13 +2,16 @@
 
 #include "CTMediator.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECPVerificationCheckViewModel.h"
 #include "ECSettlementRecivablesModule.h"
 #include "QNModelMapper.h"
 #include "QNAlertView.h"
+#include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -42,6 +45,24 @@ void txTargetOpenByTheme(const QVariantMap &params, const char *page)
     auto *manage = new QNPresenPushPopManage(navigation);
     manage->presentViewController(from, navigation, true, {}, true);
     navigation->setPresenPushPopManage(manage);
+}
+// The caller's page shows its loading indicator while a code is checked.
+void txTargetLoading(QWidget *page, bool shown)
+{
+    auto *base = qobject_cast<QNBaseViewController *>(page);
+    if (!base)
+        return;
+    if (shown)
+        base->showLoading();
+    else
+        base->hideLoading();
+}
+
+// A code that finds nothing: the merchant reads why, then the caller's scanner starts again.
+void txTargetCheckFailed(const QVariantMap &params, const QString &message)
+{
+    QNAlertView::ask([params](int) { Target_VAVIrezorir_Transaction::showReslutCallBackAction(params, false); },
+                     QString(), message, QString(), {QStringLiteral("我知道了")});
 }
 } // namespace
 
@@ -136,17 +157,52 @@ void Target_VAVIrezorir_Transaction::Action_PVerificationManual(const QVariantMa
 
 void Target_VAVIrezorir_Transaction::Action_PVerificationDetail(const QVariantMap &params)
 {
-    if (!txTargetSuperController(params))
+    QWidget *from = txTargetSuperController(params);
+    if (!from)
         return;
-    // Without the code check nothing can be verified: say so as a failed check would, and let
-    // the caller's scanner start again once the merchant has read it.
-    QNAlertView::ask([params](int) { showReslutCallBackAction(params, false); }, QString(),
-                     QStringLiteral("暂不支持此功能"), QString(), {QStringLiteral("我知道了")});
+    QPointer<QWidget> page(from);
+    txTargetLoading(from, true);
+    ECPVerificationCheckViewModel::checkOrderSuccessBlock(
+        [page](const ECPVerificationCheckModelPtr &record) {
+            if (!page)
+                return;
+            txTargetLoading(page, false);
+            QNJumpVCViewModel::viewController(page, QStringLiteral("ECPVerificationController"),
+                                              {{QStringLiteral("checkModel"), QVariant::fromValue(record)}});
+        },
+        [page, params](const QString &message) {
+            if (page)
+                txTargetLoading(page, false);
+            txTargetCheckFailed(params, message);
+        },
+        from, params.value(QStringLiteral("code")).toString());
 }
 
 void Target_VAVIrezorir_Transaction::Action_VerificationOrderPage(const QVariantMap &params)
 {
-    Action_PVerificationDetail(params);
+    QWidget *from = txTargetSuperController(params);
+    if (!from)
+        return;
+    QPointer<QWidget> page(from);
+    const QString code = params.value(QStringLiteral("code")).toString();
+    txTargetLoading(from, true);
+    ECPVerificationCheckViewModel::querySelfPickupOrderList(
+        code,
+        [page, code](const QString &phone) {
+            if (!page)
+                return;
+            txTargetLoading(page, false);
+            QNJumpVCViewModel::viewController(page, QStringLiteral("ECVerificationOrderPageController"),
+                                              {{QStringLiteral("code"), code},
+                                               {QStringLiteral("phone"), phone},
+                                               {QStringLiteral("searchPhone"), false}});
+        },
+        [page, params](const QString &message) {
+            if (page)
+                txTargetLoading(page, false);
+            txTargetCheckFailed(params, message);
+        },
+        from);
 }
 
 void Target_VAVIrezorir_Transaction::Action_SweepCodeBuyScan(const QVariantMap &params)

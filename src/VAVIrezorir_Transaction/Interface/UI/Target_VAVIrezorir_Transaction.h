@@ -39,9 +39,13 @@ public:
     // from links, web pages or configuration.
     Q_INVOKABLE QObject *Action_WrapperOrderParamsModel(const QVariantMap &params);
     Q_INVOKABLE void Action_PVerificationManual(const QVariantMap &params);
-    // A pickup code check, then its page. The check belongs to the pickup-verification module,
-    // which is not part of this build: the caller's "showReslutCallBack" hears NO at once, as
-    // after a failed check, so a scanner starts again.
+    // Both read "code" and show the caller's loading indicator while it is checked. The first
+    // checks it (a batch code starting "HB" by the batch request, any other by the pickup-code
+    // request) and pushes "ECPVerificationController" with "checkModel" (an
+    // ECPVerificationCheckModelPtr); the second searches the pickup person's open orders and
+    // pushes "ECVerificationOrderPageController" with "code", "phone" (of the first order found)
+    // and "searchPhone" NO. A failure shows its message in a one-button alert "我知道了", after
+    // which the caller's "showReslutCallBack" hears NO, so a scanner starts again.
     Q_INVOKABLE void Action_PVerificationDetail(const QVariantMap &params);
     Q_INVOKABLE void Action_VerificationOrderPage(const QVariantMap &params);
     Q_INVOKABLE void Action_SweepCodeBuyScan(const QVariantMap &params);

@@ -25,6 +25,7 @@
 #include "ECEditLogisticsController.h"
 #include "ECCityPackageManagePageController.h"
 #include "ECSelfPickPackageManagePageController.h"
+#include "ECVerificationOrderPageController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -98,7 +99,17 @@
 #include "ECRightsStatusViewController.h"
 #include "QNAlertView.h"
 #include "QNClassRegistry.h"
+#include "ECPVericationOrderDetailController.h"
+#include "ECPVerificationListPageController.h"
+#include "ECPVerificationListController.h"
 #include "Target_VAVIrezorir_Transaction.h"
+// Self-pickup code entry, scan and verification; scan-code-buy verification.
+#include "ECPVerificationController.h"
+#include "ECPVerificationManualController.h"
+#include "ECPVerificationScanController.h"
+#include "ECSweepCodeBuyMacualController.h"
+#include "ECSweepCodeBuyScanController.h"
+#include "ECSweepCodeVerificationController.h"
 
 #include <QMetaType>
 
@@ -249,9 +260,26 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECEditWholeOrderDiscountViewController>();
     // The new-ID-card page of cross-border orders, opened by class name.
     registry.registerClass<ECSettlementAddIDCardViewController>();
+    // Self-pickup verification: the code entry, the scan page and the verification page of a
+    // checked record ("checkModel"). Scan-code-buy verification: the scan page (the router's
+    // entry), the typed entry and the order page.
+    registry.registerClass<ECPVerificationManualController>();
+    registry.registerClass<ECPVerificationScanController>();
+    registry.registerClass<ECPVerificationController>();
+    registry.registerClass<ECSweepCodeBuyScanController>();
+    registry.registerClass<ECSweepCodeBuyMacualController>();
+    registry.registerClass<ECSweepCodeVerificationController>();
     // The order list hands its own order object to the pages it opens; a page that declares a
     // plain order takes a copy of it.
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
         QMetaType::registerConverter<ECOrderModelPtr, ECOrderModel>(
             [](const ECOrderModelPtr &order) { return order ? *order : ECOrderModel(); });
+    // Self-pickup orders: the tabbed page, its tab lists (stock-up pages call them back by
+    // class name) and the read-only order detail.
+    registry.registerClass<ECPVerificationListPageController>();
+    registry.registerClass<ECPVerificationListController>();
+    registry.registerClass<ECPVericationOrderDetailController>();
+    // Self-pickup: the pickup customer's order page, opened by class name with "code", "phone"
+    // and "searchPhone" once a code or phone search found orders.
+    registry.registerClass<ECVerificationOrderPageController>();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The code field of the manual verification entry: the text after one user edit. A deletion is
-// taken as made; an insertion lands at the edited range and the whole text is regrouped into
-// blocks of four ("1234 5678 9"). At most kMaxCodeLength code characters are held: an insertion
-// keeps only what fits, and is refused when nothing does. Stateless; no widgets; any thread.
+// The code field of the manual verification entries (coupon codes, pickup codes, leave-the-store
+// codes): the text after one user edit. A deletion is taken as made; an insertion lands at the
+// edited range and the whole text is regrouped into blocks of four ("1234 5678 9"). At most
+// kMaxCodeLength code characters are held: an insertion keeps only what fits, and is refused when
+// nothing does. Stateless; no widgets; any thread.
 
 #include <QString>
 

@@ -1,0 +1,55 @@
+#include "ECPVerificationListPageController.h"
+
+#include "ECPVerificationListController.h"
+#include "ECTSPublicStyle.h"
+#include "QNBarButtonItem.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
+#include "UIBarButtonItem_Extension.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+
+ECPVerificationListPageController::ECPVerificationListPageController(QWidget *parent) : QNBasePageController(parent) {}
+
+QStringList ECPVerificationListPageController::pageTitles()
+{
+    return {QStringLiteral("待备货"), QStringLiteral("待核销"), QStringLiteral("已核销")};
+}
+
+QList<QWidget *> ECPVerificationListPageController::pageSubControllers()
+{
+    QList<QWidget *> pages;
+    for (quint64 type : {ECPVerificationListViewModel::AwaitingStockUp, ECPVerificationListViewModel::AwaitingVerification,
+                         ECPVerificationListViewModel::Verified}) {
+        auto *page = new ECPVerificationListController;
+        page->pVerificationType = type;
+        if (type != ECPVerificationListViewModel::Verified)
+            page->pageController = this;
+        pages.append(page);
+    }
+    return pages;
+}
+
+void ECPVerificationListPageController::viewDidLoad()
+{
+    QNBasePageController::viewDidLoad();
+    setWindowTitle(QStringLiteral("自提订单"));
+    if (m_initialSelectIndex > 0 && m_initialSelectIndex < numbersOfChildControllers())
+        selectIndex(int(m_initialSelectIndex));
+    const QString permissions =
+        QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
+    if (!permissions.contains(QLatin1String(kVerifyPermission)))
+        return;
+    QPointer<ECPVerificationListPageController> self(this);
+    QNBarButtonItem *item = UIBarButtonItem_Extension::itemWithTitle(
+        QStringLiteral("核销"), ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId), [self](QAbstractButton *) {
+            if (self)
+                QNJumpVCViewModel::viewController(self, QStringLiteral("ECPVerificationScanController"), QVariantMap());
+        });
+    item->setParent(this);
+    m_verifyButton = item->customView();
+    QNNavigationViewController::setRightBarButtonItem(this, item);
+}
