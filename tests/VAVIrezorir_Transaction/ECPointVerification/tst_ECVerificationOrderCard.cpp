@@ -302,6 +302,30 @@ private slots:
         QVERIFY(details->payTypeLabel()->geometry().right() == details->width() - 15);
     }
 
+    // A pickup point too long for its row ends in an ellipsis; an amount that "实付金额：" leaves
+    // no room for in the line's 111 points keeps its whole text, right-aligned.
+    void longDetailsStayReadable()
+    {
+        const QString site = QStringLiteral("杭州市西湖区文三路九十号华星时代广场一楼自提点");
+        QJsonObject json = voOrder(0, QJsonObject{{"selfPickupSiteName", site}});
+        json.insert("paymentAmount", "999.99");
+        VOCardPage *shown = page(voMap(json));
+        ECVerificationOrderListBottomView *details = shown->card->bottomView();
+        QTRY_VERIFY(details->isVisible());
+        ECOrderListCustomView *siteRow = details->leftViews().first();
+        QCOMPARE(siteRow->content(), site);
+        QVERIFY(siteRow->contentLabel()->text().endsWith(QChar(0x2026)));
+        QVERIFY(siteRow->contentLabel()->sizeHint().width() <= siteRow->contentLabel()->width());
+        QNMarkupLabel *price = details->priceLabel();
+        QCOMPARE(price->shownText(), QStringLiteral("实付金额：￥999.99"));
+        QVERIFY(price->width() > 111); // wider than the line's own 111 points
+        QVERIFY(price->width() >= price->sizeHint().width());
+        QCOMPARE(price->geometry().right(), details->width() - 15);
+        // Clear of the rows' contents on its left.
+        const QRect timeRow = details->leftViews().at(1)->geometry();
+        QVERIFY(price->x() > timeRow.x() + details->leftViews().at(1)->contentLabel()->geometry().right());
+    }
+
     // Only the first occurrence of the amount text is blue; markup in the server's amount is
     // shown as text.
     void paidAmountColour_data()
