@@ -25,6 +25,7 @@
 #include "ECEditLogisticsController.h"
 #include "ECCityPackageManagePageController.h"
 #include "ECSelfPickPackageManagePageController.h"
+#include "ECVerificationOrderPageController.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -270,4 +271,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     if (!QMetaType::hasRegisteredConverterFunction<ECOrderModelPtr, ECOrderModel>())
         QMetaType::registerConverter<ECOrderModelPtr, ECOrderModel>(
             [](const ECOrderModelPtr &order) { return order ? *order : ECOrderModel(); });
+    // Self-pickup: the pickup customer's order page, opened by class name with "code", "phone"
+    // and "searchPhone" once a code or phone search found orders.
+    registry.registerClass<ECVerificationOrderPageController>();
 }

@@ -1,0 +1,47 @@
+#pragma once
+// The page "核销订单": every self-pickup order of one pickup person, found by a pickup code or a
+// phone number, in two tabs, "待核销" (verify the selected parcels) and "待备货" (stock up and
+// verify them in one step). Pushed by class name with "code" (the searched text), "phone" (the
+// pickup person's phone) and "searchPhone" (the search was by phone), set before it loads. The
+// verification tab repeats the clerk's own search; the stock-up tab always searches by the
+// phone. Owns its two tabs. GUI thread.
+
+#include "QNBasePageController.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class ECVerificationOrderListController;
+
+class ECVerificationOrderPageController : public QNBasePageController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString phone MEMBER phone)
+    Q_PROPERTY(bool searchPhone MEMBER searchPhone)
+public:
+    Q_INVOKABLE explicit ECVerificationOrderPageController(QWidget *parent = nullptr);
+    ~ECVerificationOrderPageController() override;
+
+    QString code;
+    QString phone;
+    bool searchPhone = false;
+
+    // ["待核销", "待备货"], made on first use.
+    QStringList &titlesAry();
+    // The two list pages in tab order, once the page has loaded.
+    QList<ECVerificationOrderListController *> subViewControllerArray() const;
+
+protected:
+    void viewDidLoad() override;
+    QStringList pageTitles() override { return titlesAry(); }
+    QList<QWidget *> pageSubControllers() override;
+
+private:
+    void loadBaseData();
+
+    QStringList m_titlesAry;
+    QList<QPointer<ECVerificationOrderListController>> m_subViewControllerArray;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// One titled row of an order card's pickup details: a grey title ("自提点", "提货时间", …) and
+// its content beside it, ended by an ellipsis when it is longer than the row. The title is fixed
+// at creation; setContent() shows a new content. GUI thread; owned by its details view.
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+class ECOrderListCustomView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ECOrderListCustomView(const QString &title, QWidget *parent = nullptr);
+
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *contentLabel() const { return m_contentLabel; }
+
+    QString content() const { return m_content; }
+    void setContent(const QString &content);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showContent();
+
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_contentLabel = nullptr;
+    QString m_content;
+};
