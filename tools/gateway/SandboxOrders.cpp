@@ -1,5 +1,6 @@
 #include "SandboxOrders.h"
 
+#include "SandboxClock.h"
 #include "SandboxJsonText.h"
 
 #include <QDir>
@@ -167,6 +168,7 @@ struct SandboxOrders::Private
 
     const QString fixturesDir;
     mutable std::mutex mutex;
+    SandboxClock clock;
     QList<OrderEntry> orders; // in list order
     QHash<QString, QString> rights; // store id -> its permission text
     QHash<QString, QSet<QString>> coverage; // acting store -> stores whose orders it handles
@@ -627,8 +629,17 @@ QJsonObject SandboxOrders::Private::pickup(const QJsonObject &param, bool charge
         }
         moves.append({entry, record});
     }
-    for (const auto &move : moves)
+    // The self-pickup lists show when an order was stocked up and when it was verified.
+    const QString now = QString::number(clock.now() / 1000);
+    for (auto &move : moves) {
+        const qint64 before = move.first->status();
+        const qint64 after = ordersNumber(move.second.value(QStringLiteral("orderStatus")));
+        if (before != kToCollect && after == kToCollect)
+            move.second.insert(QStringLiteral("deliveryTime"), now);
+        if (before != kCompleted && after == kCompleted)
+            move.second.insert(QStringLiteral("confirmReceivedTime"), now);
         move.first->record = move.second;
+    }
     return ordersSuccess(QJsonObject{{QStringLiteral("success"), true}});
 }
 

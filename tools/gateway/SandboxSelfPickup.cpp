@@ -5,13 +5,10 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QLocale>
 #include <QSet>
 #include <QStringList>
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -202,7 +199,7 @@ QJsonObject SandboxSelfPickup::listRecord(const QJsonObject &record)
     out.insert(QStringLiteral("itemList"), sspLines(record));
     out.insert(QStringLiteral("enableHandle"), record.value(QStringLiteral("enableHandle")).toBool());
     out.insert(QStringLiteral("isSpitDelivery"), record.value(QStringLiteral("isSpitDelivery")).toBool());
-    // The chosen packages and the order's own notes are the platform's business, not the list's.
+    // A batch code is the buyer's to show; the pickup point's lists do not hand it out.
     out.remove(QStringLiteral("batchCode"));
     return out;
 }

@@ -135,11 +135,14 @@ private slots:
         QCOMPARE(stocked.value("orderStatusName").toString(), QStringLiteral("待核销"));
         QCOMPARE(stocked.value("itemList").toArray().first().toObject().value("unDeliveryItemNum").toInteger(), 0);
         QVERIFY(!stocked.value("selfPickupOrderId").toString().isEmpty());
+        QVERIFY(!stocked.value("deliveryTime").toString().isEmpty());
+        QVERIFY(!stocked.contains("confirmReceivedTime"));
 
         QCOMPARE(sandbox.chargeOff({orderNo}).value("errcode").toString(), QStringLiteral("0"));
         QVERIFY(!sandbox.tab(2).contains(orderNo));
         QVERIFY(sandbox.tab(3).contains(orderNo));
         QCOMPARE(sandbox.info(orderNo).value("orderStatusName").toString(), QStringLiteral("已核销"));
+        QVERIFY(sandbox.info(orderNo).value("confirmReceivedTime").toString().toLongLong() > 1700000000);
         // A second charge-off of a verified order is refused.
         QCOMPARE(sandbox.chargeOff({orderNo}).value("errcode").toString(), QString::fromLatin1(SandboxOrders::StateChangedCode));
     }
