@@ -23,6 +23,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
+#include "QNPersistedKeys.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -508,6 +509,20 @@ private slots:
         QVERIFY(!stockup->tipView()->isVisible());
         QCOMPARE(stockup->tableView()->y(), 0);
         QVERIFY(stockup->tableView()->isVisible());
+
+        // Another clerk signed in on this device has not closed it.
+        QVariantMap user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)).value_or(QVariantMap());
+        user.insert(QStringLiteral("wid"), QStringLiteral("%1-other").arg(user.value("wid").toString()));
+        QNUserDefaults::setDict(user, QString::fromLatin1(AMUserInfoModelKey));
+        QVERIFY(!ECVerificationOrderListViewModel::unShowNearOneTips());
+        QVERIFY(m_stage.popToRoot());
+        page = open(kVOLiPhone, kVOLiPhone, true);
+        QVERIFY(page);
+        QVERIFY(loaded(tab(page, 0)));
+        QVERIFY(showTab(page, 1));
+        QVERIFY(loaded(tab(page, 1)));
+        QTRY_VERIFY(tab(page, 1)->tipView()->isVisible());
+        QCOMPARE(tab(page, 1)->tableView()->y(), 32);
     }
 
     // The stock-up tab pages by 10 and loads the next page at the end of the list; the

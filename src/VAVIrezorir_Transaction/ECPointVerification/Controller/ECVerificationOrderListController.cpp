@@ -99,7 +99,7 @@ void ECVerificationOrderListController::layoutParts()
     if (!m_tipView || !m_bottomView)
         return;
     const int w = width();
-    const int tipHeight = m_tipView->isVisible() || m_tipView->height() > 0 ? m_tipView->height() : 0;
+    const int tipHeight = m_tipView->isHidden() ? 0 : m_tipView->height();
     m_tipView->setGeometry(0, 0, w, tipHeight);
     const int barHeight = int(ECVerificationOrderBottomView::barHeight());
     m_bottomView->setGeometry(0, height() - barHeight, w, barHeight);
