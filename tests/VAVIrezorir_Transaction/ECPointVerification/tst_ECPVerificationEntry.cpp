@@ -33,6 +33,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
@@ -126,6 +127,17 @@ class tst_ECPVerificationEntry : public QObject
         QNJumpVCViewModel::viewController(m_start, QStringLiteral("ECPVerificationScanController"), true, {});
         auto *scan = settledTop<ECPVerificationScanController>();
         return scan && QTest::qWaitFor([scan] { return scan->isScanning(); }, ECTestOrders::kPatienceMs) ? scan : nullptr;
+    }
+
+    // The body's "param" of the first request on `route` since the last clear: the entry's own
+    // search, before the page it opened searches again.
+    QJsonObject firstParam(const QString &route)
+    {
+        for (const SandboxGateway::Received &each : gateway().received()) {
+            if (each.routeKey == route)
+                return QJsonDocument::fromJson(each.body).object().value("param").toObject();
+        }
+        return {};
     }
 
     // The navigation bar's back button of the page on top.
@@ -272,7 +284,7 @@ private slots:
         QCOMPARE(gateway().count(kPeSearch), sentCode.isEmpty() ? 0 : (pagePhone.isEmpty() ? 1 : 2));
         QCOMPARE(gateway().count(kPeBatch), 0);
         if (!sentCode.isEmpty()) {
-            const QJsonObject sent = gateway().lastParam(kPeSearch);
+            const QJsonObject sent = firstParam(kPeSearch);
             QCOMPARE(sent.value(phone ? "selfPickupMobile" : "selfPickupCode").toString(), sentCode);
             QCOMPARE(sent.value("searchType").toString(), phone ? QStringLiteral("6") : QStringLiteral("9"));
         }
@@ -351,7 +363,7 @@ private slots:
             QCOMPARE(page.code, code);
             QCOMPARE(page.phone, pagePhone);
             QCOMPARE(page.searchPhone, false);
-            QCOMPARE(gateway().lastParam(kPeSearch).value("selfPickupCode").toString(), code);
+            QCOMPARE(firstParam(kPeSearch).value("selfPickupCode").toString(), code);
             QN_TAP(backButton());
             QCOMPARE(settledTop<ECPVerificationScanController>(), scan);
             QTRY_VERIFY(scan->isScanning());

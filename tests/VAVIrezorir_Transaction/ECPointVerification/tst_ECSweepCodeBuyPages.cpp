@@ -336,8 +336,10 @@ private slots:
         QTest::addColumn<bool>("scanned");
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("scanned, unknown") << true << scbError("核销码不存在") << "核销码不存在";
-        QTest::newRow("typed, unknown") << false << scbError("核销码不存在") << "核销码不存在";
+        // No answer set: the sandbox's own refusal of a code it does not know.
+        QTest::newRow("scanned, unknown") << true << QJsonObject() << "出店码无效，未查询到订单";
+        QTest::newRow("typed, unknown") << false << QJsonObject() << "出店码无效，未查询到订单";
+        QTest::newRow("typed, refused") << false << scbError("核销码已过期") << "核销码已过期";
         QTest::newRow("scanned, success false")
             << true << QJsonObject{{"errcode", "0"}, {"errmsg", "核销码已失效"}, {"success", false}} << "核销码已失效";
         QTest::newRow("typed, answer without an order")
@@ -348,7 +350,8 @@ private slots:
         QFETCH(bool, scanned);
         QFETCH(QJsonObject, answer);
         QFETCH(QString, message);
-        gateway().setFixture(kScbLookup, answer);
+        if (!answer.isEmpty())
+            gateway().setFixture(kScbLookup, answer);
         QPointer<QWidget> from;
         if (scanned) {
             ECSweepCodeBuyScanController *scan = openScan();
