@@ -318,6 +318,16 @@ QJsonObject SandboxSelfPickup::answer(const QString &routeKey, const QJsonObject
             if (sspText(record.value(QStringLiteral("orderNo"))) != code && sspText(record.value(QStringLiteral("sweepCode"))) != code)
                 continue;
             QJsonObject out = record;
+            // The trading service speaks the leave-code's own states: an order still to hand over
+            // (20 here) is 2 awaiting verification, a completed one 3 verified.
+            const qint64 orderStatus = sspNumber(record.value(QStringLiteral("orderStatus")));
+            if (orderStatus == kSspToShip) {
+                out.insert(QStringLiteral("orderStatus"), 2);
+                out.insert(QStringLiteral("orderStatusName"), QStringLiteral("待核销"));
+            } else if (orderStatus == kSspCompleted) {
+                out.insert(QStringLiteral("orderStatus"), 3);
+                out.insert(QStringLiteral("orderStatusName"), QStringLiteral("已核销"));
+            }
             QJsonArray rows;
             rows.append(sspRow(QStringLiteral("订单编号"), sspText(record.value(QStringLiteral("orderNo"))), 0, QStringLiteral("copy")));
             rows.append(sspRow(QStringLiteral("下单时间"), sspTime(record.value(QStringLiteral("createTime")))));

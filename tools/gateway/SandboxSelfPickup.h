@@ -35,7 +35,9 @@ class SandboxOrders;
 //        selfPickupMobile} -> [list records]: every order awaiting verification (2) of the
 //        pickup person(s) who hold an open order with the code, or of the phone.
 //   "VAVIrezorir.trading.querySweepCodeOrderDetail" {orderNo: the leave-the-store code} -> the
-//        scan-code-buy order (orderType 99) with that number or "sweepCode", with "keyValues".
+//        scan-code-buy order (orderType 99) with that number or "sweepCode", with "keyValues";
+//        its orderStatus is the leave code's: 2 awaiting verification (an order at 20), 3
+//        verified (at 40).
 // A list record carries orderStatus/orderStatusName and selfPickupOrderStatus as the self-pickup
 // status, selfPickupCode, selfPickupOrderId (its first package's referId), enableHandle,
 // isSpitDelivery, selfPickupStartTime/EndTime, the pickup detail under deliveryDetail, and its

@@ -348,6 +348,8 @@ private slots:
         const QJsonObject found = sandbox.ask(kSspTestSweep, {{"orderNo", "2026121800000009"}}, "7001");
         QCOMPARE(found.value("errcode").toString(), QStringLiteral("0"));
         QCOMPARE(found.value("data").toObject().value("orderType").toInteger(), 99);
+        // The page offers "核销" only for the leave code's state 2, awaiting verification.
+        QCOMPARE(found.value("data").toObject().value("orderStatus").toInteger(), 2);
         QVERIFY(!found.value("data").toObject().value("keyValues").toArray().isEmpty());
         QCOMPARE(sandbox.ask(kSspTestSweep, {{"orderNo", "2026121800000001"}}, "7001").value("errcode").toString(),
                  QString::fromLatin1(SandboxOrders::NoOrderCode));
