@@ -55,6 +55,7 @@
 #include "SandboxMerchantCoupons.h"
 #include "SandboxLeaderBoards.h"
 #include "SandboxContentMaterial.h"
+#include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
@@ -508,6 +509,7 @@ struct SandboxGateway::Private
     SandboxLeaderBoards leaderBoards{fixturesDir};
     SandboxRankingActivities rankingActivities{fixturesDir};
     SandboxContentMaterial contentMaterial{fixturesDir};
+    SandboxMaterialPromotion materialPromotion{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -674,6 +676,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&couponCodes);
     services.append(&leaderBoards);
     services.append(&rankingActivities);
+    services.append(&materialPromotion);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }
