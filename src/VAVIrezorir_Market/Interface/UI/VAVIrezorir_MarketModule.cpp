@@ -6,6 +6,9 @@
 #include "ECContentMaterialMainVC.h"
 #include "ECMContentMaterialSearchViewController.h"
 #include "ECMContentMaterialVC.h"
+#include "ECMateFilterViewController.h"
+#include "ECMaterialQRViewController.h"
+#include "ECMaterialShareViewController.h"
 #include "ECMateDetailWebViewController.h"
 #include "ECMaterialCenterController.h"
 #include "ECMaterialListController.h"
@@ -46,6 +49,11 @@ void VAVIrezorir_MarketModule::registerModule()
     registry.registerClass<ECContentMaterialMainVC>();
     registry.registerClass<ECMContentMaterialSearchViewController>();
     registry.registerClass<ECMContentMaterialVC>();
+    // Material promotion sharing: the filter panel of the material lists, the share sheet and
+    // the QR poster page it pushes.
+    registry.registerClass<ECMateFilterViewController>();
+    registry.registerClass<ECMaterialShareViewController>();
+    registry.registerClass<ECMaterialQRViewController>();
     // Material promotion: the promotion centre and the guide task's material list (both opened
     // by the router), the two search pages the centre's tabs open and the material web page
     // every material list opens.

@@ -29,6 +29,59 @@ inline constexpr int kFilterSize = 32;
 inline constexpr double kFilterRadius = 16;
 inline constexpr int kFilterRightGap = 15;
 
+// The filter panel: P = screen width − kPanelGap wide, chips three to a line, s = screen width
+// ÷ 320 scaling the insets and spacings.
+using ECBasicStyle::theme;
+inline constexpr int kPanelGap = 55;
+inline constexpr double kScaleBase = 320;
+inline constexpr int kFirstHeaderHeight = 60;
+inline constexpr int kHeaderHeight40 = 40;
+inline constexpr int kFooterHeight = 40;
+inline constexpr int kHeaderTitleLeft = 15;
+inline constexpr int kHeaderTitleBottomGap = 6;
+inline constexpr int kHeaderLabelHeight = 30;
+inline constexpr int kHeaderSubTitleGap = 5;
+inline constexpr double kHeaderTitleFontSize = 12;
+inline constexpr double kHeaderSubTitleFontSize = 11;
+inline constexpr double kSectionTop = 10;
+inline constexpr double kSectionSide = 12.5;
+inline constexpr double kSectionBottom = 20;
+inline constexpr double kItemSpacing = 10;
+inline constexpr int kChipsPerLine = 3;
+inline constexpr double kChipFontSize = 12;
+inline constexpr int kGroupRowHeight = 30;
+inline constexpr int kGroupLabelLeft = 15;
+inline constexpr int kGroupLabelRightGap = 105;
+inline constexpr int kTickSize = 22;
+inline constexpr int kTickRight = 15;
+inline constexpr int kBottomBarHeight = 60;
+inline constexpr int kBottomBarHeightWithInset = 94;
+inline constexpr int kBottomButtonTop = 10;
+inline constexpr int kBottomButtonHeight = 40;
+inline constexpr int kBottomButtonSide = 15;
+inline constexpr double kBottomButtonRadius = 20;
+inline constexpr double kBottomButtonFontSize = 13;
+inline QColor chipChosenGround() { return hex("DFEEFF"); }
+inline QColor filterLine() { return hex("E1E0E6"); }
+inline QColor confirmIdle() { return hex("BEDCFF"); }
+inline QColor white() { return hex("FFFFFF"); }
+inline QColor mainOne() { return theme("kMain_one"); }
+inline QColor mainTwo() { return theme("kMain_two"); }
+inline QColor mainThree() { return theme("kMain_three"); }
+inline QColor mainFour() { return theme("kMain_four"); }
+inline QColor assistSex() { return theme("kAssist_sex"); }
+// The design's "PingFangSC-Regular" stands for the CJK face here.
+inline QFont regularFont(double size)
+{
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded);
+}
+
+// The QR poster page: the poster view's place and the content ground.
+inline constexpr int kPosterLeft = 25;
+inline constexpr int kNavigationBarHeight = 44;
+inline constexpr int kPosterBottomGap = 125;
+inline constexpr int kHomeIndicatorInset = 34;
+inline QColor posterGround() { return hex("F2F2F6"); }
 // The material rows (cards on the list's ground).
 inline constexpr int kCardMarginH = 12;
 inline constexpr int kCardMarginV = 6;

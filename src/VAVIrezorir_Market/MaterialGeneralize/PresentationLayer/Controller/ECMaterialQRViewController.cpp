@@ -1,0 +1,245 @@
+#include "ECMaterialQRViewController.h"
+
+#include "ECCollectionDataViewModel.h"
+#include "ECGetWateMarkViewModel.h"
+#include "ECGlobalVariable.h"
+#include "ECImageManager.h"
+#include "ECMaterialGeneralizeStyle.h"
+#include "ECMaterialShareTracking.h"
+#include "ECScrollImageBaseView.h"
+#include "PZIphoneAdaptation.h"
+#include "QNModelMapper.h"
+#include "QNScreen.h"
+#include "QNShareBgView.h"
+#include "QNShareManager.h"
+#include "UIScreen_PZ.h"
+
+#include <QJsonObject>
+
+namespace {
+namespace S = ECMaterialGeneralizeStyle;
+} // namespace
+
+ECMaterialQRViewController::ECMaterialQRViewController(QWidget *parent)
+    : QNShareQRController(parent)
+{
+}
+
+ECMaterialQRViewController::~ECMaterialQRViewController() = default;
+
+ECScrollImageBaseView *ECMaterialQRViewController::shareQRCodeView()
+{
+    if (!m_shareQRCodeView)
+        m_shareQRCodeView = new ECScrollImageBaseView(this);
+    return m_shareQRCodeView;
+}
+
+QList<QNShareItemModel> ECMaterialQRViewController::shareItems() const
+{
+    return {
+        QNShareItemModel::addItem(QStringLiteral("保存二维码"), QStringLiteral("QNShare_FaceToFaceScan_QR"), 3),
+        QNShareItemModel::addItem(QStringLiteral("保存图片"), QStringLiteral("QNShare_Download_QR"), 2),
+        QNShareItemModel::addItem(QStringLiteral("朋友圈"), QStringLiteral("QNShare_WeChatMoments_QR"), 1),
+        QNShareItemModel::addItem(QStringLiteral("微信好友"), QStringLiteral("QNShare_Wechat_QR"), 0),
+    };
+}
+
+void ECMaterialQRViewController::setModel(const ECMaterialGeneralizeSubModelPtr &model)
+{
+    m_model = model;
+    const ECMaterialGeneralizeShareModelPtr share = model ? model->shareModel : nullptr;
+    if (share && (!share->officialAccountBillUrl.isEmpty() || !share->miniAppsBillUrl.isEmpty())) {
+        ECWaterMarkModel mark;
+        mark.xcxWaterMarkUrl = share->miniAppsBillUrl;
+        mark.xcxQrCode = share->miniAppsQrcodeUrl;
+        mark.h5Url = share->officialAccountUrl;
+        mark.h5WaterMarkUrl = share->officialAccountBillUrl;
+        mark.h5QrCode = share->officialAccountQrCodeUrl;
+        m_markModel = mark;
+        reloadSubViews();
+        return;
+    }
+    requestShareInfo();
+}
+
+void ECMaterialQRViewController::requestShareInfo()
+{
+    const ECMaterialGeneralizeShareModelPtr share = m_model ? m_model->shareModel : nullptr;
+    QVariantMap param;
+    if (share) {
+        param.insert(QStringLiteral("activityId"), share->activityId);
+        param.insert(QStringLiteral("activityType"), share->activityType);
+        param.insert(QStringLiteral("bizId"), share->bizId);
+        if (!share->waterMarkCode.isEmpty())
+            param.insert(QStringLiteral("waterMarkCode"), share->waterMarkCode);
+        if (!share->extendMap.isEmpty())
+            param.insert(QStringLiteral("extendMap"), share->extendMap);
+        if (!share->scene.isEmpty())
+            param.insert(QStringLiteral("scene"), share->scene);
+    }
+    param.insert(QStringLiteral("from"), QStringLiteral("market_list"));
+    // Without a guide there is no guide to name: the key stays out rather than carrying 0.
+    bool isNumber = false;
+    const qint64 guide = ECGlobalVariable::sharedECGlobalVariable().guideWid().toLongLong(&isNumber);
+    if (isNumber)
+        param.insert(QStringLiteral("guiderWid"), guide);
+
+    showLoading();
+    QPointer<ECMaterialQRViewController> self(this);
+    ECGetWateMarkViewModel::getWateMarkWithParam(
+        param,
+        [self](const QVariantMap &data) {
+            if (!self)
+                return;
+            self->m_markModel = QNModelMapper::map<ECWaterMarkModel>(QJsonObject::fromVariantMap(data));
+            self->reloadSubViews();
+            self->hideLoading();
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideLoading();
+        });
+}
+
+void ECMaterialQRViewController::reloadSubViews()
+{
+    if (!m_markModel)
+        return;
+    const bool mini = !m_markModel->xcxWaterMarkUrl.isEmpty();
+    const bool web = !m_markModel->h5WaterMarkUrl.isEmpty();
+    if (!isViewLoaded()) {
+        // Applied before the page has its view (ready-made posters, from setModel): the tab bar
+        // is not there to choose, and the web-page tab is the one this first application
+        // settles on; the application from viewDidLoad then keeps it.
+        shareNavTabType = mini && !web ? 1 : 2;
+        changeNavTab(shareNavTabType);
+        configurationMaterialDat();
+        return;
+    }
+    showTypeWithValidWACode(mini, web);
+    configurationMaterialDat();
+}
+
+void ECMaterialQRViewController::changeNavTab(int type)
+{
+    const ECWaterMarkModel mark = m_markModel.value_or(ECWaterMarkModel());
+    if (type == 2) {
+        m_poster = mark.h5WaterMarkUrl;
+        m_qrCode = mark.h5QrCode;
+        shareQRCodeView()->setImageWithUrl(mark.h5WaterMarkUrl);
+        collectionOperationDat(QString::fromLatin1(ECMaterialShareTracking::kQRWebPageTab));
+    } else {
+        m_poster = mark.xcxWaterMarkUrl;
+        m_qrCode = mark.xcxQrCode;
+        shareQRCodeView()->setImageWithUrl(mark.xcxWaterMarkUrl);
+        collectionOperationDat(QString::fromLatin1(ECMaterialShareTracking::kQRMiniProgramTab));
+    }
+}
+
+void ECMaterialQRViewController::configurationMaterialDat()
+{
+    QPointer<ECMaterialQRViewController> self(this);
+    shareBGView()->shareSelectItemback = [self](const QNShareItemModel &item) {
+        if (self)
+            self->shareSelectItem(item);
+    };
+}
+
+void ECMaterialQRViewController::shareSelectItem(const QNShareItemModel &item)
+{
+    const QString elementid = ECMaterialShareTracking::qrElementId(item.shareType, shareNavTabType, materialType);
+    switch (item.shareType) {
+    case 3:
+        saveImage(m_qrCode);
+        collectionOperationDat(elementid);
+        break;
+    case 2:
+        saveImage(m_poster);
+        collectionOperationDat(elementid);
+        break;
+    case 1:
+    case 0:
+        collectionOperationDat(elementid);
+        sharePost(item.shareType);
+        break;
+    default:
+        break;
+    }
+}
+
+void ECMaterialQRViewController::sharePost(quint64 scene)
+{
+    const ECMaterialGeneralizeShareModelPtr share = m_model ? m_model->shareModel : nullptr;
+    QNShareManager::sharedQNShareManager().shareImage(shareQRCodeView()->scrollImage(), QImage(),
+                                                      share ? share->title : QString(), QString(), scene);
+}
+
+void ECMaterialQRViewController::saveImage(const QString &url)
+{
+    showLoading();
+    QPointer<ECMaterialQRViewController> self(this);
+    ECImageManager::sharedECImageManager().requestImageWithURL(url, true, [self](const QImage &, uint) {
+        if (self)
+            self->hideLoading();
+    });
+}
+
+QVariantMap ECMaterialQRViewController::materialdic() const
+{
+    QVariantMap params = ECMaterialShareTracking::shareMaterialParams(m_model, cyclicQuestId);
+    params.insert(QStringLiteral("counttype"), ECMaterialShareTracking::qrCounttype(materialType));
+    return params;
+}
+
+void ECMaterialQRViewController::collectionOperationDat(const QString &elementid)
+{
+    QVariantMap params = materialdic();
+    if (elementid == QLatin1String(ECMaterialShareTracking::kQRMiniProgramTab)
+        || elementid == QLatin1String(ECMaterialShareTracking::kQRWebPageTab) || elementid == QLatin1String("sendcust"))
+        params.remove(QStringLiteral("counttype"));
+    ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QString::fromLatin1(ECMaterialShareTracking::kPageShare),
+                                                                     elementid, params);
+}
+
+void ECMaterialQRViewController::viewDidLoad()
+{
+    QNShareQRController::viewDidLoad();
+    shareQRCodeView()->show();
+    layoutPoster();
+    S::setBackground(contentView(), S::posterGround());
+    setShareItemViewUI(shareItems());
+    reloadSubViews();
+}
+
+void ECMaterialQRViewController::showEvent(QShowEvent *event)
+{
+    QNShareQRController::showEvent(event);
+    // Every appearance counts, also coming back from a page above; an empty dictionary (not
+    // none) so the analytics helper records it.
+    ECCollectionDataViewModel::dotECommerceTypePvActionWithPagename(QString::fromLatin1(ECMaterialShareTracking::kPageShare),
+                                                                    QVariantMap());
+}
+
+void ECMaterialQRViewController::resizeEvent(QResizeEvent *event)
+{
+    QNShareQRController::resizeEvent(event);
+    layoutPoster();
+}
+
+void ECMaterialQRViewController::layoutPoster()
+{
+    if (!m_shareQRCodeView)
+        return;
+    const bool homeIndicator = PZIphoneAdaptation::isIPhoneX();
+    double statusBar = UIScreen_PZ::statusBarFrameHeight();
+    if (statusBar <= 0)
+        statusBar = homeIndicator ? 44 : 20;
+    const double screenWidth = QNScreen::mainScreenWidth();
+    const double screenHeight = QNScreen::mainScreenHeight();
+    const double bottomInset = homeIndicator ? S::kHomeIndicatorInset : 0;
+    const double top = statusBar + S::kNavigationBarHeight;
+    m_shareQRCodeView->setGeometry(QRectF(S::kPosterLeft, top, screenWidth - 2 * S::kPosterLeft,
+                                          std::max(0.0, screenHeight - top - S::kPosterBottomGap - bottomInset))
+                                       .toRect());
+    m_shareQRCodeView->raise();
+}

@@ -1,0 +1,143 @@
+#include "ECTestMaterialPromotion.h"
+
+#include "ASCollectionData.h"
+#include "ECGlobalVariable.h"
+#include "ECTestStage.h"
+#include "ECTestStore.h"
+#include "MessagingPlatform.h"
+#include "PZStatistics.h"
+#include "PhotoAlbum.h"
+#include "QNImageLoader.h"
+#include "QNPageHarness.h"
+#include "QNSVP.h"
+#include "QNShareManager.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "QNUserDefaults.h"
+#include "SandboxGateway.h"
+#include "SandboxMaterialPromotion.h"
+#include "StatisticsConfiguration.h"
+#include "StatisticsObject.h"
+#include "VAVIrezorir_MarketModule.h"
+#include "VAVIrezorir_PublicModule.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace ECTestMaterialPromotion {
+
+namespace {
+constexpr int kPatienceMs = 30000;
+} // namespace
+
+// Keeps the parameters of every event record the pipeline completes.
+class DotCapture : public IStatisticLifeCycle
+{
+public:
+    QList<QVariantMap> records;
+    void rebasedStatisticParams(StatisticsObject &object) override { records << object.requestParams(); }
+};
+
+bool start(QNPageHarness &harness, const QTemporaryDir &dir, Stage &stage)
+{
+    if (!ECTestStage::start(harness, dir))
+        return false;
+    VAVIrezorir_PublicModule::registerModule();
+    VAVIrezorir_MarketModule::registerModule();
+    auto album = std::make_unique<platform::MemoryPhotoAlbum>();
+    stage.album = album.get();
+    platform::PhotoAlbum::setInstance(std::move(album));
+    auto messaging = std::make_unique<platform::MemoryMessagingPlatform>();
+    stage.messaging = messaging.get();
+    platform::MessagingPlatform::setInstance(std::move(messaging));
+    stage.dots = std::make_shared<DotCapture>();
+    const QString folder = dir.path();
+    const QString upload = harness.gateway()->baseUrl() + QStringLiteral("/pz/post");
+    std::shared_ptr<DotCapture> dots = stage.dots;
+    ASCollectionData::setConfigurationPreparer([folder, upload, dots](StatisticsConfiguration &configuration) {
+        configuration.cacheFolder = folder;
+        configuration.url = upload;
+        configuration.setLifeCycleWatcher(dots);
+    });
+    ASCollectionData::registerWithServerType(0, false, false);
+    PZStatistics::sharedManager()->setReachabilityStatus(PZStatistics::ReachabilityStatus::ViaWiFi);
+    return true;
+}
+
+void finish(QNPageHarness &harness)
+{
+    platform::PhotoAlbum::setInstance(nullptr);
+    platform::MessagingPlatform::setInstance(nullptr);
+    QNShareManager::sharedQNShareManager().resetForTesting();
+    harness.finish();
+}
+
+void actAsGuide(bool guide)
+{
+    ECTestStore::actAsStore(guide ? QStringLiteral("zoDud#work.guider#all") : QStringLiteral("zoDud#work.order#all"));
+    if (guide)
+        ECGlobalVariable::sharedECGlobalVariable().setSceneType(2);
+    QVariantMap user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).value_or(QVariantMap());
+    user.insert(QStringLiteral("wid"), QString::fromLatin1(kGuideWid));
+    QNUserDefaults::setDict(user, QStringLiteral("AMUserInfoModel"));
+}
+
+void forbidWebPosters(bool forbid)
+{
+    QVariantMap account = QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel")).value_or(QVariantMap());
+    account.insert(QStringLiteral("bizSign"), forbid ? QStringLiteral("ZIZurUruzez") : QStringLiteral("VAVIrezorir"));
+    QNUserDefaults::setDict(account, QStringLiteral("AMSelAccountModel"));
+    ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(forbid);
+}
+
+SandboxMaterialPromotion &service(SandboxGateway &gateway)
+{
+    return gateway.service<SandboxMaterialPromotion>();
+}
+
+bool beginCase(QNPageHarness &harness, Stage &stage, bool guide)
+{
+    if (!harness.reset())
+        return false;
+    SandboxGateway &gateway = *harness.gateway();
+    service(gateway).reset();
+    QNTestSession::signInAs(gateway, QString::fromLatin1(kGuideWid));
+    stage.album->written.clear();
+    stage.album->failingWrites.clear();
+    stage.album->writeAttempts = 0;
+    stage.messaging->installed = true;
+    stage.messaging->sentLinks.clear();
+    stage.messaging->sentImages.clear();
+    stage.messaging->sentMiniPrograms.clear();
+    QNShareManager::sharedQNShareManager().resetForTesting();
+    QNImageLoader::shared()->clearMemoryCache();
+    QGuiApplication::clipboard()->clear();
+    forbidWebPosters(false);
+    actAsGuide(guide);
+    QNSVP::dismissAll();
+    QNTestToast::clearAll();
+    if (!QTest::qWaitFor([] { return QNTestTransfers::running() == 0; }, kPatienceMs))
+        return false;
+    recordedDots(stage);
+    return true;
+}
+
+QList<QVariantMap> recordedDots(Stage &stage)
+{
+    QVariantMap sentinel{{"pagename", "sentinel"}};
+    ASCollectionData::sharedASCollectionData()->collectionData(&sentinel);
+    DotCapture *dots = stage.dots.get();
+    const bool arrived = QTest::qWaitFor([dots] {
+        return !dots->records.isEmpty() && dots->records.last().value("pagename") == QLatin1String("sentinel");
+    }, kPatienceMs);
+    if (!arrived)
+        return {QVariantMap{{"error", "sentinel never arrived"}}};
+    QList<QVariantMap> events = dots->records;
+    events.removeLast();
+    dots->records.clear();
+    return events;
+}
+
+} // namespace ECTestMaterialPromotion
