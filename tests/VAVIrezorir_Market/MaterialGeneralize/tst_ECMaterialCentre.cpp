@@ -4,13 +4,21 @@
 // pages of each tab (title, placeholder, the unfiltered list first, a search by title, the empty
 // search), a row tap opening the material's web page with what it needs (or the toast for a
 // material without one), the time line of the activity rows, and a share from a row fetching
-// the share information once.
+// the share information once, a failed fetch opening nothing, and the filter drawer: a filter
+// applied reloads with the filter list, a reset drops it, a cancel changes nothing.
 
 #include "QNTestMain.h"
 #include "ECActivitySubjectCell.h"
 #include "ECActivitySubjectController.h"
 #include "ECMaterialCenterController.h"
 #include "ECMaterialCenterHeaderView.h"
+#include "ECMateFilterBottomView.h"
+#include "ECMateFilterViewController.h"
+#include "ECMateFilterViewItemCell.h"
+#include "ECMaterialShareViewController.h"
+#include "ECModalPresentationFilterController.h"
+#include "MessagingPlatform.h"
+#include "PhotoAlbum.h"
 #include "ECSearchActivitySubjectController.h"
 #include "ECSearchShopPageController.h"
 #include "ECShopPageCell.h"
@@ -131,6 +139,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestStage::start(m_stage, m_dir));
+        platform::PhotoAlbum::setInstance(std::make_unique<platform::MemoryPhotoAlbum>());
+        platform::MessagingPlatform::setInstance(std::make_unique<platform::MemoryMessagingPlatform>());
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECMaterialCenterController>();
         registry.registerClass<ECSearchActivitySubjectController>();
@@ -138,7 +148,12 @@ private slots:
         registry.registerClass(QStringLiteral("ECMateDetailWebViewController"), &MaterialWebStandIn::staticMetaObject,
                                [] { return static_cast<QObject *>(new MaterialWebStandIn); });
     }
-    void cleanupTestCase() { m_stage.finish(); }
+    void cleanupTestCase()
+    {
+        m_stage.finish();
+        platform::PhotoAlbum::setInstance(nullptr);
+        platform::MessagingPlatform::setInstance(nullptr);
+    }
     void init()
     {
         QVERIFY(m_stage.reset());
@@ -454,6 +469,163 @@ private slots:
         QTRY_COMPARE(listRequests().size(), 3);
         QTRY_VERIFY(!shops->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(shops->tableView()->numberOfRowsInSection(0), 10);
+    }
+    // The share sheet once it is up over the window, null when none comes.
+    ECMaterialShareViewController *shownSheet()
+    {
+        ECMaterialShareViewController *sheet = nullptr;
+        const bool shown = QNTestRunner::waitFor([&] {
+            for (auto *each : m_stage.window()->findChildren<ECMaterialShareViewController *>())
+                if (each->isVisible())
+                    sheet = each;
+            return sheet != nullptr;
+        });
+        return shown ? sheet : nullptr;
+    }
+
+    void shareFetchesTheShareInformationOnce_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<qint64>("materialId");
+        QTest::newRow("shop page") << 0 << QString() << qint64(2001);
+        QTest::newRow("activity subject") << 1 << QString() << qint64(1001);
+        QTest::newRow("interactive marketing") << 2 << QString() << qint64(5001);
+        QTest::newRow("image-text for a task") << 3 << QStringLiteral("880001") << qint64(3001);
+    }
+    void shareFetchesTheShareInformationOnce()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, task);
+        QFETCH(qint64, materialId);
+        QVariantMap params;
+        if (!task.isEmpty())
+            params = {{"cyclicQuestId", task}, {"title", "双十二推广"}};
+        ECMaterialCenterController *page = openCentre(params);
+        QVERIFY(page);
+        QNTableView *table = page->shopPageVc()->tableView();
+        std::function<QNButton *()> shareButton = [&] {
+            auto *cell = rowCell<ECShopPageCell>(table, 0);
+            return cell ? cell->shareButton() : nullptr;
+        };
+        ECMaterialGeneralizeSubModelPtr item;
+        if (tab > 0) {
+            QVERIFY(tapTab(page, tab));
+            ECActivitySubjectController *list =
+                QList<ECActivitySubjectController *>{page->activitySubjectVc(), page->activityMarketVc(),
+                                                     page->imageTextMaterialVc()}[tab - 1];
+            QTRY_VERIFY(list->isVisible() && list->tableView()->numberOfRowsInSection(0) > 0);
+            table = list->tableView();
+            item = list->viewModel()->itemAt(0);
+            shareButton = [&] {
+                auto *cell = rowCell<ECActivitySubjectCell>(table, 0);
+                return cell ? cell->shareButton() : nullptr;
+            };
+        } else {
+            QTRY_VERIFY(table->numberOfSections() == 1 && table->numberOfRowsInSection(0) > 0);
+            item = page->shopPageVc()->viewModel()->itemAt(0);
+        }
+        QCOMPARE(item->materialId, materialId);
+        QVERIFY(!item->shareModel);
+        for (int round = 0; round < 2; ++round) {
+            QNButton *button = shareButton();
+            QVERIFY(button);
+            QN_TAP(button);
+            ECMaterialShareViewController *sheet = shownSheet();
+            QVERIFY(sheet);
+            QCOMPARE(sheet->shareModel.get(), item.get());
+            QCOMPARE(sheet->pagename, QStringLiteral("materialcenter"));
+            QCOMPARE(sheet->materialType, qint64(item->materialId / 1000));
+            QCOMPARE(sheet->cyclicQuestId, task.toLongLong());
+            QVERIFY(m_stage.clearOverlays());
+        }
+        const QList<QJsonObject> sent = QNTestRequests::params(gateway(), kShareRoute);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].value("materialId").toVariant().toLongLong(), materialId);
+        QCOMPARE(sent[0].value("needPoster").toBool(true), false);
+        QCOMPARE(sent[0].value("guiderWid").toVariant().toString(), QString::fromLatin1(ECTestStore::kWid));
+        QCOMPARE(sent[0].contains("cyclicQuestId"), !task.isEmpty());
+        QVERIFY(item->shareModel);
+        QCOMPARE(item->shareModel->urlSubCategory, QStringLiteral("s%1").arg(materialId));
+    }
+
+    void aFailedShareOpensNothing()
+    {
+        ECMaterialCenterController *page = openCentre({});
+        QVERIFY(page);
+        QNTableView *table = page->shopPageVc()->tableView();
+        QTRY_VERIFY(table->numberOfSections() == 1 && table->numberOfRowsInSection(0) > 0);
+        gateway().setBehaviour(kShareRoute, {.errcode = "500", .errmsg = QStringLiteral("分享信息获取失败")});
+        auto *cell = rowCell<ECShopPageCell>(table, 0);
+        QVERIFY(cell);
+        QN_TAP(cell->shareButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("分享信息获取失败")));
+        QVERIFY(!m_stage.window()->findChild<ECMaterialShareViewController *>());
+        QVERIFY(!page->shopPageVc()->viewModel()->itemAt(0)->shareModel);
+        // The button can be tapped again once the service answers.
+        gateway().clearBehaviours();
+        QN_TAP(cell->shareButton());
+        QVERIFY(shownSheet());
+    }
+
+    void filterDrawer()
+    {
+        ECMaterialCenterController *page = openCentre({});
+        QVERIFY(page);
+        QVERIFY(tapTab(page, 1));
+        ECActivitySubjectController *list = page->activitySubjectVc();
+        QVERIFY(loaded(list, 4));
+        gateway().clearReceived();
+
+        const auto openFilter = [&]() -> ECMateFilterViewController * {
+            if (!QNTestInput::tap(list->headerView()->filterBtn()))
+                return nullptr;
+            ECMateFilterViewController *filter = nullptr;
+            const bool shown = QNTestRunner::waitFor([&] {
+                filter = list->filterViewController();
+                return filter && filter->isVisible() && filter->numberOfSections() > 0 && filter->itemCell(0, 0)
+                       && filter->itemCell(0, 0)->isVisible();
+            });
+            return shown && QNTestInput::settle(filter->itemCell(0, 0)) ? filter : nullptr;
+        };
+        const auto closed = [&] {
+            return QNTestRunner::waitFor([&] { return !list->pop() || !list->pop()->isPresented(); });
+        };
+
+        // Choose the first value of the first section and confirm.
+        ECMateFilterViewController *filter = openFilter();
+        QVERIFY(filter);
+        QCOMPARE(filter->pageType, 1);
+        QN_TAP(filter->itemCell(0, 0));
+        QN_TAP(filter->bottomView()->rightBtn());
+        QVERIFY(closed());
+        QTRY_COMPARE(listRequests().size(), 1);
+        QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), 2);
+        const QJsonArray sentFilter = listRequests().last().value("queryFilterList").toArray();
+        QCOMPARE(sentFilter.size(), 1);
+        QCOMPARE(sentFilter[0].toObject().value("fieldName").toString(), QStringLiteral("activityStatus"));
+        QCOMPARE(sentFilter[0].toObject().value("valueList").toArray().first().toVariant().toString(), QStringLiteral("1"));
+        QCOMPARE(listRequests().last().value("pageIndex").toInt(), 1);
+
+        // Reset drops the filter at once and reloads everything.
+        filter = openFilter();
+        QVERIFY(filter);
+        QTRY_COMPARE(filter->bottomView()->leftBtn()->currentTitle(), QStringLiteral("重置"));
+        QN_TAP(filter->bottomView()->leftBtn());
+        QVERIFY(closed());
+        QTRY_COMPARE(listRequests().size(), 2);
+        QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), 4);
+        QVERIFY(!listRequests().last().contains("queryFilterList"));
+
+        // Cancel with nothing chosen only closes the drawer.
+        filter = openFilter();
+        QVERIFY(filter);
+        QTRY_COMPARE(filter->bottomView()->leftBtn()->currentTitle(), QStringLiteral("取消"));
+        QN_TAP(filter->bottomView()->leftBtn());
+        QVERIFY(closed());
+        QTRY_VERIFY(QNTestNavigation::atRest(*nav()));
+        QCOMPARE(listRequests().size(), 2);
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 4);
     }
 };
 
