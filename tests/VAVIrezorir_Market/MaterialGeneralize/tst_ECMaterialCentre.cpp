@@ -56,8 +56,8 @@
 #include <QTest>
 
 namespace {
-const QString kListRoute = QStringLiteral("/zodud/ec/guideCommon/queryMaterialRecommendInfo");
-const QString kShareRoute = QStringLiteral("/zodud/ec/guideCommon/shareMaterialInfo");
+const QString kMcListRoute = QStringLiteral("/zodud/ec/guideCommon/queryMaterialRecommendInfo");
+const QString kMcShareRoute = QStringLiteral("/zodud/ec/guideCommon/shareMaterialInfo");
 
 // Stands in for the material web page (no browser engine here); keeps what the list hands it.
 class MaterialWebStandIn : public QNBaseViewController
@@ -88,7 +88,7 @@ class tst_ECMaterialCentre : public QObject
 
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
-    QList<QJsonObject> listRequests() { return QNTestRequests::params(gateway(), kListRoute); }
+    QList<QJsonObject> listRequests() { return QNTestRequests::params(gateway(), kMcListRoute); }
 
     ECMaterialCenterController *openCentre(const QVariantMap &params)
     {
@@ -432,7 +432,7 @@ private slots:
                         {"group", "分组"}, {"h5Jump", true}, {"h5Url", "https://m.example.invalid/9001"}};
         for (auto it = times.begin(); it != times.end(); ++it)
             row.insert(it.key(), it.value());
-        gateway().setFixture(kListRoute, QJsonObject{{"errcode", 0},
+        gateway().setFixture(kMcListRoute, QJsonObject{{"errcode", 0},
                                                      {"errmsg", ""},
                                                      {"data", QJsonObject{{"pageList", QJsonArray{row}}, {"totalCount", 1}}}});
         ECMaterialCenterController *page = openCentre({});
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(shops->tableView()->numberOfRowsInSection(0), 10);
         // A refused answer is a failure too, not an empty page.
         gateway().clearBehaviours();
-        gateway().setFixture(kListRoute, QJsonObject{{"errcode", 0}, {"errmsg", ""},
+        gateway().setFixture(kMcListRoute, QJsonObject{{"errcode", 0}, {"errmsg", ""},
                                                      {"data", QJsonObject{{"success", false}, {"pageList", QJsonArray{}}}}});
         QN_SWIPE(shops->tableView()->viewport(), QPoint(0, 160));
         QTRY_COMPARE(listRequests().size(), 3);
@@ -539,7 +539,7 @@ private slots:
             QCOMPARE(sheet->cyclicQuestId, task.toLongLong());
             QVERIFY(m_stage.clearOverlays());
         }
-        const QList<QJsonObject> sent = QNTestRequests::params(gateway(), kShareRoute);
+        const QList<QJsonObject> sent = QNTestRequests::params(gateway(), kMcShareRoute);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].value("materialId").toVariant().toLongLong(), materialId);
         QCOMPARE(sent[0].value("needPoster").toBool(true), false);
@@ -555,7 +555,7 @@ private slots:
         QVERIFY(page);
         QNTableView *table = page->shopPageVc()->tableView();
         QTRY_VERIFY(table->numberOfSections() == 1 && table->numberOfRowsInSection(0) > 0);
-        gateway().setBehaviour(kShareRoute, {.errcode = "500", .errmsg = QStringLiteral("分享信息获取失败")});
+        gateway().setBehaviour(kMcShareRoute, {.errcode = "500", .errmsg = QStringLiteral("分享信息获取失败")});
         auto *cell = rowCell<ECShopPageCell>(table, 0);
         QVERIFY(cell);
         QN_TAP(cell->shareButton());

@@ -12,7 +12,7 @@
 
 namespace {
 // 2023-05-05 10:00 in UTC+8.
-constexpr qint64 kNowMs = 1683252000000;
+constexpr qint64 kLmNowMs = 1683252000000;
 } // namespace
 
 class tst_ECMaterialListModel : public QObject
@@ -22,7 +22,7 @@ class tst_ECMaterialListModel : public QObject
 private slots:
     void init()
     {
-        QNClock::setFixed(kNowMs);
+        QNClock::setFixed(kLmNowMs);
         QNClock::setUtcOffsetSecondsForTesting(8 * 3600);
     }
     void cleanup()
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(row->timeStr(), timeStr);
         QVERIFY(!row->timeStr().contains(QStringLiteral("null")));
         // Kept: the clock moving on changes nothing once read.
-        QNClock::setFixed(kNowMs + 365LL * 24 * 3600 * 1000);
+        QNClock::setFixed(kLmNowMs + 365LL * 24 * 3600 * 1000);
         QCOMPARE(row->timeStr(), timeStr);
     }
 
