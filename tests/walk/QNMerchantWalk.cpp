@@ -42,6 +42,7 @@
 #include "ECSendCouponsWalkSteps.h"
 #include "ECGuideTaskWalkSteps.h"
 #include "ECGuideTaskCustomersWalkSteps.h"
+#include "ECMaterialPromotionWalkSteps.h"
 #include "ECActivityCenterWalkSteps.h"
 #include "ECActivityDetailWalkSteps.h"
 #include "ECContentMaterialWalkSteps.h"
@@ -182,6 +183,8 @@ void composeWalk(QNWalk &walk)
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
+    // The guide's material promotion: the centre of a material task and the task's material list.
+    ECMaterialPromotionWalkSteps::addMaterialPromotion(walk);
 }
 } // namespace
 
