@@ -2,6 +2,7 @@
 
 #include "ASCollectionData.h"
 #include "ECGlobalVariable.h"
+#include "ECService.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "MessagingPlatform.h"
@@ -24,6 +25,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 namespace ECTestMaterialPromotion {
@@ -111,6 +114,7 @@ bool beginCase(QNPageHarness &harness, Stage &stage, bool guide)
     stage.messaging->sentLinks.clear();
     stage.messaging->sentImages.clear();
     stage.messaging->sentMiniPrograms.clear();
+    stage.messaging->presented.clear();
     QNShareManager::sharedQNShareManager().resetForTesting();
     QNImageLoader::shared()->clearMemoryCache();
     QGuiApplication::clipboard()->clear();
@@ -122,6 +126,50 @@ bool beginCase(QNPageHarness &harness, Stage &stage, bool guide)
         return false;
     recordedDots(stage);
     return true;
+}
+
+ECMaterialGeneralizeSubModelPtr sharedRow(qint64 materialType, qint64 materialId)
+{
+    // Shared with the answers: a late answer after a failed wait writes into it harmlessly.
+    struct Fetch
+    {
+        bool done = false;
+        ECMaterialGeneralizeSubModelPtr row;
+    };
+    const auto fetch = std::make_shared<Fetch>();
+    const QString requestName = QStringLiteral("ECTestMaterialPromotion");
+    const qint64 guide = QString::fromLatin1(kGuideWid).toLongLong();
+    ECService::postWithUrl(
+        QStringLiteral("ec/guideCommon/queryMaterialRecommendInfo"), requestName, false, false,
+        {{"pageSize", 10}, {"pageIndex", 1}, {"guiderWid", guide}, {"type", materialType}},
+        [fetch, materialId](const QNResponse &response) {
+            const ECMaterialGeneralizeModelPtr page = ECMaterialGeneralizeModel::modelWithJson(response.data);
+            for (const ECMaterialGeneralizeSubModelPtr &row : page->pageList) {
+                if (row->materialId == materialId)
+                    fetch->row = row;
+            }
+            fetch->done = true;
+        },
+        [fetch](const QNResponse &, const PZNetworkError &) { fetch->done = true; });
+    if (!QTest::qWaitFor([fetch] { return fetch->done; }, kPatienceMs) || !fetch->row) {
+        QTest::qFail("the material is not in its list", __FILE__, __LINE__);
+        return nullptr;
+    }
+    const ECMaterialGeneralizeSubModelPtr row = fetch->row;
+    fetch->done = false;
+    ECService::postWithUrl(
+        QStringLiteral("ec/guideCommon/shareMaterialInfo"), requestName, false, false,
+        {{"guiderWid", guide}, {"materialId", materialId}, {"needPoster", false}},
+        [fetch, row](const QNResponse &response) {
+            row->shareModel = ECMaterialGeneralizeShareModel::modelWithJson(response.data);
+            fetch->done = true;
+        },
+        [fetch](const QNResponse &, const PZNetworkError &) { fetch->done = true; });
+    if (!QTest::qWaitFor([fetch] { return fetch->done; }, kPatienceMs) || !row->shareModel) {
+        QTest::qFail("the share information did not come", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return row;
 }
 
 QList<QVariantMap> recordedDots(Stage &stage)

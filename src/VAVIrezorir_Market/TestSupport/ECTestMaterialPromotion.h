@@ -5,6 +5,8 @@
 // recording into a capture, and a case started with nothing left on the gateway, the doubles
 // or the screen. GUI thread.
 
+#include "ECMaterialGeneralizeSubModel.h"
+
 #include <QList>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -49,6 +51,11 @@ void actAsGuide(bool guide);
 // on) or allowed.
 void forbidWebPosters(bool forbid);
 SandboxMaterialPromotion &service(SandboxGateway &gateway);
+
+// A material row of the sandbox as the lists hold it once shared: the row of `materialType`'s
+// list and the share information the gateway answers for it. Null (and a test failure) when
+// either request fails or the material is not in the first page of its list.
+ECMaterialGeneralizeSubModelPtr sharedRow(qint64 materialType, qint64 materialId);
 
 // The analytics events recorded since the last call, in order (a sentinel event sent after
 // them through the same serial pipeline marks the end). An entry {"error"} when the pipeline

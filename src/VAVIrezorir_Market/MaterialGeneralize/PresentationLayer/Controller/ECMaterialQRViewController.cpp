@@ -123,17 +123,17 @@ void ECMaterialQRViewController::reloadSubViews()
 void ECMaterialQRViewController::changeNavTab(int type)
 {
     const ECWaterMarkModel mark = m_markModel.value_or(ECWaterMarkModel());
-    if (type == 2) {
-        m_poster = mark.h5WaterMarkUrl;
-        m_qrCode = mark.h5QrCode;
-        shareQRCodeView()->setImageWithUrl(mark.h5WaterMarkUrl);
-        collectionOperationDat(QString::fromLatin1(ECMaterialShareTracking::kQRWebPageTab));
-    } else {
-        m_poster = mark.xcxWaterMarkUrl;
-        m_qrCode = mark.xcxQrCode;
-        shareQRCodeView()->setImageWithUrl(mark.xcxWaterMarkUrl);
-        collectionOperationDat(QString::fromLatin1(ECMaterialShareTracking::kQRMiniProgramTab));
+    const bool web = type == 2;
+    m_poster = web ? mark.h5WaterMarkUrl : mark.xcxWaterMarkUrl;
+    m_qrCode = web ? mark.h5QrCode : mark.xcxQrCode;
+    // Ready-made posters are applied twice (before and after the view exists): the poster
+    // already on its way is not fetched again.
+    if (m_poster != m_requestedPoster) {
+        m_requestedPoster = m_poster;
+        shareQRCodeView()->setImageWithUrl(m_poster);
     }
+    collectionOperationDat(QString::fromLatin1(web ? ECMaterialShareTracking::kQRWebPageTab
+                                                   : ECMaterialShareTracking::kQRMiniProgramTab));
 }
 
 void ECMaterialQRViewController::configurationMaterialDat()

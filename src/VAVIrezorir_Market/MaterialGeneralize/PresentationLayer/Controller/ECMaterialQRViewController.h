@@ -65,5 +65,6 @@ private:
     std::optional<ECWaterMarkModel> m_markModel;
     QString m_poster;
     QString m_qrCode;
+    QString m_requestedPoster; // the address last handed to the poster view
     QPointer<ECScrollImageBaseView> m_shareQRCodeView;
 };
