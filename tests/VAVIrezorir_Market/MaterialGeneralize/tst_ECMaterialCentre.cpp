@@ -12,6 +12,7 @@
 #include "ECActivitySubjectController.h"
 #include "ECMaterialCenterController.h"
 #include "ECMaterialCenterHeaderView.h"
+#include "ECMaterialListController.h"
 #include "ECMateFilterBottomView.h"
 #include "ECMateFilterViewController.h"
 #include "ECMateFilterViewItemCell.h"
@@ -143,6 +144,7 @@ private slots:
         platform::MessagingPlatform::setInstance(std::make_unique<platform::MemoryMessagingPlatform>());
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECMaterialCenterController>();
+        registry.registerClass<ECMaterialListController>();
         registry.registerClass<ECSearchActivitySubjectController>();
         registry.registerClass<ECSearchShopPageController>();
         registry.registerClass(QStringLiteral("ECMateDetailWebViewController"), &MaterialWebStandIn::staticMetaObject,
@@ -227,6 +229,30 @@ private slots:
             if (!task.isEmpty())
                 QCOMPARE(sent[i].value("cyclicQuestId").toVariant().toString(), task);
         }
+    }
+
+    // The workbenches hide their stack's bar while on top; the pages they open bring it back.
+    void theBarComesBackOverAWorkbench_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::newRow("centre") << QStringLiteral("ECMaterialCenterController")
+                                << QVariantMap{{"cyclicQuestId", "880001"}, {"title", "双十二推广"}};
+        QTest::newRow("task list") << QStringLiteral("ECMaterialListController")
+                                   << QVariantMap{{"title", "双十二推广"}, {"viewModel.cyclicQuestId", "880001"}};
+    }
+    void theBarComesBackOverAWorkbench()
+    {
+        QFETCH(QString, page);
+        QFETCH(QVariantMap, params);
+        nav()->setNavigationBarHidden(true);
+        QTRY_VERIFY(!nav()->navigationBar()->isVisible());
+        QWidget *opened = QNJumpVCViewModel::viewController(m_start, page, true, params);
+        QVERIFY(opened);
+        QVERIFY(QNTestNavigation::reachedTop(*nav(), opened, 10000));
+        QTRY_VERIFY(nav()->navigationBar()->isVisible());
+        QCOMPARE(nav()->navigationBar()->title(), QStringLiteral("双十二推广"));
+        QVERIFY(QNNavigationViewController::rightBarButtonItem(opened));
     }
 
     void shopPagesPageToTheirEnd()

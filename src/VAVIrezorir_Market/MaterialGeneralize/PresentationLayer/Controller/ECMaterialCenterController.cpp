@@ -3,6 +3,7 @@
 #include "CTMediator_VAVIrezorir_Goods.h"
 #include "ECActivitySubjectController.h"
 #include "ECMaterialGeneralizeSubModel.h"
+#include "ECMaterialTabFlow.h"
 #include "ECShopPageController.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
@@ -37,6 +38,12 @@ QList<QWidget *> ECMaterialCenterController::pageSubControllers()
         m_imageTextMaterialVc->setType(int(ECMaterialGeneralizeType::ImageText));
     }
     return {m_shopPageVc, m_activitySubjectVc, m_activityMarketVc, m_imageTextMaterialVc};
+}
+
+void ECMaterialCenterController::showEvent(QShowEvent *event)
+{
+    QNBasePageController::showEvent(event);
+    ECMaterialTabFlow::showNavigationBar(this);
 }
 
 void ECMaterialCenterController::viewDidLoad()

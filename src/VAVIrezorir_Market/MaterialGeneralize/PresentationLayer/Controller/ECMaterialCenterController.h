@@ -38,6 +38,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
     QStringList pageTitles() override;
     QList<QWidget *> pageSubControllers() override;
 

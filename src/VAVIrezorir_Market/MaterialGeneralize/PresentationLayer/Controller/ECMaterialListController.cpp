@@ -5,6 +5,7 @@
 #include "ECMaterialListCell.h"
 #include "ECMaterialListFilterController.h"
 #include "ECMaterialShareViewController.h"
+#include "ECMaterialTabFlow.h"
 #include "ECModalPresentationFilterController.h"
 #include "ECTaskProgressView.h"
 #include "QNJumpVCViewModel.h"
@@ -57,6 +58,12 @@ ECTaskProgressView *ECMaterialListController::taskProgressView()
     if (!m_taskProgressView)
         m_taskProgressView = ECTaskProgressView::taskProgressViewWithCyclicQuestId(viewModel()->cyclicQuestId);
     return m_taskProgressView;
+}
+
+void ECMaterialListController::showEvent(QShowEvent *event)
+{
+    QNBaseGeneralTableController::showEvent(event);
+    ECMaterialTabFlow::showNavigationBar(this);
 }
 
 void ECMaterialListController::viewDidLoad()

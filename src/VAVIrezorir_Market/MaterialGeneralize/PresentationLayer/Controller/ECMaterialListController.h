@@ -52,6 +52,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setUp();

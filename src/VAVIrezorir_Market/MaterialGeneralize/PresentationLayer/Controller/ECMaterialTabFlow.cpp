@@ -7,6 +7,7 @@
 #include "ECModalPresentationFilterController.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
@@ -98,6 +99,13 @@ void applyFilter(ECActivitySubjectViewModel *viewModel, ECModalPresentationFilte
     }
     if (pop)
         pop->dismiss();
+}
+
+void showNavigationBar(QWidget *page)
+{
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page);
+        nav && nav->topViewController() == page)
+        nav->setNavigationBarHidden(false);
 }
 
 } // namespace ECMaterialTabFlow

@@ -16,6 +16,7 @@ class ECActivitySubjectViewModel;
 class ECMateFilterViewController;
 class ECModalPresentationFilterController;
 class QNBaseViewController;
+class QWidget;
 
 namespace ECMaterialTabFlow {
 // The share flow of a list row: share information (loading indicator while a request runs),
@@ -36,4 +37,7 @@ void showFilter(QNBaseViewController *page, ECMateFilterViewController *&filter,
 // through `reload`; the drawer closes in every case.
 void applyFilter(ECActivitySubjectViewModel *viewModel, ECModalPresentationFilterController *pop,
                  const QList<QVariantMap> &list, bool dismiss, const std::function<void()> &reload);
+// Shows the page's navigation bar again when the page is on top: the workbenches that open the
+// material pages hide their stack's bar while they are on top.
+void showNavigationBar(QWidget *page);
 } // namespace ECMaterialTabFlow
