@@ -15,6 +15,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxMaterialPromotion.h"
@@ -82,16 +83,16 @@ void actAsGuide(bool guide)
     ECTestStore::actAsStore(guide ? QStringLiteral("zoDud#work.guider#all") : QStringLiteral("zoDud#work.order#all"));
     if (guide)
         ECGlobalVariable::sharedECGlobalVariable().setSceneType(2);
-    QVariantMap user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).value_or(QVariantMap());
+    QVariantMap user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)).value_or(QVariantMap());
     user.insert(QStringLiteral("wid"), QString::fromLatin1(kGuideWid));
-    QNUserDefaults::setDict(user, QStringLiteral("AMUserInfoModel"));
+    QNUserDefaults::setDict(user, QString::fromLatin1(AMUserInfoModelKey));
 }
 
 void forbidWebPosters(bool forbid)
 {
-    QVariantMap account = QNUserDefaults::dictForKey(QStringLiteral("AMSelAccountModel")).value_or(QVariantMap());
+    QVariantMap account = QNUserDefaults::dictForKey(QString::fromLatin1(AMSelAccountModelKey)).value_or(QVariantMap());
     account.insert(QStringLiteral("bizSign"), forbid ? QStringLiteral("ZIZurUruzez") : QStringLiteral("VAVIrezorir"));
-    QNUserDefaults::setDict(account, QStringLiteral("AMSelAccountModel"));
+    QNUserDefaults::setDict(account, QString::fromLatin1(AMSelAccountModelKey));
     ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(forbid);
 }
 

@@ -12,6 +12,7 @@
 #include "QNSVP.h"
 #include "QNShareBgView.h"
 #include "QNShareManager.h"
+#include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
 #include <QClipboard>
@@ -195,7 +196,7 @@ QVariantMap ECMaterialShareViewController::getParamsForShareSendCustomer()
 {
     sendCustomerParams = QVariantMap();
     if (shareModel) {
-        const QVariantMap user = QNUserDefaults::dictForKey(QStringLiteral("AMUserInfoModel")).value_or(QVariantMap());
+        const QVariantMap user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)).value_or(QVariantMap());
         sendCustomerParams.insert(QStringLiteral("msgType"), 1);
         sendCustomerParams.insert(QStringLiteral("dataId"), shareModel->materialId);
         sendCustomerParams.insert(QStringLiteral("guiderWid"), user.value(QStringLiteral("wid")));
