@@ -43,6 +43,7 @@
 #include "ECSendCouponsWalkSteps.h"
 #include "ECGuideTaskWalkSteps.h"
 #include "ECGuideTaskCustomersWalkSteps.h"
+#include "ECMaterialPromotionWalkSteps.h"
 #include "ECActivityCenterWalkSteps.h"
 #include "ECActivityDetailWalkSteps.h"
 #include "ECAppointmentWalkSteps.h"
@@ -187,6 +188,8 @@ void composeWalk(QNWalk &walk)
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECPickupWalkSteps::addPickupOrders(walk);
+    // The guide's material promotion: the centre of a material task and the task's material list.
+    ECMaterialPromotionWalkSteps::addMaterialPromotion(walk);
 }
 } // namespace
 

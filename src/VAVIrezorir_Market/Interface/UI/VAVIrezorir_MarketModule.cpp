@@ -14,6 +14,11 @@
 #include "ECMateFilterViewController.h"
 #include "ECMaterialQRViewController.h"
 #include "ECMaterialShareViewController.h"
+#include "ECMateDetailWebViewController.h"
+#include "ECMaterialCenterController.h"
+#include "ECMaterialListController.h"
+#include "ECSearchActivitySubjectController.h"
+#include "ECSearchShopPageController.h"
 #include "ECCouponsManageViewController.h"
 #include "ECCouponVerificationController.h"
 #include "ECGroupActivityDetailController.h"
@@ -63,6 +68,14 @@ void VAVIrezorir_MarketModule::registerModule()
     registry.registerClass<ECMateFilterViewController>();
     registry.registerClass<ECMaterialShareViewController>();
     registry.registerClass<ECMaterialQRViewController>();
+    // Material promotion: the promotion centre and the guide task's material list (both opened
+    // by the router), the two search pages the centre's tabs open and the material web page
+    // every material list opens.
+    registry.registerClass<ECMaterialCenterController>();
+    registry.registerClass<ECMaterialListController>();
+    registry.registerClass<ECSearchActivitySubjectController>();
+    registry.registerClass<ECSearchShopPageController>();
+    registry.registerClass<ECMateDetailWebViewController>();
     // The workbench's entry table names these actions; nothing else of the target may be started
     // from configuration.
     for (const QString &action : Target_VAVIrezorir_Market::configurationActions())

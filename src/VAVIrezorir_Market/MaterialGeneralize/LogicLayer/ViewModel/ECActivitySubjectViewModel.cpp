@@ -1,0 +1,121 @@
+#include "ECActivitySubjectViewModel.h"
+
+#include "AMUserInfoModel.h"
+#include "ECMaterialGeneralizeShareModel.h"
+#include "ECMaterialShareTracking.h"
+#include "ECOrderOpReply.h"
+#include "ECService.h"
+#include "QNString.h"
+
+#include <QPointer>
+
+#include <optional>
+
+ECActivitySubjectViewModel::ECActivitySubjectViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+qint64 ECActivitySubjectViewModel::guiderWid()
+{
+    const auto user = AMUserInfoModel::userInfo();
+    return user ? user->wid.toLongLong() : 0;
+}
+
+ECMaterialGeneralizeSubModelPtr ECActivitySubjectViewModel::itemAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECMaterialGeneralizeSubModel>(dataList().at(row));
+}
+
+void ECActivitySubjectViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("guiderWid"), guiderWid());
+    params.insert(QStringLiteral("type"), type);
+    if (search)
+        params.insert(QStringLiteral("search"), *search);
+    if (!queryFilterList.isEmpty()) {
+        QVariantList filters;
+        for (const QVariantMap &entry : std::as_const(queryFilterList))
+            filters.append(entry);
+        params.insert(QStringLiteral("queryFilterList"), filters);
+    }
+    if (!QNString::isEmpty(cyclicQuestId))
+        params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId.toLongLong());
+
+    const quint64 generation = ++m_pageGeneration;
+    QPointer<ECActivitySubjectViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(ListPath), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
+            // An answer overtaken by a later refresh or page must not touch newer rows.
+            if (!self || generation != self->m_pageGeneration)
+                return;
+            if (ECOrderOpReply::refused(response)) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const ECMaterialGeneralizeModelPtr page = ECMaterialGeneralizeModel::modelWithJson(response.data);
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECMaterialGeneralizeSubModelPtr &item : std::as_const(page->pageList))
+                self->dataList().append(item);
+            if (completeBlock)
+                completeBlock(self->dataList().size() < page->totalCount);
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_pageGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECActivitySubjectViewModel::shareMaterialInfoWithModel(const ECMaterialGeneralizeSubModelPtr &model,
+                                                            BeginBlock beginBlock, ShareCompleteBlock completeBlock)
+{
+    if (!model) {
+        if (completeBlock)
+            completeBlock(false);
+        return;
+    }
+    if (model->shareModel) {
+        if (completeBlock)
+            completeBlock(true);
+        return;
+    }
+    if (beginBlock)
+        beginBlock();
+    QVariantMap params{{QStringLiteral("guiderWid"), guiderWid()},
+                       {QStringLiteral("materialId"), model->materialId},
+                       {QStringLiteral("needPoster"), false}};
+    if (!QNString::isEmpty(cyclicQuestId))
+        params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId.toLongLong());
+    QPointer<ECActivitySubjectViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(SharePath), requestVCName(), params,
+        [self, model, completeBlock](const QNResponse &response) {
+            if (!self)
+                return;
+            const ECMaterialGeneralizeShareModelPtr share =
+                ECOrderOpReply::refused(response) ? nullptr : ECMaterialGeneralizeShareModel::modelWithJson(response.data);
+            if (share)
+                model->shareModel = share;
+            if (completeBlock)
+                completeBlock(share != nullptr);
+        },
+        [self, completeBlock](const QNResponse &, const PZNetworkError &) {
+            if (self && completeBlock)
+                completeBlock(false);
+        });
+}
+
+void ECActivitySubjectViewModel::collectionMaterialDatModel(const ECMaterialGeneralizeSubModelPtr &model) const
+{
+    const QString elementId = ECMaterialShareTracking::centreShareElementId(type);
+    if (!model || elementId.isEmpty())
+        return;
+    // Sent whenever the list has a task id text, an empty one too.
+    const std::optional<QString> task = cyclicQuestId.isNull() ? std::nullopt : std::optional<QString>(cyclicQuestId);
+    ECMaterialShareTracking::reportShareButton(QString::fromLatin1(PageName), elementId, model, task);
+}

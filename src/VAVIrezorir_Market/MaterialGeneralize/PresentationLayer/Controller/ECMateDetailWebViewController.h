@@ -1,0 +1,47 @@
+#pragma once
+// The web page of one promotion material, opened by class name from the material lists with
+// "webPath", "type", "elementid", "cyclicQuestId" and "baseModel" (the list's own item, not a
+// copy: share information fetched here stays on it). A share button on the navigation bar
+// fetches the share information once, reports the tap on "activitydetail" and opens the share
+// sheet. GUI thread; owned by the navigation stack.
+
+#include "ECActivitySubjectViewModel.h"
+#include "ECMaterialGeneralizeSubModel.h"
+#include "QNBaseWebViewController.h"
+
+#include <memory>
+
+class ECMateDetailWebViewController : public QNBaseWebViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(int type MEMBER type)
+    Q_PROPERTY(QString cyclicQuestId MEMBER cyclicQuestId)
+    Q_PROPERTY(QString elementid MEMBER elementid)
+    Q_PROPERTY(ECMaterialGeneralizeSubModelPtr baseModel MEMBER baseModel)
+
+public:
+    static constexpr const char *PageName = "activitydetail";
+
+    Q_INVOKABLE explicit ECMateDetailWebViewController(QWidget *parent = nullptr);
+    ~ECMateDetailWebViewController() override;
+
+    int type = 0;
+    QString cyclicQuestId; // may be null, empty or not a number
+    QString elementid;
+    ECMaterialGeneralizeSubModelPtr baseModel;
+
+    // Made on first use; it carries no task id, so a fetch from here sends none.
+    ECActivitySubjectViewModel *viewModel();
+
+    void addBarButtonItems();
+    void showShareView();
+    void collectionMaterialDatModel(const ECMaterialGeneralizeSubModelPtr &model) const;
+    // The number the task id text begins with; 0 when there is none.
+    static qint64 leadingNumber(const QString &text);
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    std::unique_ptr<ECActivitySubjectViewModel> m_viewModel;
+};

@@ -1,0 +1,77 @@
+#include "ECMaterialCenterController.h"
+
+#include "CTMediator_VAVIrezorir_Goods.h"
+#include "ECActivitySubjectController.h"
+#include "ECMaterialGeneralizeSubModel.h"
+#include "ECMaterialTabFlow.h"
+#include "ECShopPageController.h"
+#include "QNNavigationViewController.h"
+#include "UIBarButtonItem_Extension.h"
+
+#include <QPointer>
+
+ECMaterialCenterController::ECMaterialCenterController(QWidget *parent) : QNBasePageController(parent) {}
+
+ECMaterialCenterController::~ECMaterialCenterController() = default;
+
+ECMaterialCenterViewModel *ECMaterialCenterController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECMaterialCenterViewModel>(this);
+    return m_viewModel.get();
+}
+
+QStringList ECMaterialCenterController::pageTitles() { return viewModel()->pageTitles(); }
+
+QList<QWidget *> ECMaterialCenterController::pageSubControllers()
+{
+    // Each tab's first request goes out when the tab is first shown, after viewDidLoad has
+    // handed the task id to all of them.
+    if (!m_shopPageVc) {
+        m_shopPageVc = new ECShopPageController;
+        m_shopPageVc->setType(int(ECMaterialGeneralizeType::ShopPage));
+        m_activitySubjectVc = new ECActivitySubjectController;
+        m_activitySubjectVc->setType(int(ECMaterialGeneralizeType::ActivitySubject));
+        m_activityMarketVc = new ECActivitySubjectController;
+        m_activityMarketVc->setType(int(ECMaterialGeneralizeType::InteractiveMarketing));
+        m_imageTextMaterialVc = new ECActivitySubjectController;
+        m_imageTextMaterialVc->setType(int(ECMaterialGeneralizeType::ImageText));
+    }
+    return {m_shopPageVc, m_activitySubjectVc, m_activityMarketVc, m_imageTextMaterialVc};
+}
+
+void ECMaterialCenterController::showEvent(QShowEvent *event)
+{
+    QNBasePageController::showEvent(event);
+    ECMaterialTabFlow::showNavigationBar(this);
+}
+
+void ECMaterialCenterController::viewDidLoad()
+{
+    pageSubControllers(); // the tabs exist before the base lays them out
+    if (cyclicQuestId != 0) {
+        const QString task = QString::number(cyclicQuestId);
+        m_shopPageVc->setCyclicQuestId(task);
+        m_activitySubjectVc->setCyclicQuestId(task);
+        m_activityMarketVc->setCyclicQuestId(task);
+        m_imageTextMaterialVc->setCyclicQuestId(task);
+    }
+    QNBasePageController::viewDidLoad();
+    if (cyclicQuestId == 0) {
+        setWindowTitle(QStringLiteral("店铺页面"));
+        return;
+    }
+    QPointer<ECMaterialCenterController> self(this);
+    QNNavigationViewController::setRightBarButtonItem(
+        this, UIBarButtonItem_Extension::itemWithImageName(QStringLiteral("EC_cusmain_tip_icon"),
+                                                           QStringLiteral("EC_cusmain_tip_icon"), [self](QAbstractButton *) {
+                                                               if (self)
+                                                                   self->clickTipItemAction();
+                                                           }));
+}
+
+void ECMaterialCenterController::clickTipItemAction()
+{
+    CTMediator_VAVIrezorir_Goods::showCustomer_TipInfoPop(
+        QVariantMap{{QStringLiteral("cyclicQuestId"), QString::number(cyclicQuestId)}});
+}

@@ -1,0 +1,18 @@
+#include "ECMaterialListFilterController.h"
+
+ECMaterialListFilterController::ECMaterialListFilterController(QWidget *parent) : ECMateFilterViewController(parent) {}
+
+ECMaterialListFilterController::~ECMaterialListFilterController() = default;
+
+ECMaterialLIstFilterViewModel *ECMaterialListFilterController::viewModel()
+{
+    if (!m_listViewModel)
+        m_listViewModel = QNBaseViewModel::viewModelWithVC<ECMaterialLIstFilterViewModel>(this);
+    return m_listViewModel.get();
+}
+
+void ECMaterialListFilterController::setFilterListResponse(const QVariantMap &response)
+{
+    m_filterListResponse = response;
+    viewModel()->filterListResponse = response;
+}

@@ -1,0 +1,111 @@
+#include "ECMaterialTabFlow.h"
+
+#include "ECActivitySubjectViewModel.h"
+#include "ECMateDetailWebViewController.h"
+#include "ECMateFilterViewController.h"
+#include "ECMaterialShareViewController.h"
+#include "ECModalPresentationFilterController.h"
+#include "QNBaseViewController.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNSVP.h"
+#include "QNString.h"
+
+#include <QPointer>
+
+namespace ECMaterialTabFlow {
+
+void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel,
+               const ECMaterialGeneralizeSubModelPtr &item)
+{
+    if (!page || !viewModel || !item)
+        return;
+    QPointer<QNBaseViewController> self(page);
+    QPointer<ECActivitySubjectViewModel> model(viewModel);
+    viewModel->shareMaterialInfoWithModel(
+        item,
+        [self] {
+            if (self)
+                self->showLoading();
+        },
+        [self, model, item](bool success) {
+            if (!self || !model)
+                return;
+            self->hideLoading();
+            if (!success)
+                return;
+            auto *sheet = new ECMaterialShareViewController;
+            sheet->shareModel = item;
+            sheet->materialType = model->type;
+            sheet->pagename = QString::fromLatin1(ECActivitySubjectViewModel::PageName);
+            sheet->cyclicQuestId = model->cyclicQuestId.toLongLong();
+            model->collectionMaterialDatModel(item);
+            sheet->show();
+        });
+}
+
+void openDetail(QNBaseViewController *page, const ECMaterialGeneralizeSubModelPtr &item, int type,
+                const QString &elementId, const QString &cyclicQuestId)
+{
+    if (!item)
+        return;
+    if (!item->h5Jump || item->h5Url.isEmpty()) {
+        QNSVP::showSVPWithType(1, QStringLiteral("该活动无法查看详情"), 2, true, nullptr);
+        return;
+    }
+    QNJumpVCViewModel::viewController(
+        page, QStringLiteral("ECMateDetailWebViewController"),
+        {{QStringLiteral("webPath"), item->h5Url},
+         {QStringLiteral("type"), type},
+         {QStringLiteral("elementid"), elementId},
+         {QStringLiteral("cyclicQuestId"), QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId},
+         {QStringLiteral("baseModel"), QVariant::fromValue(item)}});
+}
+
+void openSearch(QNBaseViewController *page, const QString &searchPage, int type, const QString &cyclicQuestId)
+{
+    QNJumpVCViewModel::viewController(
+        page, searchPage,
+        {{QStringLiteral("type"), type},
+         {QStringLiteral("cyclicQuestId"), QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId}});
+}
+
+void showFilter(QNBaseViewController *page, ECMateFilterViewController *&filter,
+                ECModalPresentationFilterController *&pop, int type, const QList<QVariantMap> &current,
+                std::function<void(const QList<QVariantMap> &list, bool dismiss)> answer)
+{
+    if (!filter) {
+        filter = new ECMateFilterViewController;
+        filter->pageType = type;
+        filter->didSelectFilterBlock = std::move(answer);
+    }
+    filter->setQueryFilterList(current);
+    if (!pop) {
+        // Parented to the page, which keeps the drawer (and the filter page in it) between showings.
+        pop = new ECModalPresentationFilterController(page);
+        filter->loadViewIfNeeded();
+        pop->setChildController(filter);
+    }
+    pop->showFromParentVc(page);
+}
+
+void applyFilter(ECActivitySubjectViewModel *viewModel, ECModalPresentationFilterController *pop,
+                 const QList<QVariantMap> &list, bool dismiss, const std::function<void()> &reload)
+{
+    if (!dismiss && viewModel) {
+        viewModel->queryFilterList = list;
+        if (reload)
+            reload();
+    }
+    if (pop)
+        pop->dismiss();
+}
+
+void showNavigationBar(QWidget *page)
+{
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page);
+        nav && nav->topViewController() == page)
+        nav->setNavigationBarHidden(false);
+}
+
+} // namespace ECMaterialTabFlow

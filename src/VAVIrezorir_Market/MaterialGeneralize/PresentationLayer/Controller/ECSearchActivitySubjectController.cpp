@@ -1,0 +1,82 @@
+#include "ECSearchActivitySubjectController.h"
+
+#include "ECActivitySubjectController.h"
+#include "ECMaterialGeneralizeStyle.h"
+#include "ECMaterialGeneralizeSubModel.h"
+#include "ECMaterialSearchBar.h"
+#include "QNButton.h"
+
+#include <QLineEdit>
+
+ECSearchActivitySubjectController::ECSearchActivitySubjectController(QWidget *parent) : QNBaseViewController(parent) {}
+
+ECActivitySubjectController *ECSearchActivitySubjectController::listViewController()
+{
+    if (!m_listViewController) {
+        m_listViewController = new ECActivitySubjectController;
+        m_listViewController->isSearch = true;
+        m_listViewController->setType(type);
+        m_listViewController->setCyclicQuestId(cyclicQuestId);
+    }
+    return m_listViewController;
+}
+
+QWidget *ECSearchActivitySubjectController::searchBgView() const { return m_searchBar; }
+QLineEdit *ECSearchActivitySubjectController::searchBarTextFild() const
+{
+    return m_searchBar ? m_searchBar->textField() : nullptr;
+}
+QNButton *ECSearchActivitySubjectController::searchBtn() const { return m_searchBar ? m_searchBar->searchButton() : nullptr; }
+
+void ECSearchActivitySubjectController::viewDidLoad()
+{
+    QNBaseViewController::viewDidLoad();
+    switch (type) {
+    case int(ECMaterialGeneralizeType::ActivitySubject):
+        setWindowTitle(QStringLiteral("搜索活动专题"));
+        placeholder = QStringLiteral("请输活动专题标题");
+        break;
+    case int(ECMaterialGeneralizeType::ImageText):
+        setWindowTitle(QStringLiteral("搜索图文素材"));
+        placeholder = QStringLiteral("请输图文素材标题");
+        break;
+    case int(ECMaterialGeneralizeType::InteractiveMarketing):
+        setWindowTitle(QStringLiteral("搜索互动营销"));
+        placeholder = QStringLiteral("请输互动专题标题");
+        break;
+    default:
+        break;
+    }
+    m_searchBar = new ECMaterialSearchBar(this);
+    m_searchBar->textField()->setPlaceholderText(placeholder);
+    connect(m_searchBar->searchButton(), &QAbstractButton::clicked, this, &ECSearchActivitySubjectController::searchAction);
+    m_bgView = new QWidget(this);
+    ECActivitySubjectController *list = listViewController();
+    list->setParent(m_bgView);
+    layoutParts();
+    m_searchBar->show();
+    m_bgView->show();
+    list->show();
+}
+
+void ECSearchActivitySubjectController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseViewController::resizeEvent(event);
+    layoutParts();
+}
+
+void ECSearchActivitySubjectController::layoutParts()
+{
+    using namespace ECMaterialGeneralizeStyle;
+    if (!m_searchBar)
+        return;
+    m_searchBar->setGeometry(0, 0, width(), kSearchBarHeight);
+    m_bgView->setGeometry(0, kSearchBarHeight, width(), qMax(0, height() - kSearchBarHeight));
+    // The list's view starts a little above the container (its own top gap shows the ground).
+    m_listViewController->setGeometry(0, -kSearchListOverlap, m_bgView->width(), m_bgView->height() + kSearchListOverlap);
+}
+
+void ECSearchActivitySubjectController::searchAction()
+{
+    listViewController()->searchAction(m_searchBar ? m_searchBar->textField()->text() : QString());
+}

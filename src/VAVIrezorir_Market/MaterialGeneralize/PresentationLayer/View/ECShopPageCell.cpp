@@ -1,0 +1,81 @@
+#include "ECShopPageCell.h"
+
+#include "ECMaterialCardView.h"
+#include "ECMaterialGeneralizeStyle.h"
+#include "PZImageView.h"
+#include "PZThemeManager.h"
+#include "QNBaseStyle.h"
+#include "QNButton.h"
+#include "QNImageAsset.h"
+#include "UIImageView_ECExtension.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+ECShopPageCell::ECShopPageCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    using namespace ECMaterialGeneralizeStyle;
+    QWidget *content = contentView();
+    setBackground(content, PZThemeManager::tm_colorWithID(QString::fromLatin1(listGroundTheme())));
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(kCardMarginH, kCardMarginV, kCardMarginH, kCardMarginV);
+    m_bgView = new ECMaterialCardView(content);
+    outer->addWidget(m_bgView);
+
+    auto *row = new QHBoxLayout(m_bgView);
+    row->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
+    row->setSpacing(kCardPadding);
+    m_icon = new PZImageView(m_bgView);
+    m_icon->setFixedSize(kShopCoverSide, kShopCoverSide);
+    row->addWidget(m_icon, 0, Qt::AlignTop);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    m_title = new QLabel(m_bgView);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setWordWrap(true);
+    m_title->setFont(systemFont(kTitleFontSize, true));
+    setTextColor(m_title, titleText());
+    m_subTitle = new QLabel(m_bgView);
+    m_subTitle->setTextFormat(Qt::PlainText);
+    m_subTitle->setWordWrap(true);
+    m_subTitle->setFont(systemFont(kLineFontSize));
+    setTextColor(m_subTitle, lineText());
+    // Wraps at the screen width less the cover, margins and the button.
+    m_subTitle->setMaximumWidth(QNBaseStyle::kPhoneWidth - kShopTextInset);
+    texts->addWidget(m_title);
+    texts->addWidget(m_subTitle);
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+
+    m_shareButton = new QNButton(m_bgView);
+    m_shareButton->setFixedSize(kShareButtonSide, kShareButtonSide);
+    m_shareButton->setImage(QNImageAsset::imageNamed(QStringLiteral("EC_Goods_Share_gray")));
+    m_shareButton->setAccessibleName(QStringLiteral("分享"));
+    connect(m_shareButton, &QAbstractButton::clicked, this, &ECShopPageCell::shareEvent);
+    row->addWidget(m_shareButton, 0, Qt::AlignVCenter);
+    m_bgView->lower();
+}
+
+ECMaterialGeneralizeSubModelPtr ECShopPageCell::item() const
+{
+    return std::static_pointer_cast<ECMaterialGeneralizeSubModel>(baseModel());
+}
+
+void ECShopPageCell::dataFill(const QNBaseModelPtr &model)
+{
+    const ECMaterialGeneralizeSubModelPtr material = std::static_pointer_cast<ECMaterialGeneralizeSubModel>(model);
+    if (!material)
+        return;
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_icon, material->imgUrl);
+    m_title->setText(material->title());
+    m_subTitle->setText(material->descriptionString());
+    m_shareButton->setVisible(!material->isDeleted);
+}
+
+void ECShopPageCell::shareEvent()
+{
+    if (shareBlock)
+        shareBlock(item());
+}
