@@ -70,7 +70,7 @@
 //   5001 interactive marketing with a mini-program user name but no app id; 5002 not started.
 //        Section "activityStatus" as above.
 //   Every share: "urlCategory" "c<type>", "urlSubCategory" "s<materialId>", "officialAccountUrl"
-//   "{{GATEWAY}}/download/mp_detail.html?material=<id>", "imgUrl" "…/mp_cover.png", "title" the
+//   "{{GATEWAY}}/web/mp_detail.html?material=<id>", "imgUrl" "…/mp_cover.png", "title" the
 //   material's, "waterMarkCode" "MPWM<id>", "bizId" id × 10, "activityId" id × 100.
 // Guide tasks: 880001 (customers not appointed: customerDataRange 1) with 1001, 1002, 2001, 3001;
 //   880002 (appointed customers: customerDataRange 2) with 1004, 2003, 3002.

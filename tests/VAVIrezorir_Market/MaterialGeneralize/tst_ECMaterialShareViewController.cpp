@@ -261,7 +261,7 @@ private slots:
         QN_TAP(materialShareItem(sheet->shareBGView(), QStringLiteral("复制链接"))->itemButton());
         QVERIFY(QNTestToast::appears(QStringLiteral("复制成功")));
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 m_harness.gateway()->baseUrl() + QStringLiteral("/download/mp_detail.html?material=2005"));
+                 m_harness.gateway()->baseUrl() + QStringLiteral("/web/mp_detail.html?material=2005"));
         QVERIFY(sheet->isVisible());
 
         QNTestToast::clearAll();
@@ -298,7 +298,7 @@ private slots:
         QPointer<ECMaterialShareViewController> sheet = open(materialType, materialId);
         QVERIFY(sheet);
         QN_TAP(materialShareItem(sheet->shareBGView(), item)->itemButton());
-        const QString link = m_harness.gateway()->baseUrl() + QStringLiteral("/download/mp_detail.html?material=%1").arg(materialId);
+        const QString link = m_harness.gateway()->baseUrl() + QStringLiteral("/web/mp_detail.html?material=%1").arg(materialId);
         if (sent == QLatin1String("mini")) {
             QTRY_COMPARE(m_stage.messaging->sentMiniPrograms.size(), 1);
             const platform::MessagingMiniProgramMessage card = m_stage.messaging->sentMiniPrograms.first();
@@ -333,7 +333,7 @@ private slots:
         QN_TAP(materialShareItem(sheet->shareBGView(), QStringLiteral("多图分享"))->itemButton());
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("儿童专区页") + m_harness.gateway()->baseUrl()
-                     + QStringLiteral("/download/mp_detail.html?material=2007"));
+                     + QStringLiteral("/web/mp_detail.html?material=2007"));
         QNAlertController *alert = nullptr;
         QTRY_VERIFY((alert = QNAlertView::lastPresented()) != nullptr);
         QCOMPARE(alert->title(), QStringLiteral("素材标题及链接已复制"));

@@ -147,7 +147,7 @@ private slots:
         const QJsonObject row = list({{"type", 2}})["data"]["pageList"][0].toObject();
         QCOMPARE(row["urlId"].toInteger(), 72001);
         QCOMPARE(row["title"].toString(), QStringLiteral("首页装修"));
-        QCOMPARE(row["h5Url"].toString(), QStringLiteral("http://127.0.0.1:1/download/mp_detail.html?material=2001"));
+        QCOMPARE(row["h5Url"].toString(), QStringLiteral("http://127.0.0.1:1/web/mp_detail.html?material=2001"));
         for (const char *hidden : {"filters", "share", "servicePosters"})
             QVERIFY2(!row.contains(QLatin1String(hidden)), hidden);
         QVERIFY(list({{"type", 2}, {"pageIndex", 2}})["data"]["pageList"][1]["isDeleted"].toBool());
