@@ -19,6 +19,10 @@ const QString kSspCodeRoute = QStringLiteral("/ec/selfPickup/querySelfPickupOrde
 const QString kSspBatchApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderDetailByBatchCode");
 const QString kSspSearchApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderList");
 const QString kSspSweepApi = QStringLiteral("VAVIrezorir.trading.querySweepCodeOrderDetail");
+const QString kSspStatRoute = QStringLiteral("/ec/selfPickup/statSelfPickupOrderNum");
+// The pickup point whose workbench counters follow the order state; other stores keep the
+// counters' fixture.
+const QString kSspPickupStore = QStringLiteral("7010");
 const QString kSspReadRight = QStringLiteral("zoDud#work.order#all");
 
 constexpr qint64 kSspToShip = 20;
@@ -167,6 +171,13 @@ bool SandboxSelfPickup::handles(const QString &routeKey) const
     return routes.contains(SandboxOrders::route(routeKey));
 }
 
+bool SandboxSelfPickup::claims(const RequestContext &request) const
+{
+    if (SandboxOrders::route(request.routeKey) == kSspStatRoute)
+        return sspText(request.json.value(QStringLiteral("param")).toObject().value(QStringLiteral("storeId"))) == kSspPickupStore;
+    return handles(request.routeKey);
+}
+
 qint64 SandboxSelfPickup::selfPickupStatus(const QJsonObject &record)
 {
     if (sspNumber(record.value(QStringLiteral("deliveryType"))) != kSspSelfPickupDelivery)
@@ -211,6 +222,18 @@ QJsonObject SandboxSelfPickup::answer(const QString &routeKey, const QJsonObject
     if (std::optional<QJsonObject> refusal = m_orders.refuseRight(param, kSspReadRight))
         return *refusal;
     const QList<std::pair<QString, QJsonObject>> orders = m_orders.coveredOrders(param);
+
+    if (route == kSspStatRoute) {
+        qint64 waiting = 0;
+        qint64 verified = 0;
+        for (const auto &[store, record] : orders) {
+            const qint64 status = selfPickupStatus(record);
+            waiting += status == 2 ? 1 : 0;
+            verified += status == 3 ? 1 : 0;
+        }
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("unChargedOffNum"), waiting},
+                                                    {QStringLiteral("chargedOffNum"), verified}});
+    }
 
     if (route == kSspListRoute) {
         const QJsonObject query = param.value(QStringLiteral("queryParameter")).toObject();

@@ -77,6 +77,9 @@ public:
     explicit SandboxSelfPickup(SandboxOrders &orders);
 
     bool handles(const QString &routeKey) const override;
+    // Also the workbench's counters "ec/selfPickup/statSelfPickupOrderNum" of the pickup point
+    // 7010 (awaiting verification, verified), counted from the order state.
+    bool claims(const RequestContext &request) const override;
     SandboxAnswer answer(const RequestContext &request) override
     {
         return SandboxAnswer::json(answer(request.routeKey, request.json));

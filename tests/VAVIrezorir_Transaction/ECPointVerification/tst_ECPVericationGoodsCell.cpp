@@ -336,6 +336,21 @@ private slots:
         QCOMPARE(page->header->height(), 60);
     }
 
+    // The verification page puts a 16-digit order number where the list puts a time: it shows
+    // whole beside the state.
+    void headerShowsALongOrderNumberWhole()
+    {
+        PVGoodsPage *page = m_harness.push(new PVGoodsPage(0, false));
+        page->header->setTime(QStringLiteral("订单编号:2026122000000401"));
+        page->header->setStateDes(QStringLiteral("待核销"));
+        QTRY_VERIFY(page->header->timeLabel()->isVisible());
+        const QLabel *time = page->header->timeLabel();
+        const QLabel *state = page->header->stateLabel();
+        QVERIFY(time->width() >= time->sizeHint().width());
+        QVERIFY(state->width() >= state->sizeHint().width());
+        QVERIFY(time->geometry().right() < state->geometry().left());
+    }
+
     void headerTap()
     {
         PVGoodsPage *page = m_harness.push(new PVGoodsPage(0, false));

@@ -326,6 +326,23 @@ private slots:
         QVERIFY(price->x() > timeRow.x() + details->leftViews().at(1)->contentLabel()->geometry().right());
     }
 
+    // An amount too long for the room beside the rows is still shown whole: the rows give way.
+    void largeAmountStaysWhole()
+    {
+        QJsonObject json = voOrder(0, QJsonObject{});
+        json.insert("paymentAmount", "1234567.89");
+        VOCardPage *shown = page(voMap(json));
+        ECVerificationOrderListBottomView *details = shown->card->bottomView();
+        QTRY_VERIFY(details->isVisible());
+        QNMarkupLabel *price = details->priceLabel();
+        QCOMPARE(price->shownText(), QStringLiteral("实付金额：￥1234567.89"));
+        QVERIFY(price->width() >= price->sizeHint().width());
+        QCOMPARE(price->geometry().right(), details->width() - 15);
+        // Clear of the rows' contents on its left.
+        ECOrderListCustomView *timeRow = details->leftViews().at(1);
+        QVERIFY(price->x() > timeRow->x() + timeRow->contentLabel()->geometry().right());
+    }
+
     // Only the first occurrence of the amount text is blue; markup in the server's amount is
     // shown as text.
     void paidAmountColour_data()

@@ -342,6 +342,30 @@ private slots:
                  QString::fromLatin1(SandboxOrders::NoOrderCode));
     }
 
+    // The pickup point's workbench counters are counted from the orders; other stores keep the
+    // counters' fixture.
+    void workbenchCountersFollowTheOrders()
+    {
+        SspTestSandbox sandbox;
+        const QString route = QStringLiteral("/zodud/ec/selfPickup/statSelfPickupOrderNum");
+        RequestContext request;
+        request.routeKey = route;
+        request.json = QJsonObject{{"param", QJsonObject{{"storeId", "7001"}}}};
+        QVERIFY(!sandbox.selfPickup.claims(request));
+        request.json = QJsonObject{{"param", QJsonObject{{"storeId", kSspTestPoint}}}};
+        QVERIFY(sandbox.selfPickup.claims(request));
+        auto counters = [&] { return sandbox.selfPickup.answer(route, request.json).value("data").toObject(); };
+        qint64 waiting = 0;
+        sandbox.tab(2, QString(), 1, &waiting);
+        qint64 verified = 0;
+        sandbox.tab(3, QString(), 1, &verified);
+        QCOMPARE(counters().value("unChargedOffNum").toInteger(), waiting);
+        QCOMPARE(counters().value("chargedOffNum").toInteger(), verified);
+        QCOMPARE(sandbox.chargeOff({"2026122000000301"}).value("errcode").toString(), QStringLiteral("0"));
+        QCOMPARE(counters().value("unChargedOffNum").toInteger(), waiting - 1);
+        QCOMPARE(counters().value("chargedOffNum").toInteger(), verified + 1);
+    }
+
     void sweepCodeLookup()
     {
         SspTestSandbox sandbox;

@@ -29,7 +29,11 @@ ECPVerificationListHeader::ECPVerificationListHeader(QWidget *parent) : QWidget(
 QString ECPVerificationListHeader::time() const { return m_timeLabel->text(); }
 void ECPVerificationListHeader::setTime(const QString &time) { m_timeLabel->setText(time); }
 QString ECPVerificationListHeader::stateDes() const { return m_stateLabel->text(); }
-void ECPVerificationListHeader::setStateDes(const QString &stateDes) { m_stateLabel->setText(stateDes); }
+void ECPVerificationListHeader::setStateDes(const QString &stateDes)
+{
+    m_stateLabel->setText(stateDes);
+    layoutLabels();
+}
 
 void ECPVerificationListHeader::mousePressEvent(QMouseEvent *event)
 {
@@ -51,7 +55,15 @@ void ECPVerificationListHeader::mouseReleaseEvent(QMouseEvent *event)
 void ECPVerificationListHeader::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int half = qMax(0, width() / 2 - 15);
-    m_timeLabel->setGeometry(15, 0, half, height());
-    m_stateLabel->setGeometry(width() - 15 - half, 0, half, height());
+    layoutLabels();
+}
+
+void ECPVerificationListHeader::layoutLabels()
+{
+    // The state is a short word; the left text (a time or a 16-digit order number) takes the rest,
+    // so a long number is never clipped by a half-width label.
+    const int inner = qMax(0, width() - 30);
+    const int stateWidth = qMin(m_stateLabel->sizeHint().width(), inner / 3);
+    m_stateLabel->setGeometry(width() - 15 - stateWidth, 0, stateWidth, height());
+    m_timeLabel->setGeometry(15, 0, qMax(0, inner - stateWidth - 8), height());
 }

@@ -39,6 +39,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layoutLabels();
     QLabel *m_timeLabel = nullptr;
     QLabel *m_stateLabel = nullptr;
     qint64 m_section = 0;

@@ -78,22 +78,25 @@ void ECVerificationOrderListBottomView::layoutDetails()
         const double h = qMax(lineHeight, double(label->fontMetrics().height()));
         return QRect(int(x), int(centreY - h / 2 + 0.5), int(w), int(h + 0.5));
     };
-    double centreY = S::kDetailFirstTop + lineHeight / 2;
-    QList<double> centres;
-    for (ECOrderListCustomView *row : std::as_const(m_leftViews)) {
-        row->setGeometry(lineRect(S::kDetailRowLeft, centreY, S::kDetailRowWidth, row->contentLabel()));
-        centres.append(centreY);
-        centreY += lineHeight + S::kDetailRowGap;
-    }
-    const double rowRight = S::kDetailRowLeft + S::kDetailRowWidth;
-    const double labelWidth = qMax(0.0, width() - rowRight - S::kDetailRightGap);
+    const double labelWidth = qMax(0.0, width() - (S::kDetailRowLeft + S::kDetailRowWidth) - S::kDetailRightGap);
     // A longer text (a large amount) may take the room left of the label up to where the rows'
-    // contents end, so "实付金额：" and the amount stay whole.
+    // contents end, so "实付金额：" and the amount stay whole; a text longer still narrows the
+    // rows, which elide, rather than being cut itself (up to 60% of the card).
     const double contentRight = S::kDetailRowLeft + S::kRowTitleWidth + S::kRowContentGap
         + (S::kDetailRowWidth - S::kRowTitleWidth - S::kRowContentLess);
     const double room = qMax(labelWidth, width() - S::kMargin - contentRight - S::kRowContentGap);
+    const double needed = qMax(double(m_payTypeLabel->sizeHint().width()), double(m_priceLabel->sizeHint().width()));
+    const double w = qBound(labelWidth, needed, qMax(labelWidth, width() * 0.6));
+    const double shrink = qMax(0.0, w - room);
+    const double rowWidth = qMax(0.0, S::kDetailRowWidth - shrink);
+    double centreY = S::kDetailFirstTop + lineHeight / 2;
+    QList<double> centres;
+    for (ECOrderListCustomView *row : std::as_const(m_leftViews)) {
+        row->setGeometry(lineRect(S::kDetailRowLeft, centreY, rowWidth, row->contentLabel()));
+        centres.append(centreY);
+        centreY += lineHeight + S::kDetailRowGap;
+    }
     auto place = [&](QWidget *label, double centre) {
-        const double w = qBound(labelWidth, double(label->sizeHint().width()), room);
         label->setGeometry(lineRect(width() - S::kMargin - w, centre, w, label));
     };
     place(m_payTypeLabel, centres.value(0));
