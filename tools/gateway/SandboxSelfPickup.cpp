@@ -73,12 +73,18 @@ QString sspStatusName(qint64 status)
 }
 
 // "￥59.90": two decimals in the C locale, as the pages show amounts.
-QString sspAmount(const QJsonValue &value)
+// An amount as the platform writes it in text: two decimals.
+QString sspAmountText(const QJsonValue &value)
 {
     char buffer[64];
     const double amount = value.isDouble() ? value.toDouble() : sspText(value).toDouble();
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, 2);
-    return QStringLiteral("￥") + QString::fromLatin1(buffer, result.ptr - buffer);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+QString sspAmount(const QJsonValue &value)
+{
+    return QStringLiteral("￥") + sspAmountText(value);
 }
 
 QString sspTime(const QJsonValue &stamp)
@@ -209,6 +215,9 @@ QJsonObject SandboxSelfPickup::listRecord(const QJsonObject &record)
         out.insert(QStringLiteral("selfPickupOrderId"), QString());
     out.insert(QStringLiteral("itemList"), sspLines(record));
     out.insert(QStringLiteral("enableHandle"), record.value(QStringLiteral("enableHandle")).toBool());
+    // The self-pickup lists carry the paid amount as text ("59.90"), shown as sent.
+    if (record.contains(QStringLiteral("paymentAmount")))
+        out.insert(QStringLiteral("paymentAmount"), sspAmountText(record.value(QStringLiteral("paymentAmount"))));
     out.insert(QStringLiteral("isSpitDelivery"), record.value(QStringLiteral("isSpitDelivery")).toBool());
     // A batch code is the buyer's to show; the pickup point's lists do not hand it out.
     out.remove(QStringLiteral("batchCode"));

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -238,6 +239,8 @@ private slots:
         for (const QJsonValue &value : answer.value("data").toArray()) {
             found << value.toObject().value("orderNo").toString();
             QCOMPARE(value.toObject().value("orderStatus").toInteger(), 2);
+            // The paid amount is text with two decimals, as the platform writes it.
+            QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(value.toObject().value("paymentAmount").toString()).hasMatch());
         }
         QCOMPARE(found, orders);
     }
