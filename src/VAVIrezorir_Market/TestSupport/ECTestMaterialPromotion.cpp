@@ -70,6 +70,15 @@ bool start(QNPageHarness &harness, const QTemporaryDir &dir, Stage &stage)
     return true;
 }
 
+bool startPages(QNPageHarness &harness, const QTemporaryDir &dir)
+{
+    if (!ECTestStage::start(harness, dir))
+        return false;
+    platform::PhotoAlbum::setInstance(std::make_unique<platform::MemoryPhotoAlbum>());
+    platform::MessagingPlatform::setInstance(std::make_unique<platform::MemoryMessagingPlatform>());
+    return true;
+}
+
 void finish(QNPageHarness &harness)
 {
     platform::PhotoAlbum::setInstance(nullptr);
@@ -86,6 +95,14 @@ void actAsGuide(bool guide)
     QVariantMap user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)).value_or(QVariantMap());
     user.insert(QStringLiteral("wid"), QString::fromLatin1(kGuideWid));
     QNUserDefaults::setDict(user, QString::fromLatin1(AMUserInfoModelKey));
+}
+
+void signInAsStore(SandboxGateway &gateway)
+{
+    ECTestStore::actAsStore();
+    QNTestSession::signInAs(gateway, QString::fromLatin1(ECTestStore::kWid));
+    QNUserDefaults::setDict({{QStringLiteral("wid"), QString::fromLatin1(ECTestStore::kWid)}},
+                            QString::fromLatin1(AMUserInfoModelKey));
 }
 
 void forbidWebPosters(bool forbid)

@@ -38,6 +38,10 @@ struct Stage
 // The page stage with the market and public modules registered, the doubles installed and the
 // analytics pipeline writing under `dir`; false when any of it fails.
 bool start(QNPageHarness &harness, const QTemporaryDir &dir, Stage &stage);
+// The plain page stage with only the album and messaging doubles installed, for the pages'
+// tests that register the classes they drive themselves; false when the stage does not start.
+bool startPages(QNPageHarness &harness, const QTemporaryDir &dir);
+// After `start` or `startPages`.
 void finish(QNPageHarness &harness);
 
 // A clean case: harness reset, doubles emptied (messaging app installed), the material service
@@ -47,6 +51,9 @@ bool beginCase(QNPageHarness &harness, Stage &stage, bool guide = true);
 // Store 7001 on the guide scene with the guide right, or on the merchant scene without it; the
 // signed-in user record carries wid 10006 either way.
 void actAsGuide(bool guide);
+// Signed in on `gateway` as the store itself (the merchant scene), the user record holding only
+// the account's wid.
+void signInAsStore(SandboxGateway &gateway);
 // Web-page posters forbidden (a business line other than e-commerce with the merchant's switch
 // on) or allowed.
 void forbidWebPosters(bool forbid);

@@ -4,6 +4,7 @@
 // that says "isSucceed" false, and one refused for want of the store's right.
 
 #include "QNTestMain.h"
+#include "ECTestTyping.h"
 #include "ECApptDisposeInputPopView.h"
 #include "ECApptDisposeVC.h"
 #include "ECCurrencySetting.h"
@@ -84,27 +85,6 @@ class tst_ECApptDisposeSheet : public QObject
         return pop;
     }
 
-    void typeSteps(ECEditGateTextField *field, const QStringList &steps)
-    {
-        for (const QString &step : steps) {
-            const QString arg = step.section(QLatin1Char(':'), 1);
-            if (!field->hasFocus())
-                QN_TAP(field);
-            if (step.startsWith(QLatin1String("type:"))) {
-                QTest::keyClicks(field, arg);
-            } else if (step.startsWith(QLatin1String("paste:"))) {
-                QGuiApplication::clipboard()->setText(arg);
-                QN_KEY(field, Qt::Key_V, Qt::ControlModifier);
-            } else if (step == QLatin1String("selectAll")) {
-                QN_KEY(field, Qt::Key_A, Qt::ControlModifier);
-            } else if (step == QLatin1String("key:Home")) {
-                QN_KEY(field, Qt::Key_Home);
-            } else if (step == QLatin1String("key:Backspace")) {
-                QN_KEY(field, Qt::Key_Backspace);
-            }
-        }
-    }
-
 private slots:
     void initTestCase()
     {
@@ -157,7 +137,7 @@ private slots:
         QVERIFY(pop);
         QCOMPARE(pop->signLabel()->text(), QStringLiteral("￥"));
         QVERIFY(pop->moneyTextField()->hasFocus());
-        typeSteps(pop->moneyTextField(), steps);
+        ECTestTyping::typeSteps(pop->moneyTextField(), steps);
         if (QTest::currentTestFailed())
             return;
         QTEST(pop->moneyTextField()->text(), "shown");
@@ -189,7 +169,7 @@ private slots:
         ECApptDisposeInputPopView *pop = openAmount(&sheet);
         QVERIFY(pop);
         QVERIFY(!sheet->isBackgroundDimmed());
-        typeSteps(pop->moneyTextField(), steps);
+        ECTestTyping::typeSteps(pop->moneyTextField(), steps);
         if (QTest::currentTestFailed())
             return;
         QN_TAP(pop->confirmButton());

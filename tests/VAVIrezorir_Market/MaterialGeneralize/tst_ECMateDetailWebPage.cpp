@@ -5,12 +5,9 @@
 // asks the server nothing. One view for the whole class: the engine is costly.
 
 #include "QNTestMain.h"
+#include "ECTestMaterialPromotion.h"
 #include "ECMateDetailWebViewController.h"
 #include "ECMaterialShareViewController.h"
-#include "ECTestStage.h"
-#include "ECTestStore.h"
-#include "MessagingPlatform.h"
-#include "PhotoAlbum.h"
 #include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
@@ -21,9 +18,7 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
-#include "QNTestSession.h"
 #include "QNTestToast.h"
-#include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxMaterialPromotion.h"
 
@@ -59,21 +54,14 @@ class tst_ECMateDetailWebPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ECTestStage::start(m_stage, m_dir));
-        platform::PhotoAlbum::setInstance(std::make_unique<platform::MemoryPhotoAlbum>());
-        platform::MessagingPlatform::setInstance(std::make_unique<platform::MemoryMessagingPlatform>());
+        QVERIFY(ECTestMaterialPromotion::startPages(m_stage, m_dir));
         QNClassRegistry::instance().registerClass<ECMateDetailWebViewController>();
-        ECTestStore::actAsStore();
-        QNTestSession::signInAs(gateway(), QString::fromLatin1(ECTestStore::kWid));
-        QNUserDefaults::setDict({{QStringLiteral("wid"), QString::fromLatin1(ECTestStore::kWid)}},
-                                QStringLiteral("AMUserInfoModel"));
+        ECTestMaterialPromotion::signInAsStore(gateway());
     }
     void cleanupTestCase()
     {
         QVERIFY(m_stage.reset());
-        m_stage.finish();
-        platform::PhotoAlbum::setInstance(nullptr);
-        platform::MessagingPlatform::setInstance(nullptr);
+        ECTestMaterialPromotion::finish(m_stage);
     }
 
     void shareFromTheWebPage()

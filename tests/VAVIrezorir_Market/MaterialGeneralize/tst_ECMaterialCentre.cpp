@@ -8,6 +8,7 @@
 // applied reloads with the filter list, a reset drops it, a cancel changes nothing.
 
 #include "QNTestMain.h"
+#include "ECTestMaterialPromotion.h"
 #include "ECActivitySubjectCell.h"
 #include "ECActivitySubjectController.h"
 #include "ECMaterialCenterController.h"
@@ -18,13 +19,10 @@
 #include "ECMateFilterViewItemCell.h"
 #include "ECMaterialShareViewController.h"
 #include "ECModalPresentationFilterController.h"
-#include "MessagingPlatform.h"
-#include "PhotoAlbum.h"
 #include "ECSearchActivitySubjectController.h"
 #include "ECSearchShopPageController.h"
 #include "ECShopPageCell.h"
 #include "ECShopPageController.h"
-#include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
@@ -41,10 +39,8 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
-#include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
-#include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxMaterialPromotion.h"
 
@@ -139,9 +135,7 @@ class tst_ECMaterialCentre : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ECTestStage::start(m_stage, m_dir));
-        platform::PhotoAlbum::setInstance(std::make_unique<platform::MemoryPhotoAlbum>());
-        platform::MessagingPlatform::setInstance(std::make_unique<platform::MemoryMessagingPlatform>());
+        QVERIFY(ECTestMaterialPromotion::startPages(m_stage, m_dir));
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECMaterialCenterController>();
         registry.registerClass<ECMaterialListController>();
@@ -152,18 +146,13 @@ private slots:
     }
     void cleanupTestCase()
     {
-        m_stage.finish();
-        platform::PhotoAlbum::setInstance(nullptr);
-        platform::MessagingPlatform::setInstance(nullptr);
+        ECTestMaterialPromotion::finish(m_stage);
     }
     void init()
     {
         QVERIFY(m_stage.reset());
         gateway().service<SandboxMaterialPromotion>().reset();
-        ECTestStore::actAsStore();
-        QNTestSession::signInAs(gateway(), QString::fromLatin1(ECTestStore::kWid));
-        QNUserDefaults::setDict({{QStringLiteral("wid"), QString::fromLatin1(ECTestStore::kWid)}},
-                                QStringLiteral("AMUserInfoModel"));
+        ECTestMaterialPromotion::signInAsStore(gateway());
         QNTestToast::clearAll();
         m_start = m_stage.push(new QWidget);
         QTRY_VERIFY(QNTestNavigation::atRest(*nav()));

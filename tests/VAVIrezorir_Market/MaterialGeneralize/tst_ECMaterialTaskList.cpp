@@ -7,6 +7,7 @@
 // or the toast for a material without one.
 
 #include "QNTestMain.h"
+#include "ECTestMaterialPromotion.h"
 #include "ECMaterialListCell.h"
 #include "ECMaterialListController.h"
 #include "ECMaterialListFilterController.h"
@@ -16,10 +17,7 @@
 #include "ECMateFilterViewItemCell.h"
 #include "ECModalPresentationFilterController.h"
 #include "ECTaskProgressView.h"
-#include "ECTestStage.h"
 #include "ECTestStore.h"
-#include "MessagingPlatform.h"
-#include "PhotoAlbum.h"
 #include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
@@ -34,10 +32,8 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
-#include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
-#include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxMaterialPromotion.h"
 
@@ -155,9 +151,7 @@ class tst_ECMaterialTaskList : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ECTestStage::start(m_stage, m_dir));
-        platform::PhotoAlbum::setInstance(std::make_unique<platform::MemoryPhotoAlbum>());
-        platform::MessagingPlatform::setInstance(std::make_unique<platform::MemoryMessagingPlatform>());
+        QVERIFY(ECTestMaterialPromotion::startPages(m_stage, m_dir));
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECMaterialListController>();
         registry.registerClass(QStringLiteral("ECMateDetailWebViewController"), &TaskWebStandIn::staticMetaObject,
@@ -167,9 +161,7 @@ private slots:
     void cleanupTestCase()
     {
         QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
-        m_stage.finish();
-        platform::PhotoAlbum::setInstance(nullptr);
-        platform::MessagingPlatform::setInstance(nullptr);
+        ECTestMaterialPromotion::finish(m_stage);
     }
     void init()
     {
@@ -177,10 +169,7 @@ private slots:
         gateway().service<SandboxMaterialPromotion>().reset();
         QNClock::setFixed(kTlNowMs);
         QNClock::setUtcOffsetSecondsForTesting(8 * 3600);
-        ECTestStore::actAsStore();
-        QNTestSession::signInAs(gateway(), QString::fromLatin1(ECTestStore::kWid));
-        QNUserDefaults::setDict({{QStringLiteral("wid"), QString::fromLatin1(ECTestStore::kWid)}},
-                                QStringLiteral("AMUserInfoModel"));
+        ECTestMaterialPromotion::signInAsStore(gateway());
         gateway().setFixture(kTlProgressApi, QJsonObject{{"errcode", 0},
                                                        {"errmsg", ""},
                                                        {"data", QJsonObject{{"completionQuantityDesc", "1/4"}}}});

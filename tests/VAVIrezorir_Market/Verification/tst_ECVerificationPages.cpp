@@ -5,6 +5,7 @@
 // what the server says of the code.
 
 #include "QNTestMain.h"
+#include "ECTestTyping.h"
 #include "CTMediator.h"
 #include "ECCouponVerificationController.h"
 #include "ECTestStage.h"
@@ -178,24 +179,9 @@ private slots:
         QVERIFY(manual);
         ECEditGateTextField *field = manual->textField();
         QVERIFY(!manual->searchBtn()->isEnabled());
-        for (const QString &step : steps) {
-            const QString arg = step.section(QLatin1Char(':'), 1);
-            // The first tap focuses the field; later steps keep the caret and selection.
-            if (!field->hasFocus())
-                QN_TAP(field);
-            if (step.startsWith(QLatin1String("type:"))) {
-                QTest::keyClicks(field, arg);
-            } else if (step.startsWith(QLatin1String("paste:"))) {
-                QGuiApplication::clipboard()->setText(arg);
-                QN_KEY(field, Qt::Key_V, Qt::ControlModifier);
-            } else if (step == QLatin1String("selectAll")) {
-                QN_KEY(field, Qt::Key_A, Qt::ControlModifier);
-            } else if (arg == QLatin1String("Home")) {
-                QN_KEY(field, Qt::Key_Home);
-            } else if (arg == QLatin1String("Backspace")) {
-                QN_KEY(field, Qt::Key_Backspace);
-            }
-        }
+        ECTestTyping::typeSteps(field, steps);
+        if (QTest::currentTestFailed())
+            return;
         QTEST(field->text(), "shown");
         QTEST(field->cursorPosition(), "cursor");
         QTEST(manual->searchBtn()->isEnabled(), "enabled");

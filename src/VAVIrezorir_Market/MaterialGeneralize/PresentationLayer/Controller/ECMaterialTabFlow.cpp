@@ -3,6 +3,7 @@
 #include "ECActivitySubjectViewModel.h"
 #include "ECMateDetailWebViewController.h"
 #include "ECMateFilterViewController.h"
+#include "ECMaterialGeneralizeStyle.h"
 #include "ECMaterialShareViewController.h"
 #include "ECModalPresentationFilterController.h"
 #include "QNBaseViewController.h"
@@ -99,6 +100,16 @@ void applyFilter(ECActivitySubjectViewModel *viewModel, ECModalPresentationFilte
     }
     if (pop)
         pop->dismiss();
+}
+
+void layoutSearchPage(QWidget *page, QWidget *searchBar, QWidget *container, QWidget *list)
+{
+    using namespace ECMaterialGeneralizeStyle;
+    if (!searchBar)
+        return;
+    searchBar->setGeometry(0, 0, page->width(), kSearchBarHeight);
+    container->setGeometry(0, kSearchBarHeight, page->width(), qMax(0, page->height() - kSearchBarHeight));
+    list->setGeometry(0, -kSearchListOverlap, container->width(), container->height() + kSearchListOverlap);
 }
 
 void showNavigationBar(QWidget *page)

@@ -37,6 +37,10 @@ void showFilter(QNBaseViewController *page, ECMateFilterViewController *&filter,
 // through `reload`; the drawer closes in every case.
 void applyFilter(ECActivitySubjectViewModel *viewModel, ECModalPresentationFilterController *pop,
                  const QList<QVariantMap> &list, bool dismiss, const std::function<void()> &reload);
+// Places a search page's parts: the search band on top, the results container below it, and the
+// result list reaching a little above the container (its own top gap shows the ground). Does
+// nothing before the band is made.
+void layoutSearchPage(QWidget *page, QWidget *searchBar, QWidget *container, QWidget *list);
 // Shows the page's navigation bar again when the page is on top: the workbenches that open the
 // material pages hide their stack's bar while they are on top.
 void showNavigationBar(QWidget *page);

@@ -1,9 +1,9 @@
 #include "ECSearchActivitySubjectController.h"
 
 #include "ECActivitySubjectController.h"
-#include "ECMaterialGeneralizeStyle.h"
 #include "ECMaterialGeneralizeSubModel.h"
 #include "ECMaterialSearchBar.h"
+#include "ECMaterialTabFlow.h"
 #include "QNButton.h"
 
 #include <QLineEdit>
@@ -67,13 +67,7 @@ void ECSearchActivitySubjectController::resizeEvent(QResizeEvent *event)
 
 void ECSearchActivitySubjectController::layoutParts()
 {
-    using namespace ECMaterialGeneralizeStyle;
-    if (!m_searchBar)
-        return;
-    m_searchBar->setGeometry(0, 0, width(), kSearchBarHeight);
-    m_bgView->setGeometry(0, kSearchBarHeight, width(), qMax(0, height() - kSearchBarHeight));
-    // The list's view starts a little above the container (its own top gap shows the ground).
-    m_listViewController->setGeometry(0, -kSearchListOverlap, m_bgView->width(), m_bgView->height() + kSearchListOverlap);
+    ECMaterialTabFlow::layoutSearchPage(this, m_searchBar, m_bgView, m_listViewController);
 }
 
 void ECSearchActivitySubjectController::searchAction()

@@ -3,7 +3,6 @@
 #include "ECMaterialCardView.h"
 #include "ECMaterialGeneralizeStyle.h"
 #include "PZImageView.h"
-#include "PZThemeManager.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
 #include "UIImageView_ECExtension.h"
@@ -11,33 +10,14 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-namespace ECActivitySubjectCellInternal {
-QLabel *makeLine(QWidget *parent, double size, bool bold, const QColor &colour)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(ECMaterialGeneralizeStyle::systemFont(size, bold));
-    ECMaterialGeneralizeStyle::setTextColor(label, colour);
-    return label;
-}
-} // namespace ECActivitySubjectCellInternal
-
 ECActivitySubjectCell::ECActivitySubjectCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     using namespace ECMaterialGeneralizeStyle;
-    using ECActivitySubjectCellInternal::makeLine;
+    using ECMaterialCardInternal::textLine;
     QWidget *content = contentView();
-    ECMaterialGeneralizeStyle::setBackground(content, PZThemeManager::tm_colorWithID(QString::fromLatin1(listGroundTheme())));
-    auto *outer = new QVBoxLayout(content);
-    outer->setContentsMargins(kCardMarginH, kCardMarginV, kCardMarginH, kCardMarginV);
     m_bgView = new ECMaterialCardView(content);
-    outer->addWidget(m_bgView);
-
-    auto *row = new QHBoxLayout(m_bgView);
-    row->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
-    row->setSpacing(kCardPadding);
+    QHBoxLayout *row = ECMaterialCardInternal::cardRow(content, m_bgView);
     m_icon = new PZImageView(m_bgView);
     m_icon->setFixedSize(kCoverSide, kCoverSide);
     row->addWidget(m_icon, 0, Qt::AlignTop);
@@ -46,9 +26,9 @@ ECActivitySubjectCell::ECActivitySubjectCell(CellStyle style, const QString &reu
     auto *texts = new QVBoxLayout(m_bootomView);
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(6);
-    m_title = makeLine(m_bootomView, kTitleFontSize, true, titleText());
-    m_subTitle = makeLine(m_bootomView, kLineFontSize, false, lineText());
-    m_timeLabel = makeLine(m_bootomView, kLineFontSize, false, lineText());
+    m_title = textLine(m_bootomView, kTitleFontSize, true, titleText(), true);
+    m_subTitle = textLine(m_bootomView, kLineFontSize, false, lineText(), true);
+    m_timeLabel = textLine(m_bootomView, kLineFontSize, false, lineText(), true);
     texts->addWidget(m_title);
     texts->addWidget(m_subTitle);
     texts->addWidget(m_timeLabel);

@@ -3,7 +3,6 @@
 #include "ECMaterialCardView.h"
 #include "ECMaterialGeneralizeStyle.h"
 #include "PZImageView.h"
-#include "PZThemeManager.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
 #include "UIImageView_QNExtension.h"
@@ -13,43 +12,24 @@
 #include <QLabel>
 #include <QVariant>
 
-namespace ECMaterialListCellInternal {
-QLabel *makeListLine(QWidget *parent, double size, bool bold, const QColor &colour)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(ECMaterialGeneralizeStyle::systemFont(size, bold));
-    ECMaterialGeneralizeStyle::setTextColor(label, colour);
-    return label;
-}
-} // namespace ECMaterialListCellInternal
-
 ECMaterialListCell::ECMaterialListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     using namespace ECMaterialGeneralizeStyle;
-    using ECMaterialListCellInternal::makeListLine;
     QWidget *content = contentView();
-    setBackground(content, PZThemeManager::tm_colorWithID(QString::fromLatin1(listGroundTheme())));
-    auto *outer = new QVBoxLayout(content);
-    outer->setContentsMargins(kCardMarginH, kCardMarginV, kCardMarginH, kCardMarginV);
     auto *card = new ECMaterialCardView(content);
-    outer->addWidget(card);
-
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
-    row->setSpacing(kCardPadding);
+    QHBoxLayout *row = ECMaterialCardInternal::cardRow(content, card);
     m_materialImageView = new PZImageView(card);
     m_materialImageView->setFixedSize(kShopCoverSide - 14, kShopCoverSide - 14);
     row->addWidget(m_materialImageView, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    m_materialTitleLabel = makeListLine(card, kTitleFontSize, true, titleText());
-    m_materialSkuLabel = makeListLine(card, kLineFontSize, false, lineText());
-    m_materialTimeLabel = makeListLine(card, kLineFontSize, false, lineText());
-    m_materialDescLabel = makeListLine(card, kLineFontSize, false, lineText());
-    m_taskProgressLabel = makeListLine(card, kLineFontSize, false, progressText());
+    m_materialTitleLabel = ECMaterialCardInternal::textLine(card, kTitleFontSize, true, titleText(), false);
+    m_materialSkuLabel = ECMaterialCardInternal::textLine(card, kLineFontSize, false, lineText(), false);
+    m_materialTimeLabel = ECMaterialCardInternal::textLine(card, kLineFontSize, false, lineText(), false);
+    m_materialDescLabel = ECMaterialCardInternal::textLine(card, kLineFontSize, false, lineText(), false);
+    m_taskProgressLabel = ECMaterialCardInternal::textLine(card, kLineFontSize, false, progressText(), false);
     for (QLabel *label : {m_materialTitleLabel, m_materialSkuLabel, m_materialTimeLabel, m_materialDescLabel,
                           m_taskProgressLabel})
         texts->addWidget(label);

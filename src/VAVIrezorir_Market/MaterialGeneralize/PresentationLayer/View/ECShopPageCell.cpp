@@ -3,7 +3,6 @@
 #include "ECMaterialCardView.h"
 #include "ECMaterialGeneralizeStyle.h"
 #include "PZImageView.h"
-#include "PZThemeManager.h"
 #include "QNBaseStyle.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
@@ -17,31 +16,16 @@ ECShopPageCell::ECShopPageCell(CellStyle style, const QString &reuseIdentifier, 
 {
     using namespace ECMaterialGeneralizeStyle;
     QWidget *content = contentView();
-    setBackground(content, PZThemeManager::tm_colorWithID(QString::fromLatin1(listGroundTheme())));
-    auto *outer = new QVBoxLayout(content);
-    outer->setContentsMargins(kCardMarginH, kCardMarginV, kCardMarginH, kCardMarginV);
     m_bgView = new ECMaterialCardView(content);
-    outer->addWidget(m_bgView);
-
-    auto *row = new QHBoxLayout(m_bgView);
-    row->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
-    row->setSpacing(kCardPadding);
+    QHBoxLayout *row = ECMaterialCardInternal::cardRow(content, m_bgView);
     m_icon = new PZImageView(m_bgView);
     m_icon->setFixedSize(kShopCoverSide, kShopCoverSide);
     row->addWidget(m_icon, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
-    m_title = new QLabel(m_bgView);
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
-    m_title->setFont(systemFont(kTitleFontSize, true));
-    setTextColor(m_title, titleText());
-    m_subTitle = new QLabel(m_bgView);
-    m_subTitle->setTextFormat(Qt::PlainText);
-    m_subTitle->setWordWrap(true);
-    m_subTitle->setFont(systemFont(kLineFontSize));
-    setTextColor(m_subTitle, lineText());
+    m_title = ECMaterialCardInternal::textLine(m_bgView, kTitleFontSize, true, titleText(), true);
+    m_subTitle = ECMaterialCardInternal::textLine(m_bgView, kLineFontSize, false, lineText(), true);
     // Wraps at the screen width less the cover, margins and the button.
     m_subTitle->setMaximumWidth(QNBaseStyle::kPhoneWidth - kShopTextInset);
     texts->addWidget(m_title);
