@@ -5,6 +5,7 @@
 // the verification that follows; a refused charge-off and a record that names no order.
 
 #include "QNTestMain.h"
+#include "ECPickupPageTest.h"
 #include "ECPVericationGoodsCell.h"
 #include "ECPVerificationCheckModel.h"
 #include "ECPVerificationCheckViewModel.h"
@@ -93,16 +94,9 @@ QStringList pvLayout(const ECPVerificationViewModel &model)
 using PvIdList = QStringList;
 } // namespace
 
-class tst_ECPVerificationController : public QObject
+class tst_ECPVerificationController : public ECPickupPageTest
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-    QNPageHarness m_stage;
-    QPointer<QWidget> m_start;
-
-    SandboxGateway &gateway() { return *m_stage.gateway(); }
-    QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
     static QNAlertController *waitAlert()
     {
@@ -168,31 +162,11 @@ class tst_ECPVerificationController : public QObject
         return answer.value("errcode").toString() == QStringLiteral("0");
     }
 
-    qint64 gatewayStatus(const QString &orderNo)
-    {
-        return gateway().service<SandboxOrders>().order(orderNo).value_or(QJsonObject()).value("orderStatus").toInteger();
-    }
-
 private slots:
     void initTestCase() { QVERIFY(ECTestOrders::startStage(m_stage, m_dir)); }
     void cleanupTestCase() { m_stage.finish(); }
-    void init()
-    {
-        QVERIFY(ECTestOrders::resetStage(m_stage, QString()));
-        ECTestStore::actAsStoreOf(kPvPickupStore);
-        gateway().clearFixtures();
-        gateway().clearReceived();
-        QNTestToast::clearAll();
-        m_start = m_stage.push(new QWidget);
-        QTRY_VERIFY(QNTestNavigation::atRest(*nav()));
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
-    }
-    void cleanup()
-    {
-        QNSVP::dismissAll();
-        gateway().clearBehaviours();
-        QVERIFY(m_stage.reset());
-    }
+    void init() { QVERIFY(openCase(QString(), kPvPickupStore)); }
+    void cleanup() { QVERIFY(closeCase()); }
 
     // The goods come first; a row with a top spacing opens a section; goods rows are 80 high,
     // 2 more above a following line, 40 more for a line under after-sale.

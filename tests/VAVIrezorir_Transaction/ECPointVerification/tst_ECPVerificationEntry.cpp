@@ -5,6 +5,7 @@
 // one-button alert "我知道了" and scanning starts again); the two pages open each other.
 
 #include "QNTestMain.h"
+#include "ECPickupPageTest.h"
 #include "ECAlertController.h"
 #include "ECEditGateTextField.h"
 #include "ECPVerificationCheckModel.h"
@@ -63,23 +64,10 @@ public:
 };
 } // namespace
 
-class tst_ECPVerificationEntry : public QObject
+class tst_ECPVerificationEntry : public ECPickupPageTest
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-    QNPageHarness m_stage;
-    QPointer<QWidget> m_start;
     bool m_standIn = false;
-
-    SandboxGateway &gateway() { return *m_stage.gateway(); }
-    QNNavigationViewController *nav() const { return m_stage.navigation(); }
-
-    template<class Page>
-    Page *settledTop()
-    {
-        return QNTestNavigation::settledTop<Page>(*nav(), ECTestOrders::kPatienceMs);
-    }
 
     // The customer order page once it is on top: the page and the parameters it was given.
     struct OrderPage
@@ -150,11 +138,6 @@ class tst_ECPVerificationEntry : public QObject
         return nullptr;
     }
 
-    qint64 gatewayStatus(const QString &orderNo)
-    {
-        return gateway().service<SandboxOrders>().order(orderNo).value_or(QJsonObject()).value("orderStatus").toInteger();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -170,23 +153,8 @@ private slots:
             QNClassRegistry::instance().unregisterClass(kPeOrderPage);
         m_stage.finish();
     }
-    void init()
-    {
-        QVERIFY(ECTestOrders::resetStage(m_stage, QString()));
-        ECTestStore::actAsStoreOf(kPePickupStore);
-        gateway().clearFixtures();
-        gateway().clearReceived();
-        QNTestToast::clearAll();
-        m_start = m_stage.push(new QWidget);
-        QTRY_VERIFY(QNTestNavigation::atRest(*nav()));
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
-    }
-    void cleanup()
-    {
-        QNSVP::dismissAll();
-        gateway().clearBehaviours();
-        QVERIFY(m_stage.reset());
-    }
+    void init() { QVERIFY(openCase(QString(), kPePickupStore)); }
+    void cleanup() { QVERIFY(closeCase()); }
 
     // Every insertion is regrouped into blocks of four where it is made; the field holds 25 code
     // characters at most; a deletion is left as made.

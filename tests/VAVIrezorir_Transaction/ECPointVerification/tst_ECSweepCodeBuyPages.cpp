@@ -5,6 +5,7 @@
 // an order that is not waiting shows no button; the scan and manual pages open each other.
 
 #include "QNTestMain.h"
+#include "ECPickupPageTest.h"
 #include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
 #include "ECOrderGoodsModel.h"
@@ -91,22 +92,9 @@ ECOrderGoodsModel scbLine(double amount, const QString &count)
 
 using ScbLines = QList<ECOrderGoodsModel>;
 
-class tst_ECSweepCodeBuyPages : public QObject
+class tst_ECSweepCodeBuyPages : public ECPickupPageTest
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-    QNPageHarness m_stage;
-    QPointer<QWidget> m_start;
-
-    SandboxGateway &gateway() { return *m_stage.gateway(); }
-    QNNavigationViewController *nav() const { return m_stage.navigation(); }
-
-    template<class Page>
-    Page *settledTop()
-    {
-        return QNTestNavigation::settledTop<Page>(*nav(), ECTestOrders::kPatienceMs);
-    }
 
     static QNAlertController *waitAlert()
     {
@@ -156,30 +144,11 @@ class tst_ECSweepCodeBuyPages : public QObject
                && QNTestInput::tap(alert->buttonWithTitle(QStringLiteral("确认")));
     }
 
-    qint64 gatewayStatus(const QString &orderNo)
-    {
-        return gateway().service<SandboxOrders>().order(orderNo).value_or(QJsonObject()).value("orderStatus").toInteger();
-    }
-
 private slots:
     void initTestCase() { QVERIFY(ECTestOrders::startStage(m_stage, m_dir)); }
     void cleanupTestCase() { m_stage.finish(); }
-    void init()
-    {
-        QVERIFY(ECTestOrders::resetStage(m_stage, QStringLiteral("zoDud#work.order#all")));
-        gateway().clearFixtures();
-        gateway().clearReceived();
-        QNTestToast::clearAll();
-        m_start = m_stage.push(new QWidget);
-        QTRY_VERIFY(QNTestNavigation::atRest(*nav()));
-        QTRY_COMPARE(QNTestTransfers::running(), 0);
-    }
-    void cleanup()
-    {
-        QNSVP::dismissAll();
-        gateway().clearBehaviours();
-        QVERIFY(m_stage.reset());
-    }
+    void init() { QVERIFY(openCase(QStringLiteral("zoDud#work.order#all"))); }
+    void cleanup() { QVERIFY(closeCase()); }
 
     // The summary under the goods: the total quantity and the amount of quantity times line
     // amount, after the currency sign; a quantity that is no number counts nothing.

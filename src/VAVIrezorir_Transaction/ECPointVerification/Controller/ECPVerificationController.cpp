@@ -4,6 +4,7 @@
 #include "ECOrderDetailViewImageCell.h"
 #include "ECPVericationGoodsCell.h"
 #include "ECPVerificationListHeader.h"
+#include "ECPVerificationBar.h"
 #include "ECPVerificationStyle.h"
 #include "ECPVerificationViewModel.h"
 #include "ECTSPhotoBrowser.h"
@@ -92,14 +93,8 @@ void ECPVerificationController::addFooterBtn()
 {
     if (m_footer)
         return;
-    namespace S = ECPVerificationStyle;
-    QNGeneralButtonsModel button = QNGeneralButtonsModel::model(QStringLiteral("核销"), QString(), QNGeneralButtonTypeFilled);
-    button.font = S::systemFont(S::kFooterFontSize);
-    m_footer = QNGeneralButtonsView::buttonsViewWithFrame(QRect(0, 0, width(), S::kFooterBarHeight), 0, {button});
-    m_footer->setObjectName(QStringLiteral("pVerificationFooter"));
-    m_footer->addSuperView(this);
     QPointer<ECPVerificationController> self(this);
-    m_footer->setActionBlock([self](qint64, const QNGeneralButtonsModel &) {
+    m_footer = ECPVerificationInternal::addVerificationBar(this, QStringLiteral("pVerificationFooter"), [self] {
         if (self)
             self->verificationAction();
     });

@@ -5,7 +5,7 @@
 #include "ECPVerificationCheckViewModel.h"
 #include "ECPVerificationScanController.h"
 #include "ECPVerificationStyle.h"
-#include "ECVerificationCodeFilter.h"
+#include "ECVerificationCodeField.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -110,15 +110,7 @@ void ECPVerificationManualController::placeViews()
 
 bool ECPVerificationManualController::textField(qsizetype location, qsizetype length, const QString &replacement)
 {
-    // A deletion is the field's own, not regrouped.
-    if (replacement.isEmpty())
-        return true;
-    const auto edit = ECVerificationCodeFilter::change(m_textField->text(), location, length, replacement);
-    if (edit) {
-        m_textField->setText(edit->text);
-        m_textField->setCursorPosition(int(edit->cursor));
-    }
-    return false;
+    return ECVerificationCodeField::applyEdit(m_textField, location, length, replacement);
 }
 
 void ECPVerificationManualController::goodsCodePickup()

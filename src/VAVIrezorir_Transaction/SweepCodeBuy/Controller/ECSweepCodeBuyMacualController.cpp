@@ -5,6 +5,7 @@
 #include "ECSweepCodeBuyScanController.h"
 #include "ECSweepCodeBuyViewModel.h"
 #include "ECSweepCodeVerificationController.h"
+#include "ECVerificationCodeField.h"
 #include "ECVerificationCodeFilter.h"
 #include "QNAlertView.h"
 #include "QNCommonCircularAffirmButton.h"
@@ -137,16 +138,8 @@ void ECSweepCodeBuyMacualController::updateSearchButton()
 
 bool ECSweepCodeBuyMacualController::textField(qsizetype location, qsizetype length, const QString &replacement)
 {
-    // A deletion is the field's own, not regrouped.
-    if (replacement.isEmpty())
-        return true;
-    const auto edit = ECVerificationCodeFilter::change(m_textField->text(), location, length, replacement);
-    if (edit) {
-        m_textField->setText(edit->text);
-        m_textField->setCursorPosition(int(edit->cursor));
-        updateSearchButton();
-    }
-    return false;
+    // The search button follows through the field's textChanged.
+    return ECVerificationCodeField::applyEdit(m_textField, location, length, replacement);
 }
 
 void ECSweepCodeBuyMacualController::searchEvent()

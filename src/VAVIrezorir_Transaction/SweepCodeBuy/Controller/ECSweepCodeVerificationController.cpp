@@ -1,6 +1,7 @@
 #include "ECSweepCodeVerificationController.h"
 
 #include "ECCurrencySetting.h"
+#include "ECPVerificationBar.h"
 #include "ECPVerificationStyle.h"
 #include "ECSweepCodeBuyViewModel.h"
 #include "ECSweepCodeDetailFootView.h"
@@ -130,14 +131,8 @@ void ECSweepCodeVerificationController::addFooterBtn()
 {
     if (m_footer)
         return;
-    namespace S = ECPVerificationStyle;
-    QNGeneralButtonsModel button = QNGeneralButtonsModel::model(QStringLiteral("核销"), QString(), QNGeneralButtonTypeFilled);
-    button.font = S::systemFont(S::kFooterFontSize);
-    m_footer = QNGeneralButtonsView::buttonsViewWithFrame(QRect(0, 0, width(), S::kFooterBarHeight), 0, {button});
-    m_footer->setObjectName(QStringLiteral("sweepCodeVerificationFooter"));
-    m_footer->addSuperView(this);
     QPointer<ECSweepCodeVerificationController> self(this);
-    m_footer->setActionBlock([self](qint64, const QNGeneralButtonsModel &) {
+    m_footer = ECPVerificationInternal::addVerificationBar(this, QStringLiteral("sweepCodeVerificationFooter"), [self] {
         if (self)
             self->verificationAction();
     });

@@ -2,6 +2,7 @@
 
 #include "ECCouponVerificationController.h"
 #include "ECEditGateTextField.h"
+#include "ECVerificationCodeField.h"
 #include "ECVerificationCodeFilter.h"
 #include "ECVerificationHomeViewModel.h"
 #include "ECVerificationScanController.h"
@@ -158,16 +159,8 @@ void ECVerificationDiscountsController::updateSearchButton()
 
 bool ECVerificationDiscountsController::textField(qsizetype location, qsizetype length, const QString &replacement)
 {
-    // A deletion is the field's own, not regrouped.
-    if (replacement.isEmpty())
-        return true;
-    const auto edit = ECVerificationCodeFilter::change(m_textField->text(), location, length, replacement);
-    if (edit) {
-        m_textField->setText(edit->text);
-        m_textField->setCursorPosition(int(edit->cursor));
-        updateSearchButton();
-    }
-    return false;
+    // The search button follows through the field's textChanged.
+    return ECVerificationCodeField::applyEdit(m_textField, location, length, replacement);
 }
 
 void ECVerificationDiscountsController::keyboardHeightChanged(double height, double duration)
