@@ -8,15 +8,11 @@
 #include "ECMContentMaterialCell.h"
 #include "ECMContentMaterialDataModel.h"
 
-#include "QNBenchRatio.h"
+#include "QNBenchParseRatio.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 
 namespace {
 constexpr int kMaterialCount = 100;
@@ -116,41 +112,11 @@ double materialCards(const QByteArray &body)
 }
 } // namespace
 
-static void BM_MaterialCards(benchmark::State &state)
-{
-    const QByteArray body = materialPage();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(materialCards(body));
-}
-BENCHMARK(BM_MaterialCards)->Unit(benchmark::kMillisecond);
-
-static void BM_MaterialParse(benchmark::State &state)
-{
-    const QByteArray body = materialPage();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
-    state.SetBytesProcessed(qint64(state.iterations()) * body.size());
-}
-BENCHMARK(BM_MaterialParse)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    const QByteArray body = materialPage();
-    // Every card must have been measured: a mapping that dropped materials would be cheaper and wrong.
-    if (materialCards(body) <= 0) {
-        std::printf("material cards: the page did not map into %d measured cards\n", kMaterialCount);
-        return 1;
-    }
-    const std::vector<double> ratios = qnbench::interleaveCalls(
-        kMaterialRounds, [&] { benchmark::DoNotOptimize(materialCards(body)); },
-        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(body)); });
-    qnbench::printRatio("parse, map and measure 100 material cards vs parse", ratios, "<=", 5);
-    return 0;
+    return qnbench::runParseRatio(argc, argv, [] {
+        const QByteArray body = materialPage();
+        return qnbench::ParseRatio{"parse, map and measure 100 material cards vs parse", body,
+                                   [body] { return materialCards(body); }, kMaterialCount, kMaterialRounds, 5};
+    });
 }

@@ -14,15 +14,13 @@
 #include "ECVerificationOrderListViewModel.h"
 #include "QNModelMapper.h"
 
-#include "QNBenchRatio.h"
+#include "QNBenchParseRatio.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
+
+#include <memory>
 
 namespace {
 constexpr int kPickupOrderCount = 100;
@@ -113,46 +111,14 @@ double pickupCards(const QByteArray &body, ECVerificationOrderListViewModel &mod
 }
 } // namespace
 
-static void BM_PickupCards(benchmark::State &state)
-{
-    const QByteArray body = pickupAnswer();
-    ECVerificationOrderListViewModel model;
-    model.code = QStringLiteral("ZT0201");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(pickupCards(body, model));
-}
-BENCHMARK(BM_PickupCards)->Unit(benchmark::kMillisecond);
-
-static void BM_PickupParse(benchmark::State &state)
-{
-    const QByteArray body = pickupAnswer();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
-    state.SetBytesProcessed(qint64(state.iterations()) * body.size());
-}
-BENCHMARK(BM_PickupParse)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    const QByteArray body = pickupAnswer();
-    ECVerificationOrderListViewModel model;
-    model.code = QStringLiteral("ZT0201");
-    // Every order must have been mapped and laid out: a mapping that dropped orders would be
-    // cheaper and wrong.
-    if (pickupCards(body, model) <= 0) {
-        std::printf("pickup orders: the answer did not map into %d laid-out cards\n", kPickupOrderCount);
-        return 1;
-    }
-    const std::vector<double> ratios = qnbench::interleaveCalls(
-        kPickupRounds, [&] { benchmark::DoNotOptimize(pickupCards(body, model)); },
-        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(body)); });
-    qnbench::printRatio("parse, map and lay out 100 pickup order cards vs parse", ratios, "<=", 5);
-    return 0;
+    return qnbench::runParseRatio(argc, argv, [] {
+        const QByteArray body = pickupAnswer();
+        auto model = std::make_shared<ECVerificationOrderListViewModel>();
+        model->code = QStringLiteral("ZT0201");
+        return qnbench::ParseRatio{"parse, map and lay out 100 pickup order cards vs parse", body,
+                                   [body, model] { return pickupCards(body, *model); }, kPickupOrderCount,
+                                   kPickupRounds, 5};
+    });
 }
