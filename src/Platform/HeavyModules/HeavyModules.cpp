@@ -1,6 +1,7 @@
 #include "HeavyModules.h"
 
 #include "BluetoothService.h"
+#include "ChartsService.h"
 #include "MultimediaService.h"
 #include "PositioningService.h"
 #include "QNPluginPaths.h"
@@ -32,7 +33,7 @@ struct Slot
 
 Slot &slotOf(HeavyModules::Family family)
 {
-    static std::array<Slot, 4> all;
+    static std::array<Slot, 5> all;
     return all[std::size_t(family)];
 }
 
@@ -83,6 +84,8 @@ QString HeavyModules::pluginName(Family family)
         return QStringLiteral("qn_positioning_plugin");
     case Family::Bluetooth:
         return QStringLiteral("qn_bluetooth_plugin");
+    case Family::Charts:
+        return QStringLiteral("qn_charts_plugin");
     }
     return QString();
 }
@@ -119,6 +122,11 @@ PositioningService *HeavyModules::positioning()
 BluetoothService *HeavyModules::bluetooth()
 {
     return qobject_cast<BluetoothService *>(load(Family::Bluetooth));
+}
+
+ChartsService *HeavyModules::charts()
+{
+    return qobject_cast<ChartsService *>(load(Family::Charts));
 }
 
 } // namespace platform

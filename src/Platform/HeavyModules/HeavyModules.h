@@ -11,6 +11,7 @@
 namespace platform {
 
 class BluetoothService;
+class ChartsService;
 class MultimediaService;
 class PositioningService;
 class WebEngineService;
@@ -18,12 +19,13 @@ class WebEngineService;
 class HeavyModules
 {
 public:
-    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth };
+    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth, Charts };
 
     static WebEngineService *webEngine();
     static MultimediaService *multimedia();
     static PositioningService *positioning();
     static BluetoothService *bluetooth();
+    static ChartsService *charts();
 
     // Whether the family's plugin has been loaded in this process.
     static bool isLoaded(Family family);

@@ -19,6 +19,7 @@
 #include "QNQuitSignals.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_OtherModule.h"
+#include "VAVIrezorir_DataModule.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorir_CustomerModule.h"
 #include "VAVIrezorir_MarketModule.h"
@@ -75,6 +76,7 @@ void QNAppLaunch::registerModules()
     VAVIrezorir_GoodsModule::registerModule();
     VAVIrezorir_CustomerModule::registerModule();
     VAVIrezorir_MarketModule::registerModule();
+    VAVIrezorir_DataModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
 }

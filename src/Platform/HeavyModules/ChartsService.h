@@ -1,0 +1,78 @@
+#pragma once
+// The chart drawing as the app sees it. QtCharts (and the OpenGL libraries it pulls in) costs
+// library loads that the first scene must not pay, so it lives in a plugin (qn_charts_plugin)
+// that HeavyModules loads when the first chart is made; the charts module's views are the only
+// callers. A scene is fully laid out by the caller (positions in the surface's own pixels,
+// angles, colours): the plugin only draws it. GUI thread.
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QtPlugin>
+
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+// One arc of a ring. Angles in radians, y growing downwards: 0 points right, -pi/2 to the top,
+// growing angles turn clockwise; an arc runs from startAngle to endAngle (endAngle > startAngle).
+struct ChartArc
+{
+    double startAngle = 0;
+    double endAngle = 0;
+    QColor colour;
+};
+
+// A ring (band) around a centre: the band runs from innerRadius out to outerRadius. Arcs may
+// leave gaps: nothing is drawn there, so what lies below shows.
+struct ChartRing
+{
+    QPointF centre;
+    double innerRadius = 0;
+    double outerRadius = 0;
+    QList<ChartArc> arcs;
+};
+
+// Rings drawn in order over the background: later rings cover earlier ones.
+struct ChartPieScene
+{
+    QColor background = Qt::transparent;
+    QList<ChartRing> rings;
+};
+
+class ChartPieSurface
+{
+public:
+    virtual ~ChartPieSurface() = default;
+    // The drawing widget, a child of the parent it was made for, sized by its owner.
+    virtual QWidget *widget() const = 0;
+    virtual void setScene(const ChartPieScene &scene) = 0;
+};
+
+// The wave chart's scene: declared by the charts module's wave view.
+struct ChartWaveScene;
+
+class ChartWaveSurface
+{
+public:
+    virtual ~ChartWaveSurface() = default;
+    virtual QWidget *widget() const = 0;
+    virtual void setScene(const ChartWaveScene &scene) = 0;
+};
+
+class ChartsService
+{
+public:
+    virtual ~ChartsService() = default;
+    virtual std::unique_ptr<ChartPieSurface> createPieSurface(QWidget *parent) = 0;
+    virtual std::unique_ptr<ChartWaveSurface> createWaveSurface(QWidget *parent) = 0;
+};
+
+} // namespace platform
+
+#define QN_CHARTS_SERVICE_IID "qn.platform.ChartsService/1.0"
+Q_DECLARE_INTERFACE(platform::ChartsService, QN_CHARTS_SERVICE_IID)
