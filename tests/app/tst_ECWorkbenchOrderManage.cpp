@@ -15,6 +15,8 @@
 #include "QNNetworkGlobal.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
@@ -22,6 +24,7 @@
 #include "VAVIrezorirModule.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -168,8 +171,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(kOrderListRoute), 1, kOrderManageWaitMs);
         const QJsonObject query = m_stage.gateway()->lastParam(kOrderListRoute).value("queryParameter").toObject();
         QCOMPARE(query.value("orderStatuses").toArray(), (QJsonArray{status}));
-        // The other tabs wait until they are entered.
-        QTest::qWait(100);
+        // The other tabs wait until they are entered: once the first tab's answer is applied,
+        // nothing else has asked.
+        QNRefreshHeader *header = list->tableView()->refreshHeader();
+        QVERIFY(header);
+        QTRY_VERIFY_WITH_TIMEOUT(!header->isRefreshing() && !list->isLoadingShown(), kOrderManageWaitMs);
+        QCoreApplication::processEvents();
         QCOMPARE(m_stage.gateway()->count(kOrderListRoute), 1);
         QVERIFY(m_stage.popToRoot());
     }
