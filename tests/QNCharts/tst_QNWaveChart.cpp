@@ -7,6 +7,7 @@
 #include "QNWavePoperView.h"
 
 #include <QImage>
+#include <QPointingDevice>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -108,6 +109,7 @@ private slots:
     void touchSelectsThePosition_data();
     void touchSelectsThePosition();
     void dragTellsTheHost();
+    void fingerOnTheChart();
     void popOverRows_data();
     void popOverRows();
     void popOverRowsFollowTheLines();
@@ -282,6 +284,25 @@ void tst_QNWaveChart::dragTellsTheHost()
     QCOMPARE(rowTexts(m_chart->existingWavePoperView()).last(), QStringLiteral("周六"));
 }
 
+void tst_QNWaveChart::fingerOnTheChart()
+{
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    showChart(model);
+    QN_REACHABLE(m_chart);
+    QList<bool> moves;
+    m_chart->setMoveBlock([&moves](bool ended) { moves << ended; });
+    QWidget *window = m_window.get();
+    const auto at = [this, window](int x) { return m_chart->mapTo(window, QPoint(x, 120)); };
+    QTest::touchEvent(window, finger).press(0, at(60));
+    QCOMPARE(m_chart->currentSelectIndex(), 1);
+    QTest::touchEvent(window, finger).move(0, at(228));
+    QCOMPARE(m_chart->currentSelectIndex(), 4);
+    QTest::touchEvent(window, finger).release(0, at(228));
+    QCOMPARE(moves, (QList<bool>{false, false, true}));
+    QCOMPARE(rowTexts(m_chart->existingWavePoperView()), (QStringList{QStringLiteral("线1:30"), QStringLiteral("周五")}));
+}
+
 void tst_QNWaveChart::popOverRows_data()
 {
     QTest::addColumn<uint>("lineType");
@@ -372,6 +393,16 @@ void tst_QNWaveChart::popOverRowsFollowTheLines()
     QN_TAP(m_chart, QPoint(172, 120));
     QCOMPARE(rowTexts(card), (QStringList{"线1:80", "周四"}));
     QCOMPARE(card->height(), 10 + 2 * 19);
+
+    // Redrawn as a chart with an average: the card follows the new line type.
+    spec.lineType = 1;
+    spec.average = QStringLiteral("35");
+    spec.averageTitle = QStringLiteral("均值");
+    showChart(makeModel(spec));
+    QN_TAP(m_chart, QPoint(172, 120));
+    card = m_chart->existingWavePoperView();
+    QCOMPARE(rowTexts(card), (QStringList{"线1:80", "均值:35", "周四"}));
+    QCOMPARE(card->size(), QSize(150, 67));
 }
 
 void tst_QNWaveChart::popOverStaysInside_data()
