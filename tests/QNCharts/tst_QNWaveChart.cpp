@@ -32,7 +32,7 @@ QNWaveLineModelPtr makeLine(const QString &title, const QStringList &values, dou
     return line;
 }
 
-struct ChartSpec
+struct ChartSetup
 {
     uint lineType = 0;
     uint timeType = 0;
@@ -44,24 +44,24 @@ struct ChartSpec
 };
 
 // A page's chart: line i has values (i + 1) x {10, 40, 20, 80, 30, 60, 50} and maximum 80 (i + 1).
-QNCurveAttributeModelPtr makeModel(const ChartSpec &spec)
+QNCurveAttributeModelPtr makeModel(const ChartSetup &setup)
 {
     auto model = std::make_shared<QNCurveAttributeModel>();
-    model->setCurveAttributeLineType(spec.lineType);
-    model->setCurveAttributeTimeType(spec.timeType);
-    model->setCurveAttributeContextType(spec.contextType);
+    model->setCurveAttributeLineType(setup.lineType);
+    model->setCurveAttributeTimeType(setup.timeType);
+    model->setCurveAttributeContextType(setup.contextType);
     model->setLineColors({kBlue, kGreen, kPurple});
-    model->setSaverageValue(spec.average);
-    model->setSaverageTitle(spec.averageTitle);
+    model->setSaverageValue(setup.average);
+    model->setSaverageTitle(setup.averageTitle);
     QList<QNWaveLineModelPtr> lines;
     const QList<int> base{10, 40, 20, 80, 30, 60, 50};
-    for (int i = 0; i < spec.lines; ++i) {
+    for (int i = 0; i < setup.lines; ++i) {
         QStringList values;
         for (const int v : base)
             values << QString::number(v * (i + 1));
         lines << makeLine(QStringLiteral("线%1").arg(i + 1), values, 80.0 * (i + 1));
     }
-    model->setTimesArray(spec.times);
+    model->setTimesArray(setup.times);
     model->setLinesArray(lines);
     return model;
 }
@@ -162,10 +162,10 @@ QPoint tst_QNWaveChart::pointOf(const QNWaveLineModelPtr &line, int index) const
 
 void tst_QNWaveChart::curvesAreDrawn()
 {
-    ChartSpec spec;
-    spec.lineType = 2;
-    spec.lines = 2;
-    QNCurveAttributeModelPtr model = makeModel(spec);
+    ChartSetup setup;
+    setup.lineType = 2;
+    setup.lines = 2;
+    QNCurveAttributeModelPtr model = makeModel(setup);
     showChart(model);
     QVERIFY2(m_chart->hasSurface(), "the charts plugin gives the chart a surface");
     // Every data point of both lines shows its line's colour; the maximum sits at the plot's top.
@@ -205,10 +205,10 @@ void tst_QNWaveChart::xLabels()
 {
     QFETCH(uint, contextType);
     QFETCH(QStringList, times);
-    ChartSpec spec;
-    spec.contextType = contextType;
-    spec.times = times;
-    showChart(makeModel(spec));
+    ChartSetup setup;
+    setup.contextType = contextType;
+    setup.times = times;
+    showChart(makeModel(setup));
     QStringList shown;
     for (const QLabel *label : m_chart->allTitleLabel()) {
         QVERIFY(label->isVisible());
@@ -238,7 +238,7 @@ void tst_QNWaveChart::touchSelectsThePosition()
 {
     QFETCH(int, x);
     QFETCH(int, selected);
-    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
     showChart(model);
     QList<int> told;
     m_chart->setTouchBlock([&told](bool ended, int index) { told << (ended ? 1000 + index : index); });
@@ -265,7 +265,7 @@ void tst_QNWaveChart::touchSelectsThePosition()
 
 void tst_QNWaveChart::dragTellsTheHost()
 {
-    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
     showChart(model);
     QList<bool> moves;
     QList<int> indices;
@@ -287,7 +287,7 @@ void tst_QNWaveChart::dragTellsTheHost()
 void tst_QNWaveChart::fingerOnTheChart()
 {
     static QPointingDevice *finger = QTest::createTouchDevice();
-    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
     showChart(model);
     QN_REACHABLE(m_chart);
     QList<bool> moves;
@@ -334,13 +334,13 @@ void tst_QNWaveChart::popOverRows()
     QFETCH(uint, timeType);
     QFETCH(int, lines);
     QFETCH(QString, firstValue);
-    ChartSpec spec;
-    spec.lineType = lineType;
-    spec.timeType = timeType;
-    spec.lines = lines;
-    spec.average = QStringLiteral("55.5");
-    spec.averageTitle = QStringLiteral("均值");
-    QNCurveAttributeModelPtr model = makeModel(spec);
+    ChartSetup setup;
+    setup.lineType = lineType;
+    setup.timeType = timeType;
+    setup.lines = lines;
+    setup.average = QStringLiteral("55.5");
+    setup.averageTitle = QStringLiteral("均值");
+    QNCurveAttributeModelPtr model = makeModel(setup);
     if (firstValue == QLatin1String("untitled"))
         model->linesArray().first()->setLineTitle(QString());
     else if (!firstValue.isEmpty())
@@ -372,33 +372,33 @@ void tst_QNWaveChart::popOverRows()
 
 void tst_QNWaveChart::popOverRowsFollowTheLines()
 {
-    ChartSpec spec;
-    spec.lineType = 2;
-    spec.lines = 2;
-    showChart(makeModel(spec));
+    ChartSetup setup;
+    setup.lineType = 2;
+    setup.lines = 2;
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(rowTexts(m_chart->existingWavePoperView()), (QStringList{"线1:40", "线2:80", "周二"}));
 
     // The same chart view redrawn with three lines: every line gets its row, the time row stays last.
-    spec.lines = 3;
-    showChart(makeModel(spec));
+    setup.lines = 3;
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(116, 120));
     QNWavePoperView *card = m_chart->existingWavePoperView();
     QCOMPARE(rowTexts(card), (QStringList{"线1:20", "线2:40", "线3:60", "周三"}));
     QCOMPARE(card->height(), 10 + 4 * 19);
 
     // And back to one line: no row is left over from before.
-    spec.lines = 1;
-    showChart(makeModel(spec));
+    setup.lines = 1;
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(172, 120));
     QCOMPARE(rowTexts(card), (QStringList{"线1:80", "周四"}));
     QCOMPARE(card->height(), 10 + 2 * 19);
 
     // Redrawn as a chart with an average: the card follows the new line type.
-    spec.lineType = 1;
-    spec.average = QStringLiteral("35");
-    spec.averageTitle = QStringLiteral("均值");
-    showChart(makeModel(spec));
+    setup.lineType = 1;
+    setup.average = QStringLiteral("35");
+    setup.averageTitle = QStringLiteral("均值");
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(172, 120));
     card = m_chart->existingWavePoperView();
     QCOMPARE(rowTexts(card), (QStringList{"线1:80", "均值:35", "周四"}));
@@ -448,9 +448,9 @@ void tst_QNWaveChart::popOverStaysInside()
 
 void tst_QNWaveChart::compactModeTicks()
 {
-    ChartSpec spec;
-    spec.contextType = 1;
-    showChart(makeModel(spec));
+    ChartSetup setup;
+    setup.contextType = 1;
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(m_haptics->ticks, 1);
     // The same position again is no new selection.
@@ -460,7 +460,7 @@ void tst_QNWaveChart::compactModeTicks()
     QCOMPARE(m_haptics->ticks, 2);
 
     // The standard layout does not tick.
-    showChart(makeModel(ChartSpec()));
+    showChart(makeModel(ChartSetup()));
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(m_chart->currentSelectIndex(), 1);
     QCOMPARE(m_haptics->ticks, 2);
@@ -468,7 +468,7 @@ void tst_QNWaveChart::compactModeTicks()
 
 void tst_QNWaveChart::redrawClearsTheSelection()
 {
-    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
     showChart(model);
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(m_chart->currentSelectIndex(), 1);
