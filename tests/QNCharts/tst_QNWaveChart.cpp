@@ -106,6 +106,8 @@ private slots:
     void curvesAreDrawn();
     void xLabels_data();
     void xLabels();
+    void yAxis();
+    void dashedLines();
     void touchSelectsThePosition_data();
     void touchSelectsThePosition();
     void dragTellsTheHost();
@@ -220,6 +222,60 @@ void tst_QNWaveChart::xLabels()
     QCOMPARE(m_chart->allTitleLabel().first()->x(), 4);
     if (contextType == 0)
         QCOMPARE(m_chart->allTitleLabel().last()->geometry().right() + 1, 340);
+}
+
+void tst_QNWaveChart::yAxis()
+{
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
+    model->setYAxialWidth(30);
+    model->setShouYAxial(true);
+    model->setYDataArray({"80", "40", "0"});
+    showChart(model);
+    // x labels first, then the y labels right-aligned in the 30-wide column, a third of 168 apart.
+    QList<QLabel *> yLabels = m_chart->allTitleLabel().mid(7);
+    QCOMPARE(yLabels.size(), 3);
+    const QList<QRect> frames{QRect(5, 5, 30, 20), QRect(5, 71, 30, 20), QRect(5, 127, 30, 20)};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(yLabels.at(i)->text(), model->yDataArray().at(i));
+        QCOMPARE(yLabels.at(i)->geometry(), frames.at(i));
+        QVERIFY(yLabels.at(i)->alignment() & Qt::AlignRight);
+    }
+    // The axis line at x 35 down to the baseline, in E1E0E6, is the scene's last stroke.
+    const platform::ChartWaveStroke axis = m_chart->allAddLayer().strokes.last();
+    QCOMPARE(axis.segments, (QList<QLineF>{QLineF(35, 0, 35, 190)}));
+    QCOMPARE(axis.colour, QColor(0xE1, 0xE0, 0xE6));
+    // The first x label moves right with the plot.
+    QCOMPARE(m_chart->allTitleLabel().first()->x(), 35);
+}
+
+void tst_QNWaveChart::dashedLines()
+{
+    ChartSetup setup;
+    setup.lineType = 1;
+    setup.contextType = 1;
+    setup.average = QStringLiteral("40");
+    showChart(makeModel(setup));
+    const QList<platform::ChartWaveStroke> &strokes = m_chart->allAddLayer().strokes;
+    // The average line (black, 2 wide), the four guide lines (D6D5DB, 0.5 wide), the baseline
+    // and the ticks; the dashed lines run from x 4 to the plot width (336) + 5.
+    QCOMPARE(strokes.size(), 7);
+    // Compact plot: 183 high from y 7, so 40 of 80 sits at 98.5.
+    QCOMPARE(strokes.at(0).segments, (QList<QLineF>{QLineF(4, 98.5, 341, 98.5)}));
+    QCOMPARE(strokes.at(0).colour, QColor(Qt::black));
+    QCOMPARE(strokes.at(0).width, 2.0);
+    QCOMPARE(strokes.at(0).dashes, (QList<qreal>{4, 4}));
+    const QList<double> guideYs{0, 47.5, 95, 142.5};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(strokes.at(1 + i).segments, (QList<QLineF>{QLineF(4, guideYs.at(i), 341, guideYs.at(i))}));
+        QCOMPARE(strokes.at(1 + i).colour, QColor(0xD6, 0xD5, 0xDB));
+        QCOMPARE(strokes.at(1 + i).width, 0.5);
+    }
+    QCOMPARE(strokes.at(5).segments, (QList<QLineF>{QLineF(4, 190, 340, 190)}));
+    // Seven ticks, all labelled in the week grid: 9 up, 1 down.
+    QCOMPARE(strokes.at(6).segments.size(), 7);
+    QCOMPARE(strokes.at(6).segments.at(1), QLineF(60, 181, 60, 191));
+    // The dashed average shows on screen.
+    QTRY_VERIFY(showsColourNear(m_chart->grab().toImage(), QPoint(10, 98), QColor(Qt::black), 60));
 }
 
 void tst_QNWaveChart::touchSelectsThePosition_data()
