@@ -59,6 +59,7 @@
 #include "SandboxAppointments.h"
 #include "SandboxStoreData.h"
 #include "SandboxDateIntervals.h"
+#include "SandboxTradeFlow.h"
 #include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
@@ -518,6 +519,7 @@ struct SandboxGateway::Private
     SandboxMaterialPromotion materialPromotion{fixturesDir};
     SandboxStoreData storeData{fixturesDir};
     SandboxDateIntervals dateIntervals{fixturesDir};
+    SandboxTradeFlow tradeFlow{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -690,6 +692,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&materialPromotion);
     services.append(&storeData);
     services.append(&dateIntervals);
+    services.append(&tradeFlow);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }
