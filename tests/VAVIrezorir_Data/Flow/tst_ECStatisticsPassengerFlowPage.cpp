@@ -200,30 +200,36 @@ private slots:
         QCOMPARE(ECTestFlow::shownLabels(page->waveLine()).mid(0, 4), weeks);
     }
 
-    void lateChartOfAnEarlierTileIsDropped()
+    // While a tile's curve is on its way the loading view covers the page, but the hub may
+    // reload it: the new list opens another indicator, whose curve must stay when the earlier
+    // one arrives late.
+    void lateChartOfAnEarlierChoiceIsDropped()
     {
         ECStatisticsPassengerFlowController *page = open({ECTestFlow::option("dateType", 0)});
         QVERIFY(page);
         QVERIFY(settled(page));
         ECStatisticsItemsPageView *pager = page->itemePageView();
+        QN_TAP(pager->rightBtn());
+        QTRY_COMPARE(pager->currentIndex(), 1);
         SandboxGateway::Behaviour hold;
         hold.hold = true;
         hold.times = 1;
         gateway().setBehaviour(kFlowChartRoute, hold);
-        QN_TAP(pager->btnList().at(1));
+        QN_TAP(pager->btnList().at(6));
         QTRY_COMPARE(gateway().heldCount(kFlowChartRoute), 1);
-        // The user goes on to another tile before the first curve came; its curve answers first.
-        QN_TAP(pager->btnList().at(2));
+        reload(page, {ECTestFlow::option("dateType", 3)});
         QTRY_COMPARE(page->linesTitlelabel()->text(), QStringLiteral("新访客数"));
-        QTRY_VERIFY(!page->isLoadingShown());
-        // Then the first tile's curve arrives, and changes nothing.
+        QCOMPARE(lastChartParam().value("indexId").toString(), QStringLiteral("newUv"));
+        QCOMPARE(page->waveLine()->curveAttributeModel()->linesArray().first()->maxLineValue(), 2470.0);
+        // Then the earlier tile's curve arrives, and changes nothing.
         gateway().release(kFlowChartRoute);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
-        QCOMPARE(QNTestRequests::params(gateway(), kFlowChartRoute).size(), 3);
+        QVERIFY(!page->isLoadingShown());
         QCOMPARE(page->linesTitlelabel()->text(), QStringLiteral("新访客数"));
-        QCOMPARE(page->waveLine()->curveAttributeModel()->linesArray().first()->maxLineValue(), 350.0);
-        QCOMPARE(page->selectedTabIndex(), 2);
+        QCOMPARE(page->waveLine()->curveAttributeModel()->linesArray().first()->maxLineValue(), 2470.0);
+        QCOMPARE(page->waveLine()->curveAttributeModel()->timesArray(), (QStringList{"11-23", "11-30", "12-07", "12-14"}));
         QVERIFY(pager->btnList().at(2)->showSelect());
+        QVERIFY(!QNTestToast::shown());
     }
 
     void emptyOrFailedListLeavesThePager_data()
