@@ -58,6 +58,7 @@
 #include "SandboxContentMaterial.h"
 #include "SandboxAppointments.h"
 #include "SandboxStoreData.h"
+#include "SandboxDateIntervals.h"
 #include "SandboxTradeFlow.h"
 #include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
@@ -517,6 +518,7 @@ struct SandboxGateway::Private
     SandboxAppointments appointments{fixturesDir};
     SandboxMaterialPromotion materialPromotion{fixturesDir};
     SandboxStoreData storeData{fixturesDir};
+    SandboxDateIntervals dateIntervals{fixturesDir};
     SandboxTradeFlow tradeFlow{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -689,6 +691,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&selfPickup);
     services.append(&materialPromotion);
     services.append(&storeData);
+    services.append(&dateIntervals);
     services.append(&tradeFlow);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
