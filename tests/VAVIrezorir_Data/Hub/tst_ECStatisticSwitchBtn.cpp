@@ -125,7 +125,7 @@ private slots:
         behind->show();
         QVERIFY(scroll->delaysContentTouches());
         QVERIFY(!scroll->canCancelContentTouches());
-        QN_TAP(content);
+        QN_TAP(content, QPoint(100, 100));
         QCOMPARE(behind->presses, 1);
         QCOMPARE(behind->releases, 1);
     }
