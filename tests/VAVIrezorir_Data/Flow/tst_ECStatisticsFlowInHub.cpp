@@ -11,6 +11,7 @@
 #include "ECStatisticsPassengerFlowController.h"
 #include "ECTestData.h"
 #include "ECTestFlow.h"
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
@@ -41,10 +42,20 @@ private slots:
         QVERIFY(m_stage.reset());
         ECTestData::beginCase(gateway(), ECTestData::User::Manager);
     }
-    void cleanup() { QVERIFY(m_stage.reset()); }
+    void cleanup()
+    {
+        QNLogging::setSink({});
+        QVERIFY(m_stage.reset());
+    }
 
     void tabsLoadTheHubsSelection()
     {
+        // Each tab reports its analytics element when the hub shows it.
+        QStringList reported;
+        QNLogging::setSink([&reported](const QString &line) {
+            if (line.contains(QStringLiteral("打点传参")))
+                reported.append(line);
+        });
         QVariantMap params;
         CTMediator_VAVIrezorir::goToECData_Main(m_stage.navigation()->topViewController(), &params);
         auto *hub = QNTestNavigation::settledTop<ECStaticTabBarController>(*m_stage.navigation(), ECTestData::kPatienceMs);
@@ -60,6 +71,8 @@ private slots:
         QVERIFY(sent.contains("guideWid"));
         QVERIFY(sent.contains("dateType"));
         QCOMPARE(flow->itemePageView()->btnList().size(), 7);
+        QVERIFY(!reported.filter(QStringLiteral("\"elementid\":\"passengerflow\"")).isEmpty());
+        QVERIFY(reported.filter(QStringLiteral("\"elementid\":\"transaction\"")).isEmpty());
         QN_TAP(flow->itemePageView()->btnList().at(3));
         QTRY_COMPARE(flow->linesTitlelabel()->text(), QStringLiteral("老访客数"));
         QCOMPARE(QNTestRequests::params(gateway(), ECTestFlow::kFlowChartRoute).last().value("indexId").toString(),
@@ -69,6 +82,7 @@ private slots:
         QTRY_VERIFY(qobject_cast<ECStatisticsBusinessController *>(hub->selectedViewController()));
         auto *trade = qobject_cast<ECStatisticsBusinessController *>(hub->selectedViewController());
         QTRY_COMPARE(trade->visitorNOLabel()->text(), QStringLiteral("1,280"));
+        QVERIFY(!reported.filter(QStringLiteral("\"elementid\":\"transaction\"")).isEmpty());
         QVERIFY(trade->visitorNOLabel()->isVisible());
         QTRY_VERIFY(trade->itemePageView() && trade->itemePageView()->isVisible());
         QCOMPARE(trade->itemePageView()->btnList().first()->btnTitleLabel()->text(), QStringLiteral("成交金额"));
