@@ -72,7 +72,9 @@ void ECStatisticsBusinessController::buildViews()
     using ECStatisticsBusinessInternal::figureLabel;
     m_scrollView = new QScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
+    // A phone page shows no scroll bars; the wheel and the content still scroll.
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);
     m_content = new QWidget;
     m_scrollView->setWidget(m_content);
@@ -96,6 +98,11 @@ void ECStatisticsBusinessController::buildViews()
 
     m_flowIndexHeader = new ECStatisticsSectionHeader(QRect(), m_content);
     m_flowIndexView = new QWidget(m_content);
+    // The tiles' light ground stands out on white.
+    Style::setBackground(m_flowIndexView, Style::white());
+    m_flowIndexView->setAutoFillBackground(true);
+    Style::setBackground(m_flowIndexHeader, Style::white());
+    m_flowIndexHeader->setAutoFillBackground(true);
     m_lineSuperView = new QWidget(m_content);
     m_linesTitlelabel = new QLabel(QStringLiteral("-"), m_lineSuperView);
     m_linesTitlelabel->setTextFormat(Qt::PlainText);

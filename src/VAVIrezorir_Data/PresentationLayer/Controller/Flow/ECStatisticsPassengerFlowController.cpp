@@ -63,12 +63,17 @@ void ECStatisticsPassengerFlowController::buildViews()
 {
     m_scrollView = new QScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
+    // A phone page shows no scroll bars; the wheel and the content still scroll.
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("ecFlowContent"));
     m_scrollView->setWidget(m_content);
     m_scrollView->viewport()->setAutoFillBackground(false);
+    // The tiles' light ground stands out on white.
+    Style::setBackground(m_content, Style::white());
+    m_content->setAutoFillBackground(true);
 
     m_headerView = new QWidget(m_content);
     m_headerTitleLabel = new QLabel(QStringLiteral("客流指标"), m_headerView);
