@@ -1,6 +1,7 @@
 #include "ECStatisticsBusinessController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsFlowPaging.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "ECStatisticsSectionHeader.h"
@@ -11,19 +12,11 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMetaObject>
 #include <QScrollArea>
 
 namespace Style = ECStatisticsFlowStyle;
 
 namespace ECStatisticsBusinessInternal {
-// The paging switch of the hosting hub, when it has one: the hub's pages must not slide while
-// a finger reads the chart.
-void setHubPaging(QWidget *hub, bool enabled)
-{
-    if (hub && hub->metaObject()->indexOfMethod("setScrollEnable(bool)") >= 0)
-        QMetaObject::invokeMethod(hub, "setScrollEnable", Q_ARG(bool, enabled));
-}
 
 QLabel *figureLabel(QWidget *parent, double size)
 {
@@ -139,7 +132,7 @@ void ECStatisticsBusinessController::addWaveLinView()
     QPointer<ECStatisticsBusinessController> self(this);
     m_waveLine->setMoveBlock([self](bool enabled) {
         if (self)
-            ECStatisticsBusinessInternal::setHubPaging(self->pageController(), enabled);
+            ECStatisticsFlowPaging::setHubPaging(self->pageController(), enabled);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ECStatisticsPassengerFlowController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsFlowPaging.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "QNButton.h"
@@ -11,20 +12,9 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMetaObject>
 #include <QScrollArea>
 
 namespace Style = ECStatisticsFlowStyle;
-
-namespace ECStatisticsPassengerFlowInternal {
-// The paging switch of the hosting hub, when it has one: the hub's pages must not slide while
-// a finger reads the chart.
-void setHubPaging(QWidget *hub, bool enabled)
-{
-    if (hub && hub->metaObject()->indexOfMethod("setScrollEnable(bool)") >= 0)
-        QMetaObject::invokeMethod(hub, "setScrollEnable", Q_ARG(bool, enabled));
-}
-} // namespace ECStatisticsPassengerFlowInternal
 
 ECStatisticsPassengerFlowController::ECStatisticsPassengerFlowController(QWidget *parent)
     : ECBaseStatisticsController(parent)
@@ -103,7 +93,7 @@ void ECStatisticsPassengerFlowController::addWaveLinView()
     QPointer<ECStatisticsPassengerFlowController> self(this);
     m_waveLine->setMoveBlock([self](bool enabled) {
         if (self)
-            ECStatisticsPassengerFlowInternal::setHubPaging(self->pageController(), enabled);
+            ECStatisticsFlowPaging::setHubPaging(self->pageController(), enabled);
     });
 }
 
