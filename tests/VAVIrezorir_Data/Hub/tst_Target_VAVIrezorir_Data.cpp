@@ -39,6 +39,8 @@ private slots:
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
         QNClassRegistry::instance().registerClass<ECDataHubTestPage>(QStringLiteral("ECStatisticsPassengerFlowController"));
+        // The module registers the trade page too; this hub is to hold the stand-in alone.
+        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECStatisticsBusinessController"));
     }
     void init()
     {
