@@ -58,6 +58,7 @@
 #include "SandboxLeaderBoards.h"
 #include "SandboxContentMaterial.h"
 #include "SandboxAppointments.h"
+#include "SandboxStoreData.h"
 #include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
@@ -515,6 +516,7 @@ struct SandboxGateway::Private
     SandboxContentMaterial contentMaterial{fixturesDir};
     SandboxAppointments appointments{fixturesDir};
     SandboxMaterialPromotion materialPromotion{fixturesDir};
+    SandboxStoreData storeData{fixturesDir};
     SandboxDataOverview dataOverview{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -686,6 +688,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&rankingActivities);
     services.append(&selfPickup);
     services.append(&materialPromotion);
+    services.append(&storeData);
     // Only its three API names: the store data overview's figures, trend and goods ranking.
     services.append(&dataOverview);
     // A merchant-started refund opens its case in the after-sale lists.
