@@ -1,6 +1,5 @@
 #include "SandboxDataOverview.h"
 
-#include "SandboxDataScope.h"
 #include "SandboxGateway.h"
 #include "SandboxJsonText.h"
 
@@ -96,7 +95,6 @@ std::optional<SdoPeriod> sdoPeriodOf(const QJsonObject &param)
     period.endDate = *end;
     period.days = (*end - *begin) / kSdoDayMs + 1;
     period.unit = *dateType == 0 ? 1 : *dateType == 1 ? 2 : period.days + 2;
-    period.guideView = SandboxJsonText::integer(param.value(QStringLiteral("bizType")), -1) == 1;
     return period;
 }
 
@@ -227,7 +225,7 @@ QJsonObject sdoGoodsTop(const SdoPeriod &p, qint64 kind, const QString &gatewayA
 }
 } // namespace
 
-SandboxDataOverview::SandboxDataOverview(const QString &fixturesDir) : m_fixturesDir(fixturesDir) {}
+SandboxDataOverview::SandboxDataOverview(const QString &fixturesDir) : m_scope(fixturesDir) {}
 
 bool SandboxDataOverview::handles(const QString &routeKey) const
 {
@@ -241,8 +239,7 @@ bool SandboxDataOverview::claims(const RequestContext &request) const
 
 SandboxAnswer SandboxDataOverview::answer(const RequestContext &request)
 {
-    QJsonObject body = request.json;
-    const QJsonObject envelope = answerFor(request.routeKey, body, request.sessionWid);
+    const QJsonObject envelope = answerFor(request.routeKey, request.json, request.sessionWid);
     QByteArray bytes = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
     if (!request.gatewayAddress.isEmpty())
         bytes.replace(SandboxGateway::GatewayAddressMarker, request.gatewayAddress.toUtf8());
@@ -251,6 +248,7 @@ SandboxAnswer SandboxDataOverview::answer(const RequestContext &request)
 
 void SandboxDataOverview::reset()
 {
+    m_scope.reset();
     m_clock.reset();
 }
 
@@ -261,13 +259,13 @@ void SandboxDataOverview::setNow(qint64 ms)
 
 QJsonObject SandboxDataOverview::answerFor(const QString &api, const QJsonObject &body, const QString &sessionWid)
 {
-    const QJsonValue paramValue = body.value(QStringLiteral("param"));
-    if (!paramValue.isUndefined() && !paramValue.isNull() && !paramValue.isObject())
-        return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数错误"));
-    const QJsonObject param = paramValue.toObject();
-    if (const std::optional<QJsonObject> refusal = SandboxDataScope::refusal(m_fixturesDir, param, sessionWid))
-        return *refusal;
-    const std::optional<SdoPeriod> period = sdoPeriodOf(param);
+    const SandboxDataScope::Scope scope = m_scope.check(body, sessionWid);
+    if (!scope.allowed)
+        return scope.refusal;
+    std::optional<SdoPeriod> period = sdoPeriodOf(scope.param);
+    const QJsonObject &param = scope.param;
+    if (period)
+        period->guideView = scope.bizType == 1;
     if (!period)
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("统计时间参数错误"));
     if (api == kSdoFigures)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SandboxClock.h"
+#include "SandboxDataScope.h"
 #include "SandboxService.h"
 
 #include <QJsonObject>
@@ -26,9 +27,9 @@
 //   A "param" that is no object, or a "dateType", "beginDate" or "endDate" that is missing or no
 //   whole number, or an end before the begin, is BadRequestCode.
 //
-// Scope: the shared statistics check of the data services (SandboxDataScope.h), with the
-// request's "bizType" (absent: -1, the store's data over a date range, which is the view the
-// overview belongs to); refused requests answer that check's code.
+// Scope: the shared statistics check of the data services (SandboxDataScope.h): the acting
+// store's rights for the request's "bizType" (absent: the store's data); a refused request
+// answers that check's refusal. A period that does not read is BadRequestCode after the check.
 //
 // Figures, keyed by business view and period. The unit u of a period is 1 for today (dateType
 // 0), 2 for yesterday (1) and days + 2 for any other period, days = (endDate − beginDate) ÷
@@ -60,7 +61,7 @@
 class SandboxDataOverview : public SandboxService
 {
 public:
-    static constexpr const char *BadRequestCode = "40002";
+    static constexpr const char *BadRequestCode = SandboxDataScope::BadRequestCode;
     static constexpr const char *FiguresApi = "VAVIrezorir.data.queryIndexAndTradeConversionData";
     static constexpr const char *TrendApi = "VAVIrezorir.data.queryIndexTrendList";
     static constexpr const char *GoodsTopApi = "VAVIrezorir.data.queryGoodsTopList";
@@ -75,10 +76,12 @@ public:
 
     // The clock "dataEndTime" is read from.
     void setNow(qint64 ms);
+    // The scope check this service applies (tests change a store's rights through it).
+    SandboxDataScope &scope() { return m_scope; }
     // The answer envelope of an API to a request body, for the signed-in account `sessionWid`.
     QJsonObject answerFor(const QString &api, const QJsonObject &body, const QString &sessionWid);
 
 private:
-    const QString m_fixturesDir;
+    SandboxDataScope m_scope;
     SandboxClock m_clock;
 };
