@@ -14,6 +14,7 @@
 #include "ECStatisticsSectionHeader.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBaseTableViewCell.h"
+#include "QNButton.h"
 #include "QNSVP.h"
 #include "UIView_Extension.h"
 
@@ -28,7 +29,6 @@ const QString kSdocGoodsHeaderId = QStringLiteral("ECStatisticsDataOvervGoodsHea
 constexpr double kSdocTableHeaderHeight = 0.1;
 constexpr double kSdocFooterHeight = 0.01;
 constexpr double kSdocSafeFooterHeight = 34;
-constexpr int kSdocDesTag = 101;
 
 void sdocToast(const QString &message)
 {
@@ -162,9 +162,13 @@ void ECStatisticsDataOverviewController::queryMerchantRealTimeData()
             self->viewModel()->goodsTopTab = ECStatisticsDataOverViewModel::kDefaultGoodsTopTab;
             self->loadTopTenGoods(false);
             self->hideLoading();
-            self->loadChartData();
-            if (self->m_indicatorsChartCell)
-                self->m_indicatorsChartCell->setTabsModel(self->viewModel()->tabsModel);
+            // The reload built a dropped chart cell anew with these tabs, and the cell reported
+            // its chosen tab, whose trend is on its way: one trend request per answer is enough.
+            const ECStatisticsDataOverTabsModelPtr tabs = self->viewModel()->tabsModel;
+            if (!self->m_indicatorsChartCell)
+                self->loadChartData();
+            else if (self->m_indicatorsChartCell->tabsModel() != tabs)
+                self->m_indicatorsChartCell->setTabsModel(tabs); // reports its tab, which loads the trend
             if (self->m_indicatorsCell)
                 self->m_indicatorsCell->setDataList(self->viewModel()->indicatorss());
         },
@@ -299,11 +303,13 @@ QWidget *ECStatisticsDataOverviewController::loadFunnelHeader(int section)
 {
     auto *header = new ECStatisticsSectionHeader(QRect(0, 0, UIView_Extension::screenWidth(),
                                                        int(ECStatisticsDataOverViewModel::kSectionHeaderHeight)));
-    header->setSection(section);
+    header->section = section;
     header->setTitle(QStringLiteral("交易转化漏斗"));
+    // The funnel's explanations are reached through the header's explanation button.
+    header->setShowDesBtn(true);
     QPointer<ECStatisticsDataOverviewController> self(this);
-    header->callback = [self](QWidget *button, int tag, int) {
-        if (self && tag == kSdocDesTag)
+    header->callback = [self](QNButton *button, int tag, qint64) {
+        if (self && tag == ECStatisticsSectionHeader::kDesButtonTag)
             self->desBtnAction(button, self->viewModel()->tradeConversionDescList);
     };
     return header;
