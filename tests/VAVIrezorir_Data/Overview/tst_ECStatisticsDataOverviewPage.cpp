@@ -444,6 +444,37 @@ private slots:
         QCOMPARE(indicators->items().at(0)->cellValue()->text(), QStringLiteral("3,703.50"));
     }
 
+    // Today's figures kept after the next period's figures failed are drawn as that period
+    // draws them once the table reloads: comparison items, and a row as high as they need.
+    void keptFiguresTakeTheNewPeriodsLayout()
+    {
+        ECStatisticsDataOverviewController *page = open();
+        QVERIFY(page);
+        QVERIFY(showPeriod(page, dopToday()));
+        QCOMPARE(table(page)->rectForRowAtIndexPath({0, 0}).height(), 15.0 + 71 * 3);
+        SandboxGateway::Behaviour refusal;
+        refusal.errcode = QStringLiteral("50031");
+        refusal.errmsg = QStringLiteral("统计服务繁忙，请稍后再试");
+        refusal.times = 1;
+        gateway().setBehaviour(kDopFigures, refusal);
+        page->setSelectFillterModel(dopYesterday());
+        QVERIFY(QNTestToast::appears(refusal.errmsg));
+        QTRY_VERIFY(!page->isLoadingShown());
+        // A ranking kind picked now reloads the table under yesterday.
+        QVERIFY(scrollTo<ECStatisticsDataOverGoodsFirstCell>(page, {1, 0}));
+        auto *header = qobject_cast<ECStatisticsDataOvervGoodsHeader *>(table(page)->headerViewForSection(1));
+        QVERIFY(header);
+        QN_TAP(header->payBtn());
+        QTRY_COMPARE(table(page)->numberOfSections(), 3);
+        QTRY_VERIFY(!page->isLoadingShown());
+        auto *indicators = scrollTo<ECStatisticsDataOverIndicatorsCell>(page, {0, 0});
+        QVERIFY(indicators);
+        QCOMPARE(indicators->type(), 1);
+        QCOMPARE(indicators->items().size(), 7);
+        QCOMPARE(indicators->items().last()->geometry().bottom() + 1, 15 + 94 * 3);
+        QCOMPARE(table(page)->rectForRowAtIndexPath({0, 0}).height(), 15.0 + 94 * 3);
+    }
+
     // A failed ranking says why and keeps the list and the heading it had.
     void rankingFailureKeepsTheList()
     {
