@@ -287,6 +287,26 @@ private slots:
         QCOMPARE(lastParams(kDopGoods).value("goodsTopTab").toInteger(), 2);
     }
 
+    // Figures without tabs or indicators: an empty grid 15 high, a tab row without a mark and
+    // the trend asked for tab 0.
+    void figuresWithoutTabsOrIndicators()
+    {
+        gateway().setFixture(kDopFigures, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"userViewNum", "7"}}}});
+        ECStatisticsDataOverviewController *page = open();
+        QVERIFY(page);
+        QVERIFY(showPeriod(page, dopSevenDays()));
+        QCOMPARE(lastParams(kDopTrend).value("merchantDataTab").toInteger(), 0);
+        QCOMPARE(table(page)->rectForRowAtIndexPath({0, 0}).height(), 15.0);
+        auto *chart = scrollTo<ECStatisticsDataOverIndicatorsChartCell>(page, {0, 1});
+        QVERIFY(chart);
+        QVERIFY(chart->tabButtons().isEmpty());
+        QVERIFY(!chart->currentBtn());
+        auto *funnel = scrollTo<ECStatisticsDataOverviewTradeTransformationCell>(page, {1, 0});
+        QVERIFY(funnel);
+        QCOMPARE(funnel->userViewNumLabel()->text(), QStringLiteral("7"));
+        QCOMPARE(funnel->viewPlaceRatioLabel()->text(), QString());
+    }
+
     // Another indicator tab loads its trend and the curves change; the rest stays.
     void tabSwitchChangesTheCurves()
     {

@@ -164,11 +164,13 @@ void ECStatisticsDataOverviewController::queryMerchantRealTimeData()
             self->hideLoading();
             // The reload built a dropped chart cell anew with these tabs, and the cell reported
             // its chosen tab, whose trend is on its way: one trend request per answer is enough.
+            // Without a cell, or without a tab to report, the page asks itself.
             const ECStatisticsDataOverTabsModelPtr tabs = self->viewModel()->tabsModel;
-            if (!self->m_indicatorsChartCell)
+            ECStatisticsDataOverIndicatorsChartCell *chart = self->m_indicatorsChartCell;
+            if (chart && chart->tabsModel() != tabs)
+                chart->setTabsModel(tabs);
+            if (!chart || !chart->currentBtn())
                 self->loadChartData();
-            else if (self->m_indicatorsChartCell->tabsModel() != tabs)
-                self->m_indicatorsChartCell->setTabsModel(tabs); // reports its tab, which loads the trend
             if (self->m_indicatorsCell)
                 self->m_indicatorsCell->setDataList(self->viewModel()->indicatorss());
         },
