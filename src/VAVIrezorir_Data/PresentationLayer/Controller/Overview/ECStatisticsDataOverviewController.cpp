@@ -130,8 +130,8 @@ ECStatisticsDataOvervGoodsHeader *ECStatisticsDataOverviewController::goodsHeade
 void ECStatisticsDataOverviewController::setSelectFillterModel(const ECStatisticsDataOverFiltrateModelPtr &range)
 {
     loadViewIfNeeded();
-    m_selectFillterModel = range;
-    viewModel()->setSelectFillterModel(range);
+    m_selectFillterModel = range ? range->copyModel() : nullptr;
+    viewModel()->setSelectFillterModel(m_selectFillterModel);
     // The cells of the previous period stay with the table until its next reload puts them
     // back in its pool, where reloadTable() frees them.
     for (QNTableViewCell *cell : {static_cast<QNTableViewCell *>(m_indicatorsCell.data()),
@@ -144,7 +144,7 @@ void ECStatisticsDataOverviewController::setSelectFillterModel(const ECStatistic
     // A new period starts again on the receivable-amount ranking, header included.
     viewModel()->goodsTopTab = ECStatisticsDataOverViewModel::kDefaultGoodsTopTab;
     goodsHeader()->resetSelection();
-    if (range)
+    if (m_selectFillterModel)
         queryMerchantRealTimeData();
     else
         reloadTable();

@@ -46,10 +46,11 @@ public:
     ECStatisticsDataOvervGoodsHeader *goodsHeader();
 
     ECStatisticsDataOverFiltrateModelPtr selectFillterModel() const { return m_selectFillterModel; }
-    // The page's one input: stores the period here and in the view model, drops the indicator
-    // and chart cells (rebuilt on next use), resets the goods header to the receivable-amount
-    // ranking and loads the figures.
-    void setSelectFillterModel(const ECStatisticsDataOverFiltrateModelPtr &range);
+    // The page's one input (the hub hands its date range here): stores a copy of the period
+    // here and in the view model, so the filter editing its own period in place changes nothing
+    // until it is handed over again; drops the indicator and chart cells (rebuilt on next use),
+    // resets the goods header to the receivable-amount ranking and loads the figures.
+    void setSelectFillterModel(const ECStatisticsDataOverFiltrateModelPtr &range) override;
 
     void queryMerchantRealTimeData();
     void loadChartData();
