@@ -19,21 +19,29 @@
 #include "ECStatisticsDataOvervGoodsHeader.h"
 #include "ECStatisticsDesMonostratumController.h"
 #include "ECStatisticsSectionHeader.h"
+#include "CTMediator_VAVIrezorir.h"
+#include "ECStaticTabBarController.h"
+#include "ECStatisticsDataOverFiltrateTypeController.h"
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
+#include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
 #include "QNCurveAttributeModel.h"
+#include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNPageMenuView.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestNavigation.h"
 #include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNWave.h"
 #include "QNWavePoperView.h"
 #include "SandboxDataOverview.h"
+#include "SandboxDateIntervals.h"
 #include "SandboxGateway.h"
 
 #include <QJsonArray>
@@ -162,6 +170,8 @@ private slots:
         auto &overview = gateway().service<SandboxDataOverview>();
         overview.reset();
         overview.setNow(kDopNow);
+        gateway().service<SandboxDateIntervals>().reset();
+        gateway().service<SandboxDateIntervals>().clock().setNow(kDopNow);
     }
     void cleanup()
     {
@@ -305,6 +315,46 @@ private slots:
         QVERIFY(funnel);
         QCOMPARE(funnel->userViewNumLabel()->text(), QStringLiteral("7"));
         QCOMPARE(funnel->viewPlaceRatioLabel()->text(), QString());
+    }
+
+    // In the hub: the date-range view's overview tab shows today's figures, and a preset picked
+    // in the hub's date-range filter shows that period's.
+    void theHubsDateRangeDrivesTheOverview()
+    {
+        QVariantMap params;
+        CTMediator_VAVIrezorir::goToECData_Main(m_stage.navigation()->topViewController(), &params);
+        auto *hub = QNTestNavigation::settledTop<ECStaticTabBarController>(*m_stage.navigation(), ECTestData::kPatienceMs);
+        QVERIFY(hub);
+        const int tab = int(hub->titles().indexOf(QStringLiteral("数据概览")));
+        QVERIFY(tab >= 0);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+        QTRY_VERIFY(qobject_cast<ECStatisticsDataOverviewController *>(hub->selectedViewController()));
+        auto *page = qobject_cast<ECStatisticsDataOverviewController *>(hub->selectedViewController());
+        QTRY_COMPARE(table(page)->numberOfSections(), 2);
+        QTRY_VERIFY(!page->isLoadingShown() && !page->viewModel()->goodsList.isEmpty());
+        QCOMPARE(lastParams(kDopFigures).value("dateType").toInteger(), 0);
+        auto *indicators = scrollTo<ECStatisticsDataOverIndicatorsCell>(page, {0, 0});
+        QVERIFY(indicators);
+        QCOMPARE(indicators->items().at(0)->cellValue()->text(), QStringLiteral("3,703.50"));
+
+        QNBarButtonItem *filter = QNNavigationViewController::rightBarButtonItem(hub);
+        QVERIFY(filter);
+        QN_TAP(filter->customView());
+        ECStatisticsDataOverFiltrateTypeController *sheet = hub->dataOverviewfiltrateController();
+        QVERIFY(sheet);
+        QPushButton *yesterday = nullptr;
+        for (QPushButton *button : sheet->filterButtons()) {
+            if (button->text() == QStringLiteral("昨日"))
+                yesterday = button;
+        }
+        QVERIFY(yesterday);
+        QN_TAP(yesterday);
+        QTRY_COMPARE(table(page)->numberOfSections(), 3);
+        QTRY_VERIFY(!page->isLoadingShown() && lastParams(kDopGoods).value("dateType").toInteger() == 1);
+        QTRY_VERIFY(!sheet->isVisible());
+        indicators = scrollTo<ECStatisticsDataOverIndicatorsCell>(page, {0, 0});
+        QVERIFY(indicators);
+        QTRY_COMPARE(indicators->items().at(0)->cellValue()->text(), QStringLiteral("7,407.00"));
     }
 
     // Another indicator tab loads its trend and the curves change; the rest stays.
