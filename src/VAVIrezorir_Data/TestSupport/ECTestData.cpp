@@ -1,11 +1,14 @@
 #include "ECTestData.h"
 
+#include "CTMediator_VAVIrezorir.h"
+#include "ECStaticTabBarController.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNGlobalVariable.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
+#include "QNTestNavigation.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
@@ -75,6 +78,17 @@ void beginCase(SandboxGateway &gateway, User user, bool newRetail)
     QNTestToast::clearAll();
     actAs(user, newRetail);
     QNTestSession::signInAs(gateway, QString::fromLatin1(ECTestStore::kWid));
+}
+
+ECStaticTabBarController *openHub(QNNavigationViewController &nav, QVariantMap params)
+{
+    CTMediator_VAVIrezorir::goToECData_Main(nav.topViewController(), &params);
+    return QNTestNavigation::settledTop<ECStaticTabBarController>(nav, kPatienceMs);
+}
+
+ECStaticTabBarController *openHubFromBoard(QNNavigationViewController &nav)
+{
+    return openHub(nav, {{QStringLiteral("selectIndex"), 0}, {QStringLiteral("bizType"), 1}});
 }
 
 } // namespace ECTestData

@@ -66,6 +66,21 @@ ECStatisticsDataOverFiltrateViewModel *ECStaticTabBarController::dataOverFiltrat
     return m_dataOverFiltrateViewModel.get();
 }
 
+bool ECStaticTabBarController::hasFiltrateController() const
+{
+    return m_filtrateController;
+}
+
+bool ECStaticTabBarController::hasShopGuideFiltrateController() const
+{
+    return m_shopGuideFiltrateController;
+}
+
+ECStatisticsShopGuideBaseController *ECStaticTabBarController::shoppGuideController() const
+{
+    return m_shoppGuideController;
+}
+
 qint64 ECStaticTabBarController::bizType() const
 {
     return m_viewModel ? m_viewModel->bizType : 0;
@@ -251,7 +266,9 @@ void ECStaticTabBarController::queryDataOverFiltrate()
         querySelectionPage();
         return;
     }
-    if (dataOverFiltrateViewModel()->fillters()) {
+    // The periods are the store's: the guide's own view has no date range (and no right to the
+    // store's periods), so it asks for none.
+    if (dataOverFiltrateViewModel()->fillters() || viewModel()->bizType == 1) {
         subVCLoadData();
         return;
     }
