@@ -39,7 +39,6 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNWave.h"
-#include "QNWavePoperView.h"
 #include "SandboxDataOverview.h"
 #include "SandboxDateIntervals.h"
 #include "SandboxGateway.h"

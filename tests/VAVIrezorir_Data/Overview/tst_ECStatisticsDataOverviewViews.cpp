@@ -22,7 +22,6 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNWave.h"
-#include "QNWavePoperView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -7,7 +7,6 @@
 #include "QNCurveAttributeModel.h"
 #include "QNWalveColorHex.h"
 #include "QNWave.h"
-#include "QNWavePoperView.h" // QNWave.h hands out a QPointer to it
 #include "UIView_Extension.h"
 
 #include <QPushButton>
