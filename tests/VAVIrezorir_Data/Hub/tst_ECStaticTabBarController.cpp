@@ -93,10 +93,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
-        // The flow tab stands for every statistics tab here; the others are not in this runner.
+        // The flow tab stands for every statistics tab here; the others are left out of the
+        // registry for this class (the module's pages register again with the next class).
         QNClassRegistry::instance().registerClass<ECDataHubTestPage>(QStringLiteral("ECStatisticsPassengerFlowController"));
-        // The module registers the trade page too; this hub is to hold the stand-in alone.
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECStatisticsBusinessController"));
+        for (const char *other : {"ECStatisticsBusinessController", "ECStatisticsDataOverviewController",
+                                  "ECStatisticsCustomerGroupController"})
+            QNClassRegistry::instance().unregisterClass(QString::fromLatin1(other));
     }
     void init()
     {

@@ -2,6 +2,7 @@
 
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsBusinessController.h"
+#include "ECStatisticsDataOverviewController.h"
 #include "ECStatisticsPassengerFlowController.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
@@ -21,4 +22,7 @@ void VAVIrezorir_DataModule::registerModule()
     // Trade analysis and passenger flow: the hub's tab pages created by class name.
     registry.registerClass<ECStatisticsBusinessController>();
     registry.registerClass<ECStatisticsPassengerFlowController>();
+
+    // Store data overview: the hub's data overview tab, created by class name.
+    registry.registerClass<ECStatisticsDataOverviewController>();
 }
