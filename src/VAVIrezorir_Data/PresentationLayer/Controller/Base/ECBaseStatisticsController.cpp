@@ -1,0 +1,54 @@
+#include "ECBaseStatisticsController.h"
+
+#include "ECCollectionDataViewModel.h"
+#include "ECDataGlobalVariable.h"
+#include "ECDataStyle.h"
+#include "QNBasePageController.h"
+#include "QNLog.h"
+
+#include <QBrush>
+#include <QLinearGradient>
+#include <QPalette>
+
+ECBaseStatisticsController::ECBaseStatisticsController(QWidget *parent) : QNBaseViewController(parent) {}
+
+ECBaseStatisticsController::~ECBaseStatisticsController() = default;
+
+QVariantMap ECBaseStatisticsController::filtrateParam() const
+{
+    return {{QStringLiteral("bizType"), m_bizType},
+            {QStringLiteral("guideWid"), ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid()}};
+}
+
+void ECBaseStatisticsController::pageInterVC()
+{
+    QNLog(QStringLiteral("进入vc"));
+}
+
+void ECBaseStatisticsController::loadRequestData()
+{
+    QNLog(QStringLiteral("加载数据"));
+}
+
+void ECBaseStatisticsController::dotActionElementid(const QString &elementid)
+{
+    ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QStringLiteral("data"), elementid, QVariantMap());
+}
+
+void ECBaseStatisticsController::gradualChange(QWidget *view)
+{
+    if (!view)
+        return;
+    const double height = view->height();
+    QLinearGradient gradient(0, 0, 0, height > 0 ? height : 1);
+    gradient.setColorAt(ECDataStyle::kGradientStops[0], ECDataStyle::gradientTop());
+    gradient.setColorAt(ECDataStyle::kGradientStops[1], ECDataStyle::gradientWhite());
+    gradient.setColorAt(ECDataStyle::kGradientStops[2], ECDataStyle::gradientWhite());
+    // Above the first stop the gradient holds the first colour, as a layer's does.
+    gradient.setColorAt(0, ECDataStyle::gradientTop());
+    QPalette palette = view->palette();
+    palette.setBrush(QPalette::Window, QBrush(gradient));
+    view->setPalette(palette);
+    // A widget always clips its children to its bounds, so nothing more is needed for that.
+    view->setAutoFillBackground(true);
+}

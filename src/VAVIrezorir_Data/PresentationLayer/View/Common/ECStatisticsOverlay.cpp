@@ -1,0 +1,70 @@
+#include "ECStatisticsOverlay.h"
+
+#include "PZAnimationClock.h"
+#include "QNBarsOverlay.h"
+#include "QNCommonTool.h"
+
+#include <QVariant>
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace {
+const char *const kStatisticsOverlayOwner = "ecStatisticsOverlayOwner";
+} // namespace
+
+namespace ECStatisticsOverlay {
+void attachToKeyWindow(QWidget *overlay)
+{
+    if (!overlay)
+        return;
+    QWidget *window = QNCommonTool::keyWindow();
+    QWidget *parent = overlay->parentWidget();
+    if (parent && (!window || parent != window->window()))
+        overlay->setProperty(kStatisticsOverlayOwner, QVariant::fromValue(QPointer<QWidget>(parent)));
+    QNBarsOverlay::present(overlay);
+}
+
+void detach(QWidget *overlay)
+{
+    if (!overlay)
+        return;
+    overlay->hide();
+    const auto owner = overlay->property(kStatisticsOverlayOwner).value<QPointer<QWidget>>();
+    if (owner && owner != overlay->parentWidget())
+        overlay->setParent(owner);
+}
+
+void slide(QPointer<QVariantAnimation> &slot, QWidget *context, double from, double to, double seconds,
+           std::function<void(double)> step, std::function<void()> done)
+{
+    if (slot) {
+        slot->disconnect();
+        slot->stop();
+        slot->deleteLater();
+    }
+    const int ms = PZAnimationClock::milliseconds(seconds);
+    if (ms <= 0) {
+        if (step)
+            step(to);
+        if (done)
+            PZAnimationClock::after(0, context, std::move(done));
+        return;
+    }
+    auto *animation = new QVariantAnimation(context);
+    animation->setDuration(ms);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, context, [step](const QVariant &value) {
+        if (step)
+            step(value.toDouble());
+    });
+    QObject::connect(animation, &QVariantAnimation::finished, context, [step, done, to] {
+        if (step)
+            step(to);
+        if (done)
+            done();
+    });
+    slot = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+} // namespace ECStatisticsOverlay

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "SandboxService.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+
+// Who may see which statistics, as the platform checks it for every data request (store data
+// hub, overview, trade, passenger flow, customer groups, guide fiscal periods). Every data
+// service holds one and asks check() before answering.
+//
+// A request acts at the store of its "storeId" parameter; that store's entry of the permission
+// table ("paths/manage/user/getWorkbenchAuthKey.json") gives the rights, matched as whole
+// ";"-separated entries. The business view is the parameters' "bizType" (absent: 0):
+//   -1 and 0 (store data) need "zoDud#work.statistics#all";
+//   1 (the guide's own data) needs "zoDud#work.guiderstatistics#all", and the guide is always
+//     the session's account: a "guideWid" or "guiderWid" in the request is never read.
+// Any other view is BadRequestCode, no session NoSessionCode, a missing right NoRightCode.
+//
+// Fixture stores for the statistics (documented with their rights):
+//   7020 a new-retail store manager: store and guide statistics;
+//   7021 a guide (zoDud#work.guider#all) with store and guide statistics;
+//   7022 a guide with guide statistics only;
+//   7001 and the others: no statistics right.
+//
+// Thread-safe: the gateway's worker threads call it concurrently.
+class SandboxDataScope
+{
+public:
+    static constexpr const char *NoSessionCode = "40101";
+    static constexpr const char *BadRequestCode = "40002";
+    static constexpr const char *NoRightCode = "40301";
+    static constexpr const char *StoreStatisticsRight = "zoDud#work.statistics#all";
+    static constexpr const char *GuideStatisticsRight = "zoDud#work.guiderstatistics#all";
+
+    // What a request may see once checked.
+    struct Scope
+    {
+        bool allowed = false;
+        QJsonObject refusal;   // the envelope to answer when not allowed
+        QJsonObject param;     // the request's "param" object (empty when none)
+        qint64 bizType = 0;    // -1, 0 or 1
+        QString storeId;
+        QString guideWid;      // the session's account for bizType 1, else ""
+    };
+
+    explicit SandboxDataScope(const QString &fixturesDir);
+
+    Scope check(const RequestContext &request) const;
+    Scope check(const QJsonObject &body, const QString &sessionWid) const;
+    // The same for a route whose business view is not a parameter but follows from the route
+    // (the guide fiscal periods: queryType 2 is the guide's own view, 1 the store's).
+    Scope checkAs(const QJsonObject &body, const QString &sessionWid, qint64 bizType) const;
+
+    // Replaces a store's permission text until reset() (a test switch).
+    void setStoreRights(const QString &storeId, const QString &keys);
+    void reset();
+
+    // Whether `rights` holds `code` as one whole entry.
+    static bool holds(const QString &rights, const char *code);
+    // A route key without the "/zodud/" prefix and leading slashes.
+    static QString route(const QString &routeKey);
+
+private:
+    Scope checked(const QJsonObject &body, const QString &sessionWid, std::optional<qint64> bizType) const;
+
+    QHash<QString, QString> m_fixtureRights;
+    mutable std::mutex m_mutex;
+    QHash<QString, QString> m_rights;
+};

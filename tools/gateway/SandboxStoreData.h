@@ -1,0 +1,52 @@
+#pragma once
+
+#include "SandboxDataScope.h"
+#include "SandboxService.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// The store data hub's own answers (fixtures "store_data.json"): the filter groups the
+// statistics filter sheet offers and the fiscal periods of the guide performance tab. Every
+// request passes the statistics scope first (SandboxDataScope.h: rights of the acting store,
+// the guide always the session's account).
+//
+// Routes (paths with or without the "/zodud" prefix and leading slash):
+//   "ec/data/querySelectionPage" {"bizType" (-1, 0, 1), "guideWid" (never read)}:
+//       {"filterList": [{"filterName", "filterSort", "filterType", "fieldName",
+//       "filterValueList": [{"name", "value", "type", "isUnlimited", "isUse"}]}]}.
+//       Store views (-1, 0): "统计周期" (dateType: 今日 0, 昨日 1, 近7天 2, 近30天 3), "访客类型"
+//       (visitorType: 不限 "" (unlimited), 新访客 1, 老访客 2, 会员 3 not usable), "渠道"
+//       (channel: 全部渠道 0 (unlimited), 线上 1, 线下 2). The guide's view (1): the first two.
+//   "ec/guideData/queryGuideFiscalYearDetailList" {"queryType" 1 (store, store statistics
+//       right) | 2 (the session's guide, guide statistics right), "guiderWid" (never read)}:
+//       {"fiscalYearList": [{"fiscalYear", "isCanClick", "cycleDetailVoList": [{"cycleName",
+//       "isCanClick"}]}], "selectYearModel": {"fiscalYear"}, "selectCycleModel": {"cycleName"}}.
+//       The store's: 2026财年 (six cycles, 第四季度 chosen), 2025财年, 2027财年 (not selectable). The
+//       guide 10006's: 2026财年 with 12月 chosen (1月 not selectable); guide 10099's: 2024财年
+//       第一季度; any other guide: an empty list and no chosen year. Another queryType is
+//       BadRequestCode.
+//
+// Thread-safe: the gateway's worker threads call it concurrently; the fixtures are read once.
+class SandboxStoreData : public SandboxService
+{
+public:
+    static constexpr const char *SelectionPagePath = "ec/data/querySelectionPage";
+    static constexpr const char *GuideFiscalPath = "ec/guideData/queryGuideFiscalYearDetailList";
+
+    explicit SandboxStoreData(const QString &fixturesDir);
+
+    bool handles(const QString &routeKey) const override;
+    bool claims(const RequestContext &request) const override;
+    SandboxAnswer answer(const RequestContext &request) override;
+    void reset() override;
+
+    // The scope check this service applies (tests change a store's rights through it).
+    SandboxDataScope &scope() { return m_scope; }
+    // The answer envelope of a route (without the "/zodud" prefix) to a request body.
+    QJsonObject answerFor(const QString &route, const QJsonObject &body, const QString &sessionWid) const;
+
+private:
+    const QJsonObject m_fixture;
+    SandboxDataScope m_scope;
+};
