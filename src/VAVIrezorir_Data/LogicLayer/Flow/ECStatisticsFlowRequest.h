@@ -1,0 +1,70 @@
+#pragma once
+// What the trade and passenger-flow view models share about their requests: the common filter
+// parameters (each chosen filter option's value under its request key, then the hub's common
+// parameters "bizType" and "guideWid", which win over equal keys), the parameters as the debug
+// log may show them (guide ids hidden, personal numbers masked), and one POST through ECService
+// whose answer is dropped once a newer request of the same kind was sent. Main thread.
+
+#include "PZNetworkResponseModel.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+namespace ECStatisticsFlowRequest {
+
+inline QVariant optionValue(const QVariant &value) { return value; }
+inline QVariant optionValue(const QJsonValue &value) { return value.toVariant(); }
+
+// An option without a request key or without a value is skipped: it cannot name a parameter.
+template<class Option>
+QVariantMap appendKeyValue(const QList<std::shared_ptr<Option>> &filtrateTypes, const QVariantMap &filtrateParam)
+{
+    QVariantMap params;
+    for (const std::shared_ptr<Option> &option : filtrateTypes) {
+        if (!option || option->requestKey.isEmpty())
+            continue;
+        const QVariant value = optionValue(option->value);
+        if (!value.isValid() || value.isNull())
+            continue;
+        params.insert(option->requestKey, value);
+    }
+    for (auto it = filtrateParam.begin(); it != filtrateParam.end(); ++it)
+        params.insert(it.key(), it.value());
+    return params;
+}
+
+// The parameters as one line of text for the debug log: every value under a key that names a
+// user id ("guideWid", "guiderWid", "wid" …) as "***", phone and ID-card numbers masked.
+QString logText(const QVariantMap &params);
+
+// Counts the requests of one kind: an answer whose number is no longer the latest is stale.
+class Generation
+{
+public:
+    int next() { return ++m_latest; }
+    bool isLatest(int number) const { return number == m_latest; }
+    // Makes every answer in flight stale.
+    void invalidate() { ++m_latest; }
+
+private:
+    int m_latest = 0;
+};
+
+using DataBlock = std::function<void(const QJsonValue &data)>;
+// `toastShown`: the network layer already showed the failure (false for an answer whose
+// success flag says no, which the page shows itself).
+using FailBlock = std::function<void(const QString &message, bool toastShown)>;
+
+// POST on "zodud" under the page's request name (cancelled with the page, error toast by the
+// network layer). `isCurrent` is asked when the answer arrives; a stale answer calls neither
+// block.
+void post(const QString &path, const QString &vcName, const QVariantMap &params, std::function<bool()> isCurrent,
+          DataBlock success, FailBlock fail);
+
+} // namespace ECStatisticsFlowRequest
