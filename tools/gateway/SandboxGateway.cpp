@@ -57,6 +57,7 @@
 #include "SandboxLeaderBoards.h"
 #include "SandboxContentMaterial.h"
 #include "SandboxAppointments.h"
+#include "SandboxDataCustomerGroup.h"
 #include "SandboxStoreData.h"
 #include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
@@ -516,6 +517,7 @@ struct SandboxGateway::Private
     SandboxAppointments appointments{fixturesDir};
     SandboxMaterialPromotion materialPromotion{fixturesDir};
     SandboxStoreData storeData{fixturesDir};
+    SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -687,6 +689,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&selfPickup);
     services.append(&materialPromotion);
     services.append(&storeData);
+    services.append(&dataCustomerGroup);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }
