@@ -6,9 +6,11 @@
 // angles, colours): the plugin only draws it. GUI thread.
 
 #include <QColor>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QtPlugin>
 
@@ -53,8 +55,51 @@ public:
     virtual void setScene(const ChartPieScene &scene) = 0;
 };
 
-// The wave chart's scene: declared by the charts module's wave view.
-struct ChartWaveScene;
+// ---- The wave chart. Everything is laid out by the charts module: coordinates are the
+// surface's own pixels (x to the right, y downwards, origin at the widget's top-left), colours
+// carry their alpha, and an invalid colour means "not drawn".
+
+// One line of the chart: the smoothed curve, already flattened into a polyline, and the fill
+// under it. The fill covers the region from the curve down to fillBottom, widened to fillLeft
+// and fillRight at the curve's end heights; it is opaque and shaded by a vertical gradient that
+// runs from gradientTopColour at y = gradientTop to gradientBottomColour at y = gradientBottom.
+struct ChartWaveCurve
+{
+    QList<QPointF> points;
+    QColor colour;
+    double width = 2;
+    bool filled = false;
+    double fillLeft = 0;
+    double fillRight = 0;
+    double fillBottom = 0;
+    double gradientTop = 0;
+    double gradientBottom = 0;
+    QColor gradientTopColour;
+    QColor gradientBottomColour;
+};
+
+// Straight strokes over the plot: the average line, guide lines, baseline, ticks, y axis.
+// dashes: on/off lengths in pixels (empty: solid). Caps and joins are round when dashed, flat
+// otherwise.
+struct ChartWaveStroke
+{
+    QList<QLineF> segments;
+    QColor colour;
+    double width = 1;
+    QList<qreal> dashes;
+};
+
+// The whole drawing. Every fill lies under every curve (fills in order, later ones covering
+// earlier ones), curves in order, then the strokes in order. plotRect is the band the values
+// span (maximum at its top, zero at its bottom), for a surface that shows value axes.
+struct ChartWaveScene
+{
+    QSizeF size;
+    QRectF plotRect;
+    double maxValue = 1;
+    QList<ChartWaveCurve> curves;
+    QList<ChartWaveStroke> strokes;
+};
 
 class ChartWaveSurface
 {

@@ -1,0 +1,5 @@
+#include "QNWavePointModel.h"
+
+#include "QNWaveNumber.h"
+
+double QNWavePointModel::value() const { return QNWaveNumber::leadingValue(m_pointValue); }

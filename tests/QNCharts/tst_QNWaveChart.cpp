@@ -1,0 +1,466 @@
+#include "QNTestMain.h"
+
+#include "Haptics.h"
+#include "QNTestInput.h"
+#include "QNWave.h"
+#include "QNWavePoperRowView.h"
+#include "QNWavePoperView.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace tstQNWaveChart {
+
+// Colours as a page gives them.
+const QColor kBlue(0x25, 0x89, 0xFF);
+const QColor kGreen(0x00, 0xC9, 0xA9);
+const QColor kPurple(0x6A, 0x42, 0xFF);
+
+QNWaveLineModelPtr makeLine(const QString &title, const QStringList &values, double maximum, const QString &unit = {})
+{
+    auto line = std::make_shared<QNWaveLineModel>();
+    line->setLineTitle(title);
+    line->setUnitStr(unit);
+    line->setMaxLineValue(maximum);
+    for (const QString &value : values)
+        line->addOnePoint(value);
+    return line;
+}
+
+struct ChartSpec
+{
+    uint lineType = 0;
+    uint timeType = 0;
+    uint contextType = 0;
+    int lines = 1;
+    QStringList times{"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+    QString average;
+    QString averageTitle;
+};
+
+// A page's chart: line i has values (i + 1) x {10, 40, 20, 80, 30, 60, 50} and maximum 80 (i + 1).
+QNCurveAttributeModelPtr makeModel(const ChartSpec &spec)
+{
+    auto model = std::make_shared<QNCurveAttributeModel>();
+    model->setCurveAttributeLineType(spec.lineType);
+    model->setCurveAttributeTimeType(spec.timeType);
+    model->setCurveAttributeContextType(spec.contextType);
+    model->setLineColors({kBlue, kGreen, kPurple});
+    model->setSaverageValue(spec.average);
+    model->setSaverageTitle(spec.averageTitle);
+    QList<QNWaveLineModelPtr> lines;
+    const QList<int> base{10, 40, 20, 80, 30, 60, 50};
+    for (int i = 0; i < spec.lines; ++i) {
+        QStringList values;
+        for (const int v : base)
+            values << QString::number(v * (i + 1));
+        lines << makeLine(QStringLiteral("线%1").arg(i + 1), values, 80.0 * (i + 1));
+    }
+    model->setTimesArray(spec.times);
+    model->setLinesArray(lines);
+    return model;
+}
+
+// Whether a pixel near `at` (within two pixels) shows `colour`.
+bool showsColourNear(const QImage &image, QPoint at, const QColor &colour, int tolerance = 40)
+{
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (!image.rect().contains(p))
+                continue;
+            const QColor c = image.pixelColor(p);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                    + std::abs(c.blue() - colour.blue()) < tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList rowTexts(const QNWavePoperView *card)
+{
+    QStringList texts;
+    for (const QNWavePoperRowView *row : card->rowsArrays())
+        texts << (row->isVisible() ? row->titleLabel()->text() : QStringLiteral("<hidden>"));
+    return texts;
+}
+
+} // namespace tstQNWaveChart
+
+using namespace tstQNWaveChart;
+
+class tst_QNWaveChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void curvesAreDrawn();
+    void xLabels_data();
+    void xLabels();
+    void touchSelectsThePosition_data();
+    void touchSelectsThePosition();
+    void dragTellsTheHost();
+    void popOverRows_data();
+    void popOverRows();
+    void popOverRowsFollowTheLines();
+    void popOverStaysInside_data();
+    void popOverStaysInside();
+    void compactModeTicks();
+    void redrawClearsTheSelection();
+
+private:
+    // A phone-sized window with the chart at 15, 100, 345 x 210, as the statistics pages place it.
+    QNWave *showChart(const QNCurveAttributeModelPtr &model);
+    QPoint pointOf(const QNWaveLineModelPtr &line, int index) const;
+
+    std::unique_ptr<QWidget> m_window;
+    QNWave *m_chart = nullptr;
+    platform::CountingHaptics *m_haptics = nullptr;
+};
+
+void tst_QNWaveChart::init()
+{
+    auto haptics = std::make_unique<platform::CountingHaptics>();
+    m_haptics = haptics.get();
+    platform::Haptics::setShared(std::move(haptics));
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(375, 812);
+    m_chart = new QNWave(QRect(15, 100, 345, 210), m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_QNWaveChart::cleanup()
+{
+    m_window.reset();
+    m_chart = nullptr;
+    platform::Haptics::setShared(nullptr);
+    m_haptics = nullptr;
+}
+
+QNWave *tst_QNWaveChart::showChart(const QNCurveAttributeModelPtr &model)
+{
+    m_chart->setCurveAttributeModel(model);
+    m_chart->strokePath();
+    return m_chart;
+}
+
+QPoint tst_QNWaveChart::pointOf(const QNWaveLineModelPtr &line, int index) const
+{
+    return line->pointArray().at(index)->point().toPoint();
+}
+
+void tst_QNWaveChart::curvesAreDrawn()
+{
+    ChartSpec spec;
+    spec.lineType = 2;
+    spec.lines = 2;
+    QNCurveAttributeModelPtr model = makeModel(spec);
+    showChart(model);
+    QVERIFY2(m_chart->hasSurface(), "the charts plugin gives the chart a surface");
+    // Every data point of both lines shows its line's colour; the maximum sits at the plot's top.
+    const QNWaveLineModelPtr first = model->linesArray().at(0);
+    const QNWaveLineModelPtr second = model->linesArray().at(1);
+    QCOMPARE(second->pointArray().at(3)->point(), QPointF(172, 7));
+    QTRY_VERIFY(showsColourNear(m_chart->grab().toImage(), pointOf(second, 3), kGreen));
+    const QImage image = m_chart->grab().toImage();
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY2(showsColourNear(image, pointOf(first, i), kBlue), qPrintable(QStringLiteral("blue point %1").arg(i)));
+        QVERIFY2(showsColourNear(image, pointOf(second, i), kGreen), qPrintable(QStringLiteral("green point %1").arg(i)));
+    }
+    // Above the highest curve the ground stays clear; under a curve the fill is tinted white.
+    QVERIFY(!showsColourNear(image, QPoint(172, 2), kGreen));
+    const QColor underCurve = image.pixelColor(172, 150);
+    QVERIFY2(underCurve.alpha() == 255 && underCurve.red() > 200 && underCurve.blue() > underCurve.red(),
+             qPrintable(underCurve.name(QColor::HexArgb)));
+    // The baseline in E1E0E6 at y 190.
+    QVERIFY(showsColourNear(image, QPoint(100, 190), QColor(0xE1, 0xE0, 0xE6), 12));
+}
+
+void tst_QNWaveChart::xLabels_data()
+{
+    QTest::addColumn<uint>("contextType");
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("week") << 0u << QStringList{"周一", "周二", "周三", "周四", "周五", "周六", "周日"}
+                          << QStringList{"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+    QTest::newRow("fewer labels than positions") << 0u << QStringList{"1日", "2日", "3日"}
+                                                 << QStringList{"1日", "2日", "3日", "/", "/", "/", "/"};
+    QTest::newRow("compact leaves the last out") << 1u << QStringList{"1日", "2日", "3日", "4日", "5日", "6日", "7日"}
+                                                 << QStringList{"1日", "2日", "3日", "4日", "5日", "6日"};
+}
+
+void tst_QNWaveChart::xLabels()
+{
+    QFETCH(uint, contextType);
+    QFETCH(QStringList, times);
+    ChartSpec spec;
+    spec.contextType = contextType;
+    spec.times = times;
+    showChart(makeModel(spec));
+    QStringList shown;
+    for (const QLabel *label : m_chart->allTitleLabel()) {
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->y(), 190);
+        shown << label->text();
+    }
+    QTEST(shown, "shown");
+    // The first label starts at its tick, the last ends at its tick.
+    QCOMPARE(m_chart->allTitleLabel().first()->x(), 4);
+    if (contextType == 0)
+        QCOMPARE(m_chart->allTitleLabel().last()->geometry().right() + 1, 340);
+}
+
+void tst_QNWaveChart::touchSelectsThePosition_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("left margin selects nothing") << 2 << -1;
+    QTest::newRow("on a position") << 60 << 1;
+    QTest::newRow("halfway takes the higher") << 144 << 3;
+    QTest::newRow("just below halfway") << 143 << 2;
+    QTest::newRow("beyond the last point") << 344 << 6;
+}
+
+void tst_QNWaveChart::touchSelectsThePosition()
+{
+    QFETCH(int, x);
+    QFETCH(int, selected);
+    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    showChart(model);
+    QList<int> told;
+    m_chart->setTouchBlock([&told](bool ended, int index) { told << (ended ? 1000 + index : index); });
+    QN_TAP(m_chart, QPoint(x, 120));
+    // Both phases are told, with the selected index.
+    QCOMPARE(told, (QList<int>{selected, 1000 + selected}));
+    QCOMPARE(m_chart->currentSelectIndex(), selected);
+    if (selected < 0) {
+        QVERIFY(!m_chart->existingWavePoperView() || !m_chart->existingWavePoperView()->isVisible());
+        QVERIFY(m_chart->allSelectLayers().isEmpty());
+        return;
+    }
+    QNWavePoperView *card = m_chart->existingWavePoperView();
+    QVERIFY(card && card->isVisible());
+    const QString value = model->linesArray().first()->pointArray().at(selected)->pointValue();
+    const QString time = model->timesArray().at(selected);
+    QCOMPARE(rowTexts(card), (QStringList{QStringLiteral("线1:") + value, time}));
+    // The ring on the point and the marker in A8D0FF are drawn over the curve.
+    const QImage image = m_chart->grab().toImage();
+    const QPoint point = pointOf(model->linesArray().first(), selected);
+    QVERIFY(showsColourNear(image, QPoint(point.x(), 185), QColor(0xA8, 0xD0, 0xFF), 12) || selected == 3);
+    QCOMPARE(m_chart->allSelectLayers().size(), 2);
+}
+
+void tst_QNWaveChart::dragTellsTheHost()
+{
+    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    showChart(model);
+    QList<bool> moves;
+    QList<int> indices;
+    m_chart->setMoveBlock([&moves](bool ended) { moves << ended; });
+    m_chart->setTouchBlock([&indices](bool, int index) { indices << index; });
+    // From the middle (x 172, position 3) 112 to the right (position 5), in three steps.
+    QN_SWIPE(m_chart, QPoint(112, 0));
+    QCOMPARE(moves.first(), false);
+    QCOMPARE(moves.last(), true);
+    QVERIFY(moves.size() >= 3);
+    QCOMPARE(indices.first(), 3);
+    QCOMPARE(indices.last(), 5);
+    QCOMPARE(m_chart->currentSelectIndex(), 5);
+    // The selection stays after the finger lifts.
+    QVERIFY(m_chart->existingWavePoperView()->isVisible());
+    QCOMPARE(rowTexts(m_chart->existingWavePoperView()).last(), QStringLiteral("周六"));
+}
+
+void tst_QNWaveChart::popOverRows_data()
+{
+    QTest::addColumn<uint>("lineType");
+    QTest::addColumn<uint>("timeType");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("firstValue");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QSize>("size");
+
+    // Position 1: line i has 40 (i + 1).
+    QTest::newRow("single line") << 0u << 0u << 1 << QString() << QStringList{"线1:40", "周二"} << QStringList{"40", ""}
+                                 << QSize(80, 48);
+    QTest::newRow("two lines") << 2u << 0u << 2 << QString() << QStringList{"线1:40", "线2:80", "周二"}
+                               << QStringList{"40", "80", ""} << QSize(140, 67);
+    QTest::newRow("with the average") << 1u << 0u << 1 << QString() << QStringList{"线1:40", "均值:55.5", "周二"}
+                                      << QStringList{"40", "55.5", ""} << QSize(150, 67);
+    QTest::newRow("money layout") << 2u << 1u << 1 << QStringLiteral("12345678")
+                                  << QStringList{"周二", QStringLiteral("线1:1,234.56万元")}
+                                  << QStringList{"", QStringLiteral("1,234.56万元")} << QSize(165, 48);
+    QTest::newRow("untitled money") << 2u << 1u << 1 << QStringLiteral("untitled")
+                                    << QStringList{"周二", QStringLiteral("40.00元")}
+                                    << QStringList{"", QStringLiteral("40.00元")} << QSize(165, 48);
+}
+
+void tst_QNWaveChart::popOverRows()
+{
+    QFETCH(uint, lineType);
+    QFETCH(uint, timeType);
+    QFETCH(int, lines);
+    QFETCH(QString, firstValue);
+    ChartSpec spec;
+    spec.lineType = lineType;
+    spec.timeType = timeType;
+    spec.lines = lines;
+    spec.average = QStringLiteral("55.5");
+    spec.averageTitle = QStringLiteral("均值");
+    QNCurveAttributeModelPtr model = makeModel(spec);
+    if (firstValue == QLatin1String("untitled"))
+        model->linesArray().first()->setLineTitle(QString());
+    else if (!firstValue.isEmpty())
+        model->linesArray().first()->pointArray()[1]->setDisPlayStr(firstValue);
+    showChart(model);
+    QN_TAP(m_chart, QPoint(60, 120));
+    QNWavePoperView *card = m_chart->existingWavePoperView();
+    QVERIFY(card && card->isVisible());
+    QTEST(rowTexts(card), "rows");
+    QTEST(card->size(), "size");
+    QFETCH(QStringList, values);
+    for (int i = 0; i < card->rowsArrays().size(); ++i) {
+        const QNWavePoperRowView *row = card->rowsArrays().at(i);
+        QCOMPARE(row->isTime(), values.at(i).isEmpty());
+        if (row->isTime()) {
+            QVERIFY(!row->cirleView());
+            QCOMPARE(row->titleLabel()->textColour(), QColor(0, 0, 0));
+            continue;
+        }
+        // The value is picked out in black on the grey row text, the ring in the line's colour.
+        QCOMPARE(row->titleLabel()->pickedPart(), values.at(i));
+        QCOMPARE(row->titleLabel()->pickedColour(), QColor(0, 0, 0));
+        QCOMPARE(row->titleLabel()->textColour(), QColor(0xAF, 0xAF, 0xB6));
+        QCOMPARE(row->titleLabel()->x(), timeType == 1 ? 24 : 18);
+        const bool average = lineType == 1 && i == card->rowsArrays().size() - 2;
+        QCOMPARE(row->cirleColour(), average ? QColor(0x61, 0x61, 0x6A) : model->linesArray().at(i - int(timeType))->pathColor());
+    }
+}
+
+void tst_QNWaveChart::popOverRowsFollowTheLines()
+{
+    ChartSpec spec;
+    spec.lineType = 2;
+    spec.lines = 2;
+    showChart(makeModel(spec));
+    QN_TAP(m_chart, QPoint(60, 120));
+    QCOMPARE(rowTexts(m_chart->existingWavePoperView()), (QStringList{"线1:40", "线2:80", "周二"}));
+
+    // The same chart view redrawn with three lines: every line gets its row, the time row stays last.
+    spec.lines = 3;
+    showChart(makeModel(spec));
+    QN_TAP(m_chart, QPoint(116, 120));
+    QNWavePoperView *card = m_chart->existingWavePoperView();
+    QCOMPARE(rowTexts(card), (QStringList{"线1:20", "线2:40", "线3:60", "周三"}));
+    QCOMPARE(card->height(), 10 + 4 * 19);
+
+    // And back to one line: no row is left over from before.
+    spec.lines = 1;
+    showChart(makeModel(spec));
+    QN_TAP(m_chart, QPoint(172, 120));
+    QCOMPARE(rowTexts(card), (QStringList{"线1:80", "周四"}));
+    QCOMPARE(card->height(), 10 + 2 * 19);
+}
+
+void tst_QNWaveChart::popOverStaysInside_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("side");
+
+    // Position 0 at x 4, position 6 at x 340; the values place the point high or low.
+    QTest::newRow("left, low point: right of and above the point") << 4 << "0" << "right-above";
+    QTest::newRow("right edge: left of the point") << 340 << "80" << "left-below";
+    QTest::newRow("top-left corner: origin not below 0") << 4 << "80" << "corner";
+}
+
+void tst_QNWaveChart::popOverStaysInside()
+{
+    QFETCH(int, x);
+    QFETCH(QString, values);
+    QFETCH(QString, side);
+    auto model = std::make_shared<QNCurveAttributeModel>();
+    model->setLineColors({kBlue});
+    model->setTimesArray({"1", "2", "3", "4", "5", "6", "7"});
+    QStringList all;
+    for (int i = 0; i < 7; ++i)
+        all << values;
+    model->setLinesArray({makeLine(QStringLiteral("线1"), all, 80)});
+    showChart(model);
+    QN_TAP(m_chart, QPoint(x, 100));
+    QNWavePoperView *card = m_chart->existingWavePoperView();
+    QVERIFY(card && card->isVisible());
+    const QPoint point = pointOf(model->linesArray().first(), m_chart->currentSelectIndex());
+    const QRect frame = card->geometry();
+    QVERIFY(m_chart->rect().contains(frame.topLeft()));
+    if (side == QLatin1String("right-above")) {
+        // Point (4, 175): 48 high card does not fit in the 35 below it.
+        QCOMPARE(frame.topLeft(), QPoint(point.x() + 8, point.y() - 48 - 8));
+    } else if (side == QLatin1String("left-below")) {
+        QCOMPARE(frame.topLeft(), QPoint(point.x() - 80 - 8, point.y() - 8 < 0 ? 0 : point.y() - 8));
+    } else {
+        QCOMPARE(frame.topLeft(), QPoint(point.x() + 8, 0));
+    }
+}
+
+void tst_QNWaveChart::compactModeTicks()
+{
+    ChartSpec spec;
+    spec.contextType = 1;
+    showChart(makeModel(spec));
+    QN_TAP(m_chart, QPoint(60, 120));
+    QCOMPARE(m_haptics->ticks, 1);
+    // The same position again is no new selection.
+    QN_TAP(m_chart, QPoint(62, 120));
+    QCOMPARE(m_haptics->ticks, 1);
+    QN_TAP(m_chart, QPoint(116, 120));
+    QCOMPARE(m_haptics->ticks, 2);
+
+    // The standard layout does not tick.
+    showChart(makeModel(ChartSpec()));
+    QN_TAP(m_chart, QPoint(60, 120));
+    QCOMPARE(m_chart->currentSelectIndex(), 1);
+    QCOMPARE(m_haptics->ticks, 2);
+}
+
+void tst_QNWaveChart::redrawClearsTheSelection()
+{
+    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    showChart(model);
+    QN_TAP(m_chart, QPoint(60, 120));
+    QCOMPARE(m_chart->currentSelectIndex(), 1);
+    m_chart->strokePath();
+    QCOMPARE(m_chart->currentSelectIndex(), -1);
+    QVERIFY(!m_chart->existingWavePoperView()->isVisible());
+    QVERIFY(m_chart->allSelectLayers().isEmpty());
+    // The same position can be selected again.
+    QN_TAP(m_chart, QPoint(60, 120));
+    QCOMPARE(m_chart->currentSelectIndex(), 1);
+    QVERIFY(m_chart->existingWavePoperView()->isVisible());
+
+    // Emptied by its page: nothing drawn, a touch selects nothing, the host is still told.
+    m_chart->resetData();
+    m_chart->setCurveAttributeModel(nullptr);
+    QVERIFY(m_chart->allTitleLabel().isEmpty());
+    QVERIFY(m_chart->allAddLayer().curves.isEmpty());
+    int told = 0;
+    m_chart->setMoveBlock([&told](bool) { ++told; });
+    QN_TAP(m_chart, QPoint(60, 120));
+    QCOMPARE(told, 2);
+    QCOMPARE(m_chart->currentSelectIndex(), -1);
+}
+
+QN_TEST_MAIN(tst_QNWaveChart)
+#include "tst_QNWaveChart.moc"
