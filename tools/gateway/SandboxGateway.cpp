@@ -59,6 +59,7 @@
 #include "SandboxAppointments.h"
 #include "SandboxDataCustomerGroup.h"
 #include "SandboxStoreData.h"
+#include "SandboxTradeFlow.h"
 #include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
@@ -517,6 +518,7 @@ struct SandboxGateway::Private
     SandboxAppointments appointments{fixturesDir};
     SandboxMaterialPromotion materialPromotion{fixturesDir};
     SandboxStoreData storeData{fixturesDir};
+    SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -689,6 +691,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&selfPickup);
     services.append(&materialPromotion);
     services.append(&storeData);
+    services.append(&tradeFlow);
     services.append(&dataCustomerGroup);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
