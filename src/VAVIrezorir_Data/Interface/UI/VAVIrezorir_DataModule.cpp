@@ -1,13 +1,23 @@
 #include "VAVIrezorir_DataModule.h"
 
+#include "ECStaticTabBarController.h"
 #include "ECStatisticsBusinessController.h"
 #include "ECStatisticsCustomerGroupController.h"
 #include "ECStatisticsPassengerFlowController.h"
+#include "ECStatisticsShopStoreGuideController.h"
+#include "ECStatisticsShoperGuideController.h"
 #include "QNClassRegistry.h"
+#include "Target_VAVIrezorir_Data.h"
 
 void VAVIrezorir_DataModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
+    // The router target, the store data hub (opened by the router) and its guide performance
+    // tab pages.
+    registry.registerClass<Target_VAVIrezorir_Data>();
+    registry.registerClass<ECStaticTabBarController>();
+    registry.registerClass<ECStatisticsShoperGuideController>();
+    registry.registerClass<ECStatisticsShopStoreGuideController>();
 
     // Trade analysis and passenger flow: the hub's tab pages created by class name.
     registry.registerClass<ECStatisticsBusinessController>();

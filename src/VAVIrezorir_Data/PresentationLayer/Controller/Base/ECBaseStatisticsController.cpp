@@ -3,7 +3,7 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECDataGlobalVariable.h"
 #include "ECDataStyle.h"
-#include "QNBasePageController.h"
+#include "ECStaticTabBarController.h"
 #include "QNLog.h"
 
 #include <QBrush>
@@ -14,10 +14,24 @@ ECBaseStatisticsController::ECBaseStatisticsController(QWidget *parent) : QNBase
 
 ECBaseStatisticsController::~ECBaseStatisticsController() = default;
 
+ECStaticTabBarController *ECBaseStatisticsController::pageController() const
+{
+    return qobject_cast<ECStaticTabBarController *>(m_pageController.data());
+}
+
+void ECBaseStatisticsController::setPageController(ECStaticTabBarController *hub)
+{
+    m_pageController = hub;
+}
+
 QVariantMap ECBaseStatisticsController::filtrateParam() const
 {
     return {{QStringLiteral("bizType"), m_bizType},
             {QStringLiteral("guideWid"), ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid()}};
+}
+
+void ECBaseStatisticsController::setSelectFillterModel(const ECStatisticsDataOverFiltrateModelPtr &)
+{
 }
 
 void ECBaseStatisticsController::pageInterVC()

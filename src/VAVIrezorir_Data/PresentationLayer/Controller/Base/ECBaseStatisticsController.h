@@ -5,6 +5,8 @@
 // filtrateParam() ("bizType", "guideWid"). pageInterVC() runs each time the page becomes the
 // current tab. GUI thread; owned by the hub's paging base.
 
+#include "ECStatisticsDataOverFiltrateModel.h"
+#include "ECStatisticsFiltrateTypeItemModel.h"
 #include "QNBasePageController.h"
 #include "QNBaseViewController.h"
 
@@ -16,8 +18,6 @@
 #include <memory>
 
 class ECStaticTabBarController;
-struct ECStatisticsFiltrateTypeItemModel;
-using ECStatisticsFiltrateTypeItemModelPtr = std::shared_ptr<ECStatisticsFiltrateTypeItemModel>;
 
 class ECBaseStatisticsController : public QNBaseViewController
 {
@@ -27,8 +27,8 @@ public:
     ~ECBaseStatisticsController() override;
 
     // The hub hosting the page (weak); null until the hub lists the page.
-    QNBasePageController *pageController() const { return m_pageController.data(); }
-    void setPageController(QNBasePageController *hub) { m_pageController = hub; }
+    ECStaticTabBarController *pageController() const;
+    void setPageController(ECStaticTabBarController *hub);
 
     // The selection last received: the chosen option of each filter type, in the types' order.
     // The hub compares options by identity: it hands over its own option objects.
@@ -38,6 +38,19 @@ public:
     // -1 store data over a date range, 0 store data, 1 the guide's own data.
     qint64 bizType() const { return m_bizType; }
     void setBizType(qint64 bizType) { m_bizType = bizType; }
+
+    // The date range in force, handed over by the hub (its own object, shared with its date-range
+    // filter) before loadRequestData() whenever it holds one. The base keeps nothing; a page
+    // driven by the period (the data overview) loads from it.
+    virtual void setSelectFillterModel(const ECStatisticsDataOverFiltrateModelPtr &range);
+
+    // The hub's bookkeeping of what it handed over last: whether it ever did, and a copy of the
+    // date range then in force (compared by its values, since the filter edits its period in
+    // place).
+    bool hasReceivedSelection() const { return m_hasReceivedSelection; }
+    void setHasReceivedSelection(bool received) { m_hasReceivedSelection = received; }
+    const ECStatisticsDataOverFiltrateModelPtr &receivedDateRange() const { return m_receivedDateRange; }
+    void setReceivedDateRange(const ECStatisticsDataOverFiltrateModelPtr &range) { m_receivedDateRange = range; }
 
     // {"bizType": bizType (integer), "guideWid": the guide's id or ""}, computed on every read.
     QVariantMap filtrateParam() const;
@@ -59,4 +72,6 @@ private:
     QPointer<QNBasePageController> m_pageController;
     QList<ECStatisticsFiltrateTypeItemModelPtr> m_selectFiltrateTypes;
     qint64 m_bizType = 0;
+    bool m_hasReceivedSelection = false;
+    ECStatisticsDataOverFiltrateModelPtr m_receivedDateRange;
 };

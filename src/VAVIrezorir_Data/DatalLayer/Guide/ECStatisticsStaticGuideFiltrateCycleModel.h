@@ -1,0 +1,28 @@
+#pragma once
+// A season or month of a fiscal year: a chip of the fiscal-period sheet. Main thread.
+
+#include "QNBaseModel.h"
+
+#include <QJsonValue>
+#include <QString>
+
+#include <memory>
+
+struct ECStatisticsStaticGuideFiltrateCycleModel;
+using ECStatisticsStaticGuideFiltrateCycleModelPtr = std::shared_ptr<ECStatisticsStaticGuideFiltrateCycleModel>;
+
+struct ECStatisticsStaticGuideFiltrateCycleModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(QString cycleName MEMBER cycleName)
+    Q_PROPERTY(bool isCanClick MEMBER isCanClick)
+
+public:
+    QString cycleName;
+    bool isCanClick = false;
+
+    bool operator==(const ECStatisticsStaticGuideFiltrateCycleModel &) const = default;
+
+    // Never null; anything but an object gives an empty cycle.
+    static ECStatisticsStaticGuideFiltrateCycleModelPtr modelWithJson(const QJsonValue &json);
+};

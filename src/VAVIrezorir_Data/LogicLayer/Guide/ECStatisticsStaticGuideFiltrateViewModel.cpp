@@ -1,0 +1,42 @@
+#include "ECStatisticsStaticGuideFiltrateViewModel.h"
+
+#include "ECService.h"
+
+#include <QPointer>
+
+ECStatisticsStaticGuideFiltrateViewModel::ECStatisticsStaticGuideFiltrateViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+QString ECStatisticsStaticGuideFiltrateViewModel::malformedMessage()
+{
+    return QStringLiteral("财年数据有误，请稍后重试");
+}
+
+void ECStatisticsStaticGuideFiltrateViewModel::guideFiscalSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
+{
+    const quint64 generation = ++m_generation;
+    QPointer<ECStatisticsStaticGuideFiltrateViewModel> self(this);
+    const QVariantMap params{{QStringLiteral("guiderWid"), guiderWid}, {QStringLiteral("queryType"), filtrateType}};
+    ECService::postWithUrl(
+        QString::fromLatin1(GuideFiscalPath), requestVCName(), params,
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (!response.data.isObject()) {
+                if (errorBlock)
+                    errorBlock(malformedMessage());
+                return;
+            }
+            self->guideFiltrateModel = ECStatisticsStaticGuideFiltrateModel::modelWithJson(response.data);
+            if (successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_generation)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}

@@ -1,0 +1,367 @@
+// The store data hub against the sandbox, driven as a user does: opened the way the guide
+// workbench's data board opens it, its title and tabs by business view, rights and account, the
+// filter sheet changing the title and reloading the current tab, the floating switch between
+// store and guide data, the guide performance tab's fiscal period, and the router's actions.
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "CTMediatorFallbackPage.h"
+#include "CTMediator_VAVIrezorir.h"
+#include "ECDataHubTestPage.h"
+#include "ECNavTitleView.h"
+#include "ECStaticFiltrateTypeController.h"
+#include "ECStaticShopGuideFiltrateTypeController.h"
+#include "ECStaticTabBarController.h"
+#include "ECStatisticSwitchBtn.h"
+#include "ECStatisticsFiltrateTypeBottomOpView.h"
+#include "ECStatisticsFiltrateTypeCell.h"
+#include "ECStatisticsFiltrateTypeItem.h"
+#include "ECStatisticsShopGuideBaseController.h"
+#include "ECStatisticsShopStoreGuideController.h"
+#include "ECStatisticsShoperGuideController.h"
+#include "ECTestData.h"
+#include "QNBarButtonItem.h"
+#include "QNClassRegistry.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPageMenuView.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestNavigation.h"
+#include "QNTestToast.h"
+#include "SandboxGateway.h"
+#include "SandboxStoreData.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+using User = ECTestData::User;
+const QString kHubSelection = QStringLiteral("/zodud/ec/data/querySelectionPage");
+const QString kHubFiscal = QStringLiteral("/zodud/ec/guideData/queryGuideFiscalYearDetailList");
+const QString kHubFigures = QStringLiteral("/zodud/ec/data/queryHubTestFigures");
+} // namespace
+
+class tst_ECStaticTabBarController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+    SandboxGateway &gateway() const { return *m_stage.gateway(); }
+
+    // The hub opened as the guide workbench's data board opens it.
+    ECStaticTabBarController *openFromBoard()
+    {
+        QVariantMap params{{QStringLiteral("selectIndex"), 0}, {QStringLiteral("bizType"), 1}};
+        CTMediator_VAVIrezorir::goToECData_Main(nav()->topViewController(), &params);
+        return QNTestNavigation::settledTop<ECStaticTabBarController>(*nav(), ECTestData::kPatienceMs);
+    }
+    ECStaticTabBarController *openStore()
+    {
+        QVariantMap params;
+        CTMediator_VAVIrezorir::goToECData_Main(nav()->topViewController(), &params);
+        return QNTestNavigation::settledTop<ECStaticTabBarController>(*nav(), ECTestData::kPatienceMs);
+    }
+
+    static ECDataHubTestPage *currentTestPage(ECStaticTabBarController *hub)
+    {
+        return qobject_cast<ECDataHubTestPage *>(hub->selectedViewController());
+    }
+    static QWidget *filterButton(ECStaticTabBarController *hub)
+    {
+        QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(hub);
+        return item ? item->customView() : nullptr;
+    }
+    // The chip captioned `name` of the open sheet.
+    static QWidget *chip(ECStaticFiltrateTypeController *sheet, const QString &name)
+    {
+        for (QNTableViewCell *cell : sheet->tableView()->visibleCells()) {
+            auto *row = qobject_cast<ECStatisticsFiltrateTypeCell *>(cell);
+            for (ECStatisticsFiltrateTypeItem *item : row ? row->items() : QList<ECStatisticsFiltrateTypeItem *>()) {
+                if (item->itemTitle() == name)
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+    static QWidget *confirm(ECStaticFiltrateTypeController *sheet)
+    {
+        auto *bar = qobject_cast<ECStatisticsFiltrateTypeBottomOpView *>(sheet->bottomOpView());
+        return bar ? static_cast<QWidget *>(bar->confirmButton()) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ECTestData::start(m_stage, m_dir));
+        // The flow tab stands for every statistics tab here; the others are not in this runner.
+        QNClassRegistry::instance().registerClass<ECDataHubTestPage>(QStringLiteral("ECStatisticsPassengerFlowController"));
+    }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        gateway().service<SandboxStoreData>().reset();
+        ECTestData::beginCase(gateway(), User::Guide);
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+
+    // The data board's figure: the guide's own data, its options in the title, the tab loaded.
+    void boardOpensTheGuidesData()
+    {
+        ECStaticTabBarController *hub = openFromBoard();
+        QVERIFY(hub);
+        QCOMPARE(hub->navTitleView()->titleLabel()->text(), QStringLiteral("导购业绩"));
+        QCOMPARE(hub->titles(), (QStringList{"客流分析", "业绩"}));
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日/不限"));
+        ECDataHubTestPage *page = currentTestPage(hub);
+        QVERIFY(page);
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        QCOMPARE(page->loads, 1);
+        QCOMPARE(page->entered, 1);
+        QVERIFY(page->label()->isVisible());
+        QCOMPARE(page->label()->text(), QStringLiteral("bizType=1 dateType=昨日 visitorType=不限"));
+        const QJsonObject sent = gateway().lastParam(kHubFigures);
+        QCOMPARE(sent.value("bizType").toInt(), 1);
+        QCOMPARE(sent.value("guideWid").toString(), QStringLiteral("10006"));
+        QCOMPARE(sent.value("dateType").toInt(), 1);
+        QCOMPARE(sent.value("visitorType").toString(), QString());
+        // The selection page was asked once, for the guide's view.
+        QCOMPARE(gateway().count(kHubSelection), 1);
+        QCOMPARE(gateway().lastParam(kHubSelection).value("bizType").toInt(), 1);
+        QVERIFY(hub->switchBtn()->isVisible());
+        QCOMPARE(hub->switchBtn()->switchTitle(), QStringLiteral("查看门店数据"));
+    }
+
+    void filterSheetChangesTitleAndReloads()
+    {
+        ECStaticTabBarController *hub = openFromBoard();
+        QVERIFY(hub);
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        QN_TAP(filterButton(hub));
+        ECStaticFiltrateTypeController *sheet = hub->filtrateController();
+        QTRY_VERIFY(sheet->isShow());
+        QTRY_VERIFY(chip(sheet, QStringLiteral("近7天")));
+        QN_TAP(chip(sheet, QStringLiteral("近7天")));
+        QN_TAP(chip(sheet, QStringLiteral("新访客")));
+        QN_TAP(confirm(sheet));
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("近7天/新访客"));
+        QTRY_COMPARE(gateway().count(kHubFigures), 2);
+        QCOMPARE(gateway().lastParam(kHubFigures).value("dateType").toInt(), 2);
+        QCOMPARE(gateway().lastParam(kHubFigures).value("visitorType").toInt(), 1);
+        QTRY_COMPARE(currentTestPage(hub)->label()->text(), QStringLiteral("bizType=1 dateType=近7天 visitorType=新访客"));
+        // Closed again without a change: nothing to load.
+        QTRY_VERIFY(!sheet->isVisible());
+        QN_TAP(filterButton(hub));
+        QTRY_VERIFY(sheet->isShow());
+        QN_SETTLE(confirm(sheet));
+        QN_TAP(confirm(sheet));
+        QTRY_VERIFY(!sheet->isVisible());
+        QCOMPARE(gateway().count(kHubFigures), 2);
+        QCOMPARE(gateway().count(kHubSelection), 1);
+    }
+
+    // The floating switch: store data and back, each view with its own groups.
+    void switchBetweenStoreAndGuideData()
+    {
+        ECStaticTabBarController *hub = openFromBoard();
+        QVERIFY(hub);
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        QN_TAP(hub->switchBtn());
+        QVERIFY(QNTestToast::consume(QStringLiteral("已切换至门店数据")));
+        QCOMPARE(hub->navTitleView()->titleLabel()->text(), QStringLiteral("门店业绩"));
+        QCOMPARE(hub->switchBtn()->switchTitle(), QStringLiteral("查看导购数据"));
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日/不限/全部渠道"));
+        QTRY_COMPARE(gateway().count(kHubFigures), 2);
+        QCOMPARE(gateway().lastParam(kHubFigures).value("bizType").toInt(), 0);
+        QCOMPARE(gateway().lastParam(kHubFigures).value("channel").toInt(), 0);
+        QCOMPARE(gateway().count(kHubSelection), 2);
+        QCOMPARE(gateway().lastParam(kHubSelection).value("bizType").toInt(), 0);
+        // The performance tab is now the store's guide performance.
+        QVERIFY(qobject_cast<ECStatisticsShopStoreGuideController *>(hub->shoppGuideController()));
+
+        QN_TAP(hub->switchBtn());
+        QVERIFY(QNTestToast::consume(QStringLiteral("已切换至导购数据")));
+        QCOMPARE(hub->navTitleView()->titleLabel()->text(), QStringLiteral("导购业绩"));
+        QCOMPARE(hub->switchBtn()->switchTitle(), QStringLiteral("查看门店数据"));
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日/不限"));
+        QTRY_COMPARE(gateway().count(kHubFigures), 3);
+        QCOMPARE(gateway().lastParam(kHubFigures).value("bizType").toInt(), 1);
+        // Each view's groups are asked once per hub.
+        QCOMPARE(gateway().count(kHubSelection), 2);
+        QVERIFY(qobject_cast<ECStatisticsShoperGuideController *>(hub->shoppGuideController()));
+    }
+
+    void dragTheSwitchAndItComesBackToTheEdge()
+    {
+        ECStaticTabBarController *hub = openFromBoard();
+        QVERIFY(hub);
+        ECStatisticSwitchBtn *button = hub->switchBtn();
+        const int before = gateway().count(kHubSelection);
+        const QPoint start = button->geometry().center();
+        QN_SWIPE(button, QPoint(-150, -200));
+        QTRY_VERIFY(!button->isSettling());
+        // Back at the right edge, at the height it was left at; a drag is no tap.
+        QCOMPARE(button->geometry().right() + 1, hub->width());
+        QCOMPARE(button->geometry().center().y(), start.y() - 200);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("已切换至门店数据")));
+        QCOMPARE(hub->navTitleView()->titleLabel()->text(), QStringLiteral("导购业绩"));
+        QCOMPARE(gateway().count(kHubSelection), before);
+    }
+
+    // The title, tabs and switch a user lands on.
+    void landingView_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<bool>("newRetail");
+        QTest::addColumn<bool>("fromBoard");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<bool>("switchShown");
+        QTest::addColumn<QString>("switchTitle");
+        QTest::newRow("guide from the board") << int(User::Guide) << true << true << "导购业绩"
+                                              << QStringList{"客流分析", "业绩"} << true << "查看门店数据";
+        QTest::newRow("guide, store data") << int(User::Guide) << true << false << "门店业绩"
+                                           << QStringList{"客流分析", "业绩"} << true << "查看导购数据";
+        QTest::newRow("guide statistics only, store asked") << int(User::GuideOnly) << true << false << "导购业绩"
+                                                            << QStringList{"客流分析", "业绩"} << false << "查看门店数据";
+        QTest::newRow("guide statistics only, board") << int(User::GuideOnly) << true << true << "导购业绩"
+                                                      << QStringList{"客流分析", "业绩"} << false << "";
+        QTest::newRow("manager, not a guide") << int(User::Manager) << true << false << "门店业绩"
+                                              << QStringList{"客流分析", "业绩"} << false << "查看导购数据";
+        QTest::newRow("manager, date range") << int(User::DateRangeManager) << true << false << "门店业绩"
+                                             << QStringList{"客流分析", "业绩"} << false << "";
+        QTest::newRow("e-commerce account") << int(User::Guide) << false << true << "导购业绩"
+                                            << QStringList{"客流分析"} << false << "查看门店数据";
+    }
+    void landingView()
+    {
+        QFETCH(int, user);
+        QFETCH(bool, newRetail);
+        QFETCH(bool, fromBoard);
+        QFETCH(QString, title);
+        QFETCH(QStringList, tabs);
+        QFETCH(bool, switchShown);
+        QFETCH(QString, switchTitle);
+        ECTestData::actAs(User(user), newRetail);
+        ECStaticTabBarController *hub = fromBoard ? openFromBoard() : openStore();
+        QVERIFY(hub);
+        QCOMPARE(hub->navTitleView()->titleLabel()->text(), title);
+        QCOMPARE(hub->titles(), tabs);
+        // The menu bar only when more than one tab is listed.
+        QCOMPARE(hub->menuView()->isVisible() && hub->menuView()->height() > 0, tabs.size() != 1);
+        QCOMPARE(hub->switchBtn()->isVisible(), switchShown);
+        QCOMPARE(hub->switchBtn()->switchTitle(), switchTitle);
+    }
+
+    // The guide performance tab shows the fiscal period in force, and its sheet changes it.
+    void guideTabFiscalPeriod()
+    {
+        ECStaticTabBarController *hub = openFromBoard();
+        QVERIFY(hub);
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(1).center().toPoint());
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("2026财年/12月"));
+        QCOMPARE(gateway().lastParam(kHubFiscal).value("queryType").toInt(), 2);
+        auto *guide = qobject_cast<ECStatisticsShoperGuideController *>(hub->selectedViewController());
+        QVERIFY(guide);
+        QTRY_COMPARE(guide->periodLabel()->text(), QStringLiteral("统计周期：2026财年/12月"));
+        QN_TAP(filterButton(hub));
+        ECStaticShopGuideFiltrateTypeController *sheet = hub->shopGuideFiltrateController();
+        QTRY_VERIFY(sheet->isShow());
+        QTRY_VERIFY(chip(sheet, QStringLiteral("第三季度")));
+        QN_TAP(chip(sheet, QStringLiteral("第三季度")));
+        QN_TAP(confirm(sheet));
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("2026财年/第三季度"));
+        QCOMPARE(guide->periodLabel()->text(), QStringLiteral("统计周期：2026财年/第三季度"));
+        // The statistics tab keeps its own title and did not load again.
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(0).center().toPoint());
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日/不限"));
+        QCOMPARE(gateway().count(kHubFigures), 1);
+        QCOMPARE(gateway().count(kHubFiscal), 1);
+    }
+
+    void guideWithoutFiscalYearsHasNothingToFilter()
+    {
+        gateway().setFixture(kHubFiscal, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                     {"data", QJsonObject{{"fiscalYearList", QJsonArray()}}}});
+        ECStaticTabBarController *hub = openFromBoard();
+        QVERIFY(hub);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(1).center().toPoint());
+        QTRY_COMPARE(gateway().count(kHubFiscal), 1);
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QString());
+        QN_TAP(filterButton(hub));
+        QVERIFY(!hub->hasShopGuideFiltrateController());
+    }
+
+    // A refused or broken selection page: the hub carries on, the tab loads with no options.
+    void selectionPageFailures_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused") << QJsonObject{{"errcode", "40301"}, {"errmsg", "您没有查看导购数据的权限，请联系管理员"}}
+                                 << "您没有查看导购数据的权限，请联系管理员";
+        QTest::newRow("no group list") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"filterList", 3}}}}
+                                       << "筛选数据有误，请稍后重试";
+    }
+    void selectionPageFailures()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, toast);
+        gateway().setFixture(kHubSelection, answer);
+        ECStaticTabBarController *hub = openFromBoard();
+        QVERIFY(hub);
+        QVERIFY(QNTestToast::appears(toast));
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        QCOMPARE(hub->navTitleView()->subTitleLabel()->text(), QString());
+        QCOMPARE(currentTestPage(hub)->label()->text(), QStringLiteral("bizType=1"));
+        QVERIFY(!hub->isLoadingShown());
+    }
+
+    // The router: what each action opens, and nothing without a page to push from.
+    void routerActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("opensHub");
+        QTest::newRow("hub") << "MainTabBarController" << true;
+        QTest::newRow("my performance") << "MyPerformanceController" << true;
+        QTest::newRow("performance") << "PerformanceController" << false;
+        QTest::newRow("group leader data") << "DataTabVC" << false;
+        QTest::newRow("task statistics") << "TaskStatistical" << false;
+        QTest::newRow("settlement account") << "SettLementAccount" << false;
+        QTest::newRow("reward detail") << "RewardAccountDetail" << false;
+        QTest::newRow("settlement records") << "SettlementRecord" << false;
+    }
+    void routerActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, opensHub);
+        QWidget *root = nav()->topViewController();
+        CTMediator *mediator = CTMediator::sharedInstance();
+        // No page to push from: nothing opens, nothing comes back.
+        const QVariant none = mediator->performTarget(QStringLiteral("VAVIrezorir_Data"), action, {{"bizType", 0}}, false);
+        QVERIFY(!none.isValid() || none.isNull());
+        QCOMPARE(nav()->topViewController(), root);
+        mediator->performTarget(QStringLiteral("VAVIrezorir_Data"), action,
+                                {{"superController", QVariant::fromValue<QObject *>(root)}, {"bizType", 0}}, false);
+        QTRY_VERIFY(nav()->topViewController() != root && QNTestNavigation::atRest(*nav()));
+        QWidget *top = nav()->topViewController();
+        if (opensHub) {
+            auto *hub = qobject_cast<ECStaticTabBarController *>(top);
+            QVERIFY(hub);
+            // "MyPerformanceController" opens the guide's own data whatever the caller passed.
+            QCOMPARE(hub->bizType(), action == "MyPerformanceController" ? qint64(1) : qint64(0));
+        } else {
+            // Pages of the modules not in the app yet answer with the house's fallback.
+            QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
+        }
+    }
+};
+
+QN_TEST_MAIN(tst_ECStaticTabBarController)
+#include "tst_ECStaticTabBarController.moc"
