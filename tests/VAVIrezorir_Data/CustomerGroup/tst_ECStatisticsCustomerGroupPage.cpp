@@ -20,6 +20,7 @@
 #include "QNStyleKit.h"
 #include "QNTestInput.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "QNWave.h"
 #include "QNWavePoperView.h"
 #include "SandboxGateway.h"
@@ -96,9 +97,11 @@ class tst_ECStatisticsCustomerGroupPage : public QObject
         return m_page;
     }
 
+    // Waits as a user waits: the loading indicator gone and the figures (or the refusal) shown.
     bool answered(ECStatisticsCustomerGroupController *page)
     {
-        return QTest::qWaitFor([page] { return !page->isLoadingShown(); }, ECTestData::kPatienceMs);
+        return QTest::qWaitFor([page] { return !page->isLoadingShown() && !page->totalCustomerLabel()->text().isEmpty(); },
+                               ECTestData::kPatienceMs);
     }
 
     // Scrolls the page as a user does until the distribution block is in view.
@@ -249,7 +252,6 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->color, cgHex("4B9EFF"));
         QVERIFY(first->sepView()->isVisible());
-        legend->tableView()->verticalScrollBar();
         QN_SCROLL(legend->tableView()->viewport(), QPoint(0, -600));
         auto *last = qobject_cast<ECStatisticCustomerGroupPastCell *>(legend->tableView()->cellForRowAtIndexPath({0, 5}));
         QTRY_VERIFY(last && last->isVisible());
@@ -283,7 +285,6 @@ private slots:
         QVERIFY(answered(page));
         QTRY_COMPARE(page->totalCustomerLabel()->text(), QStringLiteral("累计客户：5人"));
         QN_TAP(page->desHeader(ECStatisticsCustomerGroupController::kDesTagAttribute)->desBtn());
-        QTest::qWait(0);
         QVERIFY(!page->desMonostratumController()->isShown());
     }
 
@@ -318,19 +319,18 @@ private slots:
     {
         SandboxGateway::Behaviour hold;
         hold.hold = true;
+        hold.times = 1;
         gateway().setBehaviour(kCgRoute, hold);
         ECStatisticsCustomerGroupController *page = loadedPage(0, {cgOption("channel", 2)});
         QTRY_COMPARE(gateway().heldCount(kCgRoute), 1);
         // The hub hands over a new selection before the first answer came.
-        gateway().setBehaviour(kCgRoute, SandboxGateway::Behaviour{});
         page->setSelectFiltrateTypes({cgOption("dateType", 3)});
         page->loadRequestData();
         QTRY_COMPARE(page->totalCustomerLabel()->text(), QStringLiteral("累计客户：13120人"));
         gateway().release(kCgRoute);
-        QTRY_COMPARE(gateway().heldCount(kCgRoute), 0);
+        // Both answers have come back; the first (8020 customers) is not shown over the second.
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(answered(page));
-        // The first answer (8020 customers) is not shown over the second.
-        QTest::qWait(0);
         QCOMPARE(page->totalCustomerLabel()->text(), QStringLiteral("累计客户：13120人"));
     }
 };

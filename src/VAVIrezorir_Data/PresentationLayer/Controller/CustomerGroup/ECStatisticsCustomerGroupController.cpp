@@ -25,16 +25,17 @@
 #include <algorithm>
 
 namespace {
-using namespace ECStatisticsCustomerGroupStyle;
 
 double cgcScreenWidth()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const double width = QNScreen::mainScreenWidth();
     return width > 0 ? width : 375.0;
 }
 
 QLabel *cgcLabel(QWidget *parent, const QRect &frame, double fontSize, Qt::Alignment alignment, bool bold = false)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     auto *label = new QLabel(parent);
     label->setGeometry(frame);
     label->setFont(systemFont(fontSize, bold));
@@ -45,6 +46,7 @@ QLabel *cgcLabel(QWidget *parent, const QRect &frame, double fontSize, Qt::Align
 
 QWidget *cgcHolder(QWidget *parent, const QRect &frame)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     auto *view = new QWidget(parent);
     view->setGeometry(frame);
     return view;
@@ -54,12 +56,14 @@ QWidget *cgcHolder(QWidget *parent, const QRect &frame)
 ECStatisticsCustomerGroupController::ECStatisticsCustomerGroupController(QWidget *parent)
     : ECBaseStatisticsController(parent)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
 }
 
 ECStatisticsCustomerGroupController::~ECStatisticsCustomerGroupController() = default;
 
 ECStatisticsCustomerGroupViewModel *ECStatisticsCustomerGroupController::viewModel()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     if (!m_viewModel)
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECStatisticsCustomerGroupViewModel>(this);
     return m_viewModel.get();
@@ -67,6 +71,7 @@ ECStatisticsCustomerGroupViewModel *ECStatisticsCustomerGroupController::viewMod
 
 ECStatisticsDesMonostratumController *ECStatisticsCustomerGroupController::desMonostratumController()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     if (!m_desMonostratumController) {
         m_desMonostratumController = new ECStatisticsDesMonostratumController(this);
         m_desMonostratumController->hide();
@@ -76,6 +81,7 @@ ECStatisticsDesMonostratumController *ECStatisticsCustomerGroupController::desMo
 
 void ECStatisticsCustomerGroupController::viewDidLoad()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     ECBaseStatisticsController::viewDidLoad();
     buildLayout();
     gradualChange(m_waveLineBGView);
@@ -89,6 +95,7 @@ void ECStatisticsCustomerGroupController::viewDidLoad()
 
 void ECStatisticsCustomerGroupController::resizeEvent(QResizeEvent *event)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     ECBaseStatisticsController::resizeEvent(event);
     if (m_touchScrollView)
         m_touchScrollView->setGeometry(rect());
@@ -98,6 +105,7 @@ void ECStatisticsCustomerGroupController::resizeEvent(QResizeEvent *event)
 // section header whose explanation button opens its texts.
 void ECStatisticsCustomerGroupController::buildLayout()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const int W = int(cgcScreenWidth());
     m_touchScrollView = new QScrollArea(this);
     m_touchScrollView->setFrameShape(QFrame::NoFrame);
@@ -166,6 +174,7 @@ void ECStatisticsCustomerGroupController::buildLayout()
 
 void ECStatisticsCustomerGroupController::addScalView()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const int W = int(cgcScreenWidth());
     m_scalView = new ECStatisticCustomerGroupScalView(QRect(0, 0, W - kScalWidthInset, kScalHeight), m_scalBGView);
     m_scalView->upscalView(QStringLiteral("0.0"), QStringLiteral("0.0"));
@@ -173,11 +182,13 @@ void ECStatisticsCustomerGroupController::addScalView()
 
 void ECStatisticsCustomerGroupController::addPastView()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     m_pasttyMeView = new ECStatisticCustomerGroupPastView(QRect(0, 0, kLegendWidth, kLegendViewHeight), m_pasttyMeBGView);
 }
 
 void ECStatisticsCustomerGroupController::addPDView()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const QList<QColor> colours = distributionColours();
     m_pasttyMeView->colors = colours;
     m_pipeView = new QNPDChartView(m_pastryBGView->rect(), m_pastryBGView);
@@ -187,6 +198,7 @@ void ECStatisticsCustomerGroupController::addPDView()
 
 QNWave *ECStatisticsCustomerGroupController::addWave(QWidget *holder)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const int W = int(cgcScreenWidth());
     auto *wave = new QNWave(QRect(0, 0, W - 2 * kSideMargin, kWaveHeight), holder);
     QPointer<ECStatisticsCustomerGroupController> self(this);
@@ -203,6 +215,7 @@ void ECStatisticsCustomerGroupController::addWaveAverageView() { m_waveAverage =
 
 void ECStatisticsCustomerGroupController::setHubPaging(bool enabled)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     QNBasePageController *hub = pageController();
     if (!hub)
         return;
@@ -218,6 +231,7 @@ void ECStatisticsCustomerGroupController::setHubPaging(bool enabled)
 
 void ECStatisticsCustomerGroupController::loadRequestData()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     ECStatisticsCustomerGroupViewModel *vm = viewModel();
     vm->filtrateTypes = selectFiltrateTypes();
     vm->filtrateParam = filtrateParam();
@@ -244,6 +258,7 @@ void ECStatisticsCustomerGroupController::pageInterVC() { dotActionElementid(QSt
 
 void ECStatisticsCustomerGroupController::upUI()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     upScalData();
     addVaveTitleSubViews();
     upNewCustomData();
@@ -254,6 +269,7 @@ void ECStatisticsCustomerGroupController::upUI()
 
 void ECStatisticsCustomerGroupController::upScalData()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const ECStatisticsCustomerGroupAnalyzeModelPtr &model = viewModel()->groupAnalyzeModel;
     m_scalView->upscalView(model ? model->fansClientRate : QString(), model ? model->memberClientRate : QString());
     m_totalCustomerLabel->setText(QStringLiteral("累计客户：%1人").arg(model ? model->clientNum : QString()));
@@ -261,6 +277,7 @@ void ECStatisticsCustomerGroupController::upScalData()
 
 void ECStatisticsCustomerGroupController::addVaveTitleSubViews()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     static const char *const images[] = {"ECStatistics_CL_purple", "ECStatistics_CL_green", "ECStatistics_CL_blue"};
     qDeleteAll(m_waveLineTitleContent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     const ECStatisticsCustomerGroupAnalyzeModelPtr &model = viewModel()->groupAnalyzeModel;
@@ -282,6 +299,7 @@ void ECStatisticsCustomerGroupController::addVaveTitleSubViews()
 QWidget *ECStatisticsCustomerGroupController::atitleSubView(const QString &name, const QString &image, double x,
                                                             double width)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     auto *item = new QWidget(m_waveLineTitleContent);
     item->setObjectName(QStringLiteral("legendItem"));
     item->setGeometry(int(x), 0, int(width), kLegendHeight);
@@ -304,6 +322,7 @@ QWidget *ECStatisticsCustomerGroupController::atitleSubView(const QString &name,
 
 void ECStatisticsCustomerGroupController::upNewCustomData()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     auto model = std::make_shared<QNCurveAttributeModel>();
     model->setCurveAttributeLineType(2);
     model->setLineColors({firstLine(), secondLine(), thirdLine()});
@@ -317,6 +336,7 @@ void ECStatisticsCustomerGroupController::upNewCustomData()
 
 void ECStatisticsCustomerGroupController::upConsumeData()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const ECStatisticsCustomerGroupAnalyzeModelPtr &answer = viewModel()->groupAnalyzeModel;
     const QList<ECStatisticsLineModelPtr> lines =
         answer && answer->perTicketSalesVo ? answer->perTicketSalesVo->data : QList<ECStatisticsLineModelPtr>();
@@ -338,12 +358,14 @@ void ECStatisticsCustomerGroupController::upConsumeData()
 QNCurveAttributeModelPtr ECStatisticsCustomerGroupController::getLineCurveAttributeModel(
     const QList<ECStatisticsLineModelPtr> &lines, const QNCurveAttributeModelPtr &curveAttributeModel)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     return ECStatisticsCustomerGroupViewModel::getLineCurveAttributeModel(lines, curveAttributeModel);
 }
 
 void ECStatisticsCustomerGroupController::setPillLook(ECStatisticsCustomerGroupPillButton *button, bool selected,
                                                       bool bold)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     button->setSelected(selected);
     button->setBorderColor(selected ? pillSelectedBorder() : pillBorder());
     button->setTitleFont(systemFont(kPillFontSize, bold));
@@ -351,6 +373,7 @@ void ECStatisticsCustomerGroupController::setPillLook(ECStatisticsCustomerGroupP
 
 void ECStatisticsCustomerGroupController::upPastryTitleSubViews()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     qDeleteAll(m_pastryTitlesBGView->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     m_pastryTitlesBGView->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const QStringList titles{QStringLiteral("充值"), QStringLiteral("支付")};
@@ -379,6 +402,7 @@ void ECStatisticsCustomerGroupController::upPastryTitleSubViews()
 
 void ECStatisticsCustomerGroupController::pastryTitleBtnAction(ECStatisticsCustomerGroupPillButton *button)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     for (ECStatisticsCustomerGroupPillButton *each : pastryButtons())
         setPillLook(each, false, false);
     setPillLook(button, true, true);
@@ -387,6 +411,7 @@ void ECStatisticsCustomerGroupController::pastryTitleBtnAction(ECStatisticsCusto
 
 QList<ECStatisticsCustomerGroupPillButton *> ECStatisticsCustomerGroupController::pastryButtons() const
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     QList<ECStatisticsCustomerGroupPillButton *> buttons = m_pastryTitlesBGView->findChildren<ECStatisticsCustomerGroupPillButton *>(
         QString(), Qt::FindDirectChildrenOnly);
     std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) { return a->tag < b->tag; });
@@ -395,6 +420,7 @@ QList<ECStatisticsCustomerGroupPillButton *> ECStatisticsCustomerGroupController
 
 void ECStatisticsCustomerGroupController::upPastryDate(int value)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const ECStatisticsCustomerGroupAnalyzeModelPtr &answer = viewModel()->groupAnalyzeModel;
     const ECStatisticsLinesModelPtr set = !answer ? nullptr : value == 0 ? answer->balanceAmountChartVo
                                                                          : answer->clientLevelChartVo;
@@ -421,6 +447,7 @@ void ECStatisticsCustomerGroupController::upPastryDate(int value)
 
 void ECStatisticsCustomerGroupController::desActions(QWidget *button, int tag)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const ECStatisticsCustomerGroupAnalyzeModelPtr &answer = viewModel()->groupAnalyzeModel;
     if (!button || !answer)
         return;
@@ -440,6 +467,7 @@ void ECStatisticsCustomerGroupController::desActions(QWidget *button, int tag)
 
 ECStatisticsSectionHeader *ECStatisticsCustomerGroupController::desHeader(int tag) const
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     for (ECStatisticsSectionHeader *header : m_headers) {
         if (header->section == tag)
             return header;

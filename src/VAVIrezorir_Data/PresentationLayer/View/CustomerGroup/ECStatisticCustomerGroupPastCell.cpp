@@ -5,10 +5,10 @@
 #include <QLabel>
 
 namespace {
-using namespace ECStatisticsCustomerGroupStyle;
 
 QString cgpSwatchSheet(const QColor &colour)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     // No colour: a row without a swatch colour.
     const QString fill = colour.isValid() ? colour.name(QColor::HexArgb) : QStringLiteral("transparent");
     return QStringLiteral("background-color: %1; border-radius: %2px;").arg(fill).arg(kSwatchSize / 2);
@@ -19,6 +19,7 @@ ECStatisticCustomerGroupPastCell::ECStatisticCustomerGroupPastCell(CellStyle sty
                                                                    QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     setShowsSeparator(false);
     QWidget *content = contentView();
     m_colorView = new QWidget(content);
@@ -38,6 +39,7 @@ ECStatisticCustomerGroupPastCell::ECStatisticCustomerGroupPastCell(CellStyle sty
 
 void ECStatisticCustomerGroupPastCell::loadValues()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     m_colorView->setStyleSheet(cgpSwatchSheet(color));
     m_cellTitleLabel->setText(title);
     m_cellScalLabel->setText(scalValue);
@@ -47,12 +49,14 @@ void ECStatisticCustomerGroupPastCell::hiddenLine() { m_sepView->hide(); }
 
 void ECStatisticCustomerGroupPastCell::prepareForReuse()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     QNBaseTableViewCell::prepareForReuse();
     m_sepView->show();
 }
 
 void ECStatisticCustomerGroupPastCell::resizeEvent(QResizeEvent *event)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     QNBaseTableViewCell::resizeEvent(event);
     const int w = contentView()->width();
     const int h = contentView()->height();

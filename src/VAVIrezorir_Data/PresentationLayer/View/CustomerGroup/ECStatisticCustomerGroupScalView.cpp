@@ -9,10 +9,10 @@
 #include <cmath>
 
 namespace {
-using namespace ECStatisticsCustomerGroupStyle;
 
 QWidget *cgsBar(const QColor &colour, QWidget *parent)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     auto *bar = new QWidget(parent);
     // Rounded ends: the radius is half the bar's height (the bar clips to it).
     bar->setStyleSheet(QStringLiteral("background-color: %1; border-radius: %2px;")
@@ -24,6 +24,7 @@ QWidget *cgsBar(const QColor &colour, QWidget *parent)
 
 QLabel *cgsLabel(const QString &text, Qt::Alignment alignment, QWidget *parent)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     auto *label = new QLabel(text, parent);
     label->setFont(systemFont(kScalFontSize));
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -37,6 +38,7 @@ double cgsShare(const QString &text) { return double(float(QNString::leadingDoub
 ECStatisticCustomerGroupScalView::ECStatisticCustomerGroupScalView(const QRect &frame, QWidget *parent)
     : QWidget(parent), m_myframe(frame)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     setGeometry(frame);
     m_track = cgsBar(barTrack(), this);
     m_fansView = cgsBar(fansBar(), this);
@@ -50,6 +52,7 @@ ECStatisticCustomerGroupScalView::ECStatisticCustomerGroupScalView(const QRect &
 
 void ECStatisticCustomerGroupScalView::upscalView(const QString &fansScal, const QString &memberScal)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     double fans = cgsShare(fansScal);
     double members = cgsShare(memberScal);
     m_fansView->setVisible(fans != 0);
@@ -69,12 +72,14 @@ void ECStatisticCustomerGroupScalView::upscalView(const QString &fansScal, const
 
 void ECStatisticCustomerGroupScalView::resizeEvent(QResizeEvent *event)
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     QWidget::resizeEvent(event);
     layoutBars();
 }
 
 void ECStatisticCustomerGroupScalView::layoutBars()
 {
+    using namespace ECStatisticsCustomerGroupStyle;
     const int w = width();
     m_fansLabel->setGeometry(0, 0, kScalCaptionWidth, kScalLabelHeight);
     m_fansScalLabel->setGeometry(kScalCaptionWidth, 0, kScalShareWidth, kScalLabelHeight);
