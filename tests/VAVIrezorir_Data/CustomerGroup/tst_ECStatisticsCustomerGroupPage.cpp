@@ -14,6 +14,7 @@
 #include "ECStatisticsFiltrateTypeItemModel.h"
 #include "ECStatisticsSectionHeader.h"
 #include "ECTestData.h"
+#include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNPDChartView.h"
 #include "QNPageHarness.h"
@@ -144,7 +145,7 @@ private slots:
         QVERIFY(std::abs(scale->memberView()->width() - 0.455 * scale->width()) <= 1);
 
         // New customers: three lines, the first leftmost.
-        QCOMPARE(cgLineLegend(page), (QStringList{"新增客户", "新增粉丝", "新增会员"}));
+        QCOMPARE(cgLineLegend(page), (QStringList{"客户", "粉丝", "会员"}));
         QCOMPARE(page->waveLines()->curveAttributeModel()->linesArray().size(), 3);
         QCOMPARE(page->waveLines()->titleArray().size(), 7);
         // Average ticket: the first line's name, the average with the currency unit.
@@ -175,6 +176,98 @@ private slots:
         QCOMPARE(param.value("dateType").toInt(), 2);
         QCOMPARE(param.value("bizType").toInt(), 0);
         QCOMPARE(param.value("storeId").toVariant().toString(), QStringLiteral("7020"));
+    }
+
+    // Items 70 wide, right-aligned from the content's end, 75 apart; the first line leftmost;
+    // the marks follow the position from the right: purple, green, then blue.
+    void newCustomerLegendStandsRightAligned_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<QStringList>("marks"); // left to right
+        QTest::newRow("three lines") << 3 << 245
+                                     << QStringList{"ECStatistics_CL_blue", "ECStatistics_CL_green", "ECStatistics_CL_purple"};
+        QTest::newRow("five lines fill a 375 screen")
+            << 5 << 375
+            << QStringList{"ECStatistics_CL_blue", "ECStatistics_CL_blue", "ECStatistics_CL_blue", "ECStatistics_CL_green",
+                           "ECStatistics_CL_purple"};
+    }
+    void newCustomerLegendStandsRightAligned()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, contentWidth);
+        QFETCH(QStringList, marks);
+        QJsonArray trend;
+        QStringList names;
+        for (int i = 0; i < lines; ++i) {
+            names.append(QStringLiteral("线%1").arg(i + 1));
+            trend.append(QJsonObject{{"name", names.last()}, {"data", QJsonArray{QJsonArray{"12-20", "3"}}}});
+        }
+        const QJsonObject data{{"clientNum", "9"}, {"fansMemberChartVo", QJsonObject{{"data", trend}}}};
+        gateway().setFixture(kCgRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}, {"data", data}});
+        ECStatisticsCustomerGroupController *page = loadedPage(0, {});
+        QVERIFY(answered(page));
+        QCOMPARE(page->waveLineTitleContent()->width(), contentWidth);
+        QCOMPARE(cgLineLegend(page), names);
+        QList<QWidget *> items = page->waveLineTitleContent()->findChildren<QWidget *>(QStringLiteral("legendItem"));
+        std::sort(items.begin(), items.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        QStringList shownMarks;
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(items.at(i)->width(), 70);
+            QCOMPARE(items.at(i)->x() + 70, contentWidth - 75 * (lines - 1 - i));
+            const QList<QLabel *> labels = items.at(i)->findChildren<QLabel *>();
+            for (QLabel *label : labels) {
+                if (label->objectName().startsWith(QLatin1String("ECStatistics_CL_"))) {
+                    shownMarks.append(label->objectName());
+                    QVERIFY(!label->pixmap().isNull());
+                }
+            }
+        }
+        QCOMPARE(shownMarks, marks);
+    }
+
+    // The bar alone: W wide, each share measured against all of W, at most 100 %, never negative.
+    void scaleBarShares_data()
+    {
+        QTest::addColumn<QString>("fans");
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<QString>("fansText");
+        QTest::addColumn<QString>("membersText");
+        QTest::addColumn<double>("fansWidth"); // share of W; -1: the bar is hidden
+        QTest::addColumn<double>("membersWidth");
+        QTest::addColumn<bool>("fansColoured");
+        QTest::addColumn<bool>("membersColoured");
+        QTest::newRow("0 and 45.5") << "0" << "45.5" << "0%" << "45.5%" << -1.0 << 0.455 << false << true;
+        QTest::newRow("120 and 100") << "120" << "100" << "100%" << "100%" << 1.0 << 1.0 << true << true;
+        QTest::newRow("negative and no number") << "-20" << "abc" << "-20%" << "0%" << 0.0 << -1.0 << false << false;
+    }
+    void scaleBarShares()
+    {
+        QFETCH(QString, fans);
+        QFETCH(QString, members);
+        QFETCH(double, fansWidth);
+        QFETCH(double, membersWidth);
+        QFETCH(bool, fansColoured);
+        QFETCH(bool, membersColoured);
+        auto *host = m_stage.push(new QNBaseViewController);
+        auto *bar = new ECStatisticCustomerGroupScalView(QRect(20, 20, 325, 30), host);
+        bar->show();
+        bar->upscalView(fans, members);
+        QTRY_VERIFY(bar->isVisible());
+        QTEST(bar->fansScalLabel()->text(), "fansText");
+        QTEST(bar->memberScalLabel()->text(), "membersText");
+        QCOMPARE(bar->fansView()->isVisible(), fansWidth >= 0);
+        QCOMPARE(bar->memberView()->isVisible(), membersWidth >= 0);
+        if (fansWidth >= 0)
+            QVERIFY(std::abs(bar->fansView()->width() - fansWidth * 325) <= 1);
+        if (membersWidth >= 0) {
+            QVERIFY(std::abs(bar->memberView()->width() - membersWidth * 325) <= 1);
+            QCOMPARE(bar->memberView()->geometry().right(), 324); // from the right edge
+        }
+        QCOMPARE(bar->fansLabel()->palette().color(QPalette::WindowText),
+                 fansColoured ? cgHex("127262") : QNStyleKit::theme("kMain_four"));
+        QCOMPARE(bar->memberScalLabel()->palette().color(QPalette::WindowText),
+                 membersColoured ? cgHex("4A23DD") : QNStyleKit::theme("kMain_four"));
     }
 
     void distributionButtonsSwitchTheDistribution()
@@ -233,7 +326,7 @@ private slots:
         QTRY_COMPARE(page->pipeView()->numLabel()->text(), QStringLiteral("-"));
         QCOMPARE(page->pipeView()->totalLabel()->text(), QStringLiteral("-"));
         QVERIFY(cgLegend(page->pasttyMeView()).isEmpty());
-        QCOMPARE(cgLineLegend(page), (QStringList{"新增客户", "新增会员"}));
+        QCOMPARE(cgLineLegend(page), (QStringList{"客户", "会员"}));
     }
 
     void sixCategoriesShareTheLastColour()

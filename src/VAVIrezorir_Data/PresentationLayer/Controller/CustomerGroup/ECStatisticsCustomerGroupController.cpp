@@ -110,6 +110,8 @@ void ECStatisticsCustomerGroupController::buildLayout()
     m_touchScrollView = new QScrollArea(this);
     m_touchScrollView->setFrameShape(QFrame::NoFrame);
     m_touchScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A phone page: no bar takes room from the content, which scrolls by touch and wheel.
+    m_touchScrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_touchScrollView->setWidgetResizable(false);
     m_content = new QWidget;
     m_content->resize(W, kContentHeight);
