@@ -7,6 +7,7 @@
 #include "QNWavePoperView.h"
 
 #include <QImage>
+#include <QPointingDevice>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -31,7 +32,7 @@ QNWaveLineModelPtr makeLine(const QString &title, const QStringList &values, dou
     return line;
 }
 
-struct ChartSpec
+struct ChartSetup
 {
     uint lineType = 0;
     uint timeType = 0;
@@ -43,24 +44,24 @@ struct ChartSpec
 };
 
 // A page's chart: line i has values (i + 1) x {10, 40, 20, 80, 30, 60, 50} and maximum 80 (i + 1).
-QNCurveAttributeModelPtr makeModel(const ChartSpec &spec)
+QNCurveAttributeModelPtr makeModel(const ChartSetup &setup)
 {
     auto model = std::make_shared<QNCurveAttributeModel>();
-    model->setCurveAttributeLineType(spec.lineType);
-    model->setCurveAttributeTimeType(spec.timeType);
-    model->setCurveAttributeContextType(spec.contextType);
+    model->setCurveAttributeLineType(setup.lineType);
+    model->setCurveAttributeTimeType(setup.timeType);
+    model->setCurveAttributeContextType(setup.contextType);
     model->setLineColors({kBlue, kGreen, kPurple});
-    model->setSaverageValue(spec.average);
-    model->setSaverageTitle(spec.averageTitle);
+    model->setSaverageValue(setup.average);
+    model->setSaverageTitle(setup.averageTitle);
     QList<QNWaveLineModelPtr> lines;
     const QList<int> base{10, 40, 20, 80, 30, 60, 50};
-    for (int i = 0; i < spec.lines; ++i) {
+    for (int i = 0; i < setup.lines; ++i) {
         QStringList values;
         for (const int v : base)
             values << QString::number(v * (i + 1));
         lines << makeLine(QStringLiteral("线%1").arg(i + 1), values, 80.0 * (i + 1));
     }
-    model->setTimesArray(spec.times);
+    model->setTimesArray(setup.times);
     model->setLinesArray(lines);
     return model;
 }
@@ -105,9 +106,12 @@ private slots:
     void curvesAreDrawn();
     void xLabels_data();
     void xLabels();
+    void yAxis();
+    void dashedLines();
     void touchSelectsThePosition_data();
     void touchSelectsThePosition();
     void dragTellsTheHost();
+    void fingerOnTheChart();
     void popOverRows_data();
     void popOverRows();
     void popOverRowsFollowTheLines();
@@ -160,10 +164,10 @@ QPoint tst_QNWaveChart::pointOf(const QNWaveLineModelPtr &line, int index) const
 
 void tst_QNWaveChart::curvesAreDrawn()
 {
-    ChartSpec spec;
-    spec.lineType = 2;
-    spec.lines = 2;
-    QNCurveAttributeModelPtr model = makeModel(spec);
+    ChartSetup setup;
+    setup.lineType = 2;
+    setup.lines = 2;
+    QNCurveAttributeModelPtr model = makeModel(setup);
     showChart(model);
     QVERIFY2(m_chart->hasSurface(), "the charts plugin gives the chart a surface");
     // Every data point of both lines shows its line's colour; the maximum sits at the plot's top.
@@ -203,10 +207,10 @@ void tst_QNWaveChart::xLabels()
 {
     QFETCH(uint, contextType);
     QFETCH(QStringList, times);
-    ChartSpec spec;
-    spec.contextType = contextType;
-    spec.times = times;
-    showChart(makeModel(spec));
+    ChartSetup setup;
+    setup.contextType = contextType;
+    setup.times = times;
+    showChart(makeModel(setup));
     QStringList shown;
     for (const QLabel *label : m_chart->allTitleLabel()) {
         QVERIFY(label->isVisible());
@@ -218,6 +222,60 @@ void tst_QNWaveChart::xLabels()
     QCOMPARE(m_chart->allTitleLabel().first()->x(), 4);
     if (contextType == 0)
         QCOMPARE(m_chart->allTitleLabel().last()->geometry().right() + 1, 340);
+}
+
+void tst_QNWaveChart::yAxis()
+{
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
+    model->setYAxialWidth(30);
+    model->setShouYAxial(true);
+    model->setYDataArray({"80", "40", "0"});
+    showChart(model);
+    // x labels first, then the y labels right-aligned in the 30-wide column, a third of 168 apart.
+    QList<QLabel *> yLabels = m_chart->allTitleLabel().mid(7);
+    QCOMPARE(yLabels.size(), 3);
+    const QList<QRect> frames{QRect(5, 5, 30, 20), QRect(5, 71, 30, 20), QRect(5, 127, 30, 20)};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(yLabels.at(i)->text(), model->yDataArray().at(i));
+        QCOMPARE(yLabels.at(i)->geometry(), frames.at(i));
+        QVERIFY(yLabels.at(i)->alignment() & Qt::AlignRight);
+    }
+    // The axis line at x 35 down to the baseline, in E1E0E6, is the scene's last stroke.
+    const platform::ChartWaveStroke axis = m_chart->allAddLayer().strokes.last();
+    QCOMPARE(axis.segments, (QList<QLineF>{QLineF(35, 0, 35, 190)}));
+    QCOMPARE(axis.colour, QColor(0xE1, 0xE0, 0xE6));
+    // The first x label moves right with the plot.
+    QCOMPARE(m_chart->allTitleLabel().first()->x(), 35);
+}
+
+void tst_QNWaveChart::dashedLines()
+{
+    ChartSetup setup;
+    setup.lineType = 1;
+    setup.contextType = 1;
+    setup.average = QStringLiteral("40");
+    showChart(makeModel(setup));
+    const QList<platform::ChartWaveStroke> &strokes = m_chart->allAddLayer().strokes;
+    // The average line (black, 2 wide), the four guide lines (D6D5DB, 0.5 wide), the baseline
+    // and the ticks; the dashed lines run from x 4 to the plot width (336) + 5.
+    QCOMPARE(strokes.size(), 7);
+    // Compact plot: 183 high from y 7, so 40 of 80 sits at 98.5.
+    QCOMPARE(strokes.at(0).segments, (QList<QLineF>{QLineF(4, 98.5, 341, 98.5)}));
+    QCOMPARE(strokes.at(0).colour, QColor(Qt::black));
+    QCOMPARE(strokes.at(0).width, 2.0);
+    QCOMPARE(strokes.at(0).dashes, (QList<qreal>{4, 4}));
+    const QList<double> guideYs{0, 47.5, 95, 142.5};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(strokes.at(1 + i).segments, (QList<QLineF>{QLineF(4, guideYs.at(i), 341, guideYs.at(i))}));
+        QCOMPARE(strokes.at(1 + i).colour, QColor(0xD6, 0xD5, 0xDB));
+        QCOMPARE(strokes.at(1 + i).width, 0.5);
+    }
+    QCOMPARE(strokes.at(5).segments, (QList<QLineF>{QLineF(4, 190, 340, 190)}));
+    // Seven ticks, all labelled in the week grid: 9 up, 1 down.
+    QCOMPARE(strokes.at(6).segments.size(), 7);
+    QCOMPARE(strokes.at(6).segments.at(1), QLineF(60, 181, 60, 191));
+    // The dashed average shows on screen.
+    QTRY_VERIFY(showsColourNear(m_chart->grab().toImage(), QPoint(10, 98), QColor(Qt::black), 60));
 }
 
 void tst_QNWaveChart::touchSelectsThePosition_data()
@@ -236,7 +294,7 @@ void tst_QNWaveChart::touchSelectsThePosition()
 {
     QFETCH(int, x);
     QFETCH(int, selected);
-    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
     showChart(model);
     QList<int> told;
     m_chart->setTouchBlock([&told](bool ended, int index) { told << (ended ? 1000 + index : index); });
@@ -263,7 +321,7 @@ void tst_QNWaveChart::touchSelectsThePosition()
 
 void tst_QNWaveChart::dragTellsTheHost()
 {
-    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
     showChart(model);
     QList<bool> moves;
     QList<int> indices;
@@ -280,6 +338,25 @@ void tst_QNWaveChart::dragTellsTheHost()
     // The selection stays after the finger lifts.
     QVERIFY(m_chart->existingWavePoperView()->isVisible());
     QCOMPARE(rowTexts(m_chart->existingWavePoperView()).last(), QStringLiteral("周六"));
+}
+
+void tst_QNWaveChart::fingerOnTheChart()
+{
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
+    showChart(model);
+    QN_REACHABLE(m_chart);
+    QList<bool> moves;
+    m_chart->setMoveBlock([&moves](bool ended) { moves << ended; });
+    QWidget *window = m_window.get();
+    const auto at = [this, window](int x) { return m_chart->mapTo(window, QPoint(x, 120)); };
+    QTest::touchEvent(window, finger).press(0, at(60));
+    QCOMPARE(m_chart->currentSelectIndex(), 1);
+    QTest::touchEvent(window, finger).move(0, at(228));
+    QCOMPARE(m_chart->currentSelectIndex(), 4);
+    QTest::touchEvent(window, finger).release(0, at(228));
+    QCOMPARE(moves, (QList<bool>{false, false, true}));
+    QCOMPARE(rowTexts(m_chart->existingWavePoperView()), (QStringList{QStringLiteral("线1:30"), QStringLiteral("周五")}));
 }
 
 void tst_QNWaveChart::popOverRows_data()
@@ -313,13 +390,13 @@ void tst_QNWaveChart::popOverRows()
     QFETCH(uint, timeType);
     QFETCH(int, lines);
     QFETCH(QString, firstValue);
-    ChartSpec spec;
-    spec.lineType = lineType;
-    spec.timeType = timeType;
-    spec.lines = lines;
-    spec.average = QStringLiteral("55.5");
-    spec.averageTitle = QStringLiteral("均值");
-    QNCurveAttributeModelPtr model = makeModel(spec);
+    ChartSetup setup;
+    setup.lineType = lineType;
+    setup.timeType = timeType;
+    setup.lines = lines;
+    setup.average = QStringLiteral("55.5");
+    setup.averageTitle = QStringLiteral("均值");
+    QNCurveAttributeModelPtr model = makeModel(setup);
     if (firstValue == QLatin1String("untitled"))
         model->linesArray().first()->setLineTitle(QString());
     else if (!firstValue.isEmpty())
@@ -351,27 +428,37 @@ void tst_QNWaveChart::popOverRows()
 
 void tst_QNWaveChart::popOverRowsFollowTheLines()
 {
-    ChartSpec spec;
-    spec.lineType = 2;
-    spec.lines = 2;
-    showChart(makeModel(spec));
+    ChartSetup setup;
+    setup.lineType = 2;
+    setup.lines = 2;
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(rowTexts(m_chart->existingWavePoperView()), (QStringList{"线1:40", "线2:80", "周二"}));
 
     // The same chart view redrawn with three lines: every line gets its row, the time row stays last.
-    spec.lines = 3;
-    showChart(makeModel(spec));
+    setup.lines = 3;
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(116, 120));
     QNWavePoperView *card = m_chart->existingWavePoperView();
     QCOMPARE(rowTexts(card), (QStringList{"线1:20", "线2:40", "线3:60", "周三"}));
     QCOMPARE(card->height(), 10 + 4 * 19);
 
     // And back to one line: no row is left over from before.
-    spec.lines = 1;
-    showChart(makeModel(spec));
+    setup.lines = 1;
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(172, 120));
     QCOMPARE(rowTexts(card), (QStringList{"线1:80", "周四"}));
     QCOMPARE(card->height(), 10 + 2 * 19);
+
+    // Redrawn as a chart with an average: the card follows the new line type.
+    setup.lineType = 1;
+    setup.average = QStringLiteral("35");
+    setup.averageTitle = QStringLiteral("均值");
+    showChart(makeModel(setup));
+    QN_TAP(m_chart, QPoint(172, 120));
+    card = m_chart->existingWavePoperView();
+    QCOMPARE(rowTexts(card), (QStringList{"线1:80", "均值:35", "周四"}));
+    QCOMPARE(card->size(), QSize(150, 67));
 }
 
 void tst_QNWaveChart::popOverStaysInside_data()
@@ -417,9 +504,9 @@ void tst_QNWaveChart::popOverStaysInside()
 
 void tst_QNWaveChart::compactModeTicks()
 {
-    ChartSpec spec;
-    spec.contextType = 1;
-    showChart(makeModel(spec));
+    ChartSetup setup;
+    setup.contextType = 1;
+    showChart(makeModel(setup));
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(m_haptics->ticks, 1);
     // The same position again is no new selection.
@@ -429,7 +516,7 @@ void tst_QNWaveChart::compactModeTicks()
     QCOMPARE(m_haptics->ticks, 2);
 
     // The standard layout does not tick.
-    showChart(makeModel(ChartSpec()));
+    showChart(makeModel(ChartSetup()));
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(m_chart->currentSelectIndex(), 1);
     QCOMPARE(m_haptics->ticks, 2);
@@ -437,7 +524,7 @@ void tst_QNWaveChart::compactModeTicks()
 
 void tst_QNWaveChart::redrawClearsTheSelection()
 {
-    QNCurveAttributeModelPtr model = makeModel(ChartSpec());
+    QNCurveAttributeModelPtr model = makeModel(ChartSetup());
     showChart(model);
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(m_chart->currentSelectIndex(), 1);

@@ -59,6 +59,7 @@
 #include "SandboxAppointments.h"
 #include "SandboxDataCustomerGroup.h"
 #include "SandboxStoreData.h"
+#include "SandboxDateIntervals.h"
 #include "SandboxTradeFlow.h"
 #include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
@@ -518,6 +519,7 @@ struct SandboxGateway::Private
     SandboxAppointments appointments{fixturesDir};
     SandboxMaterialPromotion materialPromotion{fixturesDir};
     SandboxStoreData storeData{fixturesDir};
+    SandboxDateIntervals dateIntervals{fixturesDir};
     SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
@@ -691,6 +693,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&selfPickup);
     services.append(&materialPromotion);
     services.append(&storeData);
+    services.append(&dateIntervals);
     services.append(&tradeFlow);
     services.append(&dataCustomerGroup);
     // A merchant-started refund opens its case in the after-sale lists.

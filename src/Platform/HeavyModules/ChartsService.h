@@ -61,8 +61,9 @@ public:
 
 // One line of the chart: the smoothed curve, already flattened into a polyline, and the fill
 // under it. The fill covers the region from the curve down to fillBottom, widened to fillLeft
-// and fillRight at the curve's end heights; it is opaque and shaded by a vertical gradient that
-// runs from gradientTopColour at y = gradientTop to gradientBottomColour at y = gradientBottom.
+// and fillRight at the curve's end heights: opaque white, tinted by a vertical gradient that
+// runs from gradientTopColour at y = gradientTop to gradientBottomColour at y = gradientBottom
+// (colours with their alpha; invalid: no tint). A curve whose colour is invalid is not stroked.
 struct ChartWaveCurve
 {
     QList<QPointF> points;

@@ -1,11 +1,16 @@
 #include "ECTestData.h"
 
+#include "CTMediator_VAVIrezorir.h"
+#include "ECDataHubTestPage.h"
+#include "QNClassRegistry.h"
+#include "ECStaticTabBarController.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNGlobalVariable.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
+#include "QNTestNavigation.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
@@ -75,6 +80,22 @@ void beginCase(SandboxGateway &gateway, User user, bool newRetail)
     QNTestToast::clearAll();
     actAs(user, newRetail);
     QNTestSession::signInAs(gateway, QString::fromLatin1(ECTestStore::kWid));
+}
+
+void registerFiguresPage(const QString &className)
+{
+    QNClassRegistry::instance().registerClass<ECDataHubTestPage>(className);
+}
+
+ECStaticTabBarController *openHub(QNNavigationViewController &nav, QVariantMap params)
+{
+    CTMediator_VAVIrezorir::goToECData_Main(nav.topViewController(), &params);
+    return QNTestNavigation::settledTop<ECStaticTabBarController>(nav, kPatienceMs);
+}
+
+ECStaticTabBarController *openHubFromBoard(QNNavigationViewController &nav)
+{
+    return openHub(nav, {{QStringLiteral("selectIndex"), 0}, {QStringLiteral("bizType"), 1}});
 }
 
 } // namespace ECTestData

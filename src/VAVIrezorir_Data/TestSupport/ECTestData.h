@@ -7,9 +7,12 @@
 // user is one. GUI thread; each test's init() calls beginCase() again.
 
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
+class ECStaticTabBarController;
+class QNNavigationViewController;
 class QNPageHarness;
 class QTemporaryDir;
 class SandboxGateway;
@@ -50,6 +53,18 @@ std::unique_ptr<SandboxGateway> startGateway(const QTemporaryDir &dir);
 // session signed in as 10006. Clears the gateway's fixtures, behaviours and received requests
 // and removes toasts and HUDs; a test resets the data services it changed itself.
 void beginCase(SandboxGateway &gateway, User user, bool newRetail = true);
+// The store data hub opened through the mediator's data call from the top page of `nav` (as the
+// guide workbench's data board and the push messages open it), once it is on top at rest; null
+// when it does not come.
+ECStaticTabBarController *openHub(QNNavigationViewController &nav, QVariantMap params);
+// With the data board's parameters: "selectIndex" 0 and "bizType" 1.
+ECStaticTabBarController *openHubFromBoard(QNNavigationViewController &nav);
+
+// Registers the test's statistics page (ECDataHubTestPage: each load sends its options to the
+// gateway's "ec/data/queryHubTestFigures" and shows them in its label "hubTestFigures") under a
+// statistics tab's class name, for tests that see none of the module's headers.
+void registerFiguresPage(const QString &className);
+
 // Only the client side of beginCase (no gateway change): for a switch of user within a case.
 void actAs(User user, bool newRetail = true);
 } // namespace ECTestData

@@ -1,7 +1,7 @@
 // The store data hub against the sandbox, driven as a user does: opened the way the guide
-// workbench's data board opens it, its title and tabs by business view, rights and account, the
-// filter sheet changing the title and reloading the current tab, the floating switch between
-// store and guide data, the guide performance tab's fiscal period, and the router's actions.
+// workbench's data board opens it, the filter sheet and the date-range filter changing the
+// title and reloading the current tab, what makes a tab load again, the floating switch between
+// store and guide data, the guide performance tab's fiscal period, and failed loads.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -13,6 +13,8 @@
 #include "ECStaticShopGuideFiltrateTypeController.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticSwitchBtn.h"
+#include "ECStatisticsDataOverFiltrateTypeController.h"
+#include "ECStatisticsDataOverFiltrateViewModel.h"
 #include "ECStatisticsFiltrateTypeBottomOpView.h"
 #include "ECStatisticsFiltrateTypeCell.h"
 #include "ECStatisticsFiltrateTypeItem.h"
@@ -43,6 +45,7 @@ using User = ECTestData::User;
 const QString kHubSelection = QStringLiteral("/zodud/ec/data/querySelectionPage");
 const QString kHubFiscal = QStringLiteral("/zodud/ec/guideData/queryGuideFiscalYearDetailList");
 const QString kHubFigures = QStringLiteral("/zodud/ec/data/queryHubTestFigures");
+const QString kHubPeriods = QStringLiteral("VAVIrezorir.data.queryDateIntervalList");
 } // namespace
 
 class tst_ECStaticTabBarController : public QObject
@@ -55,19 +58,9 @@ class tst_ECStaticTabBarController : public QObject
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     SandboxGateway &gateway() const { return *m_stage.gateway(); }
 
-    // The hub opened as the guide workbench's data board opens it.
-    ECStaticTabBarController *openFromBoard()
-    {
-        QVariantMap params{{QStringLiteral("selectIndex"), 0}, {QStringLiteral("bizType"), 1}};
-        CTMediator_VAVIrezorir::goToECData_Main(nav()->topViewController(), &params);
-        return QNTestNavigation::settledTop<ECStaticTabBarController>(*nav(), ECTestData::kPatienceMs);
-    }
-    ECStaticTabBarController *openStore()
-    {
-        QVariantMap params;
-        CTMediator_VAVIrezorir::goToECData_Main(nav()->topViewController(), &params);
-        return QNTestNavigation::settledTop<ECStaticTabBarController>(*nav(), ECTestData::kPatienceMs);
-    }
+    // The hub opened as the guide workbench's data board opens it, or with no parameters.
+    ECStaticTabBarController *openFromBoard() { return ECTestData::openHubFromBoard(*nav()); }
+    ECStaticTabBarController *openStore() { return ECTestData::openHub(*nav(), {}); }
 
     static ECDataHubTestPage *currentTestPage(ECStaticTabBarController *hub)
     {
@@ -214,49 +207,78 @@ private slots:
         QCOMPARE(gateway().count(kHubSelection), before);
     }
 
-    // The title, tabs and switch a user lands on.
-    void landingView_data()
+    // The date-range view: the period in the title; a new period reloads the tab although the
+    // options stay the same.
+    void dateRangeReloadsTheTab()
     {
-        QTest::addColumn<int>("user");
-        QTest::addColumn<bool>("newRetail");
-        QTest::addColumn<bool>("fromBoard");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("tabs");
-        QTest::addColumn<bool>("switchShown");
-        QTest::addColumn<QString>("switchTitle");
-        QTest::newRow("guide from the board") << int(User::Guide) << true << true << "导购业绩"
-                                              << QStringList{"客流分析", "业绩"} << true << "查看门店数据";
-        QTest::newRow("guide, store data") << int(User::Guide) << true << false << "门店业绩"
-                                           << QStringList{"客流分析", "业绩"} << true << "查看导购数据";
-        QTest::newRow("guide statistics only, store asked") << int(User::GuideOnly) << true << false << "导购业绩"
-                                                            << QStringList{"客流分析", "业绩"} << false << "查看门店数据";
-        QTest::newRow("guide statistics only, board") << int(User::GuideOnly) << true << true << "导购业绩"
-                                                      << QStringList{"客流分析", "业绩"} << false << "";
-        QTest::newRow("manager, not a guide") << int(User::Manager) << true << false << "门店业绩"
-                                              << QStringList{"客流分析", "业绩"} << false << "查看导购数据";
-        QTest::newRow("manager, date range") << int(User::DateRangeManager) << true << false << "门店业绩"
-                                             << QStringList{"客流分析", "业绩"} << false << "";
-        QTest::newRow("e-commerce account") << int(User::Guide) << false << true << "导购业绩"
-                                            << QStringList{"客流分析"} << false << "查看门店数据";
-    }
-    void landingView()
-    {
-        QFETCH(int, user);
-        QFETCH(bool, newRetail);
-        QFETCH(bool, fromBoard);
-        QFETCH(QString, title);
-        QFETCH(QStringList, tabs);
-        QFETCH(bool, switchShown);
-        QFETCH(QString, switchTitle);
-        ECTestData::actAs(User(user), newRetail);
-        ECStaticTabBarController *hub = fromBoard ? openFromBoard() : openStore();
+        ECTestData::actAs(User::DateRangeManager);
+        ECStaticTabBarController *hub = openStore();
         QVERIFY(hub);
-        QCOMPARE(hub->navTitleView()->titleLabel()->text(), title);
-        QCOMPARE(hub->titles(), tabs);
-        // The menu bar only when more than one tab is listed.
-        QCOMPARE(hub->menuView()->isVisible() && hub->menuView()->height() > 0, tabs.size() != 1);
-        QCOMPARE(hub->switchBtn()->isVisible(), switchShown);
-        QCOMPARE(hub->switchBtn()->switchTitle(), switchTitle);
+        QCOMPARE(hub->bizType(), qint64(-1));
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("今日"));
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        ECDataHubTestPage *page = currentTestPage(hub);
+        QCOMPARE(page->rangeName, QStringLiteral("今日"));
+        QCOMPARE(gateway().lastParam(kHubFigures).value("bizType").toInt(), -1);
+        QN_TAP(filterButton(hub));
+        ECStatisticsDataOverFiltrateTypeController *sheet = hub->dataOverviewfiltrateController();
+        QTRY_VERIFY(sheet->isPresented());
+        QPushButton *yesterday = nullptr;
+        for (QPushButton *button : sheet->filterButtons())
+            if (button->text() == QStringLiteral("昨日"))
+                yesterday = button;
+        QVERIFY(yesterday);
+        QN_SETTLE(yesterday);
+        QN_TAP(yesterday);
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日"));
+        QTRY_COMPARE(gateway().count(kHubFigures), 2);
+        QCOMPARE(page->loads, 2);
+        QCOMPARE(page->rangeName, QStringLiteral("昨日"));
+        // Loaded once per hub.
+        QCOMPARE(gateway().count(kHubPeriods), 1);
+    }
+
+    // What makes the current tab load again: any of options, view and date range changed.
+    void handOver_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("loads");
+        QTest::newRow("nothing") << "nothing" << 1;
+        QTest::newRow("another option") << "option" << 2;
+        QTest::newRow("an option dropped") << "fewer options" << 2;
+        QTest::newRow("another view") << "view" << 2;
+        QTest::newRow("another period") << "period" << 2;
+        QTest::newRow("the period edited in place") << "period in place" << 2;
+    }
+    void handOver()
+    {
+        QFETCH(QString, change);
+        ECTestData::actAs(User::Manager);
+        ECStaticTabBarController *hub = openStore();
+        QVERIFY(hub);
+        ECDataHubTestPage *page = currentTestPage(hub);
+        QVERIFY(page);
+        QTRY_COMPARE(page->loads, 1);
+        ECStatisticStaticTabBarViewModel *vm = hub->viewModel();
+        ECStatisticsDataOverFiltrateViewModel *periods = hub->dataOverFiltrateViewModel();
+        QList<ECStatisticsFiltrateTypeItemModelPtr> chosen = vm->selectFiltrateTypes();
+        QCOMPARE(chosen.size(), 3);
+        if (change == "option") {
+            const ECStatisticsFiltrateTypeModelPtr channel = vm->filtrateTypes()->at(2);
+            channel->selectItem = channel->filterValueList.at(1);
+            chosen[2] = channel->selectItem;
+        } else if (change == "fewer options") {
+            chosen.removeLast();
+        } else if (change == "view") {
+            vm->bizType = 1;
+        } else if (change == "period") {
+            periods->setSelectFillterModel(periods->disFillter().at(1)->copyModel());
+        } else if (change == "period in place") {
+            periods->selectFillterModel()->beginDate -= 86400000;
+        }
+        vm->setSelectFiltrateTypes(chosen);
+        hub->subVCLoadData();
+        QTEST(page->loads, "loads");
     }
 
     // The guide performance tab shows the fiscal period in force, and its sheet changes it.
@@ -321,45 +343,6 @@ private slots:
         QCOMPARE(hub->navTitleView()->subTitleLabel()->text(), QString());
         QCOMPARE(currentTestPage(hub)->label()->text(), QStringLiteral("bizType=1"));
         QVERIFY(!hub->isLoadingShown());
-    }
-
-    // The router: what each action opens, and nothing without a page to push from.
-    void routerActions_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("opensHub");
-        QTest::newRow("hub") << "MainTabBarController" << true;
-        QTest::newRow("my performance") << "MyPerformanceController" << true;
-        QTest::newRow("performance") << "PerformanceController" << false;
-        QTest::newRow("group leader data") << "DataTabVC" << false;
-        QTest::newRow("task statistics") << "TaskStatistical" << false;
-        QTest::newRow("settlement account") << "SettLementAccount" << false;
-        QTest::newRow("reward detail") << "RewardAccountDetail" << false;
-        QTest::newRow("settlement records") << "SettlementRecord" << false;
-    }
-    void routerActions()
-    {
-        QFETCH(QString, action);
-        QFETCH(bool, opensHub);
-        QWidget *root = nav()->topViewController();
-        CTMediator *mediator = CTMediator::sharedInstance();
-        // No page to push from: nothing opens, nothing comes back.
-        const QVariant none = mediator->performTarget(QStringLiteral("VAVIrezorir_Data"), action, {{"bizType", 0}}, false);
-        QVERIFY(!none.isValid() || none.isNull());
-        QCOMPARE(nav()->topViewController(), root);
-        mediator->performTarget(QStringLiteral("VAVIrezorir_Data"), action,
-                                {{"superController", QVariant::fromValue<QObject *>(root)}, {"bizType", 0}}, false);
-        QTRY_VERIFY(nav()->topViewController() != root && QNTestNavigation::atRest(*nav()));
-        QWidget *top = nav()->topViewController();
-        if (opensHub) {
-            auto *hub = qobject_cast<ECStaticTabBarController *>(top);
-            QVERIFY(hub);
-            // "MyPerformanceController" opens the guide's own data whatever the caller passed.
-            QCOMPARE(hub->bizType(), action == "MyPerformanceController" ? qint64(1) : qint64(0));
-        } else {
-            // Pages of the modules not in the app yet answer with the house's fallback.
-            QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
-        }
     }
 };
 

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QPaintEvent>
 #include <QResizeEvent>
 
@@ -89,6 +91,8 @@ QNWavePoperView *QNWave::wavePoperView()
     }
     return m_wavePoperView;
 }
+
+QNWavePoperView *QNWave::existingWavePoperView() const { return m_wavePoperView; }
 
 void QNWave::strokePath()
 {
@@ -463,4 +467,8 @@ void QNWave::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The drawing keeps the size it was made for; only the selection's canvas follows.
     m_selectionView->setGeometry(rect());
+    // Rounded corners clip the drawing, the selection and the pop-over alike.
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(rect()), QNWaveStyle::kCornerRadius, QNWaveStyle::kCornerRadius);
+    setMask(QRegion(corners.toFillPolygon().toPolygon()));
 }

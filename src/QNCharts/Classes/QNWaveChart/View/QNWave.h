@@ -66,7 +66,7 @@ public:
     // The pop-over, created on first access for the model's line type, time type and line count.
     QNWavePoperView *wavePoperView();
     // Null until the first selection.
-    QNWavePoperView *existingWavePoperView() const { return m_wavePoperView; }
+    QNWavePoperView *existingWavePoperView() const;
     // The x labels in use.
     QStringList titleArray() const { return m_titleArray; }
 

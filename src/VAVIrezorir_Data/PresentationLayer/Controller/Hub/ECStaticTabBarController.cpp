@@ -22,6 +22,7 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -64,6 +65,21 @@ ECStatisticsDataOverFiltrateViewModel *ECStaticTabBarController::dataOverFiltrat
     if (!m_dataOverFiltrateViewModel)
         m_dataOverFiltrateViewModel = QNBaseViewModel::viewModelWithVC<ECStatisticsDataOverFiltrateViewModel>(this);
     return m_dataOverFiltrateViewModel.get();
+}
+
+bool ECStaticTabBarController::hasFiltrateController() const
+{
+    return m_filtrateController;
+}
+
+bool ECStaticTabBarController::hasShopGuideFiltrateController() const
+{
+    return m_shopGuideFiltrateController;
+}
+
+ECStatisticsShopGuideBaseController *ECStaticTabBarController::shoppGuideController() const
+{
+    return m_shoppGuideController;
 }
 
 qint64 ECStaticTabBarController::bizType() const
@@ -230,6 +246,16 @@ void ECStaticTabBarController::resizeEvent(QResizeEvent *event)
         m_switchBtn->raise();
 }
 
+void ECStaticTabBarController::showEvent(QShowEvent *event)
+{
+    QNBasePageController::showEvent(event);
+    // The workbenches hide their stack's bar while they are on top; the hub's title and filter
+    // button live in it, so on top of the stack it shows the bar again.
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+        nav && nav->topViewController() == this)
+        nav->setNavigationBarHidden(false);
+}
+
 void ECStaticTabBarController::pageControllerWillEnterViewController(QWidget *page)
 {
     m_selectedViewController = page;
@@ -251,7 +277,9 @@ void ECStaticTabBarController::queryDataOverFiltrate()
         querySelectionPage();
         return;
     }
-    if (dataOverFiltrateViewModel()->fillters()) {
+    // The periods are the store's: the guide's own view has no date range (and no right to the
+    // store's periods), so it asks for none.
+    if (dataOverFiltrateViewModel()->fillters() || viewModel()->bizType == 1) {
         subVCLoadData();
         return;
     }

@@ -65,9 +65,9 @@ public:
     ECStaticFiltrateTypeController *filtrateController();
     ECStatisticsDataOverFiltrateTypeController *dataOverviewfiltrateController();
     ECStaticShopGuideFiltrateTypeController *shopGuideFiltrateController();
-    bool hasFiltrateController() const { return m_filtrateController; }
-    bool hasShopGuideFiltrateController() const { return m_shopGuideFiltrateController; }
-    ECStatisticsShopGuideBaseController *shoppGuideController() const { return m_shoppGuideController; }
+    bool hasFiltrateController() const;
+    bool hasShopGuideFiltrateController() const;
+    ECStatisticsShopGuideBaseController *shoppGuideController() const;
     const QStringList &titleList() const { return m_titleList; }
     const QList<QWidget *> &childVCList() const { return m_childVCList; }
     ECStatisticSwitchBtn *switchBtn();
@@ -104,6 +104,7 @@ protected:
     QStringList pageTitles() override;
     QList<QWidget *> pageSubControllers() override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void enterSelected();

@@ -24,16 +24,22 @@ void ECTouchScrollView::mousePressEvent(QMouseEvent *event)
 {
     forward(event);
     QScrollArea::mousePressEvent(event);
+    // The view behind has had its copy: the original must not reach it a second time.
+    event->accept();
 }
 
 void ECTouchScrollView::mouseMoveEvent(QMouseEvent *event)
 {
     forward(event);
     QScrollArea::mouseMoveEvent(event);
+    // The view behind has had its copy: the original must not reach it a second time.
+    event->accept();
 }
 
 void ECTouchScrollView::mouseReleaseEvent(QMouseEvent *event)
 {
     forward(event);
     QScrollArea::mouseReleaseEvent(event);
+    // The view behind has had its copy: the original must not reach it a second time.
+    event->accept();
 }

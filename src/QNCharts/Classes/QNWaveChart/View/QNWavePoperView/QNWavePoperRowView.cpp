@@ -47,18 +47,18 @@ private:
 
 } // namespace QNWavePoperRowViewInternal
 
-QNWavePoperTextLabel::QNWavePoperTextLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+QNWavePoperRowViewInternal::TextLabel::TextLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
-void QNWavePoperTextLabel::setPickedPart(const QString &part, const QColor &colour)
+void QNWavePoperRowViewInternal::TextLabel::setPickedPart(const QString &part, const QColor &colour)
 {
     m_part = part;
     m_partColour = colour;
     update();
 }
 
-QColor QNWavePoperTextLabel::textColour() const { return palette().color(QPalette::WindowText); }
+QColor QNWavePoperRowViewInternal::TextLabel::textColour() const { return palette().color(QPalette::WindowText); }
 
-void QNWavePoperTextLabel::paintEvent(QPaintEvent *)
+void QNWavePoperRowViewInternal::TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
@@ -107,7 +107,7 @@ QNWavePoperRowView *QNWavePoperRowView::rowViewIndex(int index, double maxWidth,
         row->m_cirleView->setGeometry(QRectF(inset, (rowHeight - ring) / 2, ring, ring).toRect());
         inset += QNWaveStyle::kPoperRingGap;
     }
-    row->m_titleLabel = new QNWavePoperTextLabel(row);
+    row->m_titleLabel = new QNWavePoperRowViewInternal::TextLabel(row);
     row->m_titleLabel->setGeometry(QRectF(inset, 2, maxWidth - inset, rowHeight - 4).toRect());
     row->m_titleLabel->setFont(rowFont(isTime ? QNWaveStyle::kPoperTimeFontSize : QNWaveStyle::kPoperValueFontSize));
     if (isTime) {

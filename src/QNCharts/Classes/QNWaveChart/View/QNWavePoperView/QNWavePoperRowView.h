@@ -12,14 +12,13 @@
 
 namespace QNWavePoperRowViewInternal {
 class RingView;
-}
 
 // The row's text: one colour for the whole text and another for a part of it.
-class QNWavePoperTextLabel : public QLabel
+class TextLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit QNWavePoperTextLabel(QWidget *parent = nullptr);
+    explicit TextLabel(QWidget *parent = nullptr);
     // The first occurrence of `part` in the text shows in `colour`; an empty part picks nothing.
     void setPickedPart(const QString &part, const QColor &colour);
     QString pickedPart() const { return m_part; }
@@ -33,6 +32,8 @@ private:
     QString m_part;
     QColor m_partColour;
 };
+
+} // namespace QNWavePoperRowViewInternal
 
 class QNWavePoperRowView : public QWidget
 {
@@ -53,7 +54,7 @@ public:
     static QString dealWithAmount(const QString &text);
 
     uint timeType() const { return m_timeType; }
-    QNWavePoperTextLabel *titleLabel() const { return m_titleLabel; }
+    QNWavePoperRowViewInternal::TextLabel *titleLabel() const { return m_titleLabel; }
     bool isTime() const { return m_isTime; }
     // Null in the time row.
     QWidget *cirleView() const;
@@ -65,6 +66,6 @@ private:
 
     uint m_timeType = 0;
     bool m_isTime = false;
-    QNWavePoperTextLabel *m_titleLabel = nullptr;
+    QNWavePoperRowViewInternal::TextLabel *m_titleLabel = nullptr;
     QNWavePoperRowViewInternal::RingView *m_cirleView = nullptr;
 };
