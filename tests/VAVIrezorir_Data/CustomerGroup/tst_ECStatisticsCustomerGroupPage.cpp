@@ -4,6 +4,7 @@
 // an answer without data, and an older answer arriving after a newer one.
 
 #include "QNTestMain.h"
+#include "ECStaticTabBarController.h"
 #include "ECStatisticCustomerGroupPastCell.h"
 #include "ECStatisticCustomerGroupPastView.h"
 #include "ECStatisticCustomerGroupScalView.h"
@@ -17,6 +18,7 @@
 #include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNPDChartView.h"
+#include "QNPageMenuView.h"
 #include "QNPageHarness.h"
 #include "QNStyleKit.h"
 #include "QNTestInput.h"
@@ -129,6 +131,22 @@ private slots:
     void cleanupTestCase() { m_stage.finish(); }
     void init() { ECTestData::beginCase(gateway(), ECTestData::User::Manager); }
     void cleanup() { QVERIFY(m_stage.reset()); }
+
+    // As a tab of the store data hub: the user picks the tab, the hub hands over its selection.
+    void loadsAsTheHubsTab()
+    {
+        ECStaticTabBarController *hub = ECTestData::openHub(*m_stage.navigation(), {});
+        QVERIFY(hub);
+        const int index = int(hub->titles().indexOf(QStringLiteral("客群分析")));
+        QVERIFY2(index >= 0, qPrintable(hub->titles().join(',')));
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(index).center().toPoint());
+        QTRY_VERIFY(qobject_cast<ECStatisticsCustomerGroupController *>(hub->selectedViewController()));
+        auto *page = qobject_cast<ECStatisticsCustomerGroupController *>(hub->selectedViewController());
+        QTRY_COMPARE(page->totalCustomerLabel()->text(), QStringLiteral("累计客户：12860人"));
+        QVERIFY(page->totalCustomerLabel()->isVisible());
+        QCOMPARE(page->pageController(), hub);
+        QCOMPARE(page->avageTitleValueLabel()->text(), QStringLiteral("平均客单价:128.50元"));
+    }
 
     void showsScaleTrendsAndPaymentDistribution()
     {
