@@ -39,6 +39,10 @@ private slots:
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
         QNClassRegistry::instance().registerClass<ECDataHubTestPage>(QStringLiteral("ECStatisticsPassengerFlowController"));
+        // The module registers its other statistics pages too: they stay out of this hub.
+        for (const char *other : {"ECStatisticsBusinessController", "ECStatisticsDataOverviewController",
+                                  "ECStatisticsCustomerGroupController"})
+            QNClassRegistry::instance().unregisterClass(QString::fromLatin1(other));
     }
     void init()
     {
