@@ -17,6 +17,7 @@
 #include "ECTestData.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
+#include "QNLog.h"
 #include "QNPDChartView.h"
 #include "QNPageMenuView.h"
 #include "QNPageHarness.h"
@@ -139,8 +140,14 @@ private slots:
         QVERIFY(hub);
         const int index = int(hub->titles().indexOf(QStringLiteral("客群分析")));
         QVERIFY2(index >= 0, qPrintable(hub->titles().join(',')));
+        QStringList log;
+        QNLogging::setSink([&log](const QString &line) { log << line; });
         QN_TAP(hub->menuView(), hub->menuView()->itemRect(index).center().toPoint());
         QTRY_VERIFY(qobject_cast<ECStatisticsCustomerGroupController *>(hub->selectedViewController()));
+        QNLogging::setSink({});
+        // Entering the tab reports its element.
+        const QStringList taps = log.filter(QStringLiteral("elementid"));
+        QVERIFY2(taps.size() == 1 && taps.first().contains(QStringLiteral("customergroup")), qPrintable(taps.join('\n')));
         auto *page = qobject_cast<ECStatisticsCustomerGroupController *>(hub->selectedViewController());
         QTRY_COMPARE(page->totalCustomerLabel()->text(), QStringLiteral("累计客户：12860人"));
         QVERIFY(page->totalCustomerLabel()->isVisible());
