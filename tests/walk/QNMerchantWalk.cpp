@@ -49,6 +49,7 @@
 #include "ECAppointmentWalkSteps.h"
 #include "ECContentMaterialWalkSteps.h"
 #include "ECCouponsWalkSteps.h"
+#include "ECDataWalkSteps.h"
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -185,6 +186,8 @@ void composeWalk(QNWalk &walk)
     });
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
+    // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
+    ECDataWalkSteps::addStoreDataHub(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECPickupWalkSteps::addPickupOrders(walk);

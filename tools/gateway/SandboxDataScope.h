@@ -25,6 +25,8 @@
 //   7020 a new-retail store manager: store and guide statistics;
 //   7021 a guide (zoDud#work.guider#all) with store and guide statistics;
 //   7022 a guide with guide statistics only;
+//   7002 the e-commerce account's guide store (the screens walk's guide): store and guide
+//     statistics;
 //   7001 and the others: no statistics right.
 //
 // Thread-safe: the gateway's worker threads call it concurrently.

@@ -58,6 +58,7 @@
 #include "SandboxLeaderBoards.h"
 #include "SandboxContentMaterial.h"
 #include "SandboxAppointments.h"
+#include "SandboxDataCustomerGroup.h"
 #include "SandboxStoreData.h"
 #include "SandboxDateIntervals.h"
 #include "SandboxTradeFlow.h"
@@ -522,6 +523,7 @@ struct SandboxGateway::Private
     SandboxDateIntervals dateIntervals{fixturesDir};
     SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataOverview dataOverview{fixturesDir};
+    SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -697,6 +699,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&tradeFlow);
     // Only its three API names: the store data overview's figures, trend and goods ranking.
     services.append(&dataOverview);
+    services.append(&dataCustomerGroup);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

@@ -1,6 +1,8 @@
 #include "ECTestData.h"
 
 #include "CTMediator_VAVIrezorir.h"
+#include "ECDataHubTestPage.h"
+#include "QNClassRegistry.h"
 #include "ECStaticTabBarController.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
@@ -78,6 +80,11 @@ void beginCase(SandboxGateway &gateway, User user, bool newRetail)
     QNTestToast::clearAll();
     actAs(user, newRetail);
     QNTestSession::signInAs(gateway, QString::fromLatin1(ECTestStore::kWid));
+}
+
+void registerFiguresPage(const QString &className)
+{
+    QNClassRegistry::instance().registerClass<ECDataHubTestPage>(className);
 }
 
 ECStaticTabBarController *openHub(QNNavigationViewController &nav, QVariantMap params)

@@ -60,6 +60,11 @@ ECStaticTabBarController *openHub(QNNavigationViewController &nav, QVariantMap p
 // With the data board's parameters: "selectIndex" 0 and "bizType" 1.
 ECStaticTabBarController *openHubFromBoard(QNNavigationViewController &nav);
 
+// Registers the test's statistics page (ECDataHubTestPage: each load sends its options to the
+// gateway's "ec/data/queryHubTestFigures" and shows them in its label "hubTestFigures") under a
+// statistics tab's class name, for tests that see none of the module's headers.
+void registerFiguresPage(const QString &className);
+
 // Only the client side of beginCase (no gateway change): for a switch of user within a case.
 void actAs(User user, bool newRetail = true);
 } // namespace ECTestData

@@ -93,9 +93,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
-        // The flow tab stands for every statistics tab here; the others are left out of the
-        // registry for this class (the module's pages register again with the next class).
+        // The flow tab stands for every statistics tab here; the others are not in this runner.
         QNClassRegistry::instance().registerClass<ECDataHubTestPage>(QStringLiteral("ECStatisticsPassengerFlowController"));
+        // The module registers its other statistics pages too: they stay out of this hub.
         for (const char *other : {"ECStatisticsBusinessController", "ECStatisticsDataOverviewController",
                                   "ECStatisticsCustomerGroupController"})
             QNClassRegistry::instance().unregisterClass(QString::fromLatin1(other));

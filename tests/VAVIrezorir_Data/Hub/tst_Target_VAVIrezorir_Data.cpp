@@ -39,8 +39,10 @@ private slots:
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
         QNClassRegistry::instance().registerClass<ECDataHubTestPage>(QStringLiteral("ECStatisticsPassengerFlowController"));
-        // The module registers the trade page too; this hub is to hold the stand-in alone.
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECStatisticsBusinessController"));
+        // The module registers its other statistics pages too: they stay out of this hub.
+        for (const char *other : {"ECStatisticsBusinessController", "ECStatisticsDataOverviewController",
+                                  "ECStatisticsCustomerGroupController"})
+            QNClassRegistry::instance().unregisterClass(QString::fromLatin1(other));
     }
     void init()
     {

@@ -22,6 +22,7 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -243,6 +244,16 @@ void ECStaticTabBarController::resizeEvent(QResizeEvent *event)
     placeSwitchBtn();
     if (m_switchBtn)
         m_switchBtn->raise();
+}
+
+void ECStaticTabBarController::showEvent(QShowEvent *event)
+{
+    QNBasePageController::showEvent(event);
+    // The workbenches hide their stack's bar while they are on top; the hub's title and filter
+    // button live in it, so on top of the stack it shows the bar again.
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+        nav && nav->topViewController() == this)
+        nav->setNavigationBarHidden(false);
 }
 
 void ECStaticTabBarController::pageControllerWillEnterViewController(QWidget *page)

@@ -104,6 +104,7 @@ protected:
     QStringList pageTitles() override;
     QList<QWidget *> pageSubControllers() override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void enterSelected();

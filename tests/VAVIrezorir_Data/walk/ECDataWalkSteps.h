@@ -1,0 +1,13 @@
+#pragma once
+// The store data pages in the screens walk, from the guide's workbench (store 7002, which holds
+// the store and guide statistics): a tap on the data board's first figure opens the store data
+// hub on the guide's own data, its first tab loaded ("data-hub"); the filter sheet
+// ("data-filter") with another period chosen and closed by its button, the hub's title and tab
+// following ("data-hub-filtered"); then back to the guide's workbench.
+
+class QNWalk;
+
+namespace ECDataWalkSteps {
+// Starts and ends on the guide's workbench scrolled to its top.
+void addStoreDataHub(QNWalk &walk);
+} // namespace ECDataWalkSteps
