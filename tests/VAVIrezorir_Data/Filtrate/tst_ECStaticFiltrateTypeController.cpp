@@ -44,6 +44,17 @@ const char *const kSheetGroups = R"([
      {"name":"全天","value":0,"isUnlimited":true,"isUse":true}]}
 ])";
 
+// What an installed cell delegate hears.
+struct SheetCellRecorder : ECStatisticsFiltrateTypeCellDelegate
+{
+    QStringList heard;
+    void itemClick(ECStatisticsFiltrateTypeCell *, const ECStatisticsFiltrateTypeItemModelPtr &selectItemModel,
+                   const ECStatisticsFiltrateTypeModelPtr &typeModel, const QNIndexPath &indexPath) override
+    {
+        heard << QStringLiteral("%1 %2 %3").arg(typeModel->fieldName, selectItemModel->name).arg(indexPath.section);
+    }
+};
+
 struct SheetResult
 {
     bool isHave = false;
@@ -179,6 +190,31 @@ private slots:
         QN_TAP(confirmButton());
         QCOMPARE(m_results.size(), 2);
         QCOMPARE(m_results.at(1).names, (QStringList{"不限", "线下", "全天"}));
+    }
+
+    void chipLookAndCellDelegate()
+    {
+        openSheet();
+        QTRY_VERIFY(chip(1, 2));
+        QN_SETTLE(chip(1, 2));
+        const QString chosen = PZThemeManager::tm_colorWithID("kMain_one").name(QColor::HexArgb);
+        QVERIFY(chip(0, 0)->itemLabel()->styleSheet().contains(chosen));
+        QVERIFY(!chip(0, 1)->itemLabel()->styleSheet().contains(chosen));
+        QVERIFY(chip(0, 3)->itemLabel()->styleSheet().contains(QStringLiteral("#ffcaccd1")));
+        // Three chips fill a row of the 330-point panel.
+        QCOMPARE(chip(1, 2)->geometry(), QRect(15 + 2 * (90 + 15), 0, 90, 30));
+
+        SheetCellRecorder recorder;
+        auto *cell = qobject_cast<ECStatisticsFiltrateTypeCell *>(
+            m_sheet->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1)));
+        QVERIFY(cell);
+        cell->setDelegate(&recorder);
+        QN_TAP(chip(1, 0)); // the chosen one: no message
+        QN_TAP(chip(1, 2));
+        cell->setDelegate(nullptr);
+        QCOMPARE(recorder.heard, QStringList{"channel 线下 1"});
+        QVERIFY(chip(1, 2)->isSelect());
+        QVERIFY(!chip(1, 0)->isSelect());
     }
 
     void everyCloseDeliversTheChoice_data()

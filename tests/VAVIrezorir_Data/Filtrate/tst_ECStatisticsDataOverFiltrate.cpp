@@ -269,6 +269,47 @@ private slots:
         QCOMPARE(m_sheet->curBtn(), preset(QStringLiteral("近7天")));
     }
 
+    void presetRows_data()
+    {
+        QTest::addColumn<int>("presets");
+        QTest::addColumn<int>("customs");
+        QTest::addColumn<int>("height");
+        QTest::newRow("four: one row") << 4 << 1 << 40;
+        QTest::newRow("nine: three rows") << 9 << 0 << 120;
+        QTest::newRow("only custom periods: no presets") << 0 << 2 << 0;
+    }
+    void presetRows()
+    {
+        QFETCH(int, presets);
+        QFETCH(int, customs);
+        QFETCH(int, height);
+        m_hub = m_stage.push(new QNBaseViewController);
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECStatisticsDataOverFiltrateViewModel>(m_hub.data());
+        QList<ECStatisticsDataOverFiltrateModelPtr> list;
+        for (int i = 0; i < presets + customs; ++i) {
+            auto period = std::make_shared<ECStatisticsDataOverFiltrateModel>();
+            period->name = i < customs ? QStringLiteral("自定义") : QStringLiteral("周期%1").arg(i);
+            period->dateType = i < customs ? 5 : 10 + i;
+            list << period;
+        }
+        m_viewModel->setFillters(list);
+        presentSheet();
+        QN_SETTLE(m_sheet->customBtn());
+        QCOMPARE(m_sheet->filterButtons().size(), presets);
+        QCOMPARE(m_sheet->filtersBgView()->height(), height);
+        QVERIFY(!m_sheet->curBtn());
+        // The custom row sits under the presets and still opens the calendar.
+        QVERIFY(m_sheet->customView()->y() >= m_sheet->filtersBgView()->geometry().bottom());
+        QN_TAP(m_sheet->customBtn());
+        QTRY_COMPARE(m_sheet->calendarController()->panelLeft(), 45.0);
+        QN_TAP(m_sheet->calendarController()->spaceButton(), QPoint(20, 400));
+        QTRY_VERIFY(!m_sheet->calendarController()->isVisible());
+        // Closed without a choice: nothing reported.
+        QN_TAP(m_sheet->closeButton());
+        QTRY_VERIFY(!m_sheet->isVisible());
+        QVERIFY(m_received.isEmpty());
+    }
+
     void customRange_data()
     {
         QTest::addColumn<QDate>("first");

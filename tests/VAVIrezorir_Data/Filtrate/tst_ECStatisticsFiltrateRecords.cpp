@@ -17,12 +17,12 @@
 #include <QTimeZone>
 
 namespace {
-QJsonObject frJson(const char *text)
+QJsonObject sfrJson(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
-QJsonArray frOptions(int count)
+QJsonArray sfrOptions(int count)
 {
     QJsonArray options;
     for (int i = 0; i < count; ++i)
@@ -32,12 +32,12 @@ QJsonArray frOptions(int count)
     return options;
 }
 
-qint64 frLocalMs(int y, int m, int d, int h = 0, int min = 0, int s = 0)
+qint64 sfrLocalMs(int y, int m, int d, int h = 0, int min = 0, int s = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min, s)).toMSecsSinceEpoch();
 }
 
-QJsonObject frPeriod(const QString &name, qint64 dateType, qint64 begin, qint64 end)
+QJsonObject sfrPeriod(const QString &name, qint64 dateType, qint64 begin, qint64 end)
 {
     return QJsonObject{{QStringLiteral("name"), name},
                        {QStringLiteral("dateType"), dateType},
@@ -71,7 +71,7 @@ private slots:
         const auto group = ECStatisticsFiltrateTypeModel::modelWithJson(
             QJsonObject{{QStringLiteral("filterName"), QStringLiteral("访客类型")},
                         {QStringLiteral("fieldName"), QStringLiteral("visitorType")},
-                        {QStringLiteral("filterValueList"), frOptions(count)}});
+                        {QStringLiteral("filterValueList"), sfrOptions(count)}});
         QCOMPARE(group->cellHeight, height);
         QCOMPARE(group->filterValueList.size(), count);
         if (count == 0)
@@ -135,20 +135,20 @@ private slots:
         QTest::addColumn<QString>("beginDateStr");
         QTest::addColumn<QString>("endDateStr");
         QTest::addColumn<QString>("disDateStr");
-        const qint64 b = frLocalMs(2026, 3, 1);
-        const qint64 e = frLocalMs(2026, 3, 31, 23, 59, 59);
+        const qint64 b = sfrLocalMs(2026, 3, 1);
+        const qint64 e = sfrLocalMs(2026, 3, 31, 23, 59, 59);
         const auto json = [](const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); };
         QTest::newRow("today shows its name")
-            << json(frPeriod(QStringLiteral("今日"), 0, b, e)) << qint64(0) << QStringLiteral("2026.03.01")
+            << json(sfrPeriod(QStringLiteral("今日"), 0, b, e)) << qint64(0) << QStringLiteral("2026.03.01")
             << QStringLiteral("2026.03.31") << QStringLiteral("今日");
         QTest::newRow("yesterday shows its name")
-            << json(frPeriod(QStringLiteral("昨日"), 1, b, b)) << qint64(1) << QStringLiteral("2026.03.01")
+            << json(sfrPeriod(QStringLiteral("昨日"), 1, b, b)) << qint64(1) << QStringLiteral("2026.03.01")
             << QStringLiteral("2026.03.01") << QStringLiteral("昨日");
         QTest::newRow("other preset shows its days")
-            << json(frPeriod(QStringLiteral("近7日"), 2, b, e)) << qint64(2) << QStringLiteral("2026.03.01")
+            << json(sfrPeriod(QStringLiteral("近7日"), 2, b, e)) << qint64(2) << QStringLiteral("2026.03.01")
             << QStringLiteral("2026.03.31") << QStringLiteral("2026.03.01 - 2026.03.31");
         QTest::newRow("seconds read as seconds")
-            << json(frPeriod(QStringLiteral("近30日"), 3, b / 1000, e / 1000)) << qint64(3)
+            << json(sfrPeriod(QStringLiteral("近30日"), 3, b / 1000, e / 1000)) << qint64(3)
             << QStringLiteral("2026.03.01") << QStringLiteral("2026.03.31") << QStringLiteral("2026.03.01 - 2026.03.31");
         QTest::newRow("dates as text")
             << QByteArray(QStringLiteral(R"({"name":"本月","dateType":"4","beginDate":"%1","endDate":"%2"})")
@@ -176,11 +176,11 @@ private slots:
     void periodCopyIsIndependent()
     {
         const auto entry = ECStatisticsDataOverFiltrateModel::modelWithJson(
-            frPeriod(QStringLiteral("近7日"), 2, frLocalMs(2026, 3, 1), frLocalMs(2026, 3, 7, 23, 59, 59)));
+            sfrPeriod(QStringLiteral("近7日"), 2, sfrLocalMs(2026, 3, 1), sfrLocalMs(2026, 3, 7, 23, 59, 59)));
         const auto copy = entry->copyModel();
         QVERIFY(copy.get() != entry.get());
         QCOMPARE(*copy, *entry);
-        copy->setBeginDate(frLocalMs(2025, 1, 1));
+        copy->setBeginDate(sfrLocalMs(2025, 1, 1));
         copy->name = QStringLiteral("自定义");
         QCOMPARE(entry->beginDateStr, QStringLiteral("2026.03.01"));
         QCOMPARE(entry->name, QStringLiteral("近7日"));
@@ -192,11 +192,11 @@ private slots:
         ECStatisticsDataOverFiltrateViewModel vm;
         QVERIFY(!vm.fillters().has_value());
         QVERIFY(!vm.selectFillterModel());
-        const qint64 d = frLocalMs(2026, 3, 1);
+        const qint64 d = sfrLocalMs(2026, 3, 1);
         const auto list = ECStatisticsDataOverFiltrateModel::modelsWithJson(QJsonArray{
-            frPeriod(QStringLiteral("今日"), 0, d, d), frPeriod(QStringLiteral("自定义"), 5, d, d),
-            frPeriod(QStringLiteral("昨日"), 1, d, d), frPeriod(QStringLiteral("今天"), 0, d, d),
-            frPeriod(QStringLiteral("近7日"), 2, d, d)});
+            sfrPeriod(QStringLiteral("今日"), 0, d, d), sfrPeriod(QStringLiteral("自定义"), 5, d, d),
+            sfrPeriod(QStringLiteral("昨日"), 1, d, d), sfrPeriod(QStringLiteral("今天"), 0, d, d),
+            sfrPeriod(QStringLiteral("近7日"), 2, d, d)});
         vm.setFillters(list);
         QCOMPARE(vm.fillters()->size(), 5);
         QStringList presets;
@@ -211,7 +211,7 @@ private slots:
         // A list without a today entry leaves the period in force as it was.
         const auto before = vm.selectFillterModel();
         vm.setFillters(ECStatisticsDataOverFiltrateModel::modelsWithJson(
-            QJsonArray{frPeriod(QStringLiteral("自定义"), 5, d, d)}));
+            QJsonArray{sfrPeriod(QStringLiteral("自定义"), 5, d, d)}));
         QVERIFY(vm.disFillter().isEmpty());
         QCOMPARE(vm.selectFillterModel().get(), before.get());
     }
@@ -241,9 +241,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(qint64, dateType);
         QFETCH(QString, disDateStr);
-        QNClock::setFixed(frLocalMs(2026, 3, 15, 10, 30));
+        QNClock::setFixed(sfrLocalMs(2026, 3, 15, 10, 30));
         ECStatisticsDataOverFiltrateViewModel vm;
-        const auto entry = ECStatisticsDataOverFiltrateModel::modelWithJson(frPeriod(QStringLiteral("今日"), 0, 1, 1));
+        const auto entry = ECStatisticsDataOverFiltrateModel::modelWithJson(sfrPeriod(QStringLiteral("今日"), 0, 1, 1));
         vm.setFillters({entry});
         vm.selectCustomDateStr(text);
         QCOMPARE(vm.selectFillterModel()->name, name);

@@ -13,7 +13,7 @@
 #include <QTest>
 
 namespace {
-QJsonValue flowRecordsJson(const char *text)
+QJsonValue flowRecordJson(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object().value(QStringLiteral("v"));
 }
@@ -48,7 +48,7 @@ private slots:
 
     void indicatorListKeepsOrderAndTexts()
     {
-        const auto model = ECStatisticsPassengerFlowIndexModel::modelWithJson(flowRecordsJson(R"({"v":{
+        const auto model = ECStatisticsPassengerFlowIndexModel::modelWithJson(flowRecordJson(R"({"v":{
             "indexDataList":[{"id":"uv","name":"访客数","value":"1,024","rate":"-1.5%","flag":-1,"explain":"进店人数"},
                              7, {"id":88,"name":"浏览量","value":"3.0"}],
             "description":["<b>访客数</b>：进店人数","浏览量"]}})"));
@@ -75,7 +75,7 @@ private slots:
     void answersWithoutAnObjectGiveNoModel()
     {
         QFETCH(QByteArray, json);
-        const QJsonValue value = flowRecordsJson(json.constData());
+        const QJsonValue value = flowRecordJson(json.constData());
         QVERIFY(!ECStatisticsPassengerFlowIndexModel::modelWithJson(value));
         QVERIFY(!ECStatisticsLinesModel::modelWithJson(value));
         QVERIFY(!ECStatisticsBusinessTradeTransformModel::modelWithJson(value));
@@ -85,17 +85,17 @@ private slots:
     void wrongKindsLeaveEmptyLists()
     {
         const auto index = ECStatisticsPassengerFlowIndexModel::modelWithJson(
-            flowRecordsJson(R"({"v":{"indexDataList":{"id":"x"},"description":"text"}})"));
+            flowRecordJson(R"({"v":{"indexDataList":{"id":"x"},"description":"text"}})"));
         QVERIFY(index);
         QVERIFY(index->indexDataList.isEmpty());
-        const auto lines = ECStatisticsLinesModel::modelWithJson(flowRecordsJson(R"({"v":{"data":{"name":"x"}}})"));
+        const auto lines = ECStatisticsLinesModel::modelWithJson(flowRecordJson(R"({"v":{"data":{"name":"x"}}})"));
         QVERIFY(lines);
         QVERIFY(lines->data.isEmpty());
     }
 
     void funnelShowsTextsAsTheyCome()
     {
-        const auto funnel = ECStatisticsBusinessTradeTransformModel::modelWithJson(flowRecordsJson(R"({"v":{
+        const auto funnel = ECStatisticsBusinessTradeTransformModel::modelWithJson(flowRecordJson(R"({"v":{
             "orderPaymentRateStr":"80.00%","orderTransFormRateStr":"12.50%","paymentPeopleNumStr":"1,200",
             "placeOrderPeopleNumStr":1500,"userViewNumStr":"12,000","visitorPaymentRateStr":"10.00%",
             "description":["<b>下单转化率</b>：下单人数/访客数"]}})"));
@@ -152,7 +152,7 @@ private slots:
 
     void derivedFiguresWinOverSentOnes()
     {
-        const auto lines = ECStatisticsLinesModel::modelWithJson(flowRecordsJson(R"({"v":{"data":[
+        const auto lines = ECStatisticsLinesModel::modelWithJson(flowRecordJson(R"({"v":{"data":[
             {"name":"a","maxValue":99,"times":["x"],"pointValues":["50"],"data":[["1",5]]},
             {"name":"b","maxValue":7,"times":["y"],"pointValues":["6"]}]}})"));
         QVERIFY(lines);

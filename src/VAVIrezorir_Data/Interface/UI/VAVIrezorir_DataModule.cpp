@@ -1,6 +1,8 @@
 #include "VAVIrezorir_DataModule.h"
 
 #include "ECStaticTabBarController.h"
+#include "ECStatisticsBusinessController.h"
+#include "ECStatisticsPassengerFlowController.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
 #include "QNClassRegistry.h"
@@ -15,4 +17,8 @@ void VAVIrezorir_DataModule::registerModule()
     registry.registerClass<ECStaticTabBarController>();
     registry.registerClass<ECStatisticsShoperGuideController>();
     registry.registerClass<ECStatisticsShopStoreGuideController>();
+
+    // Trade analysis and passenger flow: the hub's tab pages created by class name.
+    registry.registerClass<ECStatisticsBusinessController>();
+    registry.registerClass<ECStatisticsPassengerFlowController>();
 }

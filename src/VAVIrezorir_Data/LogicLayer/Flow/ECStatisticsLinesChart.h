@@ -5,17 +5,13 @@
 // line with its largest value and its points in order. Widget-free; main thread.
 
 #include "ECStatisticsLinesModel.h"
+#include "QNCurveAttributeModel.h"
 
 #include <QColor>
-
-#include <memory>
-
-class QNCurveAttributeModel;
 
 namespace ECStatisticsLinesChart {
 
 // Never null: no lines (or no answer) give a model without lines and with no x labels.
-std::shared_ptr<QNCurveAttributeModel> curveAttributeModel(const ECStatisticsLinesModelPtr &lines,
-                                                           const QColor &lineColour);
+QNCurveAttributeModelPtr curveAttributeModel(const ECStatisticsLinesModelPtr &lines, const QColor &lineColour);
 
 } // namespace ECStatisticsLinesChart

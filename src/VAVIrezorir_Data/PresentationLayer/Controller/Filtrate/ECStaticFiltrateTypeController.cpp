@@ -168,8 +168,10 @@ void ECStaticFiltrateTypeController::addTap()
 
 void ECStaticFiltrateTypeController::addSwipeGesture()
 {
-    // Watched only while shown (see setSwipeWatching).
-    m_swipePressed = false;
+    // The presses are watched only while the sheet is shown (setSwipeWatching).
+    m_swipeGesture = true;
+    if (m_isShow)
+        setSwipeWatching(true);
 }
 
 void ECStaticFiltrateTypeController::resizeEvent(QResizeEvent *event)
@@ -278,6 +280,7 @@ void ECStaticFiltrateTypeController::collectionFiltrate()
 
 void ECStaticFiltrateTypeController::setSwipeWatching(bool on)
 {
+    on = on && m_swipeGesture;
     if (on == m_swipeWatching || !qApp)
         return;
     m_swipeWatching = on;

@@ -106,6 +106,7 @@ private:
     double m_progress = 0;
     double m_panelLeft = -1;
     double m_backgroundAlpha = 0;
+    bool m_swipeGesture = false;
     bool m_swipeWatching = false;
     bool m_swipePressed = false;
     QPoint m_swipeStart;

@@ -16,7 +16,6 @@
 namespace {
 const char *const kDataOverFiltrateTag = "tag";
 const char *const kDataOverFiltratePicture = "pictureName";
-constexpr double kDataOverFiltrateSlideSeconds = 0.3;
 
 QString dataOverFiltrateCss(const QColor &color)
 {
@@ -258,7 +257,7 @@ void ECStatisticsDataOverFiltrateTypeController::present()
     applyProgress(m_progress);
     QPointer<ECStatisticsDataOverFiltrateTypeController> self(this);
     ECStatisticsOverlay::slide(
-        m_slide, this, m_progress, 1.0, kDataOverFiltrateSlideSeconds,
+        m_slide, this, m_progress, 1.0, ECStatisticsFiltrateStyle::kSheetSlideSeconds,
         [self](double progress) {
             if (self)
                 self->applyProgress(progress);
@@ -273,7 +272,7 @@ void ECStatisticsDataOverFiltrateTypeController::closeAction()
     m_presented = false;
     QPointer<ECStatisticsDataOverFiltrateTypeController> self(this);
     ECStatisticsOverlay::slide(
-        m_slide, this, m_progress, 0.0, kDataOverFiltrateSlideSeconds,
+        m_slide, this, m_progress, 0.0, ECStatisticsFiltrateStyle::kSheetSlideSeconds,
         [self](double progress) {
             if (self)
                 self->applyProgress(progress);

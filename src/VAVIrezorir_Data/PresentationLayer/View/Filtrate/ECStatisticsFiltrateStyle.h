@@ -72,6 +72,8 @@ inline constexpr double kPresetRadius = 15;
 inline constexpr int kPresetTagBase = 10;
 inline constexpr int kCustomTag = 666;
 inline constexpr double kChosenGroundAlpha = 0.15;
+// The sheet rises from the bottom in 0.3 s, as a presented page does.
+inline constexpr double kSheetSlideSeconds = 0.3;
 inline constexpr int kSheetTitleHeight = 50;
 inline constexpr double kSheetTitleFontSize = 16;
 inline constexpr int kSheetCloseSize = 44;
@@ -81,8 +83,6 @@ inline constexpr double kCustomRowRadius = 20;
 inline constexpr double kCustomFontSize = 13;
 inline constexpr int kCustomImageSize = 16;
 inline constexpr int kCustomTextLeft = 15;
-inline constexpr int kSheetBottomGap = 20;
-inline constexpr double kSheetRadius = 12;
 inline constexpr const char *kCustomImage = "EC_StatisticsData_right";
 inline constexpr const char *kCustomImageChosen = "EC_StatisticsData_right_blue";
 inline constexpr const char *kCloseImage = "EC_StatisticsData_close";

@@ -146,6 +146,12 @@ void ECStatisticsFiltrateTypeCell::itemTapped(int index)
             m_source.refused();
         return;
     }
-    if (m_source.choose)
-        m_source.choose(index);
+    if (!m_source.choose)
+        return;
+    const bool statisticsGroup = bool(m_filtrateTypeModel);
+    QPointer<ECStatisticsFiltrateTypeCell> self(this);
+    m_source.choose(index);
+    // A statistics group redraws before its delegate hears; the fiscal kinds redraw here.
+    if (self && !statisticsGroup)
+        reloadData();
 }

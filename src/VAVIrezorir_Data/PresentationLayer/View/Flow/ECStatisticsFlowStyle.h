@@ -2,8 +2,7 @@
 // Metrics, colours and faces of the indicator pager and of the trade and passenger-flow pages
 // that own it. Theme ids resolve through the colour map; sizes in points. GUI thread.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "ECBasicStyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -36,24 +35,40 @@ inline constexpr double kTileTitleFont = 13;
 inline constexpr double kTileRateFont = 12;
 inline constexpr double kTileCountFont = 30;
 
-// The pages.
+// The pages: a header or section header, the pager's container, then the chart panel (its
+// title row over the chart). The design's content height is the pages' with an empty pager.
 inline constexpr int kSideMargin = 15;
 inline constexpr int kChartHeight = 210;
 inline constexpr int kHeaderHeight = 44;
-inline constexpr int kSectionHeaderHeight = 44;
 inline constexpr int kChartTitleHeight = 40;
+inline constexpr int kChartBottomMargin = 15;
 inline constexpr int kPopAnchorBelow = 40;
+inline constexpr double kTitleFont = 16;
+inline constexpr double kChartTitleFont = 14;
+// Passenger flow: the pager sits 20 below the header; the content grows by a fixed 220 with
+// the first indicators, whatever the pager's height.
+inline constexpr int kFlowPagerTop = 20;
+inline constexpr int kFlowContentGrowth = 220;
+inline constexpr int kFlowDesignContentHeight = kHeaderHeight + kFlowPagerTop + kChartTitleHeight + kChartHeight + kChartBottomMargin;
+// Trade analysis: the funnel section, then the indicators' header and container (the pager's
+// height plus a gap), then the chart panel.
+inline constexpr int kFunnelRowHeight = 60;
+inline constexpr int kFunnelSectionHeight = kHeaderHeight + 3 * kFunnelRowHeight + 10;
+inline constexpr int kTradeIndexGap = 15;
+inline constexpr int kTradeDesignContentHeight =
+    kFunnelSectionHeight + kHeaderHeight + kChartTitleHeight + kChartHeight + kChartBottomMargin;
 inline constexpr double kFunnelCountFont = 20;
 inline constexpr double kFunnelRateFont = 30;
 inline constexpr double kCaptionFont = 12;
-inline constexpr double kTitleFont = 15;
 
-inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::white)); }
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
+using ECBasicStyle::hex;
+using ECBasicStyle::setBackground;
+using ECBasicStyle::setTextColor;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::theme;
+inline QColor white() { return hex("FFFFFF"); }
+inline QColor captionColour() { return theme("kMain_four"); }
+inline QColor figureColour() { return hex("191919"); }
 // The figures' numeric face ("DINAlternate-Bold"); a bold face where it is missing.
 inline QFont numberFont(double size)
 {
@@ -62,7 +77,6 @@ inline QFont numberFont(double size)
     font.setBold(true);
     return font;
 }
-using QNStylePalette::setTextColor;
 // A filled, optionally rounded plate; the sheet names the widget itself, so its children keep
 // their own backgrounds.
 inline void plate(QWidget *widget, const QColor &fill, double radius = 0)

@@ -1,0 +1,253 @@
+#include "ECStatisticsPassengerFlowController.h"
+
+#include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsFlowStyle.h"
+#include "ECStatisticsLinesChart.h"
+#include "QNButton.h"
+#include "QNImageAsset.h"
+#include "QNWave.h"
+#include "QNWavePoperView.h" // QNWave keeps it behind a QPointer
+#include "UIView_Extension.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMetaObject>
+#include <QScrollArea>
+
+namespace Style = ECStatisticsFlowStyle;
+
+namespace ECStatisticsPassengerFlowInternal {
+// The paging switch of the hosting hub, when it has one: the hub's pages must not slide while
+// a finger reads the chart.
+void setHubPaging(QWidget *hub, bool enabled)
+{
+    if (hub && hub->metaObject()->indexOfMethod("setScrollEnable(bool)") >= 0)
+        QMetaObject::invokeMethod(hub, "setScrollEnable", Q_ARG(bool, enabled));
+}
+} // namespace ECStatisticsPassengerFlowInternal
+
+ECStatisticsPassengerFlowController::ECStatisticsPassengerFlowController(QWidget *parent)
+    : ECBaseStatisticsController(parent)
+{
+}
+
+ECStatisticsPassengerFlowController::~ECStatisticsPassengerFlowController() = default;
+
+ECStatisticsPassengerFlowViewModel *ECStatisticsPassengerFlowController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECStatisticsPassengerFlowViewModel>(this);
+    return m_viewModel.get();
+}
+
+ECStatisticsDesMonostratumController *ECStatisticsPassengerFlowController::desMonostratumController()
+{
+    if (!m_desMonostratumController)
+        m_desMonostratumController = new ECStatisticsDesMonostratumController(this);
+    return m_desMonostratumController;
+}
+
+void ECStatisticsPassengerFlowController::viewDidLoad()
+{
+    ECBaseStatisticsController::viewDidLoad();
+    m_selectedTabIndex = 0;
+    buildViews();
+    addWaveLinView();
+    m_scrollowContentHeight = m_scrollowContentHeightCon.constant();
+    Style::setBackground(m_headerView, Style::hex("FFFFFF"));
+    m_headerView->setAutoFillBackground(true);
+    relayout();
+}
+
+void ECStatisticsPassengerFlowController::buildViews()
+{
+    m_scrollView = new QScrollArea(this);
+    m_scrollView->setFrameShape(QFrame::NoFrame);
+    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setWidgetResizable(false);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("ecFlowContent"));
+    m_scrollView->setWidget(m_content);
+    m_scrollView->viewport()->setAutoFillBackground(false);
+
+    m_headerView = new QWidget(m_content);
+    m_headerTitleLabel = new QLabel(QStringLiteral("客流指标"), m_headerView);
+    m_headerTitleLabel->setTextFormat(Qt::PlainText);
+    m_headerTitleLabel->setFont(Style::systemFont(Style::kTitleFont, true));
+    Style::setTextColor(m_headerTitleLabel, Style::figureColour());
+    m_headerPromptBtn = new QNButton(m_headerView);
+    m_headerPromptBtn->setObjectName(QStringLiteral("ecFlowPromptBtn"));
+    m_headerPromptBtn->setImage(QNImageAsset::imageNamed(QN_PICTURE("ECStatistics_Des")));
+    connect(m_headerPromptBtn, &QNButton::clicked, this, [this] { promptBtnClick(m_headerPromptBtn); });
+
+    m_flowIndexView = new QWidget(m_content);
+    m_linesTitlelabel = new QLabel(QStringLiteral("-"), m_content);
+    m_linesTitlelabel->setTextFormat(Qt::PlainText);
+    m_linesTitlelabel->setFont(Style::systemFont(Style::kChartTitleFont, true));
+    Style::setTextColor(m_linesTitlelabel, Style::figureColour());
+    m_linesBGView = new QWidget(m_content);
+    m_scrollowContentHeightCon.setConstant(Style::kFlowDesignContentHeight);
+}
+
+void ECStatisticsPassengerFlowController::addWaveLinView()
+{
+    const int width = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
+    m_linesBGView->setGeometry(Style::kSideMargin, 0, width, Style::kChartHeight);
+    gradualChange(m_linesBGView);
+    m_waveLine = new QNWave(QRect(0, 0, width, Style::kChartHeight), m_linesBGView);
+    QPointer<ECStatisticsPassengerFlowController> self(this);
+    m_waveLine->setMoveBlock([self](bool enabled) {
+        if (self)
+            ECStatisticsPassengerFlowInternal::setHubPaging(self->pageController(), enabled);
+    });
+}
+
+void ECStatisticsPassengerFlowController::resizeEvent(QResizeEvent *event)
+{
+    ECBaseStatisticsController::resizeEvent(event);
+    if (isViewLoaded())
+        relayout();
+}
+
+void ECStatisticsPassengerFlowController::relayout()
+{
+    if (!m_scrollView)
+        return;
+    const int pageWidth = width();
+    const int inner = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
+    m_scrollView->setGeometry(rect());
+    m_headerView->setGeometry(0, 0, pageWidth, Style::kHeaderHeight);
+    m_headerTitleLabel->setGeometry(Style::kSideMargin, 0, pageWidth / 2, Style::kHeaderHeight);
+    const int titleWidth = m_headerTitleLabel->fontMetrics().horizontalAdvance(m_headerTitleLabel->text());
+    m_headerPromptBtn->setGeometry(Style::kSideMargin + titleWidth + 4, (Style::kHeaderHeight - 24) / 2, 24, 24);
+    // The pager sits below the container's top inset; the container is as high as the pager.
+    const int flowHeight = Style::kFlowPagerTop + int(m_flowIndexHeiCon.constant());
+    m_flowIndexView->setGeometry(Style::kSideMargin, Style::kHeaderHeight, inner, flowHeight);
+    int y = Style::kHeaderHeight + flowHeight;
+    m_linesTitlelabel->setGeometry(Style::kSideMargin, y, inner, Style::kChartTitleHeight);
+    y += Style::kChartTitleHeight;
+    m_linesBGView->move(Style::kSideMargin, y);
+    y += Style::kChartHeight + Style::kChartBottomMargin;
+    // The design's content height; never less than what it holds.
+    m_content->resize(pageWidth, qMax(int(m_scrollowContentHeightCon.constant()), y));
+}
+
+void ECStatisticsPassengerFlowController::pageInterVC()
+{
+    dotActionElementid(QStringLiteral("passengerflow"));
+}
+
+void ECStatisticsPassengerFlowController::loadRequestData()
+{
+    loadViewIfNeeded();
+    ECStatisticsPassengerFlowViewModel *vm = viewModel();
+    vm->filtrateTypes = selectFiltrateTypes();
+    vm->filtrateParam = filtrateParam();
+    showLoading();
+    QPointer<ECStatisticsPassengerFlowController> self(this);
+    vm->queryClientFlowDataSuccessBlock(
+        [self](QObject *) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->initFlowIndexUI();
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->showFailure(message);
+        });
+}
+
+void ECStatisticsPassengerFlowController::showFailure(const QString &message)
+{
+    // The network layer toasts the failures it sees; an answer whose success flag says no is ours.
+    if (!viewModel()->lastErrorShown())
+        makeToastWithMessage(message);
+}
+
+void ECStatisticsPassengerFlowController::initFlowIndexUI()
+{
+    m_waveLine->resetData();
+    m_waveLine->setCurveAttributeModel(nullptr);
+    m_linesTitlelabel->setText(QStringLiteral("-"));
+    const ECStatisticsPassengerFlowIndexModelPtr indexs = viewModel()->indexsModel;
+    const QList<ECStatisticsPassengerFlowModelPtr> list = indexs ? indexs->indexDataList : QList<ECStatisticsPassengerFlowModelPtr>();
+    if (list.isEmpty())
+        return;
+    if (!m_itemePageView) {
+        m_itemePageView = new ECStatisticsItemsPageView;
+        m_itemePageView->setDelegate(this);
+    }
+    m_itemePageView->setParent(m_flowIndexView);
+    m_itemePageView->setDataList(list);
+    const int pagerHeight = int(m_itemePageView->height());
+    m_itemePageView->setGeometry(0, Style::kFlowPagerTop, UIView_Extension::screenWidth() - 2 * Style::kSideMargin,
+                                 pagerHeight);
+    m_itemePageView->upUI();
+    m_itemePageView->show();
+    m_flowIndexHeiCon.setConstant(pagerHeight);
+    m_scrollowContentHeightCon.setConstant(m_scrollowContentHeight + Style::kFlowContentGrowth);
+    relayout();
+    // A shorter list than the last keeps the position inside it: its last indicator.
+    m_selectedTabIndex = qBound(qsizetype(0), m_selectedTabIndex, list.size() - 1);
+    m_itemePageView->turnToPageWithIndex(int(m_selectedTabIndex + 1));
+    m_itemePageView->selectedBtn(m_selectedTabIndex);
+    loadChartData(list.at(m_selectedTabIndex));
+}
+
+void ECStatisticsPassengerFlowController::statisticsBusinessPageView(const ECStatisticsPassengerFlowModelPtr &model)
+{
+    if (!m_itemePageView)
+        return;
+    const qsizetype position = m_itemePageView->dataList().indexOf(model);
+    if (position < 0)
+        return;
+    m_selectedTabIndex = position;
+    loadChartData(model);
+}
+
+void ECStatisticsPassengerFlowController::loadChartData(const ECStatisticsPassengerFlowModelPtr &model)
+{
+    showLoading();
+    QPointer<ECStatisticsPassengerFlowController> self(this);
+    viewModel()->queryClientFlowChart(
+        model,
+        [self](QObject *) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->upWaveLinesData();
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->showFailure(message);
+        });
+}
+
+void ECStatisticsPassengerFlowController::upWaveLinesData()
+{
+    m_waveLine->setCurveAttributeModel(getLineCurveAttributeModel());
+    m_waveLine->strokePath();
+}
+
+QNCurveAttributeModelPtr ECStatisticsPassengerFlowController::getLineCurveAttributeModel()
+{
+    const ECStatisticsLinesModelPtr lines = viewModel()->linesModel;
+    if (lines && !lines->data.isEmpty())
+        m_linesTitlelabel->setText(lines->data.first()->name);
+    return ECStatisticsLinesChart::curveAttributeModel(lines, Style::theme("kMain_one"));
+}
+
+void ECStatisticsPassengerFlowController::promptBtnClick(QNButton *button)
+{
+    const ECStatisticsPassengerFlowIndexModelPtr indexs = viewModel()->indexsModel;
+    const QStringList texts = indexs ? indexs->descriptionDes : QStringList();
+    if (!button || texts.isEmpty())
+        return;
+    const double y = button->mapTo(this, button->rect().center()).y();
+    desMonostratumController()->showToController(this, texts, y + Style::kPopAnchorBelow);
+}
