@@ -4,9 +4,12 @@
 
 #include "QNTestMain.h"
 #include "ECStatisticsBusinessTradeTransformModel.h"
+#include "ECStatisticsLinesChart.h"
 #include "ECStatisticsLinesModel.h"
 #include "ECStatisticsPassengerFlowIndexModel.h"
+#include "QNWaveLineModel.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -173,6 +176,44 @@ private slots:
         line.setPointValues({"2"});
         QCOMPARE(line.maxValue, 8.5);
         QCOMPARE(line.pointValues, QStringList{"2"});
+    }
+
+    // The pages' chart: one kind and one colour for every line, the labels of the first line
+    // that has any, each line's maximum and points as the answer gives them.
+    void linesBecomeOneColourChart_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<double>>("maxima");
+        QTest::addColumn<QList<int>>("points");
+        QTest::newRow("first line without labels")
+            << QByteArray(R"([{"name":"a","data":[]},{"name":"b","data":[["1",2],["2",5]]}])") << QStringList{"1", "2"}
+            << QList<double>{0, 5} << QList<int>{0, 2};
+        QTest::newRow("three lines") << QByteArray(R"([{"name":"a","data":[["x",1]]},{"name":"b","data":[["y",9],["z",3]]},{"name":"c","data":[["w",4]]}])")
+                                     << QStringList{"x"} << QList<double>{1, 9, 4} << QList<int>{1, 2, 1};
+        QTest::newRow("no lines") << QByteArray("[]") << QStringList{} << QList<double>{} << QList<int>{};
+    }
+    void linesBecomeOneColourChart()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<double>, maxima);
+        QFETCH(QList<int>, points);
+        const auto answer = ECStatisticsLinesModel::modelWithJson(QJsonObject{{"data", QJsonDocument::fromJson(lines).array()}});
+        const QColor colour(0x25, 0x89, 0xff);
+        const QNCurveAttributeModelPtr chart = ECStatisticsLinesChart::curveAttributeModel(answer, colour);
+        QVERIFY(chart);
+        QCOMPARE(chart->curveAttributeLineType(), 0u);
+        QCOMPARE(chart->lineColors(), QList<QColor>{colour});
+        QCOMPARE(chart->timesArray(), labels);
+        QCOMPARE(chart->linesArray().size(), maxima.size());
+        for (int i = 0; i < maxima.size(); ++i) {
+            QCOMPARE(chart->linesArray().at(i)->pathColor(), colour);
+            QCOMPARE(chart->linesArray().at(i)->maxLineValue(), maxima.at(i));
+            QCOMPARE(chart->linesArray().at(i)->pointArray().size(), points.at(i));
+        }
+        // No answer at all: an empty chart.
+        QVERIFY(ECStatisticsLinesChart::curveAttributeModel(nullptr, colour)->linesArray().isEmpty());
     }
 };
 

@@ -177,6 +177,26 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
 
+    // A figure wider than its tile is drawn smaller rather than cut.
+    void longFigureStaysWhole()
+    {
+        QList<ECStatisticsPassengerFlowModelPtr> list = ipIndicators(2);
+        list.first()->value = QStringLiteral("¥128,400,000.50");
+        auto *page = m_stage.push(new QWidget);
+        auto *pager = new ECStatisticsItemsPageView(page);
+        pager->setDataList(list);
+        pager->setGeometry(15, 20, kIpWidth, int(pager->height()));
+        pager->upUI();
+        pager->show();
+        QLabel *longOne = pager->btnList().at(0)->btnCountLabel();
+        QLabel *shortOne = pager->btnList().at(1)->btnCountLabel();
+        QTRY_VERIFY(longOne->isVisible());
+        QCOMPARE(longOne->text(), QStringLiteral("¥128,400,000.50"));
+        QVERIFY(longOne->fontMetrics().horizontalAdvance(longOne->text()) <= longOne->width());
+        QVERIFY(longOne->font().pixelSize() < 30);
+        QCOMPARE(shortOne->font().pixelSize(), 30);
+    }
+
     void singleSelectionTellsTheOwnerOncePerChoice()
     {
         ECStatisticsItemsPageView *pager = show(6);

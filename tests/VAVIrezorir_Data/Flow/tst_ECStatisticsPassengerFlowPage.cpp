@@ -297,6 +297,21 @@ private slots:
         QVERIFY(page->itemePageView()->btnList().at(3)->showSelect());
     }
 
+    void chartWithoutLinesKeepsTheTitle()
+    {
+        ECStatisticsPassengerFlowController *page = open({ECTestFlow::option("dateType", 0)});
+        QVERIFY(page);
+        QVERIFY(settled(page));
+        gateway().setFixture(kFlowChartRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"data", QJsonArray()}}}});
+        QN_TAP(page->itemePageView()->btnList().at(2));
+        QVERIFY(settled(page));
+        QCOMPARE(lastChartParam().value("indexId").toString(), QStringLiteral("newUv"));
+        QVERIFY(page->waveLine()->curveAttributeModel());
+        QVERIFY(page->waveLine()->curveAttributeModel()->linesArray().isEmpty());
+        QVERIFY(page->waveLine()->allLineLayers().isEmpty());
+        QCOMPARE(page->linesTitlelabel()->text(), QStringLiteral("访客数"));
+    }
+
     void requestCarriesOptionsThenTheHubsParameters()
     {
         ECTestData::beginCase(gateway(), ECTestData::User::Guide);

@@ -1,6 +1,7 @@
 #include "ECStatisticsBusinessController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsFlowPaging.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "ECStatisticsSectionHeader.h"
@@ -11,19 +12,11 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMetaObject>
 #include <QScrollArea>
 
 namespace Style = ECStatisticsFlowStyle;
 
 namespace ECStatisticsBusinessInternal {
-// The paging switch of the hosting hub, when it has one: the hub's pages must not slide while
-// a finger reads the chart.
-void setHubPaging(QWidget *hub, bool enabled)
-{
-    if (hub && hub->metaObject()->indexOfMethod("setScrollEnable(bool)") >= 0)
-        QMetaObject::invokeMethod(hub, "setScrollEnable", Q_ARG(bool, enabled));
-}
 
 QLabel *figureLabel(QWidget *parent, double size)
 {
@@ -72,7 +65,9 @@ void ECStatisticsBusinessController::buildViews()
     using ECStatisticsBusinessInternal::figureLabel;
     m_scrollView = new QScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
+    // A phone page shows no scroll bars; the wheel and the content still scroll.
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);
     m_content = new QWidget;
     m_scrollView->setWidget(m_content);
@@ -96,6 +91,11 @@ void ECStatisticsBusinessController::buildViews()
 
     m_flowIndexHeader = new ECStatisticsSectionHeader(QRect(), m_content);
     m_flowIndexView = new QWidget(m_content);
+    // The tiles' light ground stands out on white.
+    Style::setBackground(m_flowIndexView, Style::white());
+    m_flowIndexView->setAutoFillBackground(true);
+    Style::setBackground(m_flowIndexHeader, Style::white());
+    m_flowIndexHeader->setAutoFillBackground(true);
     m_lineSuperView = new QWidget(m_content);
     m_linesTitlelabel = new QLabel(QStringLiteral("-"), m_lineSuperView);
     m_linesTitlelabel->setTextFormat(Qt::PlainText);
@@ -132,7 +132,7 @@ void ECStatisticsBusinessController::addWaveLinView()
     QPointer<ECStatisticsBusinessController> self(this);
     m_waveLine->setMoveBlock([self](bool enabled) {
         if (self)
-            ECStatisticsBusinessInternal::setHubPaging(self->pageController(), enabled);
+            ECStatisticsFlowPaging::setHubPaging(self->pageController(), enabled);
     });
 }
 

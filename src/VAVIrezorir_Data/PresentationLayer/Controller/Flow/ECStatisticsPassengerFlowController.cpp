@@ -1,6 +1,7 @@
 #include "ECStatisticsPassengerFlowController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsFlowPaging.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "QNButton.h"
@@ -11,20 +12,9 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMetaObject>
 #include <QScrollArea>
 
 namespace Style = ECStatisticsFlowStyle;
-
-namespace ECStatisticsPassengerFlowInternal {
-// The paging switch of the hosting hub, when it has one: the hub's pages must not slide while
-// a finger reads the chart.
-void setHubPaging(QWidget *hub, bool enabled)
-{
-    if (hub && hub->metaObject()->indexOfMethod("setScrollEnable(bool)") >= 0)
-        QMetaObject::invokeMethod(hub, "setScrollEnable", Q_ARG(bool, enabled));
-}
-} // namespace ECStatisticsPassengerFlowInternal
 
 ECStatisticsPassengerFlowController::ECStatisticsPassengerFlowController(QWidget *parent)
     : ECBaseStatisticsController(parent)
@@ -63,12 +53,17 @@ void ECStatisticsPassengerFlowController::buildViews()
 {
     m_scrollView = new QScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
+    // A phone page shows no scroll bars; the wheel and the content still scroll.
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("ecFlowContent"));
     m_scrollView->setWidget(m_content);
     m_scrollView->viewport()->setAutoFillBackground(false);
+    // The tiles' light ground stands out on white.
+    Style::setBackground(m_content, Style::white());
+    m_content->setAutoFillBackground(true);
 
     m_headerView = new QWidget(m_content);
     m_headerTitleLabel = new QLabel(QStringLiteral("客流指标"), m_headerView);
@@ -98,7 +93,7 @@ void ECStatisticsPassengerFlowController::addWaveLinView()
     QPointer<ECStatisticsPassengerFlowController> self(this);
     m_waveLine->setMoveBlock([self](bool enabled) {
         if (self)
-            ECStatisticsPassengerFlowInternal::setHubPaging(self->pageController(), enabled);
+            ECStatisticsFlowPaging::setHubPaging(self->pageController(), enabled);
     });
 }
 

@@ -35,7 +35,20 @@ void ECStatisticsBusinessBtn::resizeEvent(QResizeEvent *event)
     m_bgView->setGeometry(rect());
     m_btnTitleLabel->setGeometry(Style::kTilePadding, Style::kTileTitleY, inner, Style::kTileTitleHeight);
     m_btnCountLabel->setGeometry(Style::kTilePadding, Style::kTileCountY, inner, Style::kTileCountHeight);
+    fitCount();
     layoutRateRow();
+}
+
+void ECStatisticsBusinessBtn::fitCount()
+{
+    // The figure in its face at 30; a figure too wide for the tile shrinks until it fits whole
+    // (a cut figure would misstate it).
+    QFont font = Style::numberFont(Style::kTileCountFont);
+    const int room = m_btnCountLabel->width();
+    while (room > 0 && font.pixelSize() > Style::kTileCountMinFont
+           && QFontMetrics(font).horizontalAdvance(m_btnCountLabel->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    m_btnCountLabel->setFont(font);
 }
 
 void ECStatisticsBusinessBtn::layoutRateRow()
@@ -54,7 +67,7 @@ void ECStatisticsBusinessBtn::setModel(const ECStatisticsPassengerFlowModelPtr &
     m_model = model;
     m_btnTitleLabel->setText(model ? model->name : QString());
     m_btnCountLabel->setText(model ? model->value : QString());
-    m_btnCountLabel->setFont(Style::numberFont(Style::kTileCountFont));
+    fitCount();
     m_btnScalLabel->setText(model ? model->rate : QString());
     layoutRateRow();
     setIsUp(!model || model->flag != -1);

@@ -55,6 +55,7 @@ protected:
 
 private:
     void layoutRateRow();
+    void fitCount();
 
     QWidget *m_bgView = nullptr;
     QLabel *m_btnTitleLabel = nullptr;

@@ -34,6 +34,7 @@ inline constexpr int kTileArrowSide = 12;
 inline constexpr double kTileTitleFont = 13;
 inline constexpr double kTileRateFont = 12;
 inline constexpr double kTileCountFont = 30;
+inline constexpr int kTileCountMinFont = 12;
 
 // The pages: a header or section header, the pager's container, then the chart panel (its
 // title row over the chart). The design's content height is the pages' with an empty pager.

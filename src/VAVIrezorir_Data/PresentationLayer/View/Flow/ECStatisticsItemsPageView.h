@@ -43,7 +43,8 @@ public:
     const QList<ECStatisticsPassengerFlowModelPtr> &dataList() const { return m_dataList; }
     // Also fixes height(): 0 for none, 110 for one or two indicators, 235 for more.
     void setDataList(const QList<ECStatisticsPassengerFlowModelPtr> &dataList);
-    // The height the owner gives the pager (hides QWidget::height on purpose: the spec's field).
+    // The height the owner gives the pager: 0, 110 or 235 (deliberately hides QWidget::height;
+    // the widget's own is QWidget::height()).
     double height() const { return m_height; }
 
     // Lays out every page for the current bounds; back on the first page, no tile selected.
