@@ -57,6 +57,7 @@
 #include "SandboxLeaderBoards.h"
 #include "SandboxContentMaterial.h"
 #include "SandboxAppointments.h"
+#include "SandboxDataCustomerGroup.h"
 #include "SandboxStoreData.h"
 #include "SandboxDateIntervals.h"
 #include "SandboxTradeFlow.h"
@@ -520,6 +521,7 @@ struct SandboxGateway::Private
     SandboxStoreData storeData{fixturesDir};
     SandboxDateIntervals dateIntervals{fixturesDir};
     SandboxTradeFlow tradeFlow{fixturesDir};
+    SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -693,6 +695,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&storeData);
     services.append(&dateIntervals);
     services.append(&tradeFlow);
+    services.append(&dataCustomerGroup);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

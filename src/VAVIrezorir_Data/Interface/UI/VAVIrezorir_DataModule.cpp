@@ -2,6 +2,7 @@
 
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsBusinessController.h"
+#include "ECStatisticsCustomerGroupController.h"
 #include "ECStatisticsPassengerFlowController.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
@@ -21,4 +22,7 @@ void VAVIrezorir_DataModule::registerModule()
     // Trade analysis and passenger flow: the hub's tab pages created by class name.
     registry.registerClass<ECStatisticsBusinessController>();
     registry.registerClass<ECStatisticsPassengerFlowController>();
+
+    // Customer groups: the hub's tab page, made by class name.
+    registry.registerClass<ECStatisticsCustomerGroupController>();
 }

@@ -1,0 +1,60 @@
+#include "ECStatisticsCustomerGroupViewModel.h"
+
+#include "QNWaveLineModel.h"
+
+#include <QPointer>
+
+ECStatisticsCustomerGroupViewModel::ECStatisticsCustomerGroupViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+QVariantMap ECStatisticsCustomerGroupViewModel::requestParams() const
+{
+    return ECStatisticsFlowRequest::appendKeyValue(filtrateTypes, filtrateParam);
+}
+
+void ECStatisticsCustomerGroupViewModel::queryClientGroupAnalyzeSuccessBlock(SuccessBlock success, ErrorBlock error)
+{
+    const QVariantMap params = requestParams();
+    const int number = m_generation.next();
+    QPointer<ECStatisticsCustomerGroupViewModel> self(this);
+    ECStatisticsFlowRequest::post(
+        QString::fromLatin1(AnalyzePath), requestVCName(), params,
+        [self, number] { return self && self->m_generation.isLatest(number); },
+        [self, success](const QJsonValue &data) {
+            self->groupAnalyzeModel = ECStatisticsCustomerGroupAnalyzeModel::modelWithJson(data);
+            if (success)
+                success();
+        },
+        [error](const QString &message, bool toastShown) {
+            if (error)
+                error(message, toastShown);
+        });
+}
+
+QNCurveAttributeModelPtr ECStatisticsCustomerGroupViewModel::getLineCurveAttributeModel(
+    const QList<ECStatisticsLineModelPtr> &lines, const QNCurveAttributeModelPtr &curveAttributeModel)
+{
+    if (!curveAttributeModel)
+        return curveAttributeModel;
+    QStringList times;
+    for (const ECStatisticsLineModelPtr &line : lines) {
+        if (line && !line->times.isEmpty()) {
+            times = line->times;
+            break;
+        }
+    }
+    QList<QNWaveLineModelPtr> chartLines;
+    for (const ECStatisticsLineModelPtr &line : lines) {
+        if (!line)
+            continue;
+        auto chartLine = std::make_shared<QNWaveLineModel>();
+        chartLine->setMaxLineValue(line->maxValue);
+        chartLine->setLineTitle(line->name);
+        for (const QString &value : std::as_const(line->pointValues))
+            chartLine->addOnePoint(value);
+        chartLines.append(chartLine);
+    }
+    // The labels first: they choose the time grid; the lines then take their colours and the maximum.
+    curveAttributeModel->setTimesArray(times);
+    curveAttributeModel->setLinesArray(chartLines);
+    return curveAttributeModel;
+}

@@ -1,0 +1,44 @@
+#include "ECPDSingleChartCenter.h"
+
+#include "ECPDSingleChartStyle.h"
+#include "QNStylePalette.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+ECPDSingleChartCenter::ECPDSingleChartCenter(const QRect &frame, const QString &title, const QString &subTitle,
+                                             QWidget *parent)
+    : QWidget(parent)
+{
+    using namespace ECPDSingleChartStyle;
+    setGeometry(frame);
+    setAutoFillBackground(false);
+    const double h = double(float(frame.height()) / 2);
+    const double w = frame.width();
+
+    m_titleLabel = new QLabel(title, this);
+    m_titleLabel->setGeometry(QRectF(0, h - kTitleHeight, w, kTitleHeight).toRect());
+    QNStylePalette::setTextColor(m_titleLabel, labelColour());
+    m_titleLabel->setFont(systemFont(kTitleFontSize));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+
+    m_subTitleLabel = new QLabel(subTitle, this);
+    const double top = h - kSubTitleOverlap;
+    m_subTitleLabel->setGeometry(QRectF(0, top, w, std::max(0.0, frame.height() - top - kSubTitleBottom)).toRect());
+    QNStylePalette::setTextColor(m_subTitleLabel, labelColour());
+    m_subTitleLabel->setFont(numberFont(kNumberFontSize));
+    m_subTitleLabel->setAlignment(Qt::AlignCenter);
+}
+
+void ECPDSingleChartCenter::setTitleColor(const QColor &color)
+{
+    m_titleColor = color;
+    QNStylePalette::setTextColor(m_titleLabel, color);
+}
+
+void ECPDSingleChartCenter::setSubTitleColor(const QColor &color)
+{
+    m_subTitleColor = color;
+    QNStylePalette::setTextColor(m_subTitleLabel, color);
+}
