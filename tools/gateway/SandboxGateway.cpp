@@ -5,6 +5,7 @@
 #include "SandboxCarts.h"
 #include "SandboxCustomerBook.h"
 #include "SandboxCustomerStatus.h"
+#include "SandboxDataOverview.h"
 #include "SandboxExchangeRights.h"
 #include "SandboxFiles.h"
 #include "SandboxGoods.h"
@@ -522,6 +523,7 @@ struct SandboxGateway::Private
     SandboxDateIntervals dateIntervals{fixturesDir};
     SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
+    SandboxDataOverview dataOverview{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -696,6 +698,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&dateIntervals);
     services.append(&tradeFlow);
     services.append(&dataCustomerGroup);
+    // Only its three API names: the store data overview's figures, trend and goods ranking.
+    services.append(&dataOverview);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

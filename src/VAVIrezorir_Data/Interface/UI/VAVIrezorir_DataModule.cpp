@@ -3,6 +3,7 @@
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsBusinessController.h"
 #include "ECStatisticsCustomerGroupController.h"
+#include "ECStatisticsDataOverviewController.h"
 #include "ECStatisticsPassengerFlowController.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
@@ -25,4 +26,6 @@ void VAVIrezorir_DataModule::registerModule()
 
     // Customer groups: the hub's tab page, made by class name.
     registry.registerClass<ECStatisticsCustomerGroupController>();
+    // Store data overview: the hub's data overview tab, created by class name.
+    registry.registerClass<ECStatisticsDataOverviewController>();
 }
