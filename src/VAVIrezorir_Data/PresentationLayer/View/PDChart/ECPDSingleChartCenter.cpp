@@ -20,7 +20,7 @@ ECPDSingleChartCenter::ECPDSingleChartCenter(const QRect &frame, const QString &
     m_titleLabel = new QLabel(title, this);
     m_titleLabel->setGeometry(QRectF(0, h - kTitleHeight, w, kTitleHeight).toRect());
     QNStylePalette::setTextColor(m_titleLabel, labelColour());
-    m_titleLabel->setFont(systemFont(kTitleFontSize));
+    m_titleLabel->setFont(ECPDSingleChartStyle::systemFont(kTitleFontSize));
     m_titleLabel->setAlignment(Qt::AlignCenter);
 
     m_subTitleLabel = new QLabel(subTitle, this);
