@@ -4,6 +4,7 @@
 // an answer without data, and an older answer arriving after a newer one.
 
 #include "QNTestMain.h"
+#include "ECStaticTabBarController.h"
 #include "ECStatisticCustomerGroupPastCell.h"
 #include "ECStatisticCustomerGroupPastView.h"
 #include "ECStatisticCustomerGroupScalView.h"
@@ -16,7 +17,9 @@
 #include "ECTestData.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
+#include "QNLog.h"
 #include "QNPDChartView.h"
+#include "QNPageMenuView.h"
 #include "QNPageHarness.h"
 #include "QNStyleKit.h"
 #include "QNTestInput.h"
@@ -129,6 +132,28 @@ private slots:
     void cleanupTestCase() { m_stage.finish(); }
     void init() { ECTestData::beginCase(gateway(), ECTestData::User::Manager); }
     void cleanup() { QVERIFY(m_stage.reset()); }
+
+    // As a tab of the store data hub: the user picks the tab, the hub hands over its selection.
+    void loadsAsTheHubsTab()
+    {
+        ECStaticTabBarController *hub = ECTestData::openHub(*m_stage.navigation(), {});
+        QVERIFY(hub);
+        const int index = int(hub->titles().indexOf(QStringLiteral("客群分析")));
+        QVERIFY2(index >= 0, qPrintable(hub->titles().join(',')));
+        QStringList log;
+        QNLogging::setSink([&log](const QString &line) { log << line; });
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(index).center().toPoint());
+        QTRY_VERIFY(qobject_cast<ECStatisticsCustomerGroupController *>(hub->selectedViewController()));
+        QNLogging::setSink({});
+        // Entering the tab reports its element.
+        const QStringList taps = log.filter(QStringLiteral("elementid"));
+        QVERIFY2(taps.size() == 1 && taps.first().contains(QStringLiteral("customergroup")), qPrintable(taps.join('\n')));
+        auto *page = qobject_cast<ECStatisticsCustomerGroupController *>(hub->selectedViewController());
+        QTRY_COMPARE(page->totalCustomerLabel()->text(), QStringLiteral("累计客户：12860人"));
+        QVERIFY(page->totalCustomerLabel()->isVisible());
+        QCOMPARE(page->pageController(), hub);
+        QCOMPARE(page->avageTitleValueLabel()->text(), QStringLiteral("平均客单价:128.50元"));
+    }
 
     void showsScaleTrendsAndPaymentDistribution()
     {
