@@ -102,7 +102,7 @@ private slots:
         VAVIrezorirModule::registerModule();
         ECWorkBenchPrinter::setAutoConnectLastPrinter([] {});
         // The flow tab's page stands for the statistics tabs: it shows what it sent.
-        ECTestData::registerFiguresPage(QStringLiteral("ECStatisticsPassengerFlowController"));
+        ECTestData::useFiguresPageOnly();
     }
     void init()
     {

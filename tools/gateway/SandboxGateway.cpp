@@ -522,8 +522,8 @@ struct SandboxGateway::Private
     SandboxStoreData storeData{fixturesDir};
     SandboxDateIntervals dateIntervals{fixturesDir};
     SandboxTradeFlow tradeFlow{fixturesDir};
-    SandboxDataOverview dataOverview{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
+    SandboxDataOverview dataOverview{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -697,9 +697,9 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&storeData);
     services.append(&dateIntervals);
     services.append(&tradeFlow);
+    services.append(&dataCustomerGroup);
     // Only its three API names: the store data overview's figures, trend and goods ranking.
     services.append(&dataOverview);
-    services.append(&dataCustomerGroup);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

@@ -87,6 +87,14 @@ void registerFiguresPage(const QString &className)
     QNClassRegistry::instance().registerClass<ECDataHubTestPage>(className);
 }
 
+void useFiguresPageOnly()
+{
+    registerFiguresPage(QStringLiteral("ECStatisticsPassengerFlowController"));
+    for (const char *other : {"ECStatisticsBusinessController", "ECStatisticsDataOverviewController",
+                              "ECStatisticsCustomerGroupController"})
+        QNClassRegistry::instance().unregisterClass(QString::fromLatin1(other));
+}
+
 ECStaticTabBarController *openHub(QNNavigationViewController &nav, QVariantMap params)
 {
     CTMediator_VAVIrezorir::goToECData_Main(nav.topViewController(), &params);

@@ -64,6 +64,9 @@ ECStaticTabBarController *openHubFromBoard(QNNavigationViewController &nav);
 // gateway's "ec/data/queryHubTestFigures" and shows them in its label "hubTestFigures") under a
 // statistics tab's class name, for tests that see none of the module's headers.
 void registerFiguresPage(const QString &className);
+// The test's page as the hub's only statistics tab (under the flow page's name; the other
+// statistics pages unregistered), so a hub lists "客流分析" and, in a new-retail account, "业绩".
+void useFiguresPageOnly();
 
 // Only the client side of beginCase (no gateway change): for a switch of user within a case.
 void actAs(User user, bool newRetail = true);

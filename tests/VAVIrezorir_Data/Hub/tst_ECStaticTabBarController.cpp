@@ -93,12 +93,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
-        // The flow tab stands for every statistics tab here; the others are not in this runner.
-        QNClassRegistry::instance().registerClass<ECDataHubTestPage>(QStringLiteral("ECStatisticsPassengerFlowController"));
-        // The module registers its other statistics pages too: they stay out of this hub.
-        for (const char *other : {"ECStatisticsBusinessController", "ECStatisticsDataOverviewController",
-                                  "ECStatisticsCustomerGroupController"})
-            QNClassRegistry::instance().unregisterClass(QString::fromLatin1(other));
+        // The flow tab stands for every statistics tab here.
+        ECTestData::useFiguresPageOnly();
     }
     void init()
     {
@@ -310,6 +306,35 @@ private slots:
         QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日/不限"));
         QCOMPARE(gateway().count(kHubFigures), 1);
         QCOMPARE(gateway().count(kHubFiscal), 1);
+    }
+
+    // The store's guide performance: a year without a chosen season or month keeps the sheet
+    // open until one is chosen.
+    void fiscalSheetAsksForASeasonOrMonth()
+    {
+        ECTestData::actAs(User::Manager);
+        ECStaticTabBarController *hub = openStore();
+        QVERIFY(hub);
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(1).center().toPoint());
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("2026财年/第四季度"));
+        QCOMPARE(gateway().lastParam(kHubFiscal).value("queryType").toInt(), 1);
+        QN_TAP(filterButton(hub));
+        ECStaticShopGuideFiltrateTypeController *sheet = hub->shopGuideFiltrateController();
+        QTRY_VERIFY(sheet->isShow());
+        QTRY_VERIFY(chip(sheet, QStringLiteral("2025财年")));
+        // A year that cannot be chosen stays unchosen.
+        QN_TAP(chip(sheet, QStringLiteral("2027财年")));
+        QN_TAP(chip(sheet, QStringLiteral("2025财年")));
+        QTRY_VERIFY(chip(sheet, QStringLiteral("第三季度")) && !chip(sheet, QStringLiteral("11月")));
+        QN_TAP(confirm(sheet));
+        QVERIFY(QNTestToast::consume(QStringLiteral("请选择季/月")));
+        QVERIFY(sheet->isShow());
+        QCOMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("2026财年/第四季度"));
+        QN_TAP(chip(sheet, QStringLiteral("第三季度")));
+        QN_TAP(confirm(sheet));
+        QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("2025财年/第三季度"));
+        QTRY_VERIFY(!sheet->isVisible());
     }
 
     void guideWithoutFiscalYearsHasNothingToFilter()

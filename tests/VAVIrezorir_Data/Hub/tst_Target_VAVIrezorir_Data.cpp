@@ -10,6 +10,8 @@
 #include "ECNavTitleView.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticSwitchBtn.h"
+#include "ECStatisticsShopStoreGuideController.h"
+#include "ECStatisticsShoperGuideController.h"
 #include "ECTestData.h"
 #include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
@@ -38,11 +40,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
-        QNClassRegistry::instance().registerClass<ECDataHubTestPage>(QStringLiteral("ECStatisticsPassengerFlowController"));
-        // The module registers its other statistics pages too: they stay out of this hub.
-        for (const char *other : {"ECStatisticsBusinessController", "ECStatisticsDataOverviewController",
-                                  "ECStatisticsCustomerGroupController"})
-            QNClassRegistry::instance().unregisterClass(QString::fromLatin1(other));
+        ECTestData::useFiguresPageOnly();
     }
     void init()
     {
@@ -84,6 +82,11 @@ private slots:
             QVERIFY(hub);
             // "MyPerformanceController" opens the guide's own data whatever the caller passed.
             QCOMPARE(hub->bizType(), action == "MyPerformanceController" ? qint64(1) : qint64(0));
+            // Its performance tab is the guide's own, or the store's guides'.
+            if (action == "MyPerformanceController")
+                QVERIFY(qobject_cast<ECStatisticsShoperGuideController *>(hub->shoppGuideController()));
+            else
+                QVERIFY(qobject_cast<ECStatisticsShopStoreGuideController *>(hub->shoppGuideController()));
         } else {
             // Pages of the modules not in the app yet answer with the house's fallback.
             QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));

@@ -1,6 +1,13 @@
 #include "ECDataWalkSteps.h"
 
 #include "ECNavTitleView.h"
+#include "ECStatisticsCustomerGroupController.h"
+#include "ECStatisticsPassengerFlowController.h"
+#include "QNCurveAttributeModel.h"
+#include "QNPDChartView.h"
+#include "QNPageMenuView.h"
+#include "QNWave.h"
+#include "QNWavePoperView.h"
 #include "ECStaticFiltrateTypeController.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsFiltrateTypeBottomOpView.h"
@@ -45,6 +52,31 @@ ECStaticTabBarController *dataWalkHub(const QNWalk &walk)
     return hub->navTitleView()->subTitleLabel()->text().isEmpty() ? nullptr : hub;
 }
 
+// The passenger flow tab in front with its chart drawn.
+QNWave *dataWalkFlowChart(const QNWalk &walk)
+{
+    ECStaticTabBarController *hub = dataWalkHub(walk);
+    auto *flow = hub ? qobject_cast<ECStatisticsPassengerFlowController *>(hub->selectedViewController()) : nullptr;
+    if (!flow || !flow->isVisible() || flow->isLoadingShown())
+        return nullptr;
+    QNWave *wave = flow->waveLine();
+    const QNCurveAttributeModelPtr model = wave ? wave->curveAttributeModel() : nullptr;
+    return wave && wave->isVisible() && model && !model->linesArray().isEmpty()
+                   && QNUserInput::whyUnreachable(wave).isEmpty()
+               ? wave
+               : nullptr;
+}
+
+ECStatisticsCustomerGroupController *dataWalkGroups(const QNWalk &walk)
+{
+    ECStaticTabBarController *hub = dataWalkHub(walk);
+    auto *groups = hub ? qobject_cast<ECStatisticsCustomerGroupController *>(hub->selectedViewController()) : nullptr;
+    return groups && groups->isVisible() && !groups->isLoadingShown() && groups->pipeView()
+                   && groups->pipeView()->isVisible()
+               ? groups
+               : nullptr;
+}
+
 ECStatisticsFiltrateTypeItem *dataWalkChip(ECStaticFiltrateTypeController *sheet, const QString &name)
 {
     for (QNTableViewCell *cell : sheet->tableView()->visibleCells()) {
@@ -79,10 +111,21 @@ void addStoreDataHub(QNWalk &walk)
                  return dataWalkBoardFigure(walk) != nullptr;
              },
              [&walk] { walk.tap(dataWalkBoardFigure(walk)); });
-    walk.add(QStringLiteral("store data hub with its tab loaded"),
-             [&walk] { return dataWalkHub(walk) != nullptr; },
+    walk.add(QStringLiteral("store data hub with its passenger flow chart"),
+             [&walk] { return dataWalkFlowChart(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("data-hub"));
+                 // A touch on the chart picks the day under the finger and shows its figures.
+                 QNWave *wave = dataWalkFlowChart(walk);
+                 walk.tap(wave, QPoint(wave->width() / 2, wave->height() / 2));
+             });
+    walk.add(QStringLiteral("passenger flow chart with its pop-over"),
+             [&walk] {
+                 QNWave *wave = dataWalkFlowChart(walk);
+                 return wave && wave->existingWavePoperView() && wave->existingWavePoperView()->isVisible();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("data-hub-popover"));
                  walk.tap(QNWalk::rightBarButtonOf(dataWalkHub(walk)));
              });
     walk.add(QStringLiteral("store data filter sheet"),
@@ -99,9 +142,18 @@ void addStoreDataHub(QNWalk &walk)
              [&walk] {
                  ECStaticTabBarController *hub = dataWalkHub(walk);
                  return hub && !walk.visible<ECStaticFiltrateTypeController>()
-                        && hub->navTitleView()->subTitleLabel()->text().startsWith(kDataWalkPeriod);
+                        && hub->navTitleView()->subTitleLabel()->text().startsWith(kDataWalkPeriod)
+                        && dataWalkFlowChart(walk);
              },
-             [&walk] { walk.saveAndGoBack(QStringLiteral("data-hub-filtered"), dataWalkHub(walk)); });
+             [&walk] {
+                 walk.save(QStringLiteral("data-hub-filtered"));
+                 ECStaticTabBarController *hub = dataWalkHub(walk);
+                 const int groups = int(hub->titles().indexOf(QStringLiteral("客群分析")));
+                 walk.tap(hub->menuView(), hub->menuView()->itemRect(groups).center().toPoint());
+             });
+    walk.add(QStringLiteral("customer groups tab with its charts"),
+             [&walk] { return dataWalkGroups(walk) != nullptr; },
+             [&walk] { walk.saveAndGoBack(QStringLiteral("data-customer-groups"), dataWalkHub(walk)); });
     walk.add(QStringLiteral("guide workbench after the store data"),
              [&walk] { return dataWalkGuideWorkbench(walk) && !walk.visible<ECStaticTabBarController>(); },
              [] {});

@@ -2,8 +2,8 @@
 
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsBusinessController.h"
-#include "ECStatisticsDataOverviewController.h"
 #include "ECStatisticsCustomerGroupController.h"
+#include "ECStatisticsDataOverviewController.h"
 #include "ECStatisticsPassengerFlowController.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
@@ -24,8 +24,8 @@ void VAVIrezorir_DataModule::registerModule()
     registry.registerClass<ECStatisticsBusinessController>();
     registry.registerClass<ECStatisticsPassengerFlowController>();
 
-    // Store data overview: the hub's data overview tab, created by class name.
-    registry.registerClass<ECStatisticsDataOverviewController>();
     // Customer groups: the hub's tab page, made by class name.
     registry.registerClass<ECStatisticsCustomerGroupController>();
+    // Store data overview: the hub's data overview tab, created by class name.
+    registry.registerClass<ECStatisticsDataOverviewController>();
 }
