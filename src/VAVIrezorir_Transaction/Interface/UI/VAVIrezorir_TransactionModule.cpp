@@ -110,6 +110,9 @@
 #include "ECSweepCodeBuyMacualController.h"
 #include "ECSweepCodeBuyScanController.h"
 #include "ECSweepCodeVerificationController.h"
+// Prescription review: the detail and the review.
+#include "ECPrescriptionDetailController.h"
+#include "ECPrescriptionsReviewController.h"
 
 #include <QMetaType>
 
@@ -282,4 +285,8 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Self-pickup: the pickup customer's order page, opened by class name with "code", "phone"
     // and "searchPhone" once a code or phone search found orders.
     registry.registerClass<ECVerificationOrderPageController>();
+    // Prescription review: the detail (from the prescription list, and read-only from an order's
+    // operation 1003) and the review it and the list open, by class name.
+    registry.registerClass<ECPrescriptionDetailController>();
+    registry.registerClass<ECPrescriptionsReviewController>();
 }
