@@ -57,6 +57,7 @@
 #include "SandboxLeaderBoards.h"
 #include "SandboxContentMaterial.h"
 #include "SandboxAppointments.h"
+#include "SandboxPrescriptions.h"
 #include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
@@ -514,6 +515,7 @@ struct SandboxGateway::Private
     SandboxContentMaterial contentMaterial{fixturesDir};
     SandboxAppointments appointments{fixturesDir};
     SandboxMaterialPromotion materialPromotion{fixturesDir};
+    SandboxPrescriptions prescriptions{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -684,6 +686,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&rankingActivities);
     services.append(&selfPickup);
     services.append(&materialPromotion);
+    services.append(&prescriptions);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }
