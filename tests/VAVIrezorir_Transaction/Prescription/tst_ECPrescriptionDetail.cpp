@@ -10,14 +10,14 @@
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "SandboxPrescriptions.h"
-#include "ECOrderDetailController.h"
+#include "ECOrderListController.h"
 #include "ECOrderDetailViewImageCell.h"
 #include "ECPrescriptionDetailController.h"
 #include "ECPrescriptionImageLoader.h"
 #include "ECPrescriptionsGoodsDetailCell.h"
 #include "ECPrescriptionsImagesCell.h"
 #include "ECTSPhotoBrowser.h"
-#include "PZAppLog/PZNetworkLog.h"
+#include "PZNetworkLog.h"
 #include "PZToastPresenter.h"
 #include "QNButton.h"
 #include "QNGeneralButtonsView.h"
@@ -40,7 +40,7 @@
 
 namespace {
 const QString kRXDDetailApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormDetail");
-const QString kRXDOrderDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
+const QString kRXDOrderListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 const QString kRXDRights = QStringLiteral("zoDud#work.order#all;zoDud#work.prescription#all;zoDud#work.prescription#verify");
 // A form of store 7001 awaiting review: two goods lines, its prescription and one disease picture.
 const QString kRXDForm = QStringLiteral("RX70010001");
@@ -307,7 +307,10 @@ private slots:
         QN_TAP(grid->imageButtons().at(2));
         ECTSPhotoBrowser *browser = nullptr;
         QTRY_VERIFY((browser = m_stage.window()->findChild<ECTSPhotoBrowser *>()) && browser->isVisible());
-        QCOMPARE(browser->urls(), QStringList(pictures.toVariantList().begin(), pictures.toVariantList().end()));
+        QStringList shown;
+        for (const QJsonValue &address : pictures)
+            shown << address.toString();
+        QCOMPARE(browser->urls(), shown);
         QCOMPARE(browser->currentIndex(), 2);
         QN_TAP(browser);
         QTRY_VERIFY(!m_stage.window()->findChild<ECTSPhotoBrowser *>());
@@ -379,22 +382,27 @@ private slots:
     void fromOrderOperation()
     {
         QFETCH(QJsonValue, medicalInfo);
-        const QJsonObject order{{"orderNo", "D1"},
-                                {"deliveryDetail", QJsonObject{{"deliveryType", 1}}},
+        const QJsonObject order{{"orderNo", "2026121800009001"},
+                                {"orderStatus", 20},
+                                {"orderStatusName", "待发货"},
+                                {"deliveryType", 1},
+                                {"itemList", QJsonArray{QJsonObject{{"goodsTitle", "布洛芬缓释胶囊"}, {"skuNum", 1}, {"id", "L1"}}}},
                                 {"medicalInfoResponse", medicalInfo},
-                                {"operationList", QJsonArray{QJsonObject{{"operationType", 1003}, {"name", "查看处方"}, {"permissionCode", ""}}}},
-                                {"keyValues", QJsonArray{rxdRow(0, "订单编号", "D1", 10)}}};
-        m_gateway->setFixture(kRXDOrderDetailRoute, {{"errcode", "0"}, {"errmsg", "success"}, {"data", order}});
-        ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, QStringLiteral("D1"));
-        QVERIFY(detail);
-        QNButton *view = ECTestOrders::barButton(detail->buttonsView(), QStringLiteral("查看处方"));
+                                {"operationList", QJsonArray{QJsonObject{{"operationType", 1003}, {"name", "查看处方"}, {"permissionCode", ""}}}}};
+        m_gateway->setFixture(kRXDOrderListRoute,
+                              {{"errcode", "0"},
+                               {"errmsg", "success"},
+                               {"data", QJsonObject{{"pageList", QJsonArray{order}}, {"totalCount", 1}}}});
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 20, QStringLiteral("2026121800009001"));
+        QVERIFY(list);
+        QNButton *view = ECTestOrders::operationButton(list, QStringLiteral("2026121800009001"), QStringLiteral("查看处方"));
         QVERIFY(view);
         QN_TAP(view);
         const QString id = medicalInfo.toObject().value("id").toString();
         if (id.isEmpty()) {
             QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("处方单号为空"));
             QVERIFY(ECTestOrders::stackSettled(m_stage));
-            QCOMPARE(ECTestOrders::topPage(m_stage), detail);
+            QCOMPARE(ECTestOrders::topPage(m_stage), list);
             QCOMPARE(m_gateway->count(kRXDDetailApi), 0);
             return;
         }

@@ -23,7 +23,7 @@
 #include <memory>
 #include <optional>
 
-class QNGeneralButtonsView;
+#include "QNGeneralButtonsView.h"
 
 class ECPrescriptionDetailController : public QNBaseGeneralTableController,
                                        public ECPrescriptionsGoodsDetailCellDelegate,

@@ -70,6 +70,6 @@ private:
     PZImageView *m_imageView = nullptr;
     QNGeneralButtonsView *m_buttonsView = nullptr;
     std::unique_ptr<ECReviewPrescriptionViewModel> m_viewModel;
-    QSizeF m_contentSize;
+    QSizeF m_contentSize{0, 0};
     quint64 m_imageTicket = 0;
 };

@@ -1,8 +1,11 @@
 #include "ECPrescriptionsGoodsDetailCell.h"
 
 #include "ECPrescriptionDetailStyle.h"
+#if __has_include("ECPrescriptionsHeaderView.h")
 #include "ECPrescriptionsGoodsCell.h"
 #include "ECPrescriptionsHeaderView.h"
+#define RXD_LIST_VIEWS 1
+#endif
 #include "UIView_Extension.h"
 
 #include <QCoreApplication>
@@ -64,11 +67,16 @@ int ECPrescriptionsGoodsDetailCell::tableViewNumberOfRowsInSection(QNTableView *
 QNTableViewCell *ECPrescriptionsGoodsDetailCell::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                 const QNIndexPath &indexPath)
 {
+#ifdef RXD_LIST_VIEWS
     ECPrescriptionsGoodsCell *cell = ECPrescriptionsGoodsCell::cellFromTableView(tableView);
     cell->setShowSpace(indexPath.row < m_rowModels.size() - 1);
     if (indexPath.row >= 0 && indexPath.row < m_rowModels.size())
         cell->setBaseModel(m_rowModels.at(indexPath.row));
     return cell;
+#else
+    Q_UNUSED(indexPath);
+    return QNBaseTableViewCell::cellFromTableView<QNBaseTableViewCell>(tableView);
+#endif
 }
 
 double ECPrescriptionsGoodsDetailCell::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
@@ -89,6 +97,7 @@ double ECPrescriptionsGoodsDetailCell::tableViewHeightForFooterInSection(QNTable
 
 QWidget *ECPrescriptionsGoodsDetailCell::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
+#ifdef RXD_LIST_VIEWS
     ECPrescriptionsHeaderView *header = UIView_Extension::xibView<ECPrescriptionsHeaderView>();
     if (!header)
         return nullptr;
@@ -97,6 +106,10 @@ QWidget *ECPrescriptionsGoodsDetailCell::tableViewViewForHeaderInSection(QNTable
         header->setUpDetailOrderModel(detailModel);
     header->section = section;
     return header;
+#else
+    Q_UNUSED(section);
+    return nullptr;
+#endif
 }
 
 QWidget *ECPrescriptionsGoodsDetailCell::tableViewViewForFooterInSection(QNTableView *, int)
