@@ -279,6 +279,29 @@ private slots:
         QCOMPARE(page->tableView()->height(), page->height() - 60);
     }
 
+    // The stored rights only gate what the bar offers: without the review code among them the
+    // form's review is not offered (the gateway checks the right again on a review).
+    void barFollowsStoredRights_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("review right held") << kRXDRights << true;
+        QTest::newRow("view right only") << QStringLiteral("zoDud#work.order#all;zoDud#work.prescription#all") << false;
+        QTest::newRow("no rights stored") << QString(QLatin1String("")) << false;
+    }
+    void barFollowsStoredRights()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, offered);
+        ECTestStore::actAsStore(rights);
+        ECPrescriptionDetailController *page = openFromList(kRXDForm);
+        QVERIFY(page);
+        QCOMPARE(barVisible(page), offered);
+        QCOMPARE(page->tableView()->height(), offered ? page->height() - 60 : page->height());
+        if (offered)
+            QVERIFY(ECTestOrders::barButton(page->buttonsView(), QStringLiteral("审核处方")));
+    }
+
     // Five disease pictures make two rows, each filled from the right edge: the area is 90
     // points high, the first and fifth pictures at its right edge, the fourth at its left. A tap
     // on a picture opens the browser on all of them from that one; the picture row of style -1
