@@ -9,8 +9,10 @@
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "QNTestRequests.h"
+#include "QNTestTable.h"
 #include "SandboxPrescriptions.h"
 #include "ECPrescriptionDetailController.h"
+#include "ECPrescriptionsListController.h"
 #include "ECPrescriptionsReviewController.h"
 #include "PZImageView.h"
 #include "PZToastPresenter.h"
@@ -35,6 +37,7 @@
 
 namespace {
 const QString kRXRReviewApi = QStringLiteral("VAVIrezorir.order.verifyInquiryInfo");
+const QString kRXRListApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormList");
 const QString kRXRDetailApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormDetail");
 const QString kRXRRights = QStringLiteral("zoDud#work.order#all;zoDud#work.prescription#all;zoDud#work.prescription#verify");
 // Forms of store 7001 awaiting review.
@@ -95,6 +98,16 @@ class tst_ECPrescriptionsReview : public QObject
         if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(QStringLiteral("提示")) && ECTestOrders::alertShows(question); }))
             return false;
         return ECTestOrders::answerAlert(question, answer);
+    }
+
+    // The form numbers the list shows, one per group.
+    static QStringList forms(ECPrescriptionsListController *list)
+    {
+        QStringList numbers;
+        for (qsizetype section = 0; section < list->viewModel()->dataList().size(); ++section)
+            if (const ECPrescriptionsModelPtr form = list->viewModel()->prescriptionAt(section))
+                numbers << form->ID;
+        return numbers;
     }
 
     QString status(const QString &id) const
@@ -170,6 +183,43 @@ private slots:
         QTRY_VERIFY(!detail->isLoadingShown() && !detail->buttonsView());
         QCOMPARE(detail->bottomHeight(), 0);
         QCOMPARE(detail->tableView()->height(), detail->height());
+    }
+
+    // From the list's "待审核" tab: a tap on the form's row opens its detail with the tab's value,
+    // the form's place and number; agreeing there closes the review, the detail reads the form
+    // again and the list, told the same three keys, re-reads that one form by its number within
+    // its status and drops it, since it no longer awaits review. Another form stays.
+    void agreeFromListTab()
+    {
+        auto *list = new ECPrescriptionsListController;
+        list->filterType = 2;
+        m_stage.push(list);
+        QTRY_VERIFY(forms(list).contains(kRXRForm) && forms(list).contains(kRXRSecondForm) && !list->isLoadingShown());
+        const int section = int(forms(list).indexOf(kRXRForm));
+        QN_TAP_ROW(list->tableView(), {section, 0});
+        auto *detail = ECTestOrders::pageOnTop<ECPrescriptionDetailController>(m_stage);
+        QVERIFY(detail);
+        QTRY_VERIFY(detail->buttonsView() && !detail->isLoadingShown());
+        QCOMPARE(detail->ID, kRXRForm);
+        QCOMPARE(detail->filterType.toInt(), 2);
+        QCOMPARE(detail->indexPath(), QNIndexPath::indexPathForRow(0, section));
+        ECPrescriptionsReviewController *review = reviewFrom(detail);
+        QVERIFY(review);
+        QCOMPARE(review->indexPath(), QNIndexPath::indexPathForRow(0, section));
+        const int lookups = m_gateway->count(kRXRListApi);
+
+        QVERIFY(decide(review, QStringLiteral("同意"), QStringLiteral("确定同意？"), QStringLiteral("确定")));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("操作成功"));
+        QTRY_VERIFY(ECTestOrders::stackSettled(m_stage) && ECTestOrders::topPage(m_stage) == detail);
+        QTRY_VERIFY(!forms(list).contains(kRXRForm));
+        QVERIFY(forms(list).contains(kRXRSecondForm));
+        QCOMPARE(m_gateway->count(kRXRListApi), lookups + 1);
+        const QJsonObject lookup = QNTestRequests::params(*m_gateway, kRXRListApi).last();
+        const QJsonObject query = lookup.value("queryParameter").toObject();
+        QCOMPARE(lookup.value("pageSize").toInt(), 1);
+        QCOMPARE(query.value("keyword").toString(), kRXRForm);
+        QCOMPARE(query.value("medicalStatus").toInt(), 2);
+        QTRY_VERIFY(!detail->buttonsView() && !detail->isLoadingShown());
     }
 
     // "取消" in the confirmation sends nothing and keeps the page.

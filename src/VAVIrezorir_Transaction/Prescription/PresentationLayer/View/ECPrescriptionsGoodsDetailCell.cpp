@@ -98,7 +98,7 @@ double ECPrescriptionsGoodsDetailCell::tableViewHeightForFooterInSection(QNTable
 QWidget *ECPrescriptionsGoodsDetailCell::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
 #ifdef RXD_LIST_VIEWS
-    ECPrescriptionsHeaderView *header = UIView_Extension::xibView<ECPrescriptionsHeaderView>();
+    ECPrescriptionsHeaderView *header = ECPrescriptionsHeaderView::xibView();
     if (!header)
         return nullptr;
     header->setIsShowSpces(false);
