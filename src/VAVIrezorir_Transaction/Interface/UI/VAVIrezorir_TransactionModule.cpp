@@ -115,6 +115,9 @@
 #include "ECPrescriptionsListHomeController.h"
 #include "ECPrescriptionsSearchController.h"
 #include "ECPrescriptionsSearchListHomeController.h"
+// Prescription review: the detail and the review.
+#include "ECPrescriptionDetailController.h"
+#include "ECPrescriptionsReviewController.h"
 
 #include <QMetaType>
 
@@ -294,4 +297,9 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECPrescriptionsListController>();
     registry.registerClass<ECPrescriptionsSearchController>();
     registry.registerClass<ECPrescriptionsSearchListHomeController>();
+
+    // Prescription review: the detail (from the prescription list, and read-only from an order's
+    // operation 1003) and the review it and the list open, by class name.
+    registry.registerClass<ECPrescriptionDetailController>();
+    registry.registerClass<ECPrescriptionsReviewController>();
 }
