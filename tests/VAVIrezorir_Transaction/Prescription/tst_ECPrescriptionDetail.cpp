@@ -202,7 +202,8 @@ private slots:
         QCOMPARE(goods->tableView()->numberOfRowsInSection(0), 2);
         QCOMPARE(goods->height(), 82 * 2 + 38);
         QVERIFY(rxdShows(goods, QStringLiteral("处方药")));
-        QVERIFY(rxdShows(goods, QStringLiteral("布洛芬缓释胶囊")));
+        QVERIFY(rxdShows(goods, QStringLiteral("0.3g*20粒")));
+        QVERIFY(rxdShows(goods, QStringLiteral("x3")));
 
         const QNIndexPath picturesRow = rowOfStyle(page, -3);
         QVERIFY(picturesRow.section >= 0);
@@ -357,24 +358,22 @@ private slots:
         PZAppLogManager::setAutoRecord(true);
         PZNetworkLog::clear();
         QNImageLoader::shared()->clearMemoryCache();
-        const int sharedBefore = QNImageLoader::shared()->networkRequestCount();
         const QString disease = picture("cm_pic_square_a.png");
-        const QString prescription = picture("cm_pic_portrait.png");
 
         ECPrescriptionDetailController *page = openFromList(kRXDForm);
         QVERIFY(page);
         auto *grid = qobject_cast<ECPrescriptionsImagesCell *>(reveal(page->tableView(), rowOfStyle(page, -3)));
         QVERIFY(grid);
         QTRY_VERIFY_WITH_TIMEOUT(!ECPrescriptionImageLoader::shared()->cachedImage(QUrl(disease)).isNull(), kRXDWaitMs);
-        const QNIndexPath imageRow = rowOfStyle(page, -1);
-        if (imageRow.section >= 0) {
-            auto *row = qobject_cast<ECOrderDetailViewImageCell *>(reveal(page->tableView(), imageRow));
-            QVERIFY(row);
-            QCOMPARE(UIImageView_QNExtension::imageLoader(row->cellImageView()), ECPrescriptionImageLoader::shared());
-        }
+        // The prescription's own picture row shows its thumbnail through the same loader.
+        auto *row = qobject_cast<ECOrderDetailViewImageCell *>(reveal(page->tableView(), rowOfStyle(page, -1)));
+        QVERIFY(row);
+        const QString thumbnail = UIImageView_QNExtension::currentURLString(row->cellImageView());
+        QVERIFY(thumbnail.contains(QStringLiteral("cm_pic_portrait")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ECPrescriptionImageLoader::shared()->cachedImage(QUrl(thumbnail)).isNull(), kRXDWaitMs);
 
-        QCOMPARE(QNImageLoader::shared()->networkRequestCount(), sharedBefore);
         QVERIFY(QNImageLoader::shared()->cachedImageInMemoryOrDisk(QUrl(disease)).isNull());
+        QVERIFY(QNImageLoader::shared()->cachedImageInMemoryOrDisk(QUrl(thumbnail)).isNull());
         QVERIFY(!lines.isEmpty());
         for (const QString &line : lines) {
             QVERIFY2(!line.contains(QStringLiteral("cm_pic_square_a")), qPrintable(line));
@@ -389,7 +388,6 @@ private slots:
             QVERIFY(!record.respData.contains(QStringLiteral("/download/")));
         }
         QVERIFY(recorded);
-        Q_UNUSED(prescription);
     }
 
     // Order operation 1003 opens the form's detail read-only: no bar and no medication rows even

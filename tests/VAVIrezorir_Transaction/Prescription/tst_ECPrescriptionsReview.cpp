@@ -13,6 +13,8 @@
 #include "SandboxPrescriptions.h"
 #include "ECPrescriptionDetailController.h"
 #include "ECPrescriptionsListController.h"
+#include "ECPrescriptionsListHomeController.h"
+#include "ECTestPrescriptions.h"
 #include "ECPrescriptionsReviewController.h"
 #include "PZImageView.h"
 #include "PZToastPresenter.h"
@@ -40,9 +42,11 @@ const QString kRXRReviewApi = QStringLiteral("VAVIrezorir.order.verifyInquiryInf
 const QString kRXRListApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormList");
 const QString kRXRDetailApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormDetail");
 const QString kRXRRights = QStringLiteral("zoDud#work.order#all;zoDud#work.prescription#all;zoDud#work.prescription#verify");
-// Forms of store 7001 awaiting review.
+// A form of store 7001 awaiting review.
 const QString kRXRForm = QStringLiteral("RX70010001");
-const QString kRXRSecondForm = QStringLiteral("RX70010002");
+// The newest forms awaiting review: the first page of the "待审核" tab shows them.
+const QString kRXRNewestForm = QStringLiteral("RX70010025");
+const QString kRXRNextForm = QStringLiteral("RX70010024");
 // The sandbox's account that may only look at the forms of store 7001.
 const QString kRXRViewOnlyWid = QStringLiteral("10001");
 } // namespace
@@ -191,16 +195,20 @@ private slots:
     // its status and drops it, since it no longer awaits review. Another form stays.
     void agreeFromListTab()
     {
-        auto *list = new ECPrescriptionsListController;
-        list->filterType = 2;
-        m_stage.push(list);
-        QTRY_VERIFY(forms(list).contains(kRXRForm) && forms(list).contains(kRXRSecondForm) && !list->isLoadingShown());
-        const int section = int(forms(list).indexOf(kRXRForm));
+        ECPrescriptionsListHomeController *home = ECTestPrescriptions::openHome(m_stage);
+        QVERIFY(home);
+        QVERIFY(ECTestPrescriptions::tapTab(home, 2));
+        ECPrescriptionsListController *list = ECTestPrescriptions::settledTab(home->tabPages().value(2));
+        QVERIFY(list);
+        QCOMPARE(list->filterType.toInt(), 2);
+        QTRY_VERIFY2(forms(list).contains(kRXRNewestForm) && forms(list).contains(kRXRNextForm),
+                     qPrintable(forms(list).join(QLatin1Char(' '))));
+        const int section = int(forms(list).indexOf(kRXRNewestForm));
         QN_TAP_ROW(list->tableView(), {section, 0});
         auto *detail = ECTestOrders::pageOnTop<ECPrescriptionDetailController>(m_stage);
         QVERIFY(detail);
         QTRY_VERIFY(detail->buttonsView() && !detail->isLoadingShown());
-        QCOMPARE(detail->ID, kRXRForm);
+        QCOMPARE(detail->ID, kRXRNewestForm);
         QCOMPARE(detail->filterType.toInt(), 2);
         QCOMPARE(detail->indexPath(), QNIndexPath::indexPathForRow(0, section));
         ECPrescriptionsReviewController *review = reviewFrom(detail);
@@ -211,13 +219,13 @@ private slots:
         QVERIFY(decide(review, QStringLiteral("同意"), QStringLiteral("确定同意？"), QStringLiteral("确定")));
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("操作成功"));
         QTRY_VERIFY(ECTestOrders::stackSettled(m_stage) && ECTestOrders::topPage(m_stage) == detail);
-        QTRY_VERIFY(!forms(list).contains(kRXRForm));
-        QVERIFY(forms(list).contains(kRXRSecondForm));
+        QTRY_VERIFY(!forms(list).contains(kRXRNewestForm));
+        QVERIFY(forms(list).contains(kRXRNextForm));
         QCOMPARE(m_gateway->count(kRXRListApi), lookups + 1);
         const QJsonObject lookup = QNTestRequests::params(*m_gateway, kRXRListApi).last();
         const QJsonObject query = lookup.value("queryParameter").toObject();
         QCOMPARE(lookup.value("pageSize").toInt(), 1);
-        QCOMPARE(query.value("keyword").toString(), kRXRForm);
+        QCOMPARE(query.value("keyword").toString(), kRXRNewestForm);
         QCOMPARE(query.value("medicalStatus").toInt(), 2);
         QTRY_VERIFY(!detail->buttonsView() && !detail->isLoadingShown());
     }

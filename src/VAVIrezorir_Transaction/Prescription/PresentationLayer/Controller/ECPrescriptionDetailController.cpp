@@ -3,13 +3,13 @@
 #include "ECOrderDetailViewImageCell.h"
 #include "ECPrescriptionDetailStyle.h"
 #include "ECPrescriptionImageLoader.h"
+#include "ECPrescriptionsPageOpener.h"
 #include "ECTSPhotoBrowser.h"
 #include "PZImageView.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBaseTableViewCell.h"
 #include "QNCommonCell.h"
 #include "QNGeneralButtonsView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNormalMinCell.h"
 #include "QNString.h"
 #include "QNTableView.h"
@@ -152,7 +152,7 @@ void ECPrescriptionDetailController::openReview()
         params.insert(QStringLiteral("ID"), record->ID);
     const QString picture = record ? record->prescriptionInfo.prescriptionImgUrl : QString();
     params.insert(QStringLiteral("prescriptionImgUrl"), QNString::isEmpty(picture) ? QString(QLatin1String("")) : picture);
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECPrescriptionsReviewController"), params);
+    ECPrescriptionsPageOpener::open(this, QStringLiteral("ECPrescriptionsReviewController"), params);
 }
 
 void ECPrescriptionDetailController::restBottomUI()

@@ -1,11 +1,8 @@
 #include "ECPrescriptionsGoodsDetailCell.h"
 
 #include "ECPrescriptionDetailStyle.h"
-#if __has_include("ECPrescriptionsHeaderView.h")
 #include "ECPrescriptionsGoodsCell.h"
 #include "ECPrescriptionsHeaderView.h"
-#define RXD_LIST_VIEWS 1
-#endif
 #include "UIView_Extension.h"
 
 #include <QCoreApplication>
@@ -67,16 +64,11 @@ int ECPrescriptionsGoodsDetailCell::tableViewNumberOfRowsInSection(QNTableView *
 QNTableViewCell *ECPrescriptionsGoodsDetailCell::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                 const QNIndexPath &indexPath)
 {
-#ifdef RXD_LIST_VIEWS
     ECPrescriptionsGoodsCell *cell = ECPrescriptionsGoodsCell::cellFromTableView(tableView);
     cell->setShowSpace(indexPath.row < m_rowModels.size() - 1);
     if (indexPath.row >= 0 && indexPath.row < m_rowModels.size())
         cell->setBaseModel(m_rowModels.at(indexPath.row));
     return cell;
-#else
-    Q_UNUSED(indexPath);
-    return QNBaseTableViewCell::cellFromTableView<QNBaseTableViewCell>(tableView);
-#endif
 }
 
 double ECPrescriptionsGoodsDetailCell::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
@@ -97,7 +89,6 @@ double ECPrescriptionsGoodsDetailCell::tableViewHeightForFooterInSection(QNTable
 
 QWidget *ECPrescriptionsGoodsDetailCell::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
-#ifdef RXD_LIST_VIEWS
     ECPrescriptionsHeaderView *header = ECPrescriptionsHeaderView::xibView();
     if (!header)
         return nullptr;
@@ -106,10 +97,6 @@ QWidget *ECPrescriptionsGoodsDetailCell::tableViewViewForHeaderInSection(QNTable
         header->setUpDetailOrderModel(detailModel);
     header->section = section;
     return header;
-#else
-    Q_UNUSED(section);
-    return nullptr;
-#endif
 }
 
 QWidget *ECPrescriptionsGoodsDetailCell::tableViewViewForFooterInSection(QNTableView *, int)
