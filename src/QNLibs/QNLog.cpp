@@ -20,8 +20,11 @@ constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl)
 // (a customer's "address", an order's "receiverAddress" or "senderAddress": any key ending in
 // "address", "identityCard") says where someone lives. A buyer's identity for a claim (the name
 // and number on the card, "buyerCertName", "buyerCertNo", and the payment account,
-// "buyerAlipayAccountNo") likewise.
-constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno))re";
+// "buyerAlipayAccountNo") likewise. A prescription's picture ("prescriptionImgUrl") is a
+// patient's medical record.
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno))re";
+// Personal lists: every element goes, not only the first (a patient's disease pictures).
+constexpr auto kPersonalListNames = R"re((?:diseaseimgs))re";
 QString keyPattern()
 {
     return QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:%1|%2))re")
@@ -47,13 +50,17 @@ struct Patterns
         QStringLiteral(R"re(%1=([^&\s"',;}\]]*))re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
     // key: value   (headers, hand-written lines)
+    // "key" : [ … ]   (a list of texts, pretty or compact)
+    QRegularExpression jsonList{
+        QStringLiteral(R"re(\\?"%1\\?"\s*:\s*\[([^\]]*)\])re").arg(QLatin1String(kPersonalListNames)),
+        QRegularExpression::CaseInsensitiveOption};
     QRegularExpression colon{
         QStringLiteral(R"re(%1[ \t]*:[ \t]*("[^"\n]*"|[^\s,;&}\]"]+))re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
 
     Patterns()
     {
-        for (auto *p : {&jsonString, &escapedJsonString, &jsonBare, &assignment, &colon})
+        for (auto *p : {&jsonString, &escapedJsonString, &jsonBare, &jsonList, &assignment, &colon})
             p->optimize();
     }
 };
@@ -191,7 +198,7 @@ QString maskSecrets(const QString &text)
         return text;
     const Patterns &p = patterns();
     QString masked = text;
-    for (const auto *re : {&p.jsonString, &p.escapedJsonString, &p.jsonBare, &p.assignment, &p.colon})
+    for (const auto *re : {&p.jsonString, &p.escapedJsonString, &p.jsonBare, &p.jsonList, &p.assignment, &p.colon})
         masked = maskGroup(masked, *re);
     return maskNumbers(masked);
 }

@@ -90,6 +90,14 @@ void tst_QNLog::maskSecrets_data()
     QTest::newRow("order receiver's ID photos")
         << "{\"idCardExtraInfo\":{\"frontImg\":\"https://img/f.png\",\"behindImg\":\"b.png\"},\"receiverName\":\"张三\"}"
         << "{\"idCardExtraInfo\":{\"frontImg\":\"***\",\"behindImg\":\"***\"},\"receiverName\":\"张三\"}";
+    QTest::newRow("a prescription's pictures, every one of a list")
+        << "{\"prescriptionInfo\":{\"prescriptionImgUrl\":\"https://img/rx.png\"},\"diseaseDesc\":{\"diseaseImgs\":[\"https://img/d1.png\", \"https://img/d2.png\"]},\"imageUrl\":\"g.png\"}"
+        << "{\"prescriptionInfo\":{\"prescriptionImgUrl\":\"***\"},\"diseaseDesc\":{\"diseaseImgs\":[\"***\"]},\"imageUrl\":\"g.png\"}";
+    QTest::newRow("an empty picture list stays empty")
+        << "{\"diseaseImgs\":[],\"diseaseImgsCount\":2}" << "{\"diseaseImgs\":[],\"diseaseImgsCount\":2}";
+    QTest::newRow("pretty-printed picture list")
+        << "{\n    \"diseaseImgs\": [\n        \"https://img/d1.png\",\n        \"https://img/d2.png\"\n    ]\n}"
+        << "{\n    \"diseaseImgs\": [***]\n}";
 }
 
 void tst_QNLog::maskSecrets()

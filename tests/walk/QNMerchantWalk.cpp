@@ -15,6 +15,7 @@
 #include "ECRightsDetailWalkSteps.h"
 #include "ECRightsWalkSteps.h"
 #include "ECPickupWalkSteps.h"
+#include "ECPrescriptionWalkSteps.h"
 #include "ECSelfPickupWalkSteps.h"
 #include "ECShippingWalkSteps.h"
 #include "ECTransactionWalkSteps.h"
@@ -147,6 +148,8 @@ void composeWalk(QNWalk &walk)
     // The membership road: members-only goods for the book's non-member 1006.
     ECTransactionWalkSteps::addNextCustomerPick(walk, 1006, QStringLiteral("杨丽"), QStringLiteral("13900001006"));
     ECOpenMembersWalkSteps::addOpenMembers(walk);
+    // Prescription review: the list, a form's detail and its review page.
+    ECPrescriptionWalkSteps::addPrescriptions(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));
     ECGoodsWalkSteps::addGoodsManagement(walk);
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("商品管理"));

@@ -62,6 +62,7 @@
 #include "SandboxStoreData.h"
 #include "SandboxDateIntervals.h"
 #include "SandboxTradeFlow.h"
+#include "SandboxPrescriptions.h"
 #include "SandboxMaterialPromotion.h"
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
@@ -524,6 +525,7 @@ struct SandboxGateway::Private
     SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     SandboxDataOverview dataOverview{fixturesDir};
+    SandboxPrescriptions prescriptions{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -700,6 +702,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services.append(&dataCustomerGroup);
     // Only its three API names: the store data overview's figures, trend and goods ranking.
     services.append(&dataOverview);
+    services.append(&prescriptions);
     // A merchant-started refund opens its case in the after-sale lists.
     rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
 }

@@ -14,13 +14,21 @@ namespace {
 // and dies with the view, so nothing outside it has to be told when the view goes.
 constexpr const char *kImageViewURLProperty = "qn_imageURL";
 constexpr const char *kImageViewTicketProperty = "qn_imageTicket";
+constexpr const char *kImageViewLoaderProperty = "qn_imageLoader";
+
+QNImageLoader *imageViewLoader(const QWidget *view)
+{
+    QNImageLoader *own = view ? qobject_cast<QNImageLoader *>(view->property(kImageViewLoaderProperty).value<QObject *>())
+                              : nullptr;
+    return own ? own : QNImageLoader::shared();
+}
 
 // Remembers the new address and drops the view's earlier load.
 void imageViewRemember(QWidget *view, const QString &address)
 {
     const QVariant ticket = view->property(kImageViewTicketProperty);
     if (ticket.isValid())
-        QNImageLoader::shared()->cancel(ticket.toULongLong());
+        imageViewLoader(view)->cancel(ticket.toULongLong());
     view->setProperty(kImageViewTicketProperty, QVariant());
     view->setProperty(kImageViewURLProperty, address);
 }
@@ -52,7 +60,7 @@ template<class View>
 void imageViewStart(View *view, const QUrl &url, const QString &address, std::function<void(View *, const QImage &)> arrived)
 {
     QPointer<View> guard(view);
-    const QNImageLoader::Ticket ticket = QNImageLoader::shared()->load(
+    const QNImageLoader::Ticket ticket = imageViewLoader(view)->load(
         url, view, [guard, address, arrived = std::move(arrived)](const QImage &image, const QString &) {
             if (!guard || guard->property(kImageViewURLProperty).toString() != address)
                 return; // gone, or given another address since
@@ -156,4 +164,20 @@ void UIImageView_QNExtension::cancelImageLoad(QWidget *view)
 QString UIImageView_QNExtension::currentURLString(const QWidget *view)
 {
     return view ? view->property(kImageViewURLProperty).toString() : QString();
+}
+
+void UIImageView_QNExtension::setImageLoader(QWidget *view, QNImageLoader *loader)
+{
+    if (!view || view->property(kImageViewLoaderProperty).value<QObject *>() == loader)
+        return;
+    // A load in flight belongs to the loader that started it.
+    imageViewRemember(view, currentURLString(view));
+    view->setProperty(kImageViewLoaderProperty, QVariant::fromValue<QObject *>(loader));
+    if (loader)
+        QObject::connect(loader, &QObject::destroyed, view, [view] { view->setProperty(kImageViewLoaderProperty, QVariant()); });
+}
+
+QNImageLoader *UIImageView_QNExtension::imageLoader(const QWidget *view)
+{
+    return imageViewLoader(view);
 }

@@ -11,6 +11,7 @@
 
 class PZImageView;
 class QLabel;
+class QNImageLoader;
 class QWidget;
 
 class UIImageView_QNExtension
@@ -43,4 +44,9 @@ public:
 
     // The address the view was last given (empty when none); for the view's owner and tests.
     static QString currentURLString(const QWidget *view);
+
+    // The loader the view's pictures go through from now on (null: the shared one again). Pages
+    // that show private pictures give their views a loader without disk cache.
+    static void setImageLoader(QWidget *view, QNImageLoader *loader);
+    static QNImageLoader *imageLoader(const QWidget *view);
 };

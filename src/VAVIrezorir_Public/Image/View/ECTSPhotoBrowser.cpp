@@ -33,11 +33,18 @@ ECTSPhotoBrowser::ECTSPhotoBrowser(QWidget *window)
 
 ECTSPhotoBrowser *ECTSPhotoBrowser::showImages(const QStringList &urls, int index, QWidget *sourceView)
 {
+    return showImages(urls, index, sourceView, nullptr);
+}
+
+ECTSPhotoBrowser *ECTSPhotoBrowser::showImages(const QStringList &urls, int index, QWidget *sourceView,
+                                               QNImageLoader *loader)
+{
     QWidget *window = QNCommonTool::keyWindow();
     if (!window || urls.isEmpty())
         return nullptr;
     auto *browser = new ECTSPhotoBrowser(window);
     browser->m_urls = urls;
+    browser->m_loader = loader;
     browser->setGeometry(window->rect());
     if (sourceView && sourceView->window() == window)
         browser->m_sourceRect = QRect(sourceView->mapTo(window, QPoint(0, 0)), sourceView->size());
@@ -65,7 +72,8 @@ void ECTSPhotoBrowser::setCurrentIndex(int index)
     QPointer<QLabel> target(m_imageView);
     const int shown = m_index;
     QPointer<ECTSPhotoBrowser> self(this);
-    QNImageLoader::shared()->load(QUrl(m_urls.at(m_index)), this, [self, target, shown](const QImage &image, const QString &) {
+    QNImageLoader *loader = m_loader ? m_loader.data() : QNImageLoader::shared();
+    loader->load(QUrl(m_urls.at(m_index)), this, [self, target, shown](const QImage &image, const QString &) {
         if (!self || !target || image.isNull() || self->m_index != shown)
             return;
         target->setPixmap(QPixmap::fromImage(image).scaled(self->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

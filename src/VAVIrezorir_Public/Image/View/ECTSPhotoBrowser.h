@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QLabel;
+class QNImageLoader;
 
 class ECTSPhotoBrowser : public QWidget
 {
@@ -17,6 +18,8 @@ class ECTSPhotoBrowser : public QWidget
 public:
     // Shows `urls` from `index`; null when there is no window or nothing to show.
     static ECTSPhotoBrowser *showImages(const QStringList &urls, int index, QWidget *sourceView);
+    // The same through `loader` (null: the shared one), for pictures kept out of the disk cache.
+    static ECTSPhotoBrowser *showImages(const QStringList &urls, int index, QWidget *sourceView, QNImageLoader *loader);
 
     QStringList urls() const { return m_urls; }
     int currentIndex() const { return m_index; }
@@ -35,6 +38,7 @@ private:
     explicit ECTSPhotoBrowser(QWidget *window);
 
     QStringList m_urls;
+    QPointer<QNImageLoader> m_loader;
     int m_index = 0;
     QLabel *m_imageView = nullptr;
     QRect m_sourceRect;

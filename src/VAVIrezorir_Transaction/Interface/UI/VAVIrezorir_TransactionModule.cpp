@@ -110,6 +110,14 @@
 #include "ECSweepCodeBuyMacualController.h"
 #include "ECSweepCodeBuyScanController.h"
 #include "ECSweepCodeVerificationController.h"
+// Prescription review: the list home, its tab lists and the search pages.
+#include "ECPrescriptionsListController.h"
+#include "ECPrescriptionsListHomeController.h"
+#include "ECPrescriptionsSearchController.h"
+#include "ECPrescriptionsSearchListHomeController.h"
+// Prescription review: the detail and the review.
+#include "ECPrescriptionDetailController.h"
+#include "ECPrescriptionsReviewController.h"
 
 #include <QMetaType>
 
@@ -282,4 +290,16 @@ void VAVIrezorir_TransactionModule::registerModule()
     // Self-pickup: the pickup customer's order page, opened by class name with "code", "phone"
     // and "searchPhone" once a code or phone search found orders.
     registry.registerClass<ECVerificationOrderPageController>();
+
+    // Prescription review: the list home (opened only by its class name, from a configured page
+    // name), its tab lists (the review calls them back by class name) and the search pages.
+    registry.registerClass<ECPrescriptionsListHomeController>();
+    registry.registerClass<ECPrescriptionsListController>();
+    registry.registerClass<ECPrescriptionsSearchController>();
+    registry.registerClass<ECPrescriptionsSearchListHomeController>();
+
+    // Prescription review: the detail (from the prescription list, and read-only from an order's
+    // operation 1003) and the review it and the list open, by class name.
+    registry.registerClass<ECPrescriptionDetailController>();
+    registry.registerClass<ECPrescriptionsReviewController>();
 }

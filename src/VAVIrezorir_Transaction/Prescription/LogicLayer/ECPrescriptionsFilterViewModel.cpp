@@ -1,0 +1,201 @@
+#include "ECPrescriptionsFilterViewModel.h"
+
+#include "ECGlobalVariable.h"
+#include "ECService.h"
+#include "PZToastPresenter.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+// The fixed query window the server expects: 2021-07-26 00:00 to 3000-01-01 00:00 (UTC+8), in ms.
+constexpr qint64 kPFVMQueryTimeType = 1;
+constexpr qint64 kPFVMQueryStart = 1627228800000;
+constexpr qint64 kPFVMQueryEnd = 32503651200000;
+// A re-read asks for one form by its number.
+constexpr qint64 kPFVMSearchByNumber = 1;
+constexpr float kPFVMFooterWithOperations = 50;
+constexpr float kPFVMFooterWithout = 0.01f;
+// An answer that says success but carries no usable data: the network layer shows nothing for
+// it, so the view model says so itself.
+const QString kPFVMBrokenFilter = QStringLiteral("处方单筛选条件有误，请稍后重试");
+const QString kPFVMBrokenList = QStringLiteral("处方单列表数据有误，请稍后重试");
+
+const QString kPFVMQuery = QStringLiteral("queryParameter");
+
+// "0" at scene types 1 and 6, else the workbench id (absent when there is none).
+QString pfvmBizStoreId()
+{
+    const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
+    const qint64 scene = global.sceneType();
+    if (scene == 1 || scene == 6)
+        return QStringLiteral("0");
+    return global.getWorkbenchId();
+}
+} // namespace
+
+ECPrescriptionsFilterViewModel::ECPrescriptionsFilterViewModel(QObject *parent)
+    : QNBaseViewModel(parent)
+{
+}
+
+void ECPrescriptionsFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
+{
+    const quint64 generation = ++m_filterGeneration;
+    QPointer<ECPrescriptionsFilterViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(FilterApi), QString(), {{QStringLiteral("refer"), QString(QLatin1String(""))}},
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
+            if (!self || generation != self->m_filterGeneration)
+                return;
+            if (!response.data.isObject()) {
+                PZToastPresenter::makeToastWithMessage(kPFVMBrokenFilter);
+                if (errorBlock)
+                    errorBlock(kPFVMBrokenFilter);
+                return;
+            }
+            // No "mainFilter": an empty condition, and so a page without tabs.
+            self->orderManageTypesModel = std::make_shared<ECPrescriptionsTypesModel>(
+                QNModelMapper::map<ECPrescriptionsTypesModel>(
+                    response.data.toObject().value(QStringLiteral("mainFilter")).toObject()));
+            if (successBlock)
+                successBlock();
+        },
+        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self || generation != self->m_filterGeneration)
+                return;
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+QVariantMap ECPrescriptionsFilterViewModel::loadreQuestParams(bool isHeader) const
+{
+    QVariantMap body = getPageBeanParamIsHeader(isHeader);
+    body.insert(QStringLiteral("pageNum"), body.value(QStringLiteral("pageIndex")));
+    const QString store = pfvmBizStoreId();
+    if (!store.isEmpty())
+        body.insert(QStringLiteral("ecBizStoreId"), store);
+    QVariantMap query;
+    if (filterType.isValid() && !filterType.isNull())
+        query.insert(QStringLiteral("medicalStatus"), filterType);
+    query.insert(QStringLiteral("queryTime"), QVariantMap{{QStringLiteral("type"), kPFVMQueryTimeType},
+                                                          {QStringLiteral("startTime"), kPFVMQueryStart},
+                                                          {QStringLiteral("endTime"), kPFVMQueryEnd}});
+    body.insert(kPFVMQuery, query);
+    return body;
+}
+
+void ECPrescriptionsFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    QVariantMap body = loadreQuestParams(isHeader);
+    if (searchType != 0) {
+        QVariantMap query = body.value(kPFVMQuery).toMap();
+        query.insert(QStringLiteral("searchType"), searchType);
+        if (!searchString.isNull())
+            query.insert(QStringLiteral("keyword"), searchString);
+        body.insert(kPFVMQuery, query);
+    }
+    const quint64 generation = ++m_listGeneration;
+    QPointer<ECPrescriptionsFilterViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), body,
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
+            // A page overtaken by a later request (a refresh or a new search during paging)
+            // changes nothing.
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (!self->applyListPage(response.data, isHeader)) {
+                PZToastPresenter::makeToastWithMessage(kPFVMBrokenList);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (completeBlock)
+                completeBlock(self->loadTotalCount < self->allTotalCount);
+        },
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!self || generation != self->m_listGeneration)
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+bool ECPrescriptionsFilterViewModel::applyListPage(const QJsonValue &answerData, bool isHeader)
+{
+    if (!answerData.isObject())
+        return false;
+    const QJsonObject data = answerData.toObject();
+    const QList<ECPrescriptionsModelPtr> forms = ECPrescriptionsModel::modelsWithJson(data.value(QStringLiteral("pageList")));
+    QVariant total;
+    QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<int>(), total);
+    allTotalCount = total.toInt();
+    if (isHeader) {
+        loadTotalCount = 0;
+        dataList().clear();
+    }
+    loadTotalCount += int(forms.size());
+    for (const ECPrescriptionsModelPtr &form : forms)
+        dataList().append(form);
+    return true;
+}
+
+void ECPrescriptionsFilterViewModel::loadSingleModel(const QString &ID, SingleBlock successBlock,
+                                                     MessageBlock errorBlock)
+{
+    QVariantMap body = loadreQuestParams(true);
+    body.insert(QStringLiteral("pageSize"), 1);
+    QVariantMap query = body.value(kPFVMQuery).toMap();
+    query.insert(QStringLiteral("searchType"), kPFVMSearchByNumber);
+    query.insert(QStringLiteral("keyword"), ID);
+    body.insert(kPFVMQuery, query);
+
+    const quint64 generation = ++m_singleGeneration;
+    m_singleLatest.insert(ID, generation);
+    QPointer<ECPrescriptionsFilterViewModel> self(this);
+    // Only the latest re-read of a form number answers; it is then forgotten.
+    auto current = [self, ID, generation] {
+        if (!self || self->m_singleLatest.value(ID) != generation)
+            return false;
+        self->m_singleLatest.remove(ID);
+        return true;
+    };
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), body, false,
+        [current, ID, successBlock](const QNResponse &response) {
+            if (!current())
+                return;
+            ECPrescriptionsModelPtr found;
+            const QJsonObject data = response.data.toObject();
+            for (const ECPrescriptionsModelPtr &form : ECPrescriptionsModel::modelsWithJson(data.value(QStringLiteral("pageList")))) {
+                if (form->ID == ID) {
+                    found = form;
+                    break;
+                }
+            }
+            if (successBlock)
+                successBlock(found);
+        },
+        [current, errorBlock](const QNResponse &, const PZNetworkError &) {
+            if (!current())
+                return;
+            if (errorBlock)
+                errorBlock(QString());
+        });
+}
+
+ECPrescriptionsModelPtr ECPrescriptionsFilterViewModel::prescriptionAt(qsizetype section) const
+{
+    if (section < 0 || section >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECPrescriptionsModel>(dataList().at(section));
+}
+
+float ECPrescriptionsFilterViewModel::heightForFooterInSection(qsizetype section) const
+{
+    const ECPrescriptionsModelPtr form = prescriptionAt(section);
+    return form && form->showListOpFooter() ? kPFVMFooterWithOperations : kPFVMFooterWithout;
+}

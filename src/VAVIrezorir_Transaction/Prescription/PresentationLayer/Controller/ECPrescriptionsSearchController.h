@@ -1,0 +1,72 @@
+#pragma once
+// The prescription search "搜索处方单": a row with the key button and its arrow (opening the key
+// list), the text field with its clear button, and the search button; below it the results,
+// made on the first search: the status tabs of the prescription list carrying the text and the
+// key. Choosing a key changes the placeholder and the key button's title without searching.
+// Clearing the text keeps the results. Opened by class name with no parameters; keeps its key
+// list and, from the first search on, its results for its whole life. GUI thread; owned by the
+// navigation stack.
+
+#include "ECPrescriptionsSearchViewModel.h"
+#include "QNBaseViewController.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class ECPrescriptionsSearchListHomeController;
+class QLineEdit;
+class QNButton;
+#include "QNFilterViewController.h"
+class QPushButton;
+
+class ECPrescriptionsSearchController : public QNBaseViewController
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit ECPrescriptionsSearchController(QWidget *parent = nullptr);
+    ~ECPrescriptionsSearchController() override;
+
+    ECPrescriptionsSearchViewModel *viewModel();
+    QWidget *listBGView() const { return m_listBGView; }
+    QNButton *typeBtn() const { return m_typeBtn; }
+    QNButton *typeArrowBtn() const { return m_typeArrowBtn; }
+    QLineEdit *textField() const { return m_textField; }
+    QNButton *celarBtn() const { return m_celarBtn; }
+    QPushButton *searchButton() const { return m_searchButton; }
+    // Right spacing of the text field: 25 while the clear button shows, else 0.
+    double textFieldRightCon() const { return m_textFieldRightCon; }
+    QNFilterViewController *filterViewController() const { return m_filterViewController; }
+    ECPrescriptionsSearchListHomeController *listHomeController() const { return m_listHomeController; }
+
+    void changeTextFieldInfo();
+    void showClearBtn(bool show);
+    void searchButtonAction();
+    void clearBtnAction();
+    void typeBtnAction();
+    void clickFiliterViewWithSelectedIndex(qint64 index, const QString &selectedTitle);
+    void showSearch();
+    void pushSearchHome();
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildSearchRow();
+    void layoutSearchRow();
+
+    std::unique_ptr<ECPrescriptionsSearchViewModel> m_viewModel;
+    QWidget *m_searchRow = nullptr;
+    QWidget *m_listBGView = nullptr;
+    QNButton *m_typeBtn = nullptr;
+    QNButton *m_typeArrowBtn = nullptr;
+    QLineEdit *m_textField = nullptr;
+    QNButton *m_celarBtn = nullptr;
+    QPushButton *m_searchButton = nullptr;
+    double m_textFieldRightCon = 0;
+    // An overlay in the window once shown; the page deletes it when it goes.
+    QPointer<QNFilterViewController> m_filterViewController;
+    ECPrescriptionsSearchListHomeController *m_listHomeController = nullptr;
+};
