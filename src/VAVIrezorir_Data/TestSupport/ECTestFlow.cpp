@@ -5,7 +5,6 @@
 #include "QNNavigationViewController.h"
 #include "QNTestNavigation.h"
 #include "QNWave.h"
-#include "QNWavePoperView.h" // QNWave keeps it behind a QPointer
 
 #include <QLabel>
 

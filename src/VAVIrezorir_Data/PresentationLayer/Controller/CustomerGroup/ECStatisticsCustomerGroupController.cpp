@@ -14,10 +14,8 @@
 #include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNWave.h"
-#include "QNWavePoperView.h" // QNWave keeps its pop-over in a QPointer
 
 #include <QLabel>
-#include <QMetaMethod>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -202,34 +200,13 @@ QNWave *ECStatisticsCustomerGroupController::addWave(QWidget *holder)
 {
     using namespace ECStatisticsCustomerGroupStyle;
     const int W = int(cgcScreenWidth());
-    auto *wave = new QNWave(QRect(0, 0, W - 2 * kSideMargin, kWaveHeight), holder);
-    QPointer<ECStatisticsCustomerGroupController> self(this);
-    wave->setMoveBlock([self](bool ended) {
-        if (self)
-            self->setHubPaging(ended);
-    });
-    return wave;
+    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
+    return new QNWave(QRect(0, 0, W - 2 * kSideMargin, kWaveHeight), holder);
 }
 
 void ECStatisticsCustomerGroupController::addWaveLinsView() { m_waveLines = addWave(m_waveLineBGView); }
 
 void ECStatisticsCustomerGroupController::addWaveAverageView() { m_waveAverage = addWave(m_waveAverageBGView); }
-
-void ECStatisticsCustomerGroupController::setHubPaging(bool enabled)
-{
-    using namespace ECStatisticsCustomerGroupStyle;
-    QNBasePageController *hub = pageController();
-    if (!hub)
-        return;
-    // The hub offers its paging switch by name; a host without one is left alone.
-    const QMetaObject *meta = hub->metaObject();
-    if (meta->indexOfProperty("scrollEnable") >= 0) {
-        hub->setProperty("scrollEnable", enabled);
-        return;
-    }
-    if (meta->indexOfMethod("setScrollEnable(bool)") >= 0)
-        QMetaObject::invokeMethod(hub, "setScrollEnable", Q_ARG(bool, enabled));
-}
 
 void ECStatisticsCustomerGroupController::loadRequestData()
 {

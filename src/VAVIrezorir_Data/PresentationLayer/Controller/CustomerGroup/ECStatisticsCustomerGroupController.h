@@ -98,8 +98,6 @@ private:
     void addWaveLinsView();
     void addWaveAverageView();
     QNWave *addWave(QWidget *holder);
-    // The hub's paging switch: true lets its pages slide, false holds them while a chart is read.
-    void setHubPaging(bool enabled);
     void setPillLook(ECStatisticsCustomerGroupPillButton *button, bool selected, bool bold);
 
     std::unique_ptr<ECStatisticsCustomerGroupViewModel> m_viewModel;

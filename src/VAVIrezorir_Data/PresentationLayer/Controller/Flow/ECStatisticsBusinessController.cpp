@@ -1,13 +1,11 @@
 #include "ECStatisticsBusinessController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
-#include "ECStatisticsFlowPaging.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "ECStatisticsSectionHeader.h"
 #include "QNButton.h"
 #include "QNWave.h"
-#include "QNWavePoperView.h" // QNWave keeps it behind a QPointer
 #include "UIView_Extension.h"
 
 #include <QFrame>
@@ -129,11 +127,7 @@ void ECStatisticsBusinessController::addWaveLinView()
 {
     const int width = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
     m_waveLine = new QNWave(QRect(0, 0, width, Style::kChartHeight), m_linesBGView);
-    QPointer<ECStatisticsBusinessController> self(this);
-    m_waveLine->setMoveBlock([self](bool enabled) {
-        if (self)
-            ECStatisticsFlowPaging::setHubPaging(self->pageController(), enabled);
-    });
+    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
 }
 
 void ECStatisticsBusinessController::resizeEvent(QResizeEvent *event)

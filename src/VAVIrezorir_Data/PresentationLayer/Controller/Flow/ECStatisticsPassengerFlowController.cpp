@@ -1,13 +1,11 @@
 #include "ECStatisticsPassengerFlowController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
-#include "ECStatisticsFlowPaging.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
 #include "QNWave.h"
-#include "QNWavePoperView.h" // QNWave keeps it behind a QPointer
 #include "UIView_Extension.h"
 
 #include <QFrame>
@@ -90,11 +88,7 @@ void ECStatisticsPassengerFlowController::addWaveLinView()
     m_linesBGView->setGeometry(Style::kSideMargin, 0, width, Style::kChartHeight);
     gradualChange(m_linesBGView);
     m_waveLine = new QNWave(QRect(0, 0, width, Style::kChartHeight), m_linesBGView);
-    QPointer<ECStatisticsPassengerFlowController> self(this);
-    m_waveLine->setMoveBlock([self](bool enabled) {
-        if (self)
-            ECStatisticsFlowPaging::setHubPaging(self->pageController(), enabled);
-    });
+    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
 }
 
 void ECStatisticsPassengerFlowController::resizeEvent(QResizeEvent *event)
