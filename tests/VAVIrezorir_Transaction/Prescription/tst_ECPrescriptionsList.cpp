@@ -222,6 +222,40 @@ private slots:
         QCOMPARE(body.value("ecBizStoreId"), QJsonValue(QStringLiteral("0")));
     }
 
+    // An answer whose data is no object is refused with a clear text and loses nothing: no
+    // tabs from a broken condition; a broken page keeps the rows already shown.
+    void brokenAnswersLoseNothing_data()
+    {
+        QTest::addColumn<bool>("condition");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("filter condition") << true << "处方单筛选条件有误，请稍后重试";
+        QTest::newRow("list page") << false << "处方单列表数据有误，请稍后重试";
+    }
+    void brokenAnswersLoseNothing()
+    {
+        QFETCH(bool, condition);
+        QFETCH(QString, toast);
+        const QJsonObject broken{{"errcode", "0"}, {"errmsg", "success"}, {"data", "oops"}};
+        if (condition)
+            gateway().setFixture(kPrlFilterApi, broken);
+        ECPrescriptionsListHomeController *home = openHome(m_harness, !condition);
+        QVERIFY(home);
+        if (condition) {
+            QTRY_VERIFY_WITH_TIMEOUT(toastShows(m_harness, toast), kPatienceMs);
+            QVERIFY(home->tabPages().isEmpty());
+            return;
+        }
+        ECPrescriptionsListController *list = tab(home, kPrlAwaitingTab);
+        QVERIFY(list);
+        const QStringList before = shownForms(list);
+        gateway().setFixture(kPrlListApi, broken);
+        QVERIFY(pullToRefresh(list->tableView()));
+        QTRY_VERIFY_WITH_TIMEOUT(toastShows(m_harness, toast), kPatienceMs);
+        QVERIFY(settledTab(list));
+        QTRY_VERIFY_WITH_TIMEOUT(!list->tableView()->refreshHeader()->isRefreshing(), kPatienceMs);
+        QCOMPARE(shownForms(list), before);
+    }
+
     // The header's time line by status, as the user reads it, and the server's status name.
     void headerTimeLineByStatus_data()
     {

@@ -297,6 +297,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECPrescriptionsListController>();
     registry.registerClass<ECPrescriptionsSearchController>();
     registry.registerClass<ECPrescriptionsSearchListHomeController>();
+
     // Prescription review: the detail (from the prescription list, and read-only from an order's
     // operation 1003) and the review it and the list open, by class name.
     registry.registerClass<ECPrescriptionDetailController>();

@@ -51,10 +51,12 @@ void ECPrescriptionsListController::filtrateReloadData()
     model->filterType = filterType;
     model->searchType = searchType;
     model->searchString = searchString;
-    // A list not loaded yet makes its first refresh now, already with the search.
+    // A list not loaded yet that loads by itself makes its first refresh now, already with the
+    // search.
     if (!isViewLoaded()) {
         loadViewIfNeeded();
-        return;
+        if (loadsWhenShown)
+            return;
     }
     QNRefreshHeader *header = tableView()->refreshHeader();
     // A refresh already running would keep its old search: ask again (only the latest answer
@@ -63,6 +65,12 @@ void ECPrescriptionsListController::filtrateReloadData()
         loadData(true);
     else
         header->beginRefreshing();
+}
+
+void ECPrescriptionsListController::tableHeaderBeginRefreshing()
+{
+    if (loadsWhenShown)
+        QNBaseGeneralTableController::tableHeaderBeginRefreshing();
 }
 
 // --- table

@@ -44,11 +44,15 @@ public:
     QVariant filterType; // the tab's status value; invalid: the list never reacts to a review
     QString searchString;
     qint64 searchType = 0; // 0: no search
+    // Whether the list loads by itself when first shown. The search results' tabs wait for the
+    // search they are handed (filtrateReloadData()), so their first load already carries it.
+    bool loadsWhenShown = true;
 
     ECPrescriptionsFilterViewModel *viewModel() override;
 
     // Hands the search to the view model and reloads from page 1.
     void filtrateReloadData();
+    void tableHeaderBeginRefreshing() override;
 
     // The review's report: "filterType", "indexPath" (QNIndexPath) and "ID".
     Q_INVOKABLE void operationCallback(const QVariantMap &params);

@@ -73,6 +73,9 @@ void ECPrescriptionsSearchListHomeController::loadRequestDataUpToUI()
             m_titlesArray.append(item.name);
             auto *page = new ECPrescriptionsListController;
             page->filterType = item.value;
+            // Shown before it hears of the search (the page base switches, then reports): it
+            // loads when the search is handed to it.
+            page->loadsWhenShown = false;
             m_subViewControllersArray.append(page);
         }
     }

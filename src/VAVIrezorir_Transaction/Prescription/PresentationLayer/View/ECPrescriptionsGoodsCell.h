@@ -1,6 +1,6 @@
 #pragma once
 // One prescribed goods line in a prescription list or in the detail's goods block: the
-// picture as a thumbnail, the name (up to two lines), the specification and "x<quantity>",
+// picture as a thumbnail, the name (up to two lines), its pack size text and "x<quantity>",
 // over a light ground, with a spacer below on every line but the group's last. Filled from an
 // ECPrescriptionsMedicalGoodsInfosModel. GUI thread; owned and reused by its table.
 
