@@ -4,12 +4,18 @@
 #include "ECPrescriptionsReviewController.h"
 #include "PZImageView.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNBasePageController.h"
 #include "QNGeneralButtonsView.h"
+#include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
 
+#include <QCoreApplication>
+
 namespace {
+const QString kPrescriptionWalkTile = QStringLiteral("处方审核");
+
 template<class Page>
 Page *prescriptionWalkTop(const QNWalk &walk, const char *name)
 {
@@ -17,12 +23,23 @@ Page *prescriptionWalkTop(const QNWalk &walk, const char *name)
     return QNWalk::settled(page) && QNWalk::topOf(page) == page && !page->isLoadingShown() ? page : nullptr;
 }
 
-// The list tab on screen with its forms in.
-QNBaseGeneralTableController *prescriptionWalkList(const QNWalk &walk)
+// The tab of the forms awaiting review.
+constexpr int kPrescriptionWalkAwaitingTab = 2;
+
+QNBasePageController *prescriptionWalkHome(const QNWalk &walk)
 {
+    auto *home = qobject_cast<QNBasePageController *>(walk.visibleNamed("ECPrescriptionsListHomeController"));
+    return QNWalk::settled(home) && QNWalk::topOf(home) == home ? home : nullptr;
+}
+
+// The list of tab `index` on screen with its forms in.
+QNBaseGeneralTableController *prescriptionWalkList(const QNWalk &walk, int index)
+{
+    QNBasePageController *home = prescriptionWalkHome(walk);
+    if (!home || home->selectedIndex() != index)
+        return nullptr;
     auto *list = qobject_cast<QNBaseGeneralTableController *>(walk.visibleNamed("ECPrescriptionsListController"));
-    QWidget *home = walk.visibleNamed("ECPrescriptionsListHomeController");
-    if (!list || !QNWalk::settled(home) || QNWalk::topOf(home) != home || list->isLoadingShown())
+    if (!list || list->isLoadingShown())
         return nullptr;
     const QNRefreshHeader *header = list->tableView()->refreshHeader();
     return list->tableView()->numberOfSections() > 0 && !(header && header->isRefreshing()) ? list : nullptr;
@@ -40,12 +57,33 @@ namespace ECPrescriptionWalkSteps {
 
 void addPrescriptions(QNWalk &walk)
 {
-    walk.addOpenTile(QStringLiteral("处方审核"));
-    walk.add(QStringLiteral("prescription list"), [&walk] { return prescriptionWalkList(walk) != nullptr; },
+    // The entry sits in the workbench's last row, below the first screen: scrolled to, as a user
+    // scrolls to it.
+    walk.add(QStringLiteral("workbench tile 处方审核"),
+             [&walk] {
+                 QWidget *workbench = walk.workbench();
+                 return workbench && QNWalk::labelHolding(workbench, kPrescriptionWalkTile);
+             },
+             [&walk] {
+                 QWidget *workbench = walk.workbench();
+                 for (int turn = 0; turn < 10 && !QNWalk::workbenchTile(workbench, kPrescriptionWalkTile); ++turn) {
+                     if (!walk.scroll(workbench, QPoint(0, -240)))
+                         return;
+                     QCoreApplication::processEvents();
+                 }
+                 walk.tap(QNWalk::workbenchTile(workbench, kPrescriptionWalkTile));
+             });
+    walk.add(QStringLiteral("prescription list"), [&walk] { return prescriptionWalkList(walk, 0) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("prescription-list"));
-                 // The first form of the first tab awaits review.
-                 walk.tapRow(prescriptionWalkList(walk)->tableView(), 0, 0);
+                 QNBasePageController *home = prescriptionWalkHome(walk);
+                 walk.tap(home->menuView(), home->menuView()->itemRect(kPrescriptionWalkAwaitingTab).center().toPoint());
+             });
+    walk.add(QStringLiteral("prescriptions awaiting review"),
+             [&walk] { return prescriptionWalkList(walk, kPrescriptionWalkAwaitingTab) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("prescription-list-awaiting-review"));
+                 walk.tapRow(prescriptionWalkList(walk, kPrescriptionWalkAwaitingTab)->tableView(), 0, 0);
              });
     walk.add(QStringLiteral("prescription detail"), [&walk] { return prescriptionWalkDetail(walk) != nullptr; },
              [&walk] {
@@ -74,7 +112,17 @@ void addPrescriptions(QNWalk &walk)
              });
     walk.add(QStringLiteral("prescription detail again"), [&walk] { return prescriptionWalkDetail(walk) != nullptr; },
              [&walk] { QNWalk::popToRoot(walk.visibleNamed("ECPrescriptionDetailController")); });
-    walk.addBackOnWorkbench(QStringLiteral("workbench after the prescription pages"), "ECPrescriptionsListHomeController");
+    // Back at the top of the workbench, where the next entries are.
+    walk.add(QStringLiteral("workbench after the prescription pages"),
+             [&walk] { return !walk.visibleNamed("ECPrescriptionsListHomeController") && walk.workbench(); },
+             [&walk] {
+                 QWidget *workbench = walk.workbench();
+                 for (int turn = 0; turn < 10 && !QNWalk::workbenchTile(workbench, QStringLiteral("订单管理")); ++turn) {
+                     if (!walk.scroll(workbench, QPoint(0, 240)))
+                         return;
+                     QCoreApplication::processEvents();
+                 }
+             });
 }
 
 } // namespace ECPrescriptionWalkSteps

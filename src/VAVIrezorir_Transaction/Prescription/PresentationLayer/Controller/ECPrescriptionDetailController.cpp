@@ -33,7 +33,9 @@ ECPrescriptionDetailViewModel *ECPrescriptionDetailController::viewModel()
 QWidget *ECPrescriptionDetailController::bottomBGView()
 {
     if (!m_bottomBGView) {
-        m_bottomBGView = new QWidget;
+        // Stays hidden until addBottomView(): a page opened from an order never shows it.
+        m_bottomBGView = new QWidget(this);
+        m_bottomBGView->hide();
         m_bottomBGView->setObjectName(QStringLiteral("bottomBGView"));
         using namespace ECPrescriptionDetailStyle;
         setBackground(m_bottomBGView, theme(kWhiteId));
@@ -70,7 +72,7 @@ void ECPrescriptionDetailController::layoutBottom()
 {
     // The table takes what the bar leaves of the page.
     tableView()->setGeometry(0, 0, width(), qMax(0, height() - m_bottomHeight));
-    if (!m_bottomBGView || m_bottomBGView->parentWidget() != this)
+    if (!m_bottomBGView || isFromOrder)
         return;
     m_bottomBGView->setGeometry(0, height() - m_bottomHeight, width(), m_bottomHeight);
     if (m_buttonsView)
@@ -107,7 +109,6 @@ void ECPrescriptionDetailController::operationCallback(const QVariantMap &)
 void ECPrescriptionDetailController::addBottomView()
 {
     QWidget *bar = bottomBGView();
-    bar->setParent(this);
     bar->show();
     m_bottomHeight = 0;
     layoutBottom();
@@ -273,9 +274,18 @@ double ECPrescriptionDetailController::tableViewHeightForRowAtIndexPath(QNTableV
     switch (row->style) {
     case 0:
         return QNCommonCell::heightOfRow(row, path.row, tableViewNumberOfRowsInSection(table, path.section));
-    case 1:
+    case 1: {
+        // Self-sizing: the compact row wraps its value, so it is measured at the table's width.
+        if (!m_minCellMeasure)
+            m_minCellMeasure = std::make_unique<QNNormalMinCell>(QNTableViewCell::CellStyle::Default,
+                                                                 QStringLiteral("QNNormalMinCell"));
+        const int width = table->viewport()->width() > 0 ? table->viewport()->width() : this->width();
+        m_minCellMeasure->resize(width, int(kEstimatedRowHeight));
+        m_minCellMeasure->setModel(row, path.row, tableViewNumberOfRowsInSection(table, path.section));
+        return m_minCellMeasure->heightForWidth(width);
+    }
     case -1:
-        return kEstimatedRowHeight;
+        return kImageRowHeight;
     case -2:
         return ECPrescriptionsGoodsDetailCell::heightForCount(record ? record->medicalGoodsInfos.size() : 0);
     case -3:

@@ -14,6 +14,7 @@
 #include "ECPrescriptionsGoodsDetailCell.h"
 #include "ECPrescriptionsImagesCell.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNGeneralButtonsView.h"
 #include "QNIndexPath.h"
 
 #include <QPointer>
@@ -23,7 +24,7 @@
 #include <memory>
 #include <optional>
 
-#include "QNGeneralButtonsView.h"
+class QNNormalMinCell;
 
 class ECPrescriptionDetailController : public QNBaseGeneralTableController,
                                        public ECPrescriptionsGoodsDetailCellDelegate,
@@ -46,7 +47,7 @@ public:
     void setIndexPath(const QNIndexPath &path) { m_indexPath = path; }
 
     ECPrescriptionDetailViewModel *viewModel() override;
-    // Made on first use (also when opened from an order, where it stays out of the page).
+    // Made on first use, hidden until the page adds its bar (never when opened from an order).
     QWidget *bottomBGView();
     QNGeneralButtonsView *buttonsView() const { return m_buttonsView; }
     // The bar's height as it stands (0 while no bar shows).
@@ -86,6 +87,7 @@ private:
 
     std::optional<QNIndexPath> m_indexPath;
     std::unique_ptr<ECPrescriptionDetailViewModel> m_viewModel;
+    std::unique_ptr<QNNormalMinCell> m_minCellMeasure; // never shown
     QPointer<QWidget> m_bottomBGView;
     QPointer<QNGeneralButtonsView> m_buttonsView;
     int m_bottomHeight = 0;

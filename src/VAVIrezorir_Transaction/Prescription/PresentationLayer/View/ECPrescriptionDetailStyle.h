@@ -24,6 +24,7 @@ inline constexpr double kEstimatedRowHeight = 50;
 inline constexpr double kSectionHeaderHeight = 10;
 inline constexpr double kSectionFooterHeight = 0.01;
 inline constexpr double kCollapsedRowHeight = 0.01;
+inline constexpr double kImageRowHeight = 80; // the picture row's own height
 
 // The goods block: a header, then rows of 82 points (80 for the last).
 inline constexpr double kGoodsHeaderHeight = 40;
