@@ -14,22 +14,8 @@ void ECStatisticsBusinessViewModel::send(const char *path, const QVariantMap &pa
                                          std::function<void(const QJsonValue &)> keep, SuccessBlock successBlock,
                                          ErrorBlock errorBlock)
 {
-    const int number = kind.next();
-    QPointer<ECStatisticsBusinessViewModel> self(this);
-    ECStatisticsFlowRequest::Generation *counter = &kind;
-    ECStatisticsFlowRequest::post(
-        QString::fromLatin1(path), requestVCName(), params,
-        [self, counter, number] { return self && counter->isLatest(number); },
-        [keep, successBlock](const QJsonValue &data) {
-            keep(data);
-            if (successBlock)
-                successBlock(nullptr);
-        },
-        [self, errorBlock](const QString &message, bool shown) {
-            self->m_lastErrorShown = shown;
-            if (errorBlock)
-                errorBlock(message);
-        });
+    ECStatisticsFlowRequest::send(this, kind, path, params, std::move(keep), &m_lastErrorShown,
+                                  std::move(successBlock), std::move(errorBlock));
 }
 
 void ECStatisticsBusinessViewModel::queryTradeTransformSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
