@@ -1,6 +1,7 @@
 #include "ECStatisticsPassengerFlowController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsFlowPage.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "QNButton.h"
@@ -8,7 +9,6 @@
 #include "QNWave.h"
 #include "UIView_Extension.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -49,15 +49,9 @@ void ECStatisticsPassengerFlowController::viewDidLoad()
 
 void ECStatisticsPassengerFlowController::buildViews()
 {
-    m_scrollView = new QScrollArea(this);
-    m_scrollView->setFrameShape(QFrame::NoFrame);
-    // A phone page shows no scroll bars; the wheel and the content still scroll.
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setWidgetResizable(false);
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("ecFlowContent"));
-    m_scrollView->setWidget(m_content);
+    m_scrollView = ECStatisticsFlowInternal::pageScrollArea(this, m_content);
     m_scrollView->viewport()->setAutoFillBackground(false);
     // The tiles' light ground stands out on white.
     Style::setBackground(m_content, Style::white());
@@ -133,20 +127,9 @@ void ECStatisticsPassengerFlowController::loadRequestData()
     vm->filtrateTypes = selectFiltrateTypes();
     vm->filtrateParam = filtrateParam();
     showLoading();
-    QPointer<ECStatisticsPassengerFlowController> self(this);
-    vm->queryClientFlowDataSuccessBlock(
-        [self](QObject *) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->initFlowIndexUI();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->showFailure(message);
-        });
+    const auto answer = ECStatisticsFlowInternal::hidingLoading(this, &ECStatisticsPassengerFlowController::initFlowIndexUI,
+                                                                &ECStatisticsPassengerFlowController::showFailure);
+    vm->queryClientFlowDataSuccessBlock(answer.done, answer.failed);
 }
 
 void ECStatisticsPassengerFlowController::showFailure(const QString &message)
@@ -158,39 +141,23 @@ void ECStatisticsPassengerFlowController::showFailure(const QString &message)
 
 void ECStatisticsPassengerFlowController::initFlowIndexUI()
 {
-    m_waveLine->resetData();
-    m_waveLine->setCurveAttributeModel(nullptr);
-    m_linesTitlelabel->setText(QStringLiteral("-"));
+    ECStatisticsFlowInternal::clearChart(m_waveLine, m_linesTitlelabel);
     const ECStatisticsPassengerFlowIndexModelPtr indexs = viewModel()->indexsModel;
     const QList<ECStatisticsPassengerFlowModelPtr> list = indexs ? indexs->indexDataList : QList<ECStatisticsPassengerFlowModelPtr>();
     if (list.isEmpty())
         return;
-    if (!m_itemePageView) {
-        m_itemePageView = new ECStatisticsItemsPageView;
-        m_itemePageView->setDelegate(this);
-    }
-    m_itemePageView->setParent(m_flowIndexView);
-    m_itemePageView->setDataList(list);
-    const int pagerHeight = int(m_itemePageView->height());
-    m_itemePageView->setGeometry(0, Style::kFlowPagerTop, UIView_Extension::screenWidth() - 2 * Style::kSideMargin,
-                                 pagerHeight);
-    m_itemePageView->upUI();
-    m_itemePageView->show();
+    const int pagerHeight = ECStatisticsFlowInternal::showPager(m_itemePageView, this, m_flowIndexView, list,
+                                                                QPoint(0, Style::kFlowPagerTop));
     m_flowIndexHeiCon.setConstant(pagerHeight);
     m_scrollowContentHeightCon.setConstant(m_scrollowContentHeight + Style::kFlowContentGrowth);
     relayout();
-    // A shorter list than the last keeps the position inside it: its last indicator.
-    m_selectedTabIndex = qBound(qsizetype(0), m_selectedTabIndex, list.size() - 1);
-    m_itemePageView->turnToPageWithIndex(int(m_selectedTabIndex + 1));
-    m_itemePageView->selectedBtn(m_selectedTabIndex);
+    m_selectedTabIndex = ECStatisticsFlowInternal::keepSelection(m_itemePageView, m_selectedTabIndex);
     loadChartData(list.at(m_selectedTabIndex));
 }
 
 void ECStatisticsPassengerFlowController::statisticsBusinessPageView(const ECStatisticsPassengerFlowModelPtr &model)
 {
-    if (!m_itemePageView)
-        return;
-    const qsizetype position = m_itemePageView->dataList().indexOf(model);
+    const qsizetype position = ECStatisticsFlowInternal::tilePosition(m_itemePageView, model);
     if (position < 0)
         return;
     m_selectedTabIndex = position;
@@ -200,27 +167,14 @@ void ECStatisticsPassengerFlowController::statisticsBusinessPageView(const ECSta
 void ECStatisticsPassengerFlowController::loadChartData(const ECStatisticsPassengerFlowModelPtr &model)
 {
     showLoading();
-    QPointer<ECStatisticsPassengerFlowController> self(this);
-    viewModel()->queryClientFlowChart(
-        model,
-        [self](QObject *) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->upWaveLinesData();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->showFailure(message);
-        });
+    const auto answer = ECStatisticsFlowInternal::hidingLoading(this, &ECStatisticsPassengerFlowController::upWaveLinesData,
+                                                                &ECStatisticsPassengerFlowController::showFailure);
+    viewModel()->queryClientFlowChart(model, answer.done, answer.failed);
 }
 
 void ECStatisticsPassengerFlowController::upWaveLinesData()
 {
-    m_waveLine->setCurveAttributeModel(getLineCurveAttributeModel());
-    m_waveLine->strokePath();
+    ECStatisticsFlowInternal::drawChart(m_waveLine, getLineCurveAttributeModel());
 }
 
 QNCurveAttributeModelPtr ECStatisticsPassengerFlowController::getLineCurveAttributeModel()
@@ -235,8 +189,5 @@ void ECStatisticsPassengerFlowController::promptBtnClick(QNButton *button)
 {
     const ECStatisticsPassengerFlowIndexModelPtr indexs = viewModel()->indexsModel;
     const QStringList texts = indexs ? indexs->descriptionDes : QStringList();
-    if (!button || texts.isEmpty())
-        return;
-    const double y = button->mapTo(this, button->rect().center()).y();
-    desMonostratumController()->showToController(this, texts, y + Style::kPopAnchorBelow);
+    ECStatisticsFlowInternal::showExplanation([this] { return desMonostratumController(); }, this, button, texts);
 }
