@@ -6,8 +6,6 @@
 #include "ECStatisticsLinesChart.h"
 #include "ECStatisticsSectionHeader.h"
 #include "QNButton.h"
-#include "QNWave.h"
-#include "UIView_Extension.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -89,10 +87,7 @@ void ECStatisticsBusinessController::buildViews()
     Style::setBackground(m_flowIndexHeader, Style::white());
     m_flowIndexHeader->setAutoFillBackground(true);
     m_lineSuperView = new QWidget(m_content);
-    m_linesTitlelabel = new QLabel(QStringLiteral("-"), m_lineSuperView);
-    m_linesTitlelabel->setTextFormat(Qt::PlainText);
-    m_linesTitlelabel->setFont(Style::systemFont(Style::kChartTitleFont, true));
-    Style::setTextColor(m_linesTitlelabel, Style::figureColour());
+    m_linesTitlelabel = ECStatisticsFlowInternal::chartTitleLabel(m_lineSuperView);
     m_linesBGView = new QWidget(m_lineSuperView);
     m_scrollowContentHeiCon.setConstant(Style::kTradeDesignContentHeight);
 }
@@ -119,9 +114,7 @@ void ECStatisticsBusinessController::initUI()
 
 void ECStatisticsBusinessController::addWaveLinView()
 {
-    const int width = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
-    m_waveLine = new QNWave(QRect(0, 0, width, Style::kChartHeight), m_linesBGView);
-    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
+    m_waveLine = ECStatisticsFlowInternal::addWave(m_linesBGView);
 }
 
 void ECStatisticsBusinessController::resizeEvent(QResizeEvent *event)
@@ -136,7 +129,7 @@ void ECStatisticsBusinessController::relayout()
     if (!m_scrollView)
         return;
     const int pageWidth = width();
-    const int inner = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
+    const int inner = ECStatisticsFlowInternal::innerWidth();
     m_scrollView->setGeometry(rect());
 
     // The funnel: three counts down the left, the rates between them on the right.

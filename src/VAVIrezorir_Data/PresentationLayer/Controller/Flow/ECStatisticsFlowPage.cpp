@@ -14,6 +14,26 @@ namespace Style = ECStatisticsFlowStyle;
 
 namespace ECStatisticsFlowInternal {
 
+int innerWidth()
+{
+    return UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
+}
+
+QLabel *chartTitleLabel(QWidget *parent)
+{
+    auto *title = new QLabel(QStringLiteral("-"), parent);
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(Style::systemFont(Style::kChartTitleFont, true));
+    Style::setTextColor(title, Style::figureColour());
+    return title;
+}
+
+QNWave *addWave(QWidget *ground)
+{
+    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
+    return new QNWave(QRect(0, 0, innerWidth(), Style::kChartHeight), ground);
+}
+
 QScrollArea *pageScrollArea(QWidget *page, QWidget *content)
 {
     auto *scrollView = new QScrollArea(page);
@@ -42,8 +62,7 @@ int showPager(QPointer<ECStatisticsItemsPageView> &pager, ECStatisticsItemsPageV
     pager->setParent(container);
     pager->setDataList(list);
     const int pagerHeight = int(pager->height());
-    pager->setGeometry(topLeft.x(), topLeft.y(), UIView_Extension::screenWidth() - 2 * Style::kSideMargin,
-                       pagerHeight);
+    pager->setGeometry(topLeft.x(), topLeft.y(), innerWidth(), pagerHeight);
     pager->upUI();
     pager->show();
     return pagerHeight;

@@ -24,6 +24,15 @@ class QWidget;
 
 namespace ECStatisticsFlowInternal {
 
+// The width of the pages' sections inside their side margins: the screen's less both margins.
+int innerWidth();
+
+// The chart's title label in `parent`, showing the placeholder until an indicator is chosen.
+QLabel *chartTitleLabel(QWidget *parent);
+
+// The wave chart filling `ground` from its top left, inner width wide and chart high.
+QNWave *addWave(QWidget *ground);
+
 // A scroll area over `page` holding `content` at the content's own size: a phone page shows no
 // frame and no scroll bars, while the wheel and the content still scroll.
 QScrollArea *pageScrollArea(QWidget *page, QWidget *content);
@@ -31,7 +40,7 @@ QScrollArea *pageScrollArea(QWidget *page, QWidget *content);
 // Empties the chart and puts the placeholder title back while a new list is awaited.
 void clearChart(QNWave *wave, QLabel *title);
 
-// Hands `list` to the pager inside `container` at `topLeft`, screen-wide less the margins,
+// Hands `list` to the pager inside `container` at `topLeft`, inner width wide,
 // making the pager (with `delegate`) on first use; returns the pager's height.
 int showPager(QPointer<ECStatisticsItemsPageView> &pager, ECStatisticsItemsPageViewDelegate *delegate,
               QWidget *container, const QList<ECStatisticsPassengerFlowModelPtr> &list, QPoint topLeft);

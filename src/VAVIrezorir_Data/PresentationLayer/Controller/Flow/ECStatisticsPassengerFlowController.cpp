@@ -6,8 +6,6 @@
 #include "ECStatisticsLinesChart.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
-#include "QNWave.h"
-#include "UIView_Extension.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -68,21 +66,16 @@ void ECStatisticsPassengerFlowController::buildViews()
     connect(m_headerPromptBtn, &QNButton::clicked, this, [this] { promptBtnClick(m_headerPromptBtn); });
 
     m_flowIndexView = new QWidget(m_content);
-    m_linesTitlelabel = new QLabel(QStringLiteral("-"), m_content);
-    m_linesTitlelabel->setTextFormat(Qt::PlainText);
-    m_linesTitlelabel->setFont(Style::systemFont(Style::kChartTitleFont, true));
-    Style::setTextColor(m_linesTitlelabel, Style::figureColour());
+    m_linesTitlelabel = ECStatisticsFlowInternal::chartTitleLabel(m_content);
     m_linesBGView = new QWidget(m_content);
     m_scrollowContentHeightCon.setConstant(Style::kFlowDesignContentHeight);
 }
 
 void ECStatisticsPassengerFlowController::addWaveLinView()
 {
-    const int width = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
-    m_linesBGView->setGeometry(Style::kSideMargin, 0, width, Style::kChartHeight);
+    m_linesBGView->setGeometry(Style::kSideMargin, 0, ECStatisticsFlowInternal::innerWidth(), Style::kChartHeight);
     gradualChange(m_linesBGView);
-    m_waveLine = new QNWave(QRect(0, 0, width, Style::kChartHeight), m_linesBGView);
-    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
+    m_waveLine = ECStatisticsFlowInternal::addWave(m_linesBGView);
 }
 
 void ECStatisticsPassengerFlowController::resizeEvent(QResizeEvent *event)
@@ -97,7 +90,7 @@ void ECStatisticsPassengerFlowController::relayout()
     if (!m_scrollView)
         return;
     const int pageWidth = width();
-    const int inner = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
+    const int inner = ECStatisticsFlowInternal::innerWidth();
     m_scrollView->setGeometry(rect());
     m_headerView->setGeometry(0, 0, pageWidth, Style::kHeaderHeight);
     m_headerTitleLabel->setGeometry(Style::kSideMargin, 0, pageWidth / 2, Style::kHeaderHeight);
