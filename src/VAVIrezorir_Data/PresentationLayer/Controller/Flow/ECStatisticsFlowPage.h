@@ -60,17 +60,17 @@ void drawChart(QNWave *wave, const QNCurveAttributeModelPtr &curve);
 void showExplanation(const std::function<ECStatisticsDesMonostratumController *()> &pop, QWidget *page,
                      QNButton *button, const QStringList &texts);
 
-// The answer blocks of one of `page`'s requests: both hide the page's loading, then call `done`
-// or `failed` with the message; neither runs once the page is gone.
-template<class Page>
+// The answer blocks of one request: `done` for an answer kept, `failed` with the message.
 struct Answer
 {
     std::function<void(QObject *)> done;
     std::function<void(const QString &)> failed;
 };
 
+// The blocks of one of `page`'s requests: both hide the page's loading, then call `done` or
+// `failed` with the message; neither runs once the page is gone.
 template<class Page>
-Answer<Page> hidingLoading(Page *page, void (Page::*done)(), void (Page::*failed)(const QString &))
+Answer hidingLoading(Page *page, void (Page::*done)(), void (Page::*failed)(const QString &))
 {
     QPointer<Page> self(page);
     return {[self, done](QObject *) {
