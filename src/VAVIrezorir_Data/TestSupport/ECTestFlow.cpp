@@ -1,12 +1,17 @@
 #include "ECTestFlow.h"
 
+#include "ECBaseStatisticsController.h"
 #include "ECTestData.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNTestNavigation.h"
+#include "QNTestRequests.h"
+#include "QNTestTransfers.h"
 #include "QNWave.h"
+#include "SandboxGateway.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <algorithm>
 
@@ -41,6 +46,34 @@ QStringList shownLabels(const QNWave *wave)
     for (QLabel *label : labels)
         texts.append(label->text());
     return texts;
+}
+
+void load(ECBaseStatisticsController *page, const QList<ECStatisticsFiltrateTypeItemModelPtr> &selection,
+          qint64 bizType)
+{
+    page->setSelectFiltrateTypes(selection);
+    page->setBizType(bizType);
+    page->loadRequestData();
+}
+
+bool settled(const QNBaseViewController *page)
+{
+    return QTest::qWaitFor([page] { return !page->isLoadingShown() && QNTestTransfers::running() == 0; },
+                           ECTestData::kPatienceMs);
+}
+
+QJsonObject lastParam(const SandboxGateway &gateway, const QString &route)
+{
+    const QList<QJsonObject> sent = QNTestRequests::params(gateway, route);
+    return sent.isEmpty() ? QJsonObject() : sent.last();
+}
+
+void holdOnce(SandboxGateway &gateway, const QString &route)
+{
+    SandboxGateway::Behaviour hold;
+    hold.hold = true;
+    hold.times = 1;
+    gateway.setBehaviour(route, hold);
 }
 
 } // namespace ECTestFlow

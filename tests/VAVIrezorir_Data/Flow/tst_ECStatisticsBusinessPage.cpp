@@ -36,6 +36,8 @@ namespace {
 using ECTestFlow::kTradeChartRoute;
 using ECTestFlow::kTradeIndexRoute;
 using ECTestFlow::kTradeTransformRoute;
+using ECTestFlow::load;
+using ECTestFlow::settled;
 
 QStringList tpTiles(ECStatisticsItemsPageView *pager)
 {
@@ -61,17 +63,6 @@ class tst_ECStatisticsBusinessPage : public QObject
         return qobject_cast<ECStatisticsBusinessController *>(
             ECTestFlow::push(m_start, *m_stage.navigation(), QStringLiteral("ECStatisticsBusinessController")));
     }
-    static void load(ECStatisticsBusinessController *page, const QList<ECStatisticsFiltrateTypeItemModelPtr> &selection)
-    {
-        page->setSelectFiltrateTypes(selection);
-        page->setBizType(0);
-        page->loadRequestData();
-    }
-    static bool settled(ECStatisticsBusinessController *page)
-    {
-        return QTest::qWaitFor([page] { return !page->isLoadingShown() && QNTestTransfers::running() == 0; },
-                               ECTestData::kPatienceMs);
-    }
     ECStatisticsBusinessController *open(const QList<ECStatisticsFiltrateTypeItemModelPtr> &selection)
     {
         ECStatisticsBusinessController *page = push();
@@ -80,11 +71,7 @@ class tst_ECStatisticsBusinessPage : public QObject
         load(page, selection);
         return settled(page) ? page : nullptr;
     }
-    QJsonObject lastChartParam()
-    {
-        const QList<QJsonObject> sent = QNTestRequests::params(gateway(), kTradeChartRoute);
-        return sent.isEmpty() ? QJsonObject() : sent.last();
-    }
+    QJsonObject lastChartParam() { return ECTestFlow::lastParam(gateway(), kTradeChartRoute); }
 
 private slots:
     void initTestCase() { QVERIFY(ECTestData::start(m_stage, m_dir)); }
@@ -210,10 +197,7 @@ private slots:
         ECStatisticsItemsPageView *pager = page->itemePageView();
         QN_TAP(pager->rightBtn());
         QTRY_COMPARE(pager->currentIndex(), 1);
-        SandboxGateway::Behaviour hold;
-        hold.hold = true;
-        hold.times = 1;
-        gateway().setBehaviour(kTradeChartRoute, hold);
+        ECTestFlow::holdOnce(gateway(), kTradeChartRoute);
         QN_TAP(pager->btnList().at(4));
         QTRY_COMPARE(gateway().heldCount(kTradeChartRoute), 1);
         load(page, {ECTestFlow::option("dateType", 3)});

@@ -36,6 +36,8 @@
 namespace {
 using ECTestFlow::kFlowChartRoute;
 using ECTestFlow::kFlowIndexRoute;
+using ECTestFlow::load;
+using ECTestFlow::settled;
 const QStringList kPfDays{"12-14", "12-15", "12-16", "12-17", "12-18", "12-19", "12-20"};
 
 QStringList pfTileNames(ECStatisticsItemsPageView *pager)
@@ -64,27 +66,10 @@ class tst_ECStatisticsPassengerFlowPage : public QObject
             ECTestFlow::push(m_start, *m_stage.navigation(), QStringLiteral("ECStatisticsPassengerFlowController")));
         if (!page)
             return nullptr;
-        reload(page, selection, bizType);
+        load(page, selection, bizType);
         return page;
     }
-    void reload(ECStatisticsPassengerFlowController *page, const QList<ECStatisticsFiltrateTypeItemModelPtr> &selection,
-                qint64 bizType = 0)
-    {
-        page->setSelectFiltrateTypes(selection);
-        page->setBizType(bizType);
-        page->loadRequestData();
-    }
-    // Loaded: the list and its chart answered, nothing covering the page.
-    static bool settled(ECStatisticsPassengerFlowController *page)
-    {
-        return QTest::qWaitFor([page] { return !page->isLoadingShown() && QNTestTransfers::running() == 0; },
-                               ECTestData::kPatienceMs);
-    }
-    QJsonObject lastChartParam()
-    {
-        const QList<QJsonObject> sent = QNTestRequests::params(gateway(), kFlowChartRoute);
-        return sent.isEmpty() ? QJsonObject() : sent.last();
-    }
+    QJsonObject lastChartParam() { return ECTestFlow::lastParam(gateway(), kFlowChartRoute); }
 
 private slots:
     void initTestCase()
@@ -161,7 +146,7 @@ private slots:
         QCOMPARE(page->waveLine()->curveAttributeModel()->linesArray().first()->maxLineValue(), 37.1);
         // The same selection again: the second page opens with the sixth tile chosen, and its
         // curve is asked for again.
-        reload(page, {ECTestFlow::option("dateType", 0)});
+        load(page, {ECTestFlow::option("dateType", 0)});
         QVERIFY(settled(page));
         QTRY_COMPARE(pager->scrollow()->contentOffset().x(), double(pager->QWidget::width()));
         QCOMPARE(pager->currentIndex(), 1);
@@ -185,7 +170,7 @@ private slots:
         QVERIFY(settled(page));
         QCOMPARE(lastChartParam().value("indexId").toString(), QStringLiteral("stayTime"));
         // The 30 days have three indicators: the last of them is chosen.
-        reload(page, {ECTestFlow::option("dateType", 3)});
+        load(page, {ECTestFlow::option("dateType", 3)});
         QVERIFY(settled(page));
         QCOMPARE(pfTileNames(pager), (QStringList{"访客数", "浏览量", "新访客数"}));
         QCOMPARE(pager->btnList().at(0)->btnCountLabel()->text(), QStringLiteral("38,400"));
@@ -211,13 +196,10 @@ private slots:
         ECStatisticsItemsPageView *pager = page->itemePageView();
         QN_TAP(pager->rightBtn());
         QTRY_COMPARE(pager->currentIndex(), 1);
-        SandboxGateway::Behaviour hold;
-        hold.hold = true;
-        hold.times = 1;
-        gateway().setBehaviour(kFlowChartRoute, hold);
+        ECTestFlow::holdOnce(gateway(), kFlowChartRoute);
         QN_TAP(pager->btnList().at(6));
         QTRY_COMPARE(gateway().heldCount(kFlowChartRoute), 1);
-        reload(page, {ECTestFlow::option("dateType", 3)});
+        load(page, {ECTestFlow::option("dateType", 3)});
         QTRY_COMPARE(page->linesTitlelabel()->text(), QStringLiteral("新访客数"));
         QCOMPARE(lastChartParam().value("indexId").toString(), QStringLiteral("newUv"));
         QCOMPARE(page->waveLine()->curveAttributeModel()->linesArray().first()->maxLineValue(), 2470.0);
@@ -261,7 +243,7 @@ private slots:
             error.errmsg = toast;
             gateway().setBehaviour(kFlowIndexRoute, error);
         }
-        reload(page, {ECTestFlow::option("dateType", 2)});
+        load(page, {ECTestFlow::option("dateType", 2)});
         QVERIFY(settled(page));
         QCOMPARE(QNTestRequests::params(gateway(), kFlowIndexRoute).size(), 2);
         QCOMPARE(QNTestRequests::params(gateway(), kFlowChartRoute).size(), charts);
@@ -370,7 +352,7 @@ private slots:
         pop->tapAction();
         // With no explanation texts nothing opens.
         gateway().setFixture(kFlowIndexRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"indexDataList", QJsonArray()}}}});
-        reload(page, {ECTestFlow::option("dateType", 0)});
+        load(page, {ECTestFlow::option("dateType", 0)});
         QVERIFY(settled(page));
         QN_TAP(page->headerPromptBtn());
         QVERIFY(!pop->isShown());

@@ -101,6 +101,20 @@ class tst_ECStatisticsDataOverviewPage : public QObject
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     static QNTableView *table(ECStatisticsDataOverviewController *page) { return page->tableView(); }
 
+    // Taps a section's explanation button: the pop-up opens with `texts`; with `thenClose` a tap
+    // beside the list closes it again. The caller stops when the test failed here.
+    static void explanationOpens(ECStatisticsDesMonostratumController *popUp, QWidget *button,
+                                 const QStringList &texts, bool thenClose)
+    {
+        QN_TAP(button);
+        QTRY_VERIFY(popUp->isShown());
+        QCOMPARE(dopPlain(popUp->dataArray()), texts);
+        if (!thenClose)
+            return;
+        QN_TAP(popUp, QPoint(5, popUp->height() - 5));
+        QTRY_VERIFY(!popUp->isShown());
+    }
+
     ECStatisticsDataOverviewController *open()
     {
         // As the hub makes its tabs: by class name.
@@ -449,28 +463,22 @@ private slots:
         QVERIFY(scrollTo<ECStatisticsDataOverviewTradeTransformationCell>(page, {1, 0}));
         auto *funnel = qobject_cast<ECStatisticsSectionHeader *>(table(page)->headerViewForSection(1));
         QVERIFY(funnel);
-        QN_TAP(funnel->desBtn());
-        QTRY_VERIFY(popUp->isShown());
-        QCOMPARE(dopPlain(popUp->dataArray()), (QStringList{"下单转化率：下单人数 / 访客数", "支付转化率：支付人数 / 下单人数"}));
-        // A tap beside the list closes it.
-        QN_TAP(popUp, QPoint(5, popUp->height() - 5));
-        QTRY_VERIFY(!popUp->isShown());
+        explanationOpens(popUp, funnel->desBtn(), {"下单转化率：下单人数 / 访客数", "支付转化率：支付人数 / 下单人数"}, true);
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(scrollTo<ECStatisticsDataOverIndicatorsCell>(page, {0, 0}));
         auto *indicators = qobject_cast<ECStatisticsDataOverviewIndicatorsHeader *>(table(page)->headerViewForSection(0));
         QVERIFY(indicators);
-        QN_TAP(indicators->desBtn());
-        QTRY_VERIFY(popUp->isShown());
-        QCOMPARE(dopPlain(popUp->dataArray()), (QStringList{"支付金额：统计时间内买家实际支付的金额", "访客数：统计时间内访问店铺的去重人数"}));
-        QN_TAP(popUp, QPoint(5, popUp->height() - 5));
-        QTRY_VERIFY(!popUp->isShown());
+        explanationOpens(popUp, indicators->desBtn(),
+                         {"支付金额：统计时间内买家实际支付的金额", "访客数：统计时间内访问店铺的去重人数"}, true);
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(scrollTo<ECStatisticsDataOverGoodsFirstCell>(page, {2, 0}));
         auto *goods = qobject_cast<ECStatisticsDataOvervGoodsHeader *>(table(page)->headerViewForSection(2));
         QVERIFY(goods);
-        QN_TAP(goods->desBtn());
-        QTRY_VERIFY(popUp->isShown());
-        QCOMPARE(dopPlain(popUp->dataArray()), QStringList{"商品排行：按所选指标取前十名商品"});
+        explanationOpens(popUp, goods->desBtn(), {"商品排行：按所选指标取前十名商品"}, false);
     }
 
     // A refused or unreadable figures answer says why and keeps the last figures; nothing else

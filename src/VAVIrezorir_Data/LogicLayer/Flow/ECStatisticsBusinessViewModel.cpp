@@ -9,35 +9,13 @@ QVariantMap ECStatisticsBusinessViewModel::appendKeyValue() const
     return ECStatisticsFlowRequest::appendKeyValue(filtrateTypes, filtrateParam);
 }
 
-void ECStatisticsBusinessViewModel::send(const char *path, const QVariantMap &params,
-                                         ECStatisticsFlowRequest::Generation &kind,
-                                         std::function<void(const QJsonValue &)> keep, SuccessBlock successBlock,
-                                         ErrorBlock errorBlock)
-{
-    const int number = kind.next();
-    QPointer<ECStatisticsBusinessViewModel> self(this);
-    ECStatisticsFlowRequest::Generation *counter = &kind;
-    ECStatisticsFlowRequest::post(
-        QString::fromLatin1(path), requestVCName(), params,
-        [self, counter, number] { return self && counter->isLatest(number); },
-        [keep, successBlock](const QJsonValue &data) {
-            keep(data);
-            if (successBlock)
-                successBlock(nullptr);
-        },
-        [self, errorBlock](const QString &message, bool shown) {
-            self->m_lastErrorShown = shown;
-            if (errorBlock)
-                errorBlock(message);
-        });
-}
-
 void ECStatisticsBusinessViewModel::queryTradeTransformSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
     QPointer<ECStatisticsBusinessViewModel> self(this);
-    send(TransformPath, appendKeyValue(), m_transformRequests,
-         [self](const QJsonValue &data) { self->transformModel = ECStatisticsBusinessTradeTransformModel::modelWithJson(data); },
-         successBlock, errorBlock);
+    ECStatisticsFlowRequest::send(
+        this, m_transformRequests, TransformPath, appendKeyValue(),
+        [self](const QJsonValue &data) { self->transformModel = ECStatisticsBusinessTradeTransformModel::modelWithJson(data); },
+        &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
 
 void ECStatisticsBusinessViewModel::queryTradeAnalyzeIndexSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
@@ -45,9 +23,10 @@ void ECStatisticsBusinessViewModel::queryTradeAnalyzeIndexSuccessBlock(SuccessBl
     // The charts asked for under the old list belong to it.
     m_chartRequests.invalidate();
     QPointer<ECStatisticsBusinessViewModel> self(this);
-    send(IndexPath, appendKeyValue(), m_indexRequests,
-         [self](const QJsonValue &data) { self->indexsModel = ECStatisticsPassengerFlowIndexModel::modelWithJson(data); },
-         successBlock, errorBlock);
+    ECStatisticsFlowRequest::send(
+        this, m_indexRequests, IndexPath, appendKeyValue(),
+        [self](const QJsonValue &data) { self->indexsModel = ECStatisticsPassengerFlowIndexModel::modelWithJson(data); },
+        &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
 
 void ECStatisticsBusinessViewModel::queryTradeAnalyzeChart(const ECStatisticsPassengerFlowModelPtr &model,
@@ -56,7 +35,8 @@ void ECStatisticsBusinessViewModel::queryTradeAnalyzeChart(const ECStatisticsPas
     QVariantMap params = appendKeyValue();
     params.insert(QStringLiteral("indexId"), model ? model->ID : QString());
     QPointer<ECStatisticsBusinessViewModel> self(this);
-    send(ChartPath, params, m_chartRequests,
-         [self](const QJsonValue &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
-         successBlock, errorBlock);
+    ECStatisticsFlowRequest::send(
+        this, m_chartRequests, ChartPath, params,
+        [self](const QJsonValue &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
+        &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }

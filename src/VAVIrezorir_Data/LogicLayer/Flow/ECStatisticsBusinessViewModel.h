@@ -46,9 +46,6 @@ public:
     bool lastErrorShown() const { return m_lastErrorShown; }
 
 private:
-    void send(const char *path, const QVariantMap &params, ECStatisticsFlowRequest::Generation &kind,
-              std::function<void(const QJsonValue &)> keep, SuccessBlock successBlock, ErrorBlock errorBlock);
-
     ECStatisticsFlowRequest::Generation m_transformRequests;
     ECStatisticsFlowRequest::Generation m_indexRequests;
     ECStatisticsFlowRequest::Generation m_chartRequests;

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace ECStatisticsFlowRequest {
 
@@ -47,6 +48,27 @@ void post(const QString &path, const QString &vcName, const QVariantMap &params,
                 return;
             if (fail)
                 fail(response.message, true);
+        });
+}
+
+void send(const QNBaseViewModel *owner, Generation &kind, const char *path, const QVariantMap &params,
+          DataBlock keep, bool *errorShown, DoneBlock done, MessageBlock failed)
+{
+    const int number = kind.next();
+    QPointer<const QNBaseViewModel> guard(owner);
+    Generation *counter = &kind;
+    post(
+        QString::fromLatin1(path), owner->requestVCName(), params,
+        [guard, counter, number] { return guard && counter->isLatest(number); },
+        [keep, done](const QJsonValue &data) {
+            keep(data);
+            if (done)
+                done(nullptr);
+        },
+        [errorShown, failed](const QString &message, bool shown) {
+            *errorShown = shown;
+            if (failed)
+                failed(message);
         });
 }
 

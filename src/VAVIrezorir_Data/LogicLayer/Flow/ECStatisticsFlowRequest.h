@@ -6,6 +6,7 @@
 // whose answer is dropped once a newer request of the same kind was sent. Main thread.
 
 #include "PZNetworkResponseModel.h"
+#include "QNBaseViewModel.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -66,5 +67,17 @@ using FailBlock = std::function<void(const QString &message, bool toastShown)>;
 // block.
 void post(const QString &path, const QString &vcName, const QVariantMap &params, std::function<bool()> isCurrent,
           DataBlock success, FailBlock fail);
+
+// The blocks a flow view model's caller hands in: called with no object (the answer is kept in
+// the view model), or with the failure's message.
+using DoneBlock = std::function<void(QObject *none)>;
+using MessageBlock = std::function<void(const QString &message)>;
+
+// One request of `kind` for `owner` (a view model, under its request name): `keep` stores the
+// answer before `done` runs; a failure stores in `*errorShown` whether the network layer showed
+// it before `failed` runs. Nothing runs once `owner` is gone or a newer request of `kind` went
+// out, so `kind` and `errorShown` must live as long as `owner`.
+void send(const QNBaseViewModel *owner, Generation &kind, const char *path, const QVariantMap &params,
+          DataBlock keep, bool *errorShown, DoneBlock done, MessageBlock failed);
 
 } // namespace ECStatisticsFlowRequest

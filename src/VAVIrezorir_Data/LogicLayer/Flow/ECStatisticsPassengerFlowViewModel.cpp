@@ -17,23 +17,13 @@ void ECStatisticsPassengerFlowViewModel::queryClientFlowDataSuccessBlock(Success
     QNLog(QStringLiteral(">>>>>>>>>>>>>>>>>>>>>>>>"));
     QNLog(ECStatisticsFlowRequest::logText(params));
     QNLog(QStringLiteral(">>>>>>>>>>>>>>>>>>>>>>>>"));
-    const int number = m_indexRequests.next();
     // The charts asked for under the old list belong to it.
     m_chartRequests.invalidate();
     QPointer<ECStatisticsPassengerFlowViewModel> self(this);
-    ECStatisticsFlowRequest::post(
-        QString::fromLatin1(IndexPath), requestVCName(), params,
-        [self, number] { return self && self->m_indexRequests.isLatest(number); },
-        [self, successBlock](const QJsonValue &data) {
-            self->indexsModel = ECStatisticsPassengerFlowIndexModel::modelWithJson(data);
-            if (successBlock)
-                successBlock(nullptr);
-        },
-        [self, errorBlock](const QString &message, bool shown) {
-            self->m_lastErrorShown = shown;
-            if (errorBlock)
-                errorBlock(message);
-        });
+    ECStatisticsFlowRequest::send(
+        this, m_indexRequests, IndexPath, params,
+        [self](const QJsonValue &data) { self->indexsModel = ECStatisticsPassengerFlowIndexModel::modelWithJson(data); },
+        &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
 
 void ECStatisticsPassengerFlowViewModel::queryClientFlowChart(const ECStatisticsPassengerFlowModelPtr &model,
@@ -41,19 +31,9 @@ void ECStatisticsPassengerFlowViewModel::queryClientFlowChart(const ECStatistics
 {
     QVariantMap params = appendKeyValue();
     params.insert(QStringLiteral("indexId"), model ? model->ID : QString());
-    const int number = m_chartRequests.next();
     QPointer<ECStatisticsPassengerFlowViewModel> self(this);
-    ECStatisticsFlowRequest::post(
-        QString::fromLatin1(ChartPath), requestVCName(), params,
-        [self, number] { return self && self->m_chartRequests.isLatest(number); },
-        [self, successBlock](const QJsonValue &data) {
-            self->linesModel = ECStatisticsLinesModel::modelWithJson(data);
-            if (successBlock)
-                successBlock(nullptr);
-        },
-        [self, errorBlock](const QString &message, bool shown) {
-            self->m_lastErrorShown = shown;
-            if (errorBlock)
-                errorBlock(message);
-        });
+    ECStatisticsFlowRequest::send(
+        this, m_chartRequests, ChartPath, params,
+        [self](const QJsonValue &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
+        &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }

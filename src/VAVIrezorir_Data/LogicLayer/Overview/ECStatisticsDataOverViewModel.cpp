@@ -83,18 +83,20 @@ QVariantMap ECStatisticsDataOverViewModel::rangeParams() const
             {QStringLiteral("endDate"), range ? range->endDate : 0}};
 }
 
-void ECStatisticsDataOverViewModel::queryMerchantRealTimeDataSuccessBlock(SuccessBlock successBlock,
-                                                                           MessageBlock errorBlock)
+void ECStatisticsDataOverViewModel::send(const QString &api, const QVariantMap &params, quint64 &kind,
+                                         std::function<void(const QJsonObject &data)> keep, SuccessBlock successBlock,
+                                         MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_figuresGeneration;
+    const quint64 generation = ++kind;
     const quint64 range = m_rangeGeneration;
     QPointer<ECStatisticsDataOverViewModel> self(this);
-    const auto current = [self, generation, range] {
-        return self && generation == self->m_figuresGeneration && range == self->m_rangeGeneration;
+    const quint64 *counter = &kind;
+    const auto current = [self, counter, generation, range] {
+        return self && generation == *counter && range == self->m_rangeGeneration;
     };
     ECService::postWithLumexorUrl(
-        kSdovmFiguresApi, requestVCName(), rangeParams(),
-        [self, current, successBlock, errorBlock](const QNResponse &response) {
+        api, requestVCName(), params,
+        [current, keep, successBlock, errorBlock](const QNResponse &response) {
             if (!current())
                 return;
             QString message;
@@ -104,32 +106,7 @@ void ECStatisticsDataOverViewModel::queryMerchantRealTimeDataSuccessBlock(Succes
                     errorBlock(message);
                 return;
             }
-            self->tabsModel = ECStatisticsDataOverTabsModel::modelWithJson(data->value(QStringLiteral("indexTabList")).toArray());
-            QList<ECStatisticsDataOverIndicatorssModelPtr> indicators;
-            for (const QJsonValue &each : data->value(QStringLiteral("indexList")).toArray()) {
-                if (each.isObject())
-                    indicators.append(std::make_shared<ECStatisticsDataOverIndicatorssModel>(
-                        QNModelMapper::map<ECStatisticsDataOverIndicatorssModel>(each.toObject())));
-            }
-            self->setIndicatorss(indicators);
-            self->indexDescList = sdovmTexts(data->value(QStringLiteral("indexDescList")));
-            self->tradeConversionDescList = sdovmTexts(data->value(QStringLiteral("tradeConversionDescList")));
-            const auto text = [&](const char *key) { return QNModelMapper::textOf(data->value(QLatin1String(key))); };
-            self->placePaymentRatio = text("placePaymentRatio");
-            self->viewPaymentRatio = text("viewPaymentRatio");
-            self->viewPlaceRatio = text("viewPlaceRatio");
-            self->userViewNum = text("userViewNum");
-            self->placeOrderPeopleNum = text("placeOrderPeopleNum");
-            self->paymentOrderPeopleNum = text("paymentOrderPeopleNum");
-            if (self->isToday()) {
-                // A stamp that is no whole number leaves the time empty rather than 1970.
-                const QJsonValue end = data->value(QStringLiteral("dataEndTime"));
-                QVariant stamp;
-                if (QNModelMapper::convert(end, QMetaType::fromType<qint64>(), stamp) && stamp.toLongLong() > 0)
-                    self->updatedataEndTime(stamp.toLongLong());
-                else
-                    self->dataEndTime.clear();
-            }
+            keep(*data);
             if (successBlock)
                 successBlock();
         },
@@ -137,78 +114,68 @@ void ECStatisticsDataOverViewModel::queryMerchantRealTimeDataSuccessBlock(Succes
             if (current() && errorBlock)
                 errorBlock(response.message);
         });
+}
+
+void ECStatisticsDataOverViewModel::queryMerchantRealTimeDataSuccessBlock(SuccessBlock successBlock,
+                                                                           MessageBlock errorBlock)
+{
+    QPointer<ECStatisticsDataOverViewModel> self(this);
+    send(kSdovmFiguresApi, rangeParams(), m_figuresGeneration, [self](const QJsonObject &data) {
+        self->tabsModel = ECStatisticsDataOverTabsModel::modelWithJson(data.value(QStringLiteral("indexTabList")).toArray());
+        QList<ECStatisticsDataOverIndicatorssModelPtr> indicators;
+        for (const QJsonValue &each : data.value(QStringLiteral("indexList")).toArray()) {
+            if (each.isObject())
+                indicators.append(std::make_shared<ECStatisticsDataOverIndicatorssModel>(
+                    QNModelMapper::map<ECStatisticsDataOverIndicatorssModel>(each.toObject())));
+        }
+        self->setIndicatorss(indicators);
+        self->indexDescList = sdovmTexts(data.value(QStringLiteral("indexDescList")));
+        self->tradeConversionDescList = sdovmTexts(data.value(QStringLiteral("tradeConversionDescList")));
+        const auto text = [&](const char *key) { return QNModelMapper::textOf(data.value(QLatin1String(key))); };
+        self->placePaymentRatio = text("placePaymentRatio");
+        self->viewPaymentRatio = text("viewPaymentRatio");
+        self->viewPlaceRatio = text("viewPlaceRatio");
+        self->userViewNum = text("userViewNum");
+        self->placeOrderPeopleNum = text("placeOrderPeopleNum");
+        self->paymentOrderPeopleNum = text("paymentOrderPeopleNum");
+        if (self->isToday()) {
+            // A stamp that is no whole number leaves the time empty rather than 1970.
+            const QJsonValue end = data.value(QStringLiteral("dataEndTime"));
+            QVariant stamp;
+            if (QNModelMapper::convert(end, QMetaType::fromType<qint64>(), stamp) && stamp.toLongLong() > 0)
+                self->updatedataEndTime(stamp.toLongLong());
+            else
+                self->dataEndTime.clear();
+        }
+    }, successBlock, errorBlock);
 }
 
 void ECStatisticsDataOverViewModel::queryChartSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_chartGeneration;
-    const quint64 range = m_rangeGeneration;
-    QPointer<ECStatisticsDataOverViewModel> self(this);
-    const auto current = [self, generation, range] {
-        return self && generation == self->m_chartGeneration && range == self->m_rangeGeneration;
-    };
     QVariantMap params = rangeParams();
     const ECStatisticsDataOverTabModelPtr tab = tabsModel ? tabsModel->selectTabModel : nullptr;
     params.insert(QStringLiteral("merchantDataTab"), tab ? tab->indexTabType : 0);
-    ECService::postWithLumexorUrl(
-        kSdovmTrendApi, requestVCName(), params,
-        [self, current, successBlock, errorBlock](const QNResponse &response) {
-            if (!current())
-                return;
-            QString message;
-            const std::optional<QJsonObject> data = sdovmDataOf(response, &message);
-            if (!data) {
-                if (errorBlock)
-                    errorBlock(message);
-                return;
-            }
-            self->linesModel = ECStatisticsLinesModel::modelWithJson(*data);
-            if (successBlock)
-                successBlock();
-        },
-        [current, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (current() && errorBlock)
-                errorBlock(response.message);
-        });
+    QPointer<ECStatisticsDataOverViewModel> self(this);
+    send(kSdovmTrendApi, params, m_chartGeneration,
+         [self](const QJsonObject &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
+         successBlock, errorBlock);
 }
 
 void ECStatisticsDataOverViewModel::loadTopTenGoodsSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_goodsGeneration;
-    const quint64 range = m_rangeGeneration;
-    QPointer<ECStatisticsDataOverViewModel> self(this);
-    const auto current = [self, generation, range] {
-        return self && generation == self->m_goodsGeneration && range == self->m_rangeGeneration;
-    };
     QVariantMap params = rangeParams();
     params.insert(QStringLiteral("goodsTopTab"), goodsTopTab);
-    ECService::postWithLumexorUrl(
-        kSdovmGoodsApi, requestVCName(), params,
-        [self, current, successBlock, errorBlock](const QNResponse &response) {
-            if (!current())
-                return;
-            QString message;
-            const std::optional<QJsonObject> data = sdovmDataOf(response, &message);
-            if (!data) {
-                if (errorBlock)
-                    errorBlock(message);
-                return;
-            }
-            QList<ECStatisticsDataOverGoodsModelPtr> goods;
-            for (const QJsonValue &each : data->value(QStringLiteral("goodsRealTimeDataVos")).toArray()) {
-                if (each.isObject())
-                    goods.append(std::make_shared<ECStatisticsDataOverGoodsModel>(
-                        QNModelMapper::map<ECStatisticsDataOverGoodsModel>(each.toObject())));
-            }
-            self->goodsList = goods;
-            self->goodsTopDescList = sdovmTexts(data->value(QStringLiteral("goodsTopDescList")));
-            if (successBlock)
-                successBlock();
-        },
-        [current, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (current() && errorBlock)
-                errorBlock(response.message);
-        });
+    QPointer<ECStatisticsDataOverViewModel> self(this);
+    send(kSdovmGoodsApi, params, m_goodsGeneration, [self](const QJsonObject &data) {
+        QList<ECStatisticsDataOverGoodsModelPtr> goods;
+        for (const QJsonValue &each : data.value(QStringLiteral("goodsRealTimeDataVos")).toArray()) {
+            if (each.isObject())
+                goods.append(std::make_shared<ECStatisticsDataOverGoodsModel>(
+                    QNModelMapper::map<ECStatisticsDataOverGoodsModel>(each.toObject())));
+        }
+        self->goodsList = goods;
+        self->goodsTopDescList = sdovmTexts(data.value(QStringLiteral("goodsTopDescList")));
+    }, successBlock, errorBlock);
 }
 
 void ECStatisticsDataOverViewModel::updatedataEndTime(qint64 timeStamp)

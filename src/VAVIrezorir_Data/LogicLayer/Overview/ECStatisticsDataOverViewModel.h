@@ -12,6 +12,7 @@
 #include "ECStatisticsLinesModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -97,6 +98,11 @@ private:
     double indicatorsHeightFor(qsizetype count) const;
     // The period's three keys, as the requests send them.
     QVariantMap rangeParams() const;
+    // One request of the kind counted by `kind` (a member): its answer is dropped once a newer
+    // request of the kind or another period was asked for; `keep` stores a readable answer's data
+    // before `successBlock` runs.
+    void send(const QString &api, const QVariantMap &params, quint64 &kind,
+              std::function<void(const QJsonObject &data)> keep, SuccessBlock successBlock, MessageBlock errorBlock);
 
     ECStatisticsDataOverFiltrateModelPtr m_selectFillterModel;
     QList<ECStatisticsDataOverIndicatorssModelPtr> m_indicatorss;

@@ -2,6 +2,7 @@
 
 #include "HeavyModules.h"
 
+#include <QMetaObject>
 #include <QWidget>
 
 QNPDChartCanvas::QNPDChartCanvas(QWidget *owner) : m_owner(owner) {}
@@ -57,4 +58,18 @@ void QNPDChartCanvas::fit()
 {
     if (m_owner && m_surface && m_surface->widget())
         m_surface->widget()->setGeometry(m_owner->rect());
+}
+
+void QNPDChartCanvas::scheduleDraw(std::function<void()> draw)
+{
+    if (!m_owner || m_drawPending)
+        return;
+    m_drawPending = true;
+    QMetaObject::invokeMethod(
+        m_owner.data(),
+        [this, draw = std::move(draw)] {
+            m_drawPending = false;
+            draw();
+        },
+        Qt::QueuedConnection);
 }

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -22,6 +23,9 @@ public:
     void setScene(const platform::ChartPieScene &scene);
     // Keeps the surface as large as the owner.
     void fit();
+    // Runs `draw` once on the owner's next event-loop turn; asks made before then are merged into
+    // that one, so a burst of changes lays the chart out once. Dropped with the owner.
+    void scheduleDraw(std::function<void()> draw);
     // The last scene handed over (what the chart shows when the plugin is present).
     const platform::ChartPieScene &scene() const { return m_scene; }
     bool hasSurface() const { return m_surface != nullptr; }
@@ -34,4 +38,5 @@ private:
     platform::ChartPieScene m_scene;
     bool m_tried = false;
     bool m_drawn = false;
+    bool m_drawPending = false;
 };

@@ -5,7 +5,6 @@
 #include "QNStylePalette.h"
 
 #include <QLabel>
-#include <QMetaObject>
 
 namespace {
 constexpr double kPdcPi = 3.14159265358979323846;
@@ -104,16 +103,7 @@ void QNPDChartView::drawRect(const QRectF &rect)
 
 void QNPDChartView::setNeedsDisplay()
 {
-    if (m_displayPending)
-        return;
-    m_displayPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_displayPending = false;
-            drawRect(QRectF(rect()));
-        },
-        Qt::QueuedConnection);
+    m_canvas->scheduleDraw([this] { drawRect(QRectF(rect())); });
 }
 
 void QNPDChartView::resizeEvent(QResizeEvent *event)

@@ -99,5 +99,4 @@ private:
     QStringList m_storeIndexArray;
 
     std::unique_ptr<QNPDChartCanvas> m_canvas;
-    bool m_displayPending = false;
 };

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVariantAnimation>
 
 namespace {
@@ -214,12 +213,7 @@ void ECStaticFiltrateTypeController::applyProgress(double progress)
 
 void ECStaticFiltrateTypeController::paintEvent(QPaintEvent *)
 {
-    if (m_backgroundAlpha <= 0)
-        return;
-    QPainter painter(this);
-    QColor ground(Qt::black);
-    ground.setAlphaF(float(m_backgroundAlpha));
-    painter.fillRect(rect(), ground);
+    ECStatisticsOverlay::paintDim(this, m_backgroundAlpha);
 }
 
 void ECStaticFiltrateTypeController::show()

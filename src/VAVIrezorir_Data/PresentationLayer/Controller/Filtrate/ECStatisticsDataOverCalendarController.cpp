@@ -5,7 +5,6 @@
 #include "QNCalendarControllerHeaderView.h"
 #include "QNSVP.h"
 
-#include <QPainter>
 #include <QPushButton>
 #include <QVariantAnimation>
 
@@ -61,10 +60,7 @@ void ECStatisticsDataOverCalendarController::layoutPanel()
 
 void ECStatisticsDataOverCalendarController::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    QColor ground(Qt::black);
-    ground.setAlphaF(float(ECStatisticsFiltrateStyle::kDimAlpha));
-    painter.fillRect(rect(), ground);
+    ECStatisticsOverlay::paintDim(this, ECStatisticsFiltrateStyle::kDimAlpha);
 }
 
 void ECStatisticsDataOverCalendarController::showStartAnimate()

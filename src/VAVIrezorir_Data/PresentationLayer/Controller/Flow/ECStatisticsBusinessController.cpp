@@ -1,14 +1,12 @@
 #include "ECStatisticsBusinessController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsFlowPage.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "ECStatisticsSectionHeader.h"
 #include "QNButton.h"
-#include "QNWave.h"
-#include "UIView_Extension.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -61,14 +59,8 @@ void ECStatisticsBusinessController::viewDidLoad()
 void ECStatisticsBusinessController::buildViews()
 {
     using ECStatisticsBusinessInternal::figureLabel;
-    m_scrollView = new QScrollArea(this);
-    m_scrollView->setFrameShape(QFrame::NoFrame);
-    // A phone page shows no scroll bars; the wheel and the content still scroll.
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setWidgetResizable(false);
     m_content = new QWidget;
-    m_scrollView->setWidget(m_content);
+    m_scrollView = ECStatisticsFlowInternal::pageScrollArea(this, m_content);
 
     m_ligatureBGView = new QWidget(m_content);
     m_payRateHeader = new ECStatisticsSectionHeader(QRect(), m_ligatureBGView);
@@ -95,10 +87,7 @@ void ECStatisticsBusinessController::buildViews()
     Style::setBackground(m_flowIndexHeader, Style::white());
     m_flowIndexHeader->setAutoFillBackground(true);
     m_lineSuperView = new QWidget(m_content);
-    m_linesTitlelabel = new QLabel(QStringLiteral("-"), m_lineSuperView);
-    m_linesTitlelabel->setTextFormat(Qt::PlainText);
-    m_linesTitlelabel->setFont(Style::systemFont(Style::kChartTitleFont, true));
-    Style::setTextColor(m_linesTitlelabel, Style::figureColour());
+    m_linesTitlelabel = ECStatisticsFlowInternal::chartTitleLabel(m_lineSuperView);
     m_linesBGView = new QWidget(m_lineSuperView);
     m_scrollowContentHeiCon.setConstant(Style::kTradeDesignContentHeight);
 }
@@ -125,9 +114,7 @@ void ECStatisticsBusinessController::initUI()
 
 void ECStatisticsBusinessController::addWaveLinView()
 {
-    const int width = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
-    m_waveLine = new QNWave(QRect(0, 0, width, Style::kChartHeight), m_linesBGView);
-    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
+    m_waveLine = ECStatisticsFlowInternal::addWave(m_linesBGView);
 }
 
 void ECStatisticsBusinessController::resizeEvent(QResizeEvent *event)
@@ -142,7 +129,7 @@ void ECStatisticsBusinessController::relayout()
     if (!m_scrollView)
         return;
     const int pageWidth = width();
-    const int inner = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
+    const int inner = ECStatisticsFlowInternal::innerWidth();
     m_scrollView->setGeometry(rect());
 
     // The funnel: three counts down the left, the rates between them on the right.
@@ -263,39 +250,23 @@ void ECStatisticsBusinessController::initTradeTransformUI()
 
 void ECStatisticsBusinessController::initFlowIndexUI()
 {
-    m_waveLine->resetData();
-    m_waveLine->setCurveAttributeModel(nullptr);
-    m_linesTitlelabel->setText(QStringLiteral("-"));
+    ECStatisticsFlowInternal::clearChart(m_waveLine, m_linesTitlelabel);
     const ECStatisticsPassengerFlowIndexModelPtr indexs = viewModel()->indexsModel;
     const QList<ECStatisticsPassengerFlowModelPtr> list = indexs ? indexs->indexDataList : QList<ECStatisticsPassengerFlowModelPtr>();
     if (list.isEmpty())
         return;
-    if (!m_itemePageView) {
-        m_itemePageView = new ECStatisticsItemsPageView;
-        m_itemePageView->setDelegate(this);
-    }
-    m_itemePageView->setParent(m_flowIndexView);
-    m_itemePageView->setDataList(list);
-    const int pagerHeight = int(m_itemePageView->height());
-    m_itemePageView->setGeometry(Style::kSideMargin, 0, UIView_Extension::screenWidth() - 2 * Style::kSideMargin,
-                                 pagerHeight);
-    m_itemePageView->upUI();
-    m_itemePageView->show();
+    const int pagerHeight = ECStatisticsFlowInternal::showPager(m_itemePageView, this, m_flowIndexView, list,
+                                                                QPoint(Style::kSideMargin, 0));
     m_flowIndexViewHeightCon.setConstant(pagerHeight + Style::kTradeIndexGap);
     m_scrollowContentHeiCon.setConstant(m_scrollowContentHeight + m_flowIndexViewHeightCon.constant());
     relayout();
-    // A shorter list than the last keeps the position inside it: its last indicator.
-    m_selectedTabIndex = qBound(qsizetype(0), m_selectedTabIndex, list.size() - 1);
-    m_itemePageView->turnToPageWithIndex(int(m_selectedTabIndex + 1));
-    m_itemePageView->selectedBtn(m_selectedTabIndex);
+    m_selectedTabIndex = ECStatisticsFlowInternal::keepSelection(m_itemePageView, m_selectedTabIndex);
     loadChartData(list.at(m_selectedTabIndex));
 }
 
 void ECStatisticsBusinessController::statisticsBusinessPageView(const ECStatisticsPassengerFlowModelPtr &model)
 {
-    if (!m_itemePageView)
-        return;
-    const qsizetype position = m_itemePageView->dataList().indexOf(model);
+    const qsizetype position = ECStatisticsFlowInternal::tilePosition(m_itemePageView, model);
     if (position < 0)
         return;
     m_selectedTabIndex = position;
@@ -306,27 +277,14 @@ void ECStatisticsBusinessController::loadChartData(const ECStatisticsPassengerFl
 {
     m_linesTitlelabel->setText(model ? model->name : QString());
     showLoading();
-    QPointer<ECStatisticsBusinessController> self(this);
-    viewModel()->queryTradeAnalyzeChart(
-        model,
-        [self](QObject *) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->upWaveLinesData();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->showFailure(message);
-        });
+    const auto answer = ECStatisticsFlowInternal::hidingLoading(this, &ECStatisticsBusinessController::upWaveLinesData,
+                                                                &ECStatisticsBusinessController::showFailure);
+    viewModel()->queryTradeAnalyzeChart(model, answer.done, answer.failed);
 }
 
 void ECStatisticsBusinessController::upWaveLinesData()
 {
-    m_waveLine->setCurveAttributeModel(getLineCurveAttributeModel());
-    m_waveLine->strokePath();
+    ECStatisticsFlowInternal::drawChart(m_waveLine, getLineCurveAttributeModel());
 }
 
 QNCurveAttributeModelPtr ECStatisticsBusinessController::getLineCurveAttributeModel()
@@ -336,8 +294,6 @@ QNCurveAttributeModelPtr ECStatisticsBusinessController::getLineCurveAttributeMo
 
 void ECStatisticsBusinessController::desBtnAction(QNButton *button, const QStringList &descriptionDes)
 {
-    if (!button || descriptionDes.isEmpty())
-        return;
-    const double y = button->mapTo(this, button->rect().center()).y();
-    desMonostratumController()->showToController(this, descriptionDes, y + Style::kPopAnchorBelow);
+    ECStatisticsFlowInternal::showExplanation([this] { return desMonostratumController(); }, this, button,
+                                              descriptionDes);
 }

@@ -1,14 +1,12 @@
 #include "ECStatisticsPassengerFlowController.h"
 
 #include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsFlowPage.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
-#include "QNWave.h"
-#include "UIView_Extension.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -49,15 +47,9 @@ void ECStatisticsPassengerFlowController::viewDidLoad()
 
 void ECStatisticsPassengerFlowController::buildViews()
 {
-    m_scrollView = new QScrollArea(this);
-    m_scrollView->setFrameShape(QFrame::NoFrame);
-    // A phone page shows no scroll bars; the wheel and the content still scroll.
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setWidgetResizable(false);
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("ecFlowContent"));
-    m_scrollView->setWidget(m_content);
+    m_scrollView = ECStatisticsFlowInternal::pageScrollArea(this, m_content);
     m_scrollView->viewport()->setAutoFillBackground(false);
     // The tiles' light ground stands out on white.
     Style::setBackground(m_content, Style::white());
@@ -74,21 +66,16 @@ void ECStatisticsPassengerFlowController::buildViews()
     connect(m_headerPromptBtn, &QNButton::clicked, this, [this] { promptBtnClick(m_headerPromptBtn); });
 
     m_flowIndexView = new QWidget(m_content);
-    m_linesTitlelabel = new QLabel(QStringLiteral("-"), m_content);
-    m_linesTitlelabel->setTextFormat(Qt::PlainText);
-    m_linesTitlelabel->setFont(Style::systemFont(Style::kChartTitleFont, true));
-    Style::setTextColor(m_linesTitlelabel, Style::figureColour());
+    m_linesTitlelabel = ECStatisticsFlowInternal::chartTitleLabel(m_content);
     m_linesBGView = new QWidget(m_content);
     m_scrollowContentHeightCon.setConstant(Style::kFlowDesignContentHeight);
 }
 
 void ECStatisticsPassengerFlowController::addWaveLinView()
 {
-    const int width = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
-    m_linesBGView->setGeometry(Style::kSideMargin, 0, width, Style::kChartHeight);
+    m_linesBGView->setGeometry(Style::kSideMargin, 0, ECStatisticsFlowInternal::innerWidth(), Style::kChartHeight);
     gradualChange(m_linesBGView);
-    m_waveLine = new QNWave(QRect(0, 0, width, Style::kChartHeight), m_linesBGView);
-    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
+    m_waveLine = ECStatisticsFlowInternal::addWave(m_linesBGView);
 }
 
 void ECStatisticsPassengerFlowController::resizeEvent(QResizeEvent *event)
@@ -103,7 +90,7 @@ void ECStatisticsPassengerFlowController::relayout()
     if (!m_scrollView)
         return;
     const int pageWidth = width();
-    const int inner = UIView_Extension::screenWidth() - 2 * Style::kSideMargin;
+    const int inner = ECStatisticsFlowInternal::innerWidth();
     m_scrollView->setGeometry(rect());
     m_headerView->setGeometry(0, 0, pageWidth, Style::kHeaderHeight);
     m_headerTitleLabel->setGeometry(Style::kSideMargin, 0, pageWidth / 2, Style::kHeaderHeight);
@@ -133,20 +120,9 @@ void ECStatisticsPassengerFlowController::loadRequestData()
     vm->filtrateTypes = selectFiltrateTypes();
     vm->filtrateParam = filtrateParam();
     showLoading();
-    QPointer<ECStatisticsPassengerFlowController> self(this);
-    vm->queryClientFlowDataSuccessBlock(
-        [self](QObject *) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->initFlowIndexUI();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->showFailure(message);
-        });
+    const auto answer = ECStatisticsFlowInternal::hidingLoading(this, &ECStatisticsPassengerFlowController::initFlowIndexUI,
+                                                                &ECStatisticsPassengerFlowController::showFailure);
+    vm->queryClientFlowDataSuccessBlock(answer.done, answer.failed);
 }
 
 void ECStatisticsPassengerFlowController::showFailure(const QString &message)
@@ -158,39 +134,23 @@ void ECStatisticsPassengerFlowController::showFailure(const QString &message)
 
 void ECStatisticsPassengerFlowController::initFlowIndexUI()
 {
-    m_waveLine->resetData();
-    m_waveLine->setCurveAttributeModel(nullptr);
-    m_linesTitlelabel->setText(QStringLiteral("-"));
+    ECStatisticsFlowInternal::clearChart(m_waveLine, m_linesTitlelabel);
     const ECStatisticsPassengerFlowIndexModelPtr indexs = viewModel()->indexsModel;
     const QList<ECStatisticsPassengerFlowModelPtr> list = indexs ? indexs->indexDataList : QList<ECStatisticsPassengerFlowModelPtr>();
     if (list.isEmpty())
         return;
-    if (!m_itemePageView) {
-        m_itemePageView = new ECStatisticsItemsPageView;
-        m_itemePageView->setDelegate(this);
-    }
-    m_itemePageView->setParent(m_flowIndexView);
-    m_itemePageView->setDataList(list);
-    const int pagerHeight = int(m_itemePageView->height());
-    m_itemePageView->setGeometry(0, Style::kFlowPagerTop, UIView_Extension::screenWidth() - 2 * Style::kSideMargin,
-                                 pagerHeight);
-    m_itemePageView->upUI();
-    m_itemePageView->show();
+    const int pagerHeight = ECStatisticsFlowInternal::showPager(m_itemePageView, this, m_flowIndexView, list,
+                                                                QPoint(0, Style::kFlowPagerTop));
     m_flowIndexHeiCon.setConstant(pagerHeight);
     m_scrollowContentHeightCon.setConstant(m_scrollowContentHeight + Style::kFlowContentGrowth);
     relayout();
-    // A shorter list than the last keeps the position inside it: its last indicator.
-    m_selectedTabIndex = qBound(qsizetype(0), m_selectedTabIndex, list.size() - 1);
-    m_itemePageView->turnToPageWithIndex(int(m_selectedTabIndex + 1));
-    m_itemePageView->selectedBtn(m_selectedTabIndex);
+    m_selectedTabIndex = ECStatisticsFlowInternal::keepSelection(m_itemePageView, m_selectedTabIndex);
     loadChartData(list.at(m_selectedTabIndex));
 }
 
 void ECStatisticsPassengerFlowController::statisticsBusinessPageView(const ECStatisticsPassengerFlowModelPtr &model)
 {
-    if (!m_itemePageView)
-        return;
-    const qsizetype position = m_itemePageView->dataList().indexOf(model);
+    const qsizetype position = ECStatisticsFlowInternal::tilePosition(m_itemePageView, model);
     if (position < 0)
         return;
     m_selectedTabIndex = position;
@@ -200,27 +160,14 @@ void ECStatisticsPassengerFlowController::statisticsBusinessPageView(const ECSta
 void ECStatisticsPassengerFlowController::loadChartData(const ECStatisticsPassengerFlowModelPtr &model)
 {
     showLoading();
-    QPointer<ECStatisticsPassengerFlowController> self(this);
-    viewModel()->queryClientFlowChart(
-        model,
-        [self](QObject *) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->upWaveLinesData();
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->showFailure(message);
-        });
+    const auto answer = ECStatisticsFlowInternal::hidingLoading(this, &ECStatisticsPassengerFlowController::upWaveLinesData,
+                                                                &ECStatisticsPassengerFlowController::showFailure);
+    viewModel()->queryClientFlowChart(model, answer.done, answer.failed);
 }
 
 void ECStatisticsPassengerFlowController::upWaveLinesData()
 {
-    m_waveLine->setCurveAttributeModel(getLineCurveAttributeModel());
-    m_waveLine->strokePath();
+    ECStatisticsFlowInternal::drawChart(m_waveLine, getLineCurveAttributeModel());
 }
 
 QNCurveAttributeModelPtr ECStatisticsPassengerFlowController::getLineCurveAttributeModel()
@@ -235,8 +182,5 @@ void ECStatisticsPassengerFlowController::promptBtnClick(QNButton *button)
 {
     const ECStatisticsPassengerFlowIndexModelPtr indexs = viewModel()->indexsModel;
     const QStringList texts = indexs ? indexs->descriptionDes : QStringList();
-    if (!button || texts.isEmpty())
-        return;
-    const double y = button->mapTo(this, button->rect().center()).y();
-    desMonostratumController()->showToController(this, texts, y + Style::kPopAnchorBelow);
+    ECStatisticsFlowInternal::showExplanation([this] { return desMonostratumController(); }, this, button, texts);
 }

@@ -11,7 +11,6 @@
 #include "UIScreen_PZ.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -114,12 +113,7 @@ void ECStatisticsTendencyChartView::layoutPanel()
 
 void ECStatisticsTendencyChartView::paintEvent(QPaintEvent *)
 {
-    if (m_backgroundAlpha <= 0)
-        return;
-    QPainter painter(this);
-    QColor ground(Qt::black);
-    ground.setAlphaF(float(m_backgroundAlpha));
-    painter.fillRect(rect(), ground);
+    ECStatisticsOverlay::paintDim(this, m_backgroundAlpha);
 }
 
 void ECStatisticsTendencyChartView::mousePressEvent(QMouseEvent *event)

@@ -4,6 +4,7 @@
 #include "QNBarsOverlay.h"
 #include "QNCommonTool.h"
 
+#include <QPainter>
 #include <QVariant>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -66,5 +67,15 @@ void slide(QPointer<QVariantAnimation> &slot, QWidget *context, double from, dou
     });
     slot = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void paintDim(QWidget *overlay, double alpha)
+{
+    if (alpha <= 0)
+        return;
+    QPainter painter(overlay);
+    QColor ground(Qt::black);
+    ground.setAlphaF(float(alpha));
+    painter.fillRect(overlay->rect(), ground);
 }
 } // namespace ECStatisticsOverlay

@@ -6,7 +6,6 @@
 #include "QNPDRingLayout.h"
 #include "QNStyleKit.h"
 
-#include <QMetaObject>
 
 QNPDSingleChart::QNPDSingleChart(const QRect &frame, QWidget *parent)
     : QWidget(parent), m_canvas(std::make_unique<QNPDChartCanvas>(this))
@@ -64,16 +63,7 @@ void QNPDSingleChart::addCenterView()
 
 void QNPDSingleChart::setNeedsDisplay()
 {
-    if (m_displayPending)
-        return;
-    m_displayPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_displayPending = false;
-            drawRect(QRectF(rect()));
-        },
-        Qt::QueuedConnection);
+    m_canvas->scheduleDraw([this] { drawRect(QRectF(rect())); });
 }
 
 void QNPDSingleChart::resizeEvent(QResizeEvent *event)

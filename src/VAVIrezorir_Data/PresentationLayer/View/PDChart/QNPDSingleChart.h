@@ -74,5 +74,4 @@ private:
     QList<platform::ChartArc> m_subLayers;
 
     std::unique_ptr<QNPDChartCanvas> m_canvas;
-    bool m_displayPending = false;
 };
