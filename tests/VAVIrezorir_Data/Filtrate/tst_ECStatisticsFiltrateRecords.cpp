@@ -17,11 +17,6 @@
 #include <QTimeZone>
 
 namespace {
-QJsonObject sfrJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
 QJsonArray sfrOptions(int count)
 {
     QJsonArray options;
