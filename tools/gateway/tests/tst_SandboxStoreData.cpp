@@ -36,6 +36,22 @@ QStringList ssdGroups(const QJsonObject &answer)
     return groups;
 }
 
+// "name rate? default?: label=value ..." per line.
+QStringList ssdLines(const QJsonObject &answer)
+{
+    QStringList lines;
+    for (const QJsonValue &value : answer.value("data").toObject().value("data").toArray()) {
+        const QJsonObject line = value.toObject();
+        QStringList points;
+        for (const QJsonValue &point : line.value("data").toArray())
+            points << point.toArray().at(0).toString() + "=" + point.toArray().at(1).toVariant().toString();
+        lines << QStringLiteral("%1%2%3: %4").arg(line.value("name").toString(),
+                                                   line.value("isRate").toBool() ? " rate" : "",
+                                                   line.value("isDefault").toBool() ? " on" : "", points.join(' '));
+    }
+    return lines;
+}
+
 QStringList ssdYears(const QJsonObject &answer)
 {
     QStringList years;
@@ -57,6 +73,8 @@ private slots:
         QTest::newRow("selection page") << "/zodud/ec/data/querySelectionPage" << true;
         QTest::newRow("selection, no prefix") << "ec/data/querySelectionPage" << true;
         QTest::newRow("fiscal periods") << "/zodud/ec/guideData/queryGuideFiscalYearDetailList" << true;
+        QTest::newRow("store trend") << "/zodud/ec/guideData/queryGuideStoreDataTrend" << true;
+        QTest::newRow("guide trend") << "ec/guideData/queryGuideAchievementTrend" << true;
         QTest::newRow("trade analysis") << "/zodud/ec/data/queryTradeTransform" << false;
         QTest::newRow("customer groups") << "/zodud/ec/data/queryClientGroupAnalyze" << false;
         QTest::newRow("date intervals") << "VAVIrezorir.data.queryDateIntervalList" << false;
@@ -186,6 +204,55 @@ private slots:
                      .value("errcode").toString(), "40301");
     }
 
+    // The trend lines: store or the session's guide, by the acting store's rights, by cycle.
+    void trendLines_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("lines");
+        const QString store = "ec/guideData/queryGuideStoreDataTrend";
+        const QString guide = "ec/guideData/queryGuideAchievementTrend";
+        QTest::newRow("store, 2026Q4") << store << "7020" << kSsdWid << QJsonObject{{"trendType", 1}, {"cycleId", "2026Q4"}} << "0"
+                                       << QStringList{"销售额 on: 1月=12800.5 2月=15320 3月=16880.00",
+                                                      "目标额: 1月=14000 2月=14000 3月=14000",
+                                                      "完成率 rate on: 1月=91.43 2月=109.43 3月=120.57"};
+        QTest::newRow("store, another cycle") << store << "7021" << kSsdWid << QJsonObject{{"trendType", 3}, {"cycleId", "2026Q3"}}
+                                              << "0"
+                                              << QStringList{"销售额 on: 10月=9800 11月=10250.75 12月=11900",
+                                                             "完成率 rate on: 10月=70 11月=73.22 12月=85"};
+        QTest::newRow("store, a cycle without lines") << store << "7020" << kSsdWid
+                                                      << QJsonObject{{"trendType", 1}, {"cycleId", "2025Q3"}} << "0" << QStringList();
+        QTest::newRow("store needs store statistics") << store << "7022" << kSsdWid
+                                                      << QJsonObject{{"trendType", 1}, {"cycleId", "2026Q4"}} << "40301" << QStringList();
+        QTest::newRow("unknown kind") << store << "7020" << kSsdWid << QJsonObject{{"trendType", 5}, {"cycleId", "2026Q4"}}
+                                      << "40002" << QStringList();
+        QTest::newRow("no session") << store << "7020" << QString() << QJsonObject{{"trendType", 1}} << "40101" << QStringList();
+        QTest::newRow("guide's own, forged guide ignored")
+            << guide << "7022" << kSsdWid << QJsonObject{{"trendType", 4}, {"cycleId", "2026M12"}, {"guiderWid", "10099"}} << "0"
+            << QStringList{"个人销售额 on: 12-01=820 12-08=1260.5 12-15=990", "个人目标: 12-01=1000 12-08=1000 12-15=1000",
+                           "目标完成率 rate on: 12-01=82 12-08=126.05 12-15=99"};
+        QTest::newRow("another guide has none") << guide << "7022" << "10042" << QJsonObject{{"trendType", 1}, {"cycleId", "2026M12"}}
+                                                << "0" << QStringList();
+        QTest::newRow("guide's own needs guide statistics") << guide << "7001" << kSsdWid
+                                                            << QJsonObject{{"trendType", 1}, {"cycleId", "2026M12"}} << "40301"
+                                                            << QStringList();
+    }
+    void trendLines()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, store);
+        QFETCH(QString, session);
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, code);
+        const SandboxStoreData data(SandboxGateway::defaultFixturesDir());
+        const QJsonObject answer = data.answerFor(route, ssdBody(store, extra), session);
+        QCOMPARE(answer.value("errcode").toString(), code);
+        QTEST(ssdLines(answer), "lines");
+    }
+
     void wholeEntriesOnly_data()
     {
         QTest::addColumn<QString>("rights");
@@ -215,6 +282,10 @@ private slots:
                                                               ssdBody("7022", {{"bizType", 1}, {"guideWid", "10099"}}));
         QCOMPARE(own.value("errcode").toString(), "0");
         QCOMPARE(ssdGroups(own).size(), 2);
+        const QJsonObject trend = SandboxTestClient::signedPost(gateway, "/zodud/ec/guideData/queryGuideAchievementTrend",
+                                                                ssdBody("7022", {{"trendType", 1}, {"cycleId", "2026Q3"}}));
+        QCOMPARE(ssdLines(trend), (QStringList{"个人销售额 on: 10月=3020 11月=2980 12月=3560.25",
+                                               "目标完成率 rate on: 10月=100.67 11月=99.33 12月=118.68"}));
     }
 };
 

@@ -3,7 +3,11 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECDataStyle.h"
 #include "ECStatisticsSectionHeader.h"
+#include "ECStatisticsShopTrendChartViewModel.h"
+#include "ECStatisticsTendencyChartView.h"
 #include "QNString.h"
+
+#include <QPointer>
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -22,6 +26,12 @@ void ECStatisticsShopGuideBaseController::viewDidLoad()
     QNBaseViewController::viewDidLoad();
     m_header = new ECStatisticsSectionHeader(QRect(0, 0, width(), ECDataStyle::kSectionHeaderHeight), this);
     m_header->setTitle(performanceTitle());
+    m_header->setShowTendencyChart(true);
+    QPointer<ECStatisticsShopGuideBaseController> self(this);
+    m_header->callback = [self](QNButton *, int tag, qint64) {
+        if (self && tag == ECStatisticsSectionHeader::kTendencyButtonTag)
+            self->loadGuideDataTrend();
+    };
     m_header->show();
     m_periodLabel = new QLabel(this);
     m_periodLabel->setObjectName(QStringLiteral("periodLabel"));
@@ -46,10 +56,50 @@ QString ECStatisticsShopGuideBaseController::performanceTitle() const
     return QStringLiteral("业绩");
 }
 
+QString ECStatisticsShopGuideBaseController::trendGuiderWid() const
+{
+    return QString();
+}
+
 void ECStatisticsShopGuideBaseController::setGuideFiltrateModel(const ECStatisticsStaticGuideFiltrateModelPtr &model)
 {
+    // The sheet changes the filter in place; another object is another filter, whose trends
+    // the kept answers are not.
+    if (model != m_guideFiltrateModel || !m_trendViewModel) {
+        delete m_trendViewModel;
+        m_trendViewModel = QNBaseViewModel::viewModelWithVC<ECStatisticsShopTrendChartViewModel>(this).release();
+        m_trendViewModel->setParent(this);
+        m_trendViewModel->setGuideFiltrateModel(model);
+        ++m_trendGeneration;
+    }
     m_guideFiltrateModel = model;
     refreshPeriod();
+}
+
+void ECStatisticsShopGuideBaseController::loadGuideDataTrend()
+{
+    if (!m_trendViewModel)
+        setGuideFiltrateModel(m_guideFiltrateModel);
+    m_trendViewModel->trendType = 1;
+    m_trendViewModel->guiderWid = trendGuiderWid();
+    const quint64 generation = ++m_trendGeneration;
+    showLoading();
+    QPointer<ECStatisticsShopGuideBaseController> self(this);
+    m_trendViewModel->queryGuideDataTrend(
+        [self, generation](const QList<ECStatisticsLineModelPtr> &lines) {
+            if (!self || generation != self->m_trendGeneration)
+                return;
+            self->hideLoading();
+            if (!self->m_tendencyChartView)
+                self->m_tendencyChartView = new ECStatisticsTendencyChartView(self);
+            self->m_tendencyChartView->setLines(lines);
+            self->m_tendencyChartView->show();
+            self->m_tendencyChartView->setSectionTitle(self->performanceTitle());
+        },
+        [self, generation](const QString &) {
+            if (self && generation == self->m_trendGeneration)
+                self->hideLoading();
+        });
 }
 
 void ECStatisticsShopGuideBaseController::pageInterVC()
