@@ -31,7 +31,7 @@
 //   "ec/guideData/queryGuideAchievementTrend" (the session's guide, guide statistics right;
 //       "guiderWid" never read) {"trendType" 1..4 (else BadRequestCode), "cycleId", ...}:
 //       {"data": [{"name", "colour", "isRate", "isDefault", "type", "data": [[label, value]]}]},
-//       the same lines for every trend kind, keyed by "cycleId": the store's 2026Q4 (销售额,
+//       31 daily points a line, the same lines for every trend kind, keyed by "cycleId": the store's 2026Q4 (销售额,
 //       目标额 off, 完成率 a rate) and 2026Q3 (销售额, 完成率); guide 10006's 2026M12 (个人销售额,
 //       个人目标 off, 目标完成率 a rate) and 2026Q3 (个人销售额, 目标完成率). Any other cycle or
 //       guide: no lines.

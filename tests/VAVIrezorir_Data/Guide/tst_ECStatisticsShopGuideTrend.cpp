@@ -200,6 +200,11 @@ private slots:
         ECStatisticsShopGuideBaseController *page = openGuideTab(guide);
         QVERIFY(page);
         QCOMPARE(page->sectionHeader()->titleLabel()->text(), title);
+        // The period in force under the header, across the page.
+        QVERIFY(page->periodLabel()->isVisible());
+        QVERIFY(page->periodLabel()->geometry().top() >= page->sectionHeader()->geometry().bottom());
+        QCOMPARE(page->periodLabel()->geometry().left(), 15);
+        QCOMPARE(page->periodLabel()->width(), page->width() - 30);
         QVERIFY(page->sectionHeader()->tendencyBtn()->isVisible());
         QN_TAP(page->sectionHeader()->tendencyBtn());
         QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);

@@ -36,18 +36,21 @@ QStringList ssdGroups(const QJsonObject &answer)
     return groups;
 }
 
-// "name rate? default?: label=value ..." per line.
+// "name rate? default? (points): label=value ..." per line, its first three points.
 QStringList ssdLines(const QJsonObject &answer)
 {
     QStringList lines;
     for (const QJsonValue &value : answer.value("data").toObject().value("data").toArray()) {
         const QJsonObject line = value.toObject();
         QStringList points;
-        for (const QJsonValue &point : line.value("data").toArray())
-            points << point.toArray().at(0).toString() + "=" + point.toArray().at(1).toVariant().toString();
-        lines << QStringLiteral("%1%2%3: %4").arg(line.value("name").toString(),
-                                                   line.value("isRate").toBool() ? " rate" : "",
-                                                   line.value("isDefault").toBool() ? " on" : "", points.join(' '));
+        const QJsonArray data = line.value("data").toArray();
+        for (qsizetype i = 0; i < qMin<qsizetype>(3, data.size()); ++i)
+            points << data.at(i).toArray().at(0).toString() + "=" + data.at(i).toArray().at(1).toVariant().toString();
+        lines << QStringLiteral("%1%2%3 (%4): %5").arg(line.value("name").toString(),
+                                                        line.value("isRate").toBool() ? " rate" : "",
+                                                        line.value("isDefault").toBool() ? " on" : "")
+                         .arg(data.size())
+                         .arg(points.join(' '));
     }
     return lines;
 }
@@ -216,13 +219,13 @@ private slots:
         const QString store = "ec/guideData/queryGuideStoreDataTrend";
         const QString guide = "ec/guideData/queryGuideAchievementTrend";
         QTest::newRow("store, 2026Q4") << store << "7020" << kSsdWid << QJsonObject{{"trendType", 1}, {"cycleId", "2026Q4"}} << "0"
-                                       << QStringList{"销售额 on: 1月=12800.5 2月=15320 3月=16880.00",
-                                                      "目标额: 1月=14000 2月=14000 3月=14000",
-                                                      "完成率 rate on: 1月=91.43 2月=109.43 3月=120.57"};
+                                       << QStringList{"销售额 on (31): 03-01=12280 03-02=12920.5 03-03=13561.00",
+                                                      "目标额 (31): 03-01=14000 03-02=14100 03-03=14200",
+                                                      "完成率 rate on (31): 03-01=86.43 03-02=92.53 03-03=98.63"};
         QTest::newRow("store, another cycle") << store << "7021" << kSsdWid << QJsonObject{{"trendType", 3}, {"cycleId", "2026Q3"}}
                                               << "0"
-                                              << QStringList{"销售额 on: 10月=9800 11月=10250.75 12月=11900",
-                                                             "完成率 rate on: 10月=70 11月=73.22 12月=85"};
+                                              << QStringList{"销售额 on (31): 12-01=9179 12-02=9880 12-03=10581",
+                                                             "完成率 rate on (31): 12-01=63.6 12-02=70.9 12-03=78.2"};
         QTest::newRow("store, a cycle without lines") << store << "7020" << kSsdWid
                                                       << QJsonObject{{"trendType", 1}, {"cycleId", "2025Q3"}} << "0" << QStringList();
         QTest::newRow("store needs store statistics") << store << "7022" << kSsdWid
@@ -232,8 +235,8 @@ private slots:
         QTest::newRow("no session") << store << "7020" << QString() << QJsonObject{{"trendType", 1}} << "40101" << QStringList();
         QTest::newRow("guide's own, forged guide ignored")
             << guide << "7022" << kSsdWid << QJsonObject{{"trendType", 4}, {"cycleId", "2026M12"}, {"guiderWid", "10099"}} << "0"
-            << QStringList{"个人销售额 on: 12-01=820 12-08=1260.5 12-15=990", "个人目标: 12-01=1000 12-08=1000 12-15=1000",
-                           "目标完成率 rate on: 12-01=82 12-08=126.05 12-15=99"};
+            << QStringList{"个人销售额 on (31): 12-01=699 12-02=845 12-03=991", "个人目标 (31): 12-01=1000 12-02=1020 12-03=1040",
+                           "目标完成率 rate on (31): 12-01=73 12-02=83.2 12-03=93.4"};
         QTest::newRow("another guide has none") << guide << "7022" << "10042" << QJsonObject{{"trendType", 1}, {"cycleId", "2026M12"}}
                                                 << "0" << QStringList();
         QTest::newRow("guide's own needs guide statistics") << guide << "7001" << kSsdWid
@@ -284,8 +287,8 @@ private slots:
         QCOMPARE(ssdGroups(own).size(), 2);
         const QJsonObject trend = SandboxTestClient::signedPost(gateway, "/zodud/ec/guideData/queryGuideAchievementTrend",
                                                                 ssdBody("7022", {{"trendType", 1}, {"cycleId", "2026Q3"}}));
-        QCOMPARE(ssdLines(trend), (QStringList{"个人销售额 on: 10月=3020 11月=2980 12月=3560.25",
-                                               "目标完成率 rate on: 10月=100.67 11月=99.33 12月=118.68"}));
+        QCOMPARE(ssdLines(trend), (QStringList{"个人销售额 on (31): 11-01=2839.5 11-02=3050 11-03=3260.5",
+                                               "目标完成率 rate on (31): 11-01=94.67 11-02=101.17 11-03=107.67"}));
     }
 };
 

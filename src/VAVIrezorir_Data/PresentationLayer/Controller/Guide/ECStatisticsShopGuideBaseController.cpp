@@ -38,12 +38,19 @@ void ECStatisticsShopGuideBaseController::viewDidLoad()
     m_periodLabel->setFont(ECDataStyle::systemFont(14));
     ECDataStyle::setTextColor(m_periodLabel, ECDataStyle::theme("kMain_three"));
     m_periodLabel->show();
+    // The hub may have sized the page before it loaded: no resize follows then.
+    layoutParts();
     refreshPeriod();
 }
 
 void ECStatisticsShopGuideBaseController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
+    layoutParts();
+}
+
+void ECStatisticsShopGuideBaseController::layoutParts()
+{
     if (m_header)
         m_header->setGeometry(0, 0, width(), ECDataStyle::kSectionHeaderHeight);
     if (m_periodLabel)

@@ -52,6 +52,7 @@ protected:
     virtual QString trendGuiderWid() const;
 
 private:
+    void layoutParts();
     void refreshPeriod();
 
     ECStatisticsStaticGuideFiltrateModelPtr m_guideFiltrateModel;
