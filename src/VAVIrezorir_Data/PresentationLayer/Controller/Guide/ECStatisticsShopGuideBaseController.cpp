@@ -7,9 +7,8 @@
 #include "ECStatisticsTendencyChartView.h"
 #include "QNString.h"
 
-#include <QPointer>
-
 #include <QLabel>
+#include <QPointer>
 #include <QResizeEvent>
 
 namespace {
@@ -77,7 +76,7 @@ void ECStatisticsShopGuideBaseController::setGuideFiltrateModel(const ECStatisti
         m_trendViewModel = QNBaseViewModel::viewModelWithVC<ECStatisticsShopTrendChartViewModel>(this).release();
         m_trendViewModel->setParent(this);
         m_trendViewModel->setGuideFiltrateModel(model);
-        ++m_trendGeneration;
+        ++m_trendFilterEpoch;
     }
     m_guideFiltrateModel = model;
     refreshPeriod();
@@ -89,22 +88,26 @@ void ECStatisticsShopGuideBaseController::loadGuideDataTrend()
         setGuideFiltrateModel(m_guideFiltrateModel);
     m_trendViewModel->trendType = 1;
     m_trendViewModel->guiderWid = trendGuiderWid();
-    const quint64 generation = ++m_trendGeneration;
+    const quint64 query = ++m_trendQuery;
+    const quint64 epoch = m_trendFilterEpoch;
     showLoading();
     QPointer<ECStatisticsShopGuideBaseController> self(this);
     m_trendViewModel->queryGuideDataTrend(
-        [self, generation](const QList<ECStatisticsLineModelPtr> &lines) {
-            if (!self || generation != self->m_trendGeneration)
+        [self, query, epoch](const QList<ECStatisticsLineModelPtr> &lines) {
+            // Only the latest tap's answer counts, and only for the period it was asked for.
+            if (!self || query != self->m_trendQuery)
                 return;
             self->hideLoading();
+            if (epoch != self->m_trendFilterEpoch)
+                return;
             if (!self->m_tendencyChartView)
                 self->m_tendencyChartView = new ECStatisticsTendencyChartView(self);
             self->m_tendencyChartView->setLines(lines);
             self->m_tendencyChartView->show();
             self->m_tendencyChartView->setSectionTitle(self->performanceTitle());
         },
-        [self, generation](const QString &) {
-            if (self && generation == self->m_trendGeneration)
+        [self, query](const QString &) {
+            if (self && query == self->m_trendQuery)
                 self->hideLoading();
         });
 }

@@ -60,5 +60,6 @@ private:
     QLabel *m_periodLabel = nullptr;
     ECStatisticsShopTrendChartViewModel *m_trendViewModel = nullptr;
     ECStatisticsTendencyChartView *m_tendencyChartView = nullptr;
-    quint64 m_trendGeneration = 0;
+    quint64 m_trendQuery = 0;
+    quint64 m_trendFilterEpoch = 0;
 };
