@@ -25,7 +25,16 @@
 //       The store's: 2026财年 (six cycles, 第四季度 chosen), 2025财年, 2027财年 (not selectable). The
 //       guide 10006's: 2026财年 with 12月 chosen (1月 not selectable); guide 10099's: 2024财年
 //       第一季度; any other guide: an empty list and no chosen year. Another queryType is
-//       BadRequestCode.
+//       BadRequestCode. Every cycle carries "cycleId" ("2026Q4", "2026M12"), "beginDate" and
+//       "endDate", every year "cycleType" 1.
+//   "ec/guideData/queryGuideStoreDataTrend" (the store's, store statistics right) and
+//   "ec/guideData/queryGuideAchievementTrend" (the session's guide, guide statistics right;
+//       "guiderWid" never read) {"trendType" 1..4 (else BadRequestCode), "cycleId", ...}:
+//       {"data": [{"name", "colour", "isRate", "isDefault", "type", "data": [[label, value]]}]},
+//       31 daily points a line, the same lines for every trend kind, keyed by "cycleId": the store's 2026Q4 (销售额,
+//       目标额 off, 完成率 a rate) and 2026Q3 (销售额, 完成率); guide 10006's 2026M12 (个人销售额,
+//       个人目标 off, 目标完成率 a rate) and 2026Q3 (个人销售额, 目标完成率). Any other cycle or
+//       guide: no lines.
 //
 // Thread-safe: the gateway's worker threads call it concurrently; the fixtures are read once.
 class SandboxStoreData : public SandboxService
@@ -33,6 +42,8 @@ class SandboxStoreData : public SandboxService
 public:
     static constexpr const char *SelectionPagePath = "ec/data/querySelectionPage";
     static constexpr const char *GuideFiscalPath = "ec/guideData/queryGuideFiscalYearDetailList";
+    static constexpr const char *StoreTrendPath = "ec/guideData/queryGuideStoreDataTrend";
+    static constexpr const char *GuideTrendPath = "ec/guideData/queryGuideAchievementTrend";
 
     explicit SandboxStoreData(const QString &fixturesDir);
 
@@ -47,6 +58,8 @@ public:
     QJsonObject answerFor(const QString &route, const QJsonObject &body, const QString &sessionWid) const;
 
 private:
+    QJsonObject trendAnswer(bool guide, const QJsonObject &body, const QString &sessionWid) const;
+
     const QJsonObject m_fixture;
     SandboxDataScope m_scope;
 };

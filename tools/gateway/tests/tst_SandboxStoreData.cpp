@@ -36,6 +36,25 @@ QStringList ssdGroups(const QJsonObject &answer)
     return groups;
 }
 
+// "name rate? default? (points): label=value ..." per line, its first three points.
+QStringList ssdLines(const QJsonObject &answer)
+{
+    QStringList lines;
+    for (const QJsonValue &value : answer.value("data").toObject().value("data").toArray()) {
+        const QJsonObject line = value.toObject();
+        QStringList points;
+        const QJsonArray data = line.value("data").toArray();
+        for (qsizetype i = 0; i < qMin<qsizetype>(3, data.size()); ++i)
+            points << data.at(i).toArray().at(0).toString() + "=" + data.at(i).toArray().at(1).toVariant().toString();
+        lines << QStringLiteral("%1%2%3 (%4): %5").arg(line.value("name").toString(),
+                                                        line.value("isRate").toBool() ? " rate" : "",
+                                                        line.value("isDefault").toBool() ? " on" : "")
+                         .arg(data.size())
+                         .arg(points.join(' '));
+    }
+    return lines;
+}
+
 QStringList ssdYears(const QJsonObject &answer)
 {
     QStringList years;
@@ -57,6 +76,8 @@ private slots:
         QTest::newRow("selection page") << "/zodud/ec/data/querySelectionPage" << true;
         QTest::newRow("selection, no prefix") << "ec/data/querySelectionPage" << true;
         QTest::newRow("fiscal periods") << "/zodud/ec/guideData/queryGuideFiscalYearDetailList" << true;
+        QTest::newRow("store trend") << "/zodud/ec/guideData/queryGuideStoreDataTrend" << true;
+        QTest::newRow("guide trend") << "ec/guideData/queryGuideAchievementTrend" << true;
         QTest::newRow("trade analysis") << "/zodud/ec/data/queryTradeTransform" << false;
         QTest::newRow("customer groups") << "/zodud/ec/data/queryClientGroupAnalyze" << false;
         QTest::newRow("date intervals") << "VAVIrezorir.data.queryDateIntervalList" << false;
@@ -186,6 +207,55 @@ private slots:
                      .value("errcode").toString(), "40301");
     }
 
+    // The trend lines: store or the session's guide, by the acting store's rights, by cycle.
+    void trendLines_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("lines");
+        const QString store = "ec/guideData/queryGuideStoreDataTrend";
+        const QString guide = "ec/guideData/queryGuideAchievementTrend";
+        QTest::newRow("store, 2026Q4") << store << "7020" << kSsdWid << QJsonObject{{"trendType", 1}, {"cycleId", "2026Q4"}} << "0"
+                                       << QStringList{"销售额 on (31): 03-01=12280 03-02=12920.5 03-03=13561.00",
+                                                      "目标额 (31): 03-01=14000 03-02=14100 03-03=14200",
+                                                      "完成率 rate on (31): 03-01=86.43 03-02=92.53 03-03=98.63"};
+        QTest::newRow("store, another cycle") << store << "7021" << kSsdWid << QJsonObject{{"trendType", 3}, {"cycleId", "2026Q3"}}
+                                              << "0"
+                                              << QStringList{"销售额 on (31): 12-01=9179 12-02=9880 12-03=10581",
+                                                             "完成率 rate on (31): 12-01=63.6 12-02=70.9 12-03=78.2"};
+        QTest::newRow("store, a cycle without lines") << store << "7020" << kSsdWid
+                                                      << QJsonObject{{"trendType", 1}, {"cycleId", "2025Q3"}} << "0" << QStringList();
+        QTest::newRow("store needs store statistics") << store << "7022" << kSsdWid
+                                                      << QJsonObject{{"trendType", 1}, {"cycleId", "2026Q4"}} << "40301" << QStringList();
+        QTest::newRow("unknown kind") << store << "7020" << kSsdWid << QJsonObject{{"trendType", 5}, {"cycleId", "2026Q4"}}
+                                      << "40002" << QStringList();
+        QTest::newRow("no session") << store << "7020" << QString() << QJsonObject{{"trendType", 1}} << "40101" << QStringList();
+        QTest::newRow("guide's own, forged guide ignored")
+            << guide << "7022" << kSsdWid << QJsonObject{{"trendType", 4}, {"cycleId", "2026M12"}, {"guiderWid", "10099"}} << "0"
+            << QStringList{"个人销售额 on (31): 12-01=699 12-02=845 12-03=991", "个人目标 (31): 12-01=1000 12-02=1020 12-03=1040",
+                           "目标完成率 rate on (31): 12-01=73 12-02=83.2 12-03=93.4"};
+        QTest::newRow("another guide has none") << guide << "7022" << "10042" << QJsonObject{{"trendType", 1}, {"cycleId", "2026M12"}}
+                                                << "0" << QStringList();
+        QTest::newRow("guide's own needs guide statistics") << guide << "7001" << kSsdWid
+                                                            << QJsonObject{{"trendType", 1}, {"cycleId", "2026M12"}} << "40301"
+                                                            << QStringList();
+    }
+    void trendLines()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, store);
+        QFETCH(QString, session);
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, code);
+        const SandboxStoreData data(SandboxGateway::defaultFixturesDir());
+        const QJsonObject answer = data.answerFor(route, ssdBody(store, extra), session);
+        QCOMPARE(answer.value("errcode").toString(), code);
+        QTEST(ssdLines(answer), "lines");
+    }
+
     void wholeEntriesOnly_data()
     {
         QTest::addColumn<QString>("rights");
@@ -215,6 +285,10 @@ private slots:
                                                               ssdBody("7022", {{"bizType", 1}, {"guideWid", "10099"}}));
         QCOMPARE(own.value("errcode").toString(), "0");
         QCOMPARE(ssdGroups(own).size(), 2);
+        const QJsonObject trend = SandboxTestClient::signedPost(gateway, "/zodud/ec/guideData/queryGuideAchievementTrend",
+                                                                ssdBody("7022", {{"trendType", 1}, {"cycleId", "2026Q3"}}));
+        QCOMPARE(ssdLines(trend), (QStringList{"个人销售额 on (31): 11-01=2839.5 11-02=3050 11-03=3260.5",
+                                               "目标完成率 rate on (31): 11-01=94.67 11-02=101.17 11-03=107.67"}));
     }
 };
 

@@ -14,12 +14,18 @@ using ECStatisticsStaticGuideFiltrateCycleModelPtr = std::shared_ptr<ECStatistic
 struct ECStatisticsStaticGuideFiltrateCycleModel : QNBaseModel
 {
     Q_GADGET
+    Q_PROPERTY(QString cycleId MEMBER cycleId)
     Q_PROPERTY(QString cycleName MEMBER cycleName)
     Q_PROPERTY(bool isCanClick MEMBER isCanClick)
+    Q_PROPERTY(QString beginDate MEMBER beginDate)
+    Q_PROPERTY(QString endDate MEMBER endDate)
 
 public:
+    QString cycleId; // sent in requests
     QString cycleName;
     bool isCanClick = false;
+    QString beginDate; // first and last day, sent as they come
+    QString endDate;
 
     bool operator==(const ECStatisticsStaticGuideFiltrateCycleModel &) const = default;
 

@@ -19,10 +19,12 @@ struct ECStatisticsStaticGuideFiltrateYearModel : QNBaseModel
     Q_GADGET
     Q_PROPERTY(QString fiscalYear MEMBER fiscalYear)
     Q_PROPERTY(bool isCanClick MEMBER isCanClick)
+    Q_PROPERTY(qint64 cycleType MEMBER cycleType)
 
 public:
     QString fiscalYear;
     bool isCanClick = false;
+    qint64 cycleType = 0; // season or month, sent in requests as a number
     QList<ECStatisticsStaticGuideFiltrateCycleModelPtr> cycleDetailVoList;
     ECStatisticsStaticGuideFiltrateCycleModelPtr selectCycleModel;
 

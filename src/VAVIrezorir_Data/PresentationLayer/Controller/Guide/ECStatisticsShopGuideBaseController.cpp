@@ -3,9 +3,12 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECDataStyle.h"
 #include "ECStatisticsSectionHeader.h"
+#include "ECStatisticsShopTrendChartViewModel.h"
+#include "ECStatisticsTendencyChartView.h"
 #include "QNString.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QResizeEvent>
 
 namespace {
@@ -22,18 +25,31 @@ void ECStatisticsShopGuideBaseController::viewDidLoad()
     QNBaseViewController::viewDidLoad();
     m_header = new ECStatisticsSectionHeader(QRect(0, 0, width(), ECDataStyle::kSectionHeaderHeight), this);
     m_header->setTitle(performanceTitle());
+    m_header->setShowTendencyChart(true);
+    QPointer<ECStatisticsShopGuideBaseController> self(this);
+    m_header->callback = [self](QNButton *, int tag, qint64) {
+        if (self && tag == ECStatisticsSectionHeader::kTendencyButtonTag)
+            self->loadGuideDataTrend();
+    };
     m_header->show();
     m_periodLabel = new QLabel(this);
     m_periodLabel->setObjectName(QStringLiteral("periodLabel"));
     m_periodLabel->setFont(ECDataStyle::systemFont(14));
     ECDataStyle::setTextColor(m_periodLabel, ECDataStyle::theme("kMain_three"));
     m_periodLabel->show();
+    // The hub may have sized the page before it loaded: no resize follows then.
+    layoutParts();
     refreshPeriod();
 }
 
 void ECStatisticsShopGuideBaseController::resizeEvent(QResizeEvent *event)
 {
     QNBaseViewController::resizeEvent(event);
+    layoutParts();
+}
+
+void ECStatisticsShopGuideBaseController::layoutParts()
+{
     if (m_header)
         m_header->setGeometry(0, 0, width(), ECDataStyle::kSectionHeaderHeight);
     if (m_periodLabel)
@@ -46,10 +62,54 @@ QString ECStatisticsShopGuideBaseController::performanceTitle() const
     return QStringLiteral("业绩");
 }
 
+QString ECStatisticsShopGuideBaseController::trendGuiderWid() const
+{
+    return QString();
+}
+
 void ECStatisticsShopGuideBaseController::setGuideFiltrateModel(const ECStatisticsStaticGuideFiltrateModelPtr &model)
 {
+    // The sheet changes the filter in place; another object is another filter, whose trends
+    // the kept answers are not.
+    if (model != m_guideFiltrateModel || !m_trendViewModel) {
+        delete m_trendViewModel;
+        m_trendViewModel = QNBaseViewModel::viewModelWithVC<ECStatisticsShopTrendChartViewModel>(this).release();
+        m_trendViewModel->setParent(this);
+        m_trendViewModel->setGuideFiltrateModel(model);
+        ++m_trendFilterEpoch;
+    }
     m_guideFiltrateModel = model;
     refreshPeriod();
+}
+
+void ECStatisticsShopGuideBaseController::loadGuideDataTrend()
+{
+    if (!m_trendViewModel)
+        setGuideFiltrateModel(m_guideFiltrateModel);
+    m_trendViewModel->trendType = 1;
+    m_trendViewModel->guiderWid = trendGuiderWid();
+    const quint64 query = ++m_trendQuery;
+    const quint64 epoch = m_trendFilterEpoch;
+    showLoading();
+    QPointer<ECStatisticsShopGuideBaseController> self(this);
+    m_trendViewModel->queryGuideDataTrend(
+        [self, query, epoch](const QList<ECStatisticsLineModelPtr> &lines) {
+            // Only the latest tap's answer counts, and only for the period it was asked for.
+            if (!self || query != self->m_trendQuery)
+                return;
+            self->hideLoading();
+            if (epoch != self->m_trendFilterEpoch)
+                return;
+            if (!self->m_tendencyChartView)
+                self->m_tendencyChartView = new ECStatisticsTendencyChartView(self);
+            self->m_tendencyChartView->setLines(lines);
+            self->m_tendencyChartView->show();
+            self->m_tendencyChartView->setSectionTitle(self->performanceTitle());
+        },
+        [self, query](const QString &) {
+            if (self && query == self->m_trendQuery)
+                self->hideLoading();
+        });
 }
 
 void ECStatisticsShopGuideBaseController::pageInterVC()

@@ -3,7 +3,8 @@
 // the fiscal period in force (guideFiltrateModel) after every change of the fiscal-period
 // filter and calls pageInterVC() when the tab is entered. This is the least the hub's tab needs:
 // the period in force under a section header; the performance figures are the guide
-// performance module's. GUI thread; owned by the hub's paging base.
+// performance module's. The header's trend button opens the section's trend chart for the
+// period in force. GUI thread; owned by the hub's paging base.
 
 #include "ECStatisticsStaticGuideFiltrateModel.h"
 #include "QNBaseViewController.h"
@@ -11,6 +12,8 @@
 #include <QString>
 
 class ECStatisticsSectionHeader;
+class ECStatisticsShopTrendChartViewModel;
+class ECStatisticsTendencyChartView;
 class QLabel;
 
 class ECStatisticsShopGuideBaseController : public QNBaseViewController
@@ -32,16 +35,31 @@ public:
     ECStatisticsSectionHeader *sectionHeader() const { return m_header; }
     QLabel *periodLabel() const { return m_periodLabel; }
 
+    // Made with the first filter handed over, again when another filter object comes.
+    ECStatisticsShopTrendChartViewModel *trendViewModel() const { return m_trendViewModel; }
+    // The trend chart panel; null until first opened, then kept.
+    ECStatisticsTendencyChartView *tendencyChartView() const { return m_tendencyChartView; }
+    // The trend button's action: asks for the section's trend kind 1 and opens the panel with
+    // the lines and the section's title; a failure opens nothing (the toast shows the message).
+    void loadGuideDataTrend();
+
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
     // The section's title: whose performance this page shows.
     virtual QString performanceTitle() const;
+    // Whose trend the section shows: null for the store's, the guide's id for a guide's own.
+    virtual QString trendGuiderWid() const;
 
 private:
+    void layoutParts();
     void refreshPeriod();
 
     ECStatisticsStaticGuideFiltrateModelPtr m_guideFiltrateModel;
     ECStatisticsSectionHeader *m_header = nullptr;
     QLabel *m_periodLabel = nullptr;
+    ECStatisticsShopTrendChartViewModel *m_trendViewModel = nullptr;
+    ECStatisticsTendencyChartView *m_tendencyChartView = nullptr;
+    quint64 m_trendQuery = 0;
+    quint64 m_trendFilterEpoch = 0;
 };

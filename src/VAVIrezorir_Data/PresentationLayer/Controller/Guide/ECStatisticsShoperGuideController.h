@@ -1,6 +1,7 @@
 #pragma once
 // The hub's guide performance tab for the guide's own performance. GUI thread; owned by the hub.
 
+#include "ECDataGlobalVariable.h"
 #include "ECStatisticsShopGuideBaseController.h"
 
 class ECStatisticsShoperGuideController : public ECStatisticsShopGuideBaseController
@@ -11,4 +12,10 @@ public:
 
 protected:
     QString performanceTitle() const override { return QStringLiteral("我的业绩"); }
+    // The session's guide; never null, so the guide's own trend is asked even without an id.
+    QString trendGuiderWid() const override
+    {
+        const QString wid = ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid();
+        return wid.isNull() ? QStringLiteral("") : wid;
+    }
 };

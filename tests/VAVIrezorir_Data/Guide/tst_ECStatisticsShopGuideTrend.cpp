@@ -1,0 +1,387 @@
+// The trend chart of the hub's guide performance tab against the sandbox: the trend button of
+// the tab's header opens the panel with the lines of the period in force (the guide's own or
+// the store's), a toggle redraws the chart, a second tap with the same period is answered
+// without a request, another period asks again, and a refusal opens nothing. Below the page,
+// the view model's cache per kind, its parameters and paths, and the line mapping.
+
+#include "QNTestMain.h"
+#include "ECStaticShopGuideFiltrateTypeController.h"
+#include "ECStaticTabBarController.h"
+#include "ECStatisticsFiltrateTypeBottomOpView.h"
+#include "ECStatisticsFiltrateTypeCell.h"
+#include "ECStatisticsFiltrateTypeItem.h"
+#include "ECStatisticsSectionHeader.h"
+#include "ECStatisticsShopGuideBaseController.h"
+#include "ECStatisticsShopTrendChartViewModel.h"
+#include "ECStatisticsTendencyChartBtnView.h"
+#include "ECStatisticsTendencyChartView.h"
+#include "ECTestData.h"
+#include "QNBarButtonItem.h"
+#include "QNButton.h"
+#include "QNCurveAttributeModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPageMenuView.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestToast.h"
+#include "QNWave.h"
+#include "QNWaveLineModel.h"
+#include "SandboxGateway.h"
+#include "SandboxStoreData.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+using User = ECTestData::User;
+const QString kTrStore = QStringLiteral("/zodud/ec/guideData/queryGuideStoreDataTrend");
+const QString kTrGuide = QStringLiteral("/zodud/ec/guideData/queryGuideAchievementTrend");
+
+// A filter of one year with two cycles, the first chosen.
+ECStatisticsStaticGuideFiltrateModelPtr trFilter()
+{
+    const QJsonObject year{{"fiscalYear", "2026财年"}, {"isCanClick", true}, {"cycleType", 2},
+                           {"cycleDetailVoList", QJsonArray{QJsonObject{{"cycleId", "2026Q4"}, {"cycleName", "第四季度"},
+                                                                        {"isCanClick", true}, {"beginDate", "2026-01-01"},
+                                                                        {"endDate", "2026-03-31"}},
+                                                            QJsonObject{{"cycleId", "2026Q3"}, {"cycleName", "第三季度"},
+                                                                        {"isCanClick", true}}}}};
+    return ECStatisticsStaticGuideFiltrateModel::modelWithJson(
+        QJsonObject{{"fiscalYearList", QJsonArray{year}}, {"selectYearModel", QJsonObject{{"fiscalYear", "2026财年"}}},
+                    {"selectCycleModel", QJsonObject{{"cycleName", "第四季度"}}}});
+}
+
+QJsonObject trAnswer(const QJsonArray &lines)
+{
+    return QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"data", lines}}}};
+}
+} // namespace
+
+class tst_ECStatisticsShopGuideTrend : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    std::unique_ptr<ECStatisticsShopTrendChartViewModel> m_model;
+
+    SandboxGateway &gateway() const { return *m_stage.gateway(); }
+
+    // The hub's guide performance tab in front, its period shown.
+    ECStatisticsShopGuideBaseController *openGuideTab(bool fromBoard)
+    {
+        ECStaticTabBarController *hub = fromBoard ? ECTestData::openHubFromBoard(*m_stage.navigation())
+                                                  : ECTestData::openHub(*m_stage.navigation(), {});
+        if (!hub)
+            return nullptr;
+        const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+        if (tab < 0)
+            return nullptr;
+        if (!QNTestInput::tap(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint()))
+            return nullptr;
+        auto *page = qobject_cast<ECStatisticsShopGuideBaseController *>(hub->selectedViewController());
+        if (!page || !QTest::qWaitFor([&] { return page->periodLabel()->text().startsWith(QStringLiteral("统计周期")); },
+                                      ECTestData::kPatienceMs))
+            return nullptr;
+        return page;
+    }
+    static ECStaticTabBarController *hubOf(QWidget *page)
+    {
+        for (QWidget *w = page; w; w = w->parentWidget()) {
+            if (auto *hub = qobject_cast<ECStaticTabBarController *>(w))
+                return hub;
+        }
+        return nullptr;
+    }
+    static QList<ECStatisticsTendencyChartBtnView *> toggles(ECStatisticsTendencyChartView *panel)
+    {
+        auto list = panel->btnsBGView()->findChildren<ECStatisticsTendencyChartBtnView *>(Qt::FindDirectChildrenOnly);
+        std::sort(list.begin(), list.end(), [](auto *a, auto *b) { return a->tag() < b->tag(); });
+        return list;
+    }
+    static QStringList toggleTitles(ECStatisticsTendencyChartView *panel)
+    {
+        QStringList titles;
+        for (auto *toggle : toggles(panel))
+            titles << toggle->titleLabel()->text();
+        return titles;
+    }
+    static QStringList chartTitles(ECStatisticsTendencyChartView *panel)
+    {
+        QStringList titles;
+        for (const QNWaveLineModelPtr &line : panel->waveLine()->curveAttributeModel()->linesArray())
+            titles << line->lineTitle();
+        return titles;
+    }
+    // The panel shown at rest over the page.
+    static bool panelOpen(ECStatisticsShopGuideBaseController *page)
+    {
+        ECStatisticsTendencyChartView *panel = page->tendencyChartView();
+        return panel && panel->isShow() && panel->isVisible() && !page->isLoadingShown();
+    }
+    // Closed by a tap on the darkened space above the sheet.
+    static bool closePanel(ECStatisticsShopGuideBaseController *page)
+    {
+        ECStatisticsTendencyChartView *panel = page->tendencyChartView();
+        return QNTestInput::tap(panel, QPoint(panel->width() / 2, 60)) && QTest::qWaitFor([panel] { return !panel->isVisible(); }, ECTestData::kPatienceMs);
+    }
+    static QWidget *chip(ECStaticFiltrateTypeController *sheet, const QString &name)
+    {
+        for (QNTableViewCell *cell : sheet->tableView()->visibleCells()) {
+            auto *row = qobject_cast<ECStatisticsFiltrateTypeCell *>(cell);
+            for (ECStatisticsFiltrateTypeItem *item : row ? row->items() : QList<ECStatisticsFiltrateTypeItem *>()) {
+                if (item->itemTitle() == name)
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+
+    // One query of the test's view model: "lines:<names>" or "error:<message>" once answered.
+    QString query()
+    {
+        QString outcome;
+        m_model->queryGuideDataTrend(
+            [&outcome](const QList<ECStatisticsLineModelPtr> &lines) {
+                QStringList names;
+                for (const ECStatisticsLineModelPtr &line : lines)
+                    names << line->name;
+                outcome = QStringLiteral("lines:") + names.join(',');
+            },
+            [&outcome](const QString &message) { outcome = QStringLiteral("error:") + message; });
+        if (!QTest::qWaitFor([&outcome] { return !outcome.isEmpty(); }, ECTestData::kPatienceMs))
+            return QStringLiteral("no answer");
+        return outcome;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ECTestData::start(m_stage, m_dir));
+        ECTestData::useFiguresPageOnly();
+    }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        ECTestData::beginCase(gateway(), User::Guide);
+        m_model = std::make_unique<ECStatisticsShopTrendChartViewModel>();
+        m_model->setGuideFiltrateModel(trFilter());
+        m_model->trendType = 1;
+    }
+    void cleanup() { m_model.reset(); }
+    void cleanupTestCase() { m_stage.finish(); }
+
+    // The header's trend button opens the panel with the period's lines and the section's title.
+    void trendButtonOpensThePanel_data()
+    {
+        QTest::addColumn<bool>("guide");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cycleId");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("the guide's own") << true << kTrGuide << "我的业绩" << "2026M12"
+                                         << QStringList{"个人销售额", "个人目标", "目标完成率"}
+                                         << QStringList{"个人销售额", "目标完成率"};
+        QTest::newRow("the store's") << false << kTrStore << "导购业绩" << "2026Q4"
+                                     << QStringList{"销售额", "目标额", "完成率"} << QStringList{"销售额", "完成率"};
+    }
+    void trendButtonOpensThePanel()
+    {
+        QFETCH(bool, guide);
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        if (!guide)
+            ECTestData::actAs(User::Manager);
+        ECStatisticsShopGuideBaseController *page = openGuideTab(guide);
+        QVERIFY(page);
+        QCOMPARE(page->sectionHeader()->titleLabel()->text(), title);
+        // The period in force under the header, across the page.
+        QVERIFY(page->periodLabel()->isVisible());
+        QVERIFY(page->periodLabel()->geometry().top() >= page->sectionHeader()->geometry().bottom());
+        QCOMPARE(page->periodLabel()->geometry().left(), 15);
+        QCOMPARE(page->periodLabel()->width(), page->width() - 30);
+        QVERIFY(page->sectionHeader()->tendencyBtn()->isVisible());
+        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
+        ECStatisticsTendencyChartView *panel = page->tendencyChartView();
+        QN_SETTLE(panel->sectionHeader());
+        QCOMPARE(panel->sectionHeader()->titleLabel()->text(), title);
+        QTEST(toggleTitles(panel), "lines");
+        QTEST(chartTitles(panel), "shown");
+        QCOMPARE(gateway().count(path), 1);
+        QCOMPARE(gateway().count(guide ? kTrStore : kTrGuide), 0);
+        const QJsonObject sent = gateway().lastParam(path);
+        QCOMPARE(sent.value("trendType").toInt(), 1);
+        QCOMPARE(sent.value("accessType").toString(), QStringLiteral("0"));
+        QCOMPARE(sent.value("fiscalYear").toString(), QStringLiteral("2026财年"));
+        QTEST(sent.value("cycleId").toString(), "cycleId");
+        QCOMPARE(sent.contains("guiderWid"), guide);
+        if (guide)
+            QCOMPARE(sent.value("guiderWid").toString(), QStringLiteral("10006"));
+
+        // The rate line off: the chart keeps the amounts only.
+        const auto list = toggles(panel);
+        QN_SETTLE(list.last());
+        QN_TAP(list.last());
+        QCOMPARE(chartTitles(panel), QStringList{list.first()->titleLabel()->text()});
+        QN_TAP(list.at(1));
+        QCOMPARE(chartTitles(panel), (QStringList{list.at(0)->titleLabel()->text(), list.at(1)->titleLabel()->text()}));
+    }
+
+    // Same period: from the kept answer; another period: asked again, and from then on always.
+    void samePeriodFromTheCacheAnotherAsksAgain()
+    {
+        ECStatisticsShopGuideBaseController *page = openGuideTab(true);
+        QVERIFY(page);
+        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
+        QVERIFY(closePanel(page));
+        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
+        QCOMPARE(gateway().count(kTrGuide), 1);
+        QCOMPARE(toggleTitles(page->tendencyChartView()), (QStringList{"个人销售额", "个人目标", "目标完成率"}));
+        QVERIFY(closePanel(page));
+
+        ECStaticTabBarController *hub = hubOf(page);
+        QVERIFY(hub);
+        QN_TAP(QNNavigationViewController::rightBarButtonItem(hub)->customView());
+        ECStaticShopGuideFiltrateTypeController *sheet = hub->shopGuideFiltrateController();
+        QTRY_VERIFY(sheet->isShow());
+        QTRY_VERIFY(chip(sheet, QStringLiteral("第三季度")));
+        QN_TAP(chip(sheet, QStringLiteral("第三季度")));
+        QN_TAP(qobject_cast<ECStatisticsFiltrateTypeBottomOpView *>(sheet->bottomOpView())->confirmButton());
+        QTRY_COMPARE(page->periodLabel()->text(), QStringLiteral("统计周期：2026财年/第三季度"));
+        QTRY_VERIFY(!sheet->isVisible());
+
+        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
+        QCOMPARE(gateway().count(kTrGuide), 2);
+        QCOMPARE(gateway().lastParam(kTrGuide).value("cycleId").toString(), QStringLiteral("2026Q3"));
+        QCOMPARE(toggleTitles(page->tendencyChartView()), (QStringList{"个人销售额", "目标完成率"}));
+        QVERIFY(closePanel(page));
+        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
+        QCOMPARE(gateway().count(kTrGuide), 3);
+    }
+
+    // A refusal: the server's message, the loading gone, no panel.
+    void refusalOpensNothing()
+    {
+        ECStatisticsShopGuideBaseController *page = openGuideTab(true);
+        QVERIFY(page);
+        gateway().setFixture(kTrGuide, QJsonObject{{"errcode", "40301"}, {"errmsg", "您没有查看导购业绩趋势的权限"}});
+        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QVERIFY(QNTestToast::consume(QStringLiteral("您没有查看导购业绩趋势的权限")));
+        QTRY_VERIFY(!page->isLoadingShown());
+        QVERIFY(!page->tendencyChartView());
+        QCOMPARE(gateway().count(kTrGuide), 1);
+    }
+
+    // Kinds 1, 2, 1 with the filter unchanged: two requests, the third from the cache.
+    void cachePerKind()
+    {
+        gateway().setFixture(kTrStore, trAnswer({QJsonObject{{"name", "销售额"}, {"data", QJsonArray()}}}));
+        QCOMPARE(query(), QStringLiteral("lines:销售额"));
+        QCOMPARE(gateway().count(kTrStore), 1);
+        m_model->trendType = 2;
+        QCOMPARE(query(), QStringLiteral("lines:销售额"));
+        QCOMPARE(gateway().lastParam(kTrStore).value("trendType").toInt(), 2);
+        m_model->trendType = 1;
+        QCOMPARE(query(), QStringLiteral("lines:销售额"));
+        QCOMPARE(gateway().count(kTrStore), 2);
+        QVERIFY(m_model->storePerformanceLinesModel && m_model->storeServiceLinesModel);
+        QVERIFY(!m_model->storeQualityTrendsLinesModel && !m_model->storeunitTrendsLinesModel);
+        // An answer without lines is kept too, as an empty array.
+        gateway().setFixture(kTrStore, trAnswer({}));
+        m_model->trendType = 3;
+        QCOMPARE(query(), QStringLiteral("lines:"));
+        QCOMPARE(query(), QStringLiteral("lines:"));
+        QCOMPARE(gateway().count(kTrStore), 3);
+        // A kind outside 1 to 4 is never kept.
+        m_model->trendType = 7;
+        QCOMPARE(query(), QStringLiteral("lines:"));
+        QCOMPARE(query(), QStringLiteral("lines:"));
+        QCOMPARE(gateway().count(kTrStore), 5);
+
+        // Another cycle chosen in the same filter object: the caches go, every query asks.
+        m_model->trendType = 1;
+        ECStatisticsStaticGuideFiltrateYearModelPtr year = m_model->guideFiltrateModel()->selectYearModel;
+        year->selectCycleModel = year->cycleDetailVoList.at(1);
+        QCOMPARE(query(), QStringLiteral("lines:"));
+        QVERIFY(!m_model->storeServiceLinesModel);
+        QCOMPARE(query(), QStringLiteral("lines:"));
+        QCOMPARE(gateway().count(kTrStore), 7);
+        QCOMPARE(gateway().lastParam(kTrStore).value("cycleId").toString(), QStringLiteral("2026Q3"));
+    }
+
+    // A refusal keeps what was kept and hands on the server's message.
+    void failureKeepsTheCache()
+    {
+        QCOMPARE(query(), QStringLiteral("lines:销售额,目标额,完成率"));
+        gateway().setFixture(kTrStore, QJsonObject{{"errcode", "50000"}, {"errmsg", "趋势数据暂不可用"}});
+        m_model->trendType = 2;
+        QCOMPARE(query(), QStringLiteral("error:趋势数据暂不可用"));
+        QVERIFY(QNTestToast::consume(QStringLiteral("趋势数据暂不可用")));
+        m_model->trendType = 1;
+        QCOMPARE(query(), QStringLiteral("lines:销售额,目标额,完成率"));
+        QCOMPARE(gateway().count(kTrStore), 2);
+    }
+
+    void pathAndParameters_data()
+    {
+        QTest::addColumn<QString>("guiderWid"); // "<null>" for none
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("sent");
+        const QJsonObject base{{"accessType", "0"}, {"shopGuideSetting", 2}, {"fiscalYear", "2026财年"}, {"cycleType", 2},
+                               {"cycleId", "2026Q4"}, {"beginDate", "2026-01-01"}, {"endDate", "2026-03-31"}, {"trendType", 1}};
+        QJsonObject guide = base;
+        guide.insert("guiderWid", "10006");
+        QJsonObject empty = base;
+        empty.insert("guiderWid", "");
+        QTest::newRow("the store's") << "<null>" << kTrStore << base;
+        QTest::newRow("a guide's") << "10006" << kTrGuide << guide;
+        QTest::newRow("an empty id: the store's path, still sent") << "" << kTrStore << empty;
+    }
+    void pathAndParameters()
+    {
+        QFETCH(QString, guiderWid);
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, sent);
+        m_model->guiderWid = guiderWid == QLatin1String("<null>") ? QString() : QStringLiteral("%1").arg(guiderWid);
+        m_model->shopGuideType = 2;
+        QVERIFY(query().startsWith(QStringLiteral("lines:")));
+        QCOMPARE(gateway().count(path), 1);
+        QJsonObject param = gateway().lastParam(path);
+        for (const QString &key : param.keys()) {
+            if (!sent.contains(key))
+                param.remove(key); // the session's own keys (store, scene)
+        }
+        QCOMPARE(param, sent);
+    }
+
+    // The points: numbers with a "." get two decimals, whole numbers and texts stay.
+    void lineMapping()
+    {
+        gateway().setFixture(kTrStore, trAnswer({QJsonObject{{"name", "客单价"}, {"colour", "2589FF"}, {"isRate", false},
+                                                             {"isDefault", true}, {"type", "1"},
+                                                             {"data", QJsonArray{QJsonArray{"1月", 12.5}, QJsonArray{"2月", 7},
+                                                                                 QJsonArray{"3月", "8.333"}, QJsonArray{"4月"},
+                                                                                 QJsonArray{}}}}}));
+        QCOMPARE(query(), QStringLiteral("lines:客单价"));
+        const ECStatisticsLineModelPtr line = m_model->linesArray().value(0);
+        QVERIFY(line);
+        QCOMPARE(line->times, (QStringList{"1月", "2月", "3月", "4月"}));
+        QCOMPARE(line->pointValues, (QStringList{"12.50", "7", "8.333"}));
+        QCOMPARE(line->maxValue, 12.5);
+        QCOMPARE(line->colour, QStringLiteral("2589FF"));
+        QVERIFY(line->isDefault && !line->isRate);
+    }
+};
+
+QN_TEST_MAIN(tst_ECStatisticsShopGuideTrend)
+#include "tst_ECStatisticsShopGuideTrend.moc"
