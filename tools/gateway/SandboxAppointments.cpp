@@ -98,10 +98,7 @@ bool SandboxAppointments::handles(const QString &routeKey) const
 SandboxAnswer SandboxAppointments::answer(const RequestContext &request)
 {
     const QJsonObject envelope = answerFor(saRoute(request.routeKey), request.json, request.sessionWid);
-    QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
-    if (!request.gatewayAddress.isEmpty())
-        body.replace(SandboxGateway::GatewayAddressMarker, request.gatewayAddress.toUtf8());
-    return {200, body};
+    return {200, SandboxJsonText::answerBody(envelope, request.gatewayAddress)};
 }
 
 void SandboxAppointments::reset()

@@ -1,5 +1,7 @@
 #include "SandboxJsonText.h"
 
+#include "SandboxGateway.h"
+
 #include <QDir>
 
 #include <QFile>
@@ -72,6 +74,14 @@ QJsonObject success(const QJsonValue &data)
     return {{QStringLiteral("errcode"), QStringLiteral("0")},
             {QStringLiteral("errmsg"), QStringLiteral("success")},
             {QStringLiteral("data"), data}};
+}
+
+QByteArray answerBody(const QJsonObject &envelope, const QString &gatewayAddress)
+{
+    QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    if (!gatewayAddress.isEmpty())
+        body.replace(SandboxGateway::GatewayAddressMarker, gatewayAddress.toUtf8());
+    return body;
 }
 QHash<QString, QString> storeRights(const QString &fixturesDir)
 {

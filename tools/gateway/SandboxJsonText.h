@@ -3,6 +3,7 @@
 // gateway share: the gateway's clients send ids, flags and numbers as text or as JSON numbers
 // alike, and every service answers in the same envelope.
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -37,4 +38,7 @@ QHash<QString, QString> storeRights(const QString &fixturesDir);
 QJsonObject error(const char *code, const QString &message);
 // The envelope of a success carrying `data`.
 QJsonObject success(const QJsonValue &data);
+// An answer's body: `envelope` as compact JSON, the gateway's marker replaced by
+// `gatewayAddress` (left as it is when that is empty), so picture addresses reach this gateway.
+QByteArray answerBody(const QJsonObject &envelope, const QString &gatewayAddress);
 } // namespace SandboxJsonText

@@ -99,10 +99,7 @@ bool SandboxPrescriptions::claims(const RequestContext &request) const
 SandboxAnswer SandboxPrescriptions::answer(const RequestContext &request)
 {
     const QJsonObject envelope = answerFor(request.routeKey, request.json, request.sessionWid);
-    QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
-    if (!request.gatewayAddress.isEmpty())
-        body.replace(SandboxGateway::GatewayAddressMarker, request.gatewayAddress.toUtf8());
-    return {200, body};
+    return {200, SandboxJsonText::answerBody(envelope, request.gatewayAddress)};
 }
 
 void SandboxPrescriptions::reset()

@@ -8,6 +8,7 @@
 #include "ECTestStore.h"
 #include "ECToastView.h"
 #include "PZToastOverlay.h"
+#include "PZToastPresenter.h"
 #include "QNBasePageController.h"
 #include "QNButton.h"
 #include "QNPageMenuView.h"
@@ -48,6 +49,18 @@ bool beginCase(QNPageHarness &harness, const QString &rights, const QString &wid
     SandboxGateway::Session session = harness.gateway()->session();
     session.wid = wid;
     harness.gateway()->setSession(session);
+    return true;
+}
+
+bool beginCounterCase(QNPageHarness &harness, const QString &rights)
+{
+    if (!ECTestOrders::resetStage(harness, rights))
+        return false;
+    harness.gateway()->service<SandboxPrescriptions>().reset();
+    ECTestStore::actAsCounter(*harness.gateway());
+    QNSVP::dismissAll();
+    QNSVP::clearRecentMessages();
+    PZToastPresenter::clearRecentMessages();
     return true;
 }
 

@@ -34,6 +34,11 @@ inline constexpr const char *kReviewerRights = "App#work;zoDud#work.prescription
                              const QString &wid = QString::fromLatin1(kReviewerWid),
                              const QString &storeId = QStringLiteral("7001"));
 
+// A clean case at the counter: the order stage reset with `rights` (see ECTestOrders::resetStage),
+// the prescription forms at their fixtures, the session acting as the counter, and no progress
+// or toast left from the case before.
+[[nodiscard]] bool beginCounterCase(QNPageHarness &harness, const QString &rights);
+
 SandboxPrescriptions &service(QNPageHarness &harness);
 
 // The list home pushed by its class name from the page on top, once its tabs are built and the

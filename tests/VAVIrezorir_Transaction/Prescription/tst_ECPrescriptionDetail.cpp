@@ -5,6 +5,7 @@
 // number is missing), and a patient's pictures kept out of the disk cache and the logs.
 
 #include "ECTestOrders.h"
+#include "ECTestPrescriptions.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "QNTestRequests.h"
@@ -161,12 +162,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(ECTestOrders::resetStage(m_stage, kRXDRights));
-        m_gateway->service<SandboxPrescriptions>().reset();
-        ECTestStore::actAsCounter(*m_gateway);
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
-        PZToastPresenter::clearRecentMessages();
+        QVERIFY(ECTestPrescriptions::beginCounterCase(m_stage, kRXDRights));
     }
 
     void cleanup()

@@ -131,12 +131,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(ECTestOrders::resetStage(m_stage, kRXRRights));
-        m_gateway->service<SandboxPrescriptions>().reset();
-        ECTestStore::actAsCounter(*m_gateway);
-        QNSVP::dismissAll();
-        QNSVP::clearRecentMessages();
-        PZToastPresenter::clearRecentMessages();
+        QVERIFY(ECTestPrescriptions::beginCounterCase(m_stage, kRXRRights));
     }
 
     void cleanup()

@@ -4,6 +4,7 @@
 #include "ECGoodsDetailGoodsOpCell.h"
 #include "ECOrderDetailViewImageCell.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
+#include "ECTSCommonSections.h"
 #include "ECTSPhotoBrowser.h"
 #include "PZThemeManager.h"
 #include "QNBaseTableViewCell.h"
@@ -85,13 +86,7 @@ bool ECPVericationOrderDetailController::isDialable(const QString &number)
 
 QNCommonCellModelPtr ECPVericationOrderDetailController::rowAt(const QNIndexPath &path) const
 {
-    if (!m_viewModelDetail)
-        return nullptr;
-    const QList<QNCommonCellSection> &sections = m_viewModelDetail->sepArray;
-    if (path.section < 0 || path.section >= sections.size())
-        return nullptr;
-    const QNCommonCellSection &rows = sections.at(path.section);
-    return path.row >= 0 && path.row < rows.size() ? rows.at(path.row) : nullptr;
+    return m_viewModelDetail ? ECTSCommonSectionsInternal::rowAt(m_viewModelDetail->sepArray, path) : nullptr;
 }
 
 int ECPVericationOrderDetailController::numberOfSectionsInTableView(QNTableView *)
@@ -101,9 +96,7 @@ int ECPVericationOrderDetailController::numberOfSectionsInTableView(QNTableView 
 
 int ECPVericationOrderDetailController::tableViewNumberOfRowsInSection(QNTableView *, int section)
 {
-    if (!m_viewModelDetail || section < 0 || section >= m_viewModelDetail->sepArray.size())
-        return 0;
-    return int(m_viewModelDetail->sepArray.at(section).size());
+    return m_viewModelDetail ? ECTSCommonSectionsInternal::rowCount(m_viewModelDetail->sepArray, section) : 0;
 }
 
 QNTableViewCell *ECPVericationOrderDetailController::tableViewCellForRowAtIndexPath(QNTableView *table,

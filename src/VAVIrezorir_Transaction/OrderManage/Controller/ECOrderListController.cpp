@@ -10,6 +10,7 @@
 #include "ECOrderSendGoodsViewModel.h"
 #include "ECOrderSingliInfoViewModel.h"
 #include "ECSweepCodeBuyViewModel.h"
+#include "ECTSTableSections.h"
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -214,14 +215,7 @@ QWidget *ECOrderListController::tableViewViewForFooterInSection(QNTableView *tab
 
 void ECOrderListController::tableViewDidAppendPage(QNTableView *table)
 {
-    // A page of orders only adds sections after those shown (a re-read of one order reloads
-    // at once): the orders already shown keep their heights, cells and views.
-    const int shown = table->numberOfSections();
-    const int now = numberOfSectionsInTableView(table);
-    if (now >= shown)
-        table->insertSections(shown, now - shown);
-    else
-        table->reloadData();
+    ECTSTableSectionsInternal::appendSections(table, numberOfSectionsInTableView(table));
 }
 
 void ECOrderListController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)

@@ -6,15 +6,11 @@
 #include "ECOrderSearchRetrievalController.h"
 #include "ECOrderSearchStyle.h"
 #include "QNButton.h"
-#include "QNFilterViewController.h"
-#include "QNImageAsset.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
-#include <QVariantList>
 
 ECOrderSearchController *ECOrderSearchController::open(QWidget *from, const Args &args, bool animated)
 {
@@ -47,72 +43,35 @@ void ECOrderSearchController::setOrderManageTypesModel(const ECOrderManageTypesM
 void ECOrderSearchController::buildSearchBar()
 {
     using namespace ECOrderSearchStyle;
-    m_searchBar = new QWidget(this);
-    m_searchBar->setObjectName(QStringLiteral("searchBar"));
-    m_searchBar->setAutoFillBackground(true);
-    QPalette barPalette = m_searchBar->palette();
-    barPalette.setColor(QPalette::Window, theme(kMainWhiteId));
-    m_searchBar->setPalette(barPalette);
+    m_row = ECTSSearchRowInternal::build(this, QStringLiteral("searchBar"), theme(kMainBlackId),
+                                         systemFont(kSearchFontSize), this);
+    m_row.typeBtn->setTitle(m_viewModel->selectedTypeModel().title);
 
-    m_typeBtn = new QNButton(m_searchBar);
-    m_typeBtn->setObjectName(QStringLiteral("typeBtn"));
-    m_typeBtn->setTitle(m_viewModel->selectedTypeModel().title);
-    m_typeBtn->setTitleColor(theme(kMainBlackId));
-    m_typeBtn->setTitleFont(systemFont(kSearchFontSize));
-    m_typeArrowBtn = new QNButton(m_searchBar);
-    m_typeArrowBtn->setObjectName(QStringLiteral("typeArrowBtn"));
-    m_typeArrowBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("ECOrderSearch_type_arrow_down")));
-    m_typeArrowBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("ECOrderSearch_type_arrow_up")),
-                             QNControlState::Selected);
-
-    m_textField = new QLineEdit(m_searchBar);
-    m_textField->setObjectName(QStringLiteral("textField"));
-    m_textField->setFont(systemFont(kSearchFontSize));
-    m_textField->setFrame(false);
-    m_textField->installEventFilter(this);
-
-    m_celarBtn = new QNButton(m_searchBar);
-    m_celarBtn->setObjectName(QStringLiteral("celarBtn"));
-    m_celarBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("ECOrderSearch_clear")));
-
-    m_searchButton = new QPushButton(QStringLiteral("搜索"), m_searchBar);
-    m_searchButton->setObjectName(QStringLiteral("searchButton"));
-    m_searchButton->setFlat(true);
-    m_searchButton->setFont(systemFont(kSearchFontSize));
-    QPalette searchPalette = m_searchButton->palette();
-    searchPalette.setColor(QPalette::ButtonText, theme(kMainOneId));
-    m_searchButton->setPalette(searchPalette);
-
-    m_listBGView = new QWidget(this);
-    m_listBGView->setObjectName(QStringLiteral("listBGView"));
-    auto *stack = new QGridLayout(m_listBGView);
-    stack->setContentsMargins(0, 0, 0, 0);
-
-    connect(m_typeBtn, &QAbstractButton::clicked, this, &ECOrderSearchController::typeBtnAction);
-    connect(m_typeArrowBtn, &QAbstractButton::clicked, this, &ECOrderSearchController::typeBtnAction);
-    connect(m_celarBtn, &QAbstractButton::clicked, this, &ECOrderSearchController::clearBtnAction);
-    connect(m_searchButton, &QAbstractButton::clicked, this, &ECOrderSearchController::searchButtonAction);
+    connect(m_row.typeBtn, &QAbstractButton::clicked, this, &ECOrderSearchController::typeBtnAction);
+    connect(m_row.typeArrowBtn, &QAbstractButton::clicked, this, &ECOrderSearchController::typeBtnAction);
+    connect(m_row.celarBtn, &QAbstractButton::clicked, this, &ECOrderSearchController::clearBtnAction);
+    connect(m_row.searchButton, &QAbstractButton::clicked, this, &ECOrderSearchController::searchButtonAction);
     // Only the user's edits count as typing: text the page puts in itself (a picked store's
     // name) must not start a lookup again.
-    connect(m_textField, &QLineEdit::textEdited, this, &ECOrderSearchController::textDidChange);
-    connect(m_textField, &QLineEdit::returnPressed, this, &ECOrderSearchController::showSearch);
-    connect(m_textField, &QLineEdit::editingFinished, this, [this] { showClearBtn(false); });
+    connect(m_row.textField, &QLineEdit::textEdited, this, &ECOrderSearchController::textDidChange);
+    connect(m_row.textField, &QLineEdit::returnPressed, this, &ECOrderSearchController::showSearch);
+    connect(m_row.textField, &QLineEdit::editingFinished, this, [this] { showClearBtn(false); });
 }
 
 void ECOrderSearchController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     setWindowTitle(QStringLiteral("搜索订单"));
-    m_listBGView->setAutoFillBackground(true);
-    m_listBGView->setPalette(palette());
+    m_row.listBGView->setAutoFillBackground(true);
+    m_row.listBGView->setPalette(palette());
 
-    m_retrievalController = new ECOrderSearchRetrievalController(m_listBGView);
-    static_cast<QGridLayout *>(m_listBGView->layout())->addWidget(m_retrievalController, 0, 0);
+    m_retrievalController = new ECOrderSearchRetrievalController(m_row.listBGView);
+    static_cast<QGridLayout *>(m_row.listBGView->layout())->addWidget(m_retrievalController, 0, 0);
     m_retrievalController->hide();
     m_retrievalController->loadViewIfNeeded();
     m_retrievalController->setSelectBlock([this](const ECOrderSearchRetrievalModel &store, qint64) {
         // The store's name stands in the field for both store types.
-        m_textField->setText(store.storeName);
+        m_row.textField->setText(store.storeName);
         pushSearchHome(store);
     });
 
@@ -130,34 +89,23 @@ void ECOrderSearchController::resizeEvent(QResizeEvent *event)
 void ECOrderSearchController::layoutSearchBar()
 {
     using namespace ECOrderSearchStyle;
-    const int w = width();
-    const int barHeight = int(kSearchBarHeight);
-    m_searchBar->setGeometry(0, 0, w, barHeight);
-    m_listBGView->setGeometry(0, barHeight, w, qMax(0, height() - barHeight));
-    const int top = (barHeight - int(kSearchFieldHeight)) / 2;
-    const int fieldHeight = int(kSearchFieldHeight);
-    m_typeBtn->setGeometry(int(kSearchInset), top, int(kTypeButtonWidth), fieldHeight);
-    m_typeArrowBtn->setGeometry(m_typeBtn->geometry().right() + 1, top, int(kTypeArrowWidth), fieldHeight);
-    const int searchWidth = int(kSearchButtonWidth);
-    m_searchButton->setGeometry(w - searchWidth - int(kSearchInset), top, searchWidth, fieldHeight);
-    const int fieldLeft = m_typeArrowBtn->geometry().right() + 1 + int(kSearchInset);
-    const int fieldRight = m_searchButton->x() - int(kSearchInset);
-    const int fieldWidth = qMax(0, fieldRight - fieldLeft - int(m_textFieldRightCon));
-    m_textField->setGeometry(fieldLeft, top, fieldWidth, fieldHeight);
-    m_celarBtn->setGeometry(fieldLeft + fieldWidth, top, int(kClearButtonWidth), fieldHeight);
+    const ECTSSearchRowInternal::Metrics metrics{
+        kSearchBarHeight, kSearchFieldHeight, kSearchInset,
+        kTypeButtonWidth, kTypeArrowWidth, kSearchButtonWidth, kClearButtonWidth};
+    ECTSSearchRowInternal::layout(m_row, width(), height(), metrics, m_textFieldRightCon);
 }
 
 QString ECOrderSearchController::searchText() const
 {
-    return ECOrderSearchViewModel::validationSearchStr(m_textField->text());
+    return ECOrderSearchViewModel::validationSearchStr(m_row.textField->text());
 }
 
 bool ECOrderSearchController::isLinkage() { return m_viewModel->selectedTypeModel().linkage; }
 
 void ECOrderSearchController::changeTextFieldInfo()
 {
-    m_textField->setFocus();
-    m_textField->setPlaceholderText(m_viewModel->selectedTypeModel().placeholder);
+    m_row.textField->setFocus();
+    m_row.textField->setPlaceholderText(m_viewModel->selectedTypeModel().placeholder);
     retrievalView(isLinkage());
 }
 
@@ -169,21 +117,21 @@ void ECOrderSearchController::retrievalView(bool show)
     m_retrievalController->raise();
     if (show)
         m_retrievalController->changeType(m_viewModel->selectedTypeModel().searchType, searchText(),
-                                          !m_textField->text().isEmpty());
+                                          !m_row.textField->text().isEmpty());
 }
 
 void ECOrderSearchController::textDidChange()
 {
     if (isLinkage())
         m_retrievalController->setSearchStr(searchText());
-    showClearBtn(!m_textField->text().isEmpty());
+    showClearBtn(!m_row.textField->text().isEmpty());
 }
 
 bool ECOrderSearchController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_textField && event->type() == QEvent::FocusIn) {
-        showClearBtn(!m_textField->text().isEmpty());
-        if (isLinkage() && !m_textField->text().isEmpty())
+    if (watched == m_row.textField && event->type() == QEvent::FocusIn) {
+        showClearBtn(!m_row.textField->text().isEmpty());
+        if (isLinkage() && !m_row.textField->text().isEmpty())
             m_retrievalController->setSearchStr(searchText());
     }
     return QNBaseViewController::eventFilter(watched, event);
@@ -191,21 +139,21 @@ bool ECOrderSearchController::eventFilter(QObject *watched, QEvent *event)
 
 void ECOrderSearchController::showClearBtn(bool show)
 {
-    m_celarBtn->setVisible(show);
+    m_row.celarBtn->setVisible(show);
     m_textFieldRightCon = show ? ECOrderSearchStyle::kClearButtonWidth : 0;
     layoutSearchBar();
 }
 
 void ECOrderSearchController::searchButtonAction()
 {
-    m_textField->clearFocus();
+    m_row.textField->clearFocus();
     showSearch();
 }
 
 void ECOrderSearchController::showSearch()
 {
     showClearBtn(false);
-    m_textField->clearFocus();
+    m_row.textField->clearFocus();
     if (isLinkage()) {
         m_retrievalController->setSearchStr(searchText());
         return; // orders are searched once a store is picked
@@ -215,7 +163,7 @@ void ECOrderSearchController::showSearch()
 
 void ECOrderSearchController::clearBtnAction()
 {
-    m_textField->clear();
+    m_row.textField->clear();
     showClearBtn(false);
     if (isLinkage())
         m_retrievalController->setSearchStr(QString());
@@ -224,14 +172,9 @@ void ECOrderSearchController::clearBtnAction()
 void ECOrderSearchController::typeBtnAction()
 {
     if (!m_filterViewController) {
-        // Drops from under the search bar, wherever the window puts it.
-        const double top = m_searchBar->mapTo(window(), QPoint(0, m_searchBar->height())).y();
-        QVariantList titles;
-        for (const QString &title : m_viewModel->fillerTitleArray())
-            titles << title;
         QPointer<ECOrderSearchController> self(this);
-        m_filterViewController = QNFilterViewController::filterViewControllerWithSlideDirection(
-            0, 0, true, QNEdgeInsets{top, 0, 0, 0}, titles, m_viewModel->selectedIndex(),
+        m_filterViewController = ECTSSearchRowInternal::dropKeyList(
+            m_row.row, m_viewModel->fillerTitleArray(), m_viewModel->selectedIndex(),
             [self](qint64 index, const QString &title) {
                 if (!self)
                     return;
@@ -240,28 +183,28 @@ void ECOrderSearchController::typeBtnAction()
             },
             [self] {
                 if (self)
-                    self->m_typeArrowBtn->setSelected(false);
+                    self->m_row.typeArrowBtn->setSelected(false);
             });
     }
     m_filterViewController->show();
-    m_textField->clearFocus();
-    m_typeArrowBtn->setSelected(true);
+    m_row.textField->clearFocus();
+    m_row.typeArrowBtn->setSelected(true);
 }
 
 void ECOrderSearchController::clickFiliterViewWithSelectedIndex(qint64 index, const QString &selectedTitle)
 {
     m_viewModel->setSelectedIndex(index);
     changeTextFieldInfo();
-    m_typeBtn->setTitle(selectedTitle);
+    m_row.typeBtn->setTitle(selectedTitle);
 }
 
 void ECOrderSearchController::pushSearchHome(const std::optional<ECOrderSearchRetrievalModel> &store)
 {
-    m_textField->clearFocus();
+    m_row.textField->clearFocus();
     if (!m_listHomeController) {
-        m_listHomeController = new ECOrderSearchListHomeController(m_listBGView);
+        m_listHomeController = new ECOrderSearchListHomeController(m_row.listBGView);
         m_listHomeController->sourceType = sourceType;
-        static_cast<QGridLayout *>(m_listBGView->layout())->addWidget(m_listHomeController, 0, 0);
+        static_cast<QGridLayout *>(m_row.listBGView->layout())->addWidget(m_listHomeController, 0, 0);
         m_listHomeController->show();
         m_listHomeController->loadViewIfNeeded();
         if (m_retrievalController)

@@ -8,6 +8,7 @@
 #include "ECOrderManageTypesModel.h"
 #include "ECOrderSearchRetrievalModel.h"
 #include "ECOrderSearchViewModel.h"
+#include "ECTSSearchRow.h"
 #include "QNBaseViewController.h"
 #include "QNFilterViewController.h"
 
@@ -46,12 +47,12 @@ public:
     void setOrderManageTypesModel(const ECOrderManageTypesModelPtr &model);
 
     ECOrderSearchViewModel *viewModel() const { return m_viewModel.get(); }
-    QWidget *listBGView() const { return m_listBGView; }
-    QNButton *typeBtn() const { return m_typeBtn; }
-    QNButton *typeArrowBtn() const { return m_typeArrowBtn; }
-    QLineEdit *textField() const { return m_textField; }
-    QNButton *celarBtn() const { return m_celarBtn; }
-    QPushButton *searchButton() const { return m_searchButton; }
+    QWidget *listBGView() const { return m_row.listBGView; }
+    QNButton *typeBtn() const { return m_row.typeBtn; }
+    QNButton *typeArrowBtn() const { return m_row.typeArrowBtn; }
+    QLineEdit *textField() const { return m_row.textField; }
+    QNButton *celarBtn() const { return m_row.celarBtn; }
+    QPushButton *searchButton() const { return m_row.searchButton; }
     // The text field's right constraint: 25 while the clear button shows, else 0.
     double textFieldRightCon() const { return m_textFieldRightCon; }
     QNFilterViewController *filterViewController() const { return m_filterViewController; }
@@ -83,13 +84,7 @@ private:
 
     std::unique_ptr<ECOrderSearchViewModel> m_viewModel;
     ECOrderManageTypesModelPtr m_orderManageTypesModel;
-    QWidget *m_searchBar = nullptr;
-    QWidget *m_listBGView = nullptr;
-    QNButton *m_typeBtn = nullptr;
-    QNButton *m_typeArrowBtn = nullptr;
-    QLineEdit *m_textField = nullptr;
-    QNButton *m_celarBtn = nullptr;
-    QPushButton *m_searchButton = nullptr;
+    ECTSSearchRowInternal::Widgets m_row;
     double m_textFieldRightCon = 0;
     // An overlay in the window once shown; the page deletes it when it goes.
     QPointer<QNFilterViewController> m_filterViewController;

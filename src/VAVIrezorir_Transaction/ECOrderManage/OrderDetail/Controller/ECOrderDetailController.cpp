@@ -14,6 +14,7 @@
 #include "ECOrderSendGoodsViewModel.h"
 #include "ECPrinterManager.h"
 #include "ECSweepCodeBuyViewModel.h"
+#include "ECTSCommonSections.h"
 #include "ECTSCustomMadeController.h"
 #include "ECTSGoodsCombinationController.h"
 #include "ECTSPhotoBrowser.h"
@@ -354,13 +355,7 @@ void ECOrderDetailController::toast(int type, const QString &message)
 
 QNCommonCellModelPtr ECOrderDetailController::rowAt(const QNIndexPath &path) const
 {
-    if (!m_viewModelDetail)
-        return nullptr;
-    const QList<QNCommonCellSection> &sections = m_viewModelDetail->sepArray;
-    if (path.section < 0 || path.section >= sections.size())
-        return nullptr;
-    const QNCommonCellSection &rows = sections.at(path.section);
-    return path.row >= 0 && path.row < rows.size() ? rows.at(path.row) : nullptr;
+    return m_viewModelDetail ? ECTSCommonSectionsInternal::rowAt(m_viewModelDetail->sepArray, path) : nullptr;
 }
 
 int ECOrderDetailController::numberOfSectionsInTableView(QNTableView *)
@@ -370,9 +365,7 @@ int ECOrderDetailController::numberOfSectionsInTableView(QNTableView *)
 
 int ECOrderDetailController::tableViewNumberOfRowsInSection(QNTableView *, int section)
 {
-    if (!m_viewModelDetail || section < 0 || section >= m_viewModelDetail->sepArray.size())
-        return 0;
-    return int(m_viewModelDetail->sepArray.at(section).size());
+    return m_viewModelDetail ? ECTSCommonSectionsInternal::rowCount(m_viewModelDetail->sepArray, section) : 0;
 }
 
 QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &path)

@@ -4,6 +4,7 @@
 #include "ECPrescriptionDetailStyle.h"
 #include "ECPrescriptionImageLoader.h"
 #include "ECPrescriptionsPageOpener.h"
+#include "ECTSCommonSections.h"
 #include "ECTSPhotoBrowser.h"
 #include "PZImageView.h"
 #include "PZIphoneAdaptation.h"
@@ -185,13 +186,7 @@ void ECPrescriptionDetailController::imagesCellAction(ECPrescriptionsImagesCell 
 
 QNCommonCellModelPtr ECPrescriptionDetailController::rowAt(const QNIndexPath &path) const
 {
-    if (!m_viewModel)
-        return nullptr;
-    const QList<QNCommonCellSection> &sections = m_viewModel->diskeyValues;
-    if (path.section < 0 || path.section >= sections.size())
-        return nullptr;
-    const QNCommonCellSection &rows = sections.at(path.section);
-    return path.row >= 0 && path.row < rows.size() ? rows.at(path.row) : nullptr;
+    return m_viewModel ? ECTSCommonSectionsInternal::rowAt(m_viewModel->diskeyValues, path) : nullptr;
 }
 
 int ECPrescriptionDetailController::numberOfSectionsInTableView(QNTableView *)
@@ -201,9 +196,7 @@ int ECPrescriptionDetailController::numberOfSectionsInTableView(QNTableView *)
 
 int ECPrescriptionDetailController::tableViewNumberOfRowsInSection(QNTableView *, int section)
 {
-    if (!m_viewModel || section < 0 || section >= m_viewModel->diskeyValues.size())
-        return 0;
-    return int(m_viewModel->diskeyValues.at(section).size());
+    return m_viewModel ? ECTSCommonSectionsInternal::rowCount(m_viewModel->diskeyValues, section) : 0;
 }
 
 QNTableViewCell *ECPrescriptionDetailController::tableViewCellForRowAtIndexPath(QNTableView *table,

@@ -3,6 +3,7 @@
 #include "ECPrescriptionsGoodsCell.h"
 #include "ECPrescriptionsPageOpener.h"
 #include "ECPrescriptionsStyle.h"
+#include "ECTSTableSections.h"
 #include "QNLog.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -138,12 +139,7 @@ QWidget *ECPrescriptionsListController::tableViewViewForFooterInSection(QNTableV
 
 void ECPrescriptionsListController::tableViewDidAppendPage(QNTableView *table)
 {
-    const int shown = table->numberOfSections();
-    const int now = numberOfSectionsInTableView(table);
-    if (now >= shown)
-        table->insertSections(shown, now - shown);
-    else
-        table->reloadData();
+    ECTSTableSectionsInternal::appendSections(table, numberOfSectionsInTableView(table));
 }
 
 void ECPrescriptionsListController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)

@@ -1,6 +1,7 @@
 #include "ECPrescriptionsListHomeController.h"
 
 #include "ECPrescriptionsListController.h"
+#include "ECPrescriptionsListTabs.h"
 #include "ECPrescriptionsPageOpener.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
@@ -28,19 +29,12 @@ ECPrescriptionsFilterViewModel *ECPrescriptionsListHomeController::viewModel()
 
 QList<ECPrescriptionsListController *> ECPrescriptionsListHomeController::tabPages() const
 {
-    QList<ECPrescriptionsListController *> pages;
-    for (const auto &page : m_subViewControllersArray)
-        if (page)
-            pages.append(page);
-    return pages;
+    return ECPrescriptionsListTabsInternal::livePages(m_subViewControllersArray);
 }
 
 QList<QWidget *> ECPrescriptionsListHomeController::pageSubControllers()
 {
-    QList<QWidget *> pages;
-    for (ECPrescriptionsListController *page : tabPages())
-        pages.append(page);
-    return pages;
+    return ECPrescriptionsListTabsInternal::liveWidgets(m_subViewControllersArray);
 }
 
 QAbstractButton *ECPrescriptionsListHomeController::searchButton() const
@@ -70,35 +64,12 @@ void ECPrescriptionsListHomeController::addBarButtonItems()
 
 void ECPrescriptionsListHomeController::loadFilter()
 {
-    showLoading();
-    QPointer<ECPrescriptionsListHomeController> self(this);
-    viewModel()->loadOrderFilterSuccessBlock(
-        [self] {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->loadRequestDataUpToUI();
-        },
-        [self](const QString &) {
-            // The network layer showed the message; the page stays without tabs.
-            if (self)
-                self->hideLoading();
-        });
+    ECPrescriptionsListTabsInternal::loadFilter(this, viewModel(), [this] { loadRequestDataUpToUI(); });
 }
 
 void ECPrescriptionsListHomeController::loadRequestDataUpToUI()
 {
-    m_titlesArray.clear();
-    m_subViewControllersArray.clear();
-    const ECPrescriptionsTypesModelPtr types = viewModel()->orderManageTypesModel;
-    if (types) {
-        // Titles as the server names them; the items' permission codes are not evaluated.
-        for (const ECPrescriptionsTypesItemModel &item : types->filterValueList) {
-            m_titlesArray.append(item.name);
-            auto *page = new ECPrescriptionsListController;
-            page->filterType = item.value;
-            m_subViewControllersArray.append(page);
-        }
-    }
+    ECPrescriptionsListTabsInternal::makeTabs(viewModel()->orderManageTypesModel, m_titlesArray,
+                                              m_subViewControllersArray, true);
     loadDataAndUI();
 }

@@ -3,15 +3,11 @@
 #include "ECPrescriptionsSearchListHomeController.h"
 #include "ECPrescriptionsStyle.h"
 #include "QNButton.h"
-#include "QNFilterViewController.h"
-#include "QNImageAsset.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
-#include <QVariantList>
 
 ECPrescriptionsSearchController::ECPrescriptionsSearchController(QWidget *parent) : QNBaseViewController(parent)
 {
@@ -34,62 +30,25 @@ ECPrescriptionsSearchViewModel *ECPrescriptionsSearchController::viewModel()
 void ECPrescriptionsSearchController::buildSearchRow()
 {
     using namespace ECPrescriptionsStyle;
-    m_searchRow = new QWidget(this);
-    m_searchRow->setObjectName(QStringLiteral("searchRow"));
-    m_searchRow->setAutoFillBackground(true);
-    QPalette rowPalette = m_searchRow->palette();
-    rowPalette.setColor(QPalette::Window, theme(kMainWhiteId));
-    m_searchRow->setPalette(rowPalette);
+    m_row = ECTSSearchRowInternal::build(this, QStringLiteral("searchRow"), hex(kTitleHex),
+                                         systemFont(kSearchFontSize), this);
 
-    m_typeBtn = new QNButton(m_searchRow);
-    m_typeBtn->setObjectName(QStringLiteral("typeBtn"));
-    m_typeBtn->setTitleColor(hex(kTitleHex));
-    m_typeBtn->setTitleFont(systemFont(kSearchFontSize));
-    m_typeArrowBtn = new QNButton(m_searchRow);
-    m_typeArrowBtn->setObjectName(QStringLiteral("typeArrowBtn"));
-    m_typeArrowBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("ECOrderSearch_type_arrow_down")));
-    m_typeArrowBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("ECOrderSearch_type_arrow_up")),
-                             QNControlState::Selected);
-
-    m_textField = new QLineEdit(m_searchRow);
-    m_textField->setObjectName(QStringLiteral("textField"));
-    m_textField->setFont(systemFont(kSearchFontSize));
-    m_textField->setFrame(false);
-    m_textField->installEventFilter(this);
-
-    m_celarBtn = new QNButton(m_searchRow);
-    m_celarBtn->setObjectName(QStringLiteral("celarBtn"));
-    m_celarBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("ECOrderSearch_clear")));
-
-    m_searchButton = new QPushButton(QStringLiteral("搜索"), m_searchRow);
-    m_searchButton->setObjectName(QStringLiteral("searchButton"));
-    m_searchButton->setFlat(true);
-    m_searchButton->setFont(systemFont(kSearchFontSize));
-    QPalette searchPalette = m_searchButton->palette();
-    searchPalette.setColor(QPalette::ButtonText, theme(kMainOneId));
-    m_searchButton->setPalette(searchPalette);
-
-    m_listBGView = new QWidget(this);
-    m_listBGView->setObjectName(QStringLiteral("listBGView"));
-    auto *stack = new QGridLayout(m_listBGView);
-    stack->setContentsMargins(0, 0, 0, 0);
-
-    connect(m_typeBtn, &QAbstractButton::clicked, this, &ECPrescriptionsSearchController::typeBtnAction);
-    connect(m_typeArrowBtn, &QAbstractButton::clicked, this, &ECPrescriptionsSearchController::typeBtnAction);
-    connect(m_celarBtn, &QAbstractButton::clicked, this, &ECPrescriptionsSearchController::clearBtnAction);
-    connect(m_searchButton, &QAbstractButton::clicked, this, &ECPrescriptionsSearchController::searchButtonAction);
-    connect(m_textField, &QLineEdit::textChanged, this,
+    connect(m_row.typeBtn, &QAbstractButton::clicked, this, &ECPrescriptionsSearchController::typeBtnAction);
+    connect(m_row.typeArrowBtn, &QAbstractButton::clicked, this, &ECPrescriptionsSearchController::typeBtnAction);
+    connect(m_row.celarBtn, &QAbstractButton::clicked, this, &ECPrescriptionsSearchController::clearBtnAction);
+    connect(m_row.searchButton, &QAbstractButton::clicked, this, &ECPrescriptionsSearchController::searchButtonAction);
+    connect(m_row.textField, &QLineEdit::textChanged, this,
             [this](const QString &text) { showClearBtn(!text.isEmpty()); });
-    connect(m_textField, &QLineEdit::returnPressed, this, &ECPrescriptionsSearchController::showSearch);
-    connect(m_textField, &QLineEdit::editingFinished, this, [this] { showClearBtn(false); });
+    connect(m_row.textField, &QLineEdit::returnPressed, this, &ECPrescriptionsSearchController::showSearch);
+    connect(m_row.textField, &QLineEdit::editingFinished, this, [this] { showClearBtn(false); });
 }
 
 void ECPrescriptionsSearchController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     setWindowTitle(QStringLiteral("搜索处方单"));
-    m_listBGView->setAutoFillBackground(true);
-    m_listBGView->setPalette(palette());
+    m_row.listBGView->setAutoFillBackground(true);
+    m_row.listBGView->setPalette(palette());
     changeTextFieldInfo();
     showClearBtn(false);
     layoutSearchRow();
@@ -104,35 +63,23 @@ void ECPrescriptionsSearchController::resizeEvent(QResizeEvent *event)
 void ECPrescriptionsSearchController::layoutSearchRow()
 {
     using namespace ECPrescriptionsStyle;
-    const int w = width();
-    const int rowHeight = int(kSearchRowHeight);
-    m_searchRow->setGeometry(0, 0, w, rowHeight);
-    m_listBGView->setGeometry(0, rowHeight, w, qMax(0, height() - rowHeight));
-    const int fieldHeight = int(kSearchFieldHeight);
-    const int top = (rowHeight - fieldHeight) / 2;
-    const int inset = int(kSearchInset);
-    m_typeBtn->setGeometry(inset, top, int(kTypeButtonWidth), fieldHeight);
-    m_typeArrowBtn->setGeometry(m_typeBtn->geometry().right() + 1, top, int(kTypeArrowWidth), fieldHeight);
-    const int searchWidth = int(kSearchButtonWidth);
-    m_searchButton->setGeometry(w - searchWidth - inset, top, searchWidth, fieldHeight);
-    const int fieldLeft = m_typeArrowBtn->geometry().right() + 1 + inset;
-    const int fieldRight = m_searchButton->x() - inset;
-    const int fieldWidth = qMax(0, fieldRight - fieldLeft - int(m_textFieldRightCon));
-    m_textField->setGeometry(fieldLeft, top, fieldWidth, fieldHeight);
-    m_celarBtn->setGeometry(fieldLeft + fieldWidth, top, int(kClearButtonSpace), fieldHeight);
+    const ECTSSearchRowInternal::Metrics metrics{
+        kSearchRowHeight, kSearchFieldHeight, kSearchInset,
+        kTypeButtonWidth, kTypeArrowWidth, kSearchButtonWidth, kClearButtonSpace};
+    ECTSSearchRowInternal::layout(m_row, width(), height(), metrics, m_textFieldRightCon);
 }
 
 void ECPrescriptionsSearchController::changeTextFieldInfo()
 {
     const ECPrescriptionsSearchTypeModelPtr type = viewModel()->selectedTypeModel();
-    m_textField->setFocus();
-    m_textField->setPlaceholderText(type->placeholder);
-    m_typeBtn->setTitle(type->title);
+    m_row.textField->setFocus();
+    m_row.textField->setPlaceholderText(type->placeholder);
+    m_row.typeBtn->setTitle(type->title);
 }
 
 void ECPrescriptionsSearchController::showClearBtn(bool show)
 {
-    m_celarBtn->setVisible(show);
+    m_row.celarBtn->setVisible(show);
     m_textFieldRightCon = show ? ECPrescriptionsStyle::kClearButtonSpace : 0;
     layoutSearchRow();
 }
@@ -140,34 +87,29 @@ void ECPrescriptionsSearchController::showClearBtn(bool show)
 bool ECPrescriptionsSearchController::eventFilter(QObject *watched, QEvent *event)
 {
     // Beginning to edit shows the clear button for a text already there.
-    if (watched == m_textField && event->type() == QEvent::FocusIn)
-        showClearBtn(!m_textField->text().isEmpty());
+    if (watched == m_row.textField && event->type() == QEvent::FocusIn)
+        showClearBtn(!m_row.textField->text().isEmpty());
     return QNBaseViewController::eventFilter(watched, event);
 }
 
 void ECPrescriptionsSearchController::searchButtonAction()
 {
-    m_textField->clearFocus();
+    m_row.textField->clearFocus();
     showSearch();
 }
 
 void ECPrescriptionsSearchController::clearBtnAction()
 {
-    m_textField->clear();
+    m_row.textField->clear();
     showClearBtn(false);
 }
 
 void ECPrescriptionsSearchController::typeBtnAction()
 {
     if (!m_filterViewController) {
-        // Drops from under the search row, wherever the window puts it.
-        const double top = m_searchRow->mapTo(window(), QPoint(0, m_searchRow->height())).y();
-        QVariantList titles;
-        for (const QString &title : viewModel()->fillerTitleArray())
-            titles << title;
         QPointer<ECPrescriptionsSearchController> self(this);
-        m_filterViewController = QNFilterViewController::filterViewControllerWithSlideDirection(
-            0, 0, true, QNEdgeInsets{top, 0, 0, 0}, titles, viewModel()->selectedIndex(),
+        m_filterViewController = ECTSSearchRowInternal::dropKeyList(
+            m_row.row, viewModel()->fillerTitleArray(), viewModel()->selectedIndex(),
             [self](qint64 index, const QString &title) {
                 if (!self)
                     return;
@@ -176,12 +118,12 @@ void ECPrescriptionsSearchController::typeBtnAction()
             },
             [self] {
                 if (self)
-                    self->m_typeArrowBtn->setSelected(false);
+                    self->m_row.typeArrowBtn->setSelected(false);
             });
     }
     m_filterViewController->show();
-    m_textField->clearFocus();
-    m_typeArrowBtn->setSelected(true);
+    m_row.textField->clearFocus();
+    m_row.typeArrowBtn->setSelected(true);
 }
 
 void ECPrescriptionsSearchController::clickFiliterViewWithSelectedIndex(qint64 index, const QString &)
@@ -194,19 +136,19 @@ void ECPrescriptionsSearchController::clickFiliterViewWithSelectedIndex(qint64 i
 void ECPrescriptionsSearchController::showSearch()
 {
     showClearBtn(false);
-    m_textField->clearFocus();
+    m_row.textField->clearFocus();
     pushSearchHome();
 }
 
 void ECPrescriptionsSearchController::pushSearchHome()
 {
-    m_textField->clearFocus();
+    m_row.textField->clearFocus();
     if (!m_listHomeController) {
-        m_listHomeController = new ECPrescriptionsSearchListHomeController(m_listBGView);
-        static_cast<QGridLayout *>(m_listBGView->layout())->addWidget(m_listHomeController, 0, 0);
+        m_listHomeController = new ECPrescriptionsSearchListHomeController(m_row.listBGView);
+        static_cast<QGridLayout *>(m_row.listBGView->layout())->addWidget(m_listHomeController, 0, 0);
         m_listHomeController->show();
     }
-    m_listHomeController->searchString = ECPrescriptionsSearchViewModel::validationSearchStr(m_textField->text());
+    m_listHomeController->searchString = ECPrescriptionsSearchViewModel::validationSearchStr(m_row.textField->text());
     m_listHomeController->searchType = viewModel()->selectedTypeModel()->searchType;
     m_listHomeController->loadViewIfNeeded();
     m_listHomeController->refreshData(nullptr);

@@ -8,6 +8,7 @@
 // navigation stack.
 
 #include "ECPrescriptionsSearchViewModel.h"
+#include "ECTSSearchRow.h"
 #include "QNBaseViewController.h"
 
 #include <QPointer>
@@ -28,12 +29,12 @@ public:
     ~ECPrescriptionsSearchController() override;
 
     ECPrescriptionsSearchViewModel *viewModel();
-    QWidget *listBGView() const { return m_listBGView; }
-    QNButton *typeBtn() const { return m_typeBtn; }
-    QNButton *typeArrowBtn() const { return m_typeArrowBtn; }
-    QLineEdit *textField() const { return m_textField; }
-    QNButton *celarBtn() const { return m_celarBtn; }
-    QPushButton *searchButton() const { return m_searchButton; }
+    QWidget *listBGView() const { return m_row.listBGView; }
+    QNButton *typeBtn() const { return m_row.typeBtn; }
+    QNButton *typeArrowBtn() const { return m_row.typeArrowBtn; }
+    QLineEdit *textField() const { return m_row.textField; }
+    QNButton *celarBtn() const { return m_row.celarBtn; }
+    QPushButton *searchButton() const { return m_row.searchButton; }
     // Right spacing of the text field: 25 while the clear button shows, else 0.
     double textFieldRightCon() const { return m_textFieldRightCon; }
     QNFilterViewController *filterViewController() const { return m_filterViewController; }
@@ -58,13 +59,7 @@ private:
     void layoutSearchRow();
 
     std::unique_ptr<ECPrescriptionsSearchViewModel> m_viewModel;
-    QWidget *m_searchRow = nullptr;
-    QWidget *m_listBGView = nullptr;
-    QNButton *m_typeBtn = nullptr;
-    QNButton *m_typeArrowBtn = nullptr;
-    QLineEdit *m_textField = nullptr;
-    QNButton *m_celarBtn = nullptr;
-    QPushButton *m_searchButton = nullptr;
+    ECTSSearchRowInternal::Widgets m_row;
     double m_textFieldRightCon = 0;
     // An overlay in the window once shown; the page deletes it when it goes.
     QPointer<QNFilterViewController> m_filterViewController;

@@ -1,6 +1,7 @@
 #include "ECPrescriptionsSearchListHomeController.h"
 
 #include "ECPrescriptionsListController.h"
+#include "ECPrescriptionsListTabs.h"
 
 #include <QPointer>
 
@@ -20,19 +21,12 @@ ECPrescriptionsFilterViewModel *ECPrescriptionsSearchListHomeController::viewMod
 
 QList<ECPrescriptionsListController *> ECPrescriptionsSearchListHomeController::tabPages() const
 {
-    QList<ECPrescriptionsListController *> pages;
-    for (const auto &page : m_subViewControllersArray)
-        if (page)
-            pages.append(page);
-    return pages;
+    return ECPrescriptionsListTabsInternal::livePages(m_subViewControllersArray);
 }
 
 QList<QWidget *> ECPrescriptionsSearchListHomeController::pageSubControllers()
 {
-    QList<QWidget *> pages;
-    for (ECPrescriptionsListController *page : tabPages())
-        pages.append(page);
-    return pages;
+    return ECPrescriptionsListTabsInternal::liveWidgets(m_subViewControllersArray);
 }
 
 void ECPrescriptionsSearchListHomeController::viewDidLoad()
@@ -48,37 +42,15 @@ void ECPrescriptionsSearchListHomeController::viewDidLoad()
 
 void ECPrescriptionsSearchListHomeController::loadFilter()
 {
-    showLoading();
-    QPointer<ECPrescriptionsSearchListHomeController> self(this);
-    viewModel()->loadOrderFilterSuccessBlock(
-        [self] {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->loadRequestDataUpToUI();
-        },
-        [self](const QString &) {
-            // The network layer showed the message; the results stay without tabs.
-            if (self)
-                self->hideLoading();
-        });
+    ECPrescriptionsListTabsInternal::loadFilter(this, viewModel(), [this] { loadRequestDataUpToUI(); });
 }
 
 void ECPrescriptionsSearchListHomeController::loadRequestDataUpToUI()
 {
-    m_titlesArray.clear();
-    m_subViewControllersArray.clear();
-    if (const ECPrescriptionsTypesModelPtr types = viewModel()->orderManageTypesModel) {
-        for (const ECPrescriptionsTypesItemModel &item : types->filterValueList) {
-            m_titlesArray.append(item.name);
-            auto *page = new ECPrescriptionsListController;
-            page->filterType = item.value;
-            // Shown before it hears of the search (the page base switches, then reports): it
-            // loads when the search is handed to it.
-            page->loadsWhenShown = false;
-            m_subViewControllersArray.append(page);
-        }
-    }
+    // Shown before they hear of the search (the page base switches, then reports): each loads
+    // when the search is handed to it.
+    ECPrescriptionsListTabsInternal::makeTabs(viewModel()->orderManageTypesModel, m_titlesArray,
+                                              m_subViewControllersArray, false);
     // The first tab takes the search before it is shown, so its first load already carries it.
     if (!m_subViewControllersArray.isEmpty())
         refreshData(m_subViewControllersArray.constFirst());
