@@ -252,19 +252,19 @@ QJsonObject SandboxPrescriptions::detail(const QJsonObject &f) const
                     spRow(QStringLiteral("处方状态"), spStatusName(status), 0, 0),
                     spRow(QStringLiteral("下单时间"), spTimeText(spText(f, "createTime")), 0, 0)};
     if (status != 1) {
-        rows.append(spRow(QStringLiteral("处方编号"), spText(info, "prescriptionNo"), 1, 10));
-        rows.append(spRow(QStringLiteral("开方机构"), spText(info, "prescriptionOrg"), 1, 0));
-        rows.append(spRow(QStringLiteral("开方时间"), spTimeText(spText(info, "prescriptionTime")), 1, 0));
+        rows.append(spRow(QStringLiteral("处方编号："), spText(info, "prescriptionNo"), 1, 10));
+        rows.append(spRow(QStringLiteral("开方机构："), spText(info, "prescriptionOrg"), 1, 0));
+        rows.append(spRow(QStringLiteral("开方时间："), spTimeText(spText(info, "prescriptionTime")), 1, 0));
         rows.append(spRow(QStringLiteral("处方图片"), spText(info, "prescriptionImgUrl"), -1, 0));
     }
     if (status == 3 || status == 4) {
-        rows.append(spRow(QStringLiteral("审核人"), spText(verify, "verifyUserName"), 1, 10));
-        rows.append(spRow(QStringLiteral("审核时间"), spTimeText(spText(verify, "verifyTime")), 1, 0));
+        rows.append(spRow(QStringLiteral("审核人："), spText(verify, "verifyUserName"), 1, 10));
+        rows.append(spRow(QStringLiteral("审核时间："), spTimeText(spText(verify, "verifyTime")), 1, 0));
         if (!spText(verify, "refuseReason").isEmpty())
-            rows.append(spRow(QStringLiteral("拒绝原因"), spText(verify, "refuseReason"), 1, 0));
+            rows.append(spRow(QStringLiteral("拒绝原因："), spText(verify, "refuseReason"), 1, 0));
     }
     if (status == 5)
-        rows.append(spRow(QStringLiteral("关闭时间"), spTimeText(spText(f, "closeTime")), 1, 10));
+        rows.append(spRow(QStringLiteral("关闭时间："), spTimeText(spText(f, "closeTime")), 1, 10));
     rows.append(spRow(QStringLiteral("处方药品"), QString(), -2, 10));
     rows.append(spRow(QStringLiteral("病症图片"), QString(), -3, 10));
     const QJsonArray medication{

@@ -259,7 +259,7 @@ private slots:
             styles << row.toObject().value("style").toInt();
         }
         QCOMPARE(keys.first(), QStringLiteral("处方单号"));
-        QVERIFY(keys.contains("审核人"));
+        QVERIFY(keys.contains("审核人："));
         QVERIFY(styles.contains(-1) && styles.contains(-2) && styles.contains(-3));
         QCOMPARE(data.value("keyvalueData").toObject().value("medicationKeyValue").toArray().size(), 4);
     }
