@@ -1,6 +1,6 @@
 #pragma once
 // One prescribed goods line of a prescription form ("medicalGoodsInfos"), in server order: the
-// goods, its picture, the quantity and the specification text shown under the name. A value
+// goods, its picture, the quantity and the pack size text shown under the name ("0.25g*24粒"). A value
 // filled by the model mapper; main thread.
 
 #include "QNBaseModel.h"
@@ -23,7 +23,7 @@ public:
     qint64 goodsId = 0;
     QString imageUrl;
     qint64 skuNum = 0; // the quantity
-    QString unit;      // the specification text
+    QString unit;      // the pack size text
 
     bool operator==(const ECPrescriptionsMedicalGoodsInfosModel &) const = default;
 };

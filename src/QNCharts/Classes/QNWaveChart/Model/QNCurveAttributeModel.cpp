@@ -1,7 +1,7 @@
 #include "QNCurveAttributeModel.h"
 
+#include "QNString.h"
 #include "QNWaveDataManage.h"
-#include "QNWaveNumber.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ void QNCurveAttributeModel::getMaxYValue()
             maximum = std::max(maximum, line->maxLineValue());
     }
     if (m_curveAttributeLineType == 1)
-        maximum = std::max(maximum, QNWaveNumber::leadingValue(m_saverageValue));
+        maximum = std::max(maximum, QNString::leadingDoubleValue(m_saverageValue));
     m_maxYValue = maximum;
 }
 
@@ -73,7 +73,7 @@ void QNCurveAttributeModel::computePoints()
         m_maxYuseHeight = m_maxYHeight - m_bottomTitlesHeight - m_bottomSepHeight - 2 - m_topSpace - 5;
     const auto yOf = [this](double value) { return (1 - value / m_maxYValue) * m_maxYuseHeight + 2 + m_topSpace; };
     if (m_curveAttributeLineType == 1)
-        m_saverageValuePointY = yOf(QNWaveNumber::leadingValue(m_saverageValue));
+        m_saverageValuePointY = yOf(QNString::leadingDoubleValue(m_saverageValue));
     m_bottomTitlesY = m_maxYHeight - m_bottomTitlesHeight;
     m_spaceWidth = (m_maxXWidth - 10 - m_yAxialWidth) / gaps;
 

@@ -1,5 +1,5 @@
 #include "QNWavePointModel.h"
 
-#include "QNWaveNumber.h"
+#include "QNString.h"
 
-double QNWavePointModel::value() const { return QNWaveNumber::leadingValue(m_pointValue); }
+double QNWavePointModel::value() const { return QNString::leadingDoubleValue(m_pointValue); }
