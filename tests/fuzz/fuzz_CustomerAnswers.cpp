@@ -118,6 +118,12 @@ void customerFuzzLookUp()
     qnfuzz::callWithDefaults(select, &ECSettlementSelectCustomerViewModel::getChannelQRCodeForScanWithCompletion);
 }
 
+void customerFuzzSendGoods()
+{
+    ECSendGoodsToCustomerViewModel viewModel;
+    (void)viewModel.send({900001, 900002}, [](const QJsonObject &) {}, [] {});
+}
+
 void customerFuzzUpgradeStatus()
 {
     qnfuzz::callWithDefaults(ECCustomerPublicViewModel::sharedECCustomerPublicViewModel(),
@@ -189,7 +195,7 @@ constexpr qnfuzz::AnswerCase kCustomerFuzzCases[] = {
     QN_FUZZ_CALL(ECOpenMembersViewModel, requestVerifyCheckCode),
     &customerFuzzUpgradeStatus,
     QN_FUZZ_CALL(ECRechargeViewModel, requestUpdateRechargeWithCompletionBlock),
-    QN_FUZZ_CALL(ECSendGoodsToCustomerViewModel, send),
+    &customerFuzzSendGoods,
     QN_FUZZ_PAGES(ECCouponsDetailGoodsViewModel),
     QN_FUZZ_PAGES(ECCouponsDetailStoreViewModel),
     QN_FUZZ_CALL(ECCouponsDetailViewModel, getCouponTemplateDetailSuccessBlock),

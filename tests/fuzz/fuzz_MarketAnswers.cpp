@@ -119,6 +119,12 @@ void marketFuzzMaterial()
         viewModel.requestCollectionApiWithItemModel(item, [](auto &&...) {});
 }
 
+void marketFuzzSpending()
+{
+    ECApptDisposeViewModel viewModel;
+    viewModel.allreadyTSSpendingAmount(QStringLiteral("10.00"), [] {}, [] {});
+}
+
 constexpr qnfuzz::AnswerCase kMarketFuzzCases[] = {
     &marketFuzzReaders,
     &marketFuzzHandlers,
@@ -133,7 +139,7 @@ constexpr qnfuzz::AnswerCase kMarketFuzzCases[] = {
     QN_FUZZ_CALL(ECCouponsManageSubViewModel, requestAPIDeleteMerchantCouponWithCardTemplateId),
     QN_FUZZ_CALL(ECApptDisposeViewModel, notTSSuccessBlock),
     QN_FUZZ_CALL(ECApptDisposeViewModel, allreadyTSNotSpendSuccessBlock),
-    QN_FUZZ_CALL(ECApptDisposeViewModel, allreadyTSSpendingAmount),
+    &marketFuzzSpending,
     QN_FUZZ_PAGES(ECApptListFiltrateViewModel),
     QN_FUZZ_CALL(ECApptOrderDetailViewModel, loadApptOrderDetailSuccessBlock),
     QN_FUZZ_CALL(ECApptOrderHomeViewModel, loadApptTypeListCompleteBlock),
