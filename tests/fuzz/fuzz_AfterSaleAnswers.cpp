@@ -76,6 +76,17 @@ void afterSaleFuzzLaunched()
     qnfuzz::callWithDefaults(viewModel, &ECRightsMerchantsLaunchedRightsViewModel::applyRights);
 }
 
+// The detail page's load, then what the page reads of the case for its rows and buttons.
+void afterSaleFuzzDetail()
+{
+    ECRightsDetailViewModel viewModel;
+    viewModel.rightsId = QStringLiteral("600001");
+    viewModel.requestDetailSuccessBlock([](const ECRightsDetailModel &) {}, [](const QString &) {});
+    for (qint64 operation = 0; operation < 12; ++operation)
+        (void)viewModel.getOperationInfoWithLocationType(ECRightsOperationViewModel::DetailLocation, operation,
+                                                               QNIndexPath());
+}
+
 constexpr qnfuzz::AnswerCase kAfterSaleFuzzCases[] = {
     &afterSaleFuzzReaders,
     &afterSaleFuzzOperations,
@@ -83,7 +94,7 @@ constexpr qnfuzz::AnswerCase kAfterSaleFuzzCases[] = {
     &afterSaleFuzzLaunched,
     QN_FUZZ_CALL(ECRightsDetailInputLogisticsViewModel, queryPageOperations),
     QN_FUZZ_CALL(ECRightsDetailInputLogisticsViewModel, updateRightsDeliveryInfo),
-    QN_FUZZ_CALL(ECRightsDetailViewModel, requestDetailSuccessBlock),
+    &afterSaleFuzzDetail,
     QN_FUZZ_CALL(ECExchangeRightsDetailViewModel, requestDetailSuccessBlock),
     QN_FUZZ_PAGES(ECExchangeRightsListViewModel),
     QN_FUZZ_PAGES(ECRightsListViewModel),

@@ -12,6 +12,7 @@
 #include "ECEditLogisticsViewModel.h"
 #include "ECExpressTypeViewModel.h"
 #include "ECLoadLogisticsViewModel.h"
+#include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECOrderBeatchSendModel.h"
 #include "ECOrderCityViewModel.h"
 #include "ECOrderCyclePrepareVericationViewModel.h"
@@ -86,6 +87,31 @@ void shippingFuzzPicker()
     list.loadDatas(false, [](bool) {}, [] {});
 }
 
+// City delivery of an order: the companies offered, then the delivery asked for.
+void shippingFuzzCity()
+{
+    ECOrderCityViewModel viewModel;
+    viewModel.orderNo = QStringLiteral("2026121800000001");
+    viewModel.viewDeliveryCompanyOrderdetaiSuccessBlock([] {}, [](const QString &) {});
+    viewModel.cityDeliverySendSuccess([](const QString &) {}, [](const QString &) {});
+}
+
+// One package from the answer on each kind of tab: its buttons, then the rider operations.
+void shippingFuzzPackage()
+{
+    for (const quint64 page : {ECSinglePackageInfoViewModel::ExpressPage, ECSinglePackageInfoViewModel::CityDeliveryPage,
+                               ECSinglePackageInfoViewModel::SelfPickupPage}) {
+        ECSinglePackageInfoViewModel viewModel;
+        viewModel.singlePackageInfoType = page;
+        viewModel.setPackInfo(QNModelMapper::map<ECOrderBeatchLogisticsOrderModel>(answerObject()));
+        (void)viewModel.loadOpBtnsModel();
+        viewModel.merchantCancelSuccessBlock([](const QString &) {}, [](const QString &) {});
+        viewModel.operateType = ECSinglePackageInfoViewModel::AddTipsOperation;
+        viewModel.tipsStr = QStringLiteral("5.00");
+        viewModel.merchantAddTipsSuccessBlock([](const QString &) {}, [](const QString &) {});
+    }
+}
+
 constexpr qnfuzz::AnswerCase kShippingFuzzCases[] = {
     &shippingFuzzReaders,
     &shippingFuzzTracks,
@@ -93,8 +119,7 @@ constexpr qnfuzz::AnswerCase kShippingFuzzCases[] = {
     &shippingFuzzSend,
     &shippingFuzzPicker<ECExpressTypeViewModel>,
     &shippingFuzzPicker<ECShippAddressViewModel>,
-    QN_FUZZ_CALL(ECOrderCityViewModel, viewDeliveryCompanyOrderdetaiSuccessBlock),
-    QN_FUZZ_CALL(ECOrderCityViewModel, cityDeliverySendSuccess),
+    &shippingFuzzCity,
     QN_FUZZ_CALL(ECEditLogisticsViewModel, updateDeliveryOrderSuccessBlock),
     QN_FUZZ_CALL(ECEditLogisticsViewModel, loadOpBtnsModel),
     QN_FUZZ_CALL(ECOrderCyclePrepareVericationViewModel, loadSendGoodsDetailSuccess),
@@ -105,8 +130,7 @@ constexpr qnfuzz::AnswerCase kShippingFuzzCases[] = {
     QN_FUZZ_CALL(ECQueryDeliveryDetailViewModel, loadDeliveryDetailSuccess),
     QN_FUZZ_CALL(ECQueryPackageInfoViewModel, loadDeliveryDetailSuccess),
     QN_FUZZ_CALL(ECSinglePackageEditViewModel, loadOpBtnsModel),
-    QN_FUZZ_CALL(ECSinglePackageInfoViewModel, merchantCancelSuccessBlock),
-    QN_FUZZ_CALL(ECSinglePackageInfoViewModel, merchantAddTipsSuccessBlock),
+    &shippingFuzzPackage,
     QN_FUZZ_CALL(ECRetryExpressOrderViewModel, retryExpressOrderSuccessBlock),
     QN_FUZZ_CALL(ECCancleLogisticsViewModel, cancelLogisticsOrderSuccessBlock),
 };
