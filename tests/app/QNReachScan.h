@@ -543,13 +543,17 @@ inline void collect(const SourceFile &file, const Constants &constants, const Sp
     }
 }
 
-// The class a "registerClass<T>()" call registers under T's own name.
+// "registerClass<T>()" registers T under its own name: the real class, unless the file defines
+// a class of that name itself (a stand-in bearing a shipped class's name).
 inline void collectOwnNameRegistrations(const SourceFile &file, QList<Use> &uses)
 {
     static const QRegularExpression own(QStringLiteral(R"(\bregisterClass\s*<\s*([A-Za-z_]\w*)\s*>\s*\(\s*\))"));
     QRegularExpressionMatchIterator it = own.globalMatch(file.code);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
+        const QRegularExpression defined(QStringLiteral(R"(\b(?:class|struct)\s+%1\s*(?:final\s*)?[:{])").arg(m.captured(1)));
+        if (!defined.match(file.code).hasMatch())
+            continue;
         uses.append({Kind::Registration, m.captured(1), QString(),
                      QStringLiteral("%1:%2").arg(file.path).arg(lineOf(file.text, m.capturedStart()))});
     }

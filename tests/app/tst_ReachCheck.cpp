@@ -132,6 +132,11 @@ const QStringList kAbsentModulePages{QStringLiteral("MNMessageConfigVC"), QStrin
 const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderRank"),
                                   QStringLiteral("VAVIrezorir_Goods/ParticipatingGoodsList")};
 
+// Stand-ins a test-support library still registers under a shipped name: the data module's
+// figures page takes the flow tab's place in the store data hub's tests, until those tests read
+// the flow page itself. Nothing may join this list.
+const QStringList kSupportStandInsLeft{QStringLiteral("ECStatisticsPassengerFlowController")};
+
 QJsonDocument reachReadJson(const QString &path)
 {
     QFile file(path);
@@ -298,7 +303,7 @@ class tst_ReachCheck : public QObject
     // A test-support library's registration under a name the app ships (registered by a module,
     // or opened by the app's code) puts a stand-in where a user gets the real page or the
     // fallback.
-    static QStringList supportFaults(const QNReachScan::Result &scan)
+    static QStringList supportFaults(const QNReachScan::Result &scan, const QStringList &left = {})
     {
         QSet<QString> opened;
         for (const QNReachScan::Use &use : scan.app) {
@@ -308,6 +313,8 @@ class tst_ReachCheck : public QObject
         }
         QStringList faults;
         for (const QNReachScan::Use &use : scan.registrations) {
+            if (left.contains(use.first))
+                continue;
             if (QNClassRegistry::instance().contains(use.first) || opened.contains(use.first))
                 faults << QStringLiteral("%1: test support registers %2, a name the app ships").arg(use.where, use.first);
         }
@@ -428,7 +435,12 @@ private Q_SLOTS:
         reached += reachOfScan(scan);
 
         QStringList faults = reachFaults(reached, kNotYetBuilt + kKnownFaults, true);
-        faults += supportFaults(scan);
+        faults += supportFaults(scan, kSupportStandInsLeft);
+        for (const QString &name : kSupportStandInsLeft) {
+            if (std::none_of(scan.registrations.cbegin(), scan.registrations.cend(),
+                             [&name](const QNReachScan::Use &use) { return use.first == name; }))
+                faults << QStringLiteral("test support no longer registers %1; take it off the list").arg(name);
+        }
         qInfo("reach check: %lld names reached from the tables, %lld calls in %d source files, %lld on the "
               "not-yet-built list, %lld known faults",
               qlonglong(fromTables), qlonglong(scan.app.size()), scan.files, qlonglong(kNotYetBuilt.size()),
@@ -441,8 +453,9 @@ private Q_SLOTS:
     }
 
     // The check itself: sources naming a class, an action, an operation and a route that nobody
-    // registers, through a file-local helper too, and a test-support library registering a
-    // shipped page, are each a fault; the names that do exist are not.
+    // registers (written out, through a constant, a local choice or a file-local helper), and a
+    // test-support library registering a stand-in under a shipped name, are each a fault; the
+    // names that do exist, comments and texts are not, nor the real page under its own name.
     void refusesWhatNoModuleRegisters()
     {
         QVERIFY(m_stage.reset());
@@ -461,9 +474,10 @@ private Q_SLOTS:
             QStringLiteral("ReachFixturePage.cpp:29: ECReachHelperPageController falls back"),
             QStringLiteral("ReachFixturePage.cpp:30: page://{bosId}/{key}/reach/helper falls back"),
             QStringLiteral("ReachFixturePage.cpp:32: ECReachChosenController falls back"),
-            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:9: test support registers ECOrderDetailController, a name the app ships"),
-            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:10: test support registers Target_VAVIrezorir_Transaction, a name the app ships"),
-            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:11: test support registers ECReachMissingPageController, a name the app ships"),
+            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:13: test support registers ECOrderDetailController, a name the app ships"),
+            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:14: test support registers Target_VAVIrezorir_Transaction, a name the app ships"),
+            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:15: test support registers ECReachMissingPageController, a name the app ships"),
+            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:18: test support registers ECOrderListController, a name the app ships"),
         };
         faults.sort();
         expected.sort();
