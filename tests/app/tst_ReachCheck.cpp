@@ -6,7 +6,8 @@
 // whose page is built later sit in kNotYetBuilt; the check fails when one of them starts to open
 // (the list only shrinks) and when any other name falls back. A test-support library that
 // registers a class under a name the app ships fails it too: a stand-in there would hide the
-// page a user gets.
+// page a user gets. Names that fall back today although nothing still to come builds them sit
+// apart, in kKnownFaults, so the first list stays the work still to come.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -153,8 +154,8 @@ struct Reach
 };
 
 // The faults of what was reached against the list of names built later: a listed name that
-// opens, an unlisted one that falls back, a listed one nothing reaches (with `complete`, when
-// every source was looked at), and each test-support registration under a shipped name.
+// opens, an unlisted one that falls back, and a listed one nothing reaches (with `complete`,
+// when every source was looked at).
 QStringList reachFaults(const QList<Reach> &reached, const QStringList &notYetBuilt, bool complete)
 {
     QStringList faults;
@@ -453,16 +454,19 @@ private Q_SLOTS:
     }
 
     // The check itself: sources naming a class, an action, an operation and a route that nobody
-    // registers (written out, through a constant, a local choice or a file-local helper), and a
-    // test-support library registering a stand-in under a shipped name, are each a fault; the
-    // names that do exist, comments and texts are not, nor the real page under its own name.
+    // registers (written out, through a constant, a local choice or a file-local helper), a
+    // listed name that opens, and a test-support library registering a stand-in under a shipped
+    // name, are each a fault; the names that do exist, comments and texts are not, nor the real
+    // page under its own name.
     void refusesWhatNoModuleRegisters()
     {
         QVERIFY(m_stage.reset());
         const QString fixture = QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("reach/src"));
         const QNReachScan::Result scan = QNReachScan::scan(fixture);
         QCOMPARE(scan.files, 3);
-        QStringList faults = reachFaults(reachOfScan(scan), {QStringLiteral("ECReachListedLaterController")}, false);
+        QStringList faults = reachFaults(reachOfScan(scan),
+                                         {QStringLiteral("ECReachListedLaterController"), QStringLiteral("ECOrderDetailController")},
+                                         false);
         faults += supportFaults(scan);
         QStringList expected{
             QStringLiteral("ReachFixturePage.cpp:16: ECReachMissingPageController falls back"),
@@ -471,6 +475,7 @@ private Q_SLOTS:
             QStringLiteral("ReachFixturePage.cpp:19: VAVIrezorir_Reach/orderDetail falls back"),
             QStringLiteral("ReachFixturePage.cpp:20: reachMissingOperation:parameter: falls back"),
             QStringLiteral("ReachFixturePage.cpp:21: page://{bosId}/{key}/reach/missing falls back"),
+            QStringLiteral("ReachFixturePage.cpp:25: ECOrderDetailController opens now; take it off the list"),
             QStringLiteral("ReachFixturePage.cpp:29: ECReachHelperPageController falls back"),
             QStringLiteral("ReachFixturePage.cpp:30: page://{bosId}/{key}/reach/helper falls back"),
             QStringLiteral("ReachFixturePage.cpp:32: ECReachChosenController falls back"),
