@@ -6,7 +6,6 @@
 #include "QNTestMain.h"
 #include "QNTestInput.h"
 #include "CTMediator.h"
-#include "QNClassRegistry.h"
 #include "GCMainWebViewController.h"
 #include "Guide_MainModule.h"
 #include "PZNetworkDomainManager.h"
@@ -22,26 +21,12 @@
 #include <QWebEngineView>
 
 namespace {
-// The customer module as the mediator reaches it: each action is noted with what it was given.
-class GCRouteCustomerTarget : public QObject
+// The customer module's actions as the mediator saw them asked, with what each was given; the
+// module is not part of this runner, so the app answers each with the missing page.
+struct GCRouteCall
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE GCRouteCustomerTarget() = default;
-    static inline QStringList actions;
-    static inline QVariantMap lastParams;
-    Q_INVOKABLE void Action_GuideTaskList(const QVariantMap &params) { note("GuideTaskList", params); }
-    Q_INVOKABLE void Action_GuideTaskCustomerRevisit(const QVariantMap &params) { note("GuideTaskCustomerRevisit", params); }
-    Q_INVOKABLE void Action_CustomerClues(const QVariantMap &params) { note("CustomerClues", params); }
-    Q_INVOKABLE void Action_MyCustomer(const QVariantMap &params) { note("MyCustomer", params); }
-    Q_INVOKABLE void Action_InviteCustomer(const QVariantMap &params) { note("InviteCustomer", params); }
-
-private:
-    static void note(const char *action, const QVariantMap &params)
-    {
-        actions << QString::fromLatin1(action);
-        lastParams = params;
-    }
+    QString action;
+    QVariantMap params;
 };
 } // namespace
 
@@ -260,20 +245,26 @@ private slots:
     {
         QFETCH(QString, route);
         QFETCH(QString, action);
-        QNClassRegistry::instance().registerClass<GCRouteCustomerTarget>(QStringLiteral("Target_VAVIrezorir_Customer"));
-        GCRouteCustomerTarget::actions.clear();
-        GCRouteCustomerTarget::lastParams.clear();
+        QList<GCRouteCall> calls;
+        CTMediator::sharedInstance()->setCallObserver(
+            [&calls](const QString &target, const QString &called, const QVariantMap &params, bool) {
+                if (target == QLatin1String("VAVIrezorir_Customer"))
+                    calls.append({called, params});
+            });
+        QObject *from = m_nav->viewControllers().last();
         CTMediator::sharedInstance()->performOutsideTarget(
             "Guide_Main", "RouterJump",
             {{"routerUrl", route}, {"params", QVariantMap{{"source", "card"}}},
              {"navigationController", QVariant::fromValue<QObject *>(m_nav.get())}});
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
-        QCOMPARE(GCRouteCustomerTarget::actions, action.isEmpty() ? QStringList() : QStringList{action});
+        CTMediator::sharedInstance()->setCallObserver({});
+        QStringList actions;
+        for (const GCRouteCall &call : std::as_const(calls))
+            actions << call.action;
+        QCOMPARE(actions, action.isEmpty() ? QStringList() : QStringList{action});
         if (action.isEmpty())
             return;
-        QCOMPARE(GCRouteCustomerTarget::lastParams.value("source").toString(), QStringLiteral("card"));
-        QCOMPARE(GCRouteCustomerTarget::lastParams.value("superController").value<QObject *>(),
-                 static_cast<QObject *>(m_nav->viewControllers().last()));
+        QCOMPARE(calls.first().params.value("source").toString(), QStringLiteral("card"));
+        QCOMPARE(calls.first().params.value("superController").value<QObject *>(), from);
     }
 
     void escapingHappensOnce_data()

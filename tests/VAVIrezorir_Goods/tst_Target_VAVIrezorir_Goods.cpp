@@ -9,6 +9,7 @@
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "CTMediatorCategories.h"
+#include "CTMediatorFallbackPage.h"
 #include "ECGoodsDetailWebController.h"
 #include "ECGoodsListManagerController.h"
 #include "ECTestStore.h"
@@ -34,32 +35,6 @@
 namespace {
 const QString kGoodsTargetDetailApi = QStringLiteral("VAVIrezorir.goods.queryGoodsDetail");
 
-// Stands in for pages of other subsystems, under their class names.
-class GoodsTargetPage : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(bool changeTheme MEMBER changeTheme)
-    Q_PROPERTY(QString scanKey MEMBER scanKey)
-public:
-    Q_INVOKABLE explicit GoodsTargetPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    bool changeTheme = false;
-    QString scanKey;
-};
-
-class GoodsTargetShareSheet : public QNShareController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString pagename MEMBER pagename)
-public:
-    Q_INVOKABLE explicit GoodsTargetShareSheet(QWidget *parent = nullptr) : QNShareController(parent) {}
-    QString pagename;
-    int shown = 0;
-    void show() override
-    {
-        ++shown;
-        QNShareController::show();
-    }
-};
 } // namespace
 
 class tst_Target_VAVIrezorir_Goods : public QObject
@@ -105,6 +80,8 @@ private slots:
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
         VAVIrezorir_GoodsModule::registerModule();
+        // As the launch does: a page missing from the app answers with the fallback page.
+        CTMediatorFallbackPage::install();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -117,11 +94,20 @@ private slots:
         QNTestToast::clearAll();
     }
 
-    void cleanup()
+    // The page a by-name push put on top once it is at rest: the page the app registers under
+    // `name`, or, for a name no module registers yet, the fallback page.
+    bool pushedByName(const QString &name) const
     {
-        for (const char *name : {"ECGSCreatGoodsController", "ECNRGoodsSearchController", "ECPurchaseSearchViewController",
-                                 "ECHotGoodsShareViewController", "ECInventoryController"})
-            QNClassRegistry::instance().unregisterClass(QString::fromLatin1(name));
+        QWidget *top = nullptr;
+        const bool settled = QNTestRunner::waitFor([&] {
+            top = nav()->isTransitionRunning() || nav()->viewControllers().size() < 2 ? nullptr : nav()->topViewController();
+            return top != nullptr;
+        });
+        if (!settled)
+            return false;
+        if (!QNClassRegistry::instance().contains(name))
+            return qobject_cast<CTMediatorFallbackPage *>(top) && top->property("missingName").toString() == name;
+        return QString::fromLatin1(top->metaObject()->className()) == name;
     }
 
     // ---- the management page
@@ -189,7 +175,6 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(QVariant, superController);
-        QNClassRegistry::instance().registerClass<GoodsTargetPage>(QStringLiteral("ECInventoryController"));
         QVariantMap params{{"changeTheme", true}};
         if (superController.isValid())
             params.insert(QStringLiteral("superController"), superController);
@@ -214,14 +199,13 @@ private slots:
         QFETCH(QString, rights);
         QFETCH(bool, opens);
         ECTestStore::actAsStore(rights);
-        QNClassRegistry::instance().registerClass<GoodsTargetPage>(QStringLiteral("ECGSCreatGoodsController"));
         perform(QStringLiteral("CreatGoods"), {{"superController", QVariant::fromValue<QObject *>(from())}});
         if (!opens) {
             QVERIFY(QNTestToast::appears(QStringLiteral("暂无相关权限")));
             QCOMPARE(nav()->viewControllers().size(), 1);
             return;
         }
-        QVERIFY(pushedTop<GoodsTargetPage>());
+        QVERIFY(pushedByName(QStringLiteral("ECGSCreatGoodsController")));
         QVERIFY(!QNSVP::isShowing());
     }
 
@@ -297,23 +281,26 @@ private slots:
         QFETCH(QString, rights);
         QFETCH(QString, page);
         ECTestStore::actAsStore(rights);
-        QNClassRegistry::instance().registerClass<GoodsTargetPage>(page);
         perform(QStringLiteral("PurchaseGoodsSearchManual"),
                 {{"superController", QVariant::fromValue<QObject *>(from())}, {"scanKey", "6901234"}});
-        auto *opened = pushedTop<GoodsTargetPage>();
-        QVERIFY(opened);
-        QCOMPARE(opened->scanKey, QStringLiteral("6901234"));
+        QVERIFY(pushedByName(page));
         QCOMPARE(nav()->viewControllers().size(), 2);
     }
 
+    // The sheet needs no page to come up on; with no sheet class it says the page is missing.
     void hotGoodsShareNeedsNoPage()
     {
-        QNClassRegistry::instance().registerClass<GoodsTargetShareSheet>(QStringLiteral("ECHotGoodsShareViewController"));
+        const QString name = QStringLiteral("ECHotGoodsShareViewController");
         perform(QStringLiteral("ShareHotGoods"), {{"pagename", "hot_page"}});
-        GoodsTargetShareSheet *sheet = nullptr;
-        QTRY_VERIFY((sheet = m_stage.window()->findChild<GoodsTargetShareSheet *>()));
-        QCOMPARE(sheet->pagename, QStringLiteral("hot_page"));
-        QCOMPARE(sheet->shown, 1);
+        if (!QNClassRegistry::instance().contains(name)) {
+            QVERIFY(QNTestToast::appears(CTMediator::kFallbackMessage));
+            QCOMPARE(nav()->viewControllers().size(), 1);
+            return;
+        }
+        QNShareController *sheet = nullptr;
+        QTRY_VERIFY((sheet = m_stage.window()->findChild<QNShareController *>()) && sheet->isVisible());
+        QCOMPARE(QString::fromLatin1(sheet->metaObject()->className()), name);
+        QCOMPARE(sheet->property("pagename").toString(), QStringLiteral("hot_page"));
     }
 
     void everyNamedActionIsAnswered()

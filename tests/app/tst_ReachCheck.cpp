@@ -1,9 +1,13 @@
-// Every name a tap of the sandbox accounts can reach opens its page: the entries of the
-// e-commerce workbench's table and of the merged workbench's fixture, every operation offered on
-// the fixture orders, every page channel of the guide's share tool, and every route of the
-// sandbox route table together with the routes the app's features look up there. Names whose
-// page is built later sit in kNotYetBuilt; the check fails when one of them starts to open (the
-// list only shrinks) and when any other name falls back.
+// Every name a user's tap can reach opens its page: the entries of the e-commerce workbench's
+// table and of the merged workbench's fixture, every operation offered on the fixture orders,
+// every route of the sandbox route table, and every name the app's code opens (the mediator's
+// targets and actions, the classes pushed or made by name, the routes looked up), collected
+// from the sources by QNReachScan so a new call is checked without being listed here. Names
+// whose page is built later sit in kNotYetBuilt; the check fails when one of them starts to open
+// (the list only shrinks) and when any other name falls back. A test-support library that
+// registers a class under a name the app ships fails it too: a stand-in there would hide the
+// page a user gets. Names that fall back today although nothing still to come builds them sit
+// apart, in kKnownFaults, so the first list stays the work still to come.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -17,6 +21,7 @@
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNReachScan.h"
 #include "QNSVP.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
@@ -32,11 +37,9 @@
 #include <QWidget>
 
 namespace {
-// Pages and routes built later. Remove a name once it opens.
+// Pages and routes built later, each under the feature that will build it. Remove a name once
+// it opens; the list only shrinks.
 const QStringList kNotYetBuilt{
-    // Pages of the e-commerce workbench's entries.
-    QStringLiteral("ECPlugInViewController"),
-    QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Entries of the merged workbench whose route the table does not have yet.
     QStringLiteral("page://100200/orderkey/order/create"),
     QStringLiteral("page://100200/verifykey/verify"),
@@ -48,19 +51,92 @@ const QStringList kNotYetBuilt{
     QStringLiteral("page://100200/consumekey/consume"),
     QStringLiteral("page://{bosId}/{key}/consume"),
     QStringLiteral("page://a/b"),
-    // The guide's pages behind the share channels and the workbench cards.
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/choosecustomer"),
+    // Guide performance: the performance and commission order list, the task statistics page
+    // (the guide task page's "数据").
+    QStringLiteral("ECPerformanceOrderListController"),
+    QStringLiteral("ECTaskStatisticalViewController"),
+    // Guide rewards: the settlement account, reward account and reward record pages.
+    QStringLiteral("ECGuideSettlementAccountViewController"),
+    QStringLiteral("ECGuideRewardDetailViewController"),
+    QStringLiteral("ECGuideRewardRecordPageController"),
+    // Group-buy: the module's target (workbench header, solitaire list, performance, community
+    // store, activity detail) and the workbench entry of the community store.
+    QStringLiteral("VAVIrezorir_GroupBuy/GetWorkBenchHeaderView"),
+    QStringLiteral("VAVIrezorir_GroupBuy/KlondikeVC"),
+    QStringLiteral("VAVIrezorir_GroupBuy/PerformancePageVC"),
+    QStringLiteral("VAVIrezorir_GroupBuy/CommunityShopVC"),
+    QStringLiteral("VAVIrezorir_GroupBuy/ActivityDetailVC"),
+    QStringLiteral("goToECGroupBuy_CommunityShop:"),
+    // Group leader data: the leader's data tab bar.
+    QStringLiteral("ECGroupBuyDataTabBarController"),
+    // Guide goods: the goods list (goods tasks, the goods router's "PurchaseGoods"), its search
+    // ("PurchaseGoodsSearchManual" without the new-retail right), the card's route.
+    QStringLiteral("ECPurchaseGoodsViewController"),
+    QStringLiteral("ECPurchaseSearchViewController"),
+    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidegoods"),
+    // Guide goods sharing: the goods share sheet (the new-retail detail's guide share), the hot
+    // goods share ("ShareHotGoods"), the goods QR poster behind the share tool's "当面扫".
+    QStringLiteral("ECPurchaseShareViewController"),
+    QStringLiteral("ECHotGoodsShareViewController"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcode"),
+    // Hot-selling goods: the ranking ("hotGoodsList") and the hot products card's route.
+    QStringLiteral("ECGoodsGoodsHotSellController"),
+    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods"),
+    // Workbench sub-pages: the plug-in page, the guide workbench's data management and scan.
+    QStringLiteral("ECPlugInViewController"),
+    QStringLiteral("ECGuideWorkBenchDMController"),
+    QStringLiteral("ECGuideWorkBenchScanController"),
+    // Workbench editing: the editor and the apps tab of the merged workbench.
+    QStringLiteral("QNMWBEditController"),
+    QStringLiteral("QNMWBApplyController"),
+    // Store switching: the store picker page and sheet, the organisation switching page.
+    QStringLiteral("ECPVSelectStoreController"),
+    QStringLiteral("ECMBSelectStoreController"),
+    QStringLiteral("QNMWBChangeOrganizationController"),
+    // Account centre: my page, about, user information; the phone and password changes the
+    // account target names by pages no class bears yet.
+    QStringLiteral("AMAccountVC"),
+    QStringLiteral("AMAboutTaveloVC"),
+    QStringLiteral("AMUserInfoVC"),
+    QStringLiteral("AMCheckOldPhoneCodeController"),
+    QStringLiteral("AMVerificationCodeController"),
+    // Developer tools: the staff override-login target.
+    QStringLiteral("QNOverPower/overPowerLoginVC"),
+    QStringLiteral("QNOverPower/powerOverSwitchON"),
+    QStringLiteral("QNOverPower/beginOverPower"),
+    QStringLiteral("QNOverPower/endOverPower"),
+    QStringLiteral("QNOverPower/overPowerLogin_logOut_success"),
+};
+
+// Names that fall back today although no feature still to come builds them: faults of the app
+// as it stands (a route the table sends to a target that does not answer it, where a built page
+// would do the job). Kept apart from kNotYetBuilt so that list stays the work still to come;
+// remove a name once it opens.
+const QStringList kKnownFaults{
+    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/choosecustomer"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/multi-pictures"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/multigoods"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/materialmanage"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcodePoster"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidegoods"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidetask/material"),
 };
 
-const QString kShareToolRoute = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/");
+// Modules this system does not have: every call to them answers the fallback page object, which
+// callers that drop the answer never show.
+const QStringList kAbsentModules{QStringLiteral("Mall_Main"), QStringLiteral("QNCustomerIM"), QStringLiteral("QNHotel"),
+                                 QStringLiteral("QNMessageNotice"), QStringLiteral("QNToStore")};
+// Pages of those modules the app opens by class name: the message settings of the message
+// notices, and the customer-service tab's page the instant-messaging module would hand in.
+// A tap on them shows the fallback page.
+const QStringList kAbsentModulePages{QStringLiteral("MNMessageConfigVC"), QStringLiteral("QNCustomerServiceController")};
+// Actions their target answers with nothing by design: reachable by name, nothing opens.
+const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderRank"),
+                                  QStringLiteral("VAVIrezorir_Goods/ParticipatingGoodsList")};
+
+// Stand-ins a test-support library still registers under a shipped name: the data module's
+// figures page takes the flow tab's place in the store data hub's tests, until those tests read
+// the flow page itself. Nothing may join this list.
+const QStringList kSupportStandInsLeft{QStringLiteral("ECStatisticsPassengerFlowController")};
 
 QJsonDocument reachReadJson(const QString &path)
 {
@@ -68,6 +144,44 @@ QJsonDocument reachReadJson(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll());
+}
+
+struct Reach
+{
+    QString where;
+    QString name;
+    bool opens = false;
+};
+
+// The faults of what was reached against the list of names built later: a listed name that
+// opens, an unlisted one that falls back, and a listed one nothing reaches (with `complete`,
+// when every source was looked at).
+QStringList reachFaults(const QList<Reach> &reached, const QStringList &notYetBuilt, bool complete)
+{
+    QStringList faults;
+    QSet<QString> seen;
+    QSet<QString> told;
+    for (const Reach &reach : reached) {
+        seen.insert(reach.name);
+        const bool listed = notYetBuilt.contains(reach.name);
+        QString fault;
+        if (listed && reach.opens)
+            fault = QStringLiteral("%1 opens now; take it off the list").arg(reach.name);
+        else if (!listed && !reach.opens)
+            fault = QStringLiteral("%1 falls back").arg(reach.name);
+        // One line per name and place; a name opened from many places is told once per place.
+        if (!fault.isEmpty() && !told.contains(reach.where + fault)) {
+            told.insert(reach.where + fault);
+            faults << reach.where + QStringLiteral(": ") + fault;
+        }
+    }
+    if (complete) {
+        for (const QString &name : notYetBuilt) {
+            if (!seen.contains(name))
+                faults << QStringLiteral("%1 is listed but nothing reaches it; take it off the list").arg(name);
+        }
+    }
+    return faults;
 }
 } // namespace
 
@@ -85,6 +199,8 @@ class tst_ReachCheck : public QObject
     {
         return QDir(m_stage.gateway()->fixturesDir()).filePath(relative);
     }
+
+    static QString sourceRoot() { return QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("../../src")); }
 
     // Whatever a tap opened is a page of its own, not the fallback page, and no toast said the
     // page is missing; the stack goes back to its root for the next name.
@@ -105,6 +221,23 @@ class tst_ReachCheck : public QObject
     {
         const QMetaObject *meta = QNClassRegistry::instance().metaObject(className);
         return meta && meta->inherits(&QWidget::staticMetaObject);
+    }
+
+    static bool isAbsentTarget(const QString &className)
+    {
+        return className.startsWith(QLatin1String("Target_")) && kAbsentModules.contains(className.mid(7))
+            && !QNClassRegistry::instance().contains(className);
+    }
+
+    // A target/action pair the code calls: the target answers it, or the Part's answer holds for
+    // an absent module (no target class: the fallback object) or an action answered by nothing.
+    static bool callAnswers(const QString &target, const QString &action)
+    {
+        CTMediator *mediator = CTMediator::sharedInstance();
+        const QString targetClass = QStringLiteral("Target_") + target;
+        if (kAnswersNothing.contains(target + QLatin1Char('/') + action))
+            return QNClassRegistry::instance().contains(targetClass) && !mediator->canPerformTarget(target, action);
+        return mediator->canPerformTarget(target, action) || isAbsentTarget(targetClass);
     }
 
     // `params` as the workbench hands them on: the entry's parameters with its dispatch keys.
@@ -134,6 +267,61 @@ class tst_ReachCheck : public QObject
         return openedAPage(before);
     }
 
+    // What the names a scan found open; each name is tried once.
+    QList<Reach> reachOfScan(const QNReachScan::Result &scan)
+    {
+        using QNReachScan::Kind;
+        QList<Reach> reached;
+        QHash<QString, bool> tried;
+        for (const QNReachScan::Use &use : scan.app) {
+            QString name = use.first;
+            if (use.kind == Kind::MediatorCall)
+                name += QLatin1Char('/') + use.second;
+            const QString key = QString::number(int(use.kind)) + QLatin1Char(' ') + name;
+            if (!tried.contains(key)) {
+                bool opens = false;
+                switch (use.kind) {
+                case Kind::MediatorCall: opens = callAnswers(use.first, use.second); break;
+                case Kind::Operation: opens = CTMediator::sharedInstance()->respondsToAction(use.first, 2); break;
+                case Kind::PageClass:
+                    opens = pageOpens(use.first)
+                        || (kAbsentModulePages.contains(use.first) && !QNClassRegistry::instance().contains(use.first));
+                    break;
+                case Kind::RegistryClass:
+                    opens = QNClassRegistry::instance().contains(use.first) || isAbsentTarget(use.first)
+                        || (kAbsentModulePages.contains(use.first) && !QNClassRegistry::instance().contains(use.first));
+                    break;
+                case Kind::Route: opens = routeOpens(use.first); break;
+                case Kind::Registration: break;
+                }
+                tried.insert(key, opens);
+            }
+            reached.append({use.where, name, tried.value(key)});
+        }
+        return reached;
+    }
+
+    // A test-support library's registration under a name the app ships (registered by a module,
+    // or opened by the app's code) puts a stand-in where a user gets the real page or the
+    // fallback.
+    static QStringList supportFaults(const QNReachScan::Result &scan, const QStringList &left = {})
+    {
+        QSet<QString> opened;
+        for (const QNReachScan::Use &use : scan.app) {
+            opened.insert(use.first);
+            if (use.kind == QNReachScan::Kind::MediatorCall)
+                opened.insert(QStringLiteral("Target_") + use.first);
+        }
+        QStringList faults;
+        for (const QNReachScan::Use &use : scan.registrations) {
+            if (left.contains(use.first))
+                continue;
+            if (QNClassRegistry::instance().contains(use.first) || opened.contains(use.first))
+                faults << QStringLiteral("%1: test support registers %2, a name the app ships").arg(use.where, use.first);
+        }
+        return faults;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -156,12 +344,6 @@ private Q_SLOTS:
     void everyNameOpensItsPage()
     {
         QVERIFY(m_stage.reset());
-        struct Reach
-        {
-            QString where;
-            QString name;
-            bool opens = false;
-        };
         QList<Reach> reached;
 
         // The e-commerce workbench's entry table: a page class or a named mediator operation.
@@ -235,43 +417,76 @@ private Q_SLOTS:
         }
         QVERIFY(operations > 0);
 
-        // The share tool's channels that open a page, by the route each looks up.
-        const QList<std::pair<QString, QString>> channels{
-            {QStringLiteral("发送给客户"), QStringLiteral("choosecustomer")},
-            {QStringLiteral("扫码"), QStringLiteral("poster/qrcode")},
-            {QStringLiteral("多图海报"), QStringLiteral("poster/multi-pictures")},
-            {QStringLiteral("多商品分享"), QStringLiteral("poster/multigoods")},
-            {QStringLiteral("素材"), QStringLiteral("materialmanage")},
-            {QStringLiteral("二维码海报"), QStringLiteral("poster/qrcodePoster")},
-        };
-        for (const auto &[title, path] : channels)
-            reached.append({QStringLiteral("share channel ") + title, kShareToolRoute + path, routeOpens(kShareToolRoute + path)});
-
         // Every route of the sandbox table, the guide cards' lookups among them.
         for (const PZAppConfigRouterItemPtr &item : m_routes.routerList()) {
             if (item->virtualUrl.startsWith(QLatin1String("page://")))
                 reached.append({QStringLiteral("route"), item->virtualUrl, routeOpens(item->virtualUrl)});
         }
 
-        QStringList faults;
-        QSet<QString> seen;
-        for (const Reach &reach : reached) {
-            seen.insert(reach.name);
-            const bool listed = kNotYetBuilt.contains(reach.name);
-            if (listed && reach.opens)
-                faults << QStringLiteral("%1: %2 opens now; take it off the list").arg(reach.where, reach.name);
-            else if (!listed && !reach.opens)
-                faults << QStringLiteral("%1: %2 falls back").arg(reach.where, reach.name);
+        // Every name the app's code opens. The route table itself looks nothing up.
+        const QNReachScan::Result scan = QNReachScan::scan(sourceRoot(), {QStringLiteral("PZAppConfig/")});
+        QVERIFY2(scan.files > 1000, qPrintable(sourceRoot()));
+        // The sources hold calls of every kind the scan knows; none of them silently stops matching.
+        for (QNReachScan::Kind kind : {QNReachScan::Kind::MediatorCall, QNReachScan::Kind::PageClass,
+                                       QNReachScan::Kind::RegistryClass, QNReachScan::Kind::Route}) {
+            QVERIFY(std::any_of(scan.app.cbegin(), scan.app.cend(),
+                                [kind](const QNReachScan::Use &use) { return use.kind == kind; }));
         }
-        for (const QString &name : kNotYetBuilt) {
-            if (!seen.contains(name))
-                faults << QStringLiteral("%1 is listed but nothing reaches it; take it off the list").arg(name);
+        const qsizetype fromTables = reached.size();
+        reached += reachOfScan(scan);
+
+        QStringList faults = reachFaults(reached, kNotYetBuilt + kKnownFaults, true);
+        faults += supportFaults(scan, kSupportStandInsLeft);
+        for (const QString &name : kSupportStandInsLeft) {
+            if (std::none_of(scan.registrations.cbegin(), scan.registrations.cend(),
+                             [&name](const QNReachScan::Use &use) { return use.first == name; }))
+                faults << QStringLiteral("test support no longer registers %1; take it off the list").arg(name);
         }
-        qInfo("reach check: %lld names reached, %lld on the not-yet-built list", qlonglong(reached.size()),
-              qlonglong(kNotYetBuilt.size()));
+        qInfo("reach check: %lld names reached from the tables, %lld calls in %d source files, %lld on the "
+              "not-yet-built list, %lld known faults",
+              qlonglong(fromTables), qlonglong(scan.app.size()), scan.files, qlonglong(kNotYetBuilt.size()),
+              qlonglong(kKnownFaults.size()));
+        for (const QString &name : kKnownFaults)
+            qInfo("known fault: %s falls back", qPrintable(name));
         for (const QString &fault : faults)
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The check itself: sources naming a class, an action, an operation and a route that nobody
+    // registers (written out, through a constant, a local choice or a file-local helper), a
+    // listed name that opens, and a test-support library registering a stand-in under a shipped
+    // name, are each a fault; the names that do exist, comments and texts are not, nor the real
+    // page under its own name.
+    void refusesWhatNoModuleRegisters()
+    {
+        QVERIFY(m_stage.reset());
+        const QString fixture = QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("reach/src"));
+        const QNReachScan::Result scan = QNReachScan::scan(fixture);
+        QCOMPARE(scan.files, 3);
+        QStringList faults = reachFaults(reachOfScan(scan),
+                                         {QStringLiteral("ECReachListedLaterController"), QStringLiteral("ECOrderDetailController")},
+                                         false);
+        faults += supportFaults(scan);
+        QStringList expected{
+            QStringLiteral("ReachFixturePage.cpp:16: ECReachMissingPageController falls back"),
+            QStringLiteral("ReachFixturePage.cpp:17: ECReachMissingMadeController falls back"),
+            QStringLiteral("ReachFixturePage.cpp:18: VAVIrezorir_Transaction/reachMissingAction falls back"),
+            QStringLiteral("ReachFixturePage.cpp:19: VAVIrezorir_Reach/orderDetail falls back"),
+            QStringLiteral("ReachFixturePage.cpp:20: reachMissingOperation:parameter: falls back"),
+            QStringLiteral("ReachFixturePage.cpp:21: page://{bosId}/{key}/reach/missing falls back"),
+            QStringLiteral("ReachFixturePage.cpp:25: ECOrderDetailController opens now; take it off the list"),
+            QStringLiteral("ReachFixturePage.cpp:29: ECReachHelperPageController falls back"),
+            QStringLiteral("ReachFixturePage.cpp:30: page://{bosId}/{key}/reach/helper falls back"),
+            QStringLiteral("ReachFixturePage.cpp:32: ECReachChosenController falls back"),
+            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:13: test support registers ECOrderDetailController, a name the app ships"),
+            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:14: test support registers Target_VAVIrezorir_Transaction, a name the app ships"),
+            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:15: test support registers ECReachMissingPageController, a name the app ships"),
+            QStringLiteral("TestSupport/ReachFixtureSupport.cpp:18: test support registers ECOrderListController, a name the app ships"),
+        };
+        faults.sort();
+        expected.sort();
+        QCOMPARE(faults, expected);
     }
 };
 

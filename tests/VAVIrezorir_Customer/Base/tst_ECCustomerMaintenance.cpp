@@ -10,7 +10,8 @@
 #include "ECCusMainBaseController.h"
 #include "ECCusmainSearchBar.h"
 #include "ECCusmainSearchController.h"
-#include "ECTestHandOffProbe.h"
+#include "ECSendCouponsPageController.h"
+#include "ECSendCouponsPageViewModel.h"
 #include "ECTestShownTexts.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
@@ -27,7 +28,6 @@
 #include "ECRevisitCategoryContainer.h"
 #include "ECSearchBar.h"
 #include "QNBarButtonItem.h"
-#include "QNClassRegistry.h"
 #include "QNCommonSearchBar.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -184,11 +184,7 @@ private slots:
         m_mediatorCalls.clear();
     }
 
-    void cleanup()
-    {
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECSendCouponsPageController"));
-        QVERIFY(m_stage.reset());
-    }
+    void cleanup() { QVERIFY(m_stage.reset()); }
 
     // ---- the texts of the search page each list opens
 
@@ -335,7 +331,6 @@ private slots:
 
     void marketingTasks()
     {
-        QNClassRegistry::instance().registerClass<ECTestHandOffProbe>(QStringLiteral("ECSendCouponsPageController"));
         ECCustomerMaintenanceContainer *page = openContainer();
         QVERIFY(page);
         QVERIFY(tapTab(page, 1));
@@ -388,10 +383,10 @@ private slots:
         list = qobject_cast<ECMarketingTaskController *>(page->subViewControllerArray.value(1));
         QVERIFY(loaded(list, 4));
         QN_TAP_ROW(list->tableView(), {0, 1});
-        ECTestHandOffProbe *coupons = topOf<ECTestHandOffProbe>();
+        auto *coupons = topOf<ECSendCouponsPageController>();
         QVERIFY(coupons);
-        QCOMPARE(coupons->handed.value("viewModel.cyclicQuestId").toLongLong(), 96002);
-        QCOMPARE(coupons->handed.value("title").toString(), QStringLiteral("发放满减券"));
+        QCOMPARE(coupons->viewModel()->cyclicQuestId, 96002);
+        QCOMPARE(coupons->windowTitle(), QStringLiteral("发放满减券"));
     }
 
     void onlyCompletedMarketingTasks()

@@ -14,12 +14,12 @@
 #include "ECRevisitCategoryContainer.h"
 #include "ECCusmainSearchController.h"
 #include "ECSearchBar.h"
-#include "ECTestHandOffProbe.h"
+#include "ECSendCouponsPageController.h"
+#include "ECSendCouponsPageViewModel.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNBarButtonItem.h"
 #include "QNCallManagerVC.h"
-#include "QNClassRegistry.h"
 #include "QNCommonSearchBar.h"
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
@@ -51,20 +51,16 @@ const QString kRevisitListRoute = QStringLiteral("ZODud.guideReturnVisit.queryCy
 const QString kRevisitSettingRoute = QStringLiteral("ZODud.guideReturnVisit.getVisitSetting");
 const QString kRevisitCallRoute = QStringLiteral("ZODud.guideReturnVisit.visitCall");
 
-// The coupon sending page as it is opened by name: keeps what it was handed.
-class RevisitCouponProbe : public ECTestHandOffProbe
+// The customers the coupon sending page was handed, by wid.
+QList<qint64> revisitCouponWids(ECSendCouponsPageController *page)
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE RevisitCouponProbe() = default;
-    QList<qint64> wids() const
-    {
-        QList<qint64> out;
-        for (const ECMyCustomerRow &row : handed.value(QStringLiteral("selectedCustomerArr")).value<ECMyCustomerRows>())
+    QList<qint64> out;
+    if (const ECSendCouponsCustomerList &rows = page->selectedCustomerArr()) {
+        for (const ECMyCustomerRow &row : *rows)
             out << row->wid;
-        return out;
     }
-};
+    return out;
+}
 
 QList<qint64> revisitWids(ECRevisitAllCustomerViewModel *vm)
 {
@@ -198,14 +194,9 @@ private slots:
         m_gateway->setSession(session);
         QNTestToast::clearAll();
         m_dialled.clear();
-        QNClassRegistry::instance().registerClass<RevisitCouponProbe>(QStringLiteral("ECSendCouponsPageController"));
     }
 
-    void cleanup()
-    {
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECSendCouponsPageController"));
-        QVERIFY(m_stage.reset());
-    }
+    void cleanup() { QVERIFY(m_stage.reset()); }
 
     void theTwoTabsOfATask()
     {
@@ -365,14 +356,15 @@ private slots:
         ECRevisitAllCustomerController *toVisit = tab(page, 0);
         QVERIFY(loaded(toVisit, 3));
         QVERIFY(revisit(toVisit, 1, QStringLiteral("送券"), 4));
-        RevisitCouponProbe *coupons = topOf<RevisitCouponProbe>();
+        auto *coupons = topOf<ECSendCouponsPageController>();
         QVERIFY(coupons);
-        QCOMPARE(coupons->wids(), QList<qint64>{2009});
-        const ECMyCustomerRows rows = coupons->handed.value("selectedCustomerArr").value<ECMyCustomerRows>();
+        QCOMPARE(revisitCouponWids(coupons), QList<qint64>{2009});
+        const ECMyCustomerRows &rows = *coupons->selectedCustomerArr();
         QCOMPARE(rows.first()->nickname, QStringLiteral("周洋"));
         QCOMPARE(rows.first()->selectBtnStatus, 2u);
-        QCOMPARE(coupons->handed.value("from").toInt(), 2);
-        QVERIFY(!coupons->handed.contains("viewModel.cyclicQuestId"));
+        QCOMPARE(coupons->from(), 2u);
+        // Sent outside a coupon task: the page serves no task.
+        QCOMPARE(coupons->viewModel()->cyclicQuestId, 0);
         QCOMPARE(m_gateway->count(kRevisitCallRoute), 0);
     }
 
@@ -408,10 +400,10 @@ private slots:
         QCOMPARE(batch->viewModel()->didSelectCustomerWids, (QList<qint64>{2009, 2008}));
 
         QN_TAP(batch->batchView()->sendCouponButton());
-        RevisitCouponProbe *coupons = topOf<RevisitCouponProbe>();
+        auto *coupons = topOf<ECSendCouponsPageController>();
         QVERIFY(coupons);
-        QCOMPARE(coupons->wids(), (QList<qint64>{2009, 2008}));
-        QCOMPARE(coupons->handed.value("from").toInt(), 2);
+        QCOMPARE(revisitCouponWids(coupons), (QList<qint64>{2009, 2008}));
+        QCOMPARE(coupons->from(), 2u);
         QVERIFY(nav()->popViewControllerAnimated(false));
         batch = topOf<ECRevisitBatchOperationController>();
         QVERIFY(batch);

@@ -7,6 +7,7 @@
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
+#include "ECCusmainSearchController.h"
 #include "ECCustomerFiliterBottomView.h"
 #include "ECCustomerFiliterController.h"
 #include "ECCustomerGroupBottomTipView.h"
@@ -16,14 +17,13 @@
 #include "ECMyCustomerContainerController.h"
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
-#include "ECMyCustomerViewController.h"
 #include "ECMyCustomerStyle.h"
-#include "ECTestHandOffProbe.h"
+#include "ECMyCustomerViewController.h"
+#include "ECSearchCustomerViewController.h"
 #include "ECTestShownTexts.h"
 #include "QNAlertController.h"
-#include "QNMarkupLabel.h"
-#include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -43,30 +43,6 @@
 
 namespace {
 using namespace ECCustomerListTestStage;
-
-// The group search page as it is pushed by class name: it embeds the list it is given under
-// its bar, as the shared search container does, and keeps its title and placeholder.
-class CustomerGroupSearchDouble : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE CustomerGroupSearchDouble() { new QVBoxLayout(this); }
-    QString title;
-    QString placeholder;
-    QPointer<ECCustomerGroupController> list;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        title = params.value(QStringLiteral("title")).toString();
-        placeholder = params.value(QStringLiteral("searchPlaceholder")).toString();
-        list = qobject_cast<ECCustomerGroupController *>(params.value(QStringLiteral("subViewController")).value<QObject *>());
-        if (list) {
-            list->setParent(this);
-            layout()->addWidget(list);
-            list->show();
-        }
-        return params.keys();
-    }
-};
 
 QNMarkupLabel *groupShownMarkup(QWidget *root)
 {
@@ -179,12 +155,6 @@ private slots:
         QNTestToast::clearAll();
     }
 
-    void cleanup()
-    {
-        for (const char *name : {"ECCusmainSearchController", "ECSearchCustomerViewController"})
-            QNClassRegistry::instance().unregisterClass(QString::fromLatin1(name));
-    }
-
     // ---- the tabs
 
     void opensOnTheCustomersTab()
@@ -266,15 +236,14 @@ private slots:
     void searchButtonOpensTheSearch()
     {
         actAsGuide(*m_gateway);
-        QNClassRegistry::instance().registerClass<ECTestHandOffProbe>(QStringLiteral("ECSearchCustomerViewController"));
         ECMyCustomerPageController *page = openMyCustomers();
         QVERIFY(page);
         QVERIFY(listLoaded(page->customerContainer()->listVC(), 10));
         QN_TAP(page->customerContainer()->searchButton());
-        ECTestHandOffProbe *search = topOf<ECTestHandOffProbe>();
+        auto *search = topOf<ECSearchCustomerViewController>();
         QVERIFY(search);
-        QCOMPARE(search->handed.value(QStringLiteral("customerListType")).toInt(), 1);
-        QCOMPARE(search->handed.value(QStringLiteral("from")).toInt(), 0);
+        QCOMPARE(search->customerListType(), 1);
+        QCOMPARE(search->from(), 0u);
     }
 
     // ---- the groups tab
@@ -338,7 +307,6 @@ private slots:
 
     void groupOpensItsCustomers()
     {
-        QNClassRegistry::instance().registerClass<ECTestHandOffProbe>(QStringLiteral("ECSearchCustomerViewController"));
         ECMyCustomerPageController *page = openGroupsTab();
         QVERIFY(page);
         ECCustomerGroupController *groups = page->groupContainer()->listVC();
@@ -354,24 +322,24 @@ private slots:
         QVERIFY(!sent.contains("customerListType"));
         // Its search stays within the group.
         QN_TAP(list->searchButton());
-        ECTestHandOffProbe *search = topOf<ECTestHandOffProbe>();
+        auto *search = topOf<ECSearchCustomerViewController>();
         QVERIFY(search);
-        QCOMPARE(search->handed.value(QStringLiteral("crowdIdList")).toList(), (QVariantList{3005}));
+        QCOMPARE(search->crowdIdList(), (QList<qint64>{3005}));
     }
 
     void groupSearch()
     {
-        QNClassRegistry::instance().registerClass<CustomerGroupSearchDouble>(QStringLiteral("ECCusmainSearchController"));
         ECMyCustomerPageController *page = openGroupsTab();
         QVERIFY(page);
         QVERIFY(listLoaded(page->groupContainer()->listVC(), 10));
         m_gateway->clearReceived();
         QN_TAP(page->groupContainer()->searchButton());
-        CustomerGroupSearchDouble *search = topOf<CustomerGroupSearchDouble>();
-        QVERIFY(search && search->list);
-        QCOMPARE(search->title, QStringLiteral("搜索客群"));
-        QCOMPARE(search->placeholder, QStringLiteral("请输入搜索客群"));
-        ECCustomerGroupController *results = search->list;
+        auto *search = topOf<ECCusmainSearchController>();
+        QVERIFY(search);
+        auto *results = qobject_cast<ECCustomerGroupController *>(search->subViewController());
+        QVERIFY(results);
+        QCOMPARE(search->windowTitle(), QStringLiteral("搜索客群"));
+        QCOMPARE(search->searchPlaceholder(), QStringLiteral("请输入搜索客群"));
         QVERIFY(results->viewModel()->isFromSearchController);
         // No first load in search mode, and no tip card.
         QVERIFY(!results->tipContainer());

@@ -18,12 +18,12 @@
 #include "ECCustomerFiliterController.h"
 #include "ECCustomerListTestStage.h"
 #include "ECMyCustomerCell.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECMyCustomerViewController.h"
 #include "ECNavTitleView.h"
 #include "PZImageView.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
-#include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -44,20 +44,6 @@
 
 namespace {
 using namespace ECCustomerListTestStage;
-
-// The detail page as it is pushed by class name: it keeps what it was given.
-class CustomerListDetailDouble : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE CustomerListDetailDouble() = default;
-    QVariantMap handed;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        handed = params;
-        return params.keys();
-    }
-};
 
 QList<qint64> customerListWids(ECMyCustomerViewController *list)
 {
@@ -152,11 +138,6 @@ private slots:
         QVERIFY(m_stage.reset());
         actAsStore(*m_gateway);
         QNTestToast::clearAll();
-    }
-
-    void cleanup()
-    {
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECMyCustomerDetailViewController"));
     }
 
     // ---- the store's list, page by page
@@ -400,20 +381,18 @@ private slots:
 
     void rowTapOpensTheDetail()
     {
-        QNClassRegistry::instance().registerClass<CustomerListDetailDouble>(QStringLiteral("ECMyCustomerDetailViewController"));
         ECMyCustomerViewController *page = openFromWorkbench();
         QVERIFY(page);
         QN_TAP_ROW(page->tableView(), {0, 2});
-        CustomerListDetailDouble *detail = nullptr;
+        ECMyCustomerDetailViewController *detail = nullptr;
         QTRY_VERIFY(!nav()->isTransitionRunning()
-                    && (detail = qobject_cast<CustomerListDetailDouble *>(nav()->topViewController())));
-        QCOMPARE(detail->handed.value(QStringLiteral("queryWid")).toLongLong(), 1003);
-        QCOMPARE(detail->handed.value(QStringLiteral("customerListType")).toLongLong(), 2);
+                    && (detail = qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController())));
+        QCOMPARE(detail->queryWid(), 1003);
+        QCOMPARE(detail->customerListType(), 2);
     }
 
     void batchChoiceAndItsRefusals()
     {
-        QNClassRegistry::instance().registerClass<CustomerListDetailDouble>(QStringLiteral("ECMyCustomerDetailViewController"));
         ECMyCustomerViewController *page = openFromWorkbench();
         QVERIFY(page);
         ECBatchProcessingView *bar = page->batchProcessingView();
@@ -441,7 +420,7 @@ private slots:
         QCOMPARE(page->selectedCustomerArr().size(), 1);
         QCOMPARE(page->cellAt(0)->avatarImageName(), QStringLiteral("ECSendCoupons_select_HL"));
         QCOMPARE(bar->selectTitle(), QStringLiteral("已选1个客户"));
-        QVERIFY(!qobject_cast<CustomerListDetailDouble *>(nav()->topViewController()));
+        QVERIFY(!qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController()));
         QN_TAP_ROW(page->tableView(), {0, 0});
         QCOMPARE(page->selectedCustomerArr().size(), 0);
         QCOMPARE(bar->selectTitle(), QStringLiteral("已选0个客户"));

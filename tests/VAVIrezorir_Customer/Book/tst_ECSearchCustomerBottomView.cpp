@@ -5,25 +5,27 @@
 // sheet opened from the coupon strip, removing coupons.
 
 #include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
 #include "ECAlertController.h"
 #include "ECBatchSendCouponsResultAlert.h"
 #include "ECBatchSendCouponsViewModel.h"
 #include "ECSearchCustomerBottomView.h"
 #include "ECSelectedCouponsViewController.h"
 #include "ECSendCouponsCell.h"
+#include "ECSendCouponsFailedListController.h"
 #include "ECTestCouponSend.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
-#include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "SandboxCustomerSends.h"
+#include "VAVIrezorir_CustomerModule.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -102,23 +104,6 @@ protected:
     }
 };
 
-// Stand-ins for the pages the result alerts open, to see what they are handed.
-class ECSendBarTestTasks : public QNBaseViewController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE ECSendBarTestTasks() = default;
-};
-
-class ECSendBarTestFailures : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QVariantList failureVoList MEMBER failureVoList)
-public:
-    Q_INVOKABLE ECSendBarTestFailures() = default;
-    QVariantList failureVoList;
-};
-
 ECSendCouponsRow sendBarCoupon(qint64 id, qint64 count, const QString &title)
 {
     auto coupon = std::make_shared<ECSendCouponsPageListModel>();
@@ -131,8 +116,16 @@ ECSendCouponsRow sendBarCoupon(qint64 id, qint64 count, const QString &title)
     return coupon;
 }
 
+// The task record centre is a page of another module: this module's runner does not have it,
+// so the app answers with the fallback page, which names the page asked for.
 const QString kSendBarTasksName = QStringLiteral("ECTaskRecordCenterController");
-const QString kSendBarFailuresName = QStringLiteral("ECSendCouponsFailedListController");
+
+bool sendBarIsPage(QWidget *page, const QString &name)
+{
+    return page
+        && (QString::fromLatin1(page->metaObject()->className()) == name
+            || (qobject_cast<CTMediatorFallbackPage *>(page) && page->property("missingName").toString() == name));
+}
 } // namespace
 
 class tst_ECSearchCustomerBottomView : public QObject
@@ -141,7 +134,6 @@ class tst_ECSearchCustomerBottomView : public QObject
 
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
-    QStringList m_ownPages;
 
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     ECSendBarTestPage *pushPage() { return m_stage.push(new ECSendBarTestPage); }
@@ -155,22 +147,12 @@ private slots:
         QVERIFY(m_stage.start(m_dir));
         QNTestSession::registerBusiness(gateway(), QStringLiteral("lumexor"));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
-        auto &registry = QNClassRegistry::instance();
-        if (!registry.contains(kSendBarTasksName)) {
-            registry.registerClass<ECSendBarTestTasks>(kSendBarTasksName);
-            m_ownPages << kSendBarTasksName;
-        }
-        if (!registry.contains(kSendBarFailuresName)) {
-            registry.registerClass<ECSendBarTestFailures>(kSendBarFailuresName);
-            m_ownPages << kSendBarFailuresName;
-        }
+        // The module's pages as the app registers them; a page missing from the app answers
+        // with the fallback page, as at launch.
+        VAVIrezorir_CustomerModule::registerModule();
+        CTMediatorFallbackPage::install();
     }
-    void cleanupTestCase()
-    {
-        for (const QString &name : std::as_const(m_ownPages))
-            QNClassRegistry::instance().unregisterClass(name);
-        m_stage.finish();
-    }
+    void cleanupTestCase() { m_stage.finish(); }
     void init()
     {
         QVERIFY(m_stage.reset());
@@ -294,7 +276,7 @@ private slots:
         QCOMPARE(alert->message(), message);
         QCOMPARE(alert->confirmButtonTitle(), QStringLiteral("查看任务"));
         QN_TAP(alert->buttonWithTag(1));
-        QTRY_VERIFY(qobject_cast<ECSendBarTestTasks *>(topPage()));
+        QTRY_VERIFY(sendBarIsPage(topPage(), kSendBarTasksName));
         QCOMPARE(gateway().service<SandboxCustomerSends>().sends().size(), runningTasks == 0 ? 1 : 0);
     }
 
@@ -311,12 +293,11 @@ private slots:
         QCOMPARE(alert->message(), QStringLiteral("赠送优惠券成功（1）失败（1)"));
         QCOMPARE(alert->confirmButtonTitle(), QStringLiteral("查看明细"));
         QN_TAP(alert->buttonWithTag(1));
-        ECSendBarTestFailures *failures = nullptr;
-        QTRY_VERIFY((failures = qobject_cast<ECSendBarTestFailures *>(topPage())));
-        QCOMPARE(failures->failureVoList.size(), 1);
-        const QVariantMap failure = failures->failureVoList.first().toMap();
-        QCOMPARE(failure.value("wid").toLongLong(), qint64(1002));
-        QCOMPARE(failure.value("reason").toString(), QStringLiteral("优惠券库存不足"));
+        ECSendCouponsFailedListController *failures = nullptr;
+        QTRY_VERIFY((failures = qobject_cast<ECSendCouponsFailedListController *>(topPage())));
+        QCOMPARE(failures->failureVoList().size(), 1);
+        QCOMPARE(failures->failureVoList().first()->wid, qint64(1002));
+        QCOMPARE(failures->failureVoList().first()->reason, QStringLiteral("优惠券库存不足"));
     }
 
     void fullySentGoesBackToTheFirstPage()

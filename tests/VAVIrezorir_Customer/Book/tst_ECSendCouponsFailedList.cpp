@@ -5,18 +5,18 @@
 // failed-send list on its own keeps its rows' height and shows nothing for no failures.
 
 #include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
 #include "ECAlertController.h"
-#include "ECTestCouponSend.h"
-#include "QNAlertController.h"
-#include "QNAlertView.h"
 #include "ECSearchCustomerBottomView.h"
 #include "ECSearchCustomerListViewController.h"
 #include "ECSearchCustomerViewController.h"
 #include "ECSendCouponsFailedCell.h"
 #include "ECSendCouponsFailedListController.h"
+#include "ECTestCouponSend.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
-#include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
@@ -35,15 +35,15 @@
 
 namespace {
 const QString kFlSendRoute = QStringLiteral("VAVIrezorir.customer.batchSendCoupon");
+// The task record centre, a page of another module: this module's runner does not have it, so
+// the app answers with the fallback page, which names the page asked for.
 const QString kFlTasksName = QStringLiteral("ECTaskRecordCenterController");
 
-// Stand-in for the task record centre, which another module shows.
-class ECFailedListTestTasks : public QNBaseViewController
+bool flIsPage(QWidget *page, const QString &name)
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE ECFailedListTestTasks() = default;
-};
+    return QString::fromLatin1(page->metaObject()->className()) == name
+        || (qobject_cast<CTMediatorFallbackPage *>(page) && page->property("missingName").toString() == name);
+}
 } // namespace
 
 class tst_ECSendCouponsFailedList : public QObject
@@ -52,7 +52,6 @@ class tst_ECSendCouponsFailedList : public QObject
 
     QTemporaryDir m_dir;
     QNPageHarness m_harness;
-    bool m_ownTasks = false;
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
     QWidget *topPage() const { return m_harness.navigation()->topViewController(); }
@@ -85,17 +84,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestCouponSend::startStage(m_harness, m_dir));
-        if (!QNClassRegistry::instance().contains(kFlTasksName)) {
-            QNClassRegistry::instance().registerClass<ECFailedListTestTasks>(kFlTasksName);
-            m_ownTasks = true;
-        }
+        // As the launch does: a page missing from the app answers with the fallback page.
+        CTMediatorFallbackPage::install();
     }
-    void cleanupTestCase()
-    {
-        if (m_ownTasks)
-            QNClassRegistry::instance().unregisterClass(kFlTasksName);
-        m_harness.finish();
-    }
+    void cleanupTestCase() { m_harness.finish(); }
     void init()
     {
         ECTestCouponSend::resetCase(*gateway());
@@ -150,8 +142,7 @@ private slots:
         QN_TAP(alert->buttonWithTag(1));
         QTRY_VERIFY(QString::fromLatin1(topPage()->metaObject()->className()) != QLatin1String("ECSearchCustomerViewController")
                     && settled());
-        QVERIFY(qobject_cast<ECFailedListTestTasks *>(topPage())
-                || QString::fromLatin1(topPage()->metaObject()->className()) == kFlTasksName);
+        QVERIFY(flIsPage(topPage(), kFlTasksName));
     }
 
     // The task decides who receives: its twelve customers here, of whom 1001 already holds as

@@ -3,11 +3,15 @@
 // the totals of their unfiltered lists (the ended tab's chips never change it), shows the rows
 // with their tags, times, progress and buttons, counts a last-day task down by the minute on the
 // app's clock (no timer outlives the page), opens each task's working page with the task's
-// parameters, opens the statistics page, shows the empty texts of each list, and shows the
-// completion reminder card as the answer says (heading, titles, more row, height, closing).
+// parameters (its own module's pages as the app registers them; another module's through the
+// mediator, as the mediator sees the call), asks for the statistics page, shows the empty texts
+// of each list, and shows the completion reminder card as the answer says (heading, titles,
+// more row, height, closing).
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
+#include "ECGuideTaskCustomerPageController.h"
+#include "ECGuideTaskCustomerPageViewModel.h"
 #include "ECGuideTaskListCell.h"
 #include "ECGuideTaskListController.h"
 #include "ECGuideTaskListPageController.h"
@@ -17,9 +21,10 @@
 #include "ECGuideTaskListTabItemCell.h"
 #include "ECGuideTaskListTabView.h"
 #include "ECGuideTaskPageController.h"
+#include "ECSendCouponsPageController.h"
+#include "ECSendCouponsPageViewModel.h"
 #include "ECTestCustomerPages.h"
 #include "ECTestStore.h"
-#include "QNClassRegistry.h"
 #include "QNClock.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -52,24 +57,11 @@ constexpr qint64 kGtpNow = 1797732000000;
 constexpr qint64 kGtpMinute = 60000;
 const QString kGtpGuideRights = QStringLiteral("zoDud#work.guider#all;zoDud#work.mycustomer");
 
-// The pages a task's button pushes by class name, standing in for them: each keeps what it was handed.
-class GtpPageDouble : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE GtpPageDouble() = default;
-    QString registeredAs;
-    QVariantMap handed;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        handed = params;
-        return params.keys();
-    }
-};
-
-// The other modules' targets the mediator reaches: each call is noted with its parameters.
+// What the page asked of other modules through the mediator, as the mediator saw it: their
+// pages are not part of this module's runner, so the app answers each with the missing page.
 struct GtpTargetCall
 {
+    QString target;
     QString action;
     QVariantMap params;
 };
@@ -78,22 +70,6 @@ QList<GtpTargetCall> &gtpTargetCalls()
     static QList<GtpTargetCall> calls;
     return calls;
 }
-class GtpTargetDouble : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE GtpTargetDouble() = default;
-    Q_INVOKABLE void Action_PurchaseGoods(const QVariantMap &params) { note("PurchaseGoods", params); }
-    Q_INVOKABLE void Action_MaterialList(const QVariantMap &params) { note("MaterialList", params); }
-    Q_INVOKABLE void Action_TaskStatistical(const QVariantMap &params) { note("TaskStatistical", params); }
-
-private:
-    static void note(const char *action, QVariantMap params)
-    {
-        params.remove(QStringLiteral("superController"));
-        gtpTargetCalls().append({QString::fromLatin1(action), params});
-    }
-};
 
 QJsonObject gtpRemindAnswer(int total, const QStringList &titles)
 {
@@ -175,21 +151,19 @@ private slots:
     {
         QVERIFY(ECTestCustomerPages::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        auto &registry = QNClassRegistry::instance();
-        for (const char *name : {"ECGuideTaskCustomerPageController", "ECSendCouponsPageController"}) {
-            const QString page = QString::fromLatin1(name);
-            registry.registerClass(page, &GtpPageDouble::staticMetaObject, [page] {
-                auto *made = new GtpPageDouble;
-                made->registeredAs = page;
-                return static_cast<QObject *>(made);
+        CTMediator::sharedInstance()->setCallObserver(
+            [](const QString &target, const QString &action, QVariantMap params, bool) {
+                // The test opens the task page through its own module; the page's calls go elsewhere.
+                if (target == QLatin1String("VAVIrezorir_Customer"))
+                    return;
+                params.remove(QStringLiteral("superController"));
+                gtpTargetCalls().append({target, action, params});
             });
-        }
-        for (const char *target : {"Target_VAVIrezorir_Goods", "Target_VAVIrezorir_Market", "Target_VAVIrezorir_Data"})
-            registry.registerClass<GtpTargetDouble>(QString::fromLatin1(target));
     }
 
     void cleanupTestCase()
     {
+        CTMediator::sharedInstance()->setCallObserver({});
         m_stage.finish();
         QNClock::reset();
     }
@@ -374,22 +348,24 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("page");   // pushed by class name, or
-        QTest::addColumn<QString>("action"); // asked of another module
+        QTest::addColumn<QString>("target"); // asked of another module
+        QTest::addColumn<QString>("action");
         QTest::addColumn<QVariantMap>("params");
-        QTest::newRow("revisit") << 0 << "ECGuideTaskCustomerPageController" << QString()
+        QTest::newRow("revisit") << 0 << "ECGuideTaskCustomerPageController" << QString() << QString()
                                  << QVariantMap{{"title", "回访沉睡客户"}, {"viewModel.cyclicQuestId", "95001"}};
-        QTest::newRow("coupons") << 1 << "ECSendCouponsPageController" << QString()
+        QTest::newRow("coupons") << 1 << "ECSendCouponsPageController" << QString() << QString()
                                  << QVariantMap{{"title", "发券促复购"}, {"viewModel.cyclicQuestId", "95002"}, {"isAppointCustomer", true}};
-        QTest::newRow("goods") << 2 << QString() << "PurchaseGoods"
+        QTest::newRow("goods") << 2 << QString() << "VAVIrezorir_Goods" << "PurchaseGoods"
                                << QVariantMap{{"title", "推荐冬季新品"}, {"viewModel.cyclicQuestId", "95003"}, {"isAppointCustomer", true}};
-        QTest::newRow("material") << 3 << QString() << "MaterialList"
+        QTest::newRow("material") << 3 << QString() << "VAVIrezorir_Market" << "MaterialList"
                                   << QVariantMap{{"title", "分享门店素材"}, {"viewModel.cyclicQuestId", "95004"}, {"isAppointCustomer", false}};
-        QTest::newRow("a kind without action") << 4 << QString() << QString() << QVariantMap();
+        QTest::newRow("a kind without action") << 4 << QString() << QString() << QString() << QVariantMap();
     }
     void rowButtonOpensTheTasksPage()
     {
         QFETCH(int, row);
         QFETCH(QString, page);
+        QFETCH(QString, target);
         QFETCH(QString, action);
         QFETCH(QVariantMap, params);
         ECGuideTaskPageController *tasks = openQuietly();
@@ -398,10 +374,19 @@ private slots:
         const int loads = m_gateway->count(kGtpList);
         QN_TAP(list->cellAt(row)->finishButton());
         if (!page.isEmpty()) {
-            auto *pushed = topOf<GtpPageDouble>();
-            QVERIFY(pushed);
-            QCOMPARE(pushed->registeredAs, page);
-            QCOMPARE(pushed->handed, params);
+            // The module's own page, as the app registers it, with what the task handed it.
+            QWidget *pushed = nullptr;
+            QTRY_VERIFY((pushed = nav()->topViewController()) && pushed != tasks && !nav()->isTransitionRunning());
+            QCOMPARE(QString::fromLatin1(pushed->metaObject()->className()), page);
+            QVariantMap seen{{"title", pushed->windowTitle()}};
+            if (auto *revisit = qobject_cast<ECGuideTaskCustomerPageController *>(pushed)) {
+                seen.insert("viewModel.cyclicQuestId", revisit->viewModel()->cyclicQuestId);
+            } else if (auto *coupons = qobject_cast<ECSendCouponsPageController *>(pushed)) {
+                seen.insert("viewModel.cyclicQuestId", QString::number(coupons->viewModel()->cyclicQuestId));
+                seen.insert("isAppointCustomer", coupons->isAppointCustomer());
+            }
+            QCOMPARE(seen, params);
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
             // Back on the task page the list and its count load again.
             nav()->popViewControllerAnimated(false);
             QVERIFY(topOf<ECGuideTaskPageController>());
@@ -409,6 +394,7 @@ private slots:
             QVERIFY(listLoaded(list, 10));
         } else if (!action.isEmpty()) {
             QTRY_COMPARE(gtpTargetCalls().size(), 1);
+            QCOMPARE(gtpTargetCalls().first().target, target);
             QCOMPARE(gtpTargetCalls().first().action, action);
             QCOMPARE(gtpTargetCalls().first().params, params);
         } else {
@@ -425,8 +411,15 @@ private slots:
         QVERIFY(page->searchButton()->mapTo(page->window(), QPoint()).x() < page->dataButton()->mapTo(page->window(), QPoint()).x());
         QN_TAP(page->dataButton());
         QTRY_COMPARE(gtpTargetCalls().size(), 1);
+        QCOMPARE(gtpTargetCalls().first().target, QStringLiteral("VAVIrezorir_Data"));
         QCOMPARE(gtpTargetCalls().first().action, QStringLiteral("TaskStatistical"));
         QVERIFY(gtpTargetCalls().first().params.isEmpty());
+        // Whatever answered the tap is left for the task page again.
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        while (nav()->topViewController() != page && nav()->viewControllers().contains(page))
+            nav()->popViewControllerAnimated(false);
+        QNTestToast::clearAll();
+        QVERIFY(topOf<ECGuideTaskPageController>());
         // The search lists every task before anything is typed, then by the words typed.
         QN_TAP(page->searchButton());
         auto *search = topOf<ECGuideTaskListSearchContainerController>();

@@ -8,10 +8,12 @@
 #include "QNTestMain.h"
 #include "GoodsTestStage.h"
 #include "CTMediator.h"
+#include "ECGSCreatGoodsController.h"
 #include "ECGoodsListController.h"
 #include "ECGoodsListManagerController.h"
 #include "ECGoodsListBottomBatchView.h"
 #include "ECGoodsListBottomOperationView.h"
+#include "ECGoodsStockUpdateController.h"
 #include "ECGoodsListTableViewCell.h"
 #include "ECGoodsSharesController.h"
 #include "ECNavSingleTitleView.h"
@@ -22,7 +24,6 @@
 #include "QNAlertController.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
-#include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
@@ -36,6 +37,7 @@
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "SandboxGoods.h"
 #include "VAVIrezorir_GoodsModule.h"
 
@@ -56,40 +58,6 @@ const QString kManageDeleteRoute = QStringLiteral("/zodud/ec/goods/deleteGoods")
 const QString kManageInfoRoute = QStringLiteral("/zodud/ec/goods/queryGoodsInfo");
 const QString kManageRights = QStringLiteral("zoDud#work.goods#all;zoDud#work.goods#new");
 
-// The edit page as the create/edit page is opened by class name: it keeps what it was given
-// and, on a test's word, reports a save as that page does.
-class ManageEditPageDouble : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString goodsId MEMBER goodsId)
-    Q_PROPERTY(qint64 index MEMBER index)
-    Q_PROPERTY(CTMediatorBlock updatePriceStockBlock READ block WRITE setBlock)
-    Q_PROPERTY(CTMediatorBlock finishCallBack READ finish WRITE setFinish)
-public:
-    Q_INVOKABLE ManageEditPageDouble() = default;
-    QString goodsId;
-    qint64 index = -1;
-    CTMediatorBlock updatePriceStockBlock;
-    CTMediatorBlock block() const { return updatePriceStockBlock; }
-    void setBlock(const CTMediatorBlock &block) { updatePriceStockBlock = block; }
-    CTMediatorBlock finishCallBack;
-    CTMediatorBlock finish() const { return finishCallBack; }
-    void setFinish(const CTMediatorBlock &block) { finishCallBack = block; }
-};
-
-// The stock and price page as it is opened by class name: the row and the save report.
-class ManageStockPageDouble : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(ECGoodsListModel listModel MEMBER listModel)
-    Q_PROPERTY(CTMediatorBlock updatePriceStockBlock READ block WRITE setBlock)
-public:
-    Q_INVOKABLE ManageStockPageDouble() = default;
-    ECGoodsListModel listModel;
-    CTMediatorBlock updatePriceStockBlock;
-    CTMediatorBlock block() const { return updatePriceStockBlock; }
-    void setBlock(const CTMediatorBlock &block) { updatePriceStockBlock = block; }
-};
 } // namespace
 
 class tst_ECGoodsListManagerController : public QObject
@@ -189,12 +157,6 @@ private slots:
         ECTestStore::actAsStore(kManageRights);
         QNSVP::dismissAll();
         QNTestToast::clearAll();
-    }
-
-    void cleanup()
-    {
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGSCreatGoodsController"));
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("ECGoodsStockUpdateController"));
     }
 
     // ---- tabs
@@ -495,7 +457,6 @@ private slots:
         QFETCH(QString, opens);
         auto *attribution = new platform::RecordingInstallAttribution;
         platform::InstallAttribution::setInstance(std::unique_ptr<platform::InstallAttribution>(attribution));
-        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
         ECGoodsListManagerController *page = openFromWorkbench();
         QVERIFY(page);
         QVERIFY(loaded(page->currentViewController()));
@@ -513,8 +474,8 @@ private slots:
             QVERIFY(!page->addGoodsFilterVC());
         }
         if (opens == QLatin1String("creation")) {
-            ManageEditPageDouble *creation = nullptr;
-            QTRY_VERIFY((creation = qobject_cast<ManageEditPageDouble *>(nav()->topViewController())));
+            ECGSCreatGoodsController *creation = nullptr;
+            QTRY_VERIFY((creation = qobject_cast<ECGSCreatGoodsController *>(nav()->topViewController())));
             QVERIFY(attribution->customEvents().isEmpty());
         } else if (opens == QLatin1String("market")) {
             QTRY_COMPARE(QString::fromLatin1(nav()->topViewController()->metaObject()->className()), QStringLiteral("QNBaseWebViewController"));
@@ -532,7 +493,6 @@ private slots:
     // New goods: only the tab shown when the creation page reports refreshes.
     void createdGoodsRefreshTheShownTab()
     {
-        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
         ECGoodsListManagerController *page = openFromWorkbench();
         QVERIFY(page);
         QVERIFY(loaded(page->currentViewController()));
@@ -541,9 +501,9 @@ private slots:
         QTRY_VERIFY(!page->selectTitleFilterVC()->isVisible());
         QVERIFY(loaded(page->currentViewController()));
         QN_TAP(page->addNewGoodsBtn());
-        ManageEditPageDouble *creation = nullptr;
-        QTRY_VERIFY((creation = qobject_cast<ManageEditPageDouble *>(nav()->topViewController())));
-        const CTMediatorBlock finished = creation->property("finishCallBack").value<CTMediatorBlock>();
+        ECGSCreatGoodsController *creation = nullptr;
+        QTRY_VERIFY((creation = qobject_cast<ECGSCreatGoodsController *>(nav()->topViewController())));
+        const CTMediatorBlock finished = creation->finishCallBack;
         QVERIFY(finished);
         QTRY_VERIFY(!nav()->isTransitionRunning());
         nav()->popViewControllerAnimated(false);
@@ -611,8 +571,6 @@ private slots:
         QFETCH(qint64, goodsId);
         QFETCH(bool, creation);
         ECTestStore::actAsStore(rights);
-        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
-        QNClassRegistry::instance().registerClass<ManageStockPageDouble>(QStringLiteral("ECGoodsStockUpdateController"));
         ECGoodsListManagerController *page = nullptr;
         ECGoodsListController *all = openLoadedTab(&page);
         QVERIFY(all);
@@ -625,16 +583,19 @@ private slots:
         QCOMPARE(cell->stockPriceButton()->text(), creation ? QStringLiteral("编辑") : QStringLiteral("库存/价格"));
         QN_TAP(cell->stockPriceButton());
         if (creation) {
-            QTRY_VERIFY(qobject_cast<ManageEditPageDouble *>(nav()->topViewController()));
+            QTRY_VERIFY(qobject_cast<ECGSCreatGoodsController *>(nav()->topViewController()));
             return;
         }
-        ManageStockPageDouble *stock = nullptr;
-        QTRY_VERIFY((stock = qobject_cast<ManageStockPageDouble *>(nav()->topViewController())));
-        QCOMPARE(stock->listModel.goodsId, goodsId);
+        ECGoodsStockUpdateController *stock = nullptr;
+        QTRY_VERIFY((stock = qobject_cast<ECGoodsStockUpdateController *>(nav()->topViewController())));
+        QVERIFY(stock->listModel());
+        QCOMPARE(stock->listModel()->goodsId, goodsId);
         QVERIFY(stock->updatePriceStockBlock);
         // Its save report re-reads that goods item with its source.
-        stock->updatePriceStockBlock(QVariant());
-        QTRY_COMPARE(m_gateway->count(kManageInfoRoute), 1);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        const int asked = m_gateway->count(kManageInfoRoute);
+        stock->updatePriceStockBlock(stock->listModel());
+        QTRY_COMPARE(m_gateway->count(kManageInfoRoute), asked + 1);
         const QJsonObject sent = m_gateway->lastParam(kManageInfoRoute);
         QCOMPARE(sent.value("goodsId").toString(), QString::number(goodsId));
         QCOMPARE(sent.value("source").toInt(), int(all->viewModel()->goodsAt(rowOf(all, goodsId))->source));
@@ -643,7 +604,6 @@ private slots:
 
     void editReReadsItsRowByGoodsId()
     {
-        QNClassRegistry::instance().registerClass<ManageEditPageDouble>(QStringLiteral("ECGSCreatGoodsController"));
         ECGoodsListManagerController *page = nullptr;
         ECGoodsListController *all = openLoadedTab(&page);
         QVERIFY(all);
@@ -653,8 +613,8 @@ private slots:
         QN_SETTLE(cell->stockPriceButton());
         QCOMPARE(cell->stockPriceButton()->text(), QStringLiteral("编辑"));
         QN_TAP(cell->stockPriceButton());
-        ManageEditPageDouble *edit = nullptr;
-        QTRY_VERIFY((edit = qobject_cast<ManageEditPageDouble *>(nav()->topViewController())));
+        ECGSCreatGoodsController *edit = nullptr;
+        QTRY_VERIFY((edit = qobject_cast<ECGSCreatGoodsController *>(nav()->topViewController())));
         QCOMPARE(edit->goodsId, QString::number(goodsId));
         QCOMPARE(edit->index, 1);
         QVERIFY(edit->updatePriceStockBlock);
@@ -664,8 +624,10 @@ private slots:
             record.insert(QStringLiteral("title"), QStringLiteral("改过的标题"));
         }));
         all->viewModel()->handleDataList(all->viewModel()->goodsAt(0));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        const int asked = m_gateway->count(kManageInfoRoute);
         edit->updatePriceStockBlock(QVariant());
-        QTRY_COMPARE(m_gateway->count(kManageInfoRoute), 1);
+        QTRY_COMPARE(m_gateway->count(kManageInfoRoute), asked + 1);
         QCOMPARE(m_gateway->lastParam(kManageInfoRoute).value("goodsId").toString(), QString::number(goodsId));
         QTRY_COMPARE(all->viewModel()->goodsAt(0)->title, QStringLiteral("改过的标题"));
         QCOMPARE(all->viewModel()->goodsAt(0)->goodsId, goodsId);

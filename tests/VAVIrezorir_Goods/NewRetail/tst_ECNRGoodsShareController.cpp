@@ -6,12 +6,12 @@
 // refused request; and a new request at every show.
 
 #include "QNTestMain.h"
+#include "CTMediator.h"
 #include "NRShareTestStage.h"
 #include "ECGoodsMorePicsQRController.h"
 #include "ECMoreGoodsController.h"
 #include "ECNRGoodsShareController.h"
 #include "ECShareFaceToFaceController.h"
-#include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
@@ -34,18 +34,10 @@
 namespace {
 const QString kNrShareApi = QStringLiteral("ZODud.goods.getSimpleShareGoodsInfoForApp");
 
-// The customer module's target as the mediator reaches it: keeps what the sheet sent.
-class NRShareCustomerTargetStandIn : public QObject
+// What the sheet asked of the customer module's customer picker, as the mediator saw the calls;
+// the module is not part of this runner, so the app answers with the missing page.
+struct NRShareCustomerCalls
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE NRShareCustomerTargetStandIn() = default;
-    Q_INVOKABLE QVariant Action_GoodsSelectCustomer(const QVariantMap &params)
-    {
-        received = params;
-        ++calls;
-        return {};
-    }
     static inline QVariantMap received;
     static inline int calls = 0;
 };
@@ -150,7 +142,7 @@ private slots:
     void cleanup()
     {
         QNLogging::setSink(nullptr);
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
+        CTMediator::sharedInstance()->setCallObserver({});
         QVERIFY(m_stage.reset());
     }
 
@@ -401,16 +393,22 @@ private slots:
 
     void sendToCustomers()
     {
-        QNClassRegistry::instance().registerClass<NRShareCustomerTargetStandIn>(QStringLiteral("Target_VAVIrezorir_Customer"));
-        NRShareCustomerTargetStandIn::calls = 0;
+        NRShareCustomerCalls::calls = 0;
+        CTMediator::sharedInstance()->setCallObserver([](const QString &target, const QString &action,
+                                                         const QVariantMap &params, bool) {
+            if (target == QLatin1String("VAVIrezorir_Customer") && action == QLatin1String("GoodsSelectCustomer")) {
+                NRShareCustomerCalls::received = params;
+                ++NRShareCustomerCalls::calls;
+            }
+        });
         NRShareTestStage::actAs(true);
         QPointer<ECNRGoodsShareController> sheet = openLaidOut(560001);
         QVERIFY(sheet);
         QNShareItemView *send = nrShareItem(sheet, QStringLiteral("发送给客户"));
         QVERIFY(send);
         QN_TAP(send->itemButton());
-        QTRY_COMPARE(NRShareCustomerTargetStandIn::calls, 1);
-        const QVariantMap params = NRShareCustomerTargetStandIn::received;
+        QTRY_COMPARE(NRShareCustomerCalls::calls, 1);
+        const QVariantMap params = NRShareCustomerCalls::received;
         QCOMPARE(params.value("customerListType").toInt(), 1);
         QCOMPARE(params.value("from").toInt(), 1);
         const QVariantMap customer = params.value("sendCustomerParams").toMap();

@@ -28,20 +28,6 @@
 #include <QTest>
 
 namespace {
-// Stands in for the activity centre while its module part is not registered: it declares the
-// keys a caller might send, so a handed-on parameter would show.
-class TmActivityCentreStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 displayType MEMBER displayType)
-    Q_PROPERTY(QString activityId MEMBER activityId)
-
-public:
-    Q_INVOKABLE TmActivityCentreStandIn() = default;
-    qint64 displayType = -1;
-    QString activityId;
-};
-
 const QString kTmActivityCentre = QStringLiteral("ECActivityCenterController");
 } // namespace
 
@@ -52,7 +38,6 @@ class tst_Target_VAVIrezorir_Market : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     QPointer<QWidget> m_start;
-    bool m_standIn = false;
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
@@ -73,17 +58,8 @@ private slots:
         VAVIrezorir_MarketModule::registerModule();
         // As the launch does: a page missing from the app answers with the fallback page.
         CTMediatorFallbackPage::install();
-        if (!QNClassRegistry::instance().contains(kTmActivityCentre)) {
-            QNClassRegistry::instance().registerClass<TmActivityCentreStandIn>(kTmActivityCentre);
-            m_standIn = true;
-        }
     }
-    void cleanupTestCase()
-    {
-        if (m_standIn)
-            QNClassRegistry::instance().unregisterClass(kTmActivityCentre);
-        m_stage.finish();
-    }
+    void cleanupTestCase() { m_stage.finish(); }
     void init()
     {
         QVERIFY(m_stage.reset());
@@ -129,13 +105,8 @@ private slots:
                                           {"displayType", 3},
                                           {"activityId", "98001"}});
         QTRY_VERIFY(nav()->topViewController() != m_start && settled());
-        QWidget *page = nav()->topViewController();
-        if (auto *standIn = qobject_cast<TmActivityCentreStandIn *>(page)) {
-            QCOMPARE(standIn->displayType, -1);
-            QVERIFY(standIn->activityId.isEmpty());
-        } else {
-            QCOMPARE(QString::fromLatin1(page->metaObject()->className()), kTmActivityCentre);
-        }
+        // The module's own activity centre.
+        QCOMPARE(QString::fromLatin1(nav()->topViewController()->metaObject()->className()), kTmActivityCentre);
     }
 
     void nothingWithoutAPage_data()

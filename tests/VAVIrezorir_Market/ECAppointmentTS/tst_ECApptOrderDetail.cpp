@@ -4,6 +4,7 @@
 // a linked order opened only with the order right, and the back item.
 
 #include "QNTestMain.h"
+#include "CTMediator.h"
 #include "ECApptDisposeVC.h"
 #include "ECApptDisposeInputPopView.h"
 #include "ECApptOrderDetailCell.h"
@@ -17,7 +18,6 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBarButtonItem.h"
-#include "QNClassRegistry.h"
 #include "QNCommonCell.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -44,18 +44,13 @@
 namespace {
 const QString kOdDetail = QStringLiteral("/zodud/ec/book/queryBookDetail");
 const QString kOdDeal = QStringLiteral("/zodud/ec/book/dealWithBook");
-const QString kOdTransaction = QStringLiteral("Target_VAVIrezorir_Transaction");
-
-// Stands in for the transaction module, which this test does not link: it keeps what the order
-// detail action was asked with.
-class OdTransactionStandIn : public QObject
+// What the transaction module's order detail was asked with, as the mediator saw the calls; the
+// module is not part of this runner, so the app answers with the missing page.
+QList<QVariantMap> &odAskedOrderDetail()
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE OdTransactionStandIn() = default;
-    static inline QList<QVariantMap> asked;
-    Q_INVOKABLE void Action_orderDetail(const QVariantMap &params) { asked << params; }
-};
+    static QList<QVariantMap> asked;
+    return asked;
+}
 } // namespace
 
 class tst_ECApptOrderDetail : public QObject
@@ -65,7 +60,6 @@ class tst_ECApptOrderDetail : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     QPointer<QWidget> m_start;
-    bool m_standIn = false;
 
     SandboxGateway &gateway() { return *m_stage.gateway(); }
     SandboxAppointments &appointments() { return gateway().service<SandboxAppointments>(); }
@@ -143,15 +137,15 @@ private slots:
     {
         QVERIFY(ECTestStage::start(m_stage, m_dir));
         VAVIrezorir_MarketModule::registerModule();
-        if (!QNClassRegistry::instance().contains(kOdTransaction)) {
-            QNClassRegistry::instance().registerClass<OdTransactionStandIn>(kOdTransaction);
-            m_standIn = true;
-        }
+        CTMediator::sharedInstance()->setCallObserver([](const QString &target, const QString &action,
+                                                         const QVariantMap &params, bool) {
+            if (target == QLatin1String("VAVIrezorir_Transaction") && action == QLatin1String("orderDetail"))
+                odAskedOrderDetail() << params;
+        });
     }
     void cleanupTestCase()
     {
-        if (m_standIn)
-            QNClassRegistry::instance().unregisterClass(kOdTransaction);
+        CTMediator::sharedInstance()->setCallObserver({});
         m_stage.finish();
     }
     void init()
@@ -160,7 +154,7 @@ private slots:
         appointments().reset();
         ECTestStore::actAsStore(QStringLiteral("zoDud#work.reservations;zoDud#work.order#all"));
         ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥"));
-        OdTransactionStandIn::asked.clear();
+        odAskedOrderDetail().clear();
         QNTestToast::clearAll();
         m_start = m_stage.push(new QWidget);
         QTRY_VERIFY(settled());
@@ -355,13 +349,13 @@ private slots:
         QN_TAP_ROW(page->tableView(), {1, 0});
         QN_TAP_ROW(page->tableView(), {1, 2});
         if (opens) {
-            QTRY_COMPARE(OdTransactionStandIn::asked.size(), 1);
-            QCOMPARE(OdTransactionStandIn::asked.first().value("orderNo").toLongLong(), 2026121900000102LL);
-            QCOMPARE(OdTransactionStandIn::asked.first().value("superController").value<QObject *>(), page);
-            QVERIFY(!QNTestToast::shown());
+            QTRY_COMPARE(odAskedOrderDetail().size(), 1);
+            QCOMPARE(odAskedOrderDetail().first().value("orderNo").toLongLong(), 2026121900000102LL);
+            QCOMPARE(odAskedOrderDetail().first().value("superController").value<QObject *>(), page);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("您没有处理该订单的权限，请联系管理员")));
         } else {
             QVERIFY(QNTestToast::appears(QStringLiteral("您没有处理该订单的权限，请联系管理员")));
-            QVERIFY(OdTransactionStandIn::asked.isEmpty());
+            QVERIFY(odAskedOrderDetail().isEmpty());
         }
     }
 

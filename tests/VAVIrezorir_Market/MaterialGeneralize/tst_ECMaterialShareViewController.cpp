@@ -7,6 +7,7 @@
 // to the messaging app, with the poster page's own reports.
 
 #include "QNTestMain.h"
+#include "CTMediator.h"
 #include "ECMaterialQRViewController.h"
 #include "ECMaterialShareViewController.h"
 #include "ECScrollImageBaseView.h"
@@ -15,7 +16,6 @@
 #include "PhotoAlbum.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
-#include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNShareBgView.h"
@@ -33,18 +33,10 @@
 #include <QTest>
 
 namespace {
-// The customer module's target as the mediator reaches it: keeps what the sheet sent.
-class MaterialShareCustomerStandIn : public QObject
+// What the sheet asked of the customer module's customer picker, as the mediator saw the calls;
+// the module is not part of this runner, so the app answers with the missing page.
+struct MaterialShareCustomerCalls
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE MaterialShareCustomerStandIn() = default;
-    Q_INVOKABLE QVariant Action_GoodsSelectCustomer(const QVariantMap &params)
-    {
-        received = params;
-        ++calls;
-        return {};
-    }
     static inline QVariantMap received;
     static inline int calls = 0;
 };
@@ -139,19 +131,25 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestMaterialPromotion::start(m_harness, m_dir, m_stage));
-        QNClassRegistry::instance().registerClass<MaterialShareCustomerStandIn>(QStringLiteral("Target_VAVIrezorir_Customer"));
+        CTMediator::sharedInstance()->setCallObserver([](const QString &target, const QString &action,
+                                                         const QVariantMap &params, bool) {
+            if (target == QLatin1String("VAVIrezorir_Customer") && action == QLatin1String("GoodsSelectCustomer")) {
+                MaterialShareCustomerCalls::received = params;
+                ++MaterialShareCustomerCalls::calls;
+            }
+        });
     }
     void cleanupTestCase()
     {
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
+        CTMediator::sharedInstance()->setCallObserver({});
         ECTestMaterialPromotion::forbidWebPosters(false);
         ECTestMaterialPromotion::finish(m_harness);
     }
     void init()
     {
         QVERIFY(ECTestMaterialPromotion::beginCase(m_harness, m_stage));
-        MaterialShareCustomerStandIn::received.clear();
-        MaterialShareCustomerStandIn::calls = 0;
+        MaterialShareCustomerCalls::received.clear();
+        MaterialShareCustomerCalls::calls = 0;
     }
 
     void itemsOffered_data()
@@ -373,8 +371,8 @@ private slots:
         QPointer<ECMaterialShareViewController> sheet = open(materialType, materialId, cyclicQuestId);
         QVERIFY(sheet);
         QN_TAP(materialShareItem(sheet->shareBGView(), QStringLiteral("发送给客户"))->itemButton());
-        QTRY_COMPARE(MaterialShareCustomerStandIn::calls, 1);
-        const QVariantMap sent = MaterialShareCustomerStandIn::received;
+        QTRY_COMPARE(MaterialShareCustomerCalls::calls, 1);
+        const QVariantMap sent = MaterialShareCustomerCalls::received;
         QCOMPARE(sent.value("customerListType").toInt(), 1);
         QCOMPARE(sent.value("from").toInt(), 1);
         QCOMPARE(sent.value("matId").toString(), QString::number(materialId + 70000));

@@ -7,6 +7,7 @@
 // or the toast for a material without one.
 
 #include "QNTestMain.h"
+#include "CTMediator.h"
 #include "ECTestMaterialPromotion.h"
 #include "ECMaterialListCell.h"
 #include "ECMaterialListController.h"
@@ -68,18 +69,10 @@ public:
     ECMaterialGeneralizeSubModelPtr baseModel;
 };
 
-// The customer module's target as the mediator reaches it: keeps what the list sent.
-class TaskCustomerTargetStandIn : public QObject
+// What the task asked of the customer module's customer picker, as the mediator saw the calls;
+// the module is not part of this runner, so the app answers with the missing page.
+struct TaskCustomerCalls
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE TaskCustomerTargetStandIn() = default;
-    Q_INVOKABLE QVariant Action_GoodsSelectCustomer(const QVariantMap &params)
-    {
-        received = params;
-        ++calls;
-        return {};
-    }
     static inline QVariantMap received;
     static inline int calls = 0;
 };
@@ -156,11 +149,17 @@ private slots:
         registry.registerClass<ECMaterialListController>();
         registry.registerClass(QStringLiteral("ECMateDetailWebViewController"), &TaskWebStandIn::staticMetaObject,
                                [] { return static_cast<QObject *>(new TaskWebStandIn); });
-        registry.registerClass<TaskCustomerTargetStandIn>(QStringLiteral("Target_VAVIrezorir_Customer"));
+        CTMediator::sharedInstance()->setCallObserver([](const QString &target, const QString &action,
+                                                         const QVariantMap &params, bool) {
+            if (target == QLatin1String("VAVIrezorir_Customer") && action == QLatin1String("GoodsSelectCustomer")) {
+                TaskCustomerCalls::received = params;
+                ++TaskCustomerCalls::calls;
+            }
+        });
     }
     void cleanupTestCase()
     {
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
+        CTMediator::sharedInstance()->setCallObserver({});
         ECTestMaterialPromotion::finish(m_stage);
     }
     void init()
@@ -173,8 +172,8 @@ private slots:
         gateway().setFixture(kTlProgressApi, QJsonObject{{"errcode", 0},
                                                        {"errmsg", ""},
                                                        {"data", QJsonObject{{"completionQuantityDesc", "1/4"}}}});
-        TaskCustomerTargetStandIn::calls = 0;
-        TaskCustomerTargetStandIn::received.clear();
+        TaskCustomerCalls::calls = 0;
+        TaskCustomerCalls::received.clear();
         QNTestToast::clearAll();
         m_start = m_stage.push(new QWidget);
         QTRY_VERIFY(QNTestNavigation::atRest(*nav()));
@@ -287,13 +286,18 @@ private slots:
             QVERIFY(cell);
             QN_TAP(cell->materialShareButton());
             if (appointed) {
-                QTRY_COMPARE(TaskCustomerTargetStandIn::calls, round);
-                const QVariantMap sent = TaskCustomerTargetStandIn::received;
+                QTRY_COMPARE(TaskCustomerCalls::calls, round);
+                const QVariantMap sent = TaskCustomerCalls::received;
                 QCOMPARE(sent.value("isAppointCustomer").toBool(), true);
                 QCOMPARE(sent.value("cyclicQuestId").toString(), task);
                 QCOMPARE(sent.value("msgType").toInt(), 1);
                 QCOMPARE(sent.value("dataId").toString(), QString::number(materialId));
                 QVERIFY(!m_stage.window()->findChild<ECMaterialShareViewController *>());
+                // Whatever answered the tap is left for the list again.
+                QTRY_VERIFY(QNTestNavigation::atRest(*nav()));
+                while (nav()->topViewController() != page && nav()->viewControllers().contains(page))
+                    nav()->popViewControllerAnimated(false);
+                QNTestToast::clearAll();
             } else {
                 ECMaterialShareViewController *sheet = nullptr;
                 QVERIFY(QNTestRunner::waitFor([&] {
@@ -305,7 +309,7 @@ private slots:
                 QCOMPARE(sheet->materialType, qint64(1));
                 QCOMPARE(sheet->cyclicQuestId, task.toLongLong());
                 QVERIFY(m_stage.clearOverlays());
-                QCOMPARE(TaskCustomerTargetStandIn::calls, 0);
+                QCOMPARE(TaskCustomerCalls::calls, 0);
             }
         }
         const QList<QJsonObject> sent = QNTestRequests::params(gateway(), kTlShareRoute);

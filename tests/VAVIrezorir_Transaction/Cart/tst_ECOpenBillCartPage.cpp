@@ -6,15 +6,17 @@
 #include "ECTestCart.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
-#include "SandboxCarts.h"
-#include "ECOBShoppingCartCollectBillsViewController.h"
+#include "CTMediator.h"
+#include "CTMediatorFallbackPage.h"
 #include "ECAlertController.h"
 #include "ECGoodsStepper.h"
 #include "ECModalPresentationTableViewController.h"
+#include "ECOBShoppingCartCollectBillsViewController.h"
 #include "ECOBShoppingCartModifySuitPopController.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillMiniShoppingCartExtentionView.h"
+#include "ECOpenBillSettlementViewController.h"
 #include "ECOpenBillShoppingCartClearCell.h"
 #include "ECOpenBillShoppingCartCustomerCell.h"
 #include "ECOpenBillShoppingCartGiftActivitiesCell.h"
@@ -22,10 +24,7 @@
 #include "ECOpenBillShoppingCartHeaderCell.h"
 #include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillShoppingGiftsViewController.h"
-#include "ECOpenBillSettlementViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
-#include "CTMediatorFallbackPage.h"
-#include "QNMediatorRegistration.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -34,14 +33,17 @@
 #include "QNClassRegistry.h"
 #include "QNGlobalVariable.h"
 #include "QNMainWindow.h"
+#include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNRefreshControl.h"
+#include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "SandboxCarts.h"
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_TransactionModule.h"
 
@@ -60,19 +62,6 @@ namespace {
 const QString kPageModifyApi = QStringLiteral("ZODud.billing.modifyOfflineCartGoods");
 const QString kPageClearApi = QStringLiteral("ZODud.billing.clearOfflineCartGoods");
 
-// Stands in for the customer picker behind the mediator: keeps what the page handed over.
-class ECCartPagePickerStandIn : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE ECCartPagePickerStandIn() = default;
-    Q_INVOKABLE QVariant Action_SelectCustomer(const QVariantMap &params)
-    {
-        received = params;
-        return {};
-    }
-    static inline QVariantMap received;
-};
 using ECCartPagePickerBlock = std::function<void(const QVariant &, const QVariant &, qint64)>;
 } // namespace
 
@@ -711,13 +700,23 @@ private slots:
         cart()->customerInfo = current;
         auto *page = openCartPage();
         QVERIFY(page);
-        QNClassRegistry::instance().registerClass<ECCartPagePickerStandIn>(QStringLiteral("Target_VAVIrezorir_Customer"));
-        ECCartPagePickerStandIn::received.clear();
+        // The customer module's picker as the mediator is asked for it; the module is not part of
+        // this runner, so the app answers with the missing page, and the test answers as the
+        // picker would through the block it was handed.
+        QVariantMap handed;
+        CTMediator::sharedInstance()->setCallObserver([&handed](const QString &target, const QString &action,
+                                                                const QVariantMap &params, bool) {
+            if (target == QLatin1String("VAVIrezorir_Customer") && action == QLatin1String("SelectCustomer"))
+                handed = params;
+        });
         QWidget *button = page->selectCustomerButton();
         QVERIFY(button);
         QN_TAP(button);
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_VAVIrezorir_Customer"));
-        const QVariantMap handed = ECCartPagePickerStandIn::received;
+        CTMediator::sharedInstance()->setCallObserver({});
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        while (nav()->topViewController() != page && nav()->viewControllers().contains(page))
+            nav()->popViewControllerAnimated(false);
+        QNSVP::dismissAll();
         QCOMPARE(handed.value("viewModel.selectedCustomer").value<ECSettlementSelectCustomerModel>().wid, 41);
         const auto chosen = handed.value("didSelectGuideBlock").value<ECCartPagePickerBlock>();
         QVERIFY(chosen);

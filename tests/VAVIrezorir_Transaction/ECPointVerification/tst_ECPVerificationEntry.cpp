@@ -48,26 +48,11 @@ const QString kPeChargeOff = QStringLiteral("/zodud/ec/selfPickup/batchChargeOff
 const QString kPeOrderPage = QStringLiteral("ECVerificationOrderPageController");
 const QString kPePickupStore = QStringLiteral("7010");
 
-// Where a code leads when the customer order page is not part of this build: a page of that
-// name taking its three parameters.
-class PeOrderPageStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString code MEMBER code)
-    Q_PROPERTY(QString phone MEMBER phone)
-    Q_PROPERTY(bool searchPhone MEMBER searchPhone)
-public:
-    Q_INVOKABLE explicit PeOrderPageStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QString code;
-    QString phone;
-    bool searchPhone = false;
-};
 } // namespace
 
 class tst_ECPVerificationEntry : public ECPickupPageTest
 {
     Q_OBJECT
-    bool m_standIn = false;
 
     // The customer order page once it is on top: the page and the parameters it was given.
     struct OrderPage
@@ -142,17 +127,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
-        if (!QNClassRegistry::instance().contains(kPeOrderPage)) {
-            QNClassRegistry::instance().registerClass<PeOrderPageStandIn>(kPeOrderPage);
-            m_standIn = true;
-        }
+        // The customer order page as the module registers it.
+        QVERIFY(QNClassRegistry::instance().contains(kPeOrderPage));
     }
-    void cleanupTestCase()
-    {
-        if (m_standIn)
-            QNClassRegistry::instance().unregisterClass(kPeOrderPage);
-        m_stage.finish();
-    }
+    void cleanupTestCase() { m_stage.finish(); }
     void init() { QVERIFY(openCase(QString(), kPePickupStore)); }
     void cleanup() { QVERIFY(closeCase()); }
 

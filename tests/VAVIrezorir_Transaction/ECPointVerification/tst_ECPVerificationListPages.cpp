@@ -6,17 +6,17 @@
 // that dial only plain numbers).
 
 #include "QNTestMain.h"
-#include "ECPVericationOrderDetailController.h"
 #include "ECPVericationGoodsCell.h"
+#include "ECPVericationOrderDetailController.h"
 #include "ECPVerificationListController.h"
 #include "ECPVerificationListFooter.h"
 #include "ECPVerificationListHeader.h"
 #include "ECPVerificationListPageController.h"
+#include "ECPVerificationScanController.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNCallManagerVC.h"
-#include "QNClassRegistry.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMarkupLabel.h"
@@ -75,14 +75,6 @@ void pvpSetPermissions(const std::optional<QString> &codes)
     else
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
 }
-
-// Stands in for the code scan page, which this test does not exercise.
-class PVPScanStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit PVPScanStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-};
 
 QAbstractButton *pvpButtonTitled(QWidget *root, const QString &title)
 {
@@ -143,7 +135,6 @@ private slots:
         QVERIFY(m_stage.start(m_dir));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
         VAVIrezorir_TransactionModule::registerModule();
-        QNClassRegistry::instance().registerClass<PVPScanStandIn>(QStringLiteral("ECPVerificationScanController"));
         QNCallManagerVC::setUrlOpener([this](const QUrl &url) {
             m_dialled << url;
             return true;
@@ -189,7 +180,7 @@ private slots:
             return;
         QCOMPARE(qobject_cast<QAbstractButton *>(button)->text(), QStringLiteral("核销"));
         QN_TAP(button);
-        QTRY_VERIFY(settledTop<PVPScanStandIn>());
+        QTRY_VERIFY(settledTop<ECPVerificationScanController>());
         QCOMPARE(nav()->viewControllers().size(), 3);
     }
 

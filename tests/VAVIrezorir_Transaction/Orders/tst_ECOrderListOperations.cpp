@@ -7,15 +7,14 @@
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
-#include "SandboxOrders.h"
 #include "ECOrderListController.h"
 #include "ECOrderListFooterView.h"
+#include "ECOrderSendGoodsSingleController.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
-#include "QNClassRegistry.h"
 #include "QNGeneralButtonsView.h"
 #include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"
@@ -26,6 +25,7 @@
 #include "QNTestSession.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
+#include "SandboxOrders.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QLabel>
@@ -42,17 +42,6 @@ const QString kOpsCancelLogisticsApi = QStringLiteral("VAVIrezorir.order.cancelL
 const QString kOpsSweepCodeApi = QStringLiteral("VAVIrezorir.trading.checkOrderRangeSweepCode");
 constexpr int kOpsWaitMs = QNTestRunner::kPatienceMs;
 
-// Stands in for the shipping page, which is not part of this build.
-class OpsShipStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString orderNo MEMBER orderNo)
-    Q_PROPERTY(QVariant filterType MEMBER filterType)
-public:
-    Q_INVOKABLE explicit OpsShipStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QString orderNo;
-    QVariant filterType;
-};
 } // namespace
 
 class tst_ECOrderListOperations : public QObject
@@ -71,7 +60,6 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(ECTestOrders::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
-        QNClassRegistry::instance().registerClass<OpsShipStandIn>(QStringLiteral("ECOrderSendGoodsSingleController"));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -153,8 +141,8 @@ private slots:
             QCOMPARE(nav()->topViewController(), page);
             return;
         }
-        auto *ship = qobject_cast<OpsShipStandIn *>(nav()->topViewController());
-        QTRY_VERIFY((ship = qobject_cast<OpsShipStandIn *>(nav()->topViewController())));
+        auto *ship = qobject_cast<ECOrderSendGoodsSingleController *>(nav()->topViewController());
+        QTRY_VERIFY((ship = qobject_cast<ECOrderSendGoodsSingleController *>(nav()->topViewController())));
         QCOMPARE(ship->orderNo, QStringLiteral("2026121800000008"));
         QCOMPARE(ship->filterType.toInt(), 20);
     }
@@ -164,8 +152,8 @@ private slots:
     {
         ECOrderListController *page = ECTestOrders::openTab(m_stage, 20, "2026121800000001");
         QN_TAP(ECTestOrders::operationButton(page, "2026121800000001", "发货"));
-        OpsShipStandIn *ship = nullptr;
-        QTRY_VERIFY((ship = qobject_cast<OpsShipStandIn *>(nav()->topViewController())));
+        ECOrderSendGoodsSingleController *ship = nullptr;
+        QTRY_VERIFY((ship = qobject_cast<ECOrderSendGoodsSingleController *>(nav()->topViewController())));
         QCOMPARE(ship->orderNo, QStringLiteral("2026121800000001"));
         QVERIFY(!QNAlertView::lastPresented());
     }
