@@ -42,21 +42,24 @@ QVariantMap ecChangeCommon(const QString &requestId)
 } // namespace
 
 void ECChangeRequest::postWithUrl(const QString &path, const QString &vcName, const QString &requestId,
-                                  const QVariantMap &params, ECService::Success success, ECService::Fail fail)
+                                  const QVariantMap &params, ECService::Success success, ECService::Fail fail,
+                                  bool autoShowErrorMessage)
 {
     PZNetworkServiceManager::POST(QString::fromLatin1(ECService::ZodudBusiness), path, vcName,
-                                  ECService::paramsExtent(params), ecChangeCommon(requestId), true, true, 0,
+                                  ECService::paramsExtent(params), ecChangeCommon(requestId), true,
+                                  autoShowErrorMessage, 0,
                                   ecChangeCompletion(std::move(success), std::move(fail)));
 }
 
 void ECChangeRequest::postWithLumexorUrl(const QString &apiName, const QString &vcName, const QString &requestId,
-                                         const QVariantMap &params, ECService::Success success, ECService::Fail fail)
+                                         const QVariantMap &params, ECService::Success success, ECService::Fail fail,
+                                         bool autoShowErrorMessage)
 {
     QVariantMap common = ecChangeCommon(requestId);
     if (!apiName.isEmpty())
         common.insert(QStringLiteral("appApiName"), apiName);
     PZNetworkServiceManager::POST(QString::fromLatin1(ECService::LumexorBusiness), QString(QLatin1String("")), vcName,
-                                  ECService::paramsExtent(params), common, true, true, 0,
+                                  ECService::paramsExtent(params), common, true, autoShowErrorMessage, 0,
                                   ecChangeCompletion(std::move(success), std::move(fail)));
 }
 

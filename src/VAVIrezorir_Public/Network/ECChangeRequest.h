@@ -57,10 +57,13 @@ public:
 
     // Sends a change by path on the e-commerce host (as ECService::postWithUrl: cancelled with
     // its page, the server's refusals toasted by the engine) or by gateway API name.
+    // `autoShowErrorMessage` false: the page tells every failure itself.
     static void postWithUrl(const QString &path, const QString &vcName, const QString &requestId,
-                            const QVariantMap &params, ECService::Success success, ECService::Fail fail);
+                            const QVariantMap &params, ECService::Success success, ECService::Fail fail,
+                            bool autoShowErrorMessage = true);
     static void postWithLumexorUrl(const QString &apiName, const QString &vcName, const QString &requestId,
-                                   const QVariantMap &params, ECService::Success success, ECService::Fail fail);
+                                   const QVariantMap &params, ECService::Success success, ECService::Fail fail,
+                                   bool autoShowErrorMessage = true);
 
     // The failure of a change sent above. A server's own refusal: notMade(empty) at once. A lost
     // answer: reread, then Made -> made() and the toast lostAnswerText(); NotMade or Unknown ->

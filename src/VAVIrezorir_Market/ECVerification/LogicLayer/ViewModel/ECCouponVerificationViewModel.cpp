@@ -45,7 +45,8 @@ void ECCouponVerificationViewModel::consumeCouponSuccessBlock(TextBlock successB
             self->lastFailure = response;
             if (errorBlock)
                 errorBlock(ECVerificationHomeViewModel::failureMessage(response, error));
-        });
+        },
+        false);
 }
 
 void ECCouponVerificationViewModel::rereadConsumed(ECChangeRequest::FoundBlock found)
