@@ -181,14 +181,32 @@ void ECOrderSendGoodsViewModel::sendGoodsSuccess(MessageBlock successBlock, Mess
             if (successBlock)
                 successBlock(QString::fromUtf8(kOSGSuccessText));
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self) {
-                if (!PZNetworkServiceManager::isAnswerLost(response))
-                    self->settleShip();
-                self->lastFailure = response;
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self) {
+                if (errorBlock)
+                    errorBlock(response.message);
+                return;
             }
-            if (errorBlock)
-                errorBlock(response.message);
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->settleShip();
+            // A lost answer is judged by what is left to ship, read again: shipped, the caller
+            // goes on as after a success (its lists read the order again); not shipped, the
+            // failure is told with the engine's text and a resend keeps the request id.
+            ECChangeRequest::recover(
+                self, response,
+                [self](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadShipped(std::move(found));
+                },
+                [self, successBlock] {
+                    self->settleShip();
+                    if (successBlock)
+                        successBlock(QString::fromUtf8(kOSGSuccessText));
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
 }
 

@@ -56,11 +56,11 @@ public:
 
     // Sends the ship request. Success gets "发货成功"; failure the server's message (which the
     // network layer also shows), or the reason a chosen line cannot ship, toasted, with nothing
-    // sent.
+    // sent. A lost answer answers only once the order has been read again: success when it
+    // shipped (ECChangeRequest then toasts "网络异常，已刷新最新状态"), else failure with the
+    // engine's text.
     void sendGoodsSuccess(MessageBlock successBlock, MessageBlock errorBlock);
-    // The engine's answer of the latest ship that failed, for the page's recovery.
-    PZNetworkResponseModel lastFailure;
-    // After a lost answer of the ship: what is left to ship of the order read again. Made when
+    // After a lost answer of the ship (sendGoodsSuccess does it before it answers): what is left to ship of the order read again. Made when
     // every line sent has no more units left than before less those sent (a ship of the whole
     // order: nothing left); one period's package (deliveryOrderId) is not judged (Unknown).
     void rereadShipped(ECChangeRequest::FoundBlock found);

@@ -1,7 +1,5 @@
 #include "ECOrderSendGoodsSingleController.h"
 
-#include "ECChangeRequest.h"
-
 #include "ECAlertController.h"
 #include "ECCollectionDataViewModel.h"
 #include "ECOrderLogisticsController.h"
@@ -331,27 +329,11 @@ void ECOrderSendGoodsSingleController::sendGoods()
             self->toast(message);
             self->opListVC();
         },
-        [self, model](const QString &message) {
+        [self](const QString &message) {
             if (!self)
                 return;
-            // A lost answer is judged by what is left to ship, read again: shipped, the page ends
-            // as after a success (the lists read the order again); not shipped, the failure is
-            // told as any other and a resend carries the same request id.
-            ECChangeRequest::recover(
-                self, model->lastFailure,
-                [self, model](ECChangeRequest::FoundBlock found) {
-                    if (self)
-                        model->rereadShipped(std::move(found));
-                },
-                [self, model] {
-                    self->hideLoading();
-                    model->settleShip();
-                    self->opListVC();
-                },
-                [self, message](const QString &lostText) {
-                    self->hideLoading();
-                    self->sendGoodsError(lostText.isEmpty() ? message : lostText);
-                });
+            self->hideLoading();
+            self->sendGoodsError(message);
         });
 }
 
