@@ -1,7 +1,5 @@
 #include "PZNetworkServiceManager.h"
 
-#include <QUuid>
-
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkTool.h"
 #include "PZNetworkTransfer.h"

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The gateway's one list of the routes that change state on the server (ship, verify, agree,
-// refuse, pay, add or delete a remark, edit a price or a stock ...). The generic layer of the
+// refuse, pay, add or delete a remark, edit a price or a stock ...): every change route its
+// services answer, so a service that adds one adds its line here. The generic layer of the
 // gateway reads it for whatever it does to every change alike, so a route is marked once here
 // and never in its service:
 //   - a change that carries the body's top-level "requestId" is done once per signed-in account

@@ -555,6 +555,8 @@ struct SandboxGateway::Private
     std::mutex onceMutex;
     std::condition_variable onceSignal;
     QHash<QString, std::optional<Answer>> onceAnswers; // guarded by onceMutex
+    QList<QString> onceOrder; // guarded by onceMutex: the keys, oldest first
+    static constexpr qsizetype MaxOnceAnswers = 4096; // a long run forgets its oldest ids
     // The service's answer to a change, once per account and request id.
     Answer answerOnce(SandboxService &service, const RequestContext &context, const QString &requestId);
 
@@ -1011,6 +1013,13 @@ Answer SandboxGateway::Private::answerOnce(SandboxService &service, const Reques
         if (it != onceAnswers.cend())
             return **it;
         onceAnswers.insert(key, std::nullopt);
+        onceOrder.append(key);
+        while (onceOrder.size() > MaxOnceAnswers) {
+            const auto oldest = onceAnswers.constFind(onceOrder.constFirst());
+            if (oldest != onceAnswers.cend() && !oldest->has_value())
+                break; // still running: kept until it has answered
+            onceAnswers.remove(onceOrder.takeFirst());
+        }
     }
     const Answer answer = service.answer(context);
     {

@@ -30,7 +30,7 @@ class QDateTime;
 // top-level "requestId" text (inside the signed body) is handed to its service only the first
 // time for the signed-in account and that id; a repeat is answered with that first answer
 // (a repeat that arrives while the first still runs waits for it). Faults are applied to a
-// replayed answer as to any other; ids are kept in memory only.
+// replayed answer as to any other; ids are kept in memory only (the latest 4096).
 class SandboxGateway
 {
 public:

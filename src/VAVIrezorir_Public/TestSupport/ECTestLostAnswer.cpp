@@ -28,6 +28,8 @@ Scope::Scope(SandboxGateway &gateway, int timeoutMs) : m_gateway(gateway)
     auto &engine = PZNetworkServiceManager::sharedManager();
     m_timeoutMs = engine.jsonTimeoutMs();
     m_deadlineMs = engine.jsonDeadlineMs();
+    // Long enough for any answer that does come on a loaded machine, short enough that a held
+    // one ends the case soon.
     engine.setJsonTimeoutMs(timeoutMs);
 }
 

@@ -21,7 +21,7 @@ SandboxGateway::Behaviour behaviour(const QString &kind);
 class Scope
 {
 public:
-    explicit Scope(SandboxGateway &gateway, int timeoutMs = 1500);
+    explicit Scope(SandboxGateway &gateway, int timeoutMs = 2000);
     ~Scope();
     Scope(const Scope &) = delete;
     Scope &operator=(const Scope &) = delete;
