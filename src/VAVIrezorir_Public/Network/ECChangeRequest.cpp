@@ -75,12 +75,18 @@ QString ECChangeRequest::failureText(const PZNetworkResponseModel &response)
 void ECChangeRequest::recover(const QObject *context, const PZNetworkResponseModel &response, const Reread &reread,
                               std::function<void()> made, NotMadeBlock notMade)
 {
-    if (!PZNetworkServiceManager::isAnswerLost(response) || !reread) {
+    if (!PZNetworkServiceManager::isAnswerLost(response)) {
         if (notMade)
             notMade(QString());
         return;
     }
     const QString failure = failureText(response);
+    if (!reread) {
+        // Nothing to read again: the failure is told, never left unsaid.
+        if (notMade)
+            notMade(failure);
+        return;
+    }
     QPointer<const QObject> guard(context);
     reread([guard, failure, made = std::move(made), notMade = std::move(notMade)](Found found) {
         if (!guard)
