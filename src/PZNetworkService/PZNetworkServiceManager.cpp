@@ -16,6 +16,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -193,6 +194,8 @@ void PZNetworkServiceManager::requestBusiness(const QString &business, quint64 m
                                                                   : hooks.refactorGETParams(businessParams, commonParams);
     model->needAutoRecycle = needAutoRecycle;
     model->autoShowErrorMessage = autoShowErrorMessage;
+    if (const QJsonValue id = commonParams.value(QLatin1String(kRequestIdKey)); id.isString())
+        model->requestId = id.toString();
     model->encryptType = encryptType;
     model->finishBlock = std::move(finish);
 
@@ -210,6 +213,30 @@ void PZNetworkServiceManager::requestBusiness(const QString &business, quint64 m
         model->params = *cipher;
     }
     requestWithModel(model);
+}
+
+QString PZNetworkServiceManager::makeRequestId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool PZNetworkServiceManager::isAnswerLost(const PZNetworkResponseModel &response)
+{
+    if (response.succeed())
+        return false;
+    switch (response.error.code) {
+    case PZNetworkErrors::kTimedOut:
+    case PZNetworkErrors::kCannotConnect:
+    case PZNetworkErrors::kBadServerResponse:
+    case PZNetworkErrors::kDataLengthExceedsMaximum:
+        return true;
+    default:
+        break;
+    }
+    if (!response.error.isNull())
+        return false; // cancelled, no network, no address: nothing went out
+    // An envelope that parsed but whose code holds no number (a broken answer).
+    return response.errcode.trimmed().isEmpty() || !PZNetworkResponseModel::leadingInteger(response.errcode);
 }
 
 void PZNetworkServiceManager::requestWithModel(const PZNetworkRequestModelPtr &model)

@@ -42,6 +42,21 @@ public:
     static void GET(const QString &business, const QString &path, const QString &requestVCName,
                     const QVariantMap &businessParams, const QVariantMap &commonParams, bool needAutoRecycle,
                     bool autoShowErrorMessage, quint64 encryptType, FinishBlock finish);
+    // Changes. A request that changes state on the server carries the id of the user's action
+    // as the common parameter "requestId" (top level of the body, so the sign covers it); the
+    // gateway answers a repeated id with its first answer and does the change only once. A
+    // caller makes one id per action (makeRequestId) and sends the same id again when it
+    // resends that action after an answer was lost. The engine reads the id into the request
+    // record (PZNetworkRequestModel::requestId) and sends it unchanged.
+    static constexpr const char *kRequestIdKey = "requestId";
+    static QString makeRequestId();
+    // Whether a failed answer was lost rather than given: the request may have reached the
+    // server and been carried out, but what came back says nothing (timed out, connection
+    // closed or reset, an unreadable, truncated or too large body, an HTTP error, an envelope
+    // whose code is no number). A refusal the server gave in its envelope is not lost. The
+    // auto toast is not shown for a lost answer of a change: its caller reads the record again.
+    static bool isAnswerLost(const PZNetworkResponseModel &response);
+
     // The one road every entry form takes. Parameters stay JSON objects from here to the body
     // bytes (the dictionary forms above convert once, on the way in).
     static void requestBusiness(const QString &business, quint64 methodType, const QString &path,

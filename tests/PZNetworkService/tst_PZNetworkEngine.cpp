@@ -1,5 +1,6 @@
 // The request engine against the sandbox gateway on loopback: entry forms, no-network and
-// transport failures, cancellation by page name and the token gate.
+// transport failures, cancellation by page name and the token gate; a change's request id in
+// the body, and which failed answers count as lost (the change may have been made).
 
 #include "QNTestMain.h"
 #include "QNBuildSettings.h"
@@ -191,6 +192,80 @@ private Q_SLOTS:
         QVERIFY(!answer.response.message.isEmpty());
         QTest::qWait(50); // a second answer would come now
         QCOMPARE(answer.calls, 1);
+    }
+
+    // A change's request id goes out as a top-level parameter of the body (inside what is
+    // signed) and into the request record; ids are made anew per action.
+    void changeCarriesItsRequestId()
+    {
+        const QString id = PZNetworkServiceManager::makeRequestId();
+        QVERIFY(!id.isEmpty());
+        QVERIFY(id != PZNetworkServiceManager::makeRequestId());
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x9"), answer, {{"requestId", id}});
+        QTRY_VERIFY(answer.called);
+        const QJsonObject body = QJsonDocument::fromJson(m_gateway->received().constLast().body).object();
+        QCOMPARE(body.value("requestId").toString(), id);
+    }
+
+    // Which failures are lost answers: whatever came back says nothing of whether the server
+    // acted. A refusal the server gave, no network and a cancellation are not.
+    void lostOrGivenAnswers_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("timed out") << int(PZNetworkErrors::kTimedOut) << "-1001" << true;
+        QTest::newRow("connection closed") << int(PZNetworkErrors::kCannotConnect) << "-1004" << true;
+        QTest::newRow("unreadable or truncated") << int(PZNetworkErrors::kBadServerResponse) << "-1011" << true;
+        QTest::newRow("too large") << int(PZNetworkErrors::kDataLengthExceedsMaximum) << "-1103" << true;
+        QTest::newRow("a code of another kind") << 0 << R"({"a":1})" << true;
+        QTest::newRow("the server refused") << 0 << "30025" << false;
+        QTest::newRow("no network") << int(PZNetworkErrors::kNoNetwork) << "-1" << false;
+        QTest::newRow("cancelled") << int(PZNetworkErrors::kCancelled) << "-999" << false;
+        QTest::newRow("succeeded") << 0 << "0" << false;
+    }
+    void lostOrGivenAnswers()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, errcode);
+        PZNetworkResponseModel response;
+        if (error != 0)
+            response = PZNetworkResponseModel::modelWithError(PZNetworkErrors::make(error, QStringLiteral("x")));
+        response.errcode = errcode;
+        QTEST(PZNetworkServiceManager::isAnswerLost(response), "lost");
+    }
+
+    // The same through the wire: each way an answer is lost after the server acted.
+    void transportFaultsAreLost_data()
+    {
+        QTest::addColumn<SandboxGateway::Behaviour>("behaviour");
+        SandboxGateway::Behaviour b;
+        b.holdAnswer = true;
+        QTest::newRow("held past the time-out") << b;
+        b = {};
+        b.truncateBody = true;
+        QTest::newRow("truncated body") << b;
+        b = {};
+        b.dropConnection = true;
+        QTest::newRow("reset after the change") << b;
+        b = {};
+        b.oversizeBytes = 256 * 1024;
+        QTest::newRow("too large") << b;
+    }
+    void transportFaultsAreLost()
+    {
+        QFETCH(SandboxGateway::Behaviour, behaviour);
+        PZNetworkServiceManager::sharedManager().setJsonTimeoutMs(300);
+        PZNetworkServiceManager::sharedManager().setJsonAnswerLimitBytes(64 * 1024);
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), behaviour);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xa"), answer, {{"requestId", "lost-1"}});
+        QTRY_VERIFY_WITH_TIMEOUT(answer.called, QNTestRunner::kPatienceMs);
+        PZNetworkServiceManager::sharedManager().setJsonAnswerLimitBytes(0);
+        m_gateway->releaseAll();
+        QVERIFY(!answer.succeeded);
+        QVERIFY2(PZNetworkServiceManager::isAnswerLost(answer.response), qPrintable(answer.response.errcode));
     }
 
     // A JSON answer is read up to a limit (16 MiB unless set otherwise): past it the request

@@ -49,6 +49,7 @@
 #include "SandboxCustomerMaintenance.h"
 #include "SandboxQuestInfo.h"
 #include "SandboxCouponCodes.h"
+#include "SandboxChangingRoutes.h"
 #include "SandboxRecharge.h"
 #include "SandboxStoreStock.h"
 #include "SandboxPickupSites.h"
@@ -548,6 +549,17 @@ struct SandboxGateway::Private
     QHash<QString, quint64> releases; // guarded by stopMutex: release() calls per route
     quint64 releasesOfAll = 0; // guarded by stopMutex
 
+    // Changes done once: (account, request id) -> the first answer of the service; nullopt
+    // while that first request still runs, so a repeat arriving meanwhile waits for it.
+    // Memory only: a restarted gateway forgets them, as a platform's window would close.
+    std::mutex onceMutex;
+    std::condition_variable onceSignal;
+    QHash<QString, std::optional<Answer>> onceAnswers; // guarded by onceMutex
+    QList<QString> onceOrder; // guarded by onceMutex: the keys, oldest first
+    static constexpr qsizetype MaxOnceAnswers = 4096; // a long run forgets its oldest ids
+    // The service's answer to a change, once per account and request id.
+    Answer answerOnce(SandboxService &service, const RequestContext &context, const QString &requestId);
+
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     std::atomic<bool> listenReturned{false};
@@ -932,7 +944,12 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             context.sessionWid = session.wid;
             context.sessionToken = session.token;
         }
-        answer = service->answer(context);
+        // A marked change with a request id is done once: a repeat gets the first answer.
+        const QJsonValue requestId = context.json.value(QStringLiteral("requestId"));
+        if (SandboxChangingRoutes::contains(route.key) && requestId.isString() && !requestId.toString().isEmpty())
+            answer = answerOnce(*service, context, requestId.toString());
+        else
+            answer = service->answer(context);
         changesState = service->changesState();
     } else {
         answer = fixture(route, context.json);
@@ -944,6 +961,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     // dates are filled in here, once for all of them.
     if (answer.contentType.startsWith("application/json"))
         answer.body = substituteMarkers(answer.body, port.load(), QDateTime::currentDateTime());
+    // The change is made; its answer now waits (the client's time-out passes meanwhile).
+    if (behaviour && behaviour->holdAnswer && holdUntilReleased(route.key))
+        answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
     if (behaviour)
         applyAnswerFaults(*behaviour, answer);
     response.status = answer.status;
@@ -977,6 +997,37 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
                      route.key.toUtf8().constData(), answer.status);
         std::fflush(stdout);
     }
+}
+
+Answer SandboxGateway::Private::answerOnce(SandboxService &service, const RequestContext &context,
+                                           const QString &requestId)
+{
+    const QString key = context.sessionWid + QLatin1Char('\n') + requestId;
+    {
+        std::unique_lock lock(onceMutex);
+        onceSignal.wait(lock, [&] {
+            const auto it = onceAnswers.constFind(key);
+            return it == onceAnswers.cend() || it->has_value();
+        });
+        const auto it = onceAnswers.constFind(key);
+        if (it != onceAnswers.cend())
+            return **it;
+        onceAnswers.insert(key, std::nullopt);
+        onceOrder.append(key);
+        while (onceOrder.size() > MaxOnceAnswers) {
+            const auto oldest = onceAnswers.constFind(onceOrder.constFirst());
+            if (oldest != onceAnswers.cend() && !oldest->has_value())
+                break; // still running: kept until it has answered
+            onceAnswers.remove(onceOrder.takeFirst());
+        }
+    }
+    const Answer answer = service.answer(context);
+    {
+        std::lock_guard lock(onceMutex);
+        onceAnswers.insert(key, answer);
+    }
+    onceSignal.notify_all();
+    return answer;
 }
 
 Answer SandboxGateway::Private::refresh(const QJsonObject &body)

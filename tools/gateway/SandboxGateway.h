@@ -25,6 +25,12 @@ class QDateTime;
 // What the platform's services answer in code (orders, carts, payments, sign-in ...) lives in
 // SandboxService classes kept in a table: handle() checks a request's transport, sign, session
 // and injected faults once, then asks the table; service<T>() reaches one for tests.
+//
+// Changes are done once: a request on a route of SandboxChangingRoutes whose body carries a
+// top-level "requestId" text (inside the signed body) is handed to its service only the first
+// time for the signed-in account and that id; a repeat is answered with that first answer
+// (a repeat that arrives while the first still runs waits for it). Faults are applied to a
+// replayed answer as to any other; ids are kept in memory only (the latest 4096).
 class SandboxGateway
 {
 public:
@@ -64,6 +70,10 @@ public:
         // release() of its route (or clearBehaviours(), or stop(), which ends it unanswered), so a test
         // sees the page's loading state for as long as it needs, however slow the machine.
         bool hold = false;
+        // After the route's handler has answered (a change is made by then): the answer waits
+        // unsent until release() of its route, as hold does, so the client's time-out passes
+        // while the server's state has already moved. heldCount() counts it while it waits.
+        bool holdAnswer = false;
     };
 
     struct Received

@@ -41,6 +41,9 @@ public:
     quint64 requestType = 0;
     QJsonValue params;
     bool autoShowErrorMessage = false;
+    // Set for a request that changes state on the server: the id of the user's action, sent as
+    // the common parameter PZNetworkServiceManager::kRequestIdKey. Empty for reads.
+    QString requestId;
     quint64 encryptType = 0;
     QString saveToPath;
     bool useSuggestedFilename = false;

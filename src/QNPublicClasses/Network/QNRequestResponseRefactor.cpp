@@ -596,6 +596,9 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
     } else if (response.errcode == kStoreClosedCode) {
         QNTemporailyClosedView::temporarilyClosedViewWithMessage(response.message).show();
     }
-    if (model->autoShowErrorMessage && response.errcode != kCancelledCode && !response.message.isEmpty())
+    // A change whose answer was lost may have been made: its page reads the record again and
+    // tells what it finds, so the engine's guess would only mislead.
+    const bool lostChange = !model->requestId.isEmpty() && PZNetworkServiceManager::isAnswerLost(response);
+    if (model->autoShowErrorMessage && !lostChange && response.errcode != kCancelledCode && !response.message.isEmpty())
         PZToastPresenter::makeToastWithMessage(response.message);
 }

@@ -2,13 +2,16 @@
 // grid rows of five, a delete that removes exactly its row, a remark typed and added, a remark
 // with pictures from the album chooser, the 200-character limit and the 5-picture limit of the
 // bar, and an add whose upload or save fails, which is reported and puts the text and pictures
-// back into the bar.
+// back into the bar. An add or delete whose answer is lost is judged by the list read again: done
+// once on the server, told "网络异常，已刷新最新状态", the bar empty; a resend carries the same
+// request id.
 
 #include "QNTestMain.h"
 #include "ECCustomerRemarksCell.h"
 #include "ECCustomerRemarksViewController.h"
 #include "ECImagePickerController.h"
 #include "ECTestCustomerDetail.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "ECTSPhotoBrowser.h"
 #include "ECTextInputView.h"
@@ -36,6 +39,7 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QTextEdit>
 #include <QPushButton>
@@ -290,6 +294,108 @@ private slots:
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1003).size(), 1);
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
+    }
+
+    // The answer of an add is lost after the server stored the remark: the list is read again,
+    // the remark shows once, the bar is empty, and no failure is told.
+    void lostAnswerOfAnAdd_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+    void lostAnswerOfAnAdd()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        QN_TYPE(bar->textView(), QStringLiteral("只记一次"));
+        gateway()->setBehaviour(kRemarksAddRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(bar->addButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+        QTRY_VERIFY(!page->isLoadingShown());
+        const QJsonArray stored = gateway()->service<SandboxCustomerInfo>().remarks(1003);
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.at(0).toObject().value("wordRemark").toString(), QStringLiteral("只记一次"));
+        QTRY_COMPARE(cellAt(page, 0)->detailLabel()->text(), QStringLiteral("只记一次"));
+        QVERIFY(bar->textView()->toPlainText().isEmpty());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+    }
+
+    // A lost answer whose re-read fails too: the failure is told and the bar holds the remark
+    // again; "添加" once more resends under the same request id, and the server, which stored
+    // the remark the first time, stores nothing again.
+    void resendAfterALostAnswerIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        ECTextInputView *bar = page->textInputView();
+        QN_TYPE(bar->textView(), QStringLiteral("再点一次"));
+        gateway()->setBehaviour(kRemarksAddRoute, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour listDown;
+        listDown.httpStatus = 502;
+        listDown.malformedBody = true;
+        listDown.times = 1;
+        gateway()->setBehaviour(QStringLiteral("/zodud/ec/guideCustomer/queryCustomerRemarkList"), listDown);
+        QN_TAP(bar->addButton());
+        QVERIFY(QNTestToast::consume(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_COMPARE(bar->textView()->toPlainText(), QStringLiteral("再点一次"));
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1003).size(), 2);
+
+        QN_TAP(bar->addButton());
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+        QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1003).size(), 2);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway()->received()) {
+            if (each.routeKey == kRemarksAddRoute)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QVERIFY(bar->textView()->toPlainText().isEmpty());
+
+        // A new remark is a new action with its own id.
+        QN_TYPE(bar->textView(), QStringLiteral("另一条"));
+        QN_TAP(bar->addButton());
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 3);
+        QStringList all;
+        for (const SandboxGateway::Received &each : gateway()->received()) {
+            if (each.routeKey == kRemarksAddRoute)
+                all.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(all.size(), 3);
+        QVERIFY(all.last() != ids.first());
+    }
+
+    // The answer of a delete is lost after the server removed the remark: the list read again
+    // no longer shows it, the toast says so; removed once.
+    void lostAnswerOfADelete_data() { lostAnswerOfAnAdd_data(); }
+    void lostAnswerOfADelete()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        ECCustomerRemarksViewController *page = openPage(SandboxCustomerInfo::FullCustomer, 10);
+        QVERIFY(page);
+        ECCustomerRemarksCell *second = cellAt(page, 1);
+        const qint64 id = page->viewModel()->rowAt(1)->ID;
+        gateway()->setBehaviour(kRemarksDeleteRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(second->deleteBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1001).size(), 11);
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 10);
+        for (int row = 0; row < page->tableView()->numberOfRowsInSection(0); ++row)
+            QVERIFY(page->viewModel()->rowAt(row)->ID != id);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("删除成功")));
+        QCOMPARE(gateway()->count(kRemarksDeleteRoute), 1);
     }
 
     // The bar's limits: a paste past 200 characters keeps what fits where it went in; a sixth

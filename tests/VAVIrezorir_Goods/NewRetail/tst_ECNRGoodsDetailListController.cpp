@@ -3,13 +3,15 @@
 // scene and right; the head store's switch asked on the first tap only; the pop-up's range,
 // input filter and save state typed on the keyboard; a price inside the range saved (the row
 // and a fresh read show it, the pop-up gone) and a refused one kept open with the message; a
-// forged out-of-range price refused by the gateway.
+// forged out-of-range price refused by the gateway; a save whose answer is lost judged by the
+// SKUs read again (changed once, told "网络异常，已刷新最新状态").
 
 #include "QNTestMain.h"
 #include "ECCurrencySetting.h"
 #include "ECNRGoodsDetailListController.h"
 #include "ECNRGoodsDetailSellListCell.h"
 #include "ECNRGoodsEditPriceController.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -270,6 +272,40 @@ private slots:
         ECNRGoodsDetailListController *fresh = openTab(560001);
         QVERIFY(fresh);
         QCOMPARE(row(fresh, 0)->priceLabel->text(), QStringLiteral("售价：￥18.80"));
+    }
+
+    // The answer of a save is lost after the server changed the price: the SKUs are read
+    // again, the row shows the new price and the pop-up closes, with "网络异常，已刷新最新状态"
+    // and no failure; the price was changed by one request.
+    void lostAnswerOfASave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+    void lostAnswerOfASave()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECNRGoodsDetailListController *page = openTab(560001);
+        QVERIFY(page);
+        QN_TAP(row(page, 0)->editPriceBtn);
+        ECNRGoodsEditPriceController *edit = popup(page);
+        QVERIFY(edit);
+        QN_TYPE(edit->textField, QStringLiteral("16.6"));
+        QVERIFY(edit->saveBtn->isEnabled());
+        m_gateway->setBehaviour(kTabPriceRoute, ECTestLostAnswer::behaviour(kind));
+        QPointer<ECNRGoodsEditPriceController> guard(edit);
+        QN_TAP(edit->saveBtn);
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!guard);
+        QTRY_COMPARE(row(page, 0)->priceLabel->text(), QStringLiteral("售价：￥16.60"));
+        QCOMPARE(prices().salePrice(5600011), std::make_optional(QStringLiteral("16.60")));
+        QCOMPARE(QNTestRequests::params(*m_gateway, kTabPriceRoute).size(), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("修改成功")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
     }
 
     // Keystrokes on the real field: each leaves the field with the last accepted text.

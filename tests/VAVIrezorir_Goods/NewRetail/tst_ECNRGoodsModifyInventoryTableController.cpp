@@ -4,8 +4,9 @@
 // single-SKU goods in one section without header, stock raised and lowered in one warehouse
 // through the card (the page re-reads and shows what the store holds), a stale stock refused
 // with the server's message, folds kept across the re-read, and the answers that leave the page
-// with its column heads alone.
+// with its column heads alone; a change whose answer is lost judged by the detail read again.
 
+#include "ECTestLostAnswer.h"
 #include "QNTestMain.h"
 #include "NRGoodsTestStage.h"
 #include "ECEditGateTextField.h"
@@ -288,6 +289,36 @@ private slots:
         QCOMPARE(stock().stock(5600011, 8001, 1), std::optional<qint64>(0));
         QCOMPARE(stock().stock(5600011, 8001, 2), std::optional<qint64>(80));
         QCOMPARE(stock().stock(5600011, 8009, 1), std::optional<qint64>(5));
+    }
+
+    // The answer of a change is lost after the server moved the stock: the detail read again
+    // shows it, told "网络异常，已刷新最新状态"; the stock moved once.
+    void lostAnswerOfAChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+    void lostAnswerOfAChange()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        auto *page = openByName(560001, true, false);
+        QVERIFY(page);
+        ECNRGoodsModInvenCell *row = warehouseRow(page, 0, 1);
+        QVERIFY(row);
+        m_gateway->setBehaviour(kNrStockUpdate, ECTestLostAnswer::behaviour(kind));
+        QVERIFY(changeThroughCard(row, QStringLiteral("30"), false));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        row = warehouseRow(page, 0, 1);
+        QVERIFY(row);
+        QTRY_COMPARE(row->stockLabel()->text(), QStringLiteral("150"));
+        QCOMPARE(stock().stock(5600011, 8001, 1), std::optional<qint64>(150));
+        QCOMPARE(m_gateway->count(kNrStockUpdate), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
     }
 
     // Single-SKU goods: one section without header; the update carries that SKU.

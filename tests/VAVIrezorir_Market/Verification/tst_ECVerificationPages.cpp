@@ -20,6 +20,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "ECTestLostAnswer.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -37,6 +38,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -294,6 +296,79 @@ private slots:
         QCOMPARE(nav()->topViewController(), confirm);
         QCOMPARE(sectionKeys(confirm->dataList()), keys);
         QVERIFY(!QNTestToast::shown(QStringLiteral("核销成功")));
+    }
+
+    // The answer of a verification is lost after the server used the code: the code is read
+    // again, the page ends as after a success with "网络异常，已刷新最新状态", no failure alert,
+    // and the code was verified once (one history line).
+    void lostAnswerOfAVerification_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+    void lostAnswerOfAVerification()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(gateway());
+        ECCouponVerificationController *confirm = checkTyped(openHome(), kVpSecondValid);
+        QVERIFY(confirm);
+        const int lines = codes().logCount("7001");
+        gateway().setBehaviour(kVpConsume, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(vpBarButton(confirm, QStringLiteral("核销")));
+        QNAlertController *alert = waitAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(settled() && !qobject_cast<ECCouponVerificationController *>(nav()->topViewController()));
+        QCOMPARE(codes().isUsed("7001", kVpSecondValid), std::optional<bool>(true));
+        QCOMPARE(codes().logCount("7001"), lines + 1);
+        QCOMPARE(gateway().count(kVpConsume), 1);
+        QNAlertController *last = QNAlertView::lastPresented();
+        QVERIFY(!last || !last->isVisible());
+    }
+
+    // The consume never reached the code (held before the server acted, past the time-out):
+    // the code read again is still valid, so the failure is told in the alert and the page
+    // stays; "核销" again resends under the same request id and verifies the code once, even
+    // when the first request then arrives.
+    void verificationNotMadeIsToldAndResentOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(gateway());
+        ECCouponVerificationController *confirm = checkTyped(openHome(), kVpSecondValid);
+        QVERIFY(confirm);
+        const int lines = codes().logCount("7001");
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        gateway().setBehaviour(kVpConsume, held);
+        QN_TAP(vpBarButton(confirm, QStringLiteral("核销")));
+        QNAlertController *alert = waitAlert();
+        QVERIFY(alert);
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible()
+                    && alert->message() == QStringLiteral("请求超时，请稍后重试"));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("我知道了")));
+        QCOMPARE(nav()->topViewController(), confirm);
+        QCOMPARE(codes().isUsed("7001", kVpSecondValid), std::optional<bool>(false));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+
+        QN_TAP(vpBarButton(confirm, QStringLiteral("核销")));
+        QVERIFY((alert = waitAlert()));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("核销成功")));
+        gateway().release(kVpConsume); // the first request arrives late
+        QTRY_COMPARE(gateway().heldCount(kVpConsume), 0);
+        QTRY_COMPARE(codes().logCount("7001"), lines + 1);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway().received()) {
+            if (each.routeKey == kVpConsume)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(codes().logCount("7001"), lines + 1);
     }
 
     // An answer that succeeds with data false verified nothing: no success, the page stays.

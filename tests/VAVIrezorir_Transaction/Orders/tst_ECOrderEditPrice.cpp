@@ -4,8 +4,10 @@
 // the stored changes into the new total and sends them in one request. Against the sandbox
 // gateway: a change made from the order list is what the list row and the order detail read
 // next, a cut the server refuses shows its message and leaves the page, and changes left
-// unconfirmed show again when the edit is opened from the same row.
+// unconfirmed show again when the edit is opened from the same row; a change whose answer is
+// lost is judged by the order read again and applied once.
 
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
@@ -31,6 +33,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
@@ -504,6 +507,48 @@ private slots:
                                   155.0, kEpWaitMs);
         QCOMPARE(m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("155.00"));
         QVERIFY(PZToastPresenter::recentMessages().isEmpty());
+    }
+
+    // The answer of a reprice is lost after the server applied it: the order is read again,
+    // the page ends as after a success with "网络异常，已刷新最新状态"; the signed changes were
+    // applied once (155.00, not 152.00).
+    void lostAnswerOfARepriceAppliesItOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+    void lostAnswerOfARepriceAppliesItOnce()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        QNTestToast::clearAll();
+        ECOrderListController *list = openUnpaidTab();
+        QN_TAP(ECTestOrders::operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
+        QTRY_VERIFY(topEditPage());
+        ECOrderEditPriceController *page = topEditPage();
+        ECOrderEditPriceFooterView *line = input(page, 0);
+        QVERIFY(line);
+        QN_TAP(line->minusButtom());
+        QN_TYPE(line->textFiled(), "5", false);
+        QN_KEY(line->textFiled(), Qt::Key_Return);
+        ECOrderEditPriceFooterView *freight = input(page, 2);
+        QVERIFY(freight);
+        QN_TAP(freight->addButton());
+        QN_TYPE(freight->textFiled(), "2", false);
+        QN_KEY(freight->textFiled(), Qt::Key_Return);
+        QCOMPARE(page->totalPriceView()->price(), QStringLiteral("155.00"));
+        m_gateway->setBehaviour(kEpAmountRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(page->totalPriceView()->confirmButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE_WITH_TIMEOUT(nav()->topViewController(), list, kEpWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->orderAt(int(ECTestOrders::shownOrders(list).indexOf(kEpUnpaidOrder)))->paymentAmount,
+                                  155.0, kEpWaitMs);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("paymentAmount").toString(), QStringLiteral("155.00"));
+        QCOMPARE(m_gateway->count(kEpAmountRoute), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
     }
 
     // From the order detail: the detail reads the order again after the change.

@@ -3,7 +3,8 @@
 // waybill number scanned, the confirmation, and the order leaving the tab while the open detail
 // reads it again; a used-up quota refused in the picker; a split ship of two lines with one
 // quantity edited; a line under after-sale blocking the ship; the exchange re-ship; the pop rule
-// and the by-name parameters that may not switch the page's mode.
+// and the by-name parameters that may not switch the page's mode. A ship whose answer is lost
+// is judged by the order read again: shipped once, told "网络异常，已刷新最新状态".
 
 #include "ECEditGateTextField.h"
 #include "ECExpressTypeController.h"
@@ -25,6 +26,7 @@
 #include "ECEditSendGoodsNumVC.h"
 #include "ECAlertController.h"
 #include "ECScanTrackingSnoController.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "JWPrinter.h"
@@ -41,6 +43,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
+#include "QNTestToast.h"
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
@@ -262,6 +265,55 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kShipOrderDetailRoute) > detailReads, kShipWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).contains(orderNo), kShipWaitMs);
         QCOMPARE(m_gateway->service<SandboxOrders>().order(orderNo)->value("orderStatus").toInt(), 30);
+    }
+
+    static int shipPackages(SandboxGateway *gateway, const QString &orderNo)
+    {
+        const QJsonObject detail = gateway->service<SandboxOrders>().order(orderNo)->value("deliveryDetail").toObject();
+        return int(detail.value("logisticsDeliveryDetail").toObject().value("logisticsOrderList").toArray().size());
+    }
+
+    // The answer of a ship is lost after the server shipped: what is left to ship is read
+    // again, the page ends as after a success (back to the list, which drops the order) with
+    // "网络异常，已刷新最新状态" and no "发货失败" alert; one package, the order shipped once.
+    void lostAnswerOfAShip_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+    void lostAnswerOfAShip()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        QNTestToast::clearAll();
+        const QString orderNo = QStringLiteral("2026121800000001");
+        const int packages = shipPackages(m_gateway, orderNo);
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 20, orderNo);
+        QN_TAP(ECTestOrders::operationButton(list, orderNo, QStringLiteral("发货")));
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        ECOrderLogisticsController *form = page->logisticsController();
+        QVERIFY(chooseCompany(page, form, QStringLiteral("顺丰速运-手填单号")));
+        const int row = form->rowOfCellType(QStringLiteral("courierNumber"));
+        QVERIFY(row >= 0);
+        auto *number = qobject_cast<ECOrderSendGoodsScanSnNo *>(form->tableView()->cellForRowAtIndexPath({0, row}));
+        QVERIFY(number);
+        QN_TAP(number->textField());
+        QTest::keyClicks(number->textField(), QStringLiteral("SF0002"));
+        m_gateway->setBehaviour(kShipRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(page->sendGoodBtn());
+        QVERIFY(confirmAlert(QStringLiteral("确定发货?"), QStringLiteral("发货")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kShipWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).contains(orderNo), kShipWaitMs);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(orderNo)->value("orderStatus").toInt(), 30);
+        QCOMPARE(shipPackages(m_gateway, orderNo), packages + 1);
+        QCOMPARE(m_gateway->count(kShipRoute), 1);
+        for (ECAlertController *alert : m_stage.window()->findChildren<ECAlertController *>())
+            QVERIFY(!alert->isVisible());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
     }
 
     // An electronic waybill whose quota is used up is refused in the picker: it stays open and

@@ -4,6 +4,8 @@
 // back's "确认取消" cancel the order on the server and leave only when it was cancelled.
 
 #include "ECTestCart.h"
+#include "ECTestLostAnswer.h"
+#include "QNTestToast.h"
 #include "QNTestMain.h"
 #include "BluetoothCentral.h"
 #include "ECBluetoothManager.h"
@@ -305,6 +307,60 @@ private slots:
         QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(0));
         QVERIFY(!firstTrade.isEmpty());
         QVERIFY(gateway()->lastParam(kScanPayRoute).value("tradeId").toString() != firstTrade);
+    }
+
+    // The answer of a payment is lost after the server took the money: the order's payment
+    // status is read again and the result page shows the payment made, with "网络异常，已刷新最新
+    // 状态"; the order was paid by one request.
+    void lostAnswerOfAPayment_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+    void lostAnswerOfAPayment()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        QNTestToast::clearAll();
+        const std::optional<ECSettlementOrderModel> order = commitOnGateway();
+        QVERIFY(order);
+        ECScanCollectViewController *page = open(*order);
+        QVERIFY(page);
+        gateway()->setBehaviour(kScanPayRoute, ECTestLostAnswer::behaviour(kind));
+        QVERIFY(typeAndCollect(page, QStringLiteral("284567890123456789")));
+        ECSettlementPaymentResultViewController *result = resultOnTop();
+        QVERIFY(result);
+        QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(0));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(result->leftBtn()->text(), QStringLiteral("打印小票"));
+        QCOMPARE(gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)->value("status").toString(),
+                 QStringLiteral("paid"));
+        QCOMPARE(gateway()->count(kScanPayRoute), 1);
+    }
+
+    // The payment never reached the server (held before it acted, past the time-out): the status
+    // read again says unpaid, so the result page shows the failure with the engine's text and
+    // no word of a change made.
+    void paymentNotMadeIsToldAsAFailure()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        const std::optional<ECSettlementOrderModel> order = commitOnGateway();
+        QVERIFY(order);
+        ECScanCollectViewController *page = open(*order);
+        QVERIFY(page);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        gateway()->setBehaviour(kScanPayRoute, held);
+        QVERIFY(typeAndCollect(page, QStringLiteral("284567890123456789")));
+        ECSettlementPaymentResultViewController *result = resultOnTop();
+        QVERIFY(result);
+        QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(2));
+        QCOMPARE(result->viewModel()->payInfo().failReason, QStringLiteral("请求超时，请稍后重试"));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QCOMPARE(gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)->value("status").toString(),
+                 QStringLiteral("unpaid"));
     }
 
     // A code read off the camera pays with the order's method, as a typed one does.

@@ -3,6 +3,8 @@
 // from its list (the case is read again and the list below is told, so it drops the row that
 // left its tab), refusing with a reason on the refuse page, the missing return address, a
 // refused request, and what a page opened from the bar receives of the detail's own list tab.
+// An agree or refusal whose answer is lost is judged by the case read again: moved on once,
+// told "网络异常，已刷新最新状态".
 
 #include "ECRightsDetailCommonTableViewCell.h"
 #include "ECRightsDetailViewController.h"
@@ -10,6 +12,7 @@
 #include "ECRightsListViewModel.h"
 #include "ECRightsPageTest.h"
 #include "ECRightsRefuseViewController.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
@@ -25,6 +28,8 @@
 #include "SandboxRights.h"
 #include "UIResponder_Callback.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -192,6 +197,96 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdoDetailRoute), 2, kRdoWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(statusShown(page), QStringLiteral("售后关闭"), kRdoWaitMs);
         QVERIFY(!page->buttonsView());
+    }
+
+    static void lostAnswerKinds()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+
+    // The answer of an agree is lost after the server agreed: the case read again has moved on,
+    // the page shows it as after a success, with "网络异常，已刷新最新状态" and no failure text.
+    void lostAnswerOfAnAgree_data() { lostAnswerKinds(); }
+    void lostAnswerOfAnAgree()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECRightsDetailViewController *page = openCase(9203);
+        QVERIFY(page);
+        m_gateway->setBehaviour(kRdoAgreeRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(barButton(page, QStringLiteral("同意退货")));
+        QVERIFY(answerAlert(QStringLiteral("确认同意买家的退货退款申请？"), QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE_WITH_TIMEOUT(statusShown(page), QStringLiteral("待买家退货"), kRdoWaitMs);
+        QCOMPARE(settledTop<ECRightsDetailViewController>(), page);
+        QVERIFY(barButton(page, QStringLiteral("填写退货物流")));
+        QCOMPARE(m_gateway->count(kRdoAgreeRoute), 1);
+        QCOMPARE(m_gateway->service<SandboxRights>().listRecord(9203)->value("rightsStatus").toInt(), 2);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+    }
+
+    // The answer of a refusal is lost after the server closed the case: the detail shows the
+    // closed case, told "网络异常，已刷新最新状态"; refused once.
+    void lostAnswerOfARefusal_data() { lostAnswerKinds(); }
+    void lostAnswerOfARefusal()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECRightsDetailViewController *page = openCase(9201);
+        QVERIFY(page);
+        QN_TAP(barButton(page, QStringLiteral("拒绝退款")));
+        auto *refuse = settledTop<ECRightsRefuseViewController>();
+        QVERIFY(refuse);
+        QN_TYPE(refuse->textView(), QStringLiteral("已超出售后期限"));
+        m_gateway->setBehaviour(kRdoRefuseRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(refuse->confirmButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QCOMPARE(settledTop<ECRightsDetailViewController>(), page);
+        QTRY_COMPARE_WITH_TIMEOUT(statusShown(page), QStringLiteral("售后关闭"), kRdoWaitMs);
+        QCOMPARE(m_gateway->count(kRdoRefuseRoute), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+    }
+
+    // Lost before the server acted (held past the time-out): the case still offers the agree,
+    // so the failure is told and the page stays as it was; agreeing again resends under the same
+    // request id, and the late first request changes nothing more.
+    void agreeNotMadeIsToldAndResentOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECRightsDetailViewController *page = openCase(9203);
+        QVERIFY(page);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kRdoAgreeRoute, held);
+        QN_TAP(barButton(page, QStringLiteral("同意退货")));
+        QVERIFY(answerAlert(QStringLiteral("确认同意买家的退货退款申请？"), QStringLiteral("确认")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("请求超时，请稍后重试")));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRdoWaitMs);
+        QCOMPARE(statusShown(page), QStringLiteral("待商家处理"));
+        QCOMPARE(m_gateway->service<SandboxRights>().listRecord(9203)->value("rightsStatus").toInt(), 1);
+
+        QN_TAP(barButton(page, QStringLiteral("同意退货")));
+        QVERIFY(answerAlert(QStringLiteral("确认同意买家的退货退款申请？"), QStringLiteral("确认")));
+        QTRY_COMPARE_WITH_TIMEOUT(statusShown(page), QStringLiteral("待买家退货"), kRdoWaitMs);
+        m_gateway->release(kRdoAgreeRoute); // the first request arrives late
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kRdoAgreeRoute), 0, kRdoWaitMs);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kRdoAgreeRoute)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(m_gateway->service<SandboxRights>().listRecord(9203)->value("rightsStatus").toInt(), 2);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("售后单状态已变更，请刷新")));
     }
 
     // Opened from the order detail the page has no list: an opened page gets 0, 0 and an

@@ -3,11 +3,16 @@
 #include "ECGlobalVariable.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "ECShipGoodsChoice.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QVariantList>
 
 namespace {
@@ -158,9 +163,17 @@ void ECOrderSendGoodsViewModel::sendGoodsSuccess(MessageBlock successBlock, Mess
         osgRefuse(refusal, errorBlock);
         return;
     }
-    ECService::postWithUrl(
-        QString::fromLatin1(DeliveryOrderPath), requestVCName(), *params,
-        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+    const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(*params)).toJson(QJsonDocument::Compact);
+    if (key != m_shipKey)
+        m_shipAction.settle();
+    m_shipKey = key;
+    m_shipLines = deliveryOrderItemList;
+    QPointer<ECOrderSendGoodsViewModel> self(this);
+    ECChangeRequest::postWithUrl(
+        QString::fromLatin1(DeliveryOrderPath), requestVCName(), m_shipAction.requestId(), *params,
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (self)
+                self->settleShip();
             if (ECOrderOpReply::refused(response)) {
                 osgRefuse(ECOrderOpReply::failureText(response, QString::fromUtf8(kOSGFailedText)), errorBlock);
                 return;
@@ -168,9 +181,68 @@ void ECOrderSendGoodsViewModel::sendGoodsSuccess(MessageBlock successBlock, Mess
             if (successBlock)
                 successBlock(QString::fromUtf8(kOSGSuccessText));
         },
-        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(response.message);
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self) {
+                if (errorBlock)
+                    errorBlock(response.message);
+                return;
+            }
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->settleShip();
+            // A lost answer is judged by what is left to ship, read again: shipped, the caller
+            // goes on as after a success (its lists read the order again); not shipped, the
+            // failure is told with the engine's text and a resend keeps the request id.
+            ECChangeRequest::recover(
+                self, response,
+                [self](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadShipped(std::move(found));
+                },
+                [self, successBlock] {
+                    self->settleShip();
+                    if (successBlock)
+                        successBlock(QString::fromUtf8(kOSGSuccessText));
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
+        });
+}
+
+void ECOrderSendGoodsViewModel::rereadShipped(ECChangeRequest::FoundBlock found)
+{
+    if (!deliveryOrderId.isEmpty()) {
+        found(ECChangeRequest::Found::Unknown);
+        return;
+    }
+    QPointer<ECOrderSendGoodsViewModel> self(this);
+    ECService::postWithUrl(
+        QStringLiteral("ec/order/queryDeliveryDetail"), requestVCName(), true, false,
+        {{QStringLiteral("orderNo"), orderNo}},
+        [self, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            // Units left per line now; a line no longer listed has none left.
+            QHash<QString, qint64> left;
+            const QJsonArray lines = response.data.toObject().value(QStringLiteral("unDeliveryGoodsList")).toArray();
+            for (const QJsonValue &line : lines) {
+                const auto goods = QNModelMapper::map<ECOrderGoodsModel>(line.toObject());
+                left[goods.itemId] += goods.unDeliverySkuNum;
+            }
+            bool made = true;
+            if (self->m_shipLines.isEmpty()) {
+                for (qint64 units : std::as_const(left))
+                    made = made && units == 0;
+            } else {
+                for (const ECOrderGoodsModel &sent : std::as_const(self->m_shipLines))
+                    made = made && left.value(sent.itemId) <= sent.unDeliverySkuNum - sent.editDeliverySkuNum();
+            }
+            found(made ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

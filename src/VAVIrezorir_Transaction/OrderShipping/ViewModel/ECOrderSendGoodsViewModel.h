@@ -4,8 +4,11 @@
 // orderNo is set) or the exchange re-ship of an after-sale. The pages fill the fields from their
 // logistics form and goods list, then call one request; each call builds a fresh body from the
 // fields, which keep their values. Made for a page (viewModelWithVC), whose request name the
-// requests carry so they are cancelled with the page. Main thread; blocks run on the main thread.
+// requests carry so they are cancelled with the page. The ship is a change done once
+// (ECChangeRequest): it carries its action's request id, kept while the same shipment is sent
+// again after a lost answer. Main thread; blocks run on the main thread.
 
+#include "ECChangeRequest.h"
 #include "ECExpressServiceModel.h"
 #include "ECExpressesModel.h"
 #include "ECOrderGoodsModel.h"
@@ -53,8 +56,15 @@ public:
 
     // Sends the ship request. Success gets "发货成功"; failure the server's message (which the
     // network layer also shows), or the reason a chosen line cannot ship, toasted, with nothing
-    // sent.
+    // sent. A lost answer answers only once the order has been read again: success when it
+    // shipped (ECChangeRequest then toasts "网络异常，已刷新最新状态"), else failure with the
+    // engine's text.
     void sendGoodsSuccess(MessageBlock successBlock, MessageBlock errorBlock);
+    // After a lost answer of the ship (sendGoodsSuccess does it before it answers): what is left to ship of the order read again. Made when
+    // every line sent has no more units left than before less those sent (a ship of the whole
+    // order: nothing left); one period's package (deliveryOrderId) is not judged (Unknown).
+    void rereadShipped(ECChangeRequest::FoundBlock found);
+    void settleShip() { m_shipAction.settle(); }
     // Sends the exchange re-ship; success ("发货成功") only when the server says it happened.
     void exchangeSendGoodsSuccess(MessageBlock successBlock, MessageBlock errorBlock);
 
@@ -65,4 +75,7 @@ public:
 
 private:
     QList<QNCommonCellModelPtr> m_keyValues;
+    ECChangeAction m_shipAction;
+    QByteArray m_shipKey; // the body the pending ship sends: another body is another action
+    QList<ECOrderGoodsModel> m_shipLines; // the lines the pending ship sends, as they were read
 };

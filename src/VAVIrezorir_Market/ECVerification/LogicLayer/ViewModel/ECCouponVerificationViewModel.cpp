@@ -1,6 +1,7 @@
 #include "ECCouponVerificationViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "ECVerificationHomeViewModel.h"
 
 #include <QPointer>
@@ -15,13 +16,17 @@ void ECCouponVerificationViewModel::consumeCouponSuccessBlock(TextBlock successB
     if (m_consuming)
         return;
     m_consuming = true;
+    if (code != m_actionCode)
+        m_action.settle();
+    m_actionCode = code;
     QPointer<ECCouponVerificationViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(kConsumePath), requestVCName(), true, false, {{QStringLiteral("code"), code}},
+    ECChangeRequest::postWithUrl(
+        QString::fromLatin1(kConsumePath), requestVCName(), m_action.requestId(), {{QStringLiteral("code"), code}},
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
             self->m_consuming = false;
+            self->m_action.settle();
             // A present but false answer is no verification, whatever its message says.
             if (response.data.isBool() && !response.data.toBool()) {
                 if (errorBlock)
@@ -35,7 +40,28 @@ void ECCouponVerificationViewModel::consumeCouponSuccessBlock(TextBlock successB
             if (!self)
                 return;
             self->m_consuming = false;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_action.settle();
+            self->lastFailure = response;
             if (errorBlock)
                 errorBlock(ECVerificationHomeViewModel::failureMessage(response, error));
+        },
+        false);
+}
+
+void ECCouponVerificationViewModel::rereadConsumed(ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECCouponVerificationViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(ECVerificationHomeViewModel::kCheckPath), requestVCName(), true, false,
+        {{QStringLiteral("code"), code}},
+        [self, found](const PZNetworkResponseModel &) {
+            if (self)
+                found(ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self)
+                found(PZNetworkServiceManager::isAnswerLost(response) ? ECChangeRequest::Found::Unknown
+                                                                      : ECChangeRequest::Found::Made);
         });
 }

@@ -1,5 +1,7 @@
 #include "ECCouponVerificationController.h"
 
+#include "ECChangeRequest.h"
+
 #include "ECCouponVerificationViewModel.h"
 #include "ECVerificationHomeViewModel.h"
 #include "ECVerificationStyle.h"
@@ -205,11 +207,27 @@ void ECCouponVerificationController::verification()
             if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
                 nav->popViewControllerAnimated(true);
         },
-        [self](const QString &message) {
+        [self, model](const QString &message) {
             if (!self)
                 return;
-            self->hideLoading();
-            QNAlertView::ask(nullptr, QString(), message, QString(), {QStringLiteral("我知道了")});
+            // A lost answer is judged by the code read again: verified, the page ends as after a
+            // success; not verified, the failure is told as any other.
+            ECChangeRequest::recover(
+                self, model->lastFailure,
+                [self, model](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        model->rereadConsumed(std::move(found));
+                },
+                [self, model] {
+                    self->hideLoading();
+                    model->settle();
+                    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
+                        nav->popViewControllerAnimated(true);
+                },
+                [self, message](const QString &) {
+                    self->hideLoading();
+                    QNAlertView::ask(nullptr, QString(), message, QString(), {QStringLiteral("我知道了")});
+                });
         });
 }
 

@@ -1,5 +1,7 @@
 #include "ECOrderEditPriceController.h"
 
+#include "ECChangeRequest.h"
+
 #include "ECCurrencySetting.h"
 #include "ECGoodsCell.h"
 #include "ECGoodsCellViewModel.h"
@@ -298,8 +300,29 @@ void ECOrderEditPriceController::sureAction()
                 nav->popViewControllerAnimated(true);
         },
         [self](const QString &) {
-            if (self)
-                self->hideLoading();
+            if (!self)
+                return;
+            // A lost answer is judged by the order read again: repriced, the page ends as after a
+            // success; not, the failure is told and a resend keeps the request id.
+            ECChangeRequest::recover(
+                self, self->viewModel()->lastFailure,
+                [self](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->viewModel()->rereadAmount(std::move(found));
+                },
+                [self] {
+                    self->hideLoading();
+                    self->viewModel()->settle();
+                    self->refreshOrderList();
+                    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
+                        nav->popViewControllerAnimated(true);
+                },
+                [self](const QString &lostText) {
+                    self->hideLoading();
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(ECOrderEditStyle::kToastType, lostText, ECOrderEditStyle::kToastSeconds,
+                                               true, {});
+                });
         });
 }
 

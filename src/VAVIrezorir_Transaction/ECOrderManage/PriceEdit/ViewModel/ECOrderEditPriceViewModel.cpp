@@ -3,8 +3,12 @@
 #include "ECOrderEditPriceMoney.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
+#include "QNModelMapper.h"
 #include "PZToastPresenter.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QPointer>
 #include <QVariantList>
@@ -103,11 +107,20 @@ void ECOrderEditPriceViewModel::orderEditPriceSuccess(std::function<void(const Q
                                                       std::function<void(const QString &)> errorBlock)
 {
     QPointer<ECOrderEditPriceViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(UpdateAmountPath), requestVCName(), requestParams(),
+    const QVariantMap params = requestParams();
+    const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
+    if (key != m_actionKey) {
+        m_action.settle();
+        m_totalBefore = m_orderModel ? ECOrderEditPriceMoney::cents(m_orderModel->paymentAmount) : 0;
+        m_totalAfter = ECOrderEditPriceMoney::textCentsOrZero(upDataTotalPrice());
+    }
+    m_actionKey = key;
+    ECChangeRequest::postWithUrl(
+        QString::fromLatin1(UpdateAmountPath), requestVCName(), m_action.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            self->m_action.settle();
             if (ECOrderOpReply::refused(response)) {
                 const QString text = ECOrderOpReply::failureText(response, QStringLiteral("修改失败，请稍后重试"));
                 PZToastPresenter::makeToastWithMessage(text);
@@ -119,7 +132,44 @@ void ECOrderEditPriceViewModel::orderEditPriceSuccess(std::function<void(const Q
                 successBlock(QStringLiteral("修改成功"));
         },
         [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_action.settle();
+            self->lastFailure = response;
+            if (errorBlock)
                 errorBlock(response.message);
+        });
+}
+
+void ECOrderEditPriceViewModel::rereadAmount(ECChangeRequest::FoundBlock found)
+{
+    if (!m_orderModel) {
+        found(ECChangeRequest::Found::Unknown);
+        return;
+    }
+    QPointer<ECOrderEditPriceViewModel> self(this);
+    ECService::postWithUrl(
+        QStringLiteral("ec/order/queryOrderListInfo"), requestVCName(), true, false,
+        {{QStringLiteral("orderNo"), m_orderModel->orderNo}, {QStringLiteral("searchType"), 4}},
+        [self, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const qint64 now = ECOrderEditPriceMoney::cents(
+                QNModelMapper::map<ECOrderModel>(response.data.toObject()).paymentAmount);
+            if (now == self->m_totalAfter && now != self->m_totalBefore)
+                found(ECChangeRequest::Found::Made);
+            else if (now == self->m_totalBefore)
+                found(ECChangeRequest::Found::NotMade);
+            else
+                found(ECChangeRequest::Found::Unknown);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }

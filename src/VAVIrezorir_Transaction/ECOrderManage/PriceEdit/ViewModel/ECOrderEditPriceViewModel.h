@@ -4,8 +4,11 @@
 // (every line but gifts, in the order's order) as the rows, the new total and the one request
 // that sends every change. The changes themselves live on the order and its lines as signed
 // decimal texts (scEditPrice, scEditFreightPrice, scEditInvoiceTexAmount). Owned by its page;
-// main thread; completions arrive on the main thread and are dropped with the view model.
+// main thread; completions arrive on the main thread and are dropped with the view model. The
+// request is a change done once (ECChangeRequest): the same changes sent again after a lost
+// answer keep their request id, so a signed change is never applied twice.
 
+#include "ECChangeRequest.h"
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
 
@@ -44,6 +47,18 @@ public:
     void orderEditPriceSuccess(std::function<void(const QString &)> successBlock,
                                std::function<void(const QString &)> errorBlock);
 
+    // The engine's answer of the latest request that failed, for the page's recovery.
+    PZNetworkResponseModel lastFailure;
+    // After a lost answer: the order read again ("ec/order/queryOrderListInfo"). Made when it
+    // was paid the old total and now holds the new one, NotMade when it still holds the old one,
+    // Unknown otherwise.
+    void rereadAmount(ECChangeRequest::FoundBlock found);
+    void settle() { m_action.settle(); }
+
 private:
     ECOrderModelPtr m_orderModel;
+    ECChangeAction m_action;
+    QByteArray m_actionKey; // the body of the pending request: another body is another action
+    qint64 m_totalBefore = 0; // cents, when the pending request went out
+    qint64 m_totalAfter = 0;
 };

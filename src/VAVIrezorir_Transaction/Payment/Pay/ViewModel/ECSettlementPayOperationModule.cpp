@@ -2,12 +2,16 @@
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "ECSettlementPayStatusAnswer.h"
+#include "PZNetworkServiceManager.h"
 #include "ECSettlementJsonForm.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace {
@@ -53,13 +57,34 @@ void ECSettlementPayOperationModule::requestPayActionWithIsResultFromPush(bool i
 {
     const QString api = isResultFromPush ? QStringLiteral("ZODud.recharge.payOrder")
                                          : QStringLiteral("ec/guideOpenBill/payOperate");
-    const QVariantMap body = payRequestBody(isResultFromPush).toVariantMap();
+    const QJsonObject json = payRequestBody(isResultFromPush);
+    const QVariantMap body = json.toVariantMap();
+    // One action per body: the same attempt sent again (the same code, the same trade) keeps
+    // its request id. Only a digest of the body is kept, never the pay code itself.
+    const QByteArray key = QCryptographicHash::hash(QJsonDocument(json).toJson(QJsonDocument::Compact),
+                                                    QCryptographicHash::Sha256);
+    if (key != m_payKey)
+        m_payAction.settle();
+    m_payKey = key;
     // The pay code is good for this attempt only: it is not kept once sent.
     cashInfo.authCode.clear();
     QPointer<ECSettlementPayOperationModule> self(this);
-    auto succeeded = [self, completionBlock, isResultFromPush](const PZNetworkResponseModel &response) {
+    // What the result pages need besides the status record.
+    auto decorate = [self, isResultFromPush](ECSettlementPayResultModel &result) {
+        if (isResultFromPush) {
+            result.tradeId = self->cashInfo.tradeId;
+            result.parentOrderNo = self->orderModel.orderInfo.parentOrderNo;
+            result.orderList = QNModelMapper::toJsonArray(self->orderModel.orderInfo.orderList).toVariantList();
+            result.ecBizWid = self->orderModel.ecBizWid;
+        } else {
+            result.ecBizWid = self->orderModel.ecBizWid;
+            result.tradeTrackId = self->orderModel.tradeTrackId;
+        }
+    };
+    auto succeeded = [self, completionBlock, decorate](const PZNetworkResponseModel &response) {
         if (!self)
             return;
+        self->m_payAction.settle();
         if (ECOrderOpReply::refused(response)) {
             ECSettlementPayResultModel failed;
             failed.payResultStatus = ECSettlementPayResultModel::Failed;
@@ -70,34 +95,77 @@ void ECSettlementPayOperationModule::requestPayActionWithIsResultFromPush(bool i
             return;
         }
         ECSettlementPayResultModel result = QNModelMapper::map<ECSettlementPayResultModel>(response.data.toObject());
-        if (isResultFromPush) {
-            result.tradeId = self->cashInfo.tradeId;
-            result.parentOrderNo = self->orderModel.orderInfo.parentOrderNo;
-            result.orderList = QNModelMapper::toJsonArray(self->orderModel.orderInfo.orderList).toVariantList();
-            result.ecBizWid = self->orderModel.ecBizWid;
-        } else {
-            result.ecBizWid = self->orderModel.ecBizWid;
-            result.tradeTrackId = self->orderModel.tradeTrackId;
-        }
+        decorate(result);
         self->payResultInfo = result;
         if (completionBlock)
             completionBlock(true);
     };
-    auto failed = [self, completionBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
+    auto failed = [self, completionBlock, decorate](const PZNetworkResponseModel &response, const PZNetworkError &error) {
         if (!self)
             return;
-        ECSettlementPayResultModel result;
-        result.payResultStatus = ECSettlementPayResultModel::Failed;
-        result.failReason = response.message.isEmpty() ? error.localizedDescription : response.message;
-        self->payResultInfo = result;
-        if (completionBlock)
-            completionBlock(false);
+        const bool lost = PZNetworkServiceManager::isAnswerLost(response);
+        if (!lost)
+            self->m_payAction.settle();
+        const QString told = response.message.isEmpty() ? error.localizedDescription : response.message;
+        // A lost answer is judged by the order's payment status read again: paid, the result
+        // page shows the payment made; not paid, the failure as any other (a resend of the same
+        // attempt keeps its request id).
+        ECChangeRequest::recover(
+            self, response,
+            [self](ECChangeRequest::FoundBlock found) {
+                if (self)
+                    self->rereadPayment(std::move(found));
+            },
+            [self, completionBlock, decorate] {
+                self->m_payAction.settle();
+                ECSettlementPayResultModel result = self->m_rereadStatus;
+                decorate(result);
+                self->payResultInfo = result;
+                if (completionBlock)
+                    completionBlock(true);
+            },
+            [self, completionBlock, told](const QString &lostText) {
+                ECSettlementPayResultModel result;
+                result.payResultStatus = ECSettlementPayResultModel::Failed;
+                result.failReason = lostText.isEmpty() ? told : lostText;
+                self->payResultInfo = result;
+                if (completionBlock)
+                    completionBlock(false);
+            });
     };
+    const QString requestId = m_payAction.requestId();
     // The result page shows a failure: no toast on top of it.
     if (isResultFromPush)
-        ECService::postWithLumexorUrl(api, requestVCName(), body, false, succeeded, failed);
+        ECChangeRequest::postWithLumexorUrl(api, requestVCName(), requestId, body, succeeded, failed, false);
     else
-        ECService::postWithUrl(api, requestVCName(), true, false, body, succeeded, failed);
+        ECChangeRequest::postWithUrl(api, requestVCName(), requestId, body, succeeded, failed, false);
+}
+
+void ECSettlementPayOperationModule::rereadPayment(ECChangeRequest::FoundBlock found)
+{
+    QVariantMap params{{QStringLiteral("bizLineType"), orderModel.bizLineType},
+                       {QStringLiteral("parentOrderNo"), orderModel.orderInfo.parentOrderNo}};
+    if (!cashInfo.tradeId.isEmpty())
+        params.insert(QStringLiteral("tradeId"), cashInfo.tradeId);
+    QPointer<ECSettlementPayOperationModule> self(this);
+    ECService::postWithLumexorUrl(
+        QStringLiteral("ZODud.billing.getPaymentStatusInfo"), requestVCName(), params, false,
+        [self, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            ECSettlementPayResultModel status;
+            if (!ECSettlementPayStatusAnswer::takeTradeStatus(response, status)) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            // Trade status 0 is no payment taken (yet): only a finished trade is a payment made.
+            self->m_rereadStatus = status;
+            found(status.tradeStatus() != 0 ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
+        });
 }
 
 void ECSettlementPayOperationModule::requestCancelPayWithCompletionBlock(std::function<void(bool)> completionBlock)

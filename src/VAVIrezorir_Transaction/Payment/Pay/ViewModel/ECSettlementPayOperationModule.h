@@ -3,9 +3,12 @@
 // the customer's pay code or in cash, cancels the order, and renews the trade ids of the order's
 // methods before a new attempt. Owned by the scan-to-collect page; its requests run under that
 // page's request name and are cancelled with it. The pay code lives only in the current
-// attempt's parameters: it is never logged or kept beyond the next attempt. GUI thread.
+// attempt's parameters: it is never logged or kept beyond the next attempt. The pay request is a
+// change done once (ECChangeRequest): an attempt sent again keeps its request id, and a lost
+// answer is judged by the order's payment status read again. GUI thread.
 
 #include "ECCartSession.h"
+#include "ECChangeRequest.h"
 #include "ECSettlementOrderModel.h"
 #include "ECSettlementPayParamModel.h"
 #include "ECSettlementPayResultModel.h"
@@ -41,4 +44,13 @@ public:
     // The request bodies, as sent.
     QJsonObject payRequestBody(bool isResultFromPush) const;
     QJsonObject updatePaymentListBody() const;
+
+    // After a lost answer: the order's payment status ("ZODud.billing.getPaymentStatusInfo").
+    // Made when the trade is finished, NotMade when it is not, Unknown when it is not read.
+    void rereadPayment(ECChangeRequest::FoundBlock found);
+
+private:
+    ECChangeAction m_payAction;
+    QByteArray m_payKey; // a digest of the pending attempt's body
+    ECSettlementPayResultModel m_rereadStatus; // the status record of the last re-read
 };

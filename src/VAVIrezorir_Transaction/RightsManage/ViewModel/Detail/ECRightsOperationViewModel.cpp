@@ -3,12 +3,16 @@
 #include "ECCurrencySetting.h"
 #include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderOpReply.h"
+#include "ECChangeRequest.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "ECTransactionGlobalVariable.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
+#include <QHash>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -588,22 +592,113 @@ void ECRightsOperationViewModel::operationActionBlockWithLocationType(qint64 loc
         });
 }
 
+namespace {
+
+// The request ids of operations whose answer was lost, by page, route and body: a resend of the
+// same operation is the same action. Main thread only.
+QHash<QString, QString> &rightsOpPendingIds()
+{
+    static QHash<QString, QString> ids;
+    return ids;
+}
+
+// The operation codes a route carries out: a case that no longer offers them has been moved on.
+QList<qint64> rightsOpCodesOf(const QString &path)
+{
+    using VM = ECRightsOperationViewModel;
+    if (path == QLatin1String(VM::AgreePath))
+        return {VM::AgreeRefundType, VM::AgreeReturnType};
+    if (path == QLatin1String(VM::ConfirmGoodsPath))
+        return {VM::ConfirmGoodsType};
+    if (path == QLatin1String(VM::OfflineRefundPath))
+        return {VM::OfflineRefundType};
+    if (path == QLatin1String(VM::RefusePath))
+        return {VM::RefuseType};
+    if (path == QLatin1String(VM::RefundAgainPath))
+        return {VM::RefundAgainType};
+    if (path == QLatin1String(VM::ChangeToOfflinePath))
+        return {VM::OfflineTransferType};
+    return {};
+}
+
+// After a lost answer: the case read again; the operation is made when the case no longer
+// offers it. Batch routes and answers without a case are not judged (Unknown).
+void rightsOpReread(const QString &path, const QString &owner, const QVariantMap &params,
+                    ECChangeRequest::FoundBlock found)
+{
+    const QList<qint64> codes = rightsOpCodesOf(path);
+    const QVariant id = params.contains(QStringLiteral("id")) ? params.value(QStringLiteral("id"))
+                                                              : params.value(QStringLiteral("rightsId"));
+    if (codes.isEmpty() || !id.isValid()) {
+        found(ECChangeRequest::Found::Unknown);
+        return;
+    }
+    ECService::postWithUrl(
+        QString::fromLatin1(ECRightsOperationViewModel::RightsInfoPath), owner, true, false,
+        {{QStringLiteral("id"), id}},
+        [found, codes](const PZNetworkResponseModel &response) {
+            const QJsonObject data = response.data.toObject();
+            if (data.isEmpty()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const ECRightsModel fresh = QNModelMapper::map<ECRightsModel>(data);
+            for (const ECRightsOperationModel &offered : fresh.operationList()) {
+                if (codes.contains(offered.operationType)) {
+                    found(ECChangeRequest::Found::NotMade);
+                    return;
+                }
+            }
+            found(ECChangeRequest::Found::Made);
+        },
+        [found](const PZNetworkResponseModel &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); });
+}
+
+} // namespace
+
 void ECRightsOperationViewModel::postRightsOperation(const QObject *guard, const QString &path, const QString &owner,
                                                      const QVariantMap &params, DoneBlock successBlock,
                                                      MessageBlock errorBlock)
 {
     QPointer<const QObject> self(guard);
-    ECService::postWithUrl(
-        path, owner, params,
-        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+    // One id per operation; a resend of the same operation after a lost answer keeps it.
+    const QString key = owner + QLatin1Char('\n') + path + QLatin1Char('\n')
+                        + QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+    QString &pending = rightsOpPendingIds()[key];
+    if (pending.isEmpty())
+        pending = PZNetworkServiceManager::makeRequestId();
+    ECChangeRequest::postWithUrl(
+        path, owner, pending, params,
+        [self, key, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            rightsOpPendingIds().remove(key);
             if (!self || rightsOpRefused(response, errorBlock))
                 return;
             if (successBlock)
                 successBlock();
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(response.message);
+        [self, key, path, owner, params, successBlock, errorBlock](const PZNetworkResponseModel &response,
+                                                                   const PZNetworkError &) {
+            const bool lost = PZNetworkServiceManager::isAnswerLost(response);
+            if (!lost)
+                rightsOpPendingIds().remove(key);
+            if (!self)
+                return;
+            // A lost answer is judged by the case read again: moved on, the page goes on as after
+            // a success (and reads the case itself); not, the failure is told as any other.
+            ECChangeRequest::recover(
+                self.data(), response,
+                [path, owner, params](ECChangeRequest::FoundBlock found) { rightsOpReread(path, owner, params, found); },
+                [key, successBlock] {
+                    rightsOpPendingIds().remove(key);
+                    if (successBlock)
+                        successBlock();
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2.0, true, nullptr);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
 }
 

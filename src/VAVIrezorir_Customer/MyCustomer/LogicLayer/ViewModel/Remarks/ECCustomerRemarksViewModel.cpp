@@ -1,6 +1,7 @@
 #include "ECCustomerRemarksViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "PZMediaCenterUpload.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
@@ -54,22 +55,30 @@ void ECCustomerRemarksViewModel::loadDatas(bool isHeader, CompleteBlock complete
         });
 }
 
-void ECCustomerRemarksViewModel::post(const char *path, const QVariantMap &params, ResultBlock successBlock,
-                                      MessageBlock errorBlock)
+void ECCustomerRemarksViewModel::post(const char *path, ECChangeAction &action, const QVariantMap &params,
+                                      ResultBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECCustomerRemarksViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(path), requestVCName(), params,
-        [self, successBlock](const PZNetworkResponseModel &response) {
+    ECChangeAction *sent = &action;
+    ECChangeRequest::postWithUrl(
+        QString::fromLatin1(path), requestVCName(), action.requestId(), params,
+        [self, sent, successBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            sent->settle(); // the server answered: a next send is another action
             // Only a present, true "isSuccess" is a success.
             const QJsonValue flag = response.data.toObject().value(QStringLiteral("isSuccess"));
             if (successBlock)
                 successBlock(flag.isBool() ? flag.toBool() : flag.toVariant().toBool() && !flag.isUndefined());
         },
-        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && errorBlock)
+        [self, sent, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            // A refusal is the server's answer; a lost answer keeps the id for the resend.
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                sent->settle();
+            self->lastFailure = response;
+            if (errorBlock)
                 errorBlock(QString());
         });
 }
@@ -79,8 +88,19 @@ void ECCustomerRemarksViewModel::addCustomerRemarkSuccessBlock(ResultBlock succe
     QVariantMap params{{QStringLiteral("customerWid"), queryWid}, {QStringLiteral("wordRemark"), wordRemark}};
     if (!pictureRemark.isEmpty())
         params.insert(QStringLiteral("pictureRemark"), pictureRemark);
+    const QString key = QString::number(queryWid) + QLatin1Char('\n') + wordRemark + QLatin1Char('\n')
+                        + pictureRemark.join(QLatin1Char('\n'));
+    if (key != m_addKey)
+        m_addAction.settle();
+    if (!m_addAction.isPending()) {
+        m_idsBeforeAdd.clear();
+        for (qsizetype i = 0; i < dataList().size(); ++i)
+            if (rowAt(i))
+                m_idsBeforeAdd.append(rowAt(i)->ID);
+    }
+    m_addKey = key;
     QPointer<ECCustomerRemarksViewModel> self(this);
-    post(AddRemarkPath, params,
+    post(AddRemarkPath, m_addAction, params,
          [self, successBlock](bool isSuccess) {
              if (self && isSuccess) {
                  self->pictureRemark.clear();
@@ -94,8 +114,57 @@ void ECCustomerRemarksViewModel::addCustomerRemarkSuccessBlock(ResultBlock succe
 
 void ECCustomerRemarksViewModel::deleteCustomerRemarkSuccessBlock(ResultBlock successBlock, MessageBlock errorBlock)
 {
-    post(DeleteRemarkPath, {{QStringLiteral("customerWid"), queryWid}, {QStringLiteral("remarkId"), remarkId}},
+    if (remarkId != m_deleteId)
+        m_deleteAction.settle();
+    m_deleteId = remarkId;
+    post(DeleteRemarkPath, m_deleteAction, {{QStringLiteral("customerWid"), queryWid}, {QStringLiteral("remarkId"), remarkId}},
          std::move(successBlock), std::move(errorBlock));
+}
+
+void ECCustomerRemarksViewModel::reread(std::function<void(bool read)> done)
+{
+    loadDatas(true, [done](bool) { done(true); }, [done] { done(false); });
+}
+
+void ECCustomerRemarksViewModel::rereadAfterAdd(const QString &text, ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECCustomerRemarksViewModel> self(this);
+    reread([self, text, found](bool read) {
+        if (!self)
+            return;
+        if (!read) {
+            found(ECChangeRequest::Found::Unknown);
+            return;
+        }
+        for (qsizetype i = 0; i < self->dataList().size(); ++i) {
+            const ECCustomerRemarkRow row = self->rowAt(i);
+            if (row && row->wordRemark == text && !self->m_idsBeforeAdd.contains(row->ID)) {
+                found(ECChangeRequest::Found::Made);
+                return;
+            }
+        }
+        found(ECChangeRequest::Found::NotMade);
+    });
+}
+
+void ECCustomerRemarksViewModel::rereadAfterDelete(qint64 id, ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECCustomerRemarksViewModel> self(this);
+    reread([self, id, found](bool read) {
+        if (!self)
+            return;
+        if (!read) {
+            found(ECChangeRequest::Found::Unknown);
+            return;
+        }
+        for (qsizetype i = 0; i < self->dataList().size(); ++i) {
+            if (self->rowAt(i) && self->rowAt(i)->ID == id) {
+                found(ECChangeRequest::Found::NotMade);
+                return;
+            }
+        }
+        found(ECChangeRequest::Found::Made);
+    });
 }
 
 bool ECCustomerRemarksViewModel::removeRemarkWithId(qint64 id)

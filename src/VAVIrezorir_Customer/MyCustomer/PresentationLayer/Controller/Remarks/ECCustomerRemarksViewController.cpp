@@ -5,6 +5,7 @@
 #include "QNLog.h"
 #include "ECTSPhotoBrowser.h"
 #include "QNSVP.h"
+#include "ECChangeRequest.h"
 #include "SoftKeyboard.h"
 
 #include <QEvent>
@@ -191,11 +192,28 @@ void ECCustomerRemarksViewController::saveRemark(const QString &text, const QLis
             self->tableHeaderBeginRefreshing();
         },
         [self, text, pictures](const QString &) {
-            // The service has shown the server's message; the bar gets its content back.
             if (!self)
                 return;
-            self->hideLoadingInMainThread();
-            self->failAdd(QString(), text, pictures);
+            // A refusal has been shown by the service; a lost answer is judged by the list read
+            // again: a stored remark leaves the bar empty, one not stored puts its content back
+            // for a resend (under the same request id).
+            ECChangeRequest::recover(
+                self, self->viewModel()->lastFailure,
+                [self, text](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->viewModel()->rereadAfterAdd(text, std::move(found));
+                },
+                [self] {
+                    self->hideLoadingInMainThread();
+                    self->viewModel()->settleAdd();
+                    self->viewModel()->wordRemark.clear();
+                    self->viewModel()->pictureRemark.clear();
+                    self->tableView()->reloadData();
+                },
+                [self, text, pictures](const QString &lostText) {
+                    self->hideLoadingInMainThread();
+                    self->failAdd(lostText, text, pictures);
+                });
         });
 }
 
@@ -225,9 +243,26 @@ void ECCustomerRemarksViewController::deleteRemark(qint64 remarkId)
             self->tableView()->reloadData();
             QNSVP::showSVPWithType(2, QStringLiteral("删除成功"), 2, true, nullptr);
         },
-        [self](const QString &) {
-            if (self)
-                self->hideLoadingInMainThread();
+        [self, remarkId](const QString &) {
+            if (!self)
+                return;
+            ECChangeRequest::recover(
+                self, self->viewModel()->lastFailure,
+                [self, remarkId](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->viewModel()->rereadAfterDelete(remarkId, std::move(found));
+                },
+                [self] {
+                    self->hideLoadingInMainThread();
+                    self->viewModel()->settleDelete();
+                    self->tableView()->reloadData();
+                },
+                [self](const QString &lostText) {
+                    self->hideLoadingInMainThread();
+                    self->tableView()->reloadData();
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2, true, nullptr);
+                });
         });
 }
 

@@ -1,6 +1,7 @@
 #include "ECGoodsModifyInventoryViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -49,9 +50,14 @@ void ECGoodsModifyInventoryViewModel::updateSingleProductStockeditStockNum(
                              {QStringLiteral("channelType"), channelType},
                              {QStringLiteral("warehouseId"), warehouseId},
                              {QStringLiteral("skuId"), skuId}};
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(kUpdateApi), requestVCName(), params,
+    if (params != m_changeParams)
+        m_changeAction.settle();
+    m_changeParams = params;
+    ECChangeRequest::postWithLumexorUrl(
+        QString::fromLatin1(kUpdateApi), requestVCName(), m_changeAction.requestId(), params,
         [self, successBlock](const QNResponse &response) {
+            if (self)
+                self->settleChange();
             if (!self || !successBlock)
                 return;
             const QJsonObject data = response.data.toObject();
@@ -59,7 +65,42 @@ void ECGoodsModifyInventoryViewModel::updateSingleProductStockeditStockNum(
             successBlock(found == data.constEnd() ? std::nullopt : std::optional<QJsonValue>(*found));
         },
         [self, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (self && errorBlock)
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->settleChange();
+            self->lastFailure = response;
+            if (errorBlock)
                 errorBlock(response.message);
+        });
+}
+
+void ECGoodsModifyInventoryViewModel::rereadStock(const QVariant &goodsId, qint64 channelType,
+                                                  ECChangeRequest::FoundBlock found)
+{
+    const qint64 product = m_changeParams.value(QStringLiteral("singleProductId")).toLongLong();
+    const qint64 warehouseId = m_changeParams.value(QStringLiteral("warehouseId")).toLongLong();
+    const qint64 expected = m_changeParams.value(QStringLiteral("realStockNum")).toLongLong()
+                            + m_changeParams.value(QStringLiteral("editStockNum")).toLongLong();
+    QPointer<ECGoodsModifyInventoryViewModel> self(this);
+    getQueryGoodsDetailGoodId(
+        goodsId, channelType,
+        [self, product, warehouseId, expected, found](const ECGoodsModifyInventoryModel &) {
+            if (!self)
+                return;
+            for (const ECGoodsSkuStockInfomModel &sku : std::as_const(self->skuStockList)) {
+                for (const ECGoodswarehouseInfoModel &warehouse : sku.warehouseInfoList) {
+                    if (warehouse.singleProductId == product && warehouse.warehouseId == warehouseId) {
+                        found(warehouse.stockNum == expected ? ECChangeRequest::Found::Made
+                                                             : ECChangeRequest::Found::NotMade);
+                        return;
+                    }
+                }
+            }
+            found(ECChangeRequest::Found::Unknown);
+        },
+        [self, found](const QString &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }

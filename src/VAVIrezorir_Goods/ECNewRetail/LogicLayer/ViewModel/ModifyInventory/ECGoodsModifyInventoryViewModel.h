@@ -3,8 +3,11 @@
 // the change of one warehouse's sellable stock. Both go through the e-commerce request service
 // under the page's request name, which shows a failure's server message itself. Owned by its
 // page; main thread; completions arrive on the main thread, and an answer older than the latest
-// query is dropped, so a slow first answer never overwrites a later one.
+// query is dropped, so a slow first answer never overwrites a later one. The stock change is a
+// change done once (ECChangeRequest): it carries its action's request id, kept while the same
+// change is sent again after a lost answer.
 
+#include "ECChangeRequest.h"
 #include "ECGoodsModifyInventoryModel.h"
 #include "QNBaseViewModel.h"
 
@@ -49,6 +52,16 @@ public:
     // Takes an answer's data as a successful query does.
     void applyDetailData(const QJsonValue &data);
 
+    // The engine's answer of the latest change that failed, for the page's recovery.
+    PZNetworkResponseModel lastFailure;
+    // After a lost answer: the detail read again (and kept, as any query); Made when the
+    // warehouse of the latest change holds the stock it saw plus the change, NotMade when it
+    // holds another, Unknown when it is not read.
+    void rereadStock(const QVariant &goodsId, qint64 channelType, ECChangeRequest::FoundBlock found);
+    void settleChange() { m_changeAction.settle(); }
+
 private:
     quint64 m_queryGeneration = 0;
+    ECChangeAction m_changeAction;
+    QVariantMap m_changeParams; // the body of the pending change: another body is another action
 };

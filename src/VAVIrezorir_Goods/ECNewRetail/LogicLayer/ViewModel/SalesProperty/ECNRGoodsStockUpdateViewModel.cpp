@@ -3,11 +3,16 @@
 #include "ECCurrencySetting.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
+#include "QNModelMapper.h"
 #include "PZThemeManager.h"
 #include "QNHexColor.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QVariantList>
 
@@ -161,12 +166,19 @@ void ECNRGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock s
     m_saving = true;
     QPointer<ECNRGoodsStockUpdateViewModel> self(this);
     const qint64 sent = editPrice;
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(UpdatePriceApiName), requestVCName(), updatePriceParams(),
+    const QVariantMap params = updatePriceParams();
+    const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
+    if (key != m_actionKey)
+        m_action.settle();
+    m_actionKey = key;
+    m_sentPrice = sent;
+    ECChangeRequest::postWithLumexorUrl(
+        QString::fromLatin1(UpdatePriceApiName), requestVCName(), m_action.requestId(), params,
         [self, sent, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
             self->m_saving = false;
+            self->m_action.settle();
             // A success envelope whose data says it did not happen is a failure.
             if (ECOrderOpReply::refused(response)) {
                 if (errorBlock)
@@ -182,7 +194,46 @@ void ECNRGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock s
             if (!self)
                 return;
             self->m_saving = false;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_action.settle();
+            self->lastFailure = response;
             if (errorBlock)
                 errorBlock(response.message);
+        });
+}
+
+void ECNRGoodsStockUpdateViewModel::rereadPrice(ECChangeRequest::FoundBlock found)
+{
+    if (!m_scellModel) {
+        found(ECChangeRequest::Found::Unknown);
+        return;
+    }
+    QPointer<ECNRGoodsStockUpdateViewModel> self(this);
+    const qint64 skuId = m_scellModel->skuId;
+    ECService::postWithLumexorUrl(
+        QStringLiteral("VAVIrezorir.goods.querySkuListWithPage"), requestVCName(),
+        {{QStringLiteral("pageIndex"), 1},
+         {QStringLiteral("pageSize"), 50},
+         {QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("goodsId"), m_scellModel->goodsId}}}},
+        false,
+        [self, skuId, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonArray rows = response.data.toObject().value(QStringLiteral("pageList")).toArray();
+            for (const QJsonValue &row : rows) {
+                const auto sku = QNModelMapper::map<ECNRGoodsDetailScellModel>(row.toObject());
+                if (sku.skuId != skuId)
+                    continue;
+                const bool made = sku.salePrice == self->m_sentPrice;
+                if (made && self->m_scellModel)
+                    self->m_scellModel->salePrice = sku.salePrice;
+                found(made ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+                return;
+            }
+            found(ECChangeRequest::Found::Unknown);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }

@@ -3,9 +3,11 @@
 // filter every keystroke passes (the last accepted text is kept, a refused one is taken back),
 // the save state the typed price gives (colours, enabled), and the store price change request,
 // which on success writes the new price into the shared row. Amounts are exact cents; every text
-// shown or sent has two decimals. Owned by its page; main thread; an answer arriving after it is
-// gone does nothing.
+// shown or sent has two decimals. The price change is a change done once (ECChangeRequest): it
+// carries its action's request id, kept while the same change is sent again after a lost
+// answer. Owned by its page; main thread; an answer arriving after it is gone does nothing.
 
+#include "ECChangeRequest.h"
 #include "ECNRGoodsDetailScellModel.h"
 #include "QNBaseViewModel.h"
 
@@ -60,8 +62,18 @@ public:
     // A second call while one is on its way sends nothing.
     void saveStockAndPriceSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);
     bool isSaving() const { return m_saving; }
+    // The engine's answer of the latest change that failed, for the page's recovery.
+    PZNetworkResponseModel lastFailure;
+    // After a lost answer: the goods' SKUs read again ("VAVIrezorir.goods.querySkuListWithPage").
+    // Made when the row's SKU holds the price sent (the row then takes it), NotMade when it
+    // holds another, Unknown when it is not read.
+    void rereadPrice(ECChangeRequest::FoundBlock found);
+    void settle() { m_action.settle(); }
 
 private:
     ECNRGoodsDetailScellModelPtr m_scellModel;
     bool m_saving = false;
+    ECChangeAction m_action;
+    QByteArray m_actionKey; // the body of the pending change: another body is another action
+    qint64 m_sentPrice = 0;
 };

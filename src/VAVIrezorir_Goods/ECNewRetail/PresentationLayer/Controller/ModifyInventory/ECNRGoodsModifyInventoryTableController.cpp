@@ -1,5 +1,8 @@
 #include "ECNRGoodsModifyInventoryTableController.h"
 
+#include "ECChangeRequest.h"
+#include "QNSVP.h"
+
 #include "ECNRGoodsModInvenCell.h"
 #include "ECNRGoodsModInvenFirstCell.h"
 #include "ECNRGoodsModInvenHeaderView.h"
@@ -105,7 +108,31 @@ void ECNRGoodsModifyInventoryTableController::updateSingleProductStockedit(const
             if (self && result)
                 self->requestModifyInfoDetail();
         },
-        [](const QString &) {});
+        [self](const QString &) {
+            if (!self)
+                return;
+            // A lost answer: the detail read again shows what the warehouse holds now, and
+            // tells whether the change was made.
+            ECChangeRequest::recover(
+                self, self->modifyViewModel()->lastFailure,
+                [self](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->modifyViewModel()->rereadStock(QVariant::fromValue(self->goodsId), self->m_channelType,
+                                                             std::move(found));
+                },
+                [self] {
+                    self->modifyViewModel()->settleChange();
+                    self->addHeaderView();
+                },
+                [self](const QString &lostText) {
+                    // A refusal leaves the page as it was; after a re-read it shows what it read.
+                    if (lostText.isEmpty())
+                        return;
+                    if (!self->modifyViewModel()->inventoryInfoModel.skuStockList.isEmpty())
+                        self->addHeaderView();
+                    QNSVP::showSVPWithType(2, lostText, 2, true, nullptr);
+                });
+        });
 }
 
 void ECNRGoodsModifyInventoryTableController::modifyWarehouseStock(const ECGoodswarehouseInfoModel &warehouse)

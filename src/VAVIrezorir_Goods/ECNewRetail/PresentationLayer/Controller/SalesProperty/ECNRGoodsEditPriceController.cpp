@@ -1,5 +1,7 @@
 #include "ECNRGoodsEditPriceController.h"
 
+#include "ECChangeRequest.h"
+
 #include "ECCurrencySetting.h"
 #include "ECNRSalesPropertyStyle.h"
 #include "QNCommonTool.h"
@@ -258,12 +260,30 @@ void ECNRGoodsEditPriceController::confirmAction()
             QNSVP::showSVPWithType(NRSP::kToastType, message, NRSP::kToastSeconds, true, nullptr);
             self->dismiss();
         },
-        [self](const QString &message) {
+        [self, model](const QString &message) {
             if (!self)
                 return;
-            self->hideLoading();
-            if (!message.isEmpty())
-                QNSVP::showSVPWithType(NRSP::kToastType, message, NRSP::kToastSeconds, true, nullptr);
+            // A lost answer is judged by the SKU's price read again: changed, the row takes it
+            // and the pop-up closes as after a success; not changed, the failure is told.
+            ECChangeRequest::recover(
+                self, model->lastFailure,
+                [self, model](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        model->rereadPrice(std::move(found));
+                },
+                [self, model] {
+                    self->hideLoading();
+                    model->settle();
+                    if (self->updatePriceStockBlock)
+                        self->updatePriceStockBlock(self->m_scellModel, self->section);
+                    self->dismiss();
+                },
+                [self, message](const QString &lostText) {
+                    self->hideLoading();
+                    const QString told = lostText.isEmpty() ? message : lostText;
+                    if (!told.isEmpty())
+                        QNSVP::showSVPWithType(NRSP::kToastType, told, NRSP::kToastSeconds, true, nullptr);
+                });
         });
 }
 

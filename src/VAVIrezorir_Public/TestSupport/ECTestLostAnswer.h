@@ -1,0 +1,35 @@
+#pragma once
+// The ways a change's answer is lost on its way back from the sandbox gateway, for tests of the
+// pages that send changes: the route's handler runs (the change is made), then the answer is
+// held past the engine's time-out, cut in half or dropped after its headers. The engine's
+// time-out is shortened while a case runs, so a held answer times out without a long wait.
+// Test-only; GUI thread.
+
+#include "SandboxGateway.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ECTestLostAnswer {
+
+// "held past the time-out", "truncated body", "reset after the change".
+QStringList kinds();
+// The behaviour that loses the next answer of a route in that way (once).
+SandboxGateway::Behaviour behaviour(const QString &kind);
+// Shortens the engine's time-outs for one case; the destructor puts them back and lets every
+// held answer go (the case is over: the client has given up on them).
+class Scope
+{
+public:
+    explicit Scope(SandboxGateway &gateway, int timeoutMs = 2000);
+    ~Scope();
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+
+private:
+    SandboxGateway &m_gateway;
+    int m_timeoutMs;
+    int m_deadlineMs;
+};
+
+} // namespace ECTestLostAnswer
