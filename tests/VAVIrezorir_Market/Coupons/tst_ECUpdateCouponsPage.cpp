@@ -408,7 +408,9 @@ private slots:
         QVERIFY(!page->nameView()->nameTF()->isEnabled());
         QVERIFY(!page->inventoryView()->inventoryTF()->isEnabled());
         QVERIFY(!QNUserInput::whyUnreachable(page->timeView()->timeLeftBtn()).isEmpty());
-        QVERIFY(QNUserInput::whyUnreachable(page->timeView()->timeRightBtn()).isEmpty());
+        // The detail's answer lays the time row out on a later loop turn: wait for it as a user would.
+        QTRY_VERIFY2(QNUserInput::whyUnreachable(page->timeView()->timeRightBtn()).isEmpty(),
+                     qPrintable(QNUserInput::whyUnreachable(page->timeView()->timeRightBtn())));
         QVERIFY(!QNUserInput::whyUnreachable(page->timeView()->timeSectionArrowBtn()).isEmpty());
 
         // The description through its text page, open in edit mode too.
