@@ -3,7 +3,6 @@
 #include "PZAppConfigClass.h"
 #include "PZRemoteLogConfig.h"
 #include "QNBarButtonItem.h"
-#include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNTableView.h"
@@ -64,15 +63,6 @@ void QNWalk::restart()
         m_restart();
     else
         fail(QStringLiteral("the walk cannot start the app again"));
-}
-
-void QNWalk::keepStoreAndRestart(const QString &sceneType, const QString &storeId, const QString &storeName)
-{
-    QNUserDefaults::setStr(sceneType, QString::fromLatin1(ECStoreSceneTypeKey));
-    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(storeId);
-    QNGlobalVariable::sharedQNGlobalVariable().setStoreName(storeName);
-    QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
-    restart();
 }
 
 bool QNWalk::storeRightsHold(const QString &key)

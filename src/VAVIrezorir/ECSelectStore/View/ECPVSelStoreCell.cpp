@@ -33,14 +33,16 @@ void ECPVSelStoreCell::setUp()
     m_storeTitleLabel->setObjectName(QStringLiteral("storeTitleLabel"));
     m_storeTitleLabel->setFont(S::font(15));
     m_storeTitleLabel->setTextFormat(Qt::PlainText);
+    // A long name gives way to the marks beside it.
     m_storeTitleLabel->setMinimumWidth(0);
-    m_storeTitleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_storeTitleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     m_storeTypeLabel = new QLabel(QStringLiteral("总店"), content);
     m_storeTypeLabel->setObjectName(QStringLiteral("storeTypeLabel"));
     m_storeTypeLabel->setFont(S::font(11));
     m_storeTypeLabel->setAlignment(Qt::AlignCenter);
-    m_storeTypeLabel->setContentsMargins(4, 1, 4, 1);
+    m_storeTypeLabel->setContentsMargins(4, 0, 4, 0);
+    m_storeTypeLabel->setFixedHeight(S::kHeadMarkHeight);
     m_storeTypeLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid %1; border-radius: 2px; }")
                                         .arg(S::theme(S::kHeadStoreMarkId).name()));
 
@@ -59,9 +61,9 @@ void ECPVSelStoreCell::setUp()
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(S::kRowInset, 0, S::kRowInset, 0);
     row->setSpacing(8);
-    row->addWidget(m_storeTitleLabel, 1);
-    row->addWidget(m_storeTypeLabel);
-    row->addStretch(0);
+    row->addWidget(m_storeTitleLabel, 0);
+    row->addWidget(m_storeTypeLabel, 0, Qt::AlignVCenter);
+    row->addStretch(1);
     row->addWidget(m_storeStatusLabel);
     row->addWidget(m_storeSelectedImageView);
 

@@ -23,6 +23,7 @@ inline constexpr const char *kHeadStoreMarkId = "kMain_one";
 inline constexpr const char *kStatusTextId = "kMain_four";
 inline constexpr int kRowInset = 15;
 inline constexpr int kMarkSize = 16;
+inline constexpr int kHeadMarkHeight = 16;
 
 // The sheet: panel share of the screen, header, mask.
 inline constexpr double kPanelShare = 0.7;
