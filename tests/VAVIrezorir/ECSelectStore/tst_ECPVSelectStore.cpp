@@ -312,6 +312,7 @@ private slots:
             QCOMPARE(cell->storeTypeLabel()->text(), QStringLiteral("总店"));
         QCOMPARE(cell->storeSelectedImageView()->isVisible(), selectedMark);
         QCOMPARE(cell->storeStatusLabel()->isVisible(), invalidNote);
+        cell->storeTitleLabel()->ensurePolished();
         QCOMPARE(cell->storeTitleLabel()->palette().color(QPalette::WindowText),
                  QNStyleKit::theme(invalidNote ? "kMain_four" : "kMain_black"));
     }

@@ -7,15 +7,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 
 namespace {
+// On the label itself: a style sheet of a page or table above the row wins over a palette.
 void ecSelStoreTextColor(QLabel *label, const QColor &color)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(color.name()));
 }
 } // namespace
 
