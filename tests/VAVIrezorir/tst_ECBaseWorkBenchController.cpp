@@ -8,6 +8,7 @@
 #include "ECBaseWorkBenchController.h"
 #include "ECBaseWorkBenchNoticeView.h"
 #include "ECGlobalVariable.h"
+#include "ECPVSelectStoreController.h"
 #include "ECMainTabBarController.h"
 #include "ECWorkBenchPrinter.h"
 #include "ECWorkBenchViewModel.h"
@@ -26,6 +27,7 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonArray>
@@ -37,6 +39,7 @@
 
 namespace {
 const QString kECBaseAuthRoute = QStringLiteral("/manage/user/getWorkbenchAuthKey");
+const QString kECBaseStoreListRoute = QStringLiteral("/zodud/ec/selfPickup/querySceneListWithPage");
 const QString kECBaseStoreInfoRoute = QStringLiteral("/zodud/ec/basicMsg/storeInfo");
 // Answers of the loopback gateway; generous, as the machine may be busy.
 constexpr int kECBaseWaitMs = QNTestRunner::kPatienceMs;
@@ -58,22 +61,6 @@ public:
         ++normals;
     }
     void showSelectStoreController() override { ++storeChoosers; }
-};
-
-// The store picker as the organisation module declares it: the two callbacks it is handed.
-class ECBaseWorkBenchTestPicker : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selectedStoreBlock WRITE setSelectedStoreBlock)
-    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ selectedEmptyStoreBlock WRITE setSelectedEmptyStoreBlock)
-public:
-    Q_INVOKABLE ECBaseWorkBenchTestPicker() = default;
-    CTMediatorBlock selectedStoreBlock() const { return SelectedStoreBlock; }
-    void setSelectedStoreBlock(const CTMediatorBlock &block) { SelectedStoreBlock = block; }
-    CTMediatorBlock selectedEmptyStoreBlock() const { return SelectedEmptyStoreBlock; }
-    void setSelectedEmptyStoreBlock(const CTMediatorBlock &block) { SelectedEmptyStoreBlock = block; }
-    CTMediatorBlock SelectedStoreBlock;
-    CTMediatorBlock SelectedEmptyStoreBlock;
 };
 
 // The user's own page as the account module hands it over.
@@ -142,8 +129,6 @@ private slots:
                 m_calls << target + QLatin1Char('/') + action;
             });
         ECWorkBenchPrinter::setAutoConnectLastPrinter([this] { ++m_printer; });
-        QNClassRegistry::instance().registerClass<ECBaseWorkBenchTestPicker>(
-            QString::fromLatin1(ECBaseWorkBenchController::kSelectStorePage));
     }
 
     void cleanupTestCase()
@@ -355,25 +340,35 @@ private slots:
         QN_REACHABLE(page->noticeView()->closeBtn());
     }
 
-    // The store picker opens over the page; a picked store starts the store change, which
-    // asks the server for the new store's permissions.
+    // The store picker opens over the page; a store tapped there starts the store change,
+    // which asks the server for the new store's permissions.
     void storePickerCallbacks()
     {
         answerAuth(QStringLiteral("App#work"));
+        m_stage.gateway()->setFixture(
+            kECBaseStoreListRoute,
+            QJsonObject{{"errcode", "0"},
+                        {"data", QJsonObject{{"totalCount", 1},
+                                             {"pageList", QJsonArray{QJsonObject{
+                                                              {"sceneType", 1},
+                                                              {"sceneItems", QJsonArray{QJsonObject{{"itemId", 7003},
+                                                                                                    {"itemName", "杭州滨江店"},
+                                                                                                    {"status", 1}}}}}}}}}});
         auto *page = m_stage.push(new ECBaseWorkBenchTestPage);
         page->changeStoresBtnAction();
         QVERIFY(QNTestNavigation::finishTransition(*m_stage.navigation()));
-        auto *picker = qobject_cast<ECBaseWorkBenchTestPicker *>(m_stage.navigation()->topViewController());
+        auto *picker = qobject_cast<ECPVSelectStoreController *>(m_stage.navigation()->topViewController());
         QVERIFY(picker);
-        QVERIFY(picker->SelectedStoreBlock);
-        QVERIFY(picker->SelectedEmptyStoreBlock);
+        QTRY_COMPARE(picker->tableView()->totalRows(), 1);
         const int before = m_stage.gateway()->count(kECBaseAuthRoute);
-        picker->SelectedStoreBlock(QStringLiteral("测试电商门店"));
+        QN_TAP_ROW(picker->tableView(), {0, 0});
         QVERIFY(page->isChangeStore());
+        QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), QStringLiteral("7003"));
         QTRY_COMPARE_WITH_TIMEOUT(page->normals, 2, kECBaseWaitMs);
         QCOMPARE(m_stage.gateway()->count(kECBaseAuthRoute), before + 1);
-        // Outside a tab bar leaving without a store selects nothing and does not fail.
-        picker->SelectedEmptyStoreBlock(QString());
+        QCOMPARE(m_stage.gateway()->lastParam(kECBaseAuthRoute).value(QStringLiteral("storeId")).toString(),
+                 QStringLiteral("7003"));
+        QTRY_VERIFY(m_stage.navigation()->topViewController() == page);
         QVERIFY(m_stage.popToRoot());
     }
 

@@ -8,6 +8,7 @@
 #include "ECBaseWorkBenchController.h"
 #include "ECBaseWorkBenchNoticeView.h"
 #include "ECGlobalVariable.h"
+#include "ECPVSelectStoreController.h"
 #include "ECMainTabBarController.h"
 #include "ECWorkBenchPrinter.h"
 #include "ECWorkBenchViewModel.h"
@@ -24,6 +25,7 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonArray>
@@ -53,22 +55,6 @@ public:
         ++normals;
     }
     void showSelectStoreController() override { ++storeChoosers; }
-};
-
-// The store picker as the organisation module declares it: the two callbacks it is handed.
-class ECMainTabBarTestPicker : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selectedStoreBlock WRITE setSelectedStoreBlock)
-    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ selectedEmptyStoreBlock WRITE setSelectedEmptyStoreBlock)
-public:
-    Q_INVOKABLE ECMainTabBarTestPicker() = default;
-    CTMediatorBlock selectedStoreBlock() const { return SelectedStoreBlock; }
-    void setSelectedStoreBlock(const CTMediatorBlock &block) { SelectedStoreBlock = block; }
-    CTMediatorBlock selectedEmptyStoreBlock() const { return SelectedEmptyStoreBlock; }
-    void setSelectedEmptyStoreBlock(const CTMediatorBlock &block) { SelectedEmptyStoreBlock = block; }
-    CTMediatorBlock SelectedStoreBlock;
-    CTMediatorBlock SelectedEmptyStoreBlock;
 };
 
 // The user's own page as the account module hands it over.
@@ -115,8 +101,6 @@ private slots:
             QString::fromLatin1(ECMainTabBarController::kMerchantWorkBenchPage));
         QNClassRegistry::instance().registerClass<ECMainTabBarTestPage>(
             QString::fromLatin1(ECMainTabBarController::kGuideWorkBenchPage));
-        QNClassRegistry::instance().registerClass<ECMainTabBarTestPicker>(
-            QString::fromLatin1(ECBaseWorkBenchController::kSelectStorePage));
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -169,19 +153,40 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(page->isVisible());
         // Leaving the picker without a store goes to "我的", where the account can be changed.
+        m_stage.gateway()->setFixture(
+            QStringLiteral("/zodud/ec/selfPickup/querySceneListWithPage"),
+            QJsonObject{{"errcode", "0"},
+                        {"data", QJsonObject{{"totalCount", 1},
+                                             {"pageList", QJsonArray{QJsonObject{
+                                                              {"sceneType", 2},
+                                                              {"sceneItems", QJsonArray{QJsonObject{{"itemId", 7002},
+                                                                                                    {"itemName", "导购测试门店"},
+                                                                                                    {"status", 1}}}}}}}}}});
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString());
         page->changeStoresBtnAction();
         QNNavigationViewController *stack = tabBar->viewControllers().first();
         QVERIFY(QNTestNavigation::finishTransition(*stack));
-        auto *picker = qobject_cast<ECMainTabBarTestPicker *>(stack->topViewController());
+        auto *picker = qobject_cast<ECPVSelectStoreController *>(stack->topViewController());
         QVERIFY(picker);
-        picker->SelectedEmptyStoreBlock(QString());
+        QTRY_COMPARE(picker->tableView()->totalRows(), 1);
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(picker);
+        QVERIFY(back && back->customView());
+        QN_TAP(back->customView());
         QCOMPARE(tabBar->selectedIndex(), 2);
         QCOMPARE(profile->selectAccount, 1);
-        stack->popToRootViewControllerAnimated(false);
         QVERIFY(QNTestNavigation::finishTransition(*stack));
+        QCOMPARE(stack->topViewController(), page);
 
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7002"));
-        page->loadjudgeJurisdiction();
+        // The guide's store tapped in the picker.
+        QN_TAP(tabBar->tabBarButtons().first());
+        QTRY_VERIFY(page->isVisible());
+        page->changeStoresBtnAction();
+        QVERIFY(QNTestNavigation::finishTransition(*stack));
+        picker = qobject_cast<ECPVSelectStoreController *>(stack->topViewController());
+        QVERIFY(picker);
+        QTRY_COMPARE(picker->tableView()->totalRows(), 1);
+        QN_TAP_ROW(picker->tableView(), {0, 0});
+        QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().sceneType(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage()) != tabBar, QNTestRunner::kPatienceMs);
         auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());
         QVERIFY(rebuilt);

@@ -82,6 +82,8 @@ private slots:
         m_toasts.clear();
         m_calls.clear();
         ECTestStore::actAsStore(kECHeaderAllCodes);
+        // A chosen store has its name too: the workbench asks for a store otherwise.
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("测试电商门店"));
     }
 
     void counts_data()

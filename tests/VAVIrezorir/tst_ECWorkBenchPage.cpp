@@ -9,7 +9,10 @@
 #include "CTMediatorCategories.h"
 #include "ECAlertController.h"
 #include "ECGlobalVariable.h"
+#include "ECMBSelectStoreController.h"
+#include "ECMPSelectStoreHeaderView.h"
 #include "ECMainTabBarController.h"
+#include "ECPVSelectStoreController.h"
 #include "ECWorkBenchBaseHeaderController.h"
 #include "ECWorkBenchBusinessHeaderController.h"
 #include "ECWorkBenchPrinter.h"
@@ -29,6 +32,7 @@
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestTable.h"
 #include "QNUserDefaults.h"
 #include "QNWorkbenchFooterItem.h"
 #include "QNWorkbenchFooterView.h"
@@ -44,6 +48,7 @@
 namespace {
 const QString kECPageAuthRoute = QStringLiteral("/manage/user/getWorkbenchAuthKey");
 const QString kECPageStoreInfoRoute = QStringLiteral("/zodud/ec/basicMsg/storeInfo");
+const QString kECPageStoreListRoute = QStringLiteral("/zodud/ec/selfPickup/querySceneListWithPage");
 const QString kECPageAllCodes = QStringLiteral(
     "App#work;zoDud#work.order#all;zoDud#work.rights#all;zoDud#work.goods;zoDud#work.communityshop#all");
 constexpr int kECPageWaitMs = QNTestRunner::kPatienceMs;
@@ -96,37 +101,6 @@ public:
     }
 };
 
-// The store picker pop-up of the organisation module: the test picks the store in its place.
-class ECPageTestPicker : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(CTMediatorBlock selectedStoreBlock READ block WRITE setBlock)
-public:
-    Q_INVOKABLE ECPageTestPicker() { last = this; }
-    CTMediatorBlock block() const { return selectedStoreBlock; }
-    void setBlock(const CTMediatorBlock &value) { selectedStoreBlock = value; }
-    Q_INVOKABLE void show() { shown = true; }
-    CTMediatorBlock selectedStoreBlock;
-    bool shown = false;
-    static inline QPointer<ECPageTestPicker> last;
-};
-
-// The store list page.
-class ECPageTestStoreList : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selected WRITE setSelected)
-    Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ emptyStore WRITE setEmptyStore)
-public:
-    Q_INVOKABLE ECPageTestStoreList() = default;
-    CTMediatorBlock selected() const { return SelectedStoreBlock; }
-    void setSelected(const CTMediatorBlock &value) { SelectedStoreBlock = value; }
-    CTMediatorBlock emptyStore() const { return SelectedEmptyStoreBlock; }
-    void setEmptyStore(const CTMediatorBlock &value) { SelectedEmptyStoreBlock = value; }
-    CTMediatorBlock SelectedStoreBlock;
-    CTMediatorBlock SelectedEmptyStoreBlock;
-};
-
 class tst_ECWorkBenchPage : public QObject
 {
     Q_OBJECT
@@ -170,6 +144,28 @@ class tst_ECWorkBenchPage : public QObject
                 return item;
         return nullptr;
     }
+    // The store list answers one store.
+    void answerStores(qint64 id, const QString &name, int scene)
+    {
+        const QJsonObject store{{"itemId", id}, {"itemName", name}, {"status", 1}};
+        m_stage.gateway()->setFixture(
+            kECPageStoreListRoute,
+            QJsonObject{{"errcode", "0"},
+                        {"data", QJsonObject{{"totalCount", 1},
+                                             {"pageList", QJsonArray{QJsonObject{{"sceneType", scene},
+                                                                                 {"sceneItems", QJsonArray{store}}}}}}}});
+    }
+    // The store picker sheet on screen, its list loaded.
+    ECMBSelectStoreController *shownSheet() const
+    {
+        ECMBSelectStoreController *sheet = nullptr;
+        (void)QNTestRunner::waitFor([&sheet, this] {
+            sheet = m_stage.window()->findChild<ECMBSelectStoreController *>();
+            return sheet && sheet->isPresented() && sheet->isVisible()
+                && sheet->storeController()->tableView()->totalRows() > 0;
+        }, kECPageWaitMs);
+        return sheet && sheet->isPresented() ? sheet : nullptr;
+    }
     static ECAlertController *waitAlert()
     {
         (void)QNTestRunner::waitFor([] { return ECAlertController::lastPresented() != nullptr; }, kECPageWaitMs);
@@ -192,8 +188,6 @@ private slots:
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECPageTestGuideHeader>(
             QString::fromLatin1(ECWorkBenchViewController::kShoppingGuideHeaderClass));
-        registry.registerClass<ECPageTestPicker>(QString::fromLatin1(ECWorkBenchViewController::kStorePickerClass));
-        registry.registerClass<ECPageTestStoreList>(QString::fromLatin1(ECWorkBenchViewController::kSelectStorePage));
         registry.registerClass<Target_ECPageTestGroupBuy>(QStringLiteral("Target_VAVIrezorir_GroupBuy"));
         QNBaseWorkbenchViewModel::setToastHandler([this](const QString &message) { m_toasts << message; });
         ECWorkBenchPrinter::setAutoConnectLastPrinter([] {});
@@ -208,9 +202,7 @@ private slots:
         CTMediator::sharedInstance()->setCallObserver({});
         ECWorkBenchPrinter::setAutoConnectLastPrinter({});
         auto &registry = QNClassRegistry::instance();
-        for (const char *name : {ECWorkBenchViewController::kShoppingGuideHeaderClass,
-                                 ECWorkBenchViewController::kStorePickerClass,
-                                 ECWorkBenchViewController::kSelectStorePage, "Target_VAVIrezorir_GroupBuy"})
+        for (const char *name : {ECWorkBenchViewController::kShoppingGuideHeaderClass, "Target_VAVIrezorir_GroupBuy"})
             registry.unregisterClass(QString::fromLatin1(name));
         CTMediator::sharedInstance()->clearTargetCache();
         m_stage.finish();
@@ -419,10 +411,7 @@ private slots:
         chooseStore(QString(), QString());
         auto *page = m_stage.push(new ECWorkBenchViewController);
         QCOMPARE(page->labTitle()->text(), QStringLiteral("请选择"));
-        QTRY_VERIFY(qobject_cast<ECPageTestStoreList *>(m_stage.navigation()->topViewController()));
-        auto *list = qobject_cast<ECPageTestStoreList *>(m_stage.navigation()->topViewController());
-        QVERIFY(list->SelectedStoreBlock);
-        QVERIFY(list->SelectedEmptyStoreBlock);
+        QTRY_VERIFY(qobject_cast<ECPVSelectStoreController *>(m_stage.navigation()->topViewController()));
         // Without a store nothing was judged.
         QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), 0);
         QVERIFY(!page->isHaveWorkbenchJurisdiction());
@@ -434,18 +423,22 @@ private slots:
     void titleOpensStorePicker()
     {
         answerAuth(kECPageAllCodes);
+        answerStores(7002, QStringLiteral("导购门店"), 2);
         auto *page = m_stage.push(new ECWorkBenchViewController);
         QVERIFY(page->isHaveWorkbenchJurisdiction());
         QN_TAP(page->labTitle());
-        QPointer<ECPageTestPicker> first = ECPageTestPicker::last;
-        QVERIFY(first && first->shown);
+        QPointer<ECMBSelectStoreController> first = shownSheet();
+        QVERIFY(first);
+        QN_TAP(first->tableViewHeader()->closeBtn());
+        QTRY_VERIFY(!first);
         QN_TAP(page->labTitle());
-        QVERIFY(ECPageTestPicker::last != first);
-        QVERIFY(ECPageTestPicker::last->selectedStoreBlock);
+        ECMBSelectStoreController *sheet = shownSheet();
+        QVERIFY(sheet);
         const int asked = m_stage.gateway()->count(kECPageAuthRoute);
-        chooseStore(QStringLiteral("7002"), QStringLiteral("导购门店"));
-        ECPageTestPicker::last->selectedStoreBlock(QStringLiteral("导购门店"));
+        QN_TAP_ROW(sheet->storeController()->tableView(), {0, 0});
         QCOMPARE(page->labTitle()->text(), QStringLiteral("导购门店"));
+        QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeId(), QStringLiteral("7002"));
+        QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().sceneType(), 2);
         QVERIFY(page->isChangeStore());
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(kECPageAuthRoute), asked + 1, kECPageWaitMs);
         QCOMPARE(m_stage.gateway()->lastParam(kECPageAuthRoute).value(QStringLiteral("storeId")).toString(),
@@ -453,6 +446,7 @@ private slots:
         // Outside a tab bar there is nothing to rebuild; the change ends with the normal start.
         QTRY_VERIFY_WITH_TIMEOUT(!page->isChangeStore(), kECPageWaitMs);
         QVERIFY(page->isHaveWorkbenchJurisdiction());
+        QTRY_VERIFY(!m_stage.window()->findChild<ECMBSelectStoreController *>());
         QVERIFY(m_stage.popToRoot());
     }
 
@@ -508,8 +502,9 @@ private slots:
         QPushButton *choose = alert->buttonWithTag(1);
         QVERIFY(choose);
         QCOMPARE(choose->text(), QStringLiteral("选择门店"));
+        answerStores(7003, QStringLiteral("杭州滨江店"), 1);
         QN_TAP(choose);
-        QTRY_VERIFY(ECPageTestPicker::last && ECPageTestPicker::last->shown);
+        QVERIFY(shownSheet());
         QVERIFY(m_stage.popToRoot());
     }
 
@@ -686,6 +681,7 @@ private slots:
     void storeListThenRebuiltTabBar()
     {
         answerAuth(kECPageAllCodes);
+        answerStores(7002, QStringLiteral("导购门店"), 2);
         chooseStore(QString(), QString());
         auto *profile = new QNBaseViewController;
         auto *tabBar = new ECMainTabBarController(
@@ -695,20 +691,28 @@ private slots:
         QVERIFY(page);
         QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(page);
         QVERIFY(stack);
-        QTRY_VERIFY(qobject_cast<ECPageTestStoreList *>(stack->topViewController()));
-        auto *list = qobject_cast<ECPageTestStoreList *>(stack->topViewController());
+        QTRY_VERIFY(qobject_cast<ECPVSelectStoreController *>(stack->topViewController()));
+        auto *list = qobject_cast<ECPVSelectStoreController *>(stack->topViewController());
         QCOMPARE(tabBar->selectedIndex(), 0);
-        list->SelectedEmptyStoreBlock(QString());
+        QTRY_COMPARE(list->tableView()->totalRows(), 1);
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(list);
+        QVERIFY(back && back->customView());
+        QN_TAP(back->customView());
         QCOMPARE(tabBar->selectedIndex(), tabBar->viewControllers().size() - 1);
         QVERIFY(!page->isHaveWorkbenchJurisdiction());
         QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), 0);
 
-        // The store page keeps the chosen store, then reports its name.
-        chooseStore(QStringLiteral("7002"), QStringLiteral("导购门店"));
+        // Back on the workbench, its title opens the picker again; the store tapped there is
+        // kept, its name shown and its permissions asked.
+        QN_TAP(tabBar->tabBarButtons().first());
+        QTRY_VERIFY(page->isVisible());
+        QN_TAP(page->labTitle());
+        ECMBSelectStoreController *sheet = shownSheet();
+        QVERIFY(sheet);
         setPermissions(QString());
-        list->SelectedStoreBlock(QStringLiteral("导购门店"));
-        QVERIFY(page->isChangeStore());
+        QN_TAP_ROW(sheet->storeController()->tableView(), {0, 0});
         QCOMPARE(page->labTitle()->text(), QStringLiteral("导购门店"));
+        QVERIFY(page->isChangeStore());
         QTRY_VERIFY_WITH_TIMEOUT(m_stage.window()->rootPage() != tabBar, kECPageWaitMs);
         QCOMPARE(m_stage.gateway()->count(kECPageAuthRoute), 1);
         QCOMPARE(m_stage.gateway()->lastParam(kECPageAuthRoute).value(QStringLiteral("storeId")).toString(),

@@ -7,6 +7,11 @@
 // as one translation unit.
 
 #include "CTMediator.h"
+#include "ECTestStorePicker.h"
+#include "QNGlobalVariable.h"
+#include "QNMainWindow.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
 #include "QNClassRegistry.h"
 #include "QNMediatorRegistration.h"
 #include "QNNetworkGlobal.h"
@@ -57,6 +62,24 @@ inline QWidget *pushWorkbench(QNPageHarness &stage)
     auto *page = qobject_cast<QWidget *>(QNClassRegistry::instance().create(QStringLiteral("ECWorkBenchViewController")));
     if (page)
         stage.push(page);
+    return page;
+}
+
+// The sandbox e-commerce account (wid 10006) signed in with no store chosen yet, as after its
+// sign-in: the workbench, pushed, opens the store picker at once, and store `storeId` is tapped
+// there. The workbench, or null (with the failure recorded).
+inline QWidget *pushWorkbenchChoosingStore(QNPageHarness &stage, qint64 storeId)
+{
+    SandboxGateway::Session session = stage.gateway()->session();
+    session.wid = QStringLiteral("10006");
+    stage.gateway()->setSession(session);
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString());
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QString());
+    QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECStoreSceneTypeKey));
+    QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
+    QWidget *page = pushWorkbench(stage);
+    if (!page || !ECTestStorePicker::chooseStore(stage.window(), storeId))
+        return nullptr;
     return page;
 }
 

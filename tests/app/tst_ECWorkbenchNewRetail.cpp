@@ -2,7 +2,6 @@
 // rights bring the tiles "商品管理" and "库存管理", which open the new-retail goods manager and the
 // inventory lookup; a micro-mall store keeps its own goods management and sees neither.
 
-#include "ECTestStore.h"
 #include "ECWorkbenchTestStage.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -38,10 +37,11 @@ class tst_ECWorkbenchNewRetail : public QObject
     QNPageHarness m_stage;
     QStringList m_calls;
 
-    // The workbench once the store's rights from the server decide its tiles.
-    QWidget *openWorkbench(const QString &rightsKey)
+    // The workbench once the store chosen in the store picker and its rights from the server
+    // decide its tiles.
+    QWidget *openWorkbench(qint64 storeId, const QString &rightsKey)
     {
-        QWidget *page = WTS::pushWorkbench(m_stage);
+        QWidget *page = WTS::pushWorkbenchChoosingStore(m_stage, storeId);
         if (!page)
             return nullptr;
         if (!QTest::qWaitFor(
@@ -84,9 +84,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, tile);
         QFETCH(QString, page);
-        ECTestStore::actAsNewRetailStore();
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("新零售旗舰店"));
-        QWidget *workbench = openWorkbench(QStringLiteral("zoDud#work.newretailgoods"));
+        QWidget *workbench = openWorkbench(7006, QStringLiteral("zoDud#work.newretailgoods"));
+        QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeName(), QStringLiteral("新零售旗舰店"));
         QVERIFY(workbench);
         QWidget *target = WTS::entryTile(workbench, tile);
         QVERIFY(target);
@@ -101,9 +100,7 @@ private Q_SLOTS:
 
     void microMallStoreKeepsItsGoodsManagement()
     {
-        ECTestStore::actAsStore();
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("测试电商门店"));
-        QWidget *workbench = openWorkbench(QStringLiteral("zoDud#work.goods#all"));
+        QWidget *workbench = openWorkbench(7001, QStringLiteral("zoDud#work.goods#all"));
         QVERIFY(workbench);
         QVERIFY(!WTS::entryTile(workbench, QStringLiteral("库存管理")));
         int goodsTiles = 0;

@@ -4,7 +4,6 @@
 // the code scan, a batch code to the verification page, and the verified order leaves
 // "待核销" once the list is pulled again, its count read anew.
 
-#include "ECTestStore.h"
 #include "ECWorkbenchTestStage.h"
 #include "QNTestMain.h"
 #include "ECPVerificationController.h"
@@ -45,7 +44,6 @@ constexpr int kPickupWaitMs = QNTestRunner::kPatienceMs;
 const QString kPickupListRoute = QStringLiteral("/zodud/ec/selfPickup/queryOrderList");
 const QString kPickupBatch = QStringLiteral("HB2026122000401");
 const QString kPickupBatchOrder = QStringLiteral("2026122000000401");
-const QString kPickupRights = QStringLiteral("App#work;zoDud#work.order#all;zoDud#work.ztorder;zoDud#work.ztdestroy");
 } // namespace
 
 namespace WTS = ECWorkbenchTestStage;
@@ -110,7 +108,8 @@ class tst_ECWorkbenchPickupOrders : public QObject
     // The workbench's counter titled `title` tapped; the page it opened, settled.
     ECPVerificationListPageController *openFromCounter(const QString &title)
     {
-        QWidget *workbench = WTS::pushWorkbench(m_stage);
+        // The pickup point chosen in the store picker the workbench opens without a store.
+        QWidget *workbench = WTS::pushWorkbenchChoosingStore(m_stage, 7010);
         if (!workbench)
             return nullptr;
         QPushButton *counter = nullptr;
@@ -155,10 +154,6 @@ private Q_SLOTS:
         QVERIFY(m_stage.reset());
         m_calls.clear();
         QNTestToast::clearAll();
-        ECTestStore::actAsStoreOf(QStringLiteral("7010"), kPickupRights);
-        // The pickup point's scene.
-        QNUserDefaults::setStr(QStringLiteral("3"), QString::fromLatin1(ECStoreSceneTypeKey));
-        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("南山自提点"));
     }
 
     void counterOpensItsTab_data()

@@ -1,10 +1,10 @@
 // The way to order management as the running app wires it: the e-commerce merchant signs in,
-// chooses the e-commerce account, keeps the counter store (as the organisation's store picker,
-// absent from this build, would, entering the main scene again), and taps the workbench's orders counter; the transaction
+// chooses the e-commerce account, taps the counter store in the store picker the workbench opens,
+// and taps the workbench's orders counter; the transaction
 // module's router target opens "订单列表" with the server's tabs, its first tab selected and
 // loading alone.
 
-#include "ECTestStore.h"
+#include "ECTestStorePicker.h"
 #include "QNTestMain.h"
 #include "AMLoginVC.h"
 #include "AMNetworkService.h"
@@ -120,14 +120,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!QNNavigationViewController::navigationControllerOf(list)->isTransitionRunning());
         QNTableView *stores = list->tableView();
         QN_TAP_ROW(stores, {0, 0});
-        QTRY_VERIFY_WITH_TIMEOUT(wayOrderVisible<QWidget>(m_window, "ECWorkBenchViewController"), kWayOrderWaitMs);
-
-        // The counter store, kept as the store picker would, and the app entered again; the
-        // store's rights arrive with the workbench.
-        ECTestStore::actAsStore();
-        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
-        QVERIFY(QNMainSceneViewModer::hasCompleteSession());
-        QNMainSceneViewModer::sharedQNMainSceneViewModer().enterMain(m_window);
+        // No store chosen yet: the workbench opens the store picker, where the counter store is
+        // tapped; the store's rights arrive with the workbench.
+        QVERIFY(ECTestStorePicker::chooseStore(m_window, 7001));
         // The workbench's counters header (the e-commerce module's, found by name): its left
         // half is the orders counter, showing the orders waiting.
         QWidget *header = nullptr;

@@ -183,16 +183,15 @@ void composeWalk(QNWalk &walk)
         ECInventoryWalkSteps::addInventory(store);
         ECNRGoodsWalkSteps::addBackToWorkbench(store, "ECInventoryController");
     });
-    ECWorkBenchWalkSteps::addGuideWorkbench(walk, [](QNWalk &store) {
-        ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("我的客户"));
-        ECCustomerWalkSteps::addMyCustomerGroups(store);
-    });
+    // The guide's store chosen in the picker sheet opens the guide's tab bar at once.
+    ECWorkBenchWalkSteps::addGuideWorkbench(walk);
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
     ECDataWalkSteps::addStoreDataHub(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
+    ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
     ECPickupWalkSteps::addPickupOrders(walk);
     // The guide's material promotion: the centre of a material task and the task's material list.
     ECMaterialPromotionWalkSteps::addMaterialPromotion(walk);

@@ -4,7 +4,6 @@
 #include "PZAppConfigClass.h"
 #include "PZRemoteLogConfig.h"
 #include "QNBarButtonItem.h"
-#include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
@@ -66,15 +65,6 @@ void QNWalk::restart()
         m_restart();
     else
         fail(QStringLiteral("the walk cannot start the app again"));
-}
-
-void QNWalk::keepStoreAndRestart(const QString &sceneType, const QString &storeId, const QString &storeName)
-{
-    QNUserDefaults::setStr(sceneType, QString::fromLatin1(ECStoreSceneTypeKey));
-    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(storeId);
-    QNGlobalVariable::sharedQNGlobalVariable().setStoreName(storeName);
-    QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
-    restart();
 }
 
 bool QNWalk::storeRightsHold(const QString &key)

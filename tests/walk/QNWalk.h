@@ -62,11 +62,6 @@ public:
     bool finished() const { return m_finished; }
     bool passInterruptions();
     void restart();
-    // Keeps a store and its scene as the organisation's store picker would (it is not part of
-    // this build), forgets the rights of the last store and starts the app again. The picker
-    // keeps the store's name with its id: the workbench titles itself with it and takes a store
-    // without a name for no store chosen.
-    void keepStoreAndRestart(const QString &sceneType, const QString &storeId, const QString &storeName);
     // The rights of the chosen store hold `key` (they are judged after a start).
     static bool storeRightsHold(const QString &key);
 

@@ -68,6 +68,7 @@
 #include "SandboxRankingActivities.h"
 #include "SandboxPayments.h"
 #include "SandboxPromotions.h"
+#include "SandboxStores.h"
 #include "SandboxPushQueue.h"
 #include "SandboxSettlement.h"
 #include "SandboxSuits.h"
@@ -527,6 +528,7 @@ struct SandboxGateway::Private
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     SandboxDataOverview dataOverview{fixturesDir};
     SandboxPrescriptions prescriptions{fixturesDir};
+    SandboxStores stores{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
 
@@ -613,7 +615,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // come before the one that answers the rest of it (suits and payments before the billing).
     // The material library answers its signed video and failing downloads before the plain files.
     services = {ownRoutes[0].get(), &contentMaterial, &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
-                &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
+                &stores, &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
                 &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices,
                 &newRetailShare, &newRetailStock, &newRetailDetail, &goods,
                 &goodsCatalogue, &goodsCreation,

@@ -83,6 +83,17 @@ void ECPagedListSupport::postWithUrl(QNBaseViewModel *model, quint64 &generation
                            std::move(handlers.fail));
 }
 
+void ECPagedListSupport::postSettledWithUrl(QNBaseViewModel *model, quint64 &generation, const QString &path,
+                                           const QVariantMap &params, Settle settle, const QString &malformedMessage,
+                                           QNBaseViewModel::CompleteBlock completeBlock,
+                                           QNBaseViewModel::ErrorBlock errorBlock)
+{
+    EcplsHandlers handlers = ecplsHandlers(model, generation, std::move(settle), malformedMessage,
+                                           std::move(completeBlock), std::move(errorBlock));
+    ECService::postWithUrl(path, model->requestVCName(), params, std::move(handlers.success),
+                           std::move(handlers.fail));
+}
+
 void ECPagedListSupport::postCountedWithLumexorUrl(QNBaseViewModel *model, quint64 &generation,
                                                   const QString &apiName, const QVariantMap &params, Read read,
                                                   const qint64 &totalCount, const QString &malformedMessage,

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ECPagedListSupport
 {
@@ -27,6 +28,9 @@ public:
     // Takes one answer's "data" (possibly missing) into the rows; false when it cannot be read,
     // with nothing changed.
     using Read = std::function<bool(const QJsonValue &data)>;
+    // Takes one answer's "data" (possibly missing) into the rows and answers whether more
+    // follow; nothing when it cannot be read, with nothing changed.
+    using Settle = std::function<std::optional<bool>(const QJsonValue &data)>;
 
     // The row model at `index` as the list's row type, or null outside the rows.
     template<class Row>
@@ -52,6 +56,12 @@ public:
     static void postWithUrl(QNBaseViewModel *model, quint64 &generation, const QString &path,
                             const QVariantMap &params, Apply apply, QNBaseViewModel::CompleteBlock completeBlock,
                             QNBaseViewModel::ErrorBlock errorBlock);
+    // To a gateway path, for a list that pages by its own rule: a data `settle` cannot read
+    // shows `malformedMessage` and calls errorBlock.
+    static void postSettledWithUrl(QNBaseViewModel *model, quint64 &generation, const QString &path,
+                                   const QVariantMap &params, Settle settle, const QString &malformedMessage,
+                                   QNBaseViewModel::CompleteBlock completeBlock,
+                                   QNBaseViewModel::ErrorBlock errorBlock);
     // To a lumexor api name, for a list read with `read` against the model's `totalCount`.
     static void postCountedWithLumexorUrl(QNBaseViewModel *model, quint64 &generation, const QString &apiName,
                                           const QVariantMap &params, Read read, const qint64 &totalCount,

@@ -16,8 +16,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kPickupWalkStoreId = QStringLiteral("7010");
-const QString kPickupWalkStoreName = QStringLiteral("南山自提点");
 // The sandbox's batch code over three packages, and a pickup code of a person with several orders.
 const QString kPickupWalkBatch = QStringLiteral("HB2026122000401");
 const QString kPickupWalkCode = QStringLiteral("ZT0201");
@@ -80,8 +78,6 @@ namespace ECPickupWalkSteps {
 
 void addPickupOrders(QNWalk &walk)
 {
-    walk.add(QStringLiteral("pickup point chosen"), [] { return true; },
-             [&walk] { walk.keepStoreAndRestart(QStringLiteral("3"), kPickupWalkStoreId, kPickupWalkStoreName); });
     walk.add(QStringLiteral("pickup point workbench"),
              [&walk] {
                  QWidget *workbench = walk.workbench();

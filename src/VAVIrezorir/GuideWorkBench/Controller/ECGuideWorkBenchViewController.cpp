@@ -10,6 +10,7 @@
 #include "ECGlobalVariable.h"
 #include "ECGuideWorkBenchStyle.h"
 #include "ECGuideWorkBenchViewModel.h"
+#include "ECMBSelectStoreController.h"
 #include "ECNewbieTudorialView.h"
 #include "ECWorbenchMineTaskCell.h"
 #include "ECWorkBenMyCustomerCell.h"
@@ -263,20 +264,18 @@ void ECGuideWorkBenchViewController::doingNormalSomething()
 
 void ECGuideWorkBenchViewController::showSelectStoreController()
 {
-    // The modal store picker belongs to another module; it is reached by class name and hears
-    // back through its selected-store callback.
+    // The store picker sheet; a new one each time, deleted after its close (or at once when it
+    // cannot come up).
     QPointer<ECGuideWorkBenchViewController> page(this);
     const CTMediatorBlock selected = [page](const QVariant &) {
         if (page)
             page->loadjudgeJurisdiction();
     };
-    QObject *picker = QNClassRegistry::instance().create(QStringLiteral("ECMBSelectStoreController"));
-    if (!picker) {
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECMBSelectStoreController"), QVariantMap());
-        return;
-    }
-    picker->setProperty("selectedStoreBlock", QVariant::fromValue(selected));
-    QMetaObject::invokeMethod(picker, "show");
+    auto *picker = new ECMBSelectStoreController;
+    picker->setSelectedStoreBlock(selected);
+    picker->show();
+    if (!picker->isPresented())
+        picker->deleteLater();
 }
 
 void ECGuideWorkBenchViewController::requestWorkBenchDataPerformance()

@@ -2,7 +2,9 @@
 
 #include "CTMediator.h"
 #include "ECGuideWorkBenchViewController.h"
+#include "ECMBSelectStoreController.h"
 #include "ECNewManualViewController.h"
+#include "ECPVSelectStoreController.h"
 #include "ECWorkBenchPrinter.h"
 #include "ECWorkBenchShoppingGuideHeaderController.h"
 #include "ECWorkBenchViewController.h"
@@ -28,6 +30,9 @@ void VAVIrezorirModule::registerModule()
         if (QObject *fallback = answer.value<QObject *>())
             fallback->deleteLater();
     });
+    // The store picker, page and sheet: the workbenches open them, and other modules by name.
+    registry.registerClass<ECPVSelectStoreController>();
+    registry.registerClass<ECMBSelectStoreController>();
     // Shopping-guide header card: the workbench page makes it by class name.
     registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
 }

@@ -8,6 +8,7 @@
 #include "ECBaseWorkBenchNoticeView.h"
 #include "ECCurrencySetting.h"
 #include "ECMainTabBarController.h"
+#include "ECPVSelectStoreController.h"
 #include "ECWorkBenchPrinter.h"
 #include "ECWorkBenchViewModel.h"
 #include "PZAnimationClock.h"
@@ -213,9 +214,7 @@ void ECBaseWorkBenchController::changeStoresBtnAction()
             }
         }
     };
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kSelectStorePage), true,
-                                      {{QStringLiteral("SelectedStoreBlock"), QVariant::fromValue(selected)},
-                                       {QStringLiteral("SelectedEmptyStoreBlock"), QVariant::fromValue(emptyStore)}});
+    ECPVSelectStoreController::open(this, {selected, emptyStore}, true);
 }
 
 void ECBaseWorkBenchController::reloadTabbar()
@@ -293,9 +292,8 @@ void ECBaseWorkBenchController::shownoJurisdictionAlert()
 
 void ECBaseWorkBenchController::viewWillAppear()
 {
-    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
-        nav && nav->topViewController() == this)
-        nav->setNavigationBarHidden(true);
+    // The page hides the bar by its own preference (set at construction): hiding the stack's
+    // bar would take the back button from every page pushed over the workbench.
     if (m_isHaveWorkbenchJurisdiction && !m_isChangeStore)
         doingLoadMessage();
     ECWorkBenchPrinter::autoConnectLastPrinter();

@@ -9,7 +9,9 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECCurrencySetting.h"
 #include "ECGlobalVariable.h"
+#include "ECMBSelectStoreController.h"
 #include "ECMainTabBarController.h"
+#include "ECPVSelectStoreController.h"
 #include "ECWorkBenchBusinessHeaderController.h"
 #include "ECWorkBenchPrinter.h"
 #include "QNClassRegistry.h"
@@ -90,11 +92,9 @@ void ECWorkBenchViewController::viewDidLoad()
                 page->applyTitle(storeName);
         },
         [page] {
-            // Run once the page is on its stack, so the store list has a stack to go on. Nobody
-            // tapped here: without the store list in this build the workbench stays in front
-            // (a tap on the title still answers with the fallback page).
+            // Run once the page is on its stack, so the store list has a stack to go on.
             QTimer::singleShot(0, page, [page] {
-                if (page && QNClassRegistry::instance().contains(QString::fromLatin1(kSelectStorePage)))
+                if (page)
                     page->pushStoreListController(false);
             });
         });
@@ -215,16 +215,12 @@ void ECWorkBenchViewController::showSelectStoreController()
         if (page)
             page->didSelectStore(storeName.toString());
     };
-    // The picker belongs to another module and is reached by its class name; a new one each time.
-    QObject *picker = QNClassRegistry::instance().create(QString::fromLatin1(kStorePickerClass));
-    if (!picker)
-        return;
-    if (auto *widget = qobject_cast<QWidget *>(picker); widget && !widget->parent())
-        widget->setParent(window(), widget->windowFlags());
-    else if (!picker->parent())
-        picker->setParent(this);
-    picker->setProperty("selectedStoreBlock", QVariant::fromValue(selected));
-    QMetaObject::invokeMethod(picker, "show");
+    // A new sheet each time; it is deleted after its close, or at once when it cannot come up.
+    auto *picker = new ECMBSelectStoreController;
+    picker->setSelectedStoreBlock(selected);
+    picker->show();
+    if (!picker->isPresented())
+        picker->deleteLater();
 }
 
 void ECWorkBenchViewController::pushStoreListController(bool animated)
@@ -244,9 +240,7 @@ void ECWorkBenchViewController::pushStoreListController(bool animated)
             }
         }
     };
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kSelectStorePage), animated,
-                                      {{QStringLiteral("SelectedStoreBlock"), QVariant::fromValue(selected)},
-                                       {QStringLiteral("SelectedEmptyStoreBlock"), QVariant::fromValue(emptyStore)}});
+    ECPVSelectStoreController::open(this, {selected, emptyStore}, animated);
 }
 
 void ECWorkBenchViewController::shownoJurisdictionAlert()

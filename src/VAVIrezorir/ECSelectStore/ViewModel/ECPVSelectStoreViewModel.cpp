@@ -1,0 +1,83 @@
+#include "ECPVSelectStoreViewModel.h"
+
+#include "ECGlobalVariable.h"
+#include "ECPagedListSupport.h"
+#include "QNGlobalVariable.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+#include <cmath>
+
+ECPVSelectStoreViewModel::ECPVSelectStoreViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+qint64 ECPVSelectStoreViewModel::getPageIndexWithIsHeader(bool isHeader) const
+{
+    return ECPagedListSupport::pageIndex(isHeader, dataList().size(), kPageSize);
+}
+
+QVariantMap ECPVSelectStoreViewModel::getPageBeanParamIsHeader(bool isHeader) const
+{
+    return {{QStringLiteral("pageIndex"), getPageIndexWithIsHeader(isHeader)},
+            {QStringLiteral("pageSize"), kPageSize}};
+}
+
+QVariantMap ECPVSelectStoreViewModel::requestParams(bool isHeader) const
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    // The list is the account's, not a store's: "0" keeps the current store out of the request.
+    params.insert(QStringLiteral("storeId"), QStringLiteral("0"));
+    params.insert(QStringLiteral("needDepartment"), QStringLiteral("1"));
+    return params;
+}
+
+std::optional<bool> ECPVSelectStoreViewModel::takeAnswer(const QJsonValue &data, bool isHeader, qint64 pageIndex)
+{
+    // Missing data is an empty page; data of another shape is not trusted and the rows stay.
+    if (!(data.isUndefined() || data.isNull() || data.isObject()))
+        return std::nullopt;
+    const QJsonValue groups = data.toObject().value(QStringLiteral("pageList"));
+    if (!(groups.isUndefined() || groups.isNull() || groups.isArray()))
+        return std::nullopt;
+    const auto page = QNModelMapper::map<ECPVSelectStorePageModel>(data.toObject());
+    if (isHeader)
+        dataList().clear();
+    for (const ECPVSelectsceneModel &group : page.pageList) {
+        for (ECPVSelectStoreModel store : group.sceneItems) {
+            store.sceneType = group.sceneType;
+            store.sceneTypeName = group.sceneTypeName;
+            dataList().append(std::make_shared<ECPVSelectStoreModel>(store));
+        }
+    }
+    const qint64 pages = qint64(std::ceil(double(page.totalCount) / double(kPageSize)));
+    return pageIndex < pages;
+}
+
+void ECPVSelectStoreViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const QVariantMap params = requestParams(isHeader);
+    const qint64 pageIndex = params.value(QStringLiteral("pageIndex")).toLongLong();
+    QPointer<ECPVSelectStoreViewModel> self(this);
+    ECPagedListSupport::postSettledWithUrl(
+        this, m_generation, QString::fromLatin1(kListPath), params,
+        [self, isHeader, pageIndex](const QJsonValue &data) -> std::optional<bool> {
+            if (!self)
+                return std::nullopt;
+            return self->takeAnswer(data, isHeader, pageIndex);
+        },
+        QStringLiteral("门店列表加载失败，请稍后重试"), std::move(completeBlock), std::move(errorBlock));
+}
+
+ECPVSelectStoreModelPtr ECPVSelectStoreViewModel::storeAt(qsizetype row) const
+{
+    return ECPagedListSupport::rowAt<ECPVSelectStoreModel>(*this, row);
+}
+
+void ECPVSelectStoreViewModel::setSelectModel(const ECPVSelectStoreModel &model)
+{
+    m_selectModel = model;
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString::number(model.itemId));
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreName(model.itemName);
+    ECGlobalVariable::sharedECGlobalVariable().setSceneType(model.sceneType);
+}
