@@ -26,12 +26,6 @@ set(_rules
 # stores, entries of their own for the two pushed homes), "file|rule name", relative to the
 # folder. An entry that no longer matches anything fails the check: take it off the list.
 set(_exempt
-  "walk/QNWalk.h|restart on a kept store"
-  "walk/QNWalk.cpp|restart on a kept store"
-  "walk/QNWalk.cpp|settings write"
-  "walk/QNWalk.cpp|store globals"
-  "VAVIrezorir/walk/ECWorkBenchWalkSteps.cpp|restart on a kept store"
-  "VAVIrezorir_Transaction/walk/ECPickupWalkSteps.cpp|restart on a kept store"
   "VAVIrezorir_Market/walk/ECAppointmentWalkSteps.cpp|push by class name"
   "VAVIrezorir_Market/walk/ECMaterialPromotionWalkSteps.cpp|push by class name")
 if(QN_EXPECT_EVERY_RULE)

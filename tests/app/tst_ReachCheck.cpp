@@ -90,8 +90,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("QNMWBEditController"),
     QStringLiteral("QNMWBApplyController"),
     // Store switching: the store picker page and sheet, the organisation switching page.
-    QStringLiteral("ECPVSelectStoreController"),
-    QStringLiteral("ECMBSelectStoreController"),
     QStringLiteral("QNMWBChangeOrganizationController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
