@@ -161,8 +161,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("counter");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("title");
-        // The pickup point's fixture orders: seven awaiting verification.
-        QTest::newRow("awaiting verification") << "待核销订单" << 1 << "待核销(7)";
+        // The pickup point's fixture orders: eight awaiting verification.
+        QTest::newRow("awaiting verification") << "待核销订单" << 1 << "待核销(8)";
         QTest::newRow("verified") << "已核销订单" << 2 << "已核销";
     }
     void counterOpensItsTab()
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(page);
         ECPVerificationListController *awaiting = tab(page, 1);
         QTRY_VERIFY_WITH_TIMEOUT(tabLoaded(awaiting), kPickupWaitMs);
-        QTRY_COMPARE(page->menuView()->titles().value(1), QStringLiteral("待核销(7)"));
+        QTRY_COMPARE(page->menuView()->titles().value(1), QStringLiteral("待核销(8)"));
         QVERIFY(ordersOf(awaiting).contains(kPickupBatchOrder));
 
         QVERIFY(page->verifyButton());
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(ordersOf(awaiting).contains(kPickupBatchOrder));
         QVERIFY(pullAwaiting(awaiting));
         QTRY_VERIFY(!ordersOf(awaiting).contains(kPickupBatchOrder));
-        QTRY_COMPARE(page->menuView()->titles().value(1), QStringLiteral("待核销(6)"));
+        QTRY_COMPARE(page->menuView()->titles().value(1), QStringLiteral("待核销(7)"));
         QVERIFY(m_stage.popToRoot());
     }
 

@@ -111,6 +111,7 @@ void composeWalk(QNWalk &walk)
         return true;
     });
     ECTransactionWalkSteps::addCustomerPicker(walk);
+    ECActivityCenterWalkSteps::addNoticeInterruption(walk);
 
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);
@@ -134,6 +135,7 @@ void composeWalk(QNWalk &walk)
     ECVerificationWalkSteps::addCouponVerification(walk);
     ECCouponsWalkSteps::addCouponManagement(walk);
     ECActivityCenterWalkSteps::addActivityCenter(walk);
+    ECActivityCenterWalkSteps::addGroupBoard(walk);
     ECActivityDetailWalkSteps::addActivityDetail(walk);
     ECContentMaterialWalkSteps::addContentMaterial(walk);
     ECAppointmentWalkSteps::addAppointments(walk);

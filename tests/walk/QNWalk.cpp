@@ -261,7 +261,9 @@ QWidget *QNWalk::workbenchTile(QWidget *workbench, const QString &title)
 
 void QNWalk::addOpenTile(const QString &title)
 {
-    add(QStringLiteral("workbench tile ") + title, [this, title] { return workbenchTile(workbench(), title) != nullptr; },
+    // A notice may come up over the workbench as it shows: passed first, as a user closes it.
+    add(QStringLiteral("workbench tile ") + title,
+        [this, title] { return !passInterruptions() && workbenchTile(workbench(), title) != nullptr; },
         [this, title] { tap(workbenchTile(workbench(), title)); });
 }
 

@@ -85,7 +85,7 @@ public:
     // A tile of `workbench` titled `title` that a user can reach (the entries of its bundle table,
     // each a widget holding its title label).
     static QWidget *workbenchTile(QWidget *workbench, const QString &title);
-    // Taps the workbench tile titled `title` once the workbench shows it.
+    // Taps the workbench tile titled `title` once the workbench shows it (a card over it passed).
     void addOpenTile(const QString &title);
     // Waits until no page of class `pageClass` is visible and the workbench is back at rest: the
     // last step of a feature opened from a tile.

@@ -450,7 +450,7 @@ struct SandboxGateway::Private
     void storagePut(const httplib::Request &request, httplib::Response &response,
                     const httplib::ContentReader &reader);
     QList<StoredObject> stored;
-    std::optional<Behaviour> takeBehaviour(const QString &key);
+    std::optional<Behaviour> takeBehaviour(const QString &key, const QByteArray &body = {});
     void record(Received received);
     bool pause(int ms); // true when stop() cut the wait short
     bool holdUntilReleased(const QString &key); // true when stop() ended the hold
@@ -535,7 +535,8 @@ struct SandboxGateway::Private
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
     Session session;
-    QHash<QString, Behaviour> behaviours;
+    // By route, in the order they were set: a request takes the first whose body text matches.
+    QHash<QString, QList<Behaviour>> behaviours;
     QHash<QString, QJsonObject> fixtures;
     QSet<QString> openRoutes;
     QList<Received> received;
@@ -817,15 +818,24 @@ void SandboxGateway::Private::record(Received entry)
         received.removeFirst();
 }
 
-std::optional<SandboxGateway::Behaviour> SandboxGateway::Private::takeBehaviour(const QString &key)
+std::optional<SandboxGateway::Behaviour> SandboxGateway::Private::takeBehaviour(const QString &key,
+                                                                           const QByteArray &body)
 {
     const auto it = behaviours.find(key);
     if (it == behaviours.end())
         return std::nullopt;
-    Behaviour behaviour = *it;
-    if (it->times > 0 && --it->times == 0)
-        behaviours.erase(it);
-    return behaviour;
+    QList<Behaviour> &list = *it;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (!list.at(i).bodyContains.isEmpty() && !body.contains(list.at(i).bodyContains.toUtf8()))
+            continue;
+        Behaviour behaviour = list.at(i);
+        if (list[i].times > 0 && --list[i].times == 0)
+            list.removeAt(i);
+        if (list.isEmpty())
+            behaviours.erase(it);
+        return behaviour;
+    }
+    return std::nullopt;
 }
 
 void SandboxGateway::Private::handle(const httplib::Request &request, httplib::Response &response)
@@ -918,8 +928,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             else if (!session.wid.isEmpty() && wid != session.wid)
                 refusal = errorAnswer(IdentityRefusedCode, QStringLiteral("无权访问该账号的工作台"));
         }
+        behaviour = takeBehaviour(route.key, entry.body);
         record(entry);
-        behaviour = takeBehaviour(route.key);
     }
 
     // Faults and behaviours, then the service that claims the request; a run-time fixture of
@@ -1465,7 +1475,14 @@ void SandboxGateway::setBehaviour(const QString &routeKey, const Behaviour &beha
     if (behaviour.times == 0)
         d->behaviours.remove(routeKey);
     else
-        d->behaviours.insert(routeKey, behaviour);
+        d->behaviours.insert(routeKey, {behaviour});
+}
+
+void SandboxGateway::addBehaviour(const QString &routeKey, const Behaviour &behaviour)
+{
+    std::lock_guard lock(d->mutex);
+    if (behaviour.times != 0)
+        d->behaviours[routeKey].append(behaviour);
 }
 
 void SandboxGateway::clearBehaviours()

@@ -74,6 +74,9 @@ public:
         // unsent until release() of its route, as hold does, so the client's time-out passes
         // while the server's state has already moved. heldCount() counts it while it waits.
         bool holdAnswer = false;
+        // Non-empty: only a request whose body holds this text takes the behaviour (one upload of
+        // several, told apart by a field); the others of the route pass it by and do not count.
+        QString bodyContains;
     };
 
     struct Received
@@ -223,6 +226,9 @@ public:
     // {"_sessionParam": "guiderWid"} refuses (errcode "403") a request whose parameter of that
     // name is not the signed-in user's wid.
     void setBehaviour(const QString &routeKey, const Behaviour &behaviour);
+    // One more behaviour of the route beside those set: a request takes the first, in the order
+    // given, that its body matches (bodyContains).
+    void addBehaviour(const QString &routeKey, const Behaviour &behaviour);
     // Also lets every held request go on.
     void clearBehaviours();
     // Requests parked by a `hold` behaviour: how many wait on the route now, and letting all of

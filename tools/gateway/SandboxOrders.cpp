@@ -577,9 +577,16 @@ QJsonObject SandboxOrders::Private::pickup(const QJsonObject &param, bool charge
         if (const QJsonObject *refusal = std::get_if<QJsonObject>(&found))
             return *refusal;
         OrderEntry *entry = &orders[std::get<qsizetype>(found)];
-        for (const auto &move : moves) {
-            if (move.first == entry)
+        // The packages of an order collected apart come as entries of their own, one per
+        // package row the clerk chose; each verifies its packages on the copy made so far.
+        auto earlier = std::find_if(moves.begin(), moves.end(), [entry](const auto &move) { return move.first == entry; });
+        if (earlier != moves.end()) {
+            if (!chargeOff || !pickupVerifiedByPackage(earlier->second))
                 return ordersError(BadRequestCode, QStringLiteral("订单重复"));
+            if (std::optional<QJsonObject> refusal =
+                    pickupVerifyPackages(earlier->second, ordersTexts(object.value(QStringLiteral("selfPickupOrderIdList")))))
+                return *refusal;
+            continue;
         }
         const bool cycle = ordersNumber(entry->record.value(QStringLiteral("goodsPromotionInfo")).toObject()
                                             .value(QStringLiteral("promotionType"))) == 2;

@@ -53,7 +53,7 @@ QJsonObject rankingMerged(QJsonObject base, const QJsonObject &over)
     return base;
 }
 
-// A store's configuration set by a test: an empty object takes it back.
+// A store's configuration set by a test: an empty object goes back to the fixtures'.
 void rankingSetOrRemove(QHash<QString, QJsonObject> &byStore, const QString &storeId, const QJsonObject &value)
 {
     if (value.isEmpty())
@@ -89,6 +89,7 @@ SandboxRankingActivities::SandboxRankingActivities(const QString &fixturesDir)
     m_stores = fixtures.value(QStringLiteral("stores")).toObject();
     m_guides = fixtures.value(QStringLiteral("guides")).toObject();
     m_noticeOff = fixtures.value(QStringLiteral("noticeOff")).toObject();
+    m_groupOff = fixtures.value(QStringLiteral("groupOff")).toObject();
     m_noticeSample = fixtures.value(QStringLiteral("noticeSample")).toObject();
     m_groupSample = fixtures.value(QStringLiteral("groupSample")).toObject();
 }
@@ -150,6 +151,8 @@ void SandboxRankingActivities::setGroupEntry(const QString &storeId, const QJson
 }
 
 QJsonObject SandboxRankingActivities::noticeSample() const { return m_noticeSample; }
+QJsonObject SandboxRankingActivities::noticeOff() const { return m_noticeOff; }
+QJsonObject SandboxRankingActivities::groupOff() const { return m_groupOff; }
 QJsonObject SandboxRankingActivities::groupSample() const { return m_groupSample; }
 
 std::optional<QJsonObject> SandboxRankingActivities::activity(const QString &store, qint64 activityId) const
@@ -384,7 +387,8 @@ QJsonObject SandboxRankingActivities::rankListAnswer(const QString &store, const
 QJsonObject SandboxRankingActivities::noticeAnswer(const QString &store) const
 {
     const QJsonObject storeObject = m_stores.value(store).toObject();
-    QJsonObject notice = m_noticeOff;
+    // Switched off, then the store's own configuration of the fixtures, then a test's.
+    QJsonObject notice = rankingMerged(m_noticeOff, storeObject.value(QStringLiteral("notice")).toObject());
     notice.insert(QStringLiteral("pid"), SandboxJsonText::integer(storeObject.value(QStringLiteral("pid")), 0));
     notice.insert(QStringLiteral("activityId"), storeObject.value(QStringLiteral("noticeActivityId")).toInteger());
     std::lock_guard lock(m_mutex);

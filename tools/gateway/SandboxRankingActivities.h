@@ -44,17 +44,22 @@
 //       Unknown activity, ranking or cycle: NotFoundCode.
 //   "VAVIrezorir.guide.getActivityNoticeInfo" (no business parameters): the store's notice
 //       configuration {"pid", "activityId", "isOpenNotice", "noticeFrequenceType", "noticeImgUrl",
-//       "isOpenFloat", "floatImgUrl"}; switched off (no pictures) unless setNotice() gave one.
+//       "isOpenFloat", "floatImgUrl"}: the store's "notice" of the fixtures over the switched-off
+//       default (no pictures), then what setNotice() gave.
 //   "VAVIrezorir.activity.getOrderRank" {"merchantNo", "storeNo" (not read)}: the group
 //       leaderboard event's entry {"activityId", "activityH5Url", "activityEnterImgUrl",
-//       "isShowActivityEnterImg", "isOpenNotice", "noticeImgUrl", "isOpenFloat", "floatImgUrl"};
-//       notice and float off unless setGroupEntry() gave them.
+//       "isShowActivityEnterImg", "isOpenNotice", "noticeImgUrl", "isOpenFloat", "floatImgUrl"}:
+//       the store's "group" of the fixtures, then what setGroupEntry() gave.
 //
 // Fixture activities: store 7001 — 98001 running, amount ranking (awarded once, own cycle
 // 98101) and card-opening ranking (per period, a tree over 2025 and 2026 with times within days);
 // 98002 in preheat (starts in 2 hours); 98003 ended; 98004–98012 more running ones (12 running,
 // so the running tab pages). Store 7002 — 98021 running card-opening per period, 98022 preheat,
 // 98023 ended amount. The group event is 99001 for both stores (its list banner shown).
+// Switched on by the fixtures, so a user of the sandbox meets them: store 7001's group event
+// (its animated notice once a day and its float button, both opening the event's board) and
+// store 7002's ranking notice (once a day) and float button (opening activity 98021); the other
+// switches are off. noticeOff() and groupOff() switch a store's off for a test.
 // Pictures are "/download/<file>" of the gateway; "noticeSample()" and "groupSample()" give the
 // fixtures' switched-on configurations (a still and an animated notice) for tests.
 //
@@ -89,14 +94,17 @@ public:
     // The activity's start as answered now (0 for an unknown id).
     qint64 startDate(qint64 activityId) const;
 
-    // The store's ranking notice: `notice`'s keys over the switched-off default (an empty object
-    // switches it off again). Kept in the state file.
+    // The store's ranking notice: `notice`'s keys over the fixture's (an empty object goes back
+    // to it). Kept in the state file.
     void setNotice(const QString &storeId, const QJsonObject &notice);
     // The store's group event entry: `entry`'s keys over the fixture's (empty: back to it).
     void setGroupEntry(const QString &storeId, const QJsonObject &entry);
     // The fixtures' switched-on configurations ("{{GATEWAY}}" still in the addresses).
     QJsonObject noticeSample() const;
     QJsonObject groupSample() const;
+    // The keys that switch a notice or a group entry off (and take its pictures away).
+    QJsonObject noticeOff() const;
+    QJsonObject groupOff() const;
 
 private:
     QJsonObject listAnswer(const QString &store, const QJsonObject &param) const;
@@ -112,6 +120,7 @@ private:
     QJsonObject m_stores;
     QJsonObject m_guides;
     QJsonObject m_noticeOff;
+    QJsonObject m_groupOff;
     QJsonObject m_noticeSample;
     QJsonObject m_groupSample;
 

@@ -221,6 +221,7 @@ QJsonObject SandboxSelfPickup::listRecord(const QJsonObject &record)
     out.insert(QStringLiteral("isSpitDelivery"), record.value(QStringLiteral("isSpitDelivery")).toBool());
     // A batch code is the buyer's to show; the pickup point's lists do not hand it out.
     out.remove(QStringLiteral("batchCode"));
+    out.remove(QStringLiteral("listsEachPackage"));
     return out;
 }
 
@@ -334,8 +335,24 @@ QJsonObject SandboxSelfPickup::answer(const QString &routeKey, const QJsonObject
         }
         QJsonArray found;
         for (const auto &[store, record] : orders) {
-            if (selfPickupStatus(record) == 2 && phones.contains(sspPhone(record)))
+            if (selfPickupStatus(record) != 2 || !phones.contains(sspPhone(record)))
+                continue;
+            if (!record.value(QStringLiteral("listsEachPackage")).toBool()) {
                 found.append(listRecord(record));
+                continue;
+            }
+            // An order collected package by package: one record per package still waiting, with
+            // the package as its self-pickup order and its own lines.
+            for (const QJsonValue &value : sspPackages(record)) {
+                const QJsonObject package = value.toObject();
+                if (sspNumber(package.value(QStringLiteral("packageStatus"))) != 2)
+                    continue;
+                QJsonObject part = record;
+                part.insert(QStringLiteral("itemList"), package.value(QStringLiteral("itemList")));
+                QJsonObject out = listRecord(part);
+                out.insert(QStringLiteral("selfPickupOrderId"), sspText(package.value(QStringLiteral("referId"))));
+                found.append(out);
+            }
         }
         return SandboxJsonText::success(found);
     }

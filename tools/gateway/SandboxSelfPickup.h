@@ -33,7 +33,9 @@ class SandboxOrders;
 //        record of the order with that batch code; "selfPickupOrderIdList" lists its packages.
 //   "VAVIrezorir.order.querySelfPickupOrderList" {searchType "9" + selfPickupCode | "6" +
 //        selfPickupMobile} -> [list records]: every order awaiting verification (2) of the
-//        pickup person(s) who hold an open order with the code, or of the phone.
+//        pickup person(s) who hold an open order with the code, or of the phone. An order whose
+//        fixture says "listsEachPackage" gives one record per package awaiting verification,
+//        the package's referId as its selfPickupOrderId and the package's lines as its own.
 //   "VAVIrezorir.trading.querySweepCodeOrderDetail" {orderNo: the leave-the-store code} -> the
 //        scan-code-buy order (orderType 99) with that number or "sweepCode", with "keyValues";
 //        its orderStatus is the leave code's: 2 awaiting verification (an order at 20), 3
@@ -67,6 +69,9 @@ class SandboxOrders;
 //   赵强 13900000401:
 //     2026122000000401  2 待核销, code ZT0401, batch code "HB2026122000401" over its three
 //                       self-pickup orders SP2026122000000401-1, -2 and -3
+//   周洋 13900000601:
+//     2026122000000601  2 待核销, code ZT0601, two packages SP2026122000000601-1 and -2 of one
+//                       line each, verified apart and listed apart ("listsEachPackage")
 //   孙丽 13900000501:
 //     2026122000000501 to ...512  1 待备货, code ZT0501: twelve orders, two pages of stock-up
 //

@@ -2,7 +2,7 @@
 // change re-prices it with its key; the offered amounts, limits, balance, activities and grants
 // as the page reads them; a refused change rolled back to the last accepted request; a failed
 // first request leaving nothing to go back to; a change made while a re-price runs waiting for
-// its answer, with payment refused meanwhile; the checks before payment and the order handed
+// its answer, with payment refused meanwhile, and a guide chosen meanwhile kept; the checks before payment and the order handed
 // to payment collection.
 
 #include "QNTestMain.h"
@@ -287,6 +287,33 @@ private slots:
         QCOMPARE(gateway().service<SandboxRecharge>().orderCents(key).value_or(-1), qint64(50000));
         QVERIFY(model->checkParamstBeforeRecivables());
         QCOMPARE(model->wrapperOrderParamsModel().value("orderAmount").toString(), QStringLiteral("500"));
+    }
+
+    // The guide is changed while an amount is being re-priced: the amount's answer still names
+    // the guide it was priced with, and the change that waited goes out with the new guide.
+    void aGuideChosenDuringARepriceIsKept()
+    {
+        RcVmPage *page = openPage();
+        QVERIFY(page);
+        ECRechargeViewModel *model = page->viewModel.get();
+        QCOMPARE(model->guideInfo.guideWid(), 6100001);
+        gateway().setBehaviour(kRcVmApi, SandboxGateway::Behaviour{.hold = true});
+        const int sent = gateway().count(kRcVmApi);
+        model->updateRechargeAmount(QStringLiteral("200"), false);
+        QTRY_COMPARE(gateway().heldCount(kRcVmApi), 1);
+        model->updateGuideInfo(rcVmGuide(6100002, QStringLiteral("李娜")));
+        gateway().clearBehaviours();
+        QVERIFY(settled(page));
+        QCOMPARE(gateway().count(kRcVmApi), sent + 2);
+        const QJsonObject biz = lastParam().value("rechargeBizInfo").toObject();
+        QCOMPARE(biz.value("guideWidId").toInteger(), 6100002);
+        QCOMPARE(biz.value("isSelectGuide"), QJsonValue(true));
+        QCOMPARE(biz.value("rechargeBalance").toVariant().toString(), QStringLiteral("200"));
+        QCOMPARE(model->guideInfo.guideWid(), 6100002);
+        QCOMPARE(model->guideInfo.guideDesc(), QStringLiteral("李娜 / A002"));
+        QCOMPARE(model->rechargeValue, QStringLiteral("200"));
+        QCOMPARE(model->requestModel().rechargeBizInfo->guideWidId, 6100002);
+        QCOMPARE(model->wrapperOrderParamsModel().value("guideInfo").toMap().value("guideWid").toLongLong(), 6100002);
     }
 
     void aRefusalAlsoTakesBackTheChangeThatWaited()

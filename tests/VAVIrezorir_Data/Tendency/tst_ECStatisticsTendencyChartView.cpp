@@ -2,7 +2,8 @@
 // title, the toggles fill their rows from the right, a tap on a toggle turns its line off (the
 // chart shows one line less, the toggle fades) and on again, the chart input for amount, rate and
 // mixed lines (rates scaled onto the amount axis and shown as percentages), the fallback colour
-// and the curve type, and a second opening with the same or a new array of lines.
+// and the curve type, a grid of as many places as the answer has points, and a second opening
+// with the same or a new array of lines.
 
 #include "QNTestMain.h"
 #include "ECStatisticsSectionHeader.h"
@@ -15,6 +16,8 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNWave.h"
+#include "QNWaveDataManage.h"
+#include "QNWavePointModel.h"
 #include "QNWaveLineModel.h"
 
 #include <QLabel>
@@ -222,9 +225,41 @@ private slots:
             names << c.name();
         QCOMPARE(names, colours);
         QCOMPARE(model->curveAttributeLineType(), 2u);
-        // Seven labels, still the layout of thirty gaps.
-        QCOMPARE(model->curveAttributeType(), 5u);
+        // Seven labels: a grid of seven places, not the month's thirty gaps.
         QCOMPARE(model->timesArray().size(), colours.isEmpty() ? 0 : 7);
+        if (!colours.isEmpty())
+            QCOMPARE(QNWaveDataManage::allSepCount(*model).value(0), 7);
+    }
+
+    // The chart is laid out over the points the answer holds: each of them drawn, the last one
+    // at the right end of the plot, none padded with zeros and none dropped.
+    void gridFollowsThePoints_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a week") << 7;
+        QTest::newRow("twelve months") << 12;
+        QTest::newRow("thirty days") << 30;
+        QTest::newRow("a month of 31") << 31;
+        QTest::newRow("a quarter by day") << 45;
+    }
+    void gridFollowsThePoints()
+    {
+        QFETCH(int, count);
+        QStringList values;
+        for (int i = 1; i <= count; ++i)
+            values << QString::number(i * 10);
+        open({tcLine("成交额", "2589FF", true, false, count * 10, values, tcDays(count))});
+        QN_SETTLE(m_panel->waveLine());
+        const QNCurveAttributeModelPtr model = m_panel->waveLine()->curveAttributeModel();
+        QCOMPARE(model->getSepCount(), count - 1);
+        const QList<QNWavePointModelPtr> &points = model->linesArray().at(0)->pointArray();
+        QCOMPARE(points.size(), qsizetype(count));
+        QCOMPARE(points.first()->pointValue(), QStringLiteral("10"));
+        QCOMPARE(points.last()->pointValue(), QString::number(count * 10));
+        // The last point sits at the plot's right end, the first at its left end.
+        const double plotLeft = 5 + model->yAxialWidth();
+        QCOMPARE(points.first()->point().x(), plotLeft);
+        QVERIFY(qAbs(points.last()->point().x() - (plotLeft + model->maxXuseWidth())) < 0.5);
     }
 
     void reopenWithSameOrNewLines()

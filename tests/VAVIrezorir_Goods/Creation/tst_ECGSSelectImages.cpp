@@ -1,8 +1,8 @@
 // The image strips and the detail images view, and the uploader behind them: the strip's width,
 // its add button going away at the limit, the indexes its taps report, the detail rows' heights
 // before and after an image loads (served by the sandbox gateway), an empty list, and the
-// uploader's batches against the media centre of the sandbox (every image, a failed one left
-// out with its toast, none, an empty batch).
+// uploader's batches against the media centre of the sandbox (every image, uploads finishing out
+// of order, a failed one left out with its toast, none, an empty batch).
 
 #include "QNTestMain.h"
 #include "ECGSGoodsImagesUploader.h"
@@ -245,6 +245,41 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("\"accessKey\":") + key));
         QVERIFY(!log.contains(QStringLiteral("\"accessKey\": ") + key));
         QVERIFY(!log.contains(QStringLiteral("10006"))); // nor the user's id
+    }
+
+    // The third picture's upload finishes first, the first two after it: every address still
+    // lands in the place of its own picture.
+    void uploadsFinishingOutOfOrder()
+    {
+        const QString confirm = QStringLiteral("/media/fileupload/image/confirmUpload");
+        const auto address = [this](int i) { return m_gateway->baseUrl() + QStringLiteral("/download/goods_%1.png").arg(i); };
+        // The media centre names each picture by its own address; the pictures are told apart
+        // by their widths (10, 11 and 12 points).
+        for (int i = 0; i < 3; ++i) {
+            SandboxGateway::Behaviour answer;
+            answer.bodyContains = QStringLiteral("\"imgWidth\":%1").arg(10 + i);
+            answer.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"}, {"errmsg", ""},
+                                                       {"data", QJsonObject{{"url", address(i)}, {"mediaId", 7100 + i}}}})
+                                 .toJson(QJsonDocument::Compact);
+            answer.hold = i < 2;
+            answer.times = 1;
+            m_gateway->addBehaviour(confirm, answer);
+        }
+        ECGSGoodsImagesUploader uploader;
+        SelectImagesBatch batch;
+        uploader.requesetUploadImages(
+            pictures(3), [&](const QStringList &urls) { batch.urls = urls; batch.done = true; },
+            [&](const QString &text) { batch.error = text; batch.done = true; });
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(confirm), 2, QNTestRunner::kPatienceMs);
+        // The third is done while the first two wait.
+        QTRY_COMPARE_WITH_TIMEOUT(uploader.pendingUploads(), 2, QNTestRunner::kPatienceMs);
+        QVERIFY(!batch.done);
+        m_gateway->release(confirm);
+        QTRY_VERIFY_WITH_TIMEOUT(batch.done, QNTestRunner::kPatienceMs);
+        QVERIFY(!batch.error);
+        QCOMPARE(batch.urls, (QStringList{address(0), address(1), address(2)}));
+        QCOMPARE(uploader.imgUrls(), batch.urls);
+        QCOMPARE(uploader.pendingUploads(), 0);
     }
 
     void failedUploadIsLeftOut()

@@ -2,8 +2,8 @@
 // ranking notice once a day (again after midnight on the app's clock) or every time the guide
 // workbench asks, the float button shown (also when the answer switched it off), tapped and
 // dragged, what a tap opens, the group event's notice taking the ranking's place and its taps
-// opening the event's board, nothing asked for a non-guide on the guide workbench, and the
-// dismissal when the workbench goes.
+// opening the event's board, what the sandbox's stores show as their fixtures stand, nothing
+// asked for a non-guide on the guide workbench, and the dismissal when the workbench goes.
 
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
@@ -14,6 +14,7 @@
 #include "ECActivityPreViewController.h"
 #include "ECGroupActivityDetailController.h"
 #include "ECTestRanking.h"
+#include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBarButtonItem.h"
@@ -139,6 +140,9 @@ private slots:
         dismiss();
         QVERIFY(m_stage.reset());
         ECTestRanking::beginCase(*m_stage.gateway());
+        // Each case switches on what it needs: the store starts with everything off.
+        ranking().setNotice(QStringLiteral("7001"), ranking().noticeOff());
+        ranking().setGroupEntry(QStringLiteral("7001"), ranking().groupOff());
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECActivityEntry::kGuideActivityShowDateKey));
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECActivityEntry::kGroupActivityShowDateKey));
         ECTestRanking::setAppClock(*m_stage.gateway(), kAeLateEvening);
@@ -416,6 +420,42 @@ private slots:
         QVERIFY(!notice()->isPresented());
         QCOMPARE(m_stage.gateway()->count(kAeNotice), 0);
         QVERIFY(floatShown());
+    }
+
+    // What the sandbox's stores show a user as their fixtures stand: store 7001's group event
+    // (on its workbench the float button opening the board, the notice where the guide asks
+    // with show), store 7002's ranking notice once a day and its float button.
+    void theFixturesStoresShowTheirs()
+    {
+        ranking().setNotice(QStringLiteral("7001"), {});
+        ranking().setGroupEntry(QStringLiteral("7001"), {});
+        ask(false, true);
+        QVERIFY(floatShown());
+        QVERIFY(!notice()->isPresented());
+        QCOMPARE(m_stage.gateway()->count(kAeNotice), 0);
+        ask(true, true);
+        QVERIFY(notice()->isPresented());
+        QTRY_COMPARE(notice()->gifFrameCount(), 3);
+        QN_TAP(notice()->closeBtn());
+        QN_TAP(ECActivityFloatComponent::suspendButton());
+        QTRY_VERIFY(opensGroupBoard(nav()->topViewController()));
+        tapBack();
+        dismiss();
+
+        // Another day for the store's own notice: the group's of today would keep its float away.
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECActivityEntry::kGroupActivityShowDateKey));
+        ECTestStore::actAsStoreOf(QStringLiteral("7002"));
+        ask(false, true);
+        QVERIFY(notice()->isPresented());
+        QVERIFY(notice()->containerView()->isVisible());
+        QN_TAP(notice()->closeBtn());
+        QVERIFY(floatShown());
+        QTRY_VERIFY(ECActivityFloatComponent::suspendButton()->hasPicture());
+        ask(false, true);
+        QVERIFY(!notice()->isPresented());
+        QN_TAP(ECActivityFloatComponent::suspendButton());
+        QTRY_VERIFY(opensDetail(nav()->topViewController()));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 
     // The guide workbench asking for a user who is no guide: nothing is asked.

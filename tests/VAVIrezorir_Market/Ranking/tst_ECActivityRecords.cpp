@@ -469,7 +469,11 @@ private slots:
         QCOMPARE(entry->isShowActivityEnterImg, 1);
         QVERIFY(!entry->activityEnterImgUrl.isEmpty());
         QVERIFY(entry->activityH5Url.contains(QStringLiteral("99001")));
-        QCOMPARE(entry->isOpenNotice, 0);
+        // The store's event is switched on: its animated notice and its float button.
+        QCOMPARE(entry->isOpenNotice, 1);
+        QVERIFY(entry->noticeImgUrl.endsWith(QStringLiteral(".gif")));
+        QCOMPARE(entry->isOpenFloat, 1);
+        QVERIFY(!entry->floatImgUrl.isEmpty());
 
         // No data: an absent record.
         m_gateway->setFixture(kArGroup, arSuccess(QJsonValue::Undefined));

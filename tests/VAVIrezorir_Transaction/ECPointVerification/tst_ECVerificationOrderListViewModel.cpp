@@ -1,6 +1,7 @@
 // The pickup customer's orders against the sandbox gateway, as the customer order page and the
 // code check drive them: the search by pickup code and by phone, the awaiting-stock-up list page
-// by page, stock-up and verification in one step, a selection blocked by a refund, a charge-off
+// by page, stock-up and verification in one step, a selection blocked by a refund, one package of
+// an order verified apart from the other (only its row leaves) and both in one batch, a charge-off
 // that fails after a successful stock-up (nothing lost, reported once), a refused stock-up, a
 // forged charge-off, where a scanned code leads, and the pickup phone kept out of the log.
 
@@ -266,6 +267,55 @@ private slots:
         QCOMPARE(volShown(*list), (QStringList{"|5", "202", "204", "206"}));
         QCOMPARE(statusAtGateway(205), 3);
         QCOMPARE(statusAtGateway(206), 2);
+    }
+
+    // Two packages of one order are two rows of one order number: verifying one of them takes
+    // only its own row away; the other package stays, as it does at the gateway. Both chosen
+    // together go in one batch.
+    void onePackageOfAnOrderLeavesAlone()
+    {
+        const QString phone = QStringLiteral("13900000601");
+        const auto list = model(1, phone, true);
+        QCOMPARE(load(*list, true), std::optional<bool>(false));
+        const auto packages = [&list] {
+            QStringList shown;
+            for (qsizetype i = 0; i < list->dataList().size(); ++i) {
+                if (const ECVerificationOrderListModelPtr order = list->orderAt(i))
+                    shown << order->orderNo.right(3) + QLatin1Char('/') + order->selfPickupOrderId.right(2)
+                            + (order->isSelected ? QStringLiteral("*") : QString());
+            }
+            return shown;
+        };
+        QCOMPARE(packages(), (QStringList{"601/-1*", "601/-2*"}));
+        list->selectedIndexPath(2); // the second package's row, after the separator
+        QCOMPARE(packages(), (QStringList{"601/-1*", "601/-2"}));
+
+        const VolOutcome outcome = batch(*list);
+        QCOMPARE(outcome.message, QStringLiteral("核销成功"));
+        const QJsonArray sent = gateway()->lastParam(kVolChargeOff).value("orderList").toArray();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().toObject().value("selfPickupOrderIdList").toArray(), QJsonArray{"SP2026122000000601-1"});
+        QCOMPARE(packages(), QStringList{"601/-2"});
+        QCOMPARE(volShown(*list), (QStringList{"|2", "601"})); // the separator keeps its count
+        QCOMPARE(statusAtGateway(601), 2);
+
+        // Read again: the gateway lists the package still waiting; verifying it ends the order.
+        QCOMPARE(load(*list, true), std::optional<bool>(false));
+        QCOMPARE(packages(), QStringList{"601/-2*"});
+        QCOMPARE(batch(*list).message, QStringLiteral("核销成功"));
+        QVERIFY(packages().isEmpty());
+        QCOMPARE(statusAtGateway(601), 3);
+    }
+
+    void bothPackagesOfAnOrderInOneBatch()
+    {
+        const auto list = model(1, QStringLiteral("ZT0601"), false);
+        QCOMPARE(load(*list, true), std::optional<bool>(false));
+        QCOMPARE(volShown(*list), (QStringList{"601*", "601*"}));
+        QCOMPARE(batch(*list).message, QStringLiteral("核销成功"));
+        QCOMPARE(gateway()->lastParam(kVolChargeOff).value("orderList").toArray().size(), 2);
+        QVERIFY(list->dataList().isEmpty());
+        QCOMPARE(statusAtGateway(601), 3);
     }
 
     // The server refuses the blocked order anyway: its message, and nothing changes.

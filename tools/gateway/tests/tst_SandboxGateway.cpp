@@ -112,6 +112,7 @@ private slots:
     void appliesBehaviour();
     void appliesTransportFaults();
     void behaviourAppliesTimesThenDrops();
+    void behavioursChosenByTheBody();
     void delayHoldsOnlyItsRoute();
     void stopCutsDelayShort();
     void holdWaitsUntilLetGo_data();
@@ -649,6 +650,41 @@ void tst_SandboxGateway::behaviourAppliesTimesThenDrops()
         QCOMPARE(sendSigned(WorkbenchPath, SignedBody).errcode(), QStringLiteral("E2"));
     m_gateway.clearBehaviours();
     QCOMPARE(sendSigned(WorkbenchPath, SignedBody).errcode(), QStringLiteral("0"));
+}
+
+// Behaviours of one route told apart by a text of the body: each request takes the first that
+// matches, one without a text takes any request, and a request no behaviour matches answers as
+// the route does (without using up a behaviour's times).
+void tst_SandboxGateway::behavioursChosenByTheBody()
+{
+    SandboxGateway::Behaviour first;
+    first.errcode = "E1";
+    first.bodyContains = "\"timestamp\":\"1\"";
+    first.times = 1;
+    SandboxGateway::Behaviour second = first;
+    second.errcode = "E2";
+    second.bodyContains = "\"timestamp\":\"2\"";
+    m_gateway.setBehaviour(ProductApi, first);
+    m_gateway.addBehaviour(ProductApi, second);
+    const QString plain = ProductAnswer.value("errcode").toString();
+    QVERIFY(!plain.startsWith('E'));
+    const auto send = [this](const char *timestamp) {
+        return sendSigned("/gateway", compact({{"appApiName", ProductApi}, {"timestamp", timestamp}})).errcode();
+    };
+    QCOMPARE(send("3"), plain);
+    QCOMPARE(send("2"), QStringLiteral("E2"));
+    QCOMPARE(send("2"), plain);
+    QCOMPARE(send("1"), QStringLiteral("E1"));
+    QCOMPARE(send("1"), plain);
+
+    // setBehaviour replaces every behaviour of the route.
+    SandboxGateway::Behaviour any;
+    any.errcode = "E3";
+    m_gateway.addBehaviour(ProductApi, second);
+    m_gateway.setBehaviour(ProductApi, any);
+    QCOMPARE(send("2"), QStringLiteral("E3"));
+    m_gateway.clearBehaviours();
+    QCOMPARE(send("2"), plain);
 }
 
 void tst_SandboxGateway::delayHoldsOnlyItsRoute()

@@ -269,47 +269,69 @@ private slots:
         QVERIFY(!answer["errmsg"].toString().isEmpty());
     }
 
-    void noticesOffUntilSwitchedOn_data()
+    // The fixtures switch on store 7001's group event and store 7002's ranking notice; the
+    // rest is off. A test switches a store's on or off, and an empty object goes back.
+    void noticesAsTheFixturesSwitchThem_data()
     {
         QTest::addColumn<QString>("store");
         QTest::addColumn<qint64>("activity");
-        QTest::newRow("7001") << "7001" << qint64(98001);
-        QTest::newRow("7002") << "7002" << qint64(98021);
-        QTest::newRow("a store without activities") << "7005" << qint64(0);
+        QTest::addColumn<bool>("noticeOn");
+        QTest::addColumn<bool>("groupOn");
+        QTest::newRow("7001: the group event") << "7001" << qint64(98001) << false << true;
+        QTest::newRow("7002: the ranking notice") << "7002" << qint64(98021) << true << false;
+        QTest::newRow("a store without activities") << "7005" << qint64(0) << false << false;
     }
-    void noticesOffUntilSwitchedOn()
+    void noticesAsTheFixturesSwitchThem()
     {
         QFETCH(QString, store);
         QFETCH(qint64, activity);
-        QJsonObject notice = raAsk(m_service, kRaNotice, {}, store)["data"].toObject();
-        QCOMPARE(notice["activityId"].toInteger(), activity);
-        QCOMPARE(notice["isOpenNotice"].toInt(), 0);
-        QVERIFY(notice["noticeImgUrl"].toString().isEmpty());
+        QFETCH(bool, noticeOn);
+        QFETCH(bool, groupOn);
+        const auto notice = [&] { return raAsk(m_service, kRaNotice, {}, store)["data"].toObject(); };
+        const auto group = [&] { return raAsk(m_service, kRaGroup, {}, store)["data"].toObject(); };
+        QCOMPARE(notice()["activityId"].toInteger(), activity);
+        QCOMPARE(notice()["isOpenNotice"].toInt(), int(noticeOn));
+        QCOMPARE(notice()["noticeImgUrl"].toString().isEmpty(), !noticeOn);
         // The entry switches the float on itself: only an empty picture keeps it away.
-        QVERIFY(notice["floatImgUrl"].toString().isEmpty());
-        QJsonObject group = raAsk(m_service, kRaGroup, {}, store)["data"].toObject();
-        QCOMPARE(group["isOpenNotice"].toInt(), 0);
-        QCOMPARE(group["isOpenFloat"].toInt(), 0);
+        QCOMPARE(notice()["floatImgUrl"].toString().isEmpty(), !noticeOn);
+        QCOMPARE(group()["isOpenNotice"].toInt(), int(groupOn));
+        QCOMPARE(group()["isOpenFloat"].toInt(), int(groupOn));
+        if (groupOn) {
+            QVERIFY(group()["noticeImgUrl"].toString().endsWith(QStringLiteral(".gif")));
+            QVERIFY(group()["floatImgUrl"].toString().startsWith(QStringLiteral("http://127.0.0.1:9/download/")));
+        }
 
+        // Switched off by a test.
+        m_service.setNotice(store, m_service.noticeOff());
+        m_service.setGroupEntry(store, m_service.groupOff());
+        QCOMPARE(notice()["isOpenNotice"].toInt(), 0);
+        QVERIFY(notice()["floatImgUrl"].toString().isEmpty());
+        QCOMPARE(group()["isOpenNotice"].toInt(), 0);
+        QCOMPARE(group()["isOpenFloat"].toInt(), 0);
+        QCOMPARE(notice()["activityId"].toInteger(), activity);
+
+        // Switched on by a test.
         m_service.setNotice(store, m_service.noticeSample());
         m_service.setGroupEntry(store, m_service.groupSample());
-        notice = raAsk(m_service, kRaNotice, {}, store)["data"].toObject();
-        QCOMPARE(notice["isOpenNotice"].toInt(), 1);
-        QCOMPARE(notice["noticeFrequenceType"].toInt(), 1);
-        QCOMPARE(notice["activityId"].toInteger(), activity);
-        QVERIFY(notice["noticeImgUrl"].toString().startsWith(QStringLiteral("http://127.0.0.1:9/download/")));
-        group = raAsk(m_service, kRaGroup, {}, store)["data"].toObject();
-        QCOMPARE(group["isOpenNotice"].toInt(), 1);
-        QVERIFY(group["noticeImgUrl"].toString().endsWith(QStringLiteral(".gif")));
+        QCOMPARE(notice()["isOpenNotice"].toInt(), 1);
+        QCOMPARE(notice()["noticeFrequenceType"].toInt(), 1);
+        QCOMPARE(notice()["activityId"].toInteger(), activity);
+        QVERIFY(notice()["noticeImgUrl"].toString().startsWith(QStringLiteral("http://127.0.0.1:9/download/")));
+        QCOMPARE(group()["isOpenNotice"].toInt(), 1);
+        QVERIFY(group()["noticeImgUrl"].toString().endsWith(QStringLiteral(".gif")));
 
-        // Kept in the state file, gone with a reset or an empty switch.
+        // Kept in the state file, gone with a reset or an empty object: the fixtures' again.
         const QJsonObject saved = m_service.state();
-        m_service.reset();
-        QCOMPARE(raAsk(m_service, kRaNotice, {}, store).value("data")["isOpenNotice"].toInt(), 0);
+        m_service.setNotice(store, m_service.noticeOff());
         m_service.restoreState(saved);
-        QCOMPARE(raAsk(m_service, kRaNotice, {}, store).value("data")["isOpenNotice"].toInt(), 1);
+        QCOMPARE(notice()["isOpenNotice"].toInt(), 1);
+        m_service.reset();
+        QCOMPARE(notice()["isOpenNotice"].toInt(), int(noticeOn));
+        m_service.setNotice(store, m_service.noticeSample());
         m_service.setNotice(store, {});
-        QCOMPARE(raAsk(m_service, kRaNotice, {}, store).value("data")["isOpenNotice"].toInt(), 0);
+        QCOMPARE(notice()["isOpenNotice"].toInt(), int(noticeOn));
+        m_service.setGroupEntry(store, {});
+        QCOMPARE(group()["isOpenNotice"].toInt(), int(groupOn));
     }
 
     void groupEventEntry()

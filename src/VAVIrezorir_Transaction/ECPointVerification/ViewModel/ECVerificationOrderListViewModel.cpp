@@ -372,14 +372,19 @@ void ECVerificationOrderListViewModel::deleteSelectedsForDataList()
 {
     if (m_selectedSet.isEmpty())
         return;
-    // Found again by order number: the rows may have been reloaded while the batch ran.
-    QSet<QString> handled;
+    // Found again by the record's identity, the order number with its self-pickup order: the rows
+    // may have been reloaded while the batch ran, and the packages of one order collected apart
+    // are rows of one order number, of which only those handled leave.
+    const auto identity = [](const ECVerificationOrderListModel &order) {
+        return std::pair(order.orderNo, order.selfPickupOrderId);
+    };
+    QSet<std::pair<QString, QString>> handled;
     for (const ECVerificationOrderListModelPtr &order : std::as_const(m_selectedSet))
-        handled.insert(order->orderNo);
-    dataList().removeIf([this, &handled](const QNBaseModelPtr &row) {
+        handled.insert(identity(*order));
+    dataList().removeIf([this, &handled, &identity](const QNBaseModelPtr &row) {
         if (!row || checkObjIsKindOfAptCellModel(row))
             return false;
-        return handled.contains(std::static_pointer_cast<ECVerificationOrderListModel>(row)->orderNo);
+        return handled.contains(identity(*std::static_pointer_cast<ECVerificationOrderListModel>(row)));
     });
     if (!dataList().isEmpty() && checkObjIsKindOfAptCellModel(dataList().last())) {
         dataList().removeLast();

@@ -186,11 +186,15 @@ void ECRechargeViewModel::handleSuccessRequest(const QJsonObject &data)
     rewardInfo = offer.rewardInfo;
     guideInfo = offer.guideInfo;
     // The request follows the guide the server put on the order and carries the order's key;
-    // the accepted copy is the request as sent, so a change still waiting is not in it.
-    settingRequestWithGuideInfo(guideInfo);
-    requestModel().confirmOrderKey = responseModel->confirmOrderKey;
+    // the accepted copy is the request as sent, so a change still waiting is not in it. A guide
+    // chosen while this answer was on its way is such a change: the answer's guide is the one
+    // before it and must not take its place in the request that goes out next.
     const qint64 guideWid = guideInfo.guideWid();
     const qint64 sentGuide = sent.rechargeBizInfo ? sent.rechargeBizInfo->guideWidId : 0;
+    const qint64 liveGuide = requestModel().rechargeBizInfo ? requestModel().rechargeBizInfo->guideWidId : 0;
+    if (liveGuide == sentGuide)
+        settingRequestWithGuideInfo(guideInfo);
+    requestModel().confirmOrderKey = responseModel->confirmOrderKey;
     if (guideWid != sentGuide) {
         ECRechargeRequestBizInfoModel &info = sent.bizInfo();
         info.guideWidId = guideWid;

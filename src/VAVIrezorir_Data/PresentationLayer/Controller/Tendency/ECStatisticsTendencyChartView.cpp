@@ -318,10 +318,23 @@ QNCurveAttributeModelPtr ECStatisticsTendencyChartView::getLineCurveAttributeMod
         chartLines.append(chartLine);
     }
 
+    // The grid holds exactly the points of the answer: a fixed grid of another size would pad a
+    // week with zeros (the curve falling to nothing at its end) or drop the earliest days of a
+    // longer period. A month of 31 keeps its own layout; any other count gets one position per
+    // point, labels left blank where the answer gave fewer labels than points.
+    qsizetype points = labels.size();
+    for (const QNWaveLineModelPtr &line : std::as_const(chartLines))
+        points = qMax(points, line->pointArray().size());
+    while (labels.size() < points)
+        labels.append(QString());
+
     const QNCurveAttributeModelPtr model = curveAttributeModel();
     model->setLineColors(colours);
     model->setTimesArray(labels);
     model->setLinesArray(chartLines);
-    model->setCurveAttributeType(S::kCurveTypeThirtyGaps);
+    if (points == S::kMonthPoints)
+        model->setCurveAttributeType(S::kCurveTypeThirtyGaps);
+    else if (points > 0)
+        model->setCurveAttributeType(S::kCurveTypeOnePerLabel);
     return model;
 }

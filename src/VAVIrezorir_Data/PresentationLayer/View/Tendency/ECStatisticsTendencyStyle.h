@@ -28,6 +28,10 @@ inline constexpr int kWaveSideTotal = 30;
 inline constexpr int kWaveHeight = 210;
 inline constexpr uint kLineTypeMany = 2;
 inline constexpr uint kCurveTypeThirtyGaps = 5;
+// One position per label, however many there are.
+inline constexpr uint kCurveTypeOnePerLabel = 7;
+// The points of a month's answer, drawn on the thirty-gap grid.
+inline constexpr qsizetype kMonthPoints = 31;
 inline constexpr const char *kFallbackLineColour = "2589FF";
 
 // Toggles: three a row from the right, 30 high, 10 apart, 15 from the sides and the top.

@@ -50,6 +50,11 @@ bool ECGSGoodsImagesUploader::hasChooser()
     return bool(uploaderChooser());
 }
 
+int ECGSGoodsImagesUploader::pendingUploads() const
+{
+    return m_batch ? m_batch->pending : 0;
+}
+
 void ECGSGoodsImagesUploader::chooseCameraOrPhotoWithCompletion(PhotoBlock completion)
 {
     photoBlock = std::move(completion);

@@ -54,6 +54,8 @@ public:
 
     // The last batch's result.
     QStringList imgUrls() const { return m_imgUrls; }
+    // How many uploads of the running batch are still out (0 once it has answered).
+    int pendingUploads() const;
 
     static void setChooser(Chooser chooser);
     static Chooser chooser();

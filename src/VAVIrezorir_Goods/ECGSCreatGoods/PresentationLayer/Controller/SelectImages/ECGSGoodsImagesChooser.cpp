@@ -3,6 +3,7 @@
 #include "ECGSGoodsImagesUploader.h"
 #include "ECGSSquareCropController.h"
 #include "PZCameraAlbumService.h"
+#include "PZLoadingView.h"
 #include "PhotoAlbum.h"
 #include "QNAlertView.h"
 #include "QNLog.h"
@@ -94,7 +95,13 @@ void ECGSGoodsImagesChooser::pushCameraController(QPointer<ECGSGoodsImagesUpload
 
 void ECGSGoodsImagesChooser::didTakePhoto(QPointer<ECGSGoodsImagesUploader> uploader, const QImage &photo)
 {
-    PZCameraAlbumService::saveImageToAlbumWithImage(photo, [uploader, photo](bool success, const QString &error) {
+    // Saving a full-size photo takes a moment: the page shows it is busy until the album has it.
+    const QPointer<QWidget> busy(page(uploader));
+    if (busy)
+        PZLoadingView::showLoading(busy);
+    PZCameraAlbumService::saveImageToAlbumWithImage(photo, [uploader, photo, busy](bool success, const QString &error) {
+        if (busy)
+            PZLoadingView::hideLoading(busy);
         if (!success) {
             QNLog(QStringLiteral("图片保存失败 %1").arg(error));
             return;
@@ -107,6 +114,33 @@ void ECGSGoodsImagesChooser::didTakePhoto(QPointer<ECGSGoodsImagesUploader> uplo
                 uploader->photoBlock({cropped});
         });
     });
+}
+
+void ECGSGoodsImagesChooser::didPickPictures(QPointer<ECGSGoodsImagesUploader> uploader, const QList<QImage> &pictures)
+{
+    if (!uploader || !uploader->photoBlock || pictures.isEmpty())
+        return;
+    // Goods pictures are square, whichever way they came. One picture gets the crop page the
+    // camera's photo gets; several are each taken as the square frame shows them (aspect fill,
+    // centred), as a page per picture would leave them.
+    if (pictures.size() == 1) {
+        QWidget *from = page(uploader);
+        if (!from)
+            return;
+        ECGSSquareCropController::present(from, pictures.first(), [uploader](const QImage &cropped) {
+            if (uploader && uploader->photoBlock)
+                uploader->photoBlock({cropped});
+        });
+        return;
+    }
+    QList<QImage> squares;
+    for (const QImage &picture : pictures) {
+        const QImage square = ECGSSquareCropController::squareCrop(picture);
+        if (!square.isNull())
+            squares.append(square);
+    }
+    if (!squares.isEmpty())
+        uploader->photoBlock(squares);
 }
 
 void ECGSGoodsImagesChooser::pushImagePickerController(QPointer<ECGSGoodsImagesUploader> uploader)
@@ -128,7 +162,6 @@ void ECGSGoodsImagesChooser::pushImagePickerController(QPointer<ECGSGoodsImagesU
                 if (!image.isNull())
                     pictures.append(image);
             }
-            if (uploader && uploader->photoBlock && !pictures.isEmpty())
-                uploader->photoBlock(pictures);
+            didPickPictures(uploader, pictures);
         });
 }
