@@ -10,6 +10,7 @@
 #include "AMSelectAccountVC.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
+#include "CTMediator_QNRouterJump.h"
 #include "PZAnimationClock.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigSDK.h"
@@ -177,6 +178,31 @@ private Q_SLOTS:
         (void)answerPopUps();
         (void)nav->popToRootViewControllerAnimated(false);
         QTRY_COMPARE(nav->topViewController(), static_cast<QWidget *>(m_workbench.data()));
+    }
+
+    // Route tables are the server's: a route naming another page of a module that takes routes
+    // opens nothing, not even the fallback page.
+    void routeToAnUnofferedPageOpensNothing_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("collection without an order") << "VAVIrezorir_Transaction" << "ECScanCollectViewController";
+        QTest::newRow("billing in other letter case") << "VAVIrezorir_Transaction" << "ecopenbillmaincontainer";
+        QTest::newRow("goods creation") << "VAVIrezorir_Goods" << "ECGSCreatGoodsController";
+        QTest::newRow("a guide's customers") << "VAVIrezorir_Customer" << "ECMyCustomerPageController";
+        QTest::newRow("coupon editor") << "VAVIrezorir_Market" << "ECUpdateCouponsViewController";
+    }
+    void routeToAnUnofferedPageOpensNothing()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, path);
+        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(m_workbench);
+        QVERIFY(nav);
+        QTRY_COMPARE(nav->topViewController(), static_cast<QWidget *>(m_workbench.data()));
+        const QList<QWidget *> before = nav->viewControllers();
+        CTMediator_QNRouterJump::routerJumpWithTarget(target, nav, path, QVariantMap());
+        QCOMPARE(nav->viewControllers(), before);
+        QVERIFY(!QNTestToast::shown(CTMediator::kFallbackMessage));
     }
 };
 
