@@ -186,16 +186,18 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addGuideWorkbench(walk, [](QNWalk &store) {
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("我的客户"));
         ECCustomerWalkSteps::addMyCustomerGroups(store);
+        // The guide's material promotion centre from its tile.
+        ECMaterialPromotionWalkSteps::addMaterialPromotion(store);
     });
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
     ECDataWalkSteps::addStoreDataHub(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
+    // The material task's own material list, from its row on the task page.
+    ECMaterialPromotionWalkSteps::addTaskMaterialList(walk);
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECPickupWalkSteps::addPickupOrders(walk);
-    // The guide's material promotion: the centre of a material task and the task's material list.
-    ECMaterialPromotionWalkSteps::addMaterialPromotion(walk);
 }
 } // namespace
 

@@ -248,7 +248,24 @@ QWidget *QNWalk::workbenchTile(QWidget *workbench, const QString &title)
 
 void QNWalk::addOpenTile(const QString &title)
 {
-    add(QStringLiteral("workbench tile ") + title, [this, title] { return workbenchTile(workbench(), title) != nullptr; },
+    add(QStringLiteral("workbench tile ") + title,
+        [this, title] {
+            QWidget *page = workbench();
+            if (!page || workbenchTile(page, title))
+                return page != nullptr;
+            // A tile below or above the screen is scrolled to, a notch at a time, as a user would.
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (label->text() != title || !label->parentWidget())
+                    continue;
+                const QRect tile(label->parentWidget()->mapTo(page, QPoint()), label->parentWidget()->size());
+                if (tile.bottom() > page->height())
+                    scroll(page, QPoint(0, -120));
+                else if (tile.top() < 0)
+                    scroll(page, QPoint(0, 120));
+                break;
+            }
+            return false;
+        },
         [this, title] { tap(workbenchTile(workbench(), title)); });
 }
 
