@@ -22,12 +22,9 @@ set(_rules
   "mediator call|(performTarget|performAction)"
   "restart on a kept store|keepStoreAndRestart")
 
-# Temporary: files whose remaining uses are being replaced by taps (the store picker for the kept
-# stores, entries of their own for the two pushed homes), "file|rule name", relative to the
-# folder. An entry that no longer matches anything fails the check: take it off the list.
-set(_exempt
-  "VAVIrezorir_Market/walk/ECAppointmentWalkSteps.cpp|push by class name"
-  "VAVIrezorir_Market/walk/ECMaterialPromotionWalkSteps.cpp|push by class name")
+# Files allowed a rule, "file|rule name", relative to the folder: none. An entry that no longer
+# matches anything fails the check.
+set(_exempt "")
 if(QN_EXPECT_EVERY_RULE)
   set(_exempt "")
 endif()

@@ -11,6 +11,7 @@
 #include "QNNotificationCenter.h"
 #include "SandboxGateway.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +28,16 @@ QJsonObject entry(const QString &virtualUrl, int kind, const QString &appKey = Q
     return {{QStringLiteral("virtualUrl"), virtualUrl}, {QStringLiteral("implType"), kind},
             {QStringLiteral("appKey"), appKey},         {QStringLiteral("preloadFlag"), preload},
             {QStringLiteral("realUrl"), realUrl.isEmpty() ? appKey : realUrl}};
+}
+
+// The table these cases were written against, kept apart from the sandbox's own table (which
+// follows the app's entries).
+QJsonObject routerTestTable()
+{
+    QFile file(QNTestRunner::fixturesDir() + QStringLiteral("/PZAppConfig/routing_list.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 QJsonObject listAnswer(const QJsonArray &list)
@@ -109,6 +120,9 @@ private Q_SLOTS:
     {
         m_gateway.clearFixtures();
         m_gateway.clearBehaviours();
+        const QJsonObject table = routerTestTable();
+        QVERIFY(!table.isEmpty());
+        m_gateway.setFixture(kListRoute, table);
         deploy();
         query(QStringLiteral("page://a/b"), {}, false); // the miss counter lives for the process
         m_gateway.clearReceived();

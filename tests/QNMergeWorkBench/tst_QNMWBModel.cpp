@@ -160,7 +160,7 @@ private slots:
         const QList<QNMWBModelPtr> modules = QNMWBModel::listFromJson(array);
         QCOMPARE(modules.size(), 6);
         QCOMPARE(modules[0]->moduleType(), 1u);
-        QCOMPARE(modules[0]->menuList.size(), 8);
+        QCOMPARE(modules[0]->menuList.size(), 5);
         QCOMPARE(modules[0]->menuList[0].url(), QString("page://{bosId}/{key}/order/create"));
         QCOMPARE(modules[0]->menuList[0].changeBosId, QString("100200"));
         QCOMPARE(modules[0]->menuList[0].changeKey, QString("orderkey"));

@@ -171,7 +171,8 @@ private slots:
         // The custom module with three entries becomes three rows; the unknown type stays a row.
         QCOMPARE(types(rows), (QList<uint>{1, 2, 3, 4, 5, 5, 5, 9}));
         QCOMPARE(names(rows.at(0)), (QStringList{"开单", "核销", "扫码", "收款", "商品"}));
-        QCOMPARE(names(rows.at(2)), (QStringList{"任务记录", "全部"})); // hidden on the server, one entry
+        // Hidden on the server: the card shows its entries and "全部".
+        QCOMPARE(names(rows.at(2)), (QStringList{"任务记录", "客户", "订单", "消费", "全部"}));
         QCOMPARE(names(rows.at(4)), QStringList{"我的任务"});
         QCOMPARE(names(rows.at(5)), QStringList{"热销商品"});
         QCOMPARE(names(rows.at(6)), QStringList{"我的客户"});

@@ -40,17 +40,6 @@ namespace {
 // Pages and routes built later, each under the feature that will build it. Remove a name once
 // it opens; the list only shrinks.
 const QStringList kNotYetBuilt{
-    // Entries of the merged workbench whose route the table does not have yet.
-    QStringLiteral("page://100200/orderkey/order/create"),
-    QStringLiteral("page://100200/verifykey/verify"),
-    QStringLiteral("page://100200/paykey/pay"),
-    QStringLiteral("page://100200/goodskey/goods"),
-    QStringLiteral("page://100200/customerkey/customer"),
-    QStringLiteral("page://100200/orderlist/orders"),
-    // The consume entry's route: its module takes no route yet.
-    QStringLiteral("page://100200/consumekey/consume"),
-    QStringLiteral("page://{bosId}/{key}/consume"),
-    QStringLiteral("page://a/b"),
     // Guide performance: the performance and commission order list, the task statistics page
     // (the guide task page's "数据").
     QStringLiteral("ECPerformanceOrderListController"),

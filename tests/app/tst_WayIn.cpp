@@ -168,10 +168,11 @@ private Q_SLOTS:
         auto *workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());
         QVERIFY(workbench);
         QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
-        // The common-functions card (the third module) lists the entry before its "全部".
+        // The common-functions card (the third module) lists the entry first, its four entries
+        // before its "全部".
         QNMWBCell *usual = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((usual = qobject_cast<QNMWBCell *>(workbench->tableView()->cellForRowAtIndexPath({0, 2})))
-                                     && usual->itemCount() == 2, QNTestRunner::kPatienceMs);
+                                     && usual->itemCount() == 5, QNTestRunner::kPatienceMs);
         // Notices the workbench put up on arrival are answered first, as the merchant would.
         (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<QNAlertController *>().isEmpty(); }, 3000);
         for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {

@@ -192,11 +192,11 @@ void composeWalk(QNWalk &walk)
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
     ECDataWalkSteps::addStoreDataHub(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
+    // The material task's own material list, from its row on the task page.
+    ECMaterialPromotionWalkSteps::addTaskMaterialList(walk);
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
     ECPickupWalkSteps::addPickupOrders(walk);
-    // The guide's material promotion: the centre of a material task and the task's material list.
-    ECMaterialPromotionWalkSteps::addMaterialPromotion(walk);
 }
 } // namespace
 

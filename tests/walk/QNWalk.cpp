@@ -263,7 +263,25 @@ void QNWalk::addOpenTile(const QString &title)
 {
     // A notice may come up over the workbench as it shows: passed first, as a user closes it.
     add(QStringLiteral("workbench tile ") + title,
-        [this, title] { return !passInterruptions() && workbenchTile(workbench(), title) != nullptr; },
+        [this, title] {
+            if (passInterruptions())
+                return false;
+            QWidget *page = workbench();
+            if (!page || workbenchTile(page, title))
+                return page != nullptr;
+            // A tile below or above the screen is scrolled to, a notch at a time, as a user would.
+            for (QLabel *label : page->findChildren<QLabel *>()) {
+                if (label->text() != title || !label->parentWidget())
+                    continue;
+                const QRect tile(label->parentWidget()->mapTo(page, QPoint()), label->parentWidget()->size());
+                if (tile.bottom() > page->height())
+                    scroll(page, QPoint(0, -120));
+                else if (tile.top() < 0)
+                    scroll(page, QPoint(0, 120));
+                break;
+            }
+            return false;
+        },
         [this, title] { tap(workbenchTile(workbench(), title)); });
 }
 

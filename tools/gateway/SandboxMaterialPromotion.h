@@ -73,7 +73,10 @@
 //   "{{GATEWAY}}/web/mp_detail.html?material=<id>", "imgUrl" "…/mp_cover.png", "title" the
 //   material's, "waterMarkCode" "MPWM<id>", "bizId" id × 10, "activityId" id × 100.
 // Guide tasks: 880001 (customers not appointed: customerDataRange 1) with 1001, 1002, 2001, 3001;
-//   880002 (appointed customers: customerDataRange 2) with 1004, 2003, 3002.
+//   880002 (appointed customers: customerDataRange 2) with 1004, 2003, 3002; 95004 (the guide
+//   store's material task "分享门店素材" of the guide task list, customerDataRange 1) with 1001,
+//   1004, 2004, 3003; 9103 (the same task as the guide workbench's task card names it, ended,
+//   done) with 1001, 1004, 2005, 3004.
 //
 // Test switch (kept until reset()): setPosterFailure(true) makes every material poster request
 // answer PosterFailedCode "海报生成失败".

@@ -224,6 +224,22 @@ private slots:
                  QStringLiteral("880001"));
     }
 
+    // The guide store's material task as its workbench card (9103) and its task list (95004)
+    // name it: the first page lists the task's activity subjects.
+    void guideStoreMaterialTaskLists_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::newRow("workbench task card") << QStringLiteral("9103");
+        QTest::newRow("guide task list") << QStringLiteral("95004");
+    }
+    void guideStoreMaterialTaskLists()
+    {
+        QFETCH(QString, task);
+        ECMaterialListController *page = open(task, false, 2);
+        QVERIFY(page);
+        QCOMPARE(listRequests().last().value("queryParameter").toObject().value("cyclicQuestId").toVariant().toString(), task);
+    }
+
     void materialTypeFilter()
     {
         ECMaterialListController *page = open(QStringLiteral("880001"), false, 2);

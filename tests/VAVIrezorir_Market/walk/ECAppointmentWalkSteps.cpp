@@ -8,7 +8,6 @@
 #include "ECEditGateTextField.h"
 #include "ECNavTitleView.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNUserInput.h"
@@ -69,12 +68,8 @@ namespace ECAppointmentWalkSteps {
 
 void addAppointments(QNWalk &walk)
 {
-    walk.add(QStringLiteral("appointment home from the workbench"),
-             [&walk] { return walk.workbench() != nullptr; },
-             [&walk] {
-                 // As the marketing router's "ApptOrderManage" opens it.
-                 QNJumpVCViewModel::viewController(walk.workbench(), QStringLiteral("ECApptOrderManageHomeVC"), true, {});
-             });
+    // The workbench's "预约单管理" tile, through the marketing router's "ApptOrderManage".
+    walk.addOpenTile(QStringLiteral("预约单管理"));
     walk.add(QStringLiteral("appointment home with its tabs and days"),
              [&walk] { return apptWalkHome(walk) != nullptr; },
              [&walk] {

@@ -4,25 +4,17 @@
 #include "ECMaterialCenterController.h"
 #include "ECMaterialListController.h"
 #include "ECShopPageController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
+#include "QNBaseTableViewController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNUserInput.h"
 #include "QNWalk.h"
 
-#include <QPointer>
-
-#include <memory>
 
 namespace {
-const QString kMpWalkTask = QStringLiteral("880001");
-const QString kMpWalkTitle = QStringLiteral("双旦素材推广");
-
-struct MpWalkState
-{
-    QPointer<QWidget> start;
-};
+const QString kMpWalkTaskTitle = QStringLiteral("分享门店素材");
 
 QWidget *mpWalkTop(const QNWalk &walk)
 {
@@ -59,20 +51,32 @@ void mpWalkBack(QNWalk &walk, QWidget *page)
     else
         QNWalk::pop(page);
 }
+
+// The guide's workbench on screen at rest.
+QNBaseTableViewController *mpWalkGuideWorkbench(const QNWalk &walk)
+{
+    QWidget *page = walk.visibleNamed("ECGuideWorkBenchViewController");
+    return QNWalk::settled(page) ? qobject_cast<QNBaseTableViewController *>(page) : nullptr;
+}
+
+// The "去完成" button of the material task's tile on the workbench's task card, where a user can
+// reach it (the tile opens its task only through it), or null.
+QWidget *mpWalkTaskTile(const QNWalk &walk)
+{
+    for (QWidget *tile : walk.window()->findChildren<QWidget *>()) {
+        if (qstrcmp(tile->metaObject()->className(), "ECWorkBenchMineTaskItem") == 0 && tile->isVisible()
+            && QNWalk::labelHolding(tile, kMpWalkTaskTitle))
+            return QNWalk::buttonTitled(tile, QStringLiteral("去完成"), true);
+    }
+    return nullptr;
+}
 } // namespace
 
 namespace ECMaterialPromotionWalkSteps {
 void addMaterialPromotion(QNWalk &walk)
 {
-    auto state = std::make_shared<MpWalkState>();
-    walk.add(QStringLiteral("towards the material promotion centre"),
-             [&walk] { return mpWalkTop(walk) && QNWalk::settled(mpWalkTop(walk)); },
-             [&walk, state] {
-                 state->start = mpWalkTop(walk);
-                 QNJumpVCViewModel::viewController(state->start, QStringLiteral("ECMaterialCenterController"), true,
-                                                   {{QStringLiteral("cyclicQuestId"), kMpWalkTask},
-                                                    {QStringLiteral("title"), kMpWalkTitle}});
-             });
+    // The guide's store workbench offers the centre with the guide's right.
+    walk.addOpenTile(QStringLiteral("营销素材"));
     walk.add(QStringLiteral("material centre, shop pages loaded"),
              [&walk] {
                  ECMaterialCenterController *centre = mpWalkCentre(walk);
@@ -92,22 +96,44 @@ void addMaterialPromotion(QNWalk &walk)
                  walk.save(QStringLiteral("material-centre-activities"));
                  mpWalkBack(walk, mpWalkCentre(walk));
              });
-    walk.add(QStringLiteral("towards the task's material list"),
-             [&walk, state] { return mpWalkTop(walk) == state->start.data() && QNWalk::settled(state->start); },
-             [state] {
-                 QNJumpVCViewModel::viewController(state->start, QStringLiteral("ECMaterialListController"), true,
-                                                   {{QStringLiteral("title"), kMpWalkTitle},
-                                                    {QStringLiteral("viewModel.cyclicQuestId"), kMpWalkTask},
-                                                    {QStringLiteral("isAppointCustomer"), false}});
+    walk.addBackOnWorkbench(QStringLiteral("material centre closed"), "ECMaterialCenterController");
+}
+
+void addTaskMaterialList(QNWalk &walk)
+{
+    walk.add(QStringLiteral("guide workbench, towards its task card"),
+             [&walk] { return mpWalkGuideWorkbench(walk) != nullptr; },
+             [&walk] {
+                 QNBaseTableViewController *page = mpWalkGuideWorkbench(walk);
+                 if (page->tableView()->contentOffsetY() > 0)
+                     walk.scroll(page->tableView()->viewport(), QPoint(0, 1440));
              });
+    walk.add(QStringLiteral("the task card's material task"),
+             [&walk] {
+                 QNBaseTableViewController *page = mpWalkGuideWorkbench(walk);
+                 if (!page || page->tableView()->contentOffsetY() != 0)
+                     return false;
+                 if (mpWalkTaskTile(walk))
+                     return true;
+                 // The wheel over a task tile turns the strip a notch at a time, as a user would.
+                 for (QWidget *tile : walk.window()->findChildren<QWidget *>()) {
+                     if (qstrcmp(tile->metaObject()->className(), "ECWorkBenchMineTaskItem") == 0 && tile->isVisible()
+                         && QNUserInput::whyUnreachable(tile).isEmpty()) {
+                         walk.scroll(tile, QPoint(-120, 0));
+                         break;
+                     }
+                 }
+                 return false;
+             },
+             [&walk] { walk.tap(mpWalkTaskTile(walk)); });
     walk.add(QStringLiteral("the task's material list loaded"),
              [&walk] { return mpWalkTaskList(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("material-task-list"));
                  mpWalkBack(walk, mpWalkTaskList(walk));
              });
-    walk.add(QStringLiteral("back where the material pages began"),
-             [&walk, state] { return mpWalkTop(walk) == state->start.data() && QNWalk::settled(state->start); },
-             [] {});
+    walk.add(QStringLiteral("guide workbench after the material list"),
+             [&walk] { return mpWalkGuideWorkbench(walk) && !walk.visible<ECMaterialListController>(); }, [] {});
 }
+
 } // namespace ECMaterialPromotionWalkSteps

@@ -1,14 +1,18 @@
 #pragma once
-// The material promotion pages in the screens walk, from the page the walk is on: the guide's
-// marketing task list is not part of the walk, so the step opens the promotion centre by name
-// for the sandbox's material task 880001 ("双旦素材推广") as a material task's row does. Once
-// the shop-pages tab has its first page it is saved as "material-centre"; the "活动专题" tab,
-// loaded, as "material-centre-activities"; then the task's own material list (opened by name
-// as the task cards open it) with its rows as "material-task-list"; the step ends on the page
-// it began on.
+// The material promotion pages in the screens walk, by taps alone.
+//
+// addMaterialPromotion: from the guide's store workbench, its "营销素材" tile opens the promotion
+// centre (for no task: the shop pages' title). Once the shop-pages tab has its first page it is
+// saved as "material-centre"; the "活动专题" tab, loaded, as "material-centre-activities"; the
+// step ends back on the workbench.
+//
+// addTaskMaterialList: from the guide's workbench, the task card's tile of the material task
+// "分享门店素材" opens the task's material list; with its rows it is saved as
+// "material-task-list", and the step ends back on the workbench.
 
 class QNWalk;
 
 namespace ECMaterialPromotionWalkSteps {
 void addMaterialPromotion(QNWalk &walk);
+void addTaskMaterialList(QNWalk &walk);
 } // namespace ECMaterialPromotionWalkSteps

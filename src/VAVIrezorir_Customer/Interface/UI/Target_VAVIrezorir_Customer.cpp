@@ -7,6 +7,7 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -63,7 +64,29 @@ void customerTargetCallResult(const QVariant &block, bool result)
 
 QStringList Target_VAVIrezorir_Customer::configurationActions()
 {
-    return {QStringLiteral("MyCustomer"), QStringLiteral("CustomerManage")};
+    return {QStringLiteral("MyCustomer"), QStringLiteral("CustomerManage"), QStringLiteral("RouterJump")};
+}
+
+QStringList Target_VAVIrezorir_Customer::routePages()
+{
+    return {QStringLiteral("ECMyCustomerViewController")};
+}
+
+void Target_VAVIrezorir_Customer::Action_RouterJump(const QVariantMap &params)
+{
+    auto *nav = qobject_cast<QNNavigationViewController *>(
+        params.value(QStringLiteral("navigationController")).value<QObject *>());
+    const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
+    if (!nav || routerUrl.typeId() != QMetaType::QString || !routePages().contains(routerUrl.toString()))
+        return;
+    QWidget *top = nav->topViewController();
+    if (!top)
+        return;
+    // A route opens the store's customers, as the workbench's "客户管理" does: the list type is
+    // not the route table's to choose.
+    QVariantMap handed = params.value(QStringLiteral("params")).toMap();
+    handed.insert(QStringLiteral("customerListType"), 2);
+    QNJumpVCViewModel::viewController(top, routerUrl.toString(), true, handed);
 }
 
 void Target_VAVIrezorir_Customer::Action_MyCustomer(const QVariantMap &params)

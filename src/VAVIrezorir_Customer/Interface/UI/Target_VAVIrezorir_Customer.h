@@ -7,12 +7,14 @@
 // parameters: what is missing is passed on as missing.
 //
 // Parameters set only what the pushed page declares (QNJumpVCViewModel: declared properties and
-// the page's own key paths). Only "MyCustomer" and "CustomerManage" may be named by
-// configuration (the workbench's entry table); every other action, and so every block a
-// dictionary carries ("showReslutCallBack"), comes from the app's own callers.
+// the page's own key paths). Only "MyCustomer" and "CustomerManage" (the workbench's entry
+// table) and "RouterJump" (the route table) may be named by configuration; every other action,
+// and so every block a dictionary carries ("showReslutCallBack"), comes from the app's own
+// callers.
 // Keeps no state of its own; a new object per call. GUI thread.
 
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -30,6 +32,12 @@ public:
 
     // The names the workbench's configuration may call (registered as outside actions).
     static QStringList configurationActions();
+    // The pages a native route of the route table may open here: the store's customer management
+    // ("customerListType" 2, whatever the route says).
+    static QStringList routePages();
+    // "routerUrl" naming one of routePages() is pushed on "navigationController" from its top page
+    // with the route's "params" as page parameters; anything else opens nothing.
+    Q_INVOKABLE void Action_RouterJump(const QVariantMap &params);
 
     Q_INVOKABLE void Action_MyCustomer(const QVariantMap &params);
     Q_INVOKABLE void Action_customerTipInfoPop(const QVariantMap &params);

@@ -162,3 +162,19 @@ void Target_VAVIrezorir_Goods::Action_ShareHotGoods(const QVariantMap &params)
     QNJumpVCViewModel::applyParameters(sheet, {{QStringLiteral("hotModel"), params.value(QStringLiteral("hotModel"))}});
     sheet->show();
 }
+
+QStringList Target_VAVIrezorir_Goods::routePages()
+{
+    return {QStringLiteral("ECGoodsListManagerController")};
+}
+
+void Target_VAVIrezorir_Goods::Action_RouterJump(const QVariantMap &params)
+{
+    auto *nav = qobject_cast<QNNavigationViewController *>(
+        params.value(QStringLiteral("navigationController")).value<QObject *>());
+    const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
+    if (!nav || routerUrl.typeId() != QMetaType::QString || !routePages().contains(routerUrl.toString()))
+        return;
+    if (QWidget *top = nav->topViewController())
+        QNJumpVCViewModel::viewController(top, routerUrl.toString(), true, params.value(QStringLiteral("params")).toMap());
+}

@@ -6,12 +6,13 @@
 // detail web page after asking the server for its address.
 //
 // The whole dictionary is handed on as the opened page's parameters; the page decides what they
-// may set (QNJumpVCViewModel: declared properties and the page's own key paths only). No action
-// of this target is registered as callable from outside the app, so the callbacks a dictionary
-// may carry ("finishCallBack", ...) come only from the app's own callers. Keeps no state; a new
-// object per call. GUI thread.
+// may set (QNJumpVCViewModel: declared properties and the page's own key paths only). Only
+// "RouterJump" (the route table's native routes) is registered as callable from outside the app,
+// so the callbacks a dictionary may carry ("finishCallBack", ...) come only from the app's own
+// callers. Keeps no state; a new object per call. GUI thread.
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 
 class Target_VAVIrezorir_Goods : public QObject
@@ -37,4 +38,10 @@ public:
     Q_INVOKABLE void Action_PurchaseGoodsSearchManual(const QVariantMap &params);
     // The hot-goods share sheet for "pagename" and "hotModel"; needs no "superController".
     Q_INVOKABLE void Action_ShareHotGoods(const QVariantMap &params);
+    // A native route: "routerUrl" naming one of routePages() (the micro-mall goods management) is
+    // pushed on "navigationController" from its top page with the route's "params" as page
+    // parameters; anything else opens nothing.
+    Q_INVOKABLE void Action_RouterJump(const QVariantMap &params);
+    // The pages a route may open here; route tables are the server's, so nothing else is.
+    static QStringList routePages();
 };

@@ -1,5 +1,6 @@
 #include "VAVIrezorir_GoodsModule.h"
 
+#include "CTMediator.h"
 #include "ECGSCategoryController.h"
 #include "ECGSCreatGoodsController.h"
 #include "ECGSGoodsImagesChooser.h"
@@ -39,6 +40,8 @@ void VAVIrezorir_GoodsModule::registerModule()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Goods>();
+    // The merged workbench's native routes reach the module only through "RouterJump".
+    CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("RouterJump"));
     registry.registerClass<ECGSCreatGoodsController>();
     registry.registerClass<ECGSCategoryController>();
     ECGSGoodsImagesChooser::install();

@@ -7,6 +7,7 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,7 +31,24 @@ void marketTargetPush(const QVariantMap &params, const char *page, const QVarian
 QStringList Target_VAVIrezorir_Market::configurationActions()
 {
     return {QStringLiteral("verifyCouponPageVC"), QStringLiteral("CouponsManage"), QStringLiteral("ActivityCenter"),
-            QStringLiteral("contentMaterial"), QStringLiteral("ApptOrderManage")};
+            QStringLiteral("contentMaterial"), QStringLiteral("ApptOrderManage"), QStringLiteral("MaterialCenter"),
+            QStringLiteral("RouterJump")};
+}
+
+QStringList Target_VAVIrezorir_Market::routePages()
+{
+    return {QStringLiteral("ECVerificationPageController")};
+}
+
+void Target_VAVIrezorir_Market::Action_RouterJump(const QVariantMap &params)
+{
+    auto *nav = qobject_cast<QNNavigationViewController *>(
+        params.value(QStringLiteral("navigationController")).value<QObject *>());
+    const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
+    if (!nav || routerUrl.typeId() != QMetaType::QString || !routePages().contains(routerUrl.toString()))
+        return;
+    if (QWidget *top = nav->topViewController())
+        QNJumpVCViewModel::viewController(top, routerUrl.toString(), true, params.value(QStringLiteral("params")).toMap());
 }
 
 void Target_VAVIrezorir_Market::Action_verifyCouponPageVC(const QVariantMap &params)

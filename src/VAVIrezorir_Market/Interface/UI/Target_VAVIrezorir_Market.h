@@ -8,10 +8,10 @@
 // check a coupon code before its confirmation page, and run or dismiss the workbench's activity
 // entry.
 //
-// Only "verifyCouponPageVC", "CouponsManage", "ActivityCenter", "contentMaterial" and
-// "ApptOrderManage" may be named by configuration (the workbench's entry table); every other
-// action, and so every block a dictionary carries
-// ("showReslutCallBack"), comes from the app's own callers.
+// Only "verifyCouponPageVC", "CouponsManage", "ActivityCenter", "contentMaterial",
+// "ApptOrderManage", "MaterialCenter" (the workbench's entry table) and "RouterJump" (the route
+// table) may be named by configuration; every other action, and so every block a dictionary
+// carries ("showReslutCallBack"), comes from the app's own callers.
 // Keeps no state of its own; a new object per call. GUI thread.
 
 #include <QObject>
@@ -26,6 +26,11 @@ public:
 
     // The names the workbench's configuration may call (registered as outside actions).
     static QStringList configurationActions();
+    // The pages a native route of the route table may open here (the coupon-code verification
+    // home): "routerUrl" naming one of them is pushed on "navigationController" from its top page
+    // with the route's "params" as page parameters; anything else opens nothing.
+    static QStringList routePages();
+    Q_INVOKABLE void Action_RouterJump(const QVariantMap &params);
 
     Q_INVOKABLE void Action_verifyCouponPageVC(const QVariantMap &params);
     Q_INVOKABLE void Action_VerificationDiscountsManual(const QVariantMap &params);

@@ -210,6 +210,30 @@ void Target_VAVIrezorir_Transaction::Action_SweepCodeBuyScan(const QVariantMap &
     txTargetPush(params, "ECSweepCodeBuyScanController");
 }
 
+QStringList Target_VAVIrezorir_Transaction::routePages()
+{
+    return {QStringLiteral("ECOpenBillMainContainer"), QStringLiteral("ECConsumeHomeViewController"),
+            QStringLiteral("ECOrderListHomeController")};
+}
+
+QStringList Target_VAVIrezorir_Transaction::configurationActions()
+{
+    return {QStringLiteral("RouterJump"), QStringLiteral("SweepCodeBuyScan")};
+}
+
+void Target_VAVIrezorir_Transaction::Action_RouterJump(const QVariantMap &params)
+{
+    auto *nav = qobject_cast<QNNavigationViewController *>(
+        params.value(QStringLiteral("navigationController")).value<QObject *>());
+    const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
+    if (!nav || routerUrl.typeId() != QMetaType::QString || !routePages().contains(routerUrl.toString()))
+        return;
+    QWidget *top = nav->topViewController();
+    if (!top)
+        return;
+    QNJumpVCViewModel::viewController(top, routerUrl.toString(), true, params.value(QStringLiteral("params")).toMap());
+}
+
 void Target_VAVIrezorir_Transaction::showReslutCallBackAction(const QVariantMap &params, bool result)
 {
     const QVariant callback = params.value(QStringLiteral("showReslutCallBack"));

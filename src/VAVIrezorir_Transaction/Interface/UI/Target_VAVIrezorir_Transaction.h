@@ -9,6 +9,7 @@
 // object per call. GUI thread.
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 
 class Target_VAVIrezorir_Transaction : public QObject
@@ -49,6 +50,18 @@ public:
     Q_INVOKABLE void Action_PVerificationDetail(const QVariantMap &params);
     Q_INVOKABLE void Action_VerificationOrderPage(const QVariantMap &params);
     Q_INVOKABLE void Action_SweepCodeBuyScan(const QVariantMap &params);
+    // A native route of the route table: "routerUrl" (the last piece of the route's address) names
+    // one of routePages() — counter billing, the consume amount entry, the order-management home —
+    // which is pushed on "navigationController" from its top page with the route's "params" as
+    // page parameters. Any other name, a missing stack or a non-text name opens nothing.
+    Q_INVOKABLE void Action_RouterJump(const QVariantMap &params);
+
+    // The pages a route may open here. Route tables come from the server: nothing else of the
+    // module is reachable that way.
+    static QStringList routePages();
+    // The names the workbench's configuration and the route table may call (registered as
+    // outside actions).
+    static QStringList configurationActions();
 
     // Calls the parameters' "showReslutCallBack" (a std::function<void(bool)>) with `result`.
     static void showReslutCallBackAction(const QVariantMap &params, bool result);

@@ -1,5 +1,6 @@
 #include "VAVIrezorir_TransactionModule.h"
 
+#include "CTMediator.h"
 #include "ECOBShoppingCartCollectBillsViewController.h"
 #include "ECCitySendPackageManageController.h"
 #include "ECOrderDetailController.h"
@@ -126,6 +127,10 @@ void VAVIrezorir_TransactionModule::registerModule()
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
     // Router target, order-management home and order list pages.
     registry.registerClass<Target_VAVIrezorir_Transaction>();
+    // The merged workbench's native routes and the workbench's entry table reach the module
+    // only through these actions.
+    for (const QString &action : Target_VAVIrezorir_Transaction::configurationActions())
+        CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Transaction"), action);
     registry.registerClass<ECOrderListController>();
     registry.registerClass<ECOrderListHomeController>();
     // The operation dispatcher, by name, for checks that walk every operation of an order.
