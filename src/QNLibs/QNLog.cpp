@@ -336,12 +336,12 @@ QString maskSecrets(const QString &text)
     if (text.isEmpty())
         return text;
     const Patterns &p = patterns();
-    QString masked = text;
+    // Grouped numbers first: a title's value ends at a blank, and would leave the later groups.
+    QString masked = maskGroupedMobiles(text);
     for (const auto *re : {&p.jsonString, &p.escapedJsonString, &p.jsonBare, &p.jsonList, &p.assignment, &p.colon,
                            &p.titleKey, &p.addressText, &p.titleText})
         masked = maskGroup(masked, *re);
-    masked = maskRows(masked);
-    return maskNumbers(maskGroupedMobiles(masked));
+    return maskNumbers(maskRows(masked));
 }
 
 QString excerpt(const QString &body, qsizetype maxBytes)

@@ -167,6 +167,7 @@ void tst_QNLog::masksPersonalDataByValue_data()
     QTest::newRow("generic words in free text stay") << "网页地址: https://h/p 姓名未填" << "网页地址: https://h/p 姓名未填";
     QTest::newRow("grouped mobile numbers") << "call 138 1234 5678 or +86 139-0000-0201"
                                             << "call 138 **** 5678 or +86 139-****-0201";
+    QTest::newRow("grouped mobile after a title") << "联系电话：138 0013 8000。" << "联系电话：*** **** 8000。";
     QTest::newRow("id number inside text") << "核验11010119900307123X通过" << "核验110101********123X通过";
 
     // Digits that only look personal.
