@@ -15,7 +15,22 @@ struct State
     bool record = false;
     QStringList blacklist;
     QList<PZNetworkLogRecord> records;
+    qsizetype bytes = 0; // what the records' texts hold
 };
+
+// The memory a record's texts take (UTF-16), headers included.
+qsizetype recordBytes(const PZNetworkLogRecord &r)
+{
+    qsizetype chars = r.url.size() + r.apiName.size() + r.vcName.size() + r.message.size() + r.reqData.size()
+                      + r.respData.size();
+    for (const auto *headers : {&r.reqHeader, &r.respHeader}) {
+        if (!*headers)
+            continue;
+        for (auto it = (*headers)->cbegin(); it != (*headers)->cend(); ++it)
+            chars += it.key().size() + it.value().size();
+    }
+    return chars * qsizetype(sizeof(QChar));
+}
 
 State &state()
 {
@@ -101,14 +116,21 @@ void PZNetworkLog::pz_saveNetworkDataWithUrl(const QString &url, const QString &
     r.respData = bodyExcerpt(respData);
     r.reqHeader = maskHeaders(reqHeader);
     r.respHeader = maskHeaders(respHeader);
+    s.bytes += recordBytes(r);
     s.records.append(r);
-    while (s.records.size() > kMaxRecords)
-        s.records.removeFirst();
+    // Bounded by count and by memory: a day of work at the counter (every sale a handful of
+    // requests with bodies of up to the excerpt's size) must not grow the app for hours.
+    while (s.records.size() > kMaxRecords || (s.bytes > PZNetworkLog::kMaxBytes && s.records.size() > 1))
+        s.bytes -= recordBytes(s.records.takeFirst());
 }
 
 QList<PZNetworkLogRecord> PZNetworkLog::records() { return state().records; }
 
-void PZNetworkLog::clear() { state().records.clear(); }
+void PZNetworkLog::clear()
+{
+    state().records.clear();
+    state().bytes = 0;
+}
 
 void PZAppLogManager::setAutoRecord(bool on) { state().record = on; }
 

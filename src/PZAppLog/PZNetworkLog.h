@@ -3,7 +3,8 @@
 // exchange. Records only while recording is on (the app turns it on in the development and
 // test environments only); secrets and personal numbers are masked before anything is kept.
 // A body is kept as its compact JSON text cut to the debug log's body excerpt, so a huge answer
-// is neither held whole nor shown whole. In memory, newest last, bounded. Main thread.
+// is neither held whole nor shown whole. In memory, newest last, bounded: at most 300 records
+// and at most kMaxBytes of text (the oldest go first). Main thread.
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -39,6 +40,7 @@ public:
                                           const QJsonValue &reqData, const QJsonObject &respData,
                                           const std::optional<QMap<QString, QString>> &reqHeader,
                                           const std::optional<QMap<QString, QString>> &respHeader);
+    static constexpr qsizetype kMaxBytes = 512 * 1024;
     static QList<PZNetworkLogRecord> records();
     static void clear();
 };

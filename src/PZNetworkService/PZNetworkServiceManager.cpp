@@ -355,11 +355,18 @@ QNetworkReply *PZNetworkServiceManager::startTransfer(const PZNetworkRequestMode
             [stopIfTooLarge](qint64 received, qint64) { stopIfTooLarge(received); });
     // A server that trickles its answer never lets the idle time-out fire; the deadline ends
     // such a request as timed out (an abort not marked as cancelled).
+    // The timer is the reply's child, so it goes with the reply: a single-shot aimed at the reply
+    // would stay pending for the whole deadline after every answer (hundreds over a day of
+    // counter sales).
     if (m_jsonDeadlineMs > 0) {
-        QTimer::singleShot(m_jsonDeadlineMs, reply, [reply] {
+        auto *deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, reply, [reply] {
             if (reply->isRunning())
                 reply->abort();
         });
+        connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+        deadline->start(m_jsonDeadlineMs);
     }
     return reply;
 }

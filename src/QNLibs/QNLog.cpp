@@ -1,7 +1,11 @@
 #include "QNLog.h"
 
 #include <QMutex>
+#include <QList>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
 
 Q_LOGGING_CATEGORY(qnLog, "qn")
 
@@ -22,7 +26,12 @@ constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl)
 // and number on the card, "buyerCertName", "buyerCertNo", and the payment account,
 // "buyerAlipayAccountNo") likewise. A prescription's picture ("prescriptionImgUrl") is a
 // patient's medical record.
-constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno))re";
+// A person's name under its own key: an order's receiver ("receiverName"), a pickup person
+// ("selfPickupUser", "pickUpName"), a buyer's or customer's name and nickname at any depth
+// ("nickName", "userNickname", "customerNick"), the name on an ID card, a task's customer
+// ("wName"). Staff names (guide, pharmacist) and store names stay: they are what a developer
+// reads a log for. Bank accounts under their keys likewise, whatever their form.
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardno|idcard|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno|receivername|consigneename|selfpickupuser|pickupname|pickupuser|pickupperson|pickername|customername|buyername|contactname|contactperson|linkman|realname|truename|idcardname|patientname|membername|username|wname|childname|remarkname|[A-Za-z0-9_\-]*nickname|[A-Za-z0-9_\-]*nick|bankcardno|bankcardnumber|bankaccount|bankaccountno|cardholdername))re";
 // Personal lists: every element goes, not only the first (a patient's disease pictures).
 constexpr auto kPersonalListNames = R"re((?:diseaseimgs))re";
 QString keyPattern()
@@ -30,6 +39,24 @@ QString keyPattern()
     return QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:%1|%2))re")
         .arg(QLatin1String(kSecretNames), QLatin1String(kPersonalNames));
 }
+
+// The titles of the rows the app shows that carry personal data: a receiver's, pickup
+// person's or customer's name, phone, address, ID card and bank account. In a key-value row
+// ({"key": "收货人", "value": "张三"}), as the key of a JSON object, or in free text followed by
+// a colon ("收货人：张三"), the value that follows the title is masked whole. The generic titles
+// ("姓名", "地址", "电话") count only as a whole row title: in free text they sit inside too many
+// harmless phrases ("网页地址").
+constexpr auto kPersonalTitles = "收货人|收货人姓名|收货人电话|收货人手机|收货人手机号|收货地址|收件人|收件人姓名|收件人电话|收件地址|"
+                                 "联系人|联系电话|联系方式|手机号|手机号码|提货人|提货人姓名|提货人电话|提货人手机号|提货手机号|"
+                                 "客户姓名|客户昵称|客户手机号|会员姓名|买家姓名|买家昵称|真实姓名|身份证姓名|备注名|孩子姓名|"
+                                 "就诊人|患者姓名|用药人|身份证号|身份证号码|证件号|证件号码|详细地址|常住地址|配送地址|"
+                                 "银行卡号|银行账号|开户名|开户账号|收款账号|支付宝账号";
+constexpr auto kGenericTitles = "姓名|地址|电话|手机|昵称|身份证";
+// Addresses keep their spaces ("文三路 88 号"); the other values end at a blank.
+constexpr auto kAddressTitles = "收货地址|收件地址|详细地址|常住地址|配送地址";
+// Where a row keeps its title and where its value.
+constexpr auto kRowTitleKeys = "key|title|name|leftTitle|label|keyName|itemName|titleName|leftText";
+constexpr auto kRowValueKeys = "value|content|detail|detailContent|rightContent|rightText|desc|subTitle|valueText|contentText|text|info";
 
 struct Patterns
 {
@@ -43,7 +70,8 @@ struct Patterns
         QRegularExpression::CaseInsensitiveOption};
     // "key" : 12345   (numbers and other bare JSON values)
     QRegularExpression jsonBare{
-        QStringLiteral(R"re(\\?"%1\\?"\s*:\s*([^\s",}\]\\][^\s,}\]]*))re").arg(keyPattern()),
+        // (an object or a list is left to the keys inside it)
+        QStringLiteral(R"re(\\?"%1\\?"\s*:\s*([^\s",}\]\\{\[][^\s,}\]]*))re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
     // key=value   (query strings, form bodies)
     QRegularExpression assignment{
@@ -58,9 +86,29 @@ struct Patterns
         QStringLiteral(R"re(%1[ \t]*:[ \t]*("[^"\n]*"|[^\s,;&}\]"]+))re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
 
+    // "收货人": "张三"   (a row title used as a JSON key)
+    QRegularExpression titleKey{
+        QStringLiteral(R"re(\\?"(?:%1|%2)[:：]?\\?"\s*:\s*\\?"((?:[^"\\]|\\[^"])*)\\?")re")
+            .arg(QString::fromUtf8(kPersonalTitles), QString::fromUtf8(kGenericTitles))};
+    // "key": "收货人"   (the title of a key-value row; its object's value fields are masked)
+    QRegularExpression rowTitle{
+        QStringLiteral(R"re(\\?"(?:%1)\\?"\s*:\s*\\?"\s*(?:%2|%3)\s*[:：]?\s*\\?")re")
+            .arg(QLatin1String(kRowTitleKeys), QString::fromUtf8(kPersonalTitles), QString::fromUtf8(kGenericTitles))};
+    QRegularExpression rowValue{
+        QStringLiteral(R"re(\\?"(?:%1)\\?"\s*:\s*\\?"((?:[^"\\]|\\[^"])*)\\?")re").arg(QLatin1String(kRowValueKeys))};
+    // 收货人：张三   (free text; an address keeps its blanks)
+    QRegularExpression titleText{
+        QStringLiteral(R"re((?:%1)[ \t]*[:：][ \t]*([^\s\\"',，;；|）)\]}<>:：]+))re").arg(QString::fromUtf8(kPersonalTitles))};
+    QRegularExpression addressText{
+        QStringLiteral(R"re((?:%1)[ \t]*[:：][ \t]*([^\s\\"',，;；|）)\]}<>:：]+(?:[ \t]+[^\s\\"',，;；|）)\]}<>:：]+)*))re")
+            .arg(QString::fromUtf8(kAddressTitles))};
+    // A mobile number written in groups: 138 1234 5678, 138-1234-5678 (after +86 too).
+    QRegularExpression groupedMobile{QStringLiteral(R"re((?<![0-9])(1[3-9][0-9])([ \-])([0-9]{4})\2([0-9]{4})(?![0-9]))re")};
+
     Patterns()
     {
-        for (auto *p : {&jsonString, &escapedJsonString, &jsonBare, &jsonList, &assignment, &colon})
+        for (auto *p : {&jsonString, &escapedJsonString, &jsonBare, &jsonList, &assignment, &colon, &titleKey,
+                        &rowTitle, &rowValue, &titleText, &addressText, &groupedMobile})
             p->optimize();
     }
 };
@@ -115,13 +163,24 @@ bool looksLikeIdCard(QStringView run)
            && day >= 1 && day <= 31;
 }
 
+bool startsWithDate(QStringView run)
+{
+    if (run.size() < 8 || !run.startsWith(u"20"))
+        return false;
+    const int month = run.mid(4, 2).toInt();
+    const int day = run.mid(6, 2).toInt();
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 QString stars(qsizetype n) { return QString(n, u'*'); }
 
 // Personal numbers, found as whole digit runs (a run glued to other digits is never a match,
 // so 13-digit timestamps and error codes pass untouched):
 //  - mainland mobile numbers, 11 digits 1[3-9]…, optionally after 86: keep 3 + last 4;
 //  - ID-card numbers, 18 characters (17 digits and a digit or X): keep first 6 + last 4;
-//  - bank-card-like runs of 16-19 digits: keep the last 4.
+//  - bank-card-like runs of 16-19 digits: keep the last 4; but not a run that starts with a date
+//    (20yyMMdd): that is how the platform numbers orders, payments and after-sale cases, which a
+//    log is read for, and no card number starts that way.
 // Decimal fractions are left alone.
 QString maskNumbers(const QString &text)
 {
@@ -158,7 +217,7 @@ QString maskNumbers(const QString &text)
                 masked = run.left(5).toString() + stars(4) + run.right(4).toString();
             } else if (looksLikeIdCard(run)) {
                 masked = run.left(6).toString() + stars(8) + run.right(4).toString();
-            } else if (len >= 16 && len <= 19 && isDigit(run.back())) {
+            } else if (len >= 16 && len <= 19 && isDigit(run.back()) && !startsWithDate(run)) {
                 masked = stars(len - 4) + run.right(4).toString();
             }
         }
@@ -168,6 +227,86 @@ QString maskNumbers(const QString &text)
             out += masked;
         i = runEnd;
     }
+    return out;
+}
+
+// The object around position `at`: from its opening brace to its closing one, braces inside
+// strings not told apart (a row's texts rarely hold one; at worst a little more is masked).
+std::pair<qsizetype, qsizetype> enclosingObject(const QString &text, qsizetype from, qsizetype to)
+{
+    qsizetype start = from;
+    for (int depth = 0;; --start) {
+        if (start == 0)
+            return {-1, -1}; // not inside an object: no row to mask
+        const QChar c = text.at(start - 1);
+        if (c == u'}')
+            ++depth;
+        else if (c == u'{' && depth-- == 0)
+            break;
+    }
+    qsizetype end = to;
+    for (int depth = 0;; ++end) {
+        if (end == text.size())
+            return {-1, -1};
+        const QChar c = text.at(end);
+        if (c == u'{')
+            ++depth;
+        else if (c == u'}' && depth-- == 0)
+            break;
+    }
+    return {start, end};
+}
+
+// Key-value rows titled with a personal title: every value field of the row's object.
+QString maskRows(const QString &text)
+{
+    const Patterns &p = patterns();
+    QList<std::pair<qsizetype, qsizetype>> ranges; // value ranges to mask, in text order
+    auto titles = p.rowTitle.globalMatch(text);
+    while (titles.hasNext()) {
+        const auto title = titles.next();
+        const auto [start, end] = enclosingObject(text, title.capturedStart(), title.capturedEnd());
+        if (start < 0)
+            continue;
+        auto values = p.rowValue.globalMatch(text, start);
+        while (values.hasNext()) {
+            const auto value = values.next();
+            if (value.capturedStart() >= end)
+                break;
+            if (value.capturedLength(1) > 0)
+                ranges.append({value.capturedStart(1), value.capturedEnd(1)});
+        }
+    }
+    if (ranges.isEmpty())
+        return text;
+    std::sort(ranges.begin(), ranges.end());
+    QString out;
+    qsizetype copied = 0;
+    for (const auto &[from, to] : std::as_const(ranges)) {
+        if (from < copied)
+            continue; // a value already masked through another title of the same row
+        out += QStringView(text).mid(copied, from - copied);
+        out += QLatin1String("***");
+        copied = to;
+    }
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
+QString maskGroupedMobiles(const QString &text)
+{
+    QString out;
+    qsizetype copied = 0;
+    auto it = patterns().groupedMobile.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringView(text).mid(copied, m.capturedStart(3) - copied);
+        out += QLatin1String("****");
+        copied = m.capturedEnd(3);
+    }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
     return out;
 }
 
@@ -197,10 +336,12 @@ QString maskSecrets(const QString &text)
     if (text.isEmpty())
         return text;
     const Patterns &p = patterns();
-    QString masked = text;
-    for (const auto *re : {&p.jsonString, &p.escapedJsonString, &p.jsonBare, &p.jsonList, &p.assignment, &p.colon})
+    // Grouped numbers first: a title's value ends at a blank, and would leave the later groups.
+    QString masked = maskGroupedMobiles(text);
+    for (const auto *re : {&p.jsonString, &p.escapedJsonString, &p.jsonBare, &p.jsonList, &p.assignment, &p.colon,
+                           &p.titleKey, &p.addressText, &p.titleText})
         masked = maskGroup(masked, *re);
-    return maskNumbers(masked);
+    return maskNumbers(maskRows(masked));
 }
 
 QString excerpt(const QString &body, qsizetype maxBytes)

@@ -19,6 +19,12 @@ namespace QNLogging {
 // bank-card-like runs of 16-19 digits "***************1234". The values of idCardNumber,
 // idCardFrontUrl, idCardBackUrl and an order receiver's ID photos (frontImg, behindImg) are
 // masked like secrets, whatever they hold.
+// Personal data goes by value as well as by name: the names of receivers, pickup persons,
+// buyers and customers under their keys at any depth (receiverName, nickName, userNickname,
+// selfPickupUser, …), key-value rows whose title names personal data ({"key": "收货人",
+// "value": "张三"}: every value field of the row), such a title used as a key, and the same
+// titles in free text before a colon ("收货地址：杭州市…"), and mobile numbers written in groups
+// ("138 1234 5678"). Numbers that start with a date (order, payment and case numbers) stay.
 QString maskSecrets(const QString &text);
 // What a log line keeps of a body (a request's parameters, an answer): the masked text whole
 // when its UTF-8 form is at most `maxBytes`, else its first `maxBytes` bytes (never half a

@@ -222,21 +222,30 @@ void tst_QNKitToast::durationHidesAndRunsCompletion()
 
 void tst_QNKitToast::touchesPassOrAreSwallowed_data()
 {
+    QTest::addColumn<int>("type");
     QTest::addColumn<bool>("allowEdit");
-    QTest::newRow("allowEdit passes touches") << true;
-    QTest::newRow("no edit swallows them") << false;
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("text, allowEdit passes touches") << 1 << true << true;
+    // A message never takes input, whatever its caller asked.
+    QTest::newRow("text, no edit still passes them") << 1 << false << true;
+    QTest::newRow("text below the centre, no edit") << 2 << false << true;
+    QTest::newRow("custom view, no edit") << 4 << false << true;
+    QTest::newRow("busy indicator, allowEdit passes touches") << 3 << true << true;
+    QTest::newRow("busy indicator, no edit swallows them") << 3 << false << false;
 }
 
 void tst_QNKitToast::touchesPassOrAreSwallowed()
 {
+    QFETCH(int, type);
     QFETCH(bool, allowEdit);
-    QNSVP::showSVPWithType(1, QStringLiteral("x"), 0, allowEdit, nullptr);
+    QFETCH(bool, passes);
+    QNSVP::showSVPWithType(type, QStringLiteral("x"), 0, allowEdit, nullptr);
     settle();
-    QCOMPARE(QNSVP::touchesPassThrough(), allowEdit);
+    QCOMPARE(QNSVP::touchesPassThrough(), passes);
     // Hit-testing: away from the bubble and on it.
     for (const QPoint p : {QPoint(10, 10), m_window->rect().center()}) {
         QWidget *hit = m_window->childAt(p);
-        if (allowEdit)
+        if (passes)
             QCOMPARE(hit, m_page);
         else
             QVERIFY(hit == QNSVP::hud() || QNSVP::hud()->isAncestorOf(hit));

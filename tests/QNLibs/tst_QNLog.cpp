@@ -12,6 +12,8 @@ class tst_QNLog : public QObject
 private Q_SLOTS:
     void maskSecrets_data();
     void maskSecrets();
+    void masksPersonalDataByValue_data();
+    void masksPersonalDataByValue();
     void frameKeepsContentVerbatim();
     void writeFramesMasksAndReachesSink();
 };
@@ -80,7 +82,7 @@ void tst_QNLog::maskSecrets_data()
     QTest::newRow("chinese text") << "手机号13812345678已绑定" << "手机号138****5678已绑定";
     QTest::newRow("identity card fields, whatever they hold")
         << "{\"idCardNumber\":\"A123456(7)\",\"idCardFrontUrl\":\"https://img/f.png\",\"idCardBackUrl\":\"b.png\",\"idCardName\":\"张三\"}"
-        << "{\"idCardNumber\":\"***\",\"idCardFrontUrl\":\"***\",\"idCardBackUrl\":\"***\",\"idCardName\":\"张三\"}";
+        << "{\"idCardNumber\":\"***\",\"idCardFrontUrl\":\"***\",\"idCardBackUrl\":\"***\",\"idCardName\":\"***\"}";
     QTest::newRow("addresses under any key ending in address")
         << R"({"receiverAddress":"杭州市西湖区1号","senderAddress":"仓库2号","address":"3号","addressId":"77"})"
         << R"({"receiverAddress":"***","senderAddress":"***","address":"***","addressId":"77"})";
@@ -89,7 +91,7 @@ void tst_QNLog::maskSecrets_data()
         << "{\"buyerCertName\":\"***\",\"buyerCertNo\":\"***\",\"buyerAlipayAccountNo\":\"***\",\"deliveryNo\":\"SF1\"}";
     QTest::newRow("order receiver's ID photos")
         << "{\"idCardExtraInfo\":{\"frontImg\":\"https://img/f.png\",\"behindImg\":\"b.png\"},\"receiverName\":\"张三\"}"
-        << "{\"idCardExtraInfo\":{\"frontImg\":\"***\",\"behindImg\":\"***\"},\"receiverName\":\"张三\"}";
+        << "{\"idCardExtraInfo\":{\"frontImg\":\"***\",\"behindImg\":\"***\"},\"receiverName\":\"***\"}";
     QTest::newRow("a prescription's pictures, every one of a list")
         << "{\"prescriptionInfo\":{\"prescriptionImgUrl\":\"https://img/rx.png\"},\"diseaseDesc\":{\"diseaseImgs\":[\"https://img/d1.png\", \"https://img/d2.png\"]},\"imageUrl\":\"g.png\"}"
         << "{\"prescriptionInfo\":{\"prescriptionImgUrl\":\"***\"},\"diseaseDesc\":{\"diseaseImgs\":[\"***\"]},\"imageUrl\":\"g.png\"}";
@@ -105,6 +107,87 @@ void tst_QNLog::maskSecrets()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     QCOMPARE(QNLogging::maskSecrets(input), expected);
+}
+
+// Names, addresses and phone numbers wherever an answer, a row model or a message puts them;
+// what a developer reads a log for (order and case numbers, amounts, staff and store names)
+// stays.
+void tst_QNLog::masksPersonalDataByValue_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    // Names under their keys, at any depth.
+    QTest::newRow("receiver and nicknames in a nested answer")
+        << R"({"data":{"list":[{"receiverName":"张三","buyer":{"nickName":"小张","userNickname":"阿张"},"customerNick":"张"}]}})"
+        << R"({"data":{"list":[{"receiverName":"***","buyer":{"nickName":"***","userNickname":"***"},"customerNick":"***"}]}})";
+    QTest::newRow("pickup person, customer and card holder")
+        << R"({"selfPickupUser":"李明","pickUpName":"李明","customerName":"李先生","idcardName":"王五","wName":"刘洋","userName":"买家小张"})"
+        << R"({"selfPickupUser":"***","pickUpName":"***","customerName":"***","idcardName":"***","wName":"***","userName":"***"})";
+    QTest::newRow("pretty-printed answer")
+        << "{\n    \"receiverName\": \"张三\",\n    \"receiverMobile\": \"13800138000\"\n}"
+        << "{\n    \"receiverName\": \"***\",\n    \"receiverMobile\": \"138****8000\"\n}";
+    QTest::newRow("answer carried inside a string")
+        << R"({"body":"{\"receiverName\":\"张三\",\"orderNo\":\"2026121800000001\"}"})"
+        << R"({"body":"{\"receiverName\":\"***\",\"orderNo\":\"2026121800000001\"}"})";
+    QTest::newRow("an object under a personal key keeps its shape")
+        << R"({"idCard":{"idcardName":"王五","idcardNumber":"110101199003071234"},"n":1})"
+        << R"({"idCard":{"idcardName":"***","idcardNumber":"***"},"n":1})";
+    QTest::newRow("staff, store and goods names stay")
+        << R"({"guiderName":"李导购","accountName":"张店长","storeName":"文三路店","skuName":"白色;XL","miniUserName":"gh_mp_shop"})"
+        << R"({"guiderName":"李导购","accountName":"张店长","storeName":"文三路店","skuName":"白色;XL","miniUserName":"gh_mp_shop"})";
+
+    // Key-value rows as the pages show them.
+    QTest::newRow("receiver rows of an order")
+        << R"({"_sendGoodKeyValues":[{"key":"收货人","showUnderLine":true,"type":"show","value":"张三"},{"key":"手机号码","value":"13800000000"},{"key":"收货地址","value":"浙江省杭州市西湖区文三路 88 号"},{"key":"订单编号","value":"2026121800000001"}]})"
+        << R"({"_sendGoodKeyValues":[{"key":"收货人","showUnderLine":true,"type":"show","value":"***"},{"key":"手机号码","value":"***"},{"key":"收货地址","value":"***"},{"key":"订单编号","value":"2026121800000001"}]})";
+    QTest::newRow("pickup rows, title with its colon, value before title")
+        << R"([{"title":"提货人：","content":"李明"},{"content":"13900000201","title":"提货手机号"},{"title":"提货时间","content":"2026.12.20 09:00"}])"
+        << R"([{"title":"提货人：","content":"***"},{"content":"***","title":"提货手机号"},{"title":"提货时间","content":"2026.12.20 09:00"}])";
+    QTest::newRow("customer detail rows")
+        << R"([{"key":"客户昵称","value":"运动达人小王"},{"key":"常住地址","value":"杭州"},{"key":"身份证号","value":"A1234567"},{"key":"会员等级","value":"金卡会员"}])"
+        << R"([{"key":"客户昵称","value":"***"},{"key":"常住地址","value":"***"},{"key":"身份证号","value":"***"},{"key":"会员等级","value":"金卡会员"}])";
+    QTest::newRow("generic titles as a whole row title")
+        << R"([{"name":"姓名","value":"张三"},{"name":"地址","value":"文三路"},{"name":"电话","value":"0571-88886666"}])"
+        << R"([{"name":"姓名","value":"***"},{"name":"地址","value":"***"},{"name":"电话","value":"***"}])";
+    QTest::newRow("a title used as a key")
+        << R"({"收货人":"张三","收货地址：":"文三路 88 号","备注":"放门口"})"
+        << R"({"收货人":"***","收货地址：":"***","备注":"放门口"})";
+    QTest::newRow("a form that only names its fields keeps them")
+        << R"({"componentType":"text","key":"idNo","name":"身份证号","sort":2})"
+        << R"({"componentType":"text","key":"idNo","name":"身份证号","sort":2})";
+
+    // Free text.
+    QTest::newRow("free text after a title")
+        << "收货人：张三，联系电话：13800138000\n收货地址: 浙江省杭州市 文三路 88 号\n备注：放门口"
+        << "收货人：***，联系电话：***\n收货地址: ***\n备注：放门口";
+    QTest::newRow("a trace step names the courier's phone")
+        << R"({"content":"【杭州市】快件交给张师傅，正在派送途中（联系电话：13800138000）"})"
+        << R"({"content":"【杭州市】快件交给张师傅，正在派送途中（联系电话：***）"})";
+    QTest::newRow("generic words in free text stay") << "网页地址: https://h/p 姓名未填" << "网页地址: https://h/p 姓名未填";
+    QTest::newRow("grouped mobile numbers") << "call 138 1234 5678 or +86 139-0000-0201"
+                                            << "call 138 **** 5678 or +86 139-****-0201";
+    QTest::newRow("grouped mobile after a title") << "联系电话：138 0013 8000。" << "联系电话：*** **** 8000。";
+    QTest::newRow("id number inside text") << "核验11010119900307123X通过" << "核验110101********123X通过";
+
+    // Digits that only look personal.
+    QTest::newRow("order, payment and case numbers")
+        << R"({"orderNo":"2026121800000001","payOrderNo":"2026121912345678901","rightsNo":"R0001","orderNos":"202612170001,202612170002"})"
+        << R"({"orderNo":"2026121800000001","payOrderNo":"2026121912345678901","rightsNo":"R0001","orderNos":"202612170001,202612170002"})";
+    QTest::newRow("amounts and counts")
+        << "实付金额：13800138000.00 元，数量 18 件，¥1,380.00，优惠 -5.00"
+        << "实付金额：13800138000.00 元，数量 18 件，¥1,380.00，优惠 -5.00";
+    QTest::newRow("codes and dates") << R"({"code":"880000001001","time":"2026-12-19 09:02:45","barcode":"6901234567892"})"
+                                     << R"({"code":"880000001001","time":"2026-12-19 09:02:45","barcode":"6901234567892"})";
+}
+
+void tst_QNLog::masksPersonalDataByValue()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(QNLogging::maskSecrets(input), expected);
+    // Masking what is already masked changes nothing (the network log masks a body twice).
+    QCOMPARE(QNLogging::maskSecrets(expected), expected);
 }
 
 void tst_QNLog::frameKeepsContentVerbatim()

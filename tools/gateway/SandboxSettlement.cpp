@@ -260,6 +260,7 @@ struct SandboxSettlement::Private
     SandboxSettlement::AddressLookup addressLookup;
     SandboxSettlement::AddressListLookup addressesLookup;
     QHash<QString, ConfirmOrder> orders;
+    QStringList orderKeys; // oldest first: a long session keeps only the latest confirm orders
     QHash<QString, SettleTicket> tickets;
     QStringList ticketOrder;
     bool refuseCoupons = false;
@@ -283,6 +284,7 @@ struct SandboxSettlement::Private
         }
         timeKinds.clear();
         orders.clear();
+        orderKeys.clear();
         tickets.clear();
         ticketOrder.clear();
         refuseCoupons = false;
@@ -922,6 +924,20 @@ struct SandboxSettlement::Private
     }
 
     // The priced confirm order, as collection reads it later.
+    // Every priced answer is a new confirm order, each holding its whole answer (goods, the
+    // buyer's addresses): a day of counter sales would pile them up. A real platform lets an
+    // unpaid confirm order lapse; the sandbox keeps the latest kKeptConfirmOrders, far more than
+    // one billing re-prices, and forgets the oldest.
+    static constexpr qsizetype kKeptConfirmOrders = 16;
+    void keep(const QString &key, const ConfirmOrder &order)
+    {
+        if (!orders.contains(key))
+            orderKeys.append(key);
+        orders.insert(key, order);
+        while (orderKeys.size() > kKeptConfirmOrders)
+            orders.remove(orderKeys.takeFirst());
+    }
+
     void keepConfirmOrder(const SettlePricing &p)
     {
         ConfirmOrder order;
@@ -939,7 +955,7 @@ struct SandboxSettlement::Private
         order.usedBalanceCents = p.balanceCents;
         order.managerAuthorised = p.authorised;
         order.data = p.data;
-        orders.insert(order.confirmOrderKey, order);
+        keep(order.confirmOrderKey, order);
     }
 
     // ---- Consume
@@ -1117,7 +1133,7 @@ struct SandboxSettlement::Private
         order.usedBalanceCents = balanceCents;
         order.managerAuthorised = before && before->managerAuthorised;
         order.data = data;
-        orders.insert(key, order);
+        keep(key, order);
         return settleOk(data);
     }
 };
@@ -1278,7 +1294,7 @@ void SandboxSettlement::restoreState(const QJsonObject &state)
         order.usedBalanceCents = settleNumber(json.value(QStringLiteral("usedBalanceCents")));
         order.managerAuthorised = json.value(QStringLiteral("managerAuthorised")).toBool();
         order.data = json.value(QStringLiteral("data")).toObject();
-        d->orders.insert(it.key(), order);
+        d->keep(it.key(), order);
     }
     d->nextTicket = qMax(d->nextTicket, settleNumber(state.value(QStringLiteral("nextTicket")), 1));
     d->nextConsume = qMax(d->nextConsume, settleNumber(state.value(QStringLiteral("nextConsume")), 1));

@@ -16,7 +16,7 @@ class SandboxCarts;
 // The sandbox's confirm orders: a counter-billing order priced from the cashier's choices, and a
 // consume order priced from its amount. Every answer is a new confirm order under a new key; an
 // update naming an earlier key of the same account and store carries that order's manager
-// authorisation over. Goods and their prices come from the billing carts (SandboxCarts), never
+// authorisation over. Only the latest 16 confirm orders are kept (older ones lapse). Goods and their prices come from the billing carts (SandboxCarts), never
 // from the client.
 //
 // Fixture "settlement.json": delivery types, self-pickup sites, custom order fields, coupon codes

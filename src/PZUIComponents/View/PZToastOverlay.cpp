@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -19,6 +18,9 @@ PZToastOverlay::PZToastOverlay(QWidget *window, const QString &message)
     : QWidget(window)
 {
     setObjectName(QStringLiteral("PZToastOverlay"));
+    // A toast is read, not touched: it covers the whole screen for its layout only, and must not
+    // eat the tap the merchant makes on the list beneath it (it would be lost without a sign).
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(PZHudLayout::toastOverlayFrame().toRect());
 
     const QSizeF textSize = PZHudLayout::measureToastText(message);
@@ -44,10 +46,6 @@ PZToastOverlay::PZToastOverlay(QWidget *window, const QString &message)
 }
 
 QString PZToastOverlay::message() const { return m_label->text(); }
-
-void PZToastOverlay::mousePressEvent(QMouseEvent *event) { event->accept(); }
-
-void PZToastOverlay::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
 
 void PZToastOverlay::makeToast(const QString &message, int seconds)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// The toast: a clear overlay with the main screen's bounds on the key window (taking its
-// touches while shown) holding a dark box (212121 at 0.8, 4-pt corners) with white centred
+// The toast: a clear overlay with the main screen's bounds on the key window (transparent for
+// touches: a tap while it shows reaches the page beneath) holding a dark box (212121 at 0.8, 4-pt corners) with white centred
 // 14-pt text wrapped within 172 points. Each call adds its own overlay; overlapping toasts
 // stack until each one's time is up. Building is queued to the main thread; without a key
 // window nothing is shown. GUI thread.
@@ -31,10 +31,6 @@ public:
     // Frames as computed (unrounded): the label in the box, the box in the overlay.
     QRectF labelFrame() const { return m_labelFrame; }
     QRectF boxFrame() const { return m_boxFrame; }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     PZToastOverlay(QWidget *window, const QString &message);

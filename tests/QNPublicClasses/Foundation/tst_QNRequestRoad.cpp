@@ -516,6 +516,86 @@ private Q_SLOTS:
         QVERIFY(!everything.contains(QStringLiteral("tok-1")));
     }
 
+    // Names, addresses and phone numbers of an order's receiver, wherever the request and the
+    // answer carry them (fields at any depth, key-value rows, text), reach neither the network log
+    // nor the debug log; the order's number and amounts stay for whoever reads them.
+    void logsMaskPersonalDataByValue()
+    {
+        signIn();
+        const QJsonObject data{
+            {"orderNo", "2026121800000001"},
+            {"payAmount", "59.90"},
+            {"receiverInfo", QJsonObject{{"receiverName", "张三丰"}, {"receiverMobile", "13800138000"},
+                                         {"receiverAddress", "浙江省杭州市西湖区文三路 88 号"}}},
+            {"buyer", QJsonObject{{"nickName", "武当小张"}}},
+            {"rows", QJsonArray{QJsonObject{{"key", "收货人"}, {"value", "张三丰"}},
+                                QJsonObject{{"key", "收货地址"}, {"value", "浙江省杭州市西湖区文三路 88 号"}}}},
+            {"trace", "快件交给张师傅（联系电话：13800138000），提货人：武当小张"}};
+        m_gateway->setFixture(QStringLiteral("A.b.c"), QJsonObject{{"errcode", "0"}, {"data", data}});
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        RequestRoadAnswer result;
+        post(QStringLiteral("/test/echo"), result,
+             {{"receiverName", "张三丰"}, {"remark", "收货人：张三丰，联系电话：138 0013 8000"}}, {{"appApiName", "A.b.c"}});
+        QTRY_COMPARE(result.calls, 1);
+        QNLogging::setSink({});
+        const auto records = PZNetworkLog::records();
+        QCOMPARE(records.size(), 1);
+        const QString network = records.first().reqData + records.first().respData;
+        const QString debug = lines.join(QLatin1Char('\n'));
+        QVERIFY(!debug.isEmpty());
+        for (const QString &logged : {network, debug}) {
+            for (const char *personal : {"张三丰", "武当小张", "文三路", "13800138000", "0013"})
+                QVERIFY2(!logged.contains(QString::fromUtf8(personal)), personal);
+        }
+        QVERIFY(network.contains(QStringLiteral("2026121800000001")));
+        QVERIFY(network.contains(QStringLiteral("59.90")));
+        QVERIFY(network.contains(QStringLiteral("收货地址")));
+    }
+
+    // A day of requests keeps the network log within its bounds: at most 300 records and at
+    // most half a mebibyte of text, the oldest dropped first, the newest always kept.
+    void networkLogStaysWithinItsBounds_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("bodyChars");
+        QTest::addColumn<int>("expectedKept");
+        QTest::newRow("small records: the count bounds") << 400 << 20 << 300;
+        QTest::newRow("large records: the memory bounds") << 400 << 1500 << -1;
+    }
+
+    void networkLogStaysWithinItsBounds()
+    {
+        QFETCH(int, records);
+        QFETCH(int, bodyChars);
+        QFETCH(int, expectedKept);
+        const QString filler(bodyChars, QLatin1Char('y'));
+        for (int i = 0; i < records; ++i) {
+            PZNetworkLog::pz_saveNetworkDataWithUrl(QStringLiteral("https://127.0.0.1/api/%1").arg(i), QStringLiteral("A.b.c"),
+                                                    QStringLiteral("page"), 200, true, QStringLiteral("success"),
+                                                    QJsonObject{{"n", i}, {"text", filler}},
+                                                    QJsonObject{{"errcode", "0"}, {"data", filler}},
+                                                    QMap<QString, QString>{{"Content-Type", "application/json"}},
+                                                    QMap<QString, QString>{{"Content-Length", "42"}});
+        }
+        const auto kept = PZNetworkLog::records();
+        QVERIFY(!kept.isEmpty());
+        QVERIFY(kept.size() <= 300);
+        if (expectedKept > 0)
+            QCOMPARE(kept.size(), expectedKept);
+        qsizetype chars = 0;
+        for (const auto &r : kept) {
+            chars += r.url.size() + r.apiName.size() + r.vcName.size() + r.message.size() + r.reqData.size() + r.respData.size();
+            for (const auto &headers : {r.reqHeader, r.respHeader})
+                for (auto it = headers->cbegin(); it != headers->cend(); ++it)
+                    chars += it.key().size() + it.value().size();
+        }
+        QVERIFY2(chars * 2 <= 512 * 1024, qPrintable(QString::number(chars * 2)));
+        QCOMPARE(kept.last().url, QStringLiteral("https://127.0.0.1/api/%1").arg(records - 1));
+        // Consecutive: the oldest went first.
+        QCOMPARE(kept.first().url, QStringLiteral("https://127.0.0.1/api/%1").arg(records - kept.size()));
+    }
+
     // The network log keeps at most a 2 KiB prefix of each request and answer body (never
     // half a character), followed by the body's whole length; small bodies stay whole.
     void networkLogKeepsABodyPrefix_data()

@@ -408,10 +408,9 @@ private slots:
         QCOMPARE(page->nameView()->nameTF()->text(), coupon.value("name").toString());
         QVERIFY(!page->nameView()->nameTF()->isEnabled());
         QVERIFY(!page->inventoryView()->inventoryTF()->isEnabled());
+        // The loading view leaves on a later turn than the answer: the end time is open once it has.
+        QTRY_VERIFY(QNUserInput::whyUnreachable(page->timeView()->timeRightBtn()).isEmpty());
         QVERIFY(!QNUserInput::whyUnreachable(page->timeView()->timeLeftBtn()).isEmpty());
-        // The detail's answer lays the time row out on a later loop turn: wait for it as a user would.
-        QTRY_VERIFY2(QNUserInput::whyUnreachable(page->timeView()->timeRightBtn()).isEmpty(),
-                     qPrintable(QNUserInput::whyUnreachable(page->timeView()->timeRightBtn())));
         QVERIFY(!QNUserInput::whyUnreachable(page->timeView()->timeSectionArrowBtn()).isEmpty());
 
         // The description through its text page, open in edit mode too.

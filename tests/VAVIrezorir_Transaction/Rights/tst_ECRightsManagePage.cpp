@@ -21,14 +21,19 @@
 #include "ECRightsPageTest.h"
 #include "ECRightsSearchViewController.h"
 #include "ECTestOrders.h"
+#include "PZStorageNotice.h"
+#include "PZToastOverlay.h"
+#include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNFilterViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
+#include "QNNotificationCenter.h"
 #include "QNPageMenuView.h"
 #include "QNPersistedKeys.h"
 #include "QNRefreshControl.h"
+#include "QNStorageFailure.h"
 #include "QNTestMain.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -40,6 +45,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -447,6 +453,40 @@ private slots:
         QCOMPARE(detail->status().toInt(), 1);
         QCOMPARE(detail->types().toInt(), 0);
         QCOMPARE(detail->indexPath().row, 1);
+    }
+
+    // The notice that the app's data could not be written (a read-only data folder) covers the
+    // screen while it shows; the merchant's next tap on a case under it still opens the case.
+    void rowUnderTheStorageNoticeOpensDetail()
+    {
+        ECRightsManageViewController *page = openManage({{"value", 1}});
+        QVERIFY(page);
+        ECRightsListViewController *list = shownList(page);
+        PZToastOverlay::install();
+        PZStorageNotice::install();
+        QNStorageFailure::resetForTesting();
+        const auto restore = qScopeGuard([page] {
+            PZToastPresenter::setPresenter(nullptr);
+            QNNotificationCenter::defaultCenter().removeObserver(QCoreApplication::instance(),
+                                                                 QString::fromLatin1(QNStorageFailure::kNotificationName));
+            PZToastOverlay::removeAll(page->window());
+            QNStorageFailure::resetForTesting();
+        });
+        QNStorageFailure::report(QNStorageFailure::kSettings, QStringLiteral("/readonly/data/settings.ini"));
+        QTRY_VERIFY(PZToastOverlay::isShowing(page->window(), QString::fromUtf8(PZStorageNotice::kMessage)));
+        PZToastOverlay *notice = PZToastOverlay::overlaysOn(page->window()).last();
+
+        ECRightsHandleTableViewCell *cell = rowCell(list, 1);
+        QVERIFY(cell);
+        QLabel *title = cell->rightsGoodsTitleLabel();
+        QVERIFY(notice->geometry().contains(title->mapTo(page->window(), title->rect().center())));
+        // Tapped through the notice, not after it went (a covered target would be waited for).
+        QN_TAP(title);
+        QVERIFY(PZToastOverlay::isShowing(page->window(), QString::fromUtf8(PZStorageNotice::kMessage)));
+        QTRY_VERIFY(stackSettled() && top() != page);
+        auto *detail = qobject_cast<ECRightsDetailViewController *>(top());
+        QVERIFY(detail);
+        QCOMPARE(detail->rightsModel().rightsId, shownIds(list).at(1));
     }
 };
 

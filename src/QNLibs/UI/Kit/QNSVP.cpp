@@ -25,8 +25,8 @@ constexpr int kFadeMs = 200;
 constexpr int kSideMargin = 40;
 
 // Covers the whole window; the visible bubble is a child placed at the centre plus the offset.
-// With touches passing through, the view is transparent for the mouse; otherwise it accepts
-// every press so nothing underneath reacts.
+// With touches passing through, the view is transparent for the mouse; otherwise (a busy
+// indicator that holds the page) it accepts every press so nothing underneath reacts.
 class HudView : public QWidget
 {
 public:
@@ -238,7 +238,10 @@ void showOnMain(int type, const QString &message, double duration, bool allowEdi
         showNextQueued();
         return;
     }
-    hud->setAttribute(Qt::WA_TransparentForMouseEvents, allowEdit);
+    // A message never takes the page's taps: a cashier reads it while going on, and a toast
+    // over a list would otherwise eat the next tap without a sign. Only the busy indicator may
+    // hold the page while its work runs, when the caller asks for that.
+    hud->setAttribute(Qt::WA_TransparentForMouseEvents, allowEdit || s.mode != QNSVP::Mode::Indeterminate);
     hud->setParent(window);
     hud->setGeometry(window->rect());
     window->installEventFilter(s.tracker);

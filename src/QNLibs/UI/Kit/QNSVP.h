@@ -23,8 +23,9 @@ public:
 
     // The shared overlay (created on first call).
     static QWidget *hud();
-    // Shows `message` as the overlay's detail text. With allowEdit the page below keeps its
-    // touches; without it the overlay covers the window and swallows them. Duration 0 stays
+    // Shows `message` as the overlay's detail text. A text toast (every type but the busy
+    // indicator) never takes input: the page below keeps its touches whatever allowEdit says.
+    // The busy indicator (type 3) without allowEdit covers the window and swallows them. Duration 0 stays
     // until dismiss(). completeBlock runs once the toast has hidden. Any thread.
     static void showSVPWithType(int type, const QString &message, double duration, bool allowEdit,
                                 std::function<void()> completeBlock);

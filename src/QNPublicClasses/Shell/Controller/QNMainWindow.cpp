@@ -2,6 +2,7 @@
 
 #include "QNScreen.h"
 
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -9,6 +10,10 @@ QNMainWindow::QNMainWindow(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("QNMainWindow"));
+    // The style keeps a painted copy of every button it draws, keyed by the button's palette;
+    // the pages of each sale bring new palettes, so the copies would pile up to the cache's
+    // default 10 MB over a day at the counter. A phone-sized window needs a fraction of that.
+    QPixmapCache::setCacheLimit(kStylePixmapCacheKb);
     setWindowTitle(QStringLiteral("商家助手"));
     resize(375, 812);
     m_layout = new QVBoxLayout(this);

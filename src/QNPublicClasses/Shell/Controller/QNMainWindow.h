@@ -1,6 +1,7 @@
 #pragma once
 // The app's one window, phone-sized (375 x 812 logical pixels), hosting the root scene. The
-// scene switcher replaces its root page; the previous root is deleted. GUI thread.
+// scene switcher replaces its root page; the previous root is deleted. Making it bounds the
+// process's pixmap cache (the style's painted buttons) to kStylePixmapCacheKb. GUI thread.
 
 #include <QWidget>
 
@@ -8,6 +9,7 @@ class QNMainWindow : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kStylePixmapCacheKb = 512;
     explicit QNMainWindow(QWidget *parent = nullptr);
     Q_INVOKABLE void setRootPage(QWidget *page);
     QWidget *rootPage() const { return m_root; }
