@@ -143,8 +143,6 @@ const QStringList kTestStandInsLeft{QStringLiteral("VAVIrezorir/tst_ECWorkBenchP
 const QStringList kTestStandInsToReplace{
     QStringLiteral("Guide_Main/tst_GCMainCards.cpp"),
     QStringLiteral("QNAccountManage/tst_AMConfiGurableTextView.cpp"),
-    QStringLiteral("QNMergeWorkBench/tst_QNMWBController.cpp"),
-    QStringLiteral("QNMergeWorkBench/tst_QNMWBTabBar.cpp"),
     QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
     QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorCategories.cpp"),
     QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorRouteJump.cpp"),
