@@ -141,12 +141,9 @@ const QStringList kTestStandInsLeft{QStringLiteral("VAVIrezorir/tst_ECWorkBenchP
 // Test files whose doubles under shipped names are still to be replaced by the real page, the
 // mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
 const QStringList kTestStandInsToReplace{
-    QStringLiteral("Guide_Main/tst_GCMainCards.cpp"),
     QStringLiteral("QNAccountManage/tst_AMConfiGurableTextView.cpp"),
     QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
     QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorCategories.cpp"),
-    QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorRouteJump.cpp"),
-    QStringLiteral("QNPublicClasses/Shell/tst_QNTemporarilyClosedNotice.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Base/tst_ECSettlementSelectCustomerViewController.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Book/tst_ECMyCustomerDetailActions.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Book/tst_ECMyCustomerDetailPage.cpp"),
