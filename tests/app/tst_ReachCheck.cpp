@@ -141,7 +141,6 @@ const QStringList kTestStandInsLeft{QStringLiteral("VAVIrezorir/tst_ECWorkBenchP
 // Test files whose doubles under shipped names are still to be replaced by the real page, the
 // mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
 const QStringList kTestStandInsToReplace{
-    QStringLiteral("QNAccountManage/tst_AMConfiGurableTextView.cpp"),
     QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
     QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorCategories.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Base/tst_ECSettlementSelectCustomerViewController.cpp"),
@@ -155,8 +154,6 @@ const QStringList kTestStandInsToReplace{
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsMarketActivitiesListController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsMarketingActivitiesShare.cpp"),
     QStringLiteral("VAVIrezorir_Market/ContentMaterial/tst_ECMContentMaterialList.cpp"),
-    QStringLiteral("VAVIrezorir_Market/MaterialGeneralize/tst_ECMaterialCentre.cpp"),
-    QStringLiteral("VAVIrezorir_Market/MaterialGeneralize/tst_ECMaterialTaskList.cpp"),
     QStringLiteral("VAVIrezorir_Market/Ranking/tst_ECActivityCentre.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Base/tst_ECOrderOpBtnListViewModel.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
