@@ -152,8 +152,6 @@ const QStringList kTestStandInsToReplace{
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsMarketActivitiesListController.cpp"),
-    QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsMarketingActivitiesShare.cpp"),
-    QStringLiteral("VAVIrezorir_Market/ContentMaterial/tst_ECMContentMaterialList.cpp"),
     QStringLiteral("VAVIrezorir_Market/Ranking/tst_ECActivityCentre.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Base/tst_ECOrderOpBtnListViewModel.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
