@@ -144,7 +144,6 @@ const QStringList kTestStandInsToReplace{
     QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
     QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorCategories.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Base/tst_ECSettlementSelectCustomerViewController.cpp"),
-    QStringLiteral("VAVIrezorir_Customer/Book/tst_ECMyCustomerDetailPage.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
