@@ -147,7 +147,6 @@ const QStringList kTestStandInsToReplace{
     QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
-    QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsMarketActivitiesListController.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Prescription/tst_ECPrescriptionsList.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Settlement/tst_ECSettlementPersonnelPage.cpp"),
