@@ -143,7 +143,6 @@ const QStringList kTestStandInsLeft{QStringLiteral("VAVIrezorir/tst_ECWorkBenchP
 const QStringList kTestStandInsToReplace{
     QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
     QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorCategories.cpp"),
-    QStringLiteral("VAVIrezorir_Customer/Base/tst_ECSettlementSelectCustomerViewController.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
