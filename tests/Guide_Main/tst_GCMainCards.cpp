@@ -4,6 +4,8 @@
 // and opens.
 
 #include "QNTestMain.h"
+#include "GCMainHotGoodsView.h"
+#include "GCMainMineCustomerView.h"
 #include "QNTestInput.h"
 #include "CTMediator.h"
 #include "CTMediator_QNGetComponents.h"
@@ -49,25 +51,6 @@ const QString kCardsHotRoute = QStringLiteral("tavelo://Guide_Main/component/gui
 const QString kCardsCustomerRoute = QStringLiteral("tavelo://Guide_Main/component/guide/mycustomer/mycustomercard");
 // The instant the task fixture's deadlines are written against (ms since 1970).
 constexpr qint64 kCardsNow = 1798000000000;
-
-// Stand-ins for the cards built beside the my-tasks card: keep what the host hands them.
-class CardsHotGoodsStandIn : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE CardsHotGoodsStandIn() = default;
-    Q_INVOKABLE void setGoosList(const QList<GCMainHotGoodInfoModel> &list) { goods = list; }
-    QList<GCMainHotGoodInfoModel> goods;
-};
-
-class CardsCustomerStandIn : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE CardsCustomerStandIn() = default;
-    Q_INVOKABLE void setCustomerInfoList(const QList<GCMainMineCustomerBehaviorListModel> &list) { customers = list; }
-    QList<GCMainMineCustomerBehaviorListModel> customers;
-};
 
 struct CardsAnswer
 {
@@ -175,8 +158,9 @@ private slots:
         QNNetworkGlobal::sharedInstance().setPid("p-5", "100200", "一号店", QString(), "s-1");
         Guide_MainModule::registerModule();
         auto &registry = QNClassRegistry::instance();
-        registry.registerClass<CardsHotGoodsStandIn>("GCMainHotGoodsView");
-        registry.registerClass<CardsCustomerStandIn>("GCMainMineCustomerView");
+        // The real cards built beside the my-tasks card.
+        registry.registerClass<GCMainHotGoodsView>();
+        registry.registerClass<GCMainMineCustomerView>();
         auto &router = PZAppConfigRouter::sharedInstance();
         router.hasConfigInfo = true;
         router.registerOrginPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_opened << item; };
@@ -252,6 +236,7 @@ private slots:
             refuse.errmsg = "服务繁忙";
             gateway()->setBehaviour(api, refuse);
         }
+        const int asked = gateway()->count(api);
         ask(route, 7, "sign-7");
         QVERIFY2(m_answers.isEmpty(), qPrintable(PZToastPresenter::recentMessages().join("/"))); // later, never inside the call
         QTRY_COMPARE(m_answers.size(), 1);
@@ -260,13 +245,14 @@ private slots:
         QCOMPARE(got.height, height);
         QCOMPARE(got.section, qint64(7));
         QCOMPARE(got.sign, QString("sign-7"));
-        QCOMPARE(gateway()->received().last().routeKey, api);
+        // The card asked its list once (a real card then fetches its pictures too).
+        QCOMPARE(gateway()->count(api), asked + 1);
         if (auto *tasks = qobject_cast<GCMainMineTaskView *>(got.view))
             QCOMPARE(tasks->cyclicQuestList().size(), entries);
-        else if (auto *hot = dynamic_cast<CardsHotGoodsStandIn *>(got.view))
-            QCOMPARE(hot->goods.size(), entries);
-        else if (auto *customers = dynamic_cast<CardsCustomerStandIn *>(got.view))
-            QCOMPARE(customers->customers.size(), entries);
+        else if (auto *hot = qobject_cast<GCMainHotGoodsView *>(got.view))
+            QCOMPARE(hot->goosList().size(), entries);
+        else if (auto *customers = qobject_cast<GCMainMineCustomerView *>(got.view))
+            QCOMPARE(customers->customerInfoList().size(), entries);
         else
             QFAIL("no card of the route's kind");
     }

@@ -4,6 +4,8 @@
 // text is cut), and a tapped agreement link opening the web page by name with its address.
 
 #include "QNTestMain.h"
+#include "HeavyModules.h"
+#include "QNBaseWebViewController.h"
 #include "AMAgreeOptionView.h"
 #include "AMConfig.h"
 #include "AMConfiGurableTextView.h"
@@ -21,26 +23,10 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
-// Stands in for the web page so the test needs no browser engine: the line opens it by name.
-class WebPageStub : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString webPath READ webPath WRITE setWebPath)
-public:
-    Q_INVOKABLE explicit WebPageStub(QWidget *parent = nullptr)
-        : QNBaseViewController(parent)
-    {
-    }
-    QString webPath() const { return m_webPath; }
-    void setWebPath(const QString &path) { m_webPath = path; }
-
-private:
-    QString m_webPath;
-};
-
 struct Recorder : AMConfiGurableTextViewDelegate
 {
     QList<QPair<QString, QString>> clicks;
@@ -268,9 +254,11 @@ private slots:
     void agreementLineOpensLinkByName()
     {
         QFETCH(QString, link);
-        QNClassRegistry::instance().registerClass(QStringLiteral("QNBaseWebViewController"),
-                                                  &WebPageStub::staticMetaObject,
-                                                  [] { return static_cast<QObject *>(new WebPageStub); });
+        // The real web page, shown without the browser engine: the line opens it by name.
+        QNClassRegistry::instance().registerClass<QNBaseWebViewController>();
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, true);
+        const auto release = qScopeGuard(
+            [] { platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, false); });
         QNMainWindow window;
         window.resize(375, 812);
         auto *root = new QNBaseViewController;
@@ -287,8 +275,10 @@ private slots:
         const QPoint point = centreOf(line->infoTextView(), link);
         QVERIFY(point.x() >= 0);
         click(line->infoTextView(), point);
-        QTRY_VERIFY(qobject_cast<WebPageStub *>(nav->topViewController()));
-        QCOMPARE(qobject_cast<WebPageStub *>(nav->topViewController())->webPath(), expected);
+        QTRY_VERIFY(qobject_cast<QNBaseWebViewController *>(nav->topViewController()));
+        QCOMPARE(qobject_cast<QNBaseWebViewController *>(nav->topViewController())->webPath(),
+                 expected + (expected.contains(u'?') ? QStringLiteral("&APP=true") : QStringLiteral("?APP=true")));
+        QVERIFY(!qobject_cast<QNBaseWebViewController *>(nav->topViewController())->hasWebView());
     }
 
     void agreementLineTexts()

@@ -264,17 +264,17 @@ private slots:
     void namedOperations()
     {
         auto *m = CTMediator::sharedInstance();
-        m->registerOperation("goToTransaction_orderDetail", 2, [](const QVariantList &a) {
+        m->registerOperation("testOp_orderDetail", 2, [](const QVariantList &a) {
             return QVariant(a.at(0).toString() + a.at(1).toMap().value("orderNo").toString());
         });
-        QVERIFY(m->respondsToAction("goToTransaction_orderDetail", 2));
-        QVERIFY(!m->respondsToAction("goToTransaction_orderDetail", 1));
+        QVERIFY(m->respondsToAction("testOp_orderDetail", 2));
+        QVERIFY(!m->respondsToAction("testOp_orderDetail", 1));
         QVERIFY(!m->respondsToAction("unknown", 2));
-        QCOMPARE(m->performAction("goToTransaction_orderDetail", {"vc:", QVariantMap{{"orderNo", "E1"}}}).toString(),
+        QCOMPARE(m->performAction("testOp_orderDetail", {"vc:", QVariantMap{{"orderNo", "E1"}}}).toString(),
                  QString("vc:E1"));
-        QVERIFY(!m->performAction("goToTransaction_orderDetail", {"one"}).isValid());
-        m->unregisterOperation("goToTransaction_orderDetail");
-        QVERIFY(!m->respondsToAction("goToTransaction_orderDetail", 2));
+        QVERIFY(!m->performAction("testOp_orderDetail", {"one"}).isValid());
+        m->unregisterOperation("testOp_orderDetail");
+        QVERIFY(!m->respondsToAction("testOp_orderDetail", 2));
     }
 
     void messageNoticeIsOptional()

@@ -11,6 +11,7 @@
 #include "QNBuildSettings.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
+#include "QNMWBController.h"
 #include "QNMediatorRegistration.h"
 #include "QNMergeDeploySDKViewModel.h"
 #include "QNMergeTabBarController.h"
@@ -27,21 +28,7 @@
 #include <QTest>
 
 namespace {
-// Stands in for the workbench page: records what the tab bar tells it.
-class FakeWorkbenchPage : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isRouterDeployFinished MEMBER routerDeployFinished WRITE setIsRouterDeployFinished)
-public:
-    Q_INVOKABLE FakeWorkbenchPage() = default;
-    void setIsRouterDeployFinished(bool finished)
-    {
-        routerDeployFinished = finished;
-        ++calls;
-    }
-    bool routerDeployFinished = false;
-    int calls = 0;
-};
+const QString kRouteTable = QStringLiteral("/sdk/routing/getSdkRoutingListByBosId");
 } // namespace
 
 class tst_QNMWBTabBar : public QObject
@@ -67,15 +54,15 @@ private Q_SLOTS:
         PZNetworkDomainManager::sharedManager().setNetworkBusiness(
             QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
         QNMediatorRegistration::registerMediatorModule();
-        QNClassRegistry::instance().registerClass(QStringLiteral("QNMWBController"),
-                                                  &FakeWorkbenchPage::staticMetaObject,
-                                                  [] { return static_cast<QObject *>(new FakeWorkbenchPage()); });
+        // The real workbench page: the tab bar tells it when the route table has arrived.
+        QNClassRegistry::instance().registerClass<QNMWBController>();
     }
 
     void init()
     {
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
         resetToast();
     }
 
@@ -92,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{QStringLiteral("工作台"), QStringLiteral("应用"), QStringLiteral("客服"),
                                       QStringLiteral("我的")}));
         QCOMPARE(bar.selectedIndex(), 0);
-        QVERIFY(qobject_cast<FakeWorkbenchPage *>(bar.viewControllers().at(0)->topViewController()));
+        QVERIFY(qobject_cast<QNMWBController *>(bar.viewControllers().at(0)->topViewController()));
         QCOMPARE(bar.viewControllers().at(2)->topViewController(), im);
         QCOMPARE(bar.viewControllers().at(3)->topViewController(), profile);
         QCOMPARE(bar.customerServiceController(), im);
@@ -128,23 +115,26 @@ private Q_SLOTS:
         QCOMPARE(deploy->getCurrentNavBlock(), bar.viewControllers().at(2));
         QCOMPARE(bar.deploySDKViewModel(), deploy);
         // On screen the bar loaded and pulled the route table: let that end with this bar.
-        auto *workbench = qobject_cast<FakeWorkbenchPage *>(bar.mwbController());
+        auto *workbench = qobject_cast<QNMWBController *>(bar.mwbController());
         QVERIFY(workbench);
-        QTRY_COMPARE(workbench->calls, 1);
+        QTRY_VERIFY(workbench->isRouterDeployFinished());
+        QCOMPARE(m_gateway->count(kRouteTable), 1);
     }
 
     void loadingDeploysAndTellsTheWorkbenchWhenRoutesArrive()
     {
         QNMergeTabBarController bar;
-        auto *workbench = qobject_cast<FakeWorkbenchPage *>(bar.mwbController());
+        auto *workbench = qobject_cast<QNMWBController *>(bar.mwbController());
         QVERIFY(workbench);
         bar.loadViewIfNeeded();
         // The deployment pulls the route table from the configuration server.
-        QTRY_COMPARE(workbench->calls, 1);
-        QVERIFY(workbench->routerDeployFinished);
+        QTRY_VERIFY(workbench->isRouterDeployFinished());
+        QCOMPARE(m_gateway->count(kRouteTable), 1);
         QVERIFY(PZAppConfigRouter::sharedInstance().registerOrginPushBlock);
+        // Loaded once: a second load deploys nothing again.
         bar.loadViewIfNeeded();
-        QCOMPARE(workbench->calls, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_gateway->count(kRouteTable), 1);
     }
 
     void failedPullShowsItsMessageAndLeavesTheWorkbenchWaiting()
@@ -152,12 +142,13 @@ private Q_SLOTS:
         SandboxGateway::Behaviour refuse;
         refuse.errcode = QStringLiteral("500");
         refuse.errmsg = QStringLiteral("路由配置拉取失败");
-        m_gateway->setBehaviour(QStringLiteral("/sdk/routing/getSdkRoutingListByBosId"), refuse);
+        m_gateway->setBehaviour(kRouteTable, refuse);
         QNMergeTabBarController bar;
-        auto *workbench = qobject_cast<FakeWorkbenchPage *>(bar.mwbController());
+        auto *workbench = qobject_cast<QNMWBController *>(bar.mwbController());
         bar.loadViewIfNeeded();
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("路由配置拉取失败"));
-        QCOMPARE(workbench->calls, 0);
+        QVERIFY(workbench);
+        QVERIFY(!workbench->isRouterDeployFinished());
     }
 
     // Each tab draws its picture above its title, both inside the bar; the chosen tab's picture

@@ -265,6 +265,7 @@ struct Scope
     const Constants *constants = nullptr;
     QString file;
     QString body; // the enclosing function's text, or empty
+    QString fileText; // the whole file's text, for its constant arrays
 };
 
 inline QStringList valuesIn(const Scope &scope, QString expr, int depth = 0);
@@ -339,8 +340,25 @@ inline QStringList valuesIn(const Scope &scope, QString expr, int depth)
         return {*values.cbegin()};
     if (!m.captured(1).isEmpty() || scope.body.isEmpty())
         return {};
-    // A local variable: every value the function gives it.
+    // A local variable: every value the function gives it, and every element of a literal
+    // list (written out or a constant array) a range-for walks with it.
     QStringList found;
+    const QRegularExpression loop(QStringLiteral(R"(\bfor\s*\([^;:()]*\b%1\s*:\s*(\{[^{}]*\}|[A-Za-z_]\w*)\s*\))")
+                                      .arg(QRegularExpression::escape(id)));
+    QRegularExpressionMatchIterator loops = loop.globalMatch(scope.body);
+    while (loops.hasNext()) {
+        QString list = loops.next().captured(1);
+        if (!list.startsWith(u'{')) {
+            const QRegularExpression array(QStringLiteral(R"(\b%1\s*(?:\[\s*\w*\s*\])?\s*=?\s*(\{[^{}]*\}))")
+                                               .arg(QRegularExpression::escape(list)));
+            const QRegularExpressionMatch a = array.match(scope.fileText);
+            list = a.hasMatch() ? a.captured(1) : QString();
+        }
+        if (list.isEmpty())
+            continue;
+        for (const QString &element : argumentsAt(list, 0))
+            found += valuesIn(scope, element, depth + 1);
+    }
     const QRegularExpression set(QStringLiteral(R"((?<![\w.>])%1\s*=(?!=)\s*([^;]*);)").arg(QRegularExpression::escape(id)));
     QRegularExpressionMatchIterator it = set.globalMatch(scope.body);
     while (it.hasNext())
@@ -465,6 +483,33 @@ inline const QList<Spec> &supportSpecs()
     return specs;
 }
 
+// What a test registers: classes (pages, targets) and named mediator operations.
+inline const QList<Spec> &testSpecs()
+{
+    static const QList<Spec> specs{
+        {Kind::Registration, QRegularExpression(QStringLiteral(R"(\bregisterClass\s*(?:<[^<>;()]*>)?)")), 0},
+        {Kind::Registration, QRegularExpression(QStringLiteral(R"(\bregisterOperation\b)")), 0},
+    };
+    return specs;
+}
+
+// The class a registration at `offset` puts under its name: "registerClass<T>(…)" or
+// "registerClass(name, &T::staticMetaObject, …)"; empty when not written out.
+inline QString registeredType(const SourceFile &file, qsizetype offset, const QStringList &args)
+{
+    static const QRegularExpression templ(QStringLiteral(R"(\GregisterClass\s*<\s*(?:\w+::)*([A-Za-z_]\w*)\s*>)"));
+    const QRegularExpressionMatch t = templ.match(file.code, offset);
+    if (t.hasMatch())
+        return t.captured(1);
+    static const QRegularExpression meta(QStringLiteral(R"(^&\s*(?:\w+::)*([A-Za-z_]\w*)\s*::\s*staticMetaObject$)"));
+    if (args.size() > 1) {
+        const QRegularExpressionMatch m = meta.match(args.at(1).trimmed());
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return {};
+}
+
 // The innermost function around `offset`, or null.
 inline const Function *enclosing(const QList<Function> &functions, qsizetype offset)
 {
@@ -479,7 +524,7 @@ inline const Function *enclosing(const QList<Function> &functions, qsizetype off
 inline Scope scopeAt(const SourceFile &file, const Constants &constants, const QList<Function> &functions, qsizetype offset)
 {
     const Function *f = enclosing(functions, offset);
-    return Scope{&constants, file.path, f ? file.text.mid(f->bodyStart, f->bodyEnd - f->bodyStart) : QString()};
+    return Scope{&constants, file.path, f ? file.text.mid(f->bodyStart, f->bodyEnd - f->bodyStart) : QString(), file.text};
 }
 
 // The uses of one spec in one file, following file-local helpers one level down.
@@ -494,7 +539,17 @@ inline void collect(const SourceFile &file, const Constants &constants, const Sp
         if (call.args.size() <= std::max(spec.nameArg, spec.secondArg))
             continue;
         const Scope scope = scopeAt(file, constants, functions, call.offset);
-        const QStringList names = valuesIn(scope, call.args.at(spec.nameArg));
+        QStringList names = valuesIn(scope, call.args.at(spec.nameArg));
+        // The real class under its own name is what the app ships, not a stand-in.
+        if (spec.kind == Kind::Registration) {
+            QString type = registeredType(file, call.offset, call.args);
+            const QRegularExpression defined(QStringLiteral(R"(\b(?:class|struct)\s+%1\s*(?:final\s*)?[:{])").arg(type));
+            if (!type.isEmpty() && defined.match(file.code).hasMatch())
+                type.clear(); // the file's own class bearing the name: a stand-in
+            names.removeAll(type);
+            if (!type.isEmpty() && names.isEmpty() && !valuesIn(scope, call.args.at(spec.nameArg)).isEmpty())
+                continue;
+        }
         const QStringList seconds = pair ? valuesIn(scope, call.args.at(spec.secondArg)) : QStringList{QString()};
         if (!names.isEmpty() && !seconds.isEmpty()) {
             for (const QString &name : names) {
@@ -632,6 +687,43 @@ inline Result scan(const QString &srcRoot, const QStringList &skipRouteFolders =
     for (const SourceFile &file : std::as_const(supportFiles)) {
         const QList<Function> functions = functionsOf(file);
         for (const Spec &spec : supportSpecs())
+            collect(file, constants, spec, functions, result.registrations);
+        collectOwnNameRegistrations(file, result.registrations);
+    }
+    return result;
+}
+
+// Scans the tests under `testsRoot` for the names they register (a class under a name, a
+// class of the test's own bearing a name, a named operation), reading constants of the app's
+// sources under `srcRoot` too. Folders in `skip` (relative) are not looked at.
+inline Result scanTests(const QString &testsRoot, const QString &srcRoot, const QStringList &skip = {})
+{
+    QList<SourceFile> testFiles;
+    QList<SourceFile> appFiles;
+    auto read = [](const QString &root, QList<SourceFile> &into, const QStringList &skipped) {
+        QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        const QDir dir(root);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = dir.relativeFilePath(path);
+            if (std::any_of(skipped.cbegin(), skipped.cend(), [&](const QString &s) { return relative.startsWith(s); }))
+                continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            SourceFile source{relative, blankComments(QString::fromUtf8(file.readAll())), {}};
+            source.code = blankLiterals(source.text);
+            into.append(source);
+        }
+    };
+    read(testsRoot, testFiles, skip);
+    read(srcRoot, appFiles, {});
+    Result result;
+    result.files = int(testFiles.size());
+    const Constants constants = constantsOf(testFiles + appFiles);
+    for (const SourceFile &file : std::as_const(testFiles)) {
+        const QList<Function> functions = functionsOf(file);
+        for (const Spec &spec : testSpecs())
             collect(file, constants, spec, functions, result.registrations);
         collectOwnNameRegistrations(file, result.registrations);
     }

@@ -47,30 +47,6 @@ struct ModuleLaunch
     static inline bool servicesStartedBefore = false;
 };
 
-// The account module's delegate: notes whether any service had started when it launched.
-class LaunchProbeDelegate : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE bool applicationDidFinishLaunchingWithOptions(QObject *, const QVariantMap &)
-    {
-        ++ModuleLaunch::launches;
-        ModuleLaunch::servicesStartedBefore = PZPAppletSDK::isRegistered() || PZAPMManager::isStarted()
-            || !PZRemoteLog::appKey().isEmpty();
-        return true;
-    }
-};
-
-class Target_AMAccountManage : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE Target_AMAccountManage() = default;
-    Q_INVOKABLE QVariant Action_AMAppDelegate(const QVariantMap &)
-    {
-        return QVariant::fromValue<QObject *>(new LaunchProbeDelegate);
-    }
-};
 } // namespace
 
 class tst_QNLaunchSequence : public QObject
@@ -93,10 +69,21 @@ private slots:
         QVERIFY(m_dir.isValid());
         QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
         platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
-        QNClassRegistry::instance().registerClass<Target_AMAccountManage>();
+        // The account module is asked for its delegate among the module delegates: the
+        // mediator's call observer notes whether any service had started by then.
+        CTMediator::sharedInstance()->setCallObserver([](const QString &target, const QString &action,
+                                                         const QVariantMap &, bool) {
+            if (target != QLatin1String("AMAccountManage") || action != QLatin1String("AMAppDelegate"))
+                return;
+            ++ModuleLaunch::launches;
+            ModuleLaunch::servicesStartedBefore = PZPAppletSDK::isRegistered() || PZAPMManager::isStarted()
+                || !PZRemoteLog::appKey().isEmpty();
+        });
         AppDelegate::setDataBIStarter([this](int environment) { m_biEnvironment = environment; });
         QNChangeEnvironmentManager::setQuitHandler([] {});
     }
+
+    void cleanupTestCase() { CTMediator::sharedInstance()->setCallObserver({}); }
 
     void init()
     {

@@ -4,9 +4,9 @@
 // targets and actions, the classes pushed or made by name, the routes looked up), collected
 // from the sources by QNReachScan so a new call is checked without being listed here. Names
 // whose page is built later sit in kNotYetBuilt; the check fails when one of them starts to open
-// (the list only shrinks) and when any other name falls back. A test-support library that
-// registers a class under a name the app ships fails it too: a stand-in there would hide the
-// page a user gets. Names that fall back today although nothing still to come builds them sit
+// (the list only shrinks) and when any other name falls back. A test-support library or any
+// test that registers a class or operation under a name the app ships fails it too: a stand-in
+// there would hide the page a user gets. Names that fall back today although nothing still to come builds them sit
 // apart, in kKnownFaults, so the first list stays the work still to come.
 
 #include "QNTestMain.h"
@@ -120,10 +120,26 @@ const QStringList kAbsentModulePages{QStringLiteral("MNMessageConfigVC"), QStrin
 const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderRank"),
                                   QStringLiteral("VAVIrezorir_Goods/ParticipatingGoodsList")};
 
-// Stand-ins a test-support library still registers under a shipped name: the data module's
-// figures page takes the flow tab's place in the store data hub's tests, until those tests read
-// the flow page itself. Nothing may join this list.
-const QStringList kSupportStandInsLeft{QStringLiteral("ECStatisticsPassengerFlowController")};
+// Test files that still put a stand-in store picker under the picker's shipped name, until the
+// picker they stand for is built. Nothing may join this list.
+const QStringList kTestStandInsLeft{QStringLiteral("VAVIrezorir/tst_ECWorkBenchPage.cpp"),
+                                    QStringLiteral("VAVIrezorir/tst_ECBaseWorkBenchController.cpp"),
+                                    QStringLiteral("VAVIrezorir/tst_ECMainTabBarController.cpp")};
+// Test files whose doubles under shipped names are still to be replaced by the real page, the
+// mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
+const QStringList kTestStandInsToReplace{
+    QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
+    QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorCategories.cpp"),
+    QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
+    QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
+    QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
+    QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
+    QStringLiteral("VAVIrezorir_Transaction/Prescription/tst_ECPrescriptionsList.cpp"),
+    QStringLiteral("VAVIrezorir_Transaction/Settlement/tst_ECSettlementPersonnelPage.cpp"),
+    QStringLiteral("VAVIrezorir_Transaction/tst_Target_VAVIrezorir_Transaction.cpp"),
+    QStringLiteral("app/tst_QNShellChainAndOrder.cpp"),
+    QStringLiteral("app/tst_QNShellScene.cpp"),
+};
 
 QJsonDocument reachReadJson(const QString &path)
 {
@@ -188,6 +204,7 @@ class tst_ReachCheck : public QObject
     }
 
     static QString sourceRoot() { return QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("../../src")); }
+    static QString testsRoot() { return QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("../../tests")); }
 
     // Whatever a tap opened is a page of its own, not the fallback page, and no toast said the
     // page is missing; the stack goes back to its root for the next name.
@@ -291,7 +308,7 @@ class tst_ReachCheck : public QObject
     // A test-support library's registration under a name the app ships (registered by a module,
     // or opened by the app's code) puts a stand-in where a user gets the real page or the
     // fallback.
-    static QStringList supportFaults(const QNReachScan::Result &scan, const QStringList &left = {})
+    static QSet<QString> openedNames(const QNReachScan::Result &scan)
     {
         QSet<QString> opened;
         for (const QNReachScan::Use &use : scan.app) {
@@ -299,12 +316,51 @@ class tst_ReachCheck : public QObject
             if (use.kind == QNReachScan::Kind::MediatorCall)
                 opened.insert(QStringLiteral("Target_") + use.first);
         }
+        return opened;
+    }
+
+    // A class a module registers, an operation the mediator answers, or a name the app's code
+    // opens (an absent module's target or page among them).
+    static bool isShipped(const QString &name, const QSet<QString> &opened)
+    {
+        if (QNClassRegistry::instance().contains(name) || opened.contains(name))
+            return true;
+        for (int argc = 0; argc <= 4; ++argc) {
+            if (CTMediator::sharedInstance()->respondsToAction(name, argc))
+                return true;
+        }
+        return false;
+    }
+
+    static QStringList supportFaults(const QNReachScan::Result &scan)
+    {
+        const QSet<QString> opened = openedNames(scan);
         QStringList faults;
         for (const QNReachScan::Use &use : scan.registrations) {
-            if (left.contains(use.first))
-                continue;
-            if (QNClassRegistry::instance().contains(use.first) || opened.contains(use.first))
+            if (isShipped(use.first, opened))
                 faults << QStringLiteral("%1: test support registers %2, a name the app ships").arg(use.where, use.first);
+        }
+        return faults;
+    }
+
+    // A test's registration under a shipped name: the test would pass on its double while a user
+    // gets the real page or the fallback. Files in `left` are let through.
+    static QStringList testFaults(const QNReachScan::Result &tests, const QNReachScan::Result &app,
+                                  const QStringList &left = {})
+    {
+        const QSet<QString> opened = openedNames(app);
+        QStringList faults;
+        for (const QNReachScan::Use &use : tests.registrations) {
+            const QString file = use.where.section(QLatin1Char(':'), 0, 0);
+            if (left.contains(file))
+                continue;
+            // A module the app does not have: a double there shows how the app meets it.
+            if ((use.first.startsWith(QLatin1String("Target_")) && kAbsentModules.contains(use.first.mid(7))
+                 && !QNClassRegistry::instance().contains(use.first))
+                || (kAbsentModulePages.contains(use.first) && !QNClassRegistry::instance().contains(use.first)))
+                continue;
+            if (isShipped(use.first, opened))
+                faults << QStringLiteral("%1: the test registers %2, a name the app ships").arg(use.where, use.first);
         }
         return faults;
     }
@@ -423,11 +479,16 @@ private Q_SLOTS:
         reached += reachOfScan(scan);
 
         QStringList faults = reachFaults(reached, kNotYetBuilt + kKnownFaults, true);
-        faults += supportFaults(scan, kSupportStandInsLeft);
-        for (const QString &name : kSupportStandInsLeft) {
-            if (std::none_of(scan.registrations.cbegin(), scan.registrations.cend(),
-                             [&name](const QNReachScan::Use &use) { return use.first == name; }))
-                faults << QStringLiteral("test support no longer registers %1; take it off the list").arg(name);
+        faults += supportFaults(scan);
+        // No test anywhere stands in for a shipped name.
+        const QNReachScan::Result tests = QNReachScan::scanTests(testsRoot(), sourceRoot(), {QStringLiteral("fixtures/")});
+        QVERIFY2(tests.files > 100, qPrintable(testsRoot()));
+        faults += testFaults(tests, scan, kTestStandInsLeft + kTestStandInsToReplace);
+        for (const QString &file : kTestStandInsLeft + kTestStandInsToReplace) {
+            if (std::none_of(tests.registrations.cbegin(), tests.registrations.cend(), [&](const QNReachScan::Use &use) {
+                    return use.where.startsWith(file + QLatin1Char(':')) && isShipped(use.first, openedNames(scan));
+                }))
+                faults << QStringLiteral("%1 no longer stands in for a shipped name; take it off the list").arg(file);
         }
         qInfo("reach check: %lld names reached from the tables, %lld calls in %d source files, %lld on the "
               "not-yet-built list, %lld known faults",
@@ -474,6 +535,24 @@ private Q_SLOTS:
         faults.sort();
         expected.sort();
         QCOMPARE(faults, expected);
+
+        // Any test file, not only the support libraries, and every form of registration.
+        const QString testsFixture = QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("reach/tests"));
+        const QNReachScan::Result tests = QNReachScan::scanTests(testsFixture, fixture);
+        QCOMPARE(tests.files, 1);
+        QStringList testFaultsFound = testFaults(tests, scan);
+        QStringList testExpected{
+            QStringLiteral("Module/tst_ReachFixtureDoubles.cpp:20: the test registers ECOrderDetailController, a name the app ships"),
+            QStringLiteral("Module/tst_ReachFixtureDoubles.cpp:21: the test registers QNBaseWebViewController, a name the app ships"),
+            QStringLiteral("Module/tst_ReachFixtureDoubles.cpp:22: the test registers Target_VAVIrezorir_Transaction, a name the app ships"),
+            QStringLiteral("Module/tst_ReachFixtureDoubles.cpp:23: the test registers goToTransaction_orderDetail, a name the app ships"),
+            QStringLiteral("Module/tst_ReachFixtureDoubles.cpp:25: the test registers ECOrderListController, a name the app ships"),
+        };
+        testFaultsFound.sort();
+        testExpected.sort();
+        QCOMPARE(testFaultsFound, testExpected);
+        // A file on the list is let through.
+        QVERIFY(testFaults(tests, scan, {QStringLiteral("Module/tst_ReachFixtureDoubles.cpp")}).isEmpty());
     }
 };
 

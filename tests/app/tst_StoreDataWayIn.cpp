@@ -25,7 +25,8 @@
 #include <QTest>
 
 namespace {
-const QString kWayInFigures = QStringLiteral("/zodud/ec/data/queryHubTestFigures");
+// The passenger-flow tab's figures: what the hub handed it is what it asks for.
+const QString kWayInFigures = QStringLiteral("/zodud/ec/data/queryClientFlowIndex");
 } // namespace
 
 class tst_StoreDataWayIn : public QObject
@@ -86,11 +87,12 @@ class tst_StoreDataWayIn : public QObject
                     return button;
         return nullptr;
     }
-    static QLabel *figuresOf(QWidget *hub)
+    // The passenger-flow tab's figure tiles, once shown.
+    static QWidget *figuresOf(QWidget *hub)
     {
-        for (QLabel *label : hub->findChildren<QLabel *>(QStringLiteral("hubTestFigures")))
-            if (label->isVisible())
-                return label;
+        for (QWidget *tiles : hub->findChildren<QWidget *>())
+            if (qstrcmp(tiles->metaObject()->className(), "ECStatisticsItemsPageView") == 0 && tiles->isVisible())
+                return tiles;
         return nullptr;
     }
 
@@ -101,8 +103,8 @@ private slots:
         QNTestSession::registerBusiness(gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         VAVIrezorirModule::registerModule();
         ECWorkBenchPrinter::setAutoConnectLastPrinter([] {});
-        // The flow tab's page stands for the statistics tabs: it shows what it sent.
-        ECTestData::useFiguresPageOnly();
+        // The passenger-flow page stands for the statistics tabs.
+        ECTestData::useFlowPageOnly();
     }
     void init()
     {
@@ -132,8 +134,9 @@ private slots:
         QTRY_COMPARE(titleOf(hub)->subTitleLabel()->text(), QStringLiteral("昨日/不限"));
         QTRY_COMPARE(gateway().count(kWayInFigures), 1);
         QCOMPARE(gateway().lastParam(kWayInFigures).value("bizType").toInt(), 1);
+        QCOMPARE(gateway().lastParam(kWayInFigures).value("dateType").toInt(), 1);
+        QCOMPARE(gateway().lastParam(kWayInFigures).value("visitorType").toString(), QString());
         QTRY_VERIFY(figuresOf(hub));
-        QCOMPARE(figuresOf(hub)->text(), QStringLiteral("bizType=1 dateType=昨日 visitorType=不限"));
 
         // The filter sheet: another period, the title follows and the tab loads again.
         QN_TAP(QNNavigationViewController::rightBarButtonItem(hub)->customView());
@@ -144,7 +147,9 @@ private slots:
         QTRY_COMPARE(titleOf(hub)->subTitleLabel()->text(), QStringLiteral("近30天/不限"));
         QTRY_COMPARE(gateway().count(kWayInFigures), 2);
         QCOMPARE(gateway().lastParam(kWayInFigures).value("dateType").toInt(), 3);
-        QTRY_COMPARE(figuresOf(hub)->text(), QStringLiteral("bizType=1 dateType=近30天 visitorType=不限"));
+        QCOMPARE(gateway().lastParam(kWayInFigures).value("bizType").toInt(), 1);
+        QCOMPARE(gateway().lastParam(kWayInFigures).value("visitorType").toString(), QString());
+        QTRY_VERIFY(figuresOf(hub));
     }
 
     void storeTargetPushOpensTheStoreData()

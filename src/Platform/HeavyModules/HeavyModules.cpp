@@ -26,6 +26,7 @@ struct Slot
 {
     QMutex mutex;
     std::atomic<QObject *> instance{nullptr};
+    std::atomic<bool> withheld{false};
     bool tried = false;
     // The loader of the plugin in use, kept (and reachable) for the whole process.
     QPluginLoader *loader = nullptr;
@@ -42,6 +43,8 @@ QObject *load(HeavyModules::Family family)
     Slot &slot = slotOf(family);
     if (QObject *ready = slot.instance.load())
         return ready;
+    if (slot.withheld.load())
+        return nullptr;
     QMutexLocker lock(&slot.mutex);
     if (slot.tried)
         return slot.instance.load();
@@ -103,6 +106,8 @@ QStringList HeavyModules::searchPaths()
 }
 
 bool HeavyModules::isLoaded(Family family) { return slotOf(family).instance.load() != nullptr; }
+
+void HeavyModules::setWithheld(Family family, bool withheld) { slotOf(family).withheld.store(withheld); }
 
 WebEngineService *HeavyModules::webEngine()
 {

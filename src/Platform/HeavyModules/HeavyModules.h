@@ -29,6 +29,9 @@ public:
 
     // Whether the family's plugin has been loaded in this process.
     static bool isLoaded(Family family);
+    // A withheld family answers null, as on a machine without its plugin, until released; one
+    // already loaded stays in use. For runs that show pages of a family without its engine.
+    static void setWithheld(Family family, bool withheld);
     // The plugin's file base name ("qn_webengine_plugin").
     static QString pluginName(Family family);
     // Folders searched, in order.

@@ -1,7 +1,6 @@
 #include "ECTestData.h"
 
 #include "CTMediator_VAVIrezorir.h"
-#include "ECDataHubTestPage.h"
 #include "QNClassRegistry.h"
 #include "ECStaticTabBarController.h"
 #include "ECTestStage.h"
@@ -82,14 +81,9 @@ void beginCase(SandboxGateway &gateway, User user, bool newRetail)
     QNTestSession::signInAs(gateway, QString::fromLatin1(ECTestStore::kWid));
 }
 
-void registerFiguresPage(const QString &className)
+void useFlowPageOnly()
 {
-    QNClassRegistry::instance().registerClass<ECDataHubTestPage>(className);
-}
-
-void useFiguresPageOnly()
-{
-    registerFiguresPage(QStringLiteral("ECStatisticsPassengerFlowController"));
+    // Only the module's own classes leave; nothing stands in for them.
     for (const char *other : {"ECStatisticsBusinessController", "ECStatisticsDataOverviewController",
                               "ECStatisticsCustomerGroupController"})
         QNClassRegistry::instance().unregisterClass(QString::fromLatin1(other));

@@ -60,13 +60,9 @@ ECStaticTabBarController *openHub(QNNavigationViewController &nav, QVariantMap p
 // With the data board's parameters: "selectIndex" 0 and "bizType" 1.
 ECStaticTabBarController *openHubFromBoard(QNNavigationViewController &nav);
 
-// Registers the test's statistics page (ECDataHubTestPage: each load sends its options to the
-// gateway's "ec/data/queryHubTestFigures" and shows them in its label "hubTestFigures") under a
-// statistics tab's class name, for tests that see none of the module's headers.
-void registerFiguresPage(const QString &className);
-// The test's page as the hub's only statistics tab (under the flow page's name; the other
-// statistics pages unregistered), so a hub lists "客流分析" and, in a new-retail account, "业绩".
-void useFiguresPageOnly();
+// The real passenger-flow page as the hub's only statistics tab (the other statistics pages
+// unregistered), so a hub lists "客流分析" and, in a new-retail account, "业绩".
+void useFlowPageOnly();
 
 // Only the client side of beginCase (no gateway change): for a switch of user within a case.
 void actAs(User user, bool newRetail = true);

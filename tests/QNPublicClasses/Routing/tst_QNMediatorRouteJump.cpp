@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNBaseWebViewController.h"
 #include "CTMediator.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterModel.h"
@@ -18,17 +19,6 @@
 #include <QTest>
 
 namespace {
-// Stands for the web page the page table names.
-class JumpWebPage : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString webPath MEMBER webPath)
-    Q_PROPERTY(QString orderNo MEMBER orderNo)
-public:
-    QString webPath;
-    QString orderNo;
-};
-
 struct RouteAnswer
 {
     int calls = 0;
@@ -79,10 +69,8 @@ private slots:
         router.registerOrginPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_dispatched << item; };
         addRoute(QStringLiteral("page://{bosId}/{key}/orders"), QStringLiteral("{\"productVersionId\":\"pv\"}"));
         addRoute(QStringLiteral("page://{bosId}/{key}/plain"), QStringLiteral("{\"tab\":\"1\"}"));
-        QNClassRegistry::instance().registerClass(QStringLiteral("QNBaseWebViewController"), &JumpWebPage::staticMetaObject,
-                                                  [] { return new JumpWebPage; });
-        QNClassRegistry::instance().registerClass(QStringLiteral("ECOrderDetailController"), &JumpWebPage::staticMetaObject,
-                                                  [] { return new JumpWebPage; });
+        // The real web page the page table names; it makes no web view until shown.
+        QNClassRegistry::instance().registerClass<QNBaseWebViewController>();
         PZPageJumpApi::setAllowedWebHosts({QStringLiteral("example.com")});
     }
     void init()
@@ -220,7 +208,7 @@ private slots:
         QTest::addColumn<QVariant>("operation");
         QTest::addColumn<QString>("expectedWebPath");
         QTest::newRow("JSON text, allowed address")
-            << QVariant("{\"orderNo\":\"E1\",\"load_url\":\"https://m.example.com/x\"}") << "https://m.example.com/x";
+            << QVariant("{\"orderNo\":\"E1\",\"load_url\":\"https://m.example.com/x\"}") << "https://m.example.com/x?APP=true";
         QTest::newRow("dictionary, refused address")
             << QVariant(QVariantMap{{"orderNo", "E1"}, {"load_url", "https://evil.io/x"}}) << "";
     }
@@ -236,10 +224,10 @@ private slots:
                                   {"vueParams", QVariantMap{{"target", "webPage"}, {"operation", operation}}}},
                                  [&answered](const QVariant &result, const QVariant &) { answered = result; });
         QVERIFY(!answered.isValid()); // the call itself never answers
-        auto *page = qobject_cast<JumpWebPage *>(nav.topViewController());
+        auto *page = qobject_cast<QNBaseWebViewController *>(nav.topViewController());
         QVERIFY(page);
-        QCOMPARE(page->orderNo, QString("E1"));
-        QCOMPARE(page->webPath, expectedWebPath);
+        QCOMPARE(page->webPath(), expectedWebPath);
+        QVERIFY(!page->hasWebView());
         QVERIFY(finishTransition(nav));
     }
 };

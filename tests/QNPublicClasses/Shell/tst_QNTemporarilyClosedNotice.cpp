@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
 #include "PZNetworkServiceManager.h"
 #include "PZPopTemporarilyClosedApi.h"
 #include "QNBaseViewController.h"
@@ -21,13 +22,6 @@
 
 namespace {
 // Stands for the store list page of the account module.
-class AMSelectAccountVC : public QNBaseViewController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit AMSelectAccountVC(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-};
-
 QList<QNTemporailyClosedNoticeView *> noticesOn(QWidget *window)
 {
     return window->findChildren<QNTemporailyClosedNoticeView *>(Qt::FindDirectChildrenOnly);
@@ -55,7 +49,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gateway = QNTestSession::start(m_dir);
         QVERIFY(m_gateway);
-        QNClassRegistry::instance().registerClass<AMSelectAccountVC>();
+        // The store list is the account module's page, not linked here: its push shows the
+        // fallback page naming it.
+        CTMediatorFallbackPage::install();
         QNTemporailyClosedNoticeView::install();
     }
     void cleanupTestCase() { m_gateway->stop(); }
@@ -137,7 +133,9 @@ private slots:
             QN_TAP(notice, QPoint(5, 5));
         QTRY_VERIFY(!QNTemporailyClosedView::isShowing());
         QTRY_VERIFY(notice.isNull());
-        const bool pushed = qobject_cast<AMSelectAccountVC *>(m_window->topViewController()) != nullptr;
+        QWidget *top = m_window->topViewController();
+        const bool pushed = qobject_cast<CTMediatorFallbackPage *>(top)
+                            && top->property("missingName").toString() == QStringLiteral("AMSelectAccountVC");
         QCOMPARE(pushed, opensStoreList);
         QCOMPARE(m_window->viewControllers().size(), opensStoreList ? 2 : 1);
         // After closing, the next answer may raise a new notice.

@@ -6,6 +6,8 @@
 // and the membership pages' return.
 
 #include "QNTestMain.h"
+#include "ECRechargeController.h"
+#include "ECRechargeViewModel.h"
 #include "ECAlertController.h"
 #include "ECEditGateTextField.h"
 #include "ECExpandSearchBarView.h"
@@ -62,20 +64,6 @@ struct ScHandBack
     qint64 sourceType = -99;
 };
 
-// The recharge page is another part of the app: this stand-in records what the picker hands it.
-class ScRechargeStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.customerModel,viewModel.guideInfo")
-public:
-    Q_INVOKABLE ScRechargeStandIn() = default;
-    static inline QList<QVariantMap> opened;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        opened << params;
-        return params.keys();
-    }
-};
 } // namespace
 
 class tst_ECSettlementSelectCustomerViewController : public QObject
@@ -151,13 +139,23 @@ class tst_ECSettlementSelectCustomerViewController : public QObject
         return cell && cell->isVisible() ? cell->contentLabel()->text() : QString();
     }
 
+    // The recharge pages on the stack, oldest first.
+    QList<ECRechargeController *> rechargePages() const
+    {
+        QList<ECRechargeController *> pages;
+        for (QWidget *each : nav()->viewControllers())
+            if (auto *recharge = qobject_cast<ECRechargeController *>(each))
+                pages << recharge;
+        return pages;
+    }
+
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(ECTestStage::start(m_stage, m_dir));
         VAVIrezorir_CustomerModule::registerModule();
-        QNClassRegistry::instance().registerClass<ScRechargeStandIn>(QStringLiteral("ECRechargeController"));
+        // The real recharge page the picker opens (the module registers it).
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()
@@ -166,7 +164,6 @@ private slots:
         ECTestStore::actAsCounter(gateway());
         ECTestStore::actAsStore(kScRights);
         m_back = ScHandBack();
-        ScRechargeStandIn::opened.clear();
         QNTestToast::clearAll();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
@@ -296,11 +293,12 @@ private slots:
         QVERIFY(page);
         QVERIFY(search(page, QStringLiteral("13900001001")));
         QN_TAP(row<ECSettlementSelectCustomerCell>(page)->selectButton);
-        QTRY_COMPARE(ScRechargeStandIn::opened.size(), 1);
+        QTRY_COMPARE(rechargePages().size(), 1);
         QTRY_VERIFY(settled());
-        const QVariantMap handed = ScRechargeStandIn::opened.first();
-        QCOMPARE(handed.value("viewModel.customerModel").value<ECSettlementSelectCustomerModel>().wid, qint64(1001));
-        QCOMPARE(handed.value("viewModel.guideInfo").value<ECSettlementGuideInfoModel>().guideWid(), qint64(10006));
+        ECRechargeViewModel *handed = rechargePages().first()->rechargeViewModel();
+        QVERIFY(handed->customerModel);
+        QCOMPARE(handed->customerModel->wid, qint64(1001));
+        QCOMPARE(handed->guideInfo.guideWid(), qint64(10006));
         QCOMPARE(m_back.calls, 0);
         QVERIFY(nav()->viewControllers().contains(page));
         nav()->popViewControllerAnimated(false);
@@ -560,13 +558,12 @@ private slots:
                                   Q_ARG(QVariantMap, (QVariantMap{{"type", "updateInfoFromOpenMember"},
                                                                   {"customer", QVariant::fromValue(member)},
                                                                   {"guide", QVariant::fromValue(guide)}})));
-        QTRY_COMPARE(ScRechargeStandIn::opened.size(), 1);
+        QTRY_COMPARE(rechargePages().size(), 1);
         QTRY_COMPARE(gateway().count(kScStatusApi), checks + 1);
-        QCOMPARE(ScRechargeStandIn::opened.first().value("viewModel.guideInfo").value<ECSettlementGuideInfoModel>().guideWid(),
-                 qint64(10007));
+        QCOMPARE(rechargePages().first()->rechargeViewModel()->guideInfo.guideWid(), qint64(10007));
         QMetaObject::invokeMethod(page, "operationCallback", Q_ARG(QVariantMap, (QVariantMap{{"type", "other"}})));
         QTRY_VERIFY(answered(page));
-        QCOMPARE(ScRechargeStandIn::opened.size(), 1);
+        QCOMPARE(rechargePages().size(), 1);
     }
 
     // Route parameters reach only the page's own keys, and a block only as the app's own type.

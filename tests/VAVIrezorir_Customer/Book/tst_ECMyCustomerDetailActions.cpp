@@ -10,6 +10,10 @@
 // to numbers the call filter accepts, and phone numbers masked in the log.
 
 #include "QNTestMain.h"
+#include "ECAccountDetailsViewController.h"
+#include "ECCustomerModifyIntegralViewController.h"
+#include "ECSendCouponsPageController.h"
+#include "ECTaggingViewController.h"
 #include "ASCollectionData.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
@@ -68,20 +72,6 @@ const QString kCDAEveryRight = QStringLiteral(
     "zoDud#work.mycustomer#tagging;zoDud#work.sendticket#all;zoDud#work.mycustomer#sendMessage;"
     "zoDud#work.mycustomer#modifyIntegral;zoDud#work.customermanage#tagging;zoDud#work.customermanage#sendCoupons;"
     "zoDud#work.customermanage#sendMessage;zoDud#work.customermanage#modifyIntegral;zoDud#work.customermanage#all");
-
-// A page the detail opens that another feature provides: keeps what it was handed.
-class CustomerDetailActionsTarget : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE CustomerDetailActionsTarget() = default;
-    QVariantMap handed;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        handed = params;
-        return params.keys();
-    }
-};
 
 // Keeps the parameters of every analytics event the pipeline completes.
 class CustomerDetailActionsDots : public IStatisticLifeCycle
@@ -183,11 +173,13 @@ class tst_ECMyCustomerDetailActions : public QObject
         return texts;
     }
 
-    CustomerDetailActionsTarget *openedTarget()
+    // The page the action opened, once its push has ended.
+    template<typename Page>
+    Page *openedPage()
     {
-        CustomerDetailActionsTarget *opened = nullptr;
+        Page *opened = nullptr;
         const bool shown = QNTestRunner::waitFor([&] {
-            opened = qobject_cast<CustomerDetailActionsTarget *>(nav()->topViewController());
+            opened = qobject_cast<Page *>(nav()->topViewController());
             return opened && !nav()->isTransitionRunning();
         });
         return shown ? opened : nullptr;
@@ -208,10 +200,7 @@ private slots:
         CTMediatorFallbackPage::install();
         QNMediatorRegistration::registerMediatorModule();
         VAVIrezorir_CustomerModule::registerModule();
-        auto &registry = QNClassRegistry::instance();
-        for (const char *name : {"ECAccountDetailsViewController", "ECSendCouponsPageController", "ECTaggingViewController",
-                                 "ECCustomerModifyIntegralViewController"})
-            registry.registerClass<CustomerDetailActionsTarget>(QString::fromLatin1(name));
+        // The real pages the detail's actions open (the module registers them).
         QNCallManagerVC::setUrlOpener([this](const QUrl &url) {
             m_dialled.append(url);
             return true;
@@ -374,10 +363,10 @@ private slots:
         QVERIFY(index >= 0);
         QN_TAP(account->itemViews().at(index));
         if (cellStyle.isValid()) {
-            CustomerDetailActionsTarget *opened = openedTarget();
+            auto *opened = openedPage<ECAccountDetailsViewController>();
             QVERIFY(opened);
-            QCOMPARE(opened->handed.value(QStringLiteral("cellStyle")).toLongLong(), cellStyle.toLongLong());
-            QCOMPARE(opened->handed.value(QStringLiteral("queryWid")).toLongLong(), qint64(1001));
+            QCOMPARE(qint64(opened->cellStyle()), cellStyle.toLongLong());
+            QCOMPARE(opened->queryWid(), qint64(1001));
         } else {
             QWidget *top = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((top = nav()->topViewController()) != page && !nav()->isTransitionRunning(),
@@ -458,19 +447,24 @@ private slots:
         ECMyCustomerDetailViewController *page = openDetail(1001, listType);
         QVERIFY(page);
         QVERIFY(tapAction(page, operation));
-        CustomerDetailActionsTarget *opened = openedTarget();
-        QVERIFY(opened);
-        for (auto it = handed.begin(); it != handed.end(); ++it)
-            QCOMPARE(opened->handed.value(it.key()).toLongLong(), it.value().toLongLong());
         if (operation == QLatin1String("sendCoupons")) {
-            QCOMPARE(opened->handed.size(), 2);
-            const auto chosen = opened->handed.value(QStringLiteral("selectedCustomerArr")).value<ECMyCustomerRows>();
+            auto *opened = openedPage<ECSendCouponsPageController>();
+            QVERIFY(opened);
+            QCOMPARE(qint64(opened->from()), handed.value(QStringLiteral("from")).toLongLong());
+            const ECMyCustomerRows chosen = *opened->selectedCustomerArr();
             QCOMPARE(chosen.size(), 1);
             QCOMPARE(chosen.first()->wid, qint64(1001));
             QCOMPARE(chosen.first()->nickname, QStringLiteral("王芳"));
             QCOMPARE(chosen.first()->selectBtnStatus, quint64(2));
+        } else if (operation == QLatin1String("tagging")) {
+            auto *opened = openedPage<ECTaggingViewController>();
+            QVERIFY(opened);
+            QCOMPARE(opened->queryWid(), handed.value(QStringLiteral("queryWid")).toLongLong());
+            QCOMPARE(opened->customerListType(), handed.value(QStringLiteral("customerListType")).toLongLong());
         } else {
-            QCOMPARE(opened->handed.size(), handed.size());
+            auto *opened = openedPage<ECCustomerModifyIntegralViewController>();
+            QVERIFY(opened);
+            QCOMPARE(opened->queryWid(), handed.value(QStringLiteral("queryWid")).toLongLong());
         }
     }
 
@@ -598,7 +592,7 @@ private slots:
         m_gateway->service<SandboxCustomerDetail>().overrideGeneralInfo(
             1001, {{"currentPoint", 80}, {"isTuike", false}, {"isDisplayGuider", false}});
         QVERIFY(tapAction(page, QStringLiteral("modifyIntegral")));
-        CustomerDetailActionsTarget *above = openedTarget();
+        auto *above = openedPage<ECCustomerModifyIntegralViewController>();
         QVERIFY(above);
         const int loads = m_gateway->count(kCDAGeneralInfo);
         UIResponder_Callback::performOperationWithCallbackControllers(

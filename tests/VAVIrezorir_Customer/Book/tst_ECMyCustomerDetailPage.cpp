@@ -58,16 +58,17 @@ const QString kCDPVisitCall = QStringLiteral("ZODud.guideReturnVisit.visitCall")
 const QString kCDPRelation = QStringLiteral("VAVIrezorir.guide.checkGuideRelationship");
 const QString kCDPVisits = QStringLiteral("ZODud.guideCustomer.queryGuideVisitRecordList");
 
-// The pages the detail opens that other features provide: a page that shows which customer it
-// was opened for.
-class CustomerDetailPageTestTarget : public QWidget
+// The pages of the customer the detail opens (basic information, member card, trading, remarks,
+// promoter detail): the real pages, each showing which customer it was opened for.
+const QStringList kCDPCustomerPages{QStringLiteral("ECCustomerBasicInfoViewController"),
+                                    QStringLiteral("ECMembersDetailViewController"),
+                                    QStringLiteral("ECTransactionDetailsViewController"),
+                                    QStringLiteral("ECCustomerRemarksViewController"),
+                                    QStringLiteral("ECSprovinDetailViewController")};
+QWidget *cdpCustomerPage(QWidget *top)
 {
-    Q_OBJECT
-    Q_PROPERTY(qint64 queryWid MEMBER queryWid)
-public:
-    Q_INVOKABLE CustomerDetailPageTestTarget() = default;
-    qint64 queryWid = 0;
-};
+    return top && kCDPCustomerPages.contains(QString::fromLatin1(top->metaObject()->className())) ? top : nullptr;
+}
 } // namespace
 
 class tst_ECMyCustomerDetailPage : public QObject
@@ -141,11 +142,6 @@ private slots:
         QVERIFY(ECTestCustomerDetail::startStage(m_stage, m_dir));
         m_gateway = m_stage.gateway();
         VAVIrezorir_CustomerModule::registerModule();
-        auto &registry = QNClassRegistry::instance();
-        for (const char *name : {"ECCustomerBasicInfoViewController", "ECMembersDetailViewController",
-                                 "ECTransactionDetailsViewController", "ECCustomerRemarksViewController",
-                                 "ECSprovinDetailViewController"})
-            registry.registerClass<CustomerDetailPageTestTarget>(QString::fromLatin1(name));
         QNCallManagerVC::setUrlOpener([this](const QUrl &url) {
             m_dialled.append(url);
             return true;
@@ -281,10 +277,10 @@ private slots:
             QVERIFY(item);
             QN_TAP(item->customView());
         }
-        CustomerDetailPageTestTarget *opened = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((opened = qobject_cast<CustomerDetailPageTestTarget *>(nav()->topViewController()))
+        QWidget *opened = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((opened = cdpCustomerPage(nav()->topViewController()))
                                      && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
-        QCOMPARE(opened->queryWid, qint64(1001));
+        QCOMPARE(opened->property("queryWid").toLongLong(), qint64(1001));
     }
 
     void tapsThatOpenNothing()
@@ -373,7 +369,7 @@ private slots:
         QPointer<ECCustomerDetailChildViewController> promoter = page->contentVCs().at(3);
         QN_TAP_ROW(page->tableView(), {0, 0});
         QWidget *top = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((top = qobject_cast<CustomerDetailPageTestTarget *>(nav()->topViewController()))
+        QTRY_VERIFY_WITH_TIMEOUT((top = cdpCustomerPage(nav()->topViewController()))
                                      && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         const int loads = m_gateway->count(kCDPGeneralInfo);
         UIResponder_Callback::performOperationWithCallbackControllers(top, {QStringLiteral("ECMyCustomerDetailViewController")},
@@ -486,7 +482,7 @@ private slots:
         // Sent from a page above the detail, as the pages that change visits send it.
         QNJumpVCViewModel::viewController(page, QStringLiteral("ECCustomerBasicInfoViewController"), false, {});
         QWidget *above = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((above = qobject_cast<CustomerDetailPageTestTarget *>(nav()->topViewController()))
+        QTRY_VERIFY_WITH_TIMEOUT((above = cdpCustomerPage(nav()->topViewController()))
                                      && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
         UIResponder_Callback::performOperationWithCallbackControllers(
             above, {QStringLiteral("ECCustomerDetailRevisitRecordController")},
@@ -557,10 +553,10 @@ private slots:
             QN_TAP_ROW(table, {section, row});
         }
         if (opens) {
-            CustomerDetailPageTestTarget *opened = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((opened = qobject_cast<CustomerDetailPageTestTarget *>(nav()->topViewController()))
+            QWidget *opened = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((opened = cdpCustomerPage(nav()->topViewController()))
                                          && !nav()->isTransitionRunning(), QNTestRunner::kPatienceMs);
-            QCOMPARE(opened->queryWid, qint64(1001));
+            QCOMPARE(opened->property("queryWid").toLongLong(), qint64(1001));
         } else {
             QVERIFY(QNTestTransfers::running() == 0);
             QCOMPARE(nav()->topViewController(), page);

@@ -4,6 +4,7 @@
 // check box, and the detail opened from a row's right half without touching its tick.
 
 #include "QNTestMain.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECChooseCustomerCell.h"
 #include "ECSelectedCustomerViewController.h"
 #include "PZAnimationClock.h"
@@ -23,19 +24,6 @@
 #include <QTest>
 
 namespace {
-// Stands in for the customer detail, to see what a row's detail button hands over.
-class ECSelectedSheetTestDetail : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 queryWid MEMBER queryWid)
-    Q_PROPERTY(qint64 customerListType MEMBER customerListType)
-public:
-    Q_INVOKABLE ECSelectedSheetTestDetail() = default;
-    qint64 queryWid = 0;
-    qint64 customerListType = 0;
-};
-
-const QString kSheetDetailName = QStringLiteral("ECMyCustomerDetailViewController");
 
 ECMyCustomerRows sheetRows(int count)
 {
@@ -56,7 +44,6 @@ class tst_ECSelectedCustomerViewController : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     QList<ECMyCustomerRows> m_handedBack;
-    bool m_ownDetail = false;
 
     ECSelectedCustomerViewController *openSheet(const ECMyCustomerRows &rows, qint64 listType = 2)
     {
@@ -85,15 +72,11 @@ private slots:
         PZAnimationClock::setInstant(true);
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
-        if (!QNClassRegistry::instance().contains(kSheetDetailName)) {
-            QNClassRegistry::instance().registerClass<ECSelectedSheetTestDetail>(kSheetDetailName);
-            m_ownDetail = true;
-        }
+        // The real customer detail opens inside the sheet.
+        QNClassRegistry::instance().registerClass<ECMyCustomerDetailViewController>();
     }
     void cleanupTestCase()
     {
-        if (m_ownDetail)
-            QNClassRegistry::instance().unregisterClass(kSheetDetailName);
         m_stage.finish();
     }
     void init() { QVERIFY(m_stage.reset()); }
@@ -212,10 +195,10 @@ private slots:
         QN_TAP(cellAt(sheet, 2)->toDetailActionBtn());
         QNNavigationViewController *stack = sheet->sheetNavigation();
         QTRY_COMPARE(stack->viewControllers().size(), 2);
-        auto *detail = qobject_cast<ECSelectedSheetTestDetail *>(stack->topViewController());
+        auto *detail = qobject_cast<ECMyCustomerDetailViewController *>(stack->topViewController());
         QVERIFY(detail);
-        QCOMPARE(detail->queryWid, qint64(2003));
-        QCOMPARE(detail->customerListType, qint64(1));
+        QCOMPARE(detail->queryWid(), qint64(2003));
+        QCOMPARE(detail->customerListType(), qint64(1));
         QCOMPARE(rows.at(2)->selectBtnStatus, ECMyCustomerPageListModel::SelectChosen);
         // The detail page shows its bar; the sheet's own page hides it.
         QVERIFY(!QNNavigationViewController::prefersNavigationBarHidden(detail));

@@ -40,21 +40,12 @@ const QString kVerifyCodeApi = QStringLiteral("ZODud.openMember.verifyCustomerCo
 const QString kSendCodeApi = QStringLiteral("ZODud.openMember.sendIdentifyCode");
 const QString kOmPageRights = QStringLiteral("zoDud#work.customermanage#all,zoDud#work.openmembership");
 
-// Payment collection and the guide picker live in the transaction module: this stand-in of its
-// router target records what the page hands over.
-class OMPageTransactionTarget : public QObject
+// Payment collection and the guide picker live in the transaction module, not linked here: the
+// mediator's call observer records what the page hands over to it.
+struct OMPageTransactionCalls
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE OMPageTransactionTarget() = default;
     static inline QList<QVariantMap> wrapped;
     static inline QList<QVariantMap> guides;
-    Q_INVOKABLE QObject *Action_WrapperOrderParamsModel(const QVariantMap &params)
-    {
-        wrapped << params;
-        return nullptr;
-    }
-    Q_INVOKABLE void Action_SelectGuide(const QVariantMap &params) { guides << params; }
 };
 
 // The page an opening started from: it takes the new member back.
@@ -112,11 +103,20 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(ECTestStage::start(m_stage, m_dir));
         VAVIrezorir_CustomerModule::registerModule();
-        QNClassRegistry::instance().registerClass<OMPageTransactionTarget>(QStringLiteral("Target_VAVIrezorir_Transaction"));
+        CTMediator::sharedInstance()->setCallObserver([](const QString &target, const QString &action,
+                                                         const QVariantMap &params, bool) {
+            if (target != QLatin1String("VAVIrezorir_Transaction"))
+                return;
+            if (action == QLatin1String("WrapperOrderParamsModel"))
+                OMPageTransactionCalls::wrapped << params;
+            else if (action == QLatin1String("SelectGuide"))
+                OMPageTransactionCalls::guides << params;
+        });
         UIButton_CountDown::setManualTicksForTesting(true);
     }
     void cleanupTestCase()
     {
+        CTMediator::sharedInstance()->setCallObserver({});
         UIButton_CountDown::setManualTicksForTesting(false);
         m_stage.finish();
     }
@@ -126,8 +126,8 @@ private slots:
         ECTestStore::actAsCounter(*m_stage.gateway());
         ECTestStore::actAsStore(kOmPageRights);
         QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("沙箱一号店"));
-        OMPageTransactionTarget::wrapped.clear();
-        OMPageTransactionTarget::guides.clear();
+        OMPageTransactionCalls::wrapped.clear();
+        OMPageTransactionCalls::guides.clear();
         QNTestToast::clearAll();
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
@@ -183,10 +183,10 @@ private slots:
         QCOMPARE(page->bottomView()->payButton()->text(), QStringLiteral("立即开通"));
         QCOMPARE(page->extDatyHeight(), 0);
         QN_TAP(page->bottomView()->payButton());
-        QTRY_COMPARE(OMPageTransactionTarget::wrapped.size(), 1);
+        QTRY_COMPARE(OMPageTransactionCalls::wrapped.size(), 1);
         QCOMPARE(m_stage.gateway()->count(kVerifyCodeApi), 1);
         QTRY_VERIFY(!page->isLoadingShown());
-        const QVariantMap order = OMPageTransactionTarget::wrapped.first();
+        const QVariantMap order = OMPageTransactionCalls::wrapped.first();
         QCOMPARE(order.value("superController").value<QObject *>(), page);
         QCOMPARE(order.value("sourceType").toLongLong(), 3);
         QCOMPARE(order.value("bizLineType").toLongLong(), 8);
@@ -246,7 +246,7 @@ private slots:
         QN_TAP(page->bottomView()->payButton());
         QVERIFY(QNTestToast::appears(QStringLiteral("手机号不能为空，请重新输入")));
         QCOMPARE(m_stage.gateway()->count(kVerifyCodeApi), 0);
-        QVERIFY(OMPageTransactionTarget::wrapped.isEmpty());
+        QVERIFY(OMPageTransactionCalls::wrapped.isEmpty());
     }
 
     // Back channels: leaving payment collection's list empties the code; the result page's
@@ -266,10 +266,16 @@ private slots:
         QTRY_VERIFY(settled() && nav()->topViewController() == page);
 
         QN_TAP(page->guiderBGView());
-        QTRY_COMPARE(OMPageTransactionTarget::guides.size(), 1);
-        QVERIFY(OMPageTransactionTarget::guides.first().contains("didSelectGuideBlock"));
-        QCOMPARE(OMPageTransactionTarget::guides.first().value("viewModel.selectedGuideWid").toLongLong(),
+        QTRY_COMPARE(OMPageTransactionCalls::guides.size(), 1);
+        QVERIFY(OMPageTransactionCalls::guides.first().contains("didSelectGuideBlock"));
+        QCOMPARE(OMPageTransactionCalls::guides.first().value("viewModel.selectedGuideWid").toLongLong(),
                  page->viewModel()->guideInfo->guideWid());
+        // The picker is the transaction module's page, absent here: the fallback page naming the
+        // module's answer (when one was pushed) goes, back to the page.
+        QTRY_VERIFY(settled());
+        QVERIFY(nav()->topViewController() == page || CTMediator::isFallbackPage(QVariant::fromValue<QObject *>(nav()->topViewController())));
+        nav()->popToViewController(page, false);
+        QTRY_VERIFY(settled() && nav()->topViewController() == page);
 
         page->operationCallback({{"type", QStringLiteral("goOnFromOpenMemberResult")},
                                  {"toClass", QStringLiteral("OMPageOpener")}});

@@ -162,7 +162,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
-        ECTestData::useFiguresPageOnly();
+        ECTestData::useFlowPageOnly();
     }
     void init()
     {

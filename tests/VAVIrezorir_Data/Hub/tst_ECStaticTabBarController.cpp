@@ -7,7 +7,6 @@
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "CTMediator_VAVIrezorir.h"
-#include "ECDataHubTestPage.h"
 #include "ECNavTitleView.h"
 #include "ECStaticFiltrateTypeController.h"
 #include "ECStaticShopGuideFiltrateTypeController.h"
@@ -18,12 +17,15 @@
 #include "ECStatisticsFiltrateTypeBottomOpView.h"
 #include "ECStatisticsFiltrateTypeCell.h"
 #include "ECStatisticsFiltrateTypeItem.h"
+#include "ECStatisticsItemsPageView.h"
+#include "ECStatisticsPassengerFlowController.h"
 #include "ECStatisticsShopGuideBaseController.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
 #include "ECTestData.h"
 #include "QNBarButtonItem.h"
 #include "QNClassRegistry.h"
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
@@ -31,6 +33,7 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxStoreData.h"
 
@@ -44,7 +47,8 @@ namespace {
 using User = ECTestData::User;
 const QString kHubSelection = QStringLiteral("/zodud/ec/data/querySelectionPage");
 const QString kHubFiscal = QStringLiteral("/zodud/ec/guideData/queryGuideFiscalYearDetailList");
-const QString kHubFigures = QStringLiteral("/zodud/ec/data/queryHubTestFigures");
+// The passenger-flow tab's figures: one request per load, with what the hub handed over.
+const QString kHubFigures = QStringLiteral("/zodud/ec/data/queryClientFlowIndex");
 const QString kHubPeriods = QStringLiteral("VAVIrezorir.data.queryDateIntervalList");
 } // namespace
 
@@ -62,9 +66,9 @@ class tst_ECStaticTabBarController : public QObject
     ECStaticTabBarController *openFromBoard() { return ECTestData::openHubFromBoard(*nav()); }
     ECStaticTabBarController *openStore() { return ECTestData::openHub(*nav(), {}); }
 
-    static ECDataHubTestPage *currentTestPage(ECStaticTabBarController *hub)
+    static ECStatisticsPassengerFlowController *flowPage(ECStaticTabBarController *hub)
     {
-        return qobject_cast<ECDataHubTestPage *>(hub->selectedViewController());
+        return qobject_cast<ECStatisticsPassengerFlowController *>(hub->selectedViewController());
     }
     static QWidget *filterButton(ECStaticTabBarController *hub)
     {
@@ -93,8 +97,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
-        // The flow tab stands for every statistics tab here.
-        ECTestData::useFiguresPageOnly();
+        // The passenger-flow tab stands for every statistics tab here.
+        ECTestData::useFlowPageOnly();
     }
     void init()
     {
@@ -102,23 +106,30 @@ private slots:
         gateway().service<SandboxStoreData>().reset();
         ECTestData::beginCase(gateway(), User::Guide);
     }
+    void cleanup() { QNLogging::setSink({}); }
     void cleanupTestCase() { m_stage.finish(); }
 
     // The data board's figure: the guide's own data, its options in the title, the tab loaded.
     void boardOpensTheGuidesData()
     {
+        // The tab reports its analytics element once when the hub shows it.
+        int entered = 0;
+        QNLogging::setSink([&entered](const QString &line) {
+            if (line.contains(QStringLiteral("打点传参")) && line.contains(QStringLiteral("\"elementid\":\"passengerflow\"")))
+                ++entered;
+        });
         ECStaticTabBarController *hub = openFromBoard();
         QVERIFY(hub);
         QCOMPARE(hub->navTitleView()->titleLabel()->text(), QStringLiteral("导购业绩"));
         QCOMPARE(hub->titles(), (QStringList{"客流分析", "业绩"}));
         QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日/不限"));
-        ECDataHubTestPage *page = currentTestPage(hub);
+        ECStatisticsPassengerFlowController *page = flowPage(hub);
         QVERIFY(page);
         QTRY_COMPARE(gateway().count(kHubFigures), 1);
-        QCOMPARE(page->loads, 1);
-        QCOMPARE(page->entered, 1);
-        QVERIFY(page->label()->isVisible());
-        QCOMPARE(page->label()->text(), QStringLiteral("bizType=1 dateType=昨日 visitorType=不限"));
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(gateway().count(kHubFigures), 1);
+        QCOMPARE(entered, 1);
+        QTRY_VERIFY(page->itemePageView() && page->itemePageView()->isVisible());
         const QJsonObject sent = gateway().lastParam(kHubFigures);
         QCOMPARE(sent.value("bizType").toInt(), 1);
         QCOMPARE(sent.value("guideWid").toString(), QStringLiteral("10006"));
@@ -147,7 +158,8 @@ private slots:
         QTRY_COMPARE(gateway().count(kHubFigures), 2);
         QCOMPARE(gateway().lastParam(kHubFigures).value("dateType").toInt(), 2);
         QCOMPARE(gateway().lastParam(kHubFigures).value("visitorType").toInt(), 1);
-        QTRY_COMPARE(currentTestPage(hub)->label()->text(), QStringLiteral("bizType=1 dateType=近7天 visitorType=新访客"));
+        QCOMPARE(gateway().lastParam(kHubFigures).value("bizType").toInt(), 1);
+        QTRY_VERIFY(!flowPage(hub)->isLoadingShown());
         // Closed again without a change: nothing to load.
         QTRY_VERIFY(!sheet->isVisible());
         QN_TAP(filterButton(hub));
@@ -217,8 +229,7 @@ private slots:
         QCOMPARE(hub->bizType(), qint64(-1));
         QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("今日"));
         QTRY_COMPARE(gateway().count(kHubFigures), 1);
-        ECDataHubTestPage *page = currentTestPage(hub);
-        QCOMPARE(page->rangeName, QStringLiteral("今日"));
+        QVERIFY(flowPage(hub));
         QCOMPARE(gateway().lastParam(kHubFigures).value("bizType").toInt(), -1);
         QN_TAP(filterButton(hub));
         ECStatisticsDataOverFiltrateTypeController *sheet = hub->dataOverviewfiltrateController();
@@ -232,8 +243,7 @@ private slots:
         QN_TAP(yesterday);
         QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日"));
         QTRY_COMPARE(gateway().count(kHubFigures), 2);
-        QCOMPARE(page->loads, 2);
-        QCOMPARE(page->rangeName, QStringLiteral("昨日"));
+        QCOMPARE(hub->dataOverFiltrateViewModel()->selectFillterModel()->disDateStr, QStringLiteral("昨日"));
         // Loaded once per hub.
         QCOMPARE(gateway().count(kHubPeriods), 1);
     }
@@ -256,9 +266,10 @@ private slots:
         ECTestData::actAs(User::Manager);
         ECStaticTabBarController *hub = openStore();
         QVERIFY(hub);
-        ECDataHubTestPage *page = currentTestPage(hub);
+        ECStatisticsPassengerFlowController *page = flowPage(hub);
         QVERIFY(page);
-        QTRY_COMPARE(page->loads, 1);
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        QTRY_VERIFY(!page->isLoadingShown());
         ECStatisticStaticTabBarViewModel *vm = hub->viewModel();
         ECStatisticsDataOverFiltrateViewModel *periods = hub->dataOverFiltrateViewModel();
         QList<ECStatisticsFiltrateTypeItemModelPtr> chosen = vm->selectFiltrateTypes();
@@ -278,7 +289,11 @@ private slots:
         }
         vm->setSelectFiltrateTypes(chosen);
         hub->subVCLoadData();
-        QTEST(page->loads, "loads");
+        // A load asks for the page's figures; once every request is answered, the count holds.
+        QFETCH(int, loads);
+        QTRY_COMPARE(gateway().count(kHubFigures), loads);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(gateway().count(kHubFigures), loads);
     }
 
     // The guide performance tab shows the fiscal period in force, and its sheet changes it.
@@ -370,7 +385,9 @@ private slots:
         QVERIFY(QNTestToast::appears(toast));
         QTRY_COMPARE(gateway().count(kHubFigures), 1);
         QCOMPARE(hub->navTitleView()->subTitleLabel()->text(), QString());
-        QCOMPARE(currentTestPage(hub)->label()->text(), QStringLiteral("bizType=1"));
+        const QJsonObject sent = gateway().lastParam(kHubFigures);
+        QCOMPARE(sent.value("bizType").toInt(), 1);
+        QVERIFY(!sent.contains("dateType") && !sent.contains("visitorType"));
         QVERIFY(!hub->isLoadingShown());
     }
 };

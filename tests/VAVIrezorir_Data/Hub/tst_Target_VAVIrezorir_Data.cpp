@@ -6,7 +6,6 @@
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
-#include "ECDataHubTestPage.h"
 #include "ECNavTitleView.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticSwitchBtn.h"
@@ -40,7 +39,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestData::start(m_stage, m_dir));
-        ECTestData::useFiguresPageOnly();
+        ECTestData::useFlowPageOnly();
     }
     void init()
     {

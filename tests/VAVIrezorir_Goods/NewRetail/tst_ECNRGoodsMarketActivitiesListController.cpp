@@ -5,6 +5,7 @@
 // title row), and a failed channel that leaves its section as it was while the other updates.
 
 #include "QNTestMain.h"
+#include "ECNRActivityPosterController.h"
 #include "NRGoodsTestStage.h"
 #include "VAVIrezorir_GoodsModule.h"
 #include "CTMediator.h"
@@ -33,22 +34,6 @@
 namespace {
 const QString kNrActivitiesApi = QStringLiteral("VAVIrezorir.goods.queryActivityListByGoodsId");
 
-// An activity share page as the tab opens it by class name: what it was given.
-class NRActivityShareStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 activityId MEMBER activityId)
-    Q_PROPERTY(qint64 activityType MEMBER activityType)
-    Q_PROPERTY(qint64 activityLevel MEMBER activityLevel)
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-public:
-    Q_INVOKABLE NRActivityShareStandIn() = default;
-    qint64 activityId = 0;
-    qint64 activityType = 0;
-    qint64 activityLevel = 0;
-    qint64 goodsId = 0;
-};
-
 constexpr unsigned kNrTopCorners = unsigned(UIRectCorner::TopLeft) | unsigned(UIRectCorner::TopRight);
 constexpr unsigned kNrBottomCorners = unsigned(UIRectCorner::BottomLeft) | unsigned(UIRectCorner::BottomRight);
 } // namespace
@@ -60,8 +45,6 @@ class tst_ECNRGoodsMarketActivitiesListController : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
-    QStringList m_standIns;
-
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     bool settled() const { return !nav()->viewTransitionInProgress() && !nav()->isTransitionRunning(); }
 
@@ -100,13 +83,6 @@ class tst_ECNRGoodsMarketActivitiesListController : public QObject
         return qobject_cast<ECNRGoodsMarketingActivitiesCell *>(page->tableView()->cellForRowAtIndexPath(path));
     }
 
-    void standIn(const QString &name)
-    {
-        m_standIns.append(name);
-        QNClassRegistry::instance().registerClass(name, &NRActivityShareStandIn::staticMetaObject,
-                                                  [] { return new NRActivityShareStandIn; });
-    }
-
 private slots:
     void initTestCase()
     {
@@ -124,14 +100,6 @@ private slots:
         ECTestStore::actAsNewRetailStore(NRGoodsTestStage::managerRights());
         QNSVP::dismissAll();
         QNTestToast::clearAll();
-    }
-
-    void cleanup()
-    {
-        for (const QString &name : std::as_const(m_standIns))
-            QNClassRegistry::instance().unregisterClass(name);
-        m_standIns.clear();
-        VAVIrezorir_GoodsModule::registerModule();
     }
 
     void bothChannelsAreAskedWithTheGoods()
@@ -222,8 +190,6 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, opens);
         QFETCH(qint64, activityId);
-        standIn(QStringLiteral("ECNRGoodsMarketingActivitiesShareController"));
-        standIn(QStringLiteral("ECNRGoodsMarketingActivitiesPosterShareController"));
         ECNRGoodsDetailViewController *detail = nullptr;
         ECNRGoodsMarketActivitiesListController *page = openActivities(560005, &detail);
         QVERIFY(page);
@@ -233,20 +199,21 @@ private slots:
             QCOMPARE(nav()->topViewController(), detail);
             return;
         }
-        NRActivityShareStandIn *share = nullptr;
+        // The real share page of the activity's level.
+        ECNRActivityPosterController *share = nullptr;
         QVERIFY(QNTestRunner::waitFor([&] {
-            share = settled() ? qobject_cast<NRActivityShareStandIn *>(nav()->topViewController()) : nullptr;
+            share = settled() ? qobject_cast<ECNRActivityPosterController *>(nav()->topViewController()) : nullptr;
             return share != nullptr;
         }));
+        QCOMPARE(QString::fromLatin1(share->metaObject()->className()), opens);
         QCOMPARE(share->activityId, activityId);
         QCOMPARE(share->goodsId, qint64(560005));
-        QCOMPARE(share->activityLevel, opens.contains(QLatin1String("Poster")) ? qint64(2) : qint64(1));
+        QCOMPARE(share->activityLevel, opens.contains(QLatin1String("Poster")) ? 2 : 1);
         QVERIFY(share->activityType > 0);
     }
 
     void goodsThatMayNotBeSharedShowNoArrowAndOpenNothing()
     {
-        standIn(QStringLiteral("ECNRGoodsMarketingActivitiesShareController"));
         // Goods not sold online with the activities of 560005.
         const QJsonObject activities = m_gateway->service<SandboxNewRetailDetail>()
                                            .answer(kNrActivitiesApi, {{"param", QJsonObject{{"goodsId", 560005}, {"applyTradeChannel", 1}, {"storeId", "7006"}}}}, QString())

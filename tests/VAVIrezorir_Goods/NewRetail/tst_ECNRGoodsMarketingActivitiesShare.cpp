@@ -4,6 +4,8 @@
 // only to this machine) and never before the level-2 page's poster is shown.
 
 #include "QNTestMain.h"
+#include "HeavyModules.h"
+#include "QNBaseWebViewController.h"
 #include "NRShareTestStage.h"
 #include "ECNRGoodsMarketingActivitiesPosterShareController.h"
 #include "ECNRGoodsMarketingActivitiesShareController.h"
@@ -27,17 +29,11 @@
 namespace {
 const QString kNrActWaterMarkApi = QStringLiteral("ZODud.Nav.Ext.getWaterMark");
 
-// The web page as it is opened by class name: what it was given.
-class NRActivityWebPageStandIn : public QWidget
+// The address a web page shows: its own with "APP=true" in the query.
+QString nrActWithAppFlag(const QString &address)
 {
-    Q_OBJECT
-    Q_PROPERTY(QString webPath MEMBER webPath)
-    Q_PROPERTY(QString title MEMBER title)
-public:
-    Q_INVOKABLE NRActivityWebPageStandIn() = default;
-    QString webPath;
-    QString title;
-};
+    return address + (address.contains(u'?') ? QStringLiteral("&APP=true") : QStringLiteral("?APP=true"));
+}
 
 QStringList nrActTitles(QNShareQRController *page)
 {
@@ -108,12 +104,12 @@ class tst_ECNRGoodsMarketingActivitiesShare : public QObject
     }
 
     // The web page pushed over the share page, once its push has ended; none when none came.
-    NRActivityWebPageStandIn *webPage() const
+    QNBaseWebViewController *webPage() const
     {
-        NRActivityWebPageStandIn *web = nullptr;
+        QNBaseWebViewController *web = nullptr;
         const bool pushed = QNTestRunner::waitFor([&] {
             web = (!nav()->viewTransitionInProgress() && !nav()->isTransitionRunning())
-                      ? qobject_cast<NRActivityWebPageStandIn *>(nav()->topViewController())
+                      ? qobject_cast<QNBaseWebViewController *>(nav()->topViewController())
                       : nullptr;
             return web != nullptr;
         });
@@ -125,10 +121,16 @@ private slots:
     {
         QVERIFY(NRShareTestStage::start(m_stage, m_dir, m_doubles));
         m_gateway = m_stage.gateway();
-        QNClassRegistry::instance().registerClass<NRActivityWebPageStandIn>(QStringLiteral("QNBaseWebViewController"));
+        // The real web page, shown without the browser engine.
+        QNClassRegistry::instance().registerClass<QNBaseWebViewController>();
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, true);
     }
 
-    void cleanupTestCase() { NRShareTestStage::finish(m_stage); }
+    void cleanupTestCase()
+    {
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, false);
+        NRShareTestStage::finish(m_stage);
+    }
 
     void init()
     {
@@ -225,10 +227,11 @@ private slots:
             QCOMPARE(nav()->topViewController(), page.data());
             return;
         }
-        NRActivityWebPageStandIn *web = webPage();
+        QNBaseWebViewController *web = webPage();
         QVERIFY(web);
-        QCOMPARE(web->webPath, h5Url);
-        QCOMPARE(web->title, QStringLiteral("查看活动"));
+        QCOMPARE(web->webPath(), nrActWithAppFlag(h5Url));
+        QCOMPARE(web->windowTitle(), QStringLiteral("查看活动"));
+        QVERIFY(!web->hasWebView());
     }
 
     // Level 2: no item, "查看活动" included, acts before the poster is on screen; level 1 does not wait.

@@ -7,6 +7,8 @@
 // The keyword search page embeds the list and sends the keyword alone.
 
 #include "QNTestMain.h"
+#include "HeavyModules.h"
+#include "QNBaseWebViewController.h"
 #include "ECContentMaterialSharePopController.h"
 #include "ECMContentMaterialCell.h"
 #include "ECMContentMaterialItemGoodsView.h"
@@ -99,15 +101,11 @@ QJsonObject listAnswer(const QJsonArray &page, qint64 total)
                                  {"orderByList", kOrderOptions}}}};
 }
 
-// Stands in for the web page (no browser engine in these tests); remembers its address.
-class WebStandIn : public QNBaseViewController
+// The address a web page shows: its own with "APP=true" in the query.
+QString cmlWithAppFlag(const QString &address)
 {
-    Q_OBJECT
-    Q_PROPERTY(QString webPath MEMBER webPath)
-public:
-    Q_INVOKABLE explicit WebStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QString webPath;
-};
+    return address + (address.contains(u'?') ? QStringLiteral("&APP=true") : QStringLiteral("?APP=true"));
+}
 } // namespace
 
 class tst_ECMContentMaterialList : public QObject
@@ -201,11 +199,13 @@ private slots:
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECMContentMaterialVC>();
         registry.registerClass<ECMContentMaterialSearchViewController>();
-        registry.registerClass(QStringLiteral("QNBaseWebViewController"), &WebStandIn::staticMetaObject,
-                               [] { return static_cast<QObject *>(new WebStandIn); });
+        // The real web page, shown without the browser engine.
+        registry.registerClass<QNBaseWebViewController>();
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, true);
     }
     void cleanupTestCase()
     {
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, false);
         m_stage.finish();
         platform::SystemPermissions::setInstance(nullptr);
         platform::PhotoAlbum::setInstance(nullptr);
@@ -321,9 +321,10 @@ private slots:
             QCOMPARE(nav()->topViewController(), page);
             return;
         }
-        auto *web = QNTestNavigation::settledTop<WebStandIn>(*nav(), 10000);
+        auto *web = QNTestNavigation::settledTop<QNBaseWebViewController>(*nav(), 10000);
         QVERIFY(web);
-        QCOMPARE(web->webPath, address);
+        QCOMPARE(web->webPath(), cmlWithAppFlag(address));
+        QVERIFY(!web->hasWebView());
         QCOMPARE(nav()->navigationBar()->title(), title);
         QVERIFY(!QNTestToast::shown(QStringLiteral("无可用链接")));
     }

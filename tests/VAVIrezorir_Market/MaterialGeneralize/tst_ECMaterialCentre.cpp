@@ -8,6 +8,8 @@
 // applied reloads with the filter list, a reset drops it, a cancel changes nothing.
 
 #include "QNTestMain.h"
+#include "ECMateDetailWebViewController.h"
+#include "HeavyModules.h"
 #include "ECTestMaterialPromotion.h"
 #include "ECActivitySubjectCell.h"
 #include "ECActivitySubjectController.h"
@@ -56,23 +58,11 @@ namespace {
 const QString kMcListRoute = QStringLiteral("/zodud/ec/guideCommon/queryMaterialRecommendInfo");
 const QString kMcShareRoute = QStringLiteral("/zodud/ec/guideCommon/shareMaterialInfo");
 
-// Stands in for the material web page (no browser engine here); keeps what the list hands it.
-class MaterialWebStandIn : public QNBaseViewController
+// The address a web page shows: its own with "APP=true" in the query.
+QString mcWithAppFlag(const QString &address)
 {
-    Q_OBJECT
-    Q_PROPERTY(QString webPath MEMBER webPath)
-    Q_PROPERTY(int type MEMBER type)
-    Q_PROPERTY(QString elementid MEMBER elementid)
-    Q_PROPERTY(QString cyclicQuestId MEMBER cyclicQuestId)
-    Q_PROPERTY(ECMaterialGeneralizeSubModelPtr baseModel MEMBER baseModel)
-public:
-    Q_INVOKABLE explicit MaterialWebStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QString webPath;
-    int type = 0;
-    QString elementid;
-    QString cyclicQuestId = QStringLiteral("unset");
-    ECMaterialGeneralizeSubModelPtr baseModel;
-};
+    return address + (address.contains(u'?') ? QStringLiteral("&APP=true") : QStringLiteral("?APP=true"));
+}
 } // namespace
 
 class tst_ECMaterialCentre : public QObject
@@ -141,12 +131,14 @@ private slots:
         registry.registerClass<ECMaterialListController>();
         registry.registerClass<ECSearchActivitySubjectController>();
         registry.registerClass<ECSearchShopPageController>();
-        registry.registerClass(QStringLiteral("ECMateDetailWebViewController"), &MaterialWebStandIn::staticMetaObject,
-                               [] { return static_cast<QObject *>(new MaterialWebStandIn); });
+        // The real material web page, shown without the browser engine.
+        registry.registerClass<ECMateDetailWebViewController>();
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, true);
     }
     void cleanupTestCase()
     {
         ECTestMaterialPromotion::finish(m_stage);
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, false);
     }
     void init()
     {
@@ -410,10 +402,11 @@ private slots:
             QCOMPARE(nav()->topViewController(), page);
             return;
         }
-        auto *web = QNTestNavigation::settledTop<MaterialWebStandIn>(*nav(), 10000);
+        auto *web = QNTestNavigation::settledTop<ECMateDetailWebViewController>(*nav(), 10000);
         QVERIFY(web);
-        QCOMPARE(web->webPath, item->h5Url);
-        QVERIFY(!web->webPath.isEmpty());
+        QVERIFY(!item->h5Url.isEmpty());
+        QCOMPARE(web->webPath(), mcWithAppFlag(item->h5Url));
+        QVERIFY(!web->hasWebView());
         QCOMPARE(web->type, type);
         QCOMPARE(web->elementid, elementid);
         QCOMPARE(web->cyclicQuestId, QString(""));

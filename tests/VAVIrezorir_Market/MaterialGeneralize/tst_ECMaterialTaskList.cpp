@@ -7,6 +7,8 @@
 // or the toast for a material without one.
 
 #include "QNTestMain.h"
+#include "ECMateDetailWebViewController.h"
+#include "HeavyModules.h"
 #include "CTMediator.h"
 #include "ECTestMaterialPromotion.h"
 #include "ECMaterialListCell.h"
@@ -52,22 +54,11 @@ const QString kTlProgressApi = QStringLiteral("VAVIrezorir.guiderTask.getCyclicQ
 // 2026-12-20 10:00 in UTC+8.
 constexpr qint64 kTlNowMs = 1797732000000;
 
-class TaskWebStandIn : public QNBaseViewController
+// The address a web page shows: its own with "APP=true" in the query.
+QString tlWithAppFlag(const QString &address)
 {
-    Q_OBJECT
-    Q_PROPERTY(QString webPath MEMBER webPath)
-    Q_PROPERTY(int type MEMBER type)
-    Q_PROPERTY(QString elementid MEMBER elementid)
-    Q_PROPERTY(QString cyclicQuestId MEMBER cyclicQuestId)
-    Q_PROPERTY(ECMaterialGeneralizeSubModelPtr baseModel MEMBER baseModel)
-public:
-    Q_INVOKABLE explicit TaskWebStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QString webPath;
-    int type = 0;
-    QString elementid;
-    QString cyclicQuestId;
-    ECMaterialGeneralizeSubModelPtr baseModel;
-};
+    return address + (address.contains(u'?') ? QStringLiteral("&APP=true") : QStringLiteral("?APP=true"));
+}
 
 // What the task asked of the customer module's customer picker, as the mediator saw the calls;
 // the module is not part of this runner, so the app answers with the missing page.
@@ -147,8 +138,9 @@ private slots:
         QVERIFY(ECTestMaterialPromotion::startPages(m_stage, m_dir));
         auto &registry = QNClassRegistry::instance();
         registry.registerClass<ECMaterialListController>();
-        registry.registerClass(QStringLiteral("ECMateDetailWebViewController"), &TaskWebStandIn::staticMetaObject,
-                               [] { return static_cast<QObject *>(new TaskWebStandIn); });
+        // The real material web page, shown without the browser engine.
+        registry.registerClass<ECMateDetailWebViewController>();
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, true);
         CTMediator::sharedInstance()->setCallObserver([](const QString &target, const QString &action,
                                                          const QVariantMap &params, bool) {
             if (target == QLatin1String("VAVIrezorir_Customer") && action == QLatin1String("GoodsSelectCustomer")) {
@@ -160,6 +152,7 @@ private slots:
     void cleanupTestCase()
     {
         CTMediator::sharedInstance()->setCallObserver({});
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, false);
         ECTestMaterialPromotion::finish(m_stage);
     }
     void init()
@@ -378,9 +371,10 @@ private slots:
             QCOMPARE(nav()->topViewController(), page);
             return;
         }
-        auto *web = QNTestNavigation::settledTop<TaskWebStandIn>(*nav(), 10000);
+        auto *web = QNTestNavigation::settledTop<ECMateDetailWebViewController>(*nav(), 10000);
         QVERIFY(web);
-        QCOMPARE(web->webPath, row.value("h5Url").toString());
+        QCOMPARE(web->webPath(), tlWithAppFlag(row.value("h5Url").toString()));
+        QVERIFY(!web->hasWebView());
         QCOMPARE(web->type, 3);
         QCOMPARE(web->elementid, QStringLiteral("contentmaterial"));
         QCOMPARE(web->cyclicQuestId, QStringLiteral("880001"));

@@ -8,6 +8,9 @@
 // guide id, and opening nothing without an address.
 
 #include "QNTestMain.h"
+#include "ECActivityDetailViewController.h"
+#include "ECGroupActivityDetailWebController.h"
+#include "HeavyModules.h"
 #include "CTMediator.h"
 #include "ECActivityCell.h"
 #include "ECActivityCenterController.h"
@@ -55,20 +58,11 @@ const QString kAcGroup = QStringLiteral("VAVIrezorir.activity.getOrderRank");
 // 2026-12-20 10:00:00 in a UTC+8 device zone.
 constexpr qint64 kAcNow = 1797732000000;
 
-// The pages a tap pushes by class name, standing in for them: each keeps what it was handed.
-class AcPageDouble : public QWidget
+// The address a web page shows: its own with "APP=true" in the query.
+QString acWithAppFlag(const QString &address)
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE AcPageDouble() = default;
-    QString registeredAs;
-    QVariantMap handed;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        handed = params;
-        return params.keys();
-    }
-};
+    return address + (address.contains(u'?') ? QStringLiteral("&APP=true") : QStringLiteral("?APP=true"));
+}
 
 // One list answer with a single activity of these rankings, status and dates (seconds).
 QJsonObject acOneActivity(const QList<int> &rankTypes, int status, qint64 startSecs, qint64 endSecs)
@@ -141,19 +135,16 @@ private slots:
         QVERIFY(ECTestStage::start(m_stage, m_dir));
         m_gateway = m_stage.gateway();
         VAVIrezorir_MarketModule::registerModule();
+        // The real pages a tap pushes by class name; the web page shows without the engine.
         auto &registry = QNClassRegistry::instance();
-        for (const char *name : {"ECActivityDetailViewController", "ECGroupActivityDetailWebController"}) {
-            const QString page = QString::fromLatin1(name);
-            registry.registerClass(page, &AcPageDouble::staticMetaObject, [page] {
-                auto *made = new AcPageDouble;
-                made->registeredAs = page;
-                return static_cast<QObject *>(made);
-            });
-        }
+        registry.registerClass<ECActivityDetailViewController>();
+        registry.registerClass<ECGroupActivityDetailWebController>();
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, true);
     }
 
     void cleanupTestCase()
     {
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::WebEngine, false);
         m_stage.finish();
         QNClock::reset();
     }
@@ -356,10 +347,9 @@ private slots:
         }
         QN_TAP(card);
         if (opens) {
-            auto *detail = topOf<AcPageDouble>();
+            auto *detail = topOf<ECActivityDetailViewController>();
             QVERIFY(detail);
-            QCOMPARE(detail->registeredAs, QStringLiteral("ECActivityDetailViewController"));
-            QCOMPARE(detail->handed.value("activityId").toLongLong(), 98100);
+            QCOMPARE(detail->activityId, 98100);
             QCOMPARE(nav()->viewControllers().size(), 3);
         }
         if (toast)
@@ -380,17 +370,17 @@ private slots:
         ECActivityListViewController *list = centre->listAt(0);
         QTRY_VERIFY(bannerShown(list));
         QN_TAP(list->headerView());
-        auto *web = topOf<AcPageDouble>();
+        auto *web = topOf<ECGroupActivityDetailWebController>();
         QVERIFY(web);
-        QCOMPARE(web->registeredAs, QStringLiteral("ECGroupActivityDetailWebController"));
+        QVERIFY(!web->hasWebView());
         const QString wid = QNNetworkGlobal::sharedInstance().wid();
         QVERIFY(!wid.isEmpty());
         const QString guiderId = WBAESUtil::encrypt(wid,
                                                     QString::fromLatin1(QNBuildSettings::QNGroupActivityGuiderKey));
         QVERIFY(!guiderId.isEmpty());
-        QCOMPARE(web->handed.value("webPath").toString(),
-                 m_gateway->baseUrl() + QStringLiteral("/web/leaderboard?activityId=99001&guiderId=") + guiderId
-                     + QStringLiteral("&channel=ios"));
+        QCOMPARE(web->webPath(),
+                 acWithAppFlag(m_gateway->baseUrl() + QStringLiteral("/web/leaderboard?activityId=99001&guiderId=")
+                               + guiderId + QStringLiteral("&channel=ios")));
     }
 
     // The event page's address keeps the event's own query and fragment and adds "guiderId"

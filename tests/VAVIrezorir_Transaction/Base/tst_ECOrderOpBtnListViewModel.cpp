@@ -4,6 +4,7 @@
 // orders.
 
 #include "QNTestMain.h"
+#include "ECCitySendPackageManageController.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECAlertController.h"
 #include "ECOrderModel.h"
@@ -68,20 +69,6 @@ const QByteArray kCityDetail = R"({"deliveryType": 0, "expectDeliveryTime": "",
 
 Q_DECLARE_METATYPE(ECOrderModel)
 
-// A page that takes some of the keys a city-delivery page declares.
-class ECOpTestCityPage : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString orderNo MEMBER orderNo)
-    Q_PROPERTY(qint64 isRecreate MEMBER isRecreate)
-    Q_PROPERTY(QString expectDeliveryTime MEMBER expectDeliveryTime)
-    Q_PROPERTY(QNIndexPath indexPath MEMBER indexPath)
-public:
-    QString orderNo;
-    qint64 isRecreate = -1;
-    QString expectDeliveryTime;
-    QNIndexPath indexPath{-1, -1};
-};
 
 class tst_ECOrderOpBtnListViewModel : public QObject
 {
@@ -523,8 +510,8 @@ private slots:
     // that is no page of this build shows the fallback page (naming it) above the merchant's page.
     void ownerOpensNamedPage()
     {
-        const QString cityPage = QStringLiteral("ECCitySendPackageManageController");
-        QNClassRegistry::instance().registerClass<ECOpTestCityPage>(cityPage);
+        // The real same-city delivery page.
+        QNClassRegistry::instance().registerClass<ECCitySendPackageManageController>();
         auto *owner = m_harness.push(new QNBaseViewController);
         QNNavigationViewController *nav = m_harness.navigation();
         QList<QWidget *> opened;
@@ -535,16 +522,15 @@ private slots:
                 opened << QNJumpVCViewModel::viewController(owner, vcName, false, parameter);
         };
         dispatcher.opAction(ecOpEntry(9), ecOpOrder(kCityList), 5, std::nullopt, open);
-        QNClassRegistry::instance().unregisterClass(cityPage);
         QCOMPARE(opened.size(), 1);
-        auto *page = qobject_cast<ECOpTestCityPage *>(opened.first());
+        auto *page = qobject_cast<ECCitySendPackageManageController *>(opened.first());
         QVERIFY(page);
         QTRY_VERIFY(!nav->isTransitionRunning());
         QCOMPARE(nav->topViewController(), page);
         QCOMPARE(page->orderNo, QStringLiteral("2026121800000001"));
-        QCOMPARE(page->isRecreate, 1);
+        QCOMPARE(page->isRecreate, true);
         QCOMPARE(page->expectDeliveryTime, QStringLiteral("12-20 10:00-11:00"));
-        QCOMPARE(page->indexPath, QNIndexPath::indexPathForRow(0, 5));
+        QCOMPARE(page->indexPath, std::optional<QNIndexPath>(QNIndexPath::indexPathForRow(0, 5)));
         QVERIFY(!page->property("orderModel").isValid()); // undeclared keys stay out
 
         opened.clear();

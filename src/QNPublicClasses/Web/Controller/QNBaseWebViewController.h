@@ -27,8 +27,10 @@ class WebSurface;
 class QNBaseWebViewController : public QNBaseViewController
 {
     Q_OBJECT
-    // Pages open it by class name with {"webPath": address}.
+    // Pages open it by class name with {"webPath": address} and maybe {"title": text}, the
+    // page's title until the document brings its own.
     Q_PROPERTY(QString webPath READ webPath WRITE setWebPath)
+    Q_PROPERTY(QString title READ windowTitle WRITE setWindowTitle)
 public:
     static constexpr int kProgressHeight = 3;
     static constexpr int kProgressFadeMs = 200;
