@@ -120,11 +120,6 @@ const QStringList kAbsentModulePages{QStringLiteral("MNMessageConfigVC"), QStrin
 const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderRank"),
                                   QStringLiteral("VAVIrezorir_Goods/ParticipatingGoodsList")};
 
-// Test files that still put a stand-in store picker under the picker's shipped name, until the
-// picker they stand for is built. Nothing may join this list.
-const QStringList kTestStandInsLeft{QStringLiteral("VAVIrezorir/tst_ECWorkBenchPage.cpp"),
-                                    QStringLiteral("VAVIrezorir/tst_ECBaseWorkBenchController.cpp"),
-                                    QStringLiteral("VAVIrezorir/tst_ECMainTabBarController.cpp")};
 // Test files whose doubles under shipped names are still to be replaced by the real page, the
 // mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
 const QStringList kTestStandInsToReplace{
@@ -483,8 +478,8 @@ private Q_SLOTS:
         // No test anywhere stands in for a shipped name.
         const QNReachScan::Result tests = QNReachScan::scanTests(testsRoot(), sourceRoot(), {QStringLiteral("fixtures/")});
         QVERIFY2(tests.files > 100, qPrintable(testsRoot()));
-        faults += testFaults(tests, scan, kTestStandInsLeft + kTestStandInsToReplace);
-        for (const QString &file : kTestStandInsLeft + kTestStandInsToReplace) {
+        faults += testFaults(tests, scan, kTestStandInsToReplace);
+        for (const QString &file : kTestStandInsToReplace) {
             if (std::none_of(tests.registrations.cbegin(), tests.registrations.cend(), [&](const QNReachScan::Use &use) {
                     return use.where.startsWith(file + QLatin1Char(':')) && isShipped(use.first, openedNames(scan));
                 }))
