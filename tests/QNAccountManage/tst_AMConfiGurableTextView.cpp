@@ -14,6 +14,7 @@
 #include "QNNavigationViewController.h"
 #include "QNTestInput.h"
 #include "UIColor_PZ.h"
+#include "QNTestHandOff.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +31,7 @@ class WebPageStub : public QNBaseViewController
     Q_OBJECT
     Q_PROPERTY(QString webPath READ webPath WRITE setWebPath)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit WebPageStub(QWidget *parent = nullptr)
         : QNBaseViewController(parent)
     {
