@@ -35,6 +35,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
+#include "QNTestHandOff.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -63,6 +64,7 @@ class QNMWBChangeOrganizationController : public QWidget
     Q_OBJECT
     Q_PROPERTY(CTMediatorBlock changeOrganizationBlock READ block WRITE setBlock)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE QNMWBChangeOrganizationController() = default;
     CTMediatorBlock block() const { return m_block; }
     void setBlock(const CTMediatorBlock &block) { m_block = block; }
@@ -76,6 +78,7 @@ class QNMWBEditController : public QWidget
     Q_OBJECT
     Q_PROPERTY(CTMediatorBlock saveFinishedBlock READ block WRITE setBlock)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE QNMWBEditController() = default;
     CTMediatorBlock block() const { return m_block; }
     void setBlock(const CTMediatorBlock &block) { m_block = block; }
