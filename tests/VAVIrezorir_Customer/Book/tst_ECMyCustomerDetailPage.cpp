@@ -43,6 +43,7 @@
 #include "SandboxCustomerDetail.h"
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_CustomerModule.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -65,6 +66,7 @@ class CustomerDetailPageTestTarget : public QWidget
     Q_OBJECT
     Q_PROPERTY(qint64 queryWid MEMBER queryWid)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE CustomerDetailPageTestTarget() = default;
     qint64 queryWid = 0;
 };

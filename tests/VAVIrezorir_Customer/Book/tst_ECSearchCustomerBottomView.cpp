@@ -24,6 +24,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "SandboxCustomerSends.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -115,6 +116,7 @@ class ECSendBarTestFailures : public QNBaseViewController
     Q_OBJECT
     Q_PROPERTY(QVariantList failureVoList MEMBER failureVoList)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE ECSendBarTestFailures() = default;
     QVariantList failureVoList;
 };

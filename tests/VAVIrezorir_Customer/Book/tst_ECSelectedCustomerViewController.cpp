@@ -16,6 +16,7 @@
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
+#include "QNTestHandOff.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -30,6 +31,7 @@ class ECSelectedSheetTestDetail : public QNBaseViewController
     Q_PROPERTY(qint64 queryWid MEMBER queryWid)
     Q_PROPERTY(qint64 customerListType MEMBER customerListType)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE ECSelectedSheetTestDetail() = default;
     qint64 queryWid = 0;
     qint64 customerListType = 0;
