@@ -24,6 +24,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "VAVIrezorir_GoodsModule.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -41,6 +42,7 @@ class GoodsTargetPage : public QNBaseViewController
     Q_PROPERTY(bool changeTheme MEMBER changeTheme)
     Q_PROPERTY(QString scanKey MEMBER scanKey)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit GoodsTargetPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     bool changeTheme = false;
     QString scanKey;
@@ -51,6 +53,7 @@ class GoodsTargetShareSheet : public QNShareController
     Q_OBJECT
     Q_PROPERTY(QString pagename MEMBER pagename)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit GoodsTargetShareSheet(QWidget *parent = nullptr) : QNShareController(parent) {}
     QString pagename;
     int shown = 0;

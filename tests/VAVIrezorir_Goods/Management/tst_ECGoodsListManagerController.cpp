@@ -38,6 +38,7 @@
 #include "QNTestToast.h"
 #include "SandboxGoods.h"
 #include "VAVIrezorir_GoodsModule.h"
+#include "QNTestHandOff.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -66,6 +67,7 @@ class ManageEditPageDouble : public QWidget
     Q_PROPERTY(CTMediatorBlock updatePriceStockBlock READ block WRITE setBlock)
     Q_PROPERTY(CTMediatorBlock finishCallBack READ finish WRITE setFinish)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE ManageEditPageDouble() = default;
     QString goodsId;
     qint64 index = -1;
@@ -84,6 +86,7 @@ class ManageStockPageDouble : public QWidget
     Q_PROPERTY(ECGoodsListModel listModel MEMBER listModel)
     Q_PROPERTY(CTMediatorBlock updatePriceStockBlock READ block WRITE setBlock)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE ManageStockPageDouble() = default;
     ECGoodsListModel listModel;
     CTMediatorBlock updatePriceStockBlock;

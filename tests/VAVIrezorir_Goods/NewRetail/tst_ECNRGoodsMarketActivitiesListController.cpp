@@ -26,6 +26,7 @@
 #include "SandboxNewRetailDetail.h"
 #include "SandboxNewRetailGoods.h"
 #include "UIView_RoundedCorners.h"
+#include "QNTestHandOff.h"
 
 #include <QLabel>
 #include <QTest>
@@ -42,6 +43,7 @@ class NRActivityShareStandIn : public QWidget
     Q_PROPERTY(qint64 activityLevel MEMBER activityLevel)
     Q_PROPERTY(qint64 goodsId MEMBER goodsId)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE NRActivityShareStandIn() = default;
     qint64 activityId = 0;
     qint64 activityType = 0;

@@ -18,6 +18,7 @@
 #include "QNTestInput.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -34,6 +35,7 @@ class NRActivityWebPageStandIn : public QWidget
     Q_PROPERTY(QString webPath MEMBER webPath)
     Q_PROPERTY(QString title MEMBER title)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE NRActivityWebPageStandIn() = default;
     QString webPath;
     QString title;
