@@ -45,6 +45,7 @@
 #include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
 #include "SystemPermissions.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -105,6 +106,7 @@ class WebStandIn : public QNBaseViewController
     Q_OBJECT
     Q_PROPERTY(QString webPath MEMBER webPath)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit WebStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QString webPath;
 };

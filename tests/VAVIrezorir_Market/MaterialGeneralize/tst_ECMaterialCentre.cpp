@@ -43,6 +43,7 @@
 #include "QNTestToast.h"
 #include "SandboxGateway.h"
 #include "SandboxMaterialPromotion.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -66,6 +67,7 @@ class MaterialWebStandIn : public QNBaseViewController
     Q_PROPERTY(QString cyclicQuestId MEMBER cyclicQuestId)
     Q_PROPERTY(ECMaterialGeneralizeSubModelPtr baseModel MEMBER baseModel)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit MaterialWebStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QString webPath;
     int type = 0;

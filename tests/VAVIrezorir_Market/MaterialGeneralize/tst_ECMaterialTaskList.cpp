@@ -36,6 +36,7 @@
 #include "QNTestToast.h"
 #include "SandboxGateway.h"
 #include "SandboxMaterialPromotion.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -60,6 +61,7 @@ class TaskWebStandIn : public QNBaseViewController
     Q_PROPERTY(QString cyclicQuestId MEMBER cyclicQuestId)
     Q_PROPERTY(ECMaterialGeneralizeSubModelPtr baseModel MEMBER baseModel)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit TaskWebStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QString webPath;
     int type = 0;
