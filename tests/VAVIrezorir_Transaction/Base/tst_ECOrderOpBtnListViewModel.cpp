@@ -21,6 +21,7 @@
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestHandOff.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -77,6 +78,7 @@ class ECOpTestCityPage : public QNBaseViewController
     Q_PROPERTY(QString expectDeliveryTime MEMBER expectDeliveryTime)
     Q_PROPERTY(QNIndexPath indexPath MEMBER indexPath)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     QString orderNo;
     qint64 isRecreate = -1;
     QString expectDeliveryTime;

@@ -27,6 +27,7 @@
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "QNTestHandOff.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +50,7 @@ class OpsShipStandIn : public QNBaseViewController
     Q_PROPERTY(QString orderNo MEMBER orderNo)
     Q_PROPERTY(QVariant filterType MEMBER filterType)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit OpsShipStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QString orderNo;
     QVariant filterType;
