@@ -27,6 +27,7 @@
 #include "QNTestNavigation.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -67,6 +68,7 @@ class ECBaseWorkBenchTestPicker : public QNBaseViewController
     Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selectedStoreBlock WRITE setSelectedStoreBlock)
     Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ selectedEmptyStoreBlock WRITE setSelectedEmptyStoreBlock)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE ECBaseWorkBenchTestPicker() = default;
     CTMediatorBlock selectedStoreBlock() const { return SelectedStoreBlock; }
     void setSelectedStoreBlock(const CTMediatorBlock &block) { SelectedStoreBlock = block; }

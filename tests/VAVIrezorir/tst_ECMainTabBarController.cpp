@@ -25,6 +25,7 @@
 #include "QNTestNavigation.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -62,6 +63,7 @@ class ECMainTabBarTestPicker : public QNBaseViewController
     Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selectedStoreBlock WRITE setSelectedStoreBlock)
     Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ selectedEmptyStoreBlock WRITE setSelectedEmptyStoreBlock)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE ECMainTabBarTestPicker() = default;
     CTMediatorBlock selectedStoreBlock() const { return SelectedStoreBlock; }
     void setSelectedStoreBlock(const CTMediatorBlock &block) { SelectedStoreBlock = block; }

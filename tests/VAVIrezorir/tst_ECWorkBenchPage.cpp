@@ -33,6 +33,7 @@
 #include "QNWorkbenchFooterItem.h"
 #include "QNWorkbenchFooterView.h"
 #include "VAVIrezorirModule.h"
+#include "QNTestHandOff.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -118,6 +119,7 @@ class ECPageTestStoreList : public QNBaseViewController
     Q_PROPERTY(CTMediatorBlock SelectedStoreBlock READ selected WRITE setSelected)
     Q_PROPERTY(CTMediatorBlock SelectedEmptyStoreBlock READ emptyStore WRITE setEmptyStore)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE ECPageTestStoreList() = default;
     CTMediatorBlock selected() const { return SelectedStoreBlock; }
     void setSelected(const CTMediatorBlock &value) { SelectedStoreBlock = value; }

@@ -12,6 +12,7 @@
 #include "QNTestNavigation.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
+#include "QNTestHandOff.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ class JumpWebPage : public QNBaseViewController
     Q_PROPERTY(QString webPath MEMBER webPath)
     Q_PROPERTY(QString orderNo MEMBER orderNo)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     QString webPath;
     QString orderNo;
 };
