@@ -522,6 +522,24 @@ private slots:
         QVERIFY(!log.join('\n').contains("E2024"));
     }
 
+    void droppedKeysFromOutsideStayOneShortLine()
+    {
+        QStringList log;
+        QNLogging::setSink([&log](const QString &line) { log << line; });
+        QVariantMap params{{QString("evil\nQNJumpVCViewModel: forged line") + QString(200, QLatin1Char('k')), 1}};
+        for (int i = 0; i < 40; ++i)
+            params.insert(QStringLiteral("key%1").arg(i, 2, 10, QLatin1Char('0')), i);
+        std::unique_ptr<QWidget> made(QNJumpVCViewModel::needJumpToVCName("PropertyOnlyPage", params));
+        QNLogging::setSink({});
+        const QStringList lines = log.filter("PropertyOnlyPage takes no ");
+        QCOMPARE(lines.size(), 1);
+        const QString &line = lines.first();
+        QVERIFY(!line.contains("forged line\n") && line.contains("evil?QNJumpVCViewModel"));
+        QVERIFY(!line.contains(QString(65, QLatin1Char('k'))));
+        QVERIFY(line.contains("key00") && line.contains("(9 more)"));
+        QVERIFY(!line.contains("key39"));
+    }
+
     void aValueOfTheWrongTypeKeepsTheDefault()
     {
         std::unique_ptr<QWidget> made(QNJumpVCViewModel::needJumpToVCName(

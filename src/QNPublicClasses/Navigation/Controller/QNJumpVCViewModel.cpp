@@ -12,6 +12,9 @@
 #include <QWidget>
 
 namespace {
+constexpr qsizetype kLoggedKeys = 32;
+constexpr qsizetype kLoggedKeyLength = 64;
+
 QWidget *createPage(const QString &vcName, const QString &nibName)
 {
     const QMetaObject *meta = QNClassRegistry::instance().metaObject(vcName);
@@ -47,9 +50,23 @@ QStringList QNJumpVCViewModel::applyParameters(QObject *page, const QVariantMap 
         meta->method(handOff).invoke(page, Qt::DirectConnection, Q_RETURN_ARG(QStringList, applied),
                                     Q_ARG(QVariantMap, params));
     QStringList dropped;
-    for (auto it = params.keyBegin(); it != params.keyEnd(); ++it)
-        if (!applied.contains(*it))
-            dropped.append(*it);
+    qsizetype more = 0;
+    for (auto it = params.keyBegin(); it != params.keyEnd(); ++it) {
+        if (applied.contains(*it))
+            continue;
+        if (dropped.size() == kLoggedKeys) {
+            ++more;
+            continue;
+        }
+        // Keys come from outside too: one line each, of a bounded length.
+        QString shown = it->left(kLoggedKeyLength);
+        for (QChar &c : shown)
+            if (!c.isPrint())
+                c = QLatin1Char('?');
+        dropped.append(shown);
+    }
+    if (more > 0)
+        dropped.append(QStringLiteral("(%1 more)").arg(more));
     // Names only: the values may be a customer's personal data.
     if (!dropped.isEmpty())
         QNLog(QStringLiteral("QNJumpVCViewModel: %1 takes no %2, dropped")
