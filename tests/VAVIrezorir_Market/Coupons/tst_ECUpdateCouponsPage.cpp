@@ -399,7 +399,8 @@ private slots:
         page->onClickNavRightActionsWithIndex(0, done);
         QCOMPARE(gateway().count(kUcpUpdate), 0);
         gateway().clearBehaviours();
-        QTRY_VERIFY(page->isDetailLoaded() && QNTestTransfers::running() == 0);
+        // The loading indicator goes on the next turn of the loop, after the answer.
+        QTRY_VERIFY(page->isDetailLoaded() && QNTestTransfers::running() == 0 && !page->isLoadingShown());
         QCOMPARE(gateway().count(kUcpDetail), 1);
         QVERIFY(done->isEnabled());
 
