@@ -22,6 +22,8 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "QNHandOffMap.h"
+#include "QNTestHandOff.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -44,11 +46,19 @@ public:
 class TxTargetPage : public QNBaseViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.selectedGuideWid")
     Q_PROPERTY(QString orderNo MEMBER orderNo)
     Q_PROPERTY(QString wid MEMBER wid)
     Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
 public:
+    // The keys the real pages declare; the guide model's "secret" is no key of theirs.
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
+    {
+        QNHandOffMap map(params);
+        map.take("orderNo", orderNo);
+        map.take("wid", wid);
+        map.take("viewModel.selectedGuideWid", m_viewModel->selectedGuideWid);
+        return map.taken();
+    }
     Q_INVOKABLE explicit TxTargetPage(QWidget *parent = nullptr) : QNBaseViewController(parent)
     {
         m_viewModel->setParent(this);
@@ -68,6 +78,7 @@ class TxTargetPickupPage : public QNBaseViewController
     Q_PROPERTY(QString phone MEMBER phone)
     Q_PROPERTY(QVariant searchPhone MEMBER searchPhone)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit TxTargetPickupPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QVariant checkModel;
     QString code;

@@ -12,6 +12,10 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <optional>
+#include <type_traits>
+#include <utility>
+
 class QNHandOffMap
 {
 public:
@@ -38,6 +42,17 @@ public:
             field = value.value<T>();
         }
         m_taken.append(name);
+        return true;
+    }
+
+    // An optional field: left empty (the page keeps its own default) unless the key converts.
+    template<class T>
+    bool take(const char *key, std::optional<T> &field)
+    {
+        T value{};
+        if (!take(key, value))
+            return false;
+        field = std::move(value);
         return true;
     }
 

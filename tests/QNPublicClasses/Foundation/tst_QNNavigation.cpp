@@ -4,16 +4,20 @@
 #include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
+#include "QNHandOffMap.h"
 #include "QNJumpVCViewModel.h"
+#include "QNLog.h"
 #include "QNMiniAppService.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNPresenPushPopManage.h"
 #include "QNTestNavigation.h"
 #include "QNTestInput.h"
 
 #include <QImage>
 #include <cstdlib>
+#include <memory>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -47,21 +51,57 @@ public:
     QString customerTag;
 };
 
-// A page pushed by class name with declared parameters.
+// A page pushed by class name: its hand-off declares "orderNo", "count" and
+// "viewModel.customerModel"; "note" and the view model's "customerTag" are writable but no keys.
 class JumpTargetPage : public QNBaseViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.customerModel, viewModel.objectName, viewModel.missing.deep")
     Q_PROPERTY(QString orderNo MEMBER orderNo)
     Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(QString note MEMBER note)
     Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
 public:
+    struct Args
+    {
+        QString orderNo;
+        int count = 0;
+        QString customerModel;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr)
+    {
+        Args args;
+        QNHandOffMap map(params);
+        map.take("orderNo", args.orderNo);
+        map.take("count", args.count);
+        map.take("viewModel.customerModel", args.customerModel);
+        if (taken)
+            *taken = map.taken();
+        return args;
+    }
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args)
+    {
+        orderNo = args.orderNo;
+        count = args.count;
+        m_viewModel->customerModel = args.customerModel;
+    }
     Q_INVOKABLE explicit JumpTargetPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QObject *viewModel() const { return m_viewModel; }
     QString orderNo;
     int count = 0;
+    QString note;
     CustomerViewModel *m_viewModel = new CustomerViewModel;
     ~JumpTargetPage() override { delete m_viewModel; }
+};
+
+// A page with writable properties and no hand-off: an opener by name sets none of them.
+class PropertyOnlyPage : public QNBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+public:
+    Q_INVOKABLE explicit PropertyOnlyPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
+    QString orderNo;
 };
 
 class PageService : public QNMiniAppService
@@ -82,6 +122,20 @@ void flushDeletes()
 }
 
 using QNTestNavigation::finishTransition;
+
+// The keys the one log line about `page` names as dropped, sorted; {"<lines: n>"} unless one line.
+QStringList droppedKeys(const QStringList &log, const char *page)
+{
+    const QStringList lines = log.filter(QStringLiteral("%1 takes no ").arg(QLatin1String(page)));
+    if (lines.size() != 1)
+        return {QStringLiteral("<lines: %1>").arg(lines.size())};
+    const QString &line = lines.first();
+    const qsizetype from = line.indexOf(QLatin1String(" takes no ")) + 10;
+    const qsizetype to = line.indexOf(QLatin1String(", dropped"), from);
+    QStringList keys = line.mid(from, to - from).split(QStringLiteral(", "));
+    keys.sort();
+    return keys;
+}
 
 QNButton *backButtonOf(QWidget *page)
 {
@@ -125,7 +179,11 @@ class tst_QNNavigation : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QNClassRegistry::instance().registerClass<JumpTargetPage>(); }
+    void initTestCase()
+    {
+        QNClassRegistry::instance().registerClass<JumpTargetPage>();
+        QNClassRegistry::instance().registerClass<PropertyOnlyPage>();
+    }
     void cleanup()
     {
         flushDeletes();
@@ -413,19 +471,22 @@ private slots:
     }
 
     // --- push by class name
-    void jumpSetsOnlyDeclaredProperties()
+    void jumpHandsOnlyTheDeclaredKeys()
     {
+        QStringList log;
+        QNLogging::setSink([&log](const QString &line) { log << line; });
         QNNavigationViewController nav(new QNBaseViewController);
         const QVariantMap params{{"orderNo", "E2024"},
                                  {"count", "5"},
                                  {"viewModel.customerModel", "c-1"},
                                  {"styleSheet", "background: red"},
+                                 {"note", "hack-note"},
                                  {"undeclared", 1},
                                  {"viewModel.objectName", "hack"},
-                                 {"viewModel.missing.deep", 1},
                                  {"viewModel.customerTag", "vip"},
                                  {"orderNo.length", 3}};
         QWidget *pushed = QNJumpVCViewModel::viewController(nav.topViewController(), "JumpTargetPage", params);
+        QNLogging::setSink({});
         auto *page = qobject_cast<JumpTargetPage *>(pushed);
         QVERIFY(page);
         QVERIFY(finishTransition(nav));
@@ -434,11 +495,59 @@ private slots:
         QCOMPARE(page->count, 5);
         QCOMPARE(page->m_viewModel->customerModel, QString("c-1"));
         QVERIFY(page->styleSheet().isEmpty());
-        QVERIFY(!page->property("undeclared").isValid());
-        QVERIFY(page->dynamicPropertyNames().isEmpty() || !page->dynamicPropertyNames().contains("undeclared"));
+        QVERIFY(page->note.isEmpty());
+        QVERIFY(!page->dynamicPropertyNames().contains("undeclared"));
         QVERIFY(page->m_viewModel->objectName().isEmpty());
-        // A declared property the page did not list as a key path stays untouched.
         QVERIFY(page->m_viewModel->customerTag.isEmpty());
+        // One line names the page and every key it did not take, and no value.
+        QCOMPARE(droppedKeys(log, "JumpTargetPage"),
+                 QStringList({"note", "orderNo.length", "styleSheet", "undeclared", "viewModel.customerTag",
+                              "viewModel.objectName"}));
+        for (const char *value : {"background: red", "hack", "vip", "E2024"})
+            QVERIFY2(!log.join('\n').contains(QLatin1String(value)), value);
+    }
+
+    void jumpToAPageWithoutHandOffSetsNothing()
+    {
+        QStringList log;
+        QNLogging::setSink([&log](const QString &line) { log << line; });
+        std::unique_ptr<QWidget> made(
+            QNJumpVCViewModel::needJumpToVCName("PropertyOnlyPage", {{"orderNo", "E2024"}, {"windowTitle", "forged"}}));
+        QNLogging::setSink({});
+        auto *page = qobject_cast<PropertyOnlyPage *>(made.get());
+        QVERIFY(page);
+        QVERIFY(page->orderNo.isEmpty());
+        QVERIFY(page->windowTitle().isEmpty());
+        QCOMPARE(droppedKeys(log, "PropertyOnlyPage"), QStringList({"orderNo", "windowTitle"}));
+        QVERIFY(!log.join('\n').contains("E2024"));
+    }
+
+    void droppedKeysFromOutsideStayOneShortLine()
+    {
+        QStringList log;
+        QNLogging::setSink([&log](const QString &line) { log << line; });
+        QVariantMap params{{QString("evil\nQNJumpVCViewModel: forged line") + QString(200, QLatin1Char('k')), 1}};
+        for (int i = 0; i < 40; ++i)
+            params.insert(QStringLiteral("key%1").arg(i, 2, 10, QLatin1Char('0')), i);
+        std::unique_ptr<QWidget> made(QNJumpVCViewModel::needJumpToVCName("PropertyOnlyPage", params));
+        QNLogging::setSink({});
+        const QStringList lines = log.filter("PropertyOnlyPage takes no ");
+        QCOMPARE(lines.size(), 1);
+        const QString &line = lines.first();
+        QVERIFY(!line.contains("forged line\n") && line.contains("evil?QNJumpVCViewModel"));
+        QVERIFY(!line.contains(QString(65, QLatin1Char('k'))));
+        QVERIFY(line.contains("key00") && line.contains("(9 more)"));
+        QVERIFY(!line.contains("key39"));
+    }
+
+    void aValueOfTheWrongTypeKeepsTheDefault()
+    {
+        std::unique_ptr<QWidget> made(QNJumpVCViewModel::needJumpToVCName(
+            "JumpTargetPage", {{"orderNo", "E7"}, {"count", "five"}}));
+        auto *page = qobject_cast<JumpTargetPage *>(made.get());
+        QVERIFY(page);
+        QCOMPARE(page->orderNo, QString("E7"));
+        QCOMPARE(page->count, 0);
     }
 
     void jumpAsksTheMiniAppContainerForOtherNames()

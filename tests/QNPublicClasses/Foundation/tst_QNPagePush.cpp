@@ -2,6 +2,7 @@
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNDeliverParams.h"
+#include "QNHandOffMap.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 class ActivityViewModel : public QObject
 {
@@ -24,16 +27,39 @@ public:
     QString activityId;
 };
 
-// A page whose view model is installed by a plain key; key paths then fill it.
+// A page whose view model an opener may hand over ("viewModel"), which its key path then fills.
 class ActivityPage : public QNBaseViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.activityId")
-    Q_PROPERTY(QObject *viewModel READ viewModel WRITE setViewModel)
-    Q_PROPERTY(QString source MEMBER source)
 public:
+    struct Args
+    {
+        std::optional<QObject *> viewModel;
+        std::optional<QString> activityId; // "viewModel.activityId"
+        std::optional<QString> source;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr)
+    {
+        Args args;
+        QNHandOffMap map(params);
+        map.take("viewModel", args.viewModel);
+        map.take("viewModel.activityId", args.activityId);
+        map.take("source", args.source);
+        if (taken)
+            *taken = map.taken();
+        return args;
+    }
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args)
+    {
+        if (args.viewModel)
+            setViewModel(*args.viewModel);
+        if (args.activityId && m_viewModel)
+            m_viewModel->activityId = *args.activityId;
+        if (args.source)
+            source = *args.source;
+    }
     Q_INVOKABLE explicit ActivityPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QObject *viewModel() const { return m_viewModel; }
     void setViewModel(QObject *vm)
     {
         m_viewModel = qobject_cast<ActivityViewModel *>(vm);
@@ -100,7 +126,7 @@ private slots:
         QCOMPARE(activity->m_viewModel.data(), vm);
         QCOMPARE(vm->activityId, QString("A-9"));
 
-        // No view model installed: the key path is skipped, nothing is created on the page.
+        // No view model installed: the key path fills nothing, nothing is created on the page.
         std::unique_ptr<QWidget> bare(QNJumpVCViewModel::needJumpToVCName("ActivityPage", {{"viewModel.activityId", "A-9"}}));
         QVERIFY(bare);
         QVERIFY(!static_cast<ActivityPage *>(bare.get())->m_viewModel);

@@ -34,6 +34,7 @@
 #include "SandboxNewRetailDetail.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
+#include "QNTestHandOff.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +56,7 @@ class NRDetailWebStandIn : public QWidget
     Q_PROPERTY(QString webPath MEMBER webPath)
     Q_PROPERTY(QString title MEMBER title)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE NRDetailWebStandIn() = default;
     QString webPath;
     QString title;
@@ -116,9 +118,8 @@ class NRDetailShareStandIn : public QNShareController
 {
     Q_OBJECT
     Q_PROPERTY(QObject *viewModel READ viewModel)
-    Q_CLASSINFO("qn.keyPaths", "viewModel.goodsId,viewModel.goodsBizType,viewModel.goodsImage,viewModel.title,"
-                               "viewModel.disPlaySalePrice,viewModel.isPutAway,viewModel.isCanSell,viewModel.goodsShowType")
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE NRDetailShareStandIn() { ++made; }
     static inline int made = 0;
     NRDetailShareModelStandIn model;

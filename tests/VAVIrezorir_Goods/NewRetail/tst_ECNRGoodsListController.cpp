@@ -26,6 +26,7 @@
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
 #include "UIResponder_Callback.h"
+#include "QNTestHandOff.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -53,6 +54,7 @@ class NRListDetailStandIn : public QNBaseViewController
     Q_PROPERTY(qint64 goodsId MEMBER goodsId)
     Q_PROPERTY(QVariant indexPath MEMBER indexPath)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit NRListDetailStandIn(QWidget *parent = nullptr)
         : QNBaseViewController(parent)
     {
@@ -80,6 +82,7 @@ class NRListStockStandIn : public QNBaseViewController
     Q_PROPERTY(bool isModifyOnlineStock MEMBER isModifyOnlineStock)
     Q_PROPERTY(bool isModifyOfflineStock MEMBER isModifyOfflineStock)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit NRListStockStandIn(QWidget *parent = nullptr)
         : QNBaseViewController(parent)
     {
@@ -119,10 +122,9 @@ public:
 class NRListShareStandIn : public QWidget
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.goodsId,viewModel.goodsImage,viewModel.goodsBizType,viewModel.isPutAway,"
-                               "viewModel.isCanSell,viewModel.goodsShowType,viewModel.title,viewModel.disPlaySalePrice")
     Q_PROPERTY(QObject *viewModel READ viewModel)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit NRListShareStandIn(QWidget *parent = nullptr)
         : QWidget(parent)
     {

@@ -54,6 +54,7 @@
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "QNTestHandOff.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -84,6 +85,7 @@ class ODCCancelStandIn : public QNBaseViewController
     Q_PROPERTY(QString webPath MEMBER webPath)
     Q_PROPERTY(qint64 isEnterOrderDetail MEMBER isEnterOrderDetail)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     QString rightsId;
     QString webPath;
     qint64 isEnterOrderDetail = 0;

@@ -33,6 +33,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxPrescriptions.h"
 #include "UIResponder_Callback.h"
+#include "QNTestHandOff.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -70,6 +71,7 @@ class PrlStandInPage : public QNBaseViewController
     Q_PROPERTY(QString ID MEMBER ID)
     Q_PROPERTY(QString prescriptionImgUrl MEMBER prescriptionImgUrl)
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit PrlStandInPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
     QVariant filterType;
     QNIndexPath indexPath{-1, -1};
@@ -81,6 +83,7 @@ class PrlReviewStandIn : public PrlStandInPage
 {
     Q_OBJECT
 public:
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
     Q_INVOKABLE explicit PrlReviewStandIn(QWidget *parent = nullptr) : PrlStandInPage(parent) {}
 };
 

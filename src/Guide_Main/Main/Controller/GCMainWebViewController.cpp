@@ -8,6 +8,8 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QSet>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 GCMainWebViewController::ShareHandler &gcWebShareHandler()
@@ -110,4 +112,28 @@ void GCMainWebViewController::shareGoods()
 void GCMainWebViewController::setShareHandler(ShareHandler handler)
 {
     gcWebShareHandler() = std::move(handler);
+}
+
+GCMainWebViewController::Args GCMainWebViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("params", args.params);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList GCMainWebViewController::handOffParameters(const QVariantMap &params)
+{
+    // Own keys before the base's: the order a by-name open has always set them in.
+    QStringList taken = qnHandOffParameters(this, params);
+    taken += QNBaseWebViewController::handOffParameters(params);
+    return taken;
+}
+
+void GCMainWebViewController::setArgs(const Args &args)
+{
+    if (args.params)
+        setParams(*args.params);
 }

@@ -11,12 +11,23 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 class GCMainWebViewController : public QNBaseWebViewController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantMap params READ params WRITE setParams)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariantMap> params;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit GCMainWebViewController(QWidget *parent = nullptr);
     ~GCMainWebViewController() override;
 

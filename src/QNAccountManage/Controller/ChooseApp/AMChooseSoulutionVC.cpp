@@ -12,6 +12,8 @@
 #include "QNNavigationViewController.h"
 #include "UIView_PZ.h"
 #include "QNImageAsset.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kEmptyTitle = QStringLiteral("暂无数据");
@@ -294,4 +296,25 @@ void AMChooseSoulutionVC::freetry()
         if (auto *nav = QNNavigationViewController::navigationControllerOf(self))
             nav->pushViewController(new AMCreateSoulutionAppSuccessVC(account), true);
     });
+}
+
+AMChooseSoulutionVC::Args AMChooseSoulutionVC::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("industryId", args.industryId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList AMChooseSoulutionVC::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void AMChooseSoulutionVC::setArgs(const Args &args)
+{
+    if (args.industryId)
+        setIndustryId(*args.industryId);
 }

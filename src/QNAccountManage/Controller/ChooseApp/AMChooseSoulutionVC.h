@@ -10,6 +10,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class AMChooseSoulutionViewModel;
 
@@ -19,6 +22,16 @@ class AMChooseSoulutionVC : public QNBaseViewController, public QNTableViewDataS
     // Settable by name, so a route to the page can name the industry.
     Q_PROPERTY(QString industryId READ industryId WRITE setIndustryId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> industryId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     explicit AMChooseSoulutionVC(const QString &industryId, QWidget *parent = nullptr);
     // For creation by class name; the industry id follows as a property.
     Q_INVOKABLE explicit AMChooseSoulutionVC(QWidget *parent = nullptr);

@@ -33,6 +33,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kBlankCellIdentifier = QStringLiteral("QNMWBBlankCell");
@@ -729,4 +731,25 @@ void QNMWBController::scrollViewDidScroll(int offsetY)
 void QNMWBController::report(int eventName, const QVariantMap &params)
 {
     ASCollectionData::sharedASCollectionData()->collectionData(params, ASCollectionData::EventTypeCustom, eventName);
+}
+
+QNMWBController::Args QNMWBController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("isRouterDeployFinished", args.isRouterDeployFinished);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList QNMWBController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void QNMWBController::setArgs(const Args &args)
+{
+    if (args.isRouterDeployFinished)
+        setIsRouterDeployFinished(*args.isRouterDeployFinished);
 }

@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class PZEmptyStatusView;
 class QNMWBBottomView;
@@ -24,6 +27,16 @@ class QNMWBController : public QNBaseGeneralTableController
     Q_OBJECT
     Q_PROPERTY(bool isRouterDeployFinished READ isRouterDeployFinished WRITE setIsRouterDeployFinished)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<bool> isRouterDeployFinished;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // Share of the table's height a hidden workbench's empty state takes.
     static constexpr double kNoDataRowShare = 2.0 / 3.0;
     static constexpr const char *kAlertCacheKey = QNMWBAlertCacheKey;

@@ -12,6 +12,7 @@
 #include "QNSVP.h"
 
 #include <QPushButton>
+#include "QNHandOffMap.h"
 
 namespace {
 constexpr int kHomeIndicatorHeight = 34;
@@ -217,4 +218,23 @@ void QNMWBImitateEntranceController::viewDidDisappear()
     answer.insert(QStringLiteral("implType"), QNMWBImitateEntranceViewModel::implTypeForType(type));
     const CTMediatorBlock block = m_finishedBlock;
     block(answer);
+}
+
+QNMWBImitateEntranceController::Args QNMWBImitateEntranceController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("finishedBlock", args.finishedBlock);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList QNMWBImitateEntranceController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("finishedBlock")))
+        setFinishedBlock(args.finishedBlock);
+    return taken;
 }

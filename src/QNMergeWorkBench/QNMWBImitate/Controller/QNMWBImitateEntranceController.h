@@ -10,6 +10,8 @@
 
 #include <QPointer>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
 
 class QNMWBImitateEntranceHeaderView;
 class QPushButton;
@@ -29,6 +31,9 @@ public:
     };
     static QNMWBImitateEntranceController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("finishedBlock"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
 
     Q_INVOKABLE explicit QNMWBImitateEntranceController(QWidget *parent = nullptr);

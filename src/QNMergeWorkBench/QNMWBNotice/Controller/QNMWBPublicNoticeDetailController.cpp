@@ -2,6 +2,7 @@
 #include "QNPageOpen.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
 
 QNMWBPublicNoticeDetailController *QNMWBPublicNoticeDetailController::open(QWidget *from, const Args &args, bool animated)
 {
@@ -50,4 +51,24 @@ void QNMWBPublicNoticeDetailController::setUp()
 void QNMWBPublicNoticeDetailController::requestWKWebView()
 {
     loadUntrustedHTML(viewModel()->HTMLString());
+}
+
+QNMWBPublicNoticeDetailController::Args QNMWBPublicNoticeDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("title", args.title);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList QNMWBPublicNoticeDetailController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("title")))
+        setTitle(args.title);
+    taken += QNBaseWebViewController::handOffParameters(params);
+    return taken;
 }

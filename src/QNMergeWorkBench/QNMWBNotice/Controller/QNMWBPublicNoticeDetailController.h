@@ -7,6 +7,8 @@
 #include "QNMWBPublicNoticeDetailViewModel.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
 
 class QNMWBPublicNoticeDetailController : public QNBaseWebViewController
 {
@@ -22,6 +24,9 @@ public:
     };
     static QNMWBPublicNoticeDetailController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("title"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     Q_INVOKABLE explicit QNMWBPublicNoticeDetailController(QWidget *parent = nullptr);
     ~QNMWBPublicNoticeDetailController() override;

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include "QNHandOffMap.h"
 
 namespace {
 constexpr int kBandHeight = 54;
@@ -198,4 +199,26 @@ void QNMWBScanHandleController::searchAction()
             else
                 PZToastPresenter::makeToastWithMessage(message);
         });
+}
+
+QNMWBScanHandleController::Args QNMWBScanHandleController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("entryKey", args.entryKey);
+    map.take("title", args.title);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList QNMWBScanHandleController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("entryKey")))
+        setEntryKey(args.entryKey);
+    if (taken.contains(QLatin1String("title")))
+        setTitle(args.title);
+    return taken;
 }

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,9 @@ public:
     };
     static QNMWBScanHandleController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("entryKey", "title"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     Q_INVOKABLE explicit QNMWBScanHandleController(QWidget *parent = nullptr);
     ~QNMWBScanHandleController() override;

@@ -9,46 +9,11 @@
 #include "QNSVP.h"
 
 #include <QMetaMethod>
-#include <QMetaProperty>
-#include <algorithm>
 #include <QWidget>
 
 namespace {
-// Properties the object's own classes declare: those of QWidget/QObject (geometry, style
-// sheet, object name…) are not for outside parameters to change.
-QMetaProperty declaredProperty(const QObject *object, const QString &name)
-{
-    const QMetaObject *meta = object->metaObject();
-    const QMetaObject *base = object->isWidgetType() ? &QWidget::staticMetaObject : &QObject::staticMetaObject;
-    const int index = meta->indexOfProperty(name.toLatin1().constData());
-    if (index < base->propertyCount())
-        return {};
-    return meta->property(index);
-}
-
-bool setDeclared(QObject *object, const QString &keyPath, const QVariant &value)
-{
-    const QStringList parts = keyPath.split(QLatin1Char('.'));
-    QObject *owner = object;
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const QMetaProperty step = declaredProperty(owner, parts.at(i));
-        if (!step.isValid() || !step.isReadable())
-            return false;
-        QObject *child = step.read(owner).value<QObject *>();
-        if (!child) // an object on the path is absent: nothing to set
-            return false;
-        owner = child;
-    }
-    const QMetaProperty target = declaredProperty(owner, parts.last());
-    if (!target.isValid() || !target.isWritable())
-        return false;
-    QVariant converted = value;
-    // Numbers given as text and text given as numbers convert, as server models do.
-    if (converted.metaType() != target.metaType() && target.metaType().id() != QMetaType::QVariant
-        && !converted.convert(target.metaType()))
-        return false;
-    return target.write(owner, converted);
-}
+constexpr qsizetype kLoggedKeys = 32;
+constexpr qsizetype kLoggedKeyLength = 64;
 
 QWidget *createPage(const QString &vcName, const QString &nibName)
 {
@@ -72,58 +37,40 @@ QWidget *createPage(const QString &vcName, const QString &nibName)
 }
 } // namespace
 
-QStringList QNJumpVCViewModel::declaredKeyPaths(const QObject *page)
-{
-    QStringList paths;
-    if (!page)
-        return paths;
-    const QMetaObject *meta = page->metaObject();
-    for (int i = 0; i < meta->classInfoCount(); ++i) {
-        const QMetaClassInfo info = meta->classInfo(i);
-        if (qstrcmp(info.name(), "qn.keyPaths") != 0)
-            continue;
-        for (const QString &path : QString::fromLatin1(info.value()).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            paths.append(path.trimmed());
-    }
-    return paths;
-}
-
 QStringList QNJumpVCViewModel::applyParameters(QObject *page, const QVariantMap &params)
 {
     QStringList applied;
     if (!page)
         return applied;
-    // A typed hand-off reads its own declared keys and nothing else.
+    // Parameters often come from outside the app (route tables, push payloads, scans, web
+    // pages): a page takes what its typed hand-off declares and nothing else.
     const QMetaObject *meta = page->metaObject();
     const int handOff = meta->indexOfMethod("handOffParameters(QVariantMap)");
-    if (handOff >= 0) {
+    if (handOff >= 0)
         meta->method(handOff).invoke(page, Qt::DirectConnection, Q_RETURN_ARG(QStringList, applied),
                                     Q_ARG(QVariantMap, params));
-        return applied;
-    }
-    const QStringList keyPaths = declaredKeyPaths(page);
-    auto apply = [&](bool dotted) {
-        for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-            if (it.key().contains(QLatin1Char('.')) != dotted)
-                continue;
-            if (dotted && !keyPaths.contains(it.key())) {
-                QNLog(QStringLiteral("QNJumpVCViewModel: %1 lists no key path %2, skipped")
-                          .arg(QString::fromLatin1(page->metaObject()->className()), it.key()));
-                continue;
-            }
-            if (setDeclared(page, it.key(), it.value()))
-                applied.append(it.key());
-            else
-                QNLog(QStringLiteral("QNJumpVCViewModel: %1 has no settable %2, skipped")
-                          .arg(QString::fromLatin1(page->metaObject()->className()), it.key()));
+    QStringList dropped;
+    qsizetype more = 0;
+    for (auto it = params.keyBegin(); it != params.keyEnd(); ++it) {
+        if (applied.contains(*it))
+            continue;
+        if (dropped.size() == kLoggedKeys) {
+            ++more;
+            continue;
         }
-    };
-    apply(false);
-    const bool hadPlainKeys = std::any_of(params.keyBegin(), params.keyEnd(),
-                                          [](const QString &key) { return !key.contains(QLatin1Char('.')); });
-    if (hadPlainKeys && applied.isEmpty())
-        QNLog(QStringLiteral("-[ERROR]-QNJumpVCViewModel: 属性赋值失败"));
-    apply(true);
+        // Keys come from outside too: one line each, of a bounded length.
+        QString shown = it->left(kLoggedKeyLength);
+        for (QChar &c : shown)
+            if (!c.isPrint())
+                c = QLatin1Char('?');
+        dropped.append(shown);
+    }
+    if (more > 0)
+        dropped.append(QStringLiteral("(%1 more)").arg(more));
+    // Names only: the values may be a customer's personal data.
+    if (!dropped.isEmpty())
+        QNLog(QStringLiteral("QNJumpVCViewModel: %1 takes no %2, dropped")
+                  .arg(QString::fromLatin1(meta->className()), dropped.join(QStringLiteral(", "))));
     return applied;
 }
 

@@ -1,18 +1,15 @@
 #pragma once
-// Opens a page by class name. Parameters set only what the new page declares: a plain key is a
-// Q_PROPERTY of the page's own class (not of QWidget); a dotted key ("viewModel.customerModel")
-// only when the page's class lists it among its key paths,
-//     Q_CLASSINFO("qn.keyPaths", "viewModel.customerModel,viewModel.selectedGuideWid")
-// and then it walks declared QObject properties. Parameters often come from outside the app
-// (route tables, push payloads, web pages), so a path the page did not list never reaches into
-// its objects. Plain keys are applied first, so a plain key may install the object a key path
-// then fills. Anything else is skipped and logged, never created as a dynamic property. A name that is no registered page class is asked of the mini-app
-// container, titled with the parameter "titleName".
-// Pages of one module open each other typed (`Page::open(from, Page::Args{...})`), through
-// pushPage below; names and maps are for the mediator, router and push entries. A page with a
-// typed hand-off declares
+// Opens a page by class name. Parameters often come from outside the app (route tables, push
+// payloads, scans, web pages), so a page takes only what its typed hand-off declares:
+//     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
 //     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-// (its `fromVariantMap` applied), and then that alone reads the parameters. GUI thread only.
+// (QNPageOpen.h), reading its keys through QNHandOffMap; a key path on its view model
+// ("viewModel.cyclicQuestId") is such a declared key too. Every other key, and every key for a page
+// without a hand-off, is dropped and logged by name (never by value: values may be personal
+// data); nothing is set as a property. A name that is no registered page class is asked of the
+// mini-app container, titled with the parameter "titleName".
+// Pages of one module open each other typed (`Page::open(from, Page::Args{...})`), through
+// pushPage below; names and maps are for the mediator, router and push entries. GUI thread only.
 
 #include <QString>
 #include <QVariantMap>
@@ -48,8 +45,6 @@ public:
     // text. The name is logged. Answers the pushed fallback page or nullptr (toast).
     static QWidget *showMissingPage(QWidget *from, const QString &name);
 
-    // Applies `params` to `page` as above; answers the keys that were set.
+    // Hands `params` to `page` as above; answers the keys its hand-off took.
     static QStringList applyParameters(QObject *page, const QVariantMap &params);
-    // The dotted key paths `page`'s class and its base classes list.
-    static QStringList declaredKeyPaths(const QObject *page);
 };

@@ -14,6 +14,8 @@
 #include <QHideEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kMarker = QStringLiteral("APP=true");
@@ -362,4 +364,25 @@ bool QNBaseWebViewController::decidePolicyForNavigation(const QUrl &url)
     static const QStringList webSchemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
                                         QStringLiteral("data"), QStringLiteral("blob")};
     return webSchemes.contains(url.scheme().toLower());
+}
+
+QNBaseWebViewController::Args QNBaseWebViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("webPath", args.webPath);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList QNBaseWebViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void QNBaseWebViewController::setArgs(const Args &args)
+{
+    if (args.webPath)
+        setWebPath(*args.webPath);
 }

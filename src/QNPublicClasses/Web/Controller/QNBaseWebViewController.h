@@ -18,6 +18,9 @@
 
 #include <functional>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class QWebEngineView;
 namespace platform {
@@ -32,6 +35,16 @@ class QNBaseWebViewController : public QNBaseViewController
     Q_PROPERTY(QString webPath READ webPath WRITE setWebPath)
     Q_PROPERTY(QString title READ windowTitle WRITE setWindowTitle)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> webPath;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr int kProgressHeight = 3;
     static constexpr int kProgressFadeMs = 200;
     static constexpr int kProgressCollapseMs = 800;

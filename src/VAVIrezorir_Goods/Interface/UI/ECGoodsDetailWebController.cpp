@@ -1,4 +1,6 @@
 #include "ECGoodsDetailWebController.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECGoodsDetailWebController::ECGoodsDetailWebController(QWidget *parent)
     : QNBaseWebViewController(parent)
@@ -8,4 +10,28 @@ ECGoodsDetailWebController::ECGoodsDetailWebController(QWidget *parent)
 void ECGoodsDetailWebController::didReceiveScriptMessage(const QString &, const QJsonValue &, const QUrl &)
 {
     ++m_ignored;
+}
+
+ECGoodsDetailWebController::Args ECGoodsDetailWebController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("title", args.title);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECGoodsDetailWebController::handOffParameters(const QVariantMap &params)
+{
+    // Own keys before the base's: the order a by-name open has always set them in.
+    QStringList taken = qnHandOffParameters(this, params);
+    taken += QNBaseWebViewController::handOffParameters(params);
+    return taken;
+}
+
+void ECGoodsDetailWebController::setArgs(const Args &args)
+{
+    if (args.title)
+        setTitle(*args.title);
 }

@@ -5,12 +5,25 @@
 // The base keeps every load to https (http only to this machine). GUI thread; owned by its stack.
 
 #include "QNBaseWebViewController.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECGoodsDetailWebController : public QNBaseWebViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> title;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECGoodsDetailWebController(QWidget *parent = nullptr);
 
     QString title() const { return windowTitle(); }

@@ -4,6 +4,7 @@
 #include "ECTaskDetailCustometCell.h"
 #include "ECTaskPagesStyle.h"
 #include "QN_Title_Detail_Arrows.h"
+#include "QNHandOffMap.h"
 
 namespace {
 // Both lists sit 10 points below the bar, over the page's grey.
@@ -152,4 +153,42 @@ void ECTaskRecordCustomerListController::tableViewDidSelectRowAtIndexPath(QNTabl
                                                                           const QNIndexPath &indexPath)
 {
     table->deselectRowAtIndexPath(indexPath, true);
+}
+
+ECTaskRecordCouponsListController::Args ECTaskRecordCouponsListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("mainTaskId", args.mainTaskId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECTaskRecordCouponsListController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("mainTaskId")))
+        setMainTaskId(args.mainTaskId);
+    return taken;
+}
+
+ECTaskRecordCustomerListController::Args ECTaskRecordCustomerListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("mainTaskId", args.mainTaskId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECTaskRecordCustomerListController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("mainTaskId")))
+        setMainTaskId(args.mainTaskId);
+    return taken;
 }

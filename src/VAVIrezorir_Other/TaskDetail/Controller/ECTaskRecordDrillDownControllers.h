@@ -8,6 +8,8 @@
 #include "QNBaseGeneralTableController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
 
 class ECTaskRecordCouponsListController : public QNBaseGeneralTableController
 {
@@ -21,6 +23,9 @@ public:
     };
     static ECTaskRecordCouponsListController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("mainTaskId"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     Q_INVOKABLE explicit ECTaskRecordCouponsListController(QWidget *parent = nullptr);
     ~ECTaskRecordCouponsListController() override;
@@ -55,6 +60,9 @@ public:
     };
     static ECTaskRecordCustomerListController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("mainTaskId"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     Q_INVOKABLE explicit ECTaskRecordCustomerListController(QWidget *parent = nullptr);
     ~ECTaskRecordCustomerListController() override;

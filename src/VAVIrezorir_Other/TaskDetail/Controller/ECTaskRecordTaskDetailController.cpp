@@ -11,6 +11,7 @@
 #include "UIView_Extension.h"
 
 #include <QLabel>
+#include "QNHandOffMap.h"
 
 namespace {
 
@@ -195,4 +196,23 @@ void ECTaskRecordTaskDetailController::tableViewDidSelectRowAtIndexPath(QNTableV
         ECTaskRecordCustomerListController::open(this, {m_taskId});
     else if (type == QLatin1String("taskStatus"))
         ECTaskFailedListViewController::open(this, {m_taskId});
+}
+
+ECTaskRecordTaskDetailController::Args ECTaskRecordTaskDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("taskId", args.taskId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECTaskRecordTaskDetailController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("taskId")))
+        setTaskId(args.taskId);
+    return taken;
 }

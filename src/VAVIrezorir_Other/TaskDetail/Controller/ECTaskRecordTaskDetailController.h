@@ -9,6 +9,8 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
 
 class ECTaskRecordTaskDetailController : public QNBaseTableViewController
 {
@@ -22,6 +24,9 @@ public:
     };
     static ECTaskRecordTaskDetailController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("taskId"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     Q_INVOKABLE explicit ECTaskRecordTaskDetailController(QWidget *parent = nullptr);
     ~ECTaskRecordTaskDetailController() override;

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include "QNHandOffMap.h"
 
 namespace {
 constexpr double kFailedSearchStrip = 50;
@@ -480,4 +481,23 @@ void ECTaskFailedListViewController::showEvent(QShowEvent *event)
         clearChoice();
         tableHeaderBeginRefreshing();
     }
+}
+
+ECTaskFailedListViewController::Args ECTaskFailedListViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("mainTaskId", args.mainTaskId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECTaskFailedListViewController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("mainTaskId")))
+        setMainTaskId(args.mainTaskId);
+    return taken;
 }

@@ -13,6 +13,8 @@
 #include <QSet>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
 
 class ECTaskFailedBatchBottomView;
 class ECTaskFailedCell;
@@ -35,6 +37,9 @@ public:
     };
     static ECTaskFailedListViewController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("mainTaskId"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
 
     Q_INVOKABLE explicit ECTaskFailedListViewController(QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 
 #include "ECTaskFailedCells.h"
 #include "ECTaskPagesStyle.h"
+#include "QNHandOffMap.h"
 
 ECTaskFailedResultListController *ECTaskFailedResultListController::open(QWidget *from, const Args &args, bool animated)
 {
@@ -90,4 +91,23 @@ void ECTaskFailedResultListController::tableViewDidSelectRowAtIndexPath(QNTableV
                                                                         const QNIndexPath &indexPath)
 {
     table->deselectRowAtIndexPath(indexPath, true);
+}
+
+ECTaskFailedResultListController::Args ECTaskFailedResultListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("failureVoList", args.failureVoList);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECTaskFailedResultListController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("failureVoList")))
+        setFailureVoList(args.failureVoList);
+    return taken;
 }

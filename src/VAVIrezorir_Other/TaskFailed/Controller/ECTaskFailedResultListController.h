@@ -7,6 +7,8 @@
 #include "QNTableView.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
 
 class ECTaskFailedResultListController : public QNBaseViewController,
                                          public QNTableViewDataSource,
@@ -22,6 +24,9 @@ public:
     };
     static ECTaskFailedResultListController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("failureVoList"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     Q_INVOKABLE explicit ECTaskFailedResultListController(QWidget *parent = nullptr);
     ~ECTaskFailedResultListController() override;

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 void morePicsPageToast(const QString &message) { QNSVP::showSVPWithType(2, message, 2, true, nullptr); }
@@ -245,4 +247,34 @@ void ECGoodsMorePicsQRController::collectionOperationDat(const QString &eventNam
     if (params)
         ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QStringLiteral("picturepostershare"),
                                                                          eventName, params);
+}
+
+ECGoodsMorePicsQRController::Args ECGoodsMorePicsQRController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("goodsId", args.goodsId);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    map.take("requestParam", args.requestParam);
+    map.take("extDotDict", args.extDotDict);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECGoodsMorePicsQRController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECGoodsMorePicsQRController::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        cyclicQuestId = *args.cyclicQuestId;
+    if (args.extDotDict)
+        setExtDotDict(*args.extDotDict);
+    if (args.goodsId)
+        goodsId = *args.goodsId;
+    if (args.requestParam)
+        setRequestParam(*args.requestParam);
 }

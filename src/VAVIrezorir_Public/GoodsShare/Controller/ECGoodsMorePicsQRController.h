@@ -13,6 +13,7 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <QStringList>
 
 class ECGoodsMorePicsContentView;
 
@@ -24,6 +25,19 @@ class ECGoodsMorePicsQRController : public QNShareQRController
     Q_PROPERTY(QVariantMap requestParam READ requestParamMap WRITE setRequestParam)
     Q_PROPERTY(QVariantMap extDotDict READ extDotDictMap WRITE setExtDotDict)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> goodsId;
+        std::optional<qint64> cyclicQuestId;
+        std::optional<QVariantMap> requestParam;
+        std::optional<QVariantMap> extDotDict;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECGoodsMorePicsQRController(QWidget *parent = nullptr);
     ~ECGoodsMorePicsQRController() override;
 

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 #include <QVBoxLayout>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 void moreGoodsToast(const QString &message) { QNSVP::showSVPWithType(2, message, 2, true, nullptr); }
@@ -183,4 +185,37 @@ void ECMoreGoodsController::collectionOperationDat(const QString &elementId)
     if (params)
         ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QStringLiteral("goodsposterpage"), elementId,
                                                                          params);
+}
+
+ECMoreGoodsController::Args ECMoreGoodsController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("detaultGoodsModel", args.detaultGoodsModel);
+    map.take("requestParam", args.requestParam);
+    map.take("isGuide", args.isGuide);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    map.take("extDotDict", args.extDotDict);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMoreGoodsController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMoreGoodsController::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        cyclicQuestId = *args.cyclicQuestId;
+    if (args.detaultGoodsModel)
+        setDetaultGoodsModel(*args.detaultGoodsModel);
+    if (args.extDotDict)
+        setExtDotDict(*args.extDotDict);
+    if (args.isGuide)
+        isGuide = *args.isGuide;
+    if (args.requestParam)
+        setRequestParam(*args.requestParam);
 }

@@ -13,6 +13,7 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <QStringList>
 
 class ECMoreGoodsFooterView;
 
@@ -25,6 +26,20 @@ class ECMoreGoodsController : public QNBaseGeneralTableController
     Q_PROPERTY(qint64 cyclicQuestId MEMBER cyclicQuestId)
     Q_PROPERTY(QVariantMap extDotDict READ extDotDictMap WRITE setExtDotDict)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<ECShareGoodsDefaultModel> detaultGoodsModel;
+        std::optional<QVariantMap> requestParam;
+        std::optional<bool> isGuide;
+        std::optional<qint64> cyclicQuestId;
+        std::optional<QVariantMap> extDotDict;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr int kRowHeight = 130;
 
     Q_INVOKABLE explicit ECMoreGoodsController(QWidget *parent = nullptr);

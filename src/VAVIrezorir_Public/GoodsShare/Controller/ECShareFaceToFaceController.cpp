@@ -5,6 +5,8 @@
 #include "ECGoodsSharePosterErrorView.h"
 #include "QNModelMapper.h"
 #include "UIImageView_QNExtension.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECShareFaceToFaceController::ECShareFaceToFaceController(QWidget *parent)
     : QNShareQRController(parent)
@@ -89,4 +91,25 @@ void ECShareFaceToFaceController::showValidTabs()
     const bool web = !markModel.h5QrCode.isEmpty();
     if (mini || web)
         showTypeWithValidWACode(mini, web);
+}
+
+ECShareFaceToFaceController::Args ECShareFaceToFaceController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("requestParam", args.requestParam);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECShareFaceToFaceController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECShareFaceToFaceController::setArgs(const Args &args)
+{
+    if (args.requestParam)
+        requestParam = *args.requestParam;
 }

@@ -13,6 +13,8 @@
 
 #include <QPointer>
 #include <QVariantMap>
+#include <QStringList>
+#include <optional>
 
 class ECFaceToFaceQRCodeView;
 class ECGoodsSharePosterErrorView;
@@ -22,6 +24,16 @@ class ECShareFaceToFaceController : public QNShareQRController
     Q_OBJECT
     Q_PROPERTY(QVariantMap requestParam MEMBER requestParam)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariantMap> requestParam;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECShareFaceToFaceController(QWidget *parent = nullptr);
 
     QVariantMap requestParam;

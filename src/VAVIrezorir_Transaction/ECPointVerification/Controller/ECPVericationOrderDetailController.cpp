@@ -19,6 +19,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECPVericationOrderDetailController::ECPVericationOrderDetailController(QWidget *parent)
     : QNBaseGeneralTableController(1, parent)
@@ -238,4 +240,25 @@ void ECPVericationOrderDetailController::tableViewDidSelectRowAtIndexPath(QNTabl
         return;
     if (isDialable(row->value))
         QNCallManagerVC::call(row->value, this, {});
+}
+
+ECPVericationOrderDetailController::Args ECPVericationOrderDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPVericationOrderDetailController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPVericationOrderDetailController::setArgs(const Args &args)
+{
+    if (args.orderNo)
+        orderNo = *args.orderNo;
 }

@@ -9,6 +9,9 @@
 #include "QNBaseGeneralTableController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECOrderGoodsDetailGoodsCell;
 
@@ -17,6 +20,16 @@ class ECPVericationOrderDetailController : public QNBaseGeneralTableController
     Q_OBJECT
     Q_PROPERTY(QString orderNo MEMBER orderNo)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> orderNo;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr double kCollapsedRowHeight = 0.01;
     static constexpr double kAutomaticRowHeight = 50;
 

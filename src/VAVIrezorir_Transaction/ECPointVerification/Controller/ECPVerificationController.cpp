@@ -17,6 +17,8 @@
 #include "UIView_Extension.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kPVerificationImageCellId = QStringLiteral("ECOrderDetailViewImageCell");
@@ -255,4 +257,25 @@ QWidget *ECPVerificationController::tableViewViewForHeaderInSection(QNTableView 
 QWidget *ECPVerificationController::tableViewViewForFooterInSection(QNTableView *, int)
 {
     return UIView_Extension::tableViewNoneSpaceView();
+}
+
+ECPVerificationController::Args ECPVerificationController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("checkModel", args.checkModel);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPVerificationController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPVerificationController::setArgs(const Args &args)
+{
+    if (args.checkModel)
+        setCheckModel(*args.checkModel);
 }

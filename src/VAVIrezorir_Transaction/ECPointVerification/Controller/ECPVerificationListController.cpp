@@ -7,6 +7,8 @@
 #include "QNTableView.h"
 
 #include <QColor>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr double kPVListHeaderHeight = 60;
@@ -233,4 +235,25 @@ void ECPVerificationListController::reloadOrder(const QString &orderNo)
             if (self)
                 self->hideLoading();
         });
+}
+
+ECPVerificationListController::Args ECPVerificationListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("pVerificationType", args.pVerificationType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPVerificationListController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPVerificationListController::setArgs(const Args &args)
+{
+    if (args.pVerificationType)
+        pVerificationType = *args.pVerificationType;
 }

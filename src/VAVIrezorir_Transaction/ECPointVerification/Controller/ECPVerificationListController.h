@@ -12,6 +12,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECPVerificationListPageController;
 
@@ -20,6 +23,16 @@ class ECPVerificationListController : public QNBaseGeneralTableController, publi
     Q_OBJECT
     Q_PROPERTY(quint64 pVerificationType MEMBER pVerificationType)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<quint64> pVerificationType;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECPVerificationListController(QWidget *parent = nullptr);
     ~ECPVerificationListController() override;
 

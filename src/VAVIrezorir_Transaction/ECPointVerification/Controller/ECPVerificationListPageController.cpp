@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECPVerificationListPageController::ECPVerificationListPageController(QWidget *parent) : QNBasePageController(parent) {}
 
@@ -52,4 +54,25 @@ void ECPVerificationListPageController::viewDidLoad()
     item->setParent(this);
     m_verifyButton = item->customView();
     QNNavigationViewController::setRightBarButtonItem(this, item);
+}
+
+ECPVerificationListPageController::Args ECPVerificationListPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("selectIndex", args.selectIndex);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPVerificationListPageController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPVerificationListPageController::setArgs(const Args &args)
+{
+    if (args.selectIndex)
+        setInitialSelectIndex(*args.selectIndex);
 }

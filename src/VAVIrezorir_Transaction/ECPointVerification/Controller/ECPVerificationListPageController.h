@@ -7,12 +7,25 @@
 // 2 verified) picks the tab shown first. Owns its tab pages; GUI thread.
 
 #include "QNBasePageController.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECPVerificationListPageController : public QNBasePageController
 {
     Q_OBJECT
     Q_PROPERTY(qint64 selectIndex READ initialSelectIndex WRITE setInitialSelectIndex)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> selectIndex;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr const char *kVerifyPermission = "zoDud#work.ztdestroy";
 
     Q_INVOKABLE explicit ECPVerificationListPageController(QWidget *parent = nullptr);

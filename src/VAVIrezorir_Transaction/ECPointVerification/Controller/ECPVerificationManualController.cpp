@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECPVerificationManualController::ECPVerificationManualController(QWidget *parent) : QNBaseViewController(parent)
 {
@@ -189,4 +191,25 @@ void ECPVerificationManualController::showAlertControllerWithMsg(const QString &
     ECAlertController *alert =
         ECAlertController::alertControllerWithTitle(QString(), message, QStringLiteral("我知道了"), 2, nullptr);
     alert->showFromParentVC(this);
+}
+
+ECPVerificationManualController::Args ECPVerificationManualController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("aggregation", args.aggregation);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPVerificationManualController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPVerificationManualController::setArgs(const Args &args)
+{
+    if (args.aggregation)
+        setAggregation(*args.aggregation);
 }

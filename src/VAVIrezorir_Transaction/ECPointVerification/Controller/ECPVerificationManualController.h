@@ -11,6 +11,9 @@
 #include "QNBaseViewController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECEditGateTextField;
 class ECPVerificationCheckViewModel;
@@ -21,6 +24,16 @@ class ECPVerificationManualController : public QNBaseViewController
     Q_OBJECT
     Q_PROPERTY(bool aggregation READ aggregation WRITE setAggregation)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<bool> aggregation;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECPVerificationManualController(QWidget *parent = nullptr);
     ~ECPVerificationManualController() override;
 

@@ -1,6 +1,8 @@
 #include "ECVerificationOrderPageController.h"
 
 #include "ECVerificationOrderListController.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECVerificationOrderPageController::ECVerificationOrderPageController(QWidget *parent) : QNBasePageController(parent)
 {
@@ -59,4 +61,31 @@ void ECVerificationOrderPageController::loadBaseData()
         }
         m_subViewControllerArray.append(page);
     }
+}
+
+ECVerificationOrderPageController::Args ECVerificationOrderPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("code", args.code);
+    map.take("phone", args.phone);
+    map.take("searchPhone", args.searchPhone);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECVerificationOrderPageController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECVerificationOrderPageController::setArgs(const Args &args)
+{
+    if (args.code)
+        code = *args.code;
+    if (args.phone)
+        phone = *args.phone;
+    if (args.searchPhone)
+        searchPhone = *args.searchPhone;
 }

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECVerificationOrderListController;
 
@@ -22,6 +24,18 @@ class ECVerificationOrderPageController : public QNBasePageController
     Q_PROPERTY(QString phone MEMBER phone)
     Q_PROPERTY(bool searchPhone MEMBER searchPhone)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> code;
+        std::optional<QString> phone;
+        std::optional<bool> searchPhone;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECVerificationOrderPageController(QWidget *parent = nullptr);
     ~ECVerificationOrderPageController() override;
 

@@ -19,6 +19,8 @@
 #include "QNTableView.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr qint64 kOrderListVirtualGoods = 3;
@@ -506,4 +508,40 @@ void ECOrderListController::showEvent(QShowEvent *event)
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
         nav && nav->topViewController() == this)
         nav->setNavigationBarHidden(false);
+}
+
+ECOrderListController::Args ECOrderListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("wid", args.wid);
+    map.take("guiderWid", args.guiderWid);
+    map.take("filterType", args.filterType);
+    map.take("searchString", args.searchString);
+    map.take("searchType", args.searchType);
+    map.take("ecBizStoreId", args.ecBizStoreId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderListController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderListController::setArgs(const Args &args)
+{
+    if (args.ecBizStoreId)
+        ecBizStoreId = *args.ecBizStoreId;
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.guiderWid)
+        guiderWid = *args.guiderWid;
+    if (args.searchString)
+        searchString = *args.searchString;
+    if (args.searchType)
+        searchType = *args.searchType;
+    if (args.wid)
+        wid = *args.wid;
 }

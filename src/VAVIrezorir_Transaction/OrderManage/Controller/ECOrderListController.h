@@ -23,6 +23,8 @@
 
 #include <memory>
 #include <optional>
+#include <QStringList>
+#include <QVariantMap>
 
 class ECCancleLogisticsViewModel;
 class ECGoodsCell;
@@ -47,6 +49,21 @@ class ECOrderListController : public QNBaseGeneralTableController,
     Q_PROPERTY(QString ecBizStoreId MEMBER ecBizStoreId)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> wid;
+        std::optional<QString> guiderWid;
+        std::optional<QVariant> filterType;
+        std::optional<QString> searchString;
+        std::optional<qint64> searchType;
+        std::optional<QString> ecBizStoreId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // The section header's height.
     static constexpr double kHeaderHeight = 50;
 

@@ -11,6 +11,8 @@
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr const char *kOrderHomeFilterImage = "ECOrderMagageFilter";
@@ -250,4 +252,28 @@ void ECOrderListHomeController::showEvent(QShowEvent *event)
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
         nav && nav->topViewController() == this)
         nav->setNavigationBarHidden(false);
+}
+
+ECOrderListHomeController::Args ECOrderListHomeController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("detaultFilterType", args.detaultFilterType);
+    map.take("sourceType", args.sourceType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderListHomeController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderListHomeController::setArgs(const Args &args)
+{
+    if (args.detaultFilterType)
+        detaultFilterType = *args.detaultFilterType;
+    if (args.sourceType)
+        sourceType = *args.sourceType;
 }

@@ -17,6 +17,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class QNBarButtonItem;
 
@@ -27,6 +30,17 @@ class ECOrderListHomeController : public QNBasePageController
     Q_PROPERTY(quint64 sourceType MEMBER sourceType)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> detaultFilterType;
+        std::optional<quint64> sourceType;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr double kTipsHeight = 30;
 
     Q_INVOKABLE explicit ECOrderListHomeController(QWidget *parent = nullptr);

@@ -15,6 +15,8 @@
 #include "UIView_Extension.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr qint64 kSweepWaitingStatus = 2; // waiting to leave the store: the only verifiable state
@@ -255,4 +257,25 @@ QWidget *ECSweepCodeVerificationController::tableViewViewForFooterInSection(QNTa
     auto *foot = new ECSweepCodeDetailFootView;
     foot->setItemList(m_checkModel ? m_checkModel->itemList : QList<ECOrderGoodsModel>());
     return foot;
+}
+
+ECSweepCodeVerificationController::Args ECSweepCodeVerificationController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("checkModel", args.checkModel);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSweepCodeVerificationController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSweepCodeVerificationController::setArgs(const Args &args)
+{
+    if (args.checkModel)
+        setCheckModel(*args.checkModel);
 }

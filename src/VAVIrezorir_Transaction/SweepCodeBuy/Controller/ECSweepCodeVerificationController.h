@@ -13,6 +13,9 @@
 #include "QNCommonCellModel.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECSweepCodeBuyViewModel;
 class QNGeneralButtonsView;
@@ -22,6 +25,16 @@ class ECSweepCodeVerificationController : public QNBaseTableViewController, publ
     Q_OBJECT
     Q_PROPERTY(ECOrderModelPtr checkModel READ checkModel WRITE setCheckModel)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<ECOrderModelPtr> checkModel;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECSweepCodeVerificationController(QWidget *parent = nullptr);
     ~ECSweepCodeVerificationController() override;
 

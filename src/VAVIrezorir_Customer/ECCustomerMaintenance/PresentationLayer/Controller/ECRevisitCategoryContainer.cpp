@@ -4,6 +4,8 @@
 #include "ECRevisitAllCustomerController.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECRevisitCategoryContainer::ECRevisitCategoryContainer(QWidget *parent) : QNBasePageController(parent) {}
 
@@ -53,4 +55,28 @@ void ECRevisitCategoryContainer::loadBaseData()
         vm->visitStatus = i;
         subViewControllerArray << list;
     }
+}
+
+ECRevisitCategoryContainer::Args ECRevisitCategoryContainer::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("title", args.title);
+    map.take("revisitTaskId", args.revisitTaskId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECRevisitCategoryContainer::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECRevisitCategoryContainer::setArgs(const Args &args)
+{
+    if (args.revisitTaskId)
+        revisitTaskId = *args.revisitTaskId;
+    if (args.title)
+        setTitle(*args.title);
 }

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include "QNBarButtonItem.h"
+#include <QVariantMap>
+#include <optional>
 
 class ECRevisitCategoryContainer : public QNBasePageController
 {
@@ -18,6 +20,17 @@ class ECRevisitCategoryContainer : public QNBasePageController
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(qint64 revisitTaskId MEMBER revisitTaskId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> title;
+        std::optional<qint64> revisitTaskId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECRevisitCategoryContainer(QWidget *parent = nullptr);
     ~ECRevisitCategoryContainer() override;
 

@@ -6,6 +6,8 @@
 #include "QNCommonTool.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 QColor tipPopMask() { return QColor(0, 0, 0, qRound(0.05 * 255)); }
@@ -142,4 +144,25 @@ void ECTipInfoPopViewController::resizeEvent(QResizeEvent *event)
         m_tableViewFrame = cardFrame();
         m_tableView->setGeometry(m_tableViewFrame);
     }
+}
+
+ECTipInfoPopViewController::Args ECTipInfoPopViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECTipInfoPopViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECTipInfoPopViewController::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        setCyclicQuestId(*args.cyclicQuestId);
 }

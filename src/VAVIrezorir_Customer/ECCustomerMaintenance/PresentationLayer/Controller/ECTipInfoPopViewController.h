@@ -16,6 +16,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECTipInfoPopViewController : public ECPresentationOverlay,
                                    private QNTableViewDataSource,
@@ -24,6 +27,16 @@ class ECTipInfoPopViewController : public ECPresentationOverlay,
     Q_OBJECT
     Q_PROPERTY(qint64 cyclicQuestId READ cyclicQuestId WRITE setCyclicQuestId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> cyclicQuestId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr double kRowHeight = 26;
 
     Q_INVOKABLE explicit ECTipInfoPopViewController(QWidget *parent = nullptr);

@@ -19,6 +19,8 @@
 
 #include <QLabel>
 #include <QMetaType>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace RcStyle = ECRechargeStyle;
 
@@ -403,4 +405,31 @@ void ECRechargeController::tableViewDidSelectRowAtIndexPath(QNTableView *table, 
         selectGuide();
     else
         selectCustomer();
+}
+
+ECRechargeController::Args ECRechargeController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("viewModel.customerModel", args.customerModel);
+    map.take("viewModel.guideInfo", args.guideInfo);
+    map.take("viewModel.sourceType", args.sourceType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECRechargeController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECRechargeController::setArgs(const Args &args)
+{
+    if (args.customerModel)
+        rechargeViewModel()->setCustomerModelValue(*args.customerModel);
+    if (args.guideInfo)
+        rechargeViewModel()->setGuideInfoValue(*args.guideInfo);
+    if (args.sourceType)
+        rechargeViewModel()->sourceType = *args.sourceType;
 }

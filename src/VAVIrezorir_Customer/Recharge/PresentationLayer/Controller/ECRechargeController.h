@@ -16,6 +16,8 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <QStringList>
+#include <optional>
 
 class ECRechargeBottomView;
 class ECRechargeCouponsController;
@@ -28,10 +30,21 @@ class QNNavigationViewController;
 class ECRechargeController : public QNBaseGeneralTableController, public ECRechargePageHooks
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.customerModel,viewModel.guideInfo,viewModel.sourceType")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key (the
+    // view model's, under "viewModel."); a field left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> customerModel; // "viewModel.customerModel"
+        std::optional<QVariant> guideInfo; // "viewModel.guideInfo"
+        std::optional<qint64> sourceType; // "viewModel.sourceType"
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECRechargeController(QWidget *parent = nullptr);
     ~ECRechargeController() override;
 

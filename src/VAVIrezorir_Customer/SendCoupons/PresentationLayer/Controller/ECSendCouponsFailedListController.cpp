@@ -5,6 +5,8 @@
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 using namespace ECSendCouponsStyle;
 
@@ -103,4 +105,25 @@ void ECSendCouponsFailedListController::tableViewDidSelectRowAtIndexPath(QNTable
                                                                          const QNIndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
+}
+
+ECSendCouponsFailedListController::Args ECSendCouponsFailedListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("failureVoList", args.failureVoList);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSendCouponsFailedListController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSendCouponsFailedListController::setArgs(const Args &args)
+{
+    if (args.failureVoList)
+        setFailureVoListValue(*args.failureVoList);
 }

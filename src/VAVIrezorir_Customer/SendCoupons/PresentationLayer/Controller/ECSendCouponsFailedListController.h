@@ -11,6 +11,9 @@
 #include <QVariantList>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECSendCouponsFailedListController : public QNBaseViewController,
                                           public QNTableViewDataSource,
@@ -19,6 +22,16 @@ class ECSendCouponsFailedListController : public QNBaseViewController,
     Q_OBJECT
     Q_PROPERTY(QVariantList failureVoList READ failureVoListValue WRITE setFailureVoListValue)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariantList> failureVoList;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     using FailureRow = std::shared_ptr<ECBatchSendCouponsFailureAsyncIssueCouponVoModel>;
 
     Q_INVOKABLE explicit ECSendCouponsFailedListController(QWidget *parent = nullptr);

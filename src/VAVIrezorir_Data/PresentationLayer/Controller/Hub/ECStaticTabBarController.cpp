@@ -25,6 +25,8 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 // The period values a page's figures depend on.
@@ -523,4 +525,28 @@ void ECStaticTabBarController::switchBtnClick()
     reloadChildVC();
     initializeSwitchBtn();
     QNSVP::showSVPWithType(1, vm->changeTostMsg, 2, true, nullptr);
+}
+
+ECStaticTabBarController::Args ECStaticTabBarController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("bizType", args.bizType);
+    map.take("selectIndex", args.selectIndex);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECStaticTabBarController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECStaticTabBarController::setArgs(const Args &args)
+{
+    if (args.bizType)
+        setBizType(*args.bizType);
+    if (args.selectIndex)
+        setInitialSelectIndex(*args.selectIndex);
 }

@@ -25,6 +25,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <QVariantMap>
+#include <optional>
 
 class ECBaseStatisticsController;
 class ECNavTitleView;
@@ -44,6 +46,17 @@ class ECStaticTabBarController : public QNBasePageController
     Q_PROPERTY(int selectIndex READ initialSelectIndex WRITE setInitialSelectIndex)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> bizType;
+        std::optional<int> selectIndex;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // A statistics tab: its title and the page class it is made of.
     struct StatisticsTab
     {

@@ -9,6 +9,8 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace ILS = ECInventoryLookupStyle;
@@ -123,4 +125,28 @@ void ECInventoryController::tableViewDidSelectRowAtIndexPath(QNTableView *table,
         return;
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECInventoryDetailController"),
                                       QVariantMap{{QStringLiteral("singleProductId"), product->singleProductId}});
+}
+
+ECInventoryController::Args ECInventoryController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("searchKey", args.searchKey);
+    map.take("scanKey", args.scanKey);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECInventoryController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECInventoryController::setArgs(const Args &args)
+{
+    if (args.scanKey)
+        setScanKey(*args.scanKey);
+    if (args.searchKey)
+        setSearchKey(*args.searchKey);
 }

@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECInventoryController : public QNBaseGeneralTableController
 {
@@ -17,6 +20,17 @@ class ECInventoryController : public QNBaseGeneralTableController
     Q_PROPERTY(QString searchKey READ searchKey WRITE setSearchKey)
     Q_PROPERTY(QString scanKey READ scanKey WRITE setScanKey)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> searchKey;
+        std::optional<QString> scanKey;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr int kRowHeight = 110;
 
     Q_INVOKABLE explicit ECInventoryController(QWidget *parent = nullptr);

@@ -11,6 +11,8 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "UIScreen_PZ.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace ILS = ECInventoryLookupStyle;
@@ -201,4 +203,25 @@ double ECInventoryDetailController::tableViewHeightForFooterInSection(QNTableVie
 void ECInventoryDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
     table->deselectRowAtIndexPath(indexPath, true);
+}
+
+ECInventoryDetailController::Args ECInventoryDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("singleProductId", args.singleProductId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECInventoryDetailController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECInventoryDetailController::setArgs(const Args &args)
+{
+    if (args.singleProductId)
+        setSingleProductId(*args.singleProductId);
 }

@@ -14,6 +14,9 @@
 #include <QString>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 
 class ECInventoryDetailController : public QNBaseGeneralTableController
@@ -21,6 +24,16 @@ class ECInventoryDetailController : public QNBaseGeneralTableController
     Q_OBJECT
     Q_PROPERTY(qint64 singleProductId READ singleProductId WRITE setSingleProductId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> singleProductId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr int kCardHeight = 100;
 
     Q_INVOKABLE explicit ECInventoryDetailController(QWidget *parent = nullptr);

@@ -3,6 +3,8 @@
 #include "ECInventorySearchController.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECInventoryScanController::ECInventoryScanController(QWidget *parent) : QNBaseScanController(parent)
 {
@@ -50,4 +52,25 @@ void ECInventoryScanController::handVerificationEvent()
 {
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
+}
+
+ECInventoryScanController::Args ECInventoryScanController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("searchController", args.searchController);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECInventoryScanController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECInventoryScanController::setArgs(const Args &args)
+{
+    if (args.searchController)
+        setSearchController(*args.searchController);
 }

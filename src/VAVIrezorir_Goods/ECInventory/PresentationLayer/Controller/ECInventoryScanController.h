@@ -8,6 +8,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECInventorySearchController;
 
@@ -16,6 +19,16 @@ class ECInventoryScanController : public QNBaseScanController
     Q_OBJECT
     Q_PROPERTY(QObject *searchController READ searchControllerObject WRITE setSearchController)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QObject *> searchController;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECInventoryScanController(QWidget *parent = nullptr);
     ~ECInventoryScanController() override;
 

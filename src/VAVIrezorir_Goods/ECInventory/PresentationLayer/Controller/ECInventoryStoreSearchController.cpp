@@ -1,6 +1,8 @@
 #include "ECInventoryStoreSearchController.h"
 
 #include "ECInventorySearchDetailController.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECInventoryStoreSearchController::ECInventoryStoreSearchController(QWidget *parent) : ECInventorySearchPage(parent)
 {
@@ -30,4 +32,25 @@ void ECInventoryStoreSearchController::viewDidLoad()
 void ECInventoryStoreSearchController::searchFor(const QString &text)
 {
     listViewController()->setSearchKey(text);
+}
+
+ECInventoryStoreSearchController::Args ECInventoryStoreSearchController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("singleProductId", args.singleProductId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECInventoryStoreSearchController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECInventoryStoreSearchController::setArgs(const Args &args)
+{
+    if (args.singleProductId)
+        setSingleProductId(*args.singleProductId);
 }

@@ -7,6 +7,9 @@
 #include "ECInventorySearchPage.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECInventorySearchDetailController;
 
@@ -15,6 +18,16 @@ class ECInventoryStoreSearchController : public ECInventorySearchPage
     Q_OBJECT
     Q_PROPERTY(qint64 singleProductId READ singleProductId WRITE setSingleProductId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> singleProductId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECInventoryStoreSearchController(QWidget *parent = nullptr);
     ~ECInventoryStoreSearchController() override;
 

@@ -19,6 +19,8 @@
 #include <QAbstractButton>
 #include <QHideEvent>
 #include <QVBoxLayout>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECUpdateCouponsViewController::ECUpdateCouponsViewController(QWidget *parent) : QNBaseViewController(parent)
 {
@@ -367,4 +369,28 @@ void ECUpdateCouponsViewController::onClickDescBtnAction()
         if (self)
             self->editModel()->couponDesc = text;
     });
+}
+
+ECUpdateCouponsViewController::Args ECUpdateCouponsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("displayType", args.displayType);
+    map.take("cardTemplateId", args.cardTemplateId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECUpdateCouponsViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECUpdateCouponsViewController::setArgs(const Args &args)
+{
+    if (args.cardTemplateId)
+        setCardTemplateId(*args.cardTemplateId);
+    if (args.displayType)
+        setDisplayType(*args.displayType);
 }

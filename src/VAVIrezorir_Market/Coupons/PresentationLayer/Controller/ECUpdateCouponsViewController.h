@@ -22,6 +22,9 @@
 #include "ECUpdateCouponsTimeView.h"
 class ECUpdateCouponsViewModel;
 #include "QNBarButtonItem.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECUpdateCouponsViewController : public QNBaseViewController, public UIViewController_ECNavItems
 {
@@ -30,6 +33,17 @@ class ECUpdateCouponsViewController : public QNBaseViewController, public UIView
     Q_PROPERTY(qint64 cardTemplateId READ cardTemplateId WRITE setCardTemplateId)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> displayType;
+        std::optional<qint64> cardTemplateId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECUpdateCouponsViewController(QWidget *parent = nullptr);
     ~ECUpdateCouponsViewController() override;
 

@@ -12,6 +12,8 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QPushButton>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace Style = ECApptHandleStyle;
@@ -265,4 +267,28 @@ void ECApptOrderDetailVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const 
     }
     QVariantMap parameter{{QStringLiteral("orderNo"), order->orderNo}};
     CTMediator_VAVIrezorir_Market::goToTransaction_orderDetail(this, &parameter);
+}
+
+ECApptOrderDetailVC::Args ECApptOrderDetailVC::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("type", args.type);
+    map.take("reserveOrderId", args.reserveOrderId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECApptOrderDetailVC::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECApptOrderDetailVC::setArgs(const Args &args)
+{
+    if (args.reserveOrderId)
+        reserveOrderId = *args.reserveOrderId;
+    if (args.type)
+        type = *args.type;
 }

@@ -16,6 +16,9 @@
 
 #include <functional>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECApptDisposeVC;
 class QPushButton;
@@ -27,6 +30,17 @@ class ECApptOrderDetailVC : public QNBaseGeneralTableController
     Q_PROPERTY(qint64 reserveOrderId MEMBER reserveOrderId)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<int> type;
+        std::optional<qint64> reserveOrderId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECApptOrderDetailVC(QWidget *parent = nullptr);
     ~ECApptOrderDetailVC() override;
 

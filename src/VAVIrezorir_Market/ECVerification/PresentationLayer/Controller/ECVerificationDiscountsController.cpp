@@ -16,6 +16,8 @@
 
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 double discountsRestingGap()
@@ -238,4 +240,31 @@ void ECVerificationDiscountsController::recordEvent()
 {
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECVerificationListController"), true,
                                       {{QStringLiteral("verificationType"), m_verificationType}});
+}
+
+ECVerificationDiscountsController::Args ECVerificationDiscountsController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("verificationType", args.verificationType);
+    map.take("aggregation", args.aggregation);
+    map.take("title", args.title);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECVerificationDiscountsController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECVerificationDiscountsController::setArgs(const Args &args)
+{
+    if (args.aggregation)
+        setAggregation(*args.aggregation);
+    if (args.title)
+        setTitle(*args.title);
+    if (args.verificationType)
+        setVerificationType(*args.verificationType);
 }

@@ -17,6 +17,9 @@
 #include "ECEditGateTextField.h"
 class ECVerificationHomeViewModel;
 #include <QPushButton>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECVerificationDiscountsController : public QNBaseViewController
 {
@@ -25,6 +28,18 @@ class ECVerificationDiscountsController : public QNBaseViewController
     Q_PROPERTY(bool aggregation READ aggregation WRITE setAggregation)
     Q_PROPERTY(QString title READ title WRITE setTitle)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> verificationType;
+        std::optional<bool> aggregation;
+        std::optional<QString> title;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECVerificationDiscountsController(QWidget *parent = nullptr);
     ~ECVerificationDiscountsController() override;
 

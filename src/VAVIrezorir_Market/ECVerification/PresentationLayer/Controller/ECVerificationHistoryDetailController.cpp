@@ -6,6 +6,8 @@
 #include "QNNavigationViewController.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECVerificationHistoryDetailController::ECVerificationHistoryDetailController(QWidget *parent)
     : QNBaseTableViewController(1, parent)
@@ -114,4 +116,28 @@ double ECVerificationHistoryDetailController::tableViewHeightForFooterInSection(
 QWidget *ECVerificationHistoryDetailController::tableViewViewForHeaderInSection(QNTableView *, int)
 {
     return ECVerificationRowsTable::headerView();
+}
+
+ECVerificationHistoryDetailController::Args ECVerificationHistoryDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("verificationType", args.verificationType);
+    map.take("code", args.code);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECVerificationHistoryDetailController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECVerificationHistoryDetailController::setArgs(const Args &args)
+{
+    if (args.code)
+        setCode(*args.code);
+    if (args.verificationType)
+        setVerificationType(*args.verificationType);
 }

@@ -11,6 +11,9 @@
 #include <QString>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECVerificationHistoryDetailViewModel;
 class QNGeneralButtonsView;
@@ -21,6 +24,17 @@ class ECVerificationHistoryDetailController : public QNBaseTableViewController
     Q_PROPERTY(qint64 verificationType READ verificationType WRITE setVerificationType)
     Q_PROPERTY(QString code READ code WRITE setCode)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> verificationType;
+        std::optional<QString> code;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECVerificationHistoryDetailController(QWidget *parent = nullptr);
     ~ECVerificationHistoryDetailController() override;
 

@@ -7,6 +7,8 @@
 #include "QNJumpVCViewModel.h"
 
 #include <QLabel>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECVerificationListController::ECVerificationListController(QWidget *parent) : QNBaseGeneralTableController(1, parent)
 {
@@ -95,4 +97,25 @@ void ECVerificationListController::tableViewDidSelectRowAtIndexPath(QNTableView 
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECVerificationHistoryDetailController"), true,
                                       {{QStringLiteral("verificationType"), m_verificationType},
                                        {QStringLiteral("code"), record->code}});
+}
+
+ECVerificationListController::Args ECVerificationListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("verificationType", args.verificationType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECVerificationListController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECVerificationListController::setArgs(const Args &args)
+{
+    if (args.verificationType)
+        setVerificationType(*args.verificationType);
 }

@@ -7,6 +7,9 @@
 #include "QNBaseGeneralTableController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECVerificationListViewModel;
 
@@ -15,6 +18,16 @@ class ECVerificationListController : public QNBaseGeneralTableController
     Q_OBJECT
     Q_PROPERTY(qint64 verificationType READ verificationType WRITE setVerificationType)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> verificationType;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECVerificationListController(QWidget *parent = nullptr);
     ~ECVerificationListController() override;
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 
 #include <optional>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECMateDetailWebViewController::ECMateDetailWebViewController(QWidget *parent) : QNBaseWebViewController(parent) {}
 
@@ -80,4 +82,37 @@ void ECMateDetailWebViewController::collectionMaterialDatModel(const ECMaterialG
         return;
     const std::optional<QString> task = cyclicQuestId.isNull() ? std::nullopt : std::optional<QString>(cyclicQuestId);
     ECMaterialShareTracking::reportShareButton(QString::fromLatin1(PageName), elementid, model, task);
+}
+
+ECMateDetailWebViewController::Args ECMateDetailWebViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("type", args.type);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    map.take("elementid", args.elementid);
+    map.take("baseModel", args.baseModel);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMateDetailWebViewController::handOffParameters(const QVariantMap &params)
+{
+    // Own keys before the base's: the order a by-name open has always set them in.
+    QStringList taken = qnHandOffParameters(this, params);
+    taken += QNBaseWebViewController::handOffParameters(params);
+    return taken;
+}
+
+void ECMateDetailWebViewController::setArgs(const Args &args)
+{
+    if (args.baseModel)
+        baseModel = *args.baseModel;
+    if (args.cyclicQuestId)
+        cyclicQuestId = *args.cyclicQuestId;
+    if (args.elementid)
+        elementid = *args.elementid;
+    if (args.type)
+        type = *args.type;
 }

@@ -10,6 +10,9 @@
 #include "QNBaseWebViewController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECMateDetailWebViewController : public QNBaseWebViewController
 {
@@ -20,6 +23,19 @@ class ECMateDetailWebViewController : public QNBaseWebViewController
     Q_PROPERTY(ECMaterialGeneralizeSubModelPtr baseModel MEMBER baseModel)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<int> type;
+        std::optional<QString> cyclicQuestId;
+        std::optional<QString> elementid;
+        std::optional<ECMaterialGeneralizeSubModelPtr> baseModel;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr const char *PageName = "activitydetail";
 
     Q_INVOKABLE explicit ECMateDetailWebViewController(QWidget *parent = nullptr);

@@ -9,6 +9,8 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECMaterialCenterController::ECMaterialCenterController(QWidget *parent) : QNBasePageController(parent) {}
 
@@ -74,4 +76,28 @@ void ECMaterialCenterController::clickTipItemAction()
 {
     CTMediator_VAVIrezorir_Goods::showCustomer_TipInfoPop(
         QVariantMap{{QStringLiteral("cyclicQuestId"), QString::number(cyclicQuestId)}});
+}
+
+ECMaterialCenterController::Args ECMaterialCenterController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    map.take("title", args.title);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMaterialCenterController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMaterialCenterController::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        cyclicQuestId = *args.cyclicQuestId;
+    if (args.title)
+        setTitle(*args.title);
 }

@@ -9,6 +9,9 @@
 #include "QNBasePageController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECActivitySubjectController;
 class ECShopPageController;
@@ -20,6 +23,17 @@ class ECMaterialCenterController : public QNBasePageController
     Q_PROPERTY(QString title READ title WRITE setTitle)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> cyclicQuestId;
+        std::optional<QString> title;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECMaterialCenterController(QWidget *parent = nullptr);
     ~ECMaterialCenterController() override;
 

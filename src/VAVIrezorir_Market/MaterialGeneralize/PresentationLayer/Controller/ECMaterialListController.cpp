@@ -14,6 +14,8 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECMaterialListController::ECMaterialListController(QWidget *parent) : QNBaseGeneralTableController(0, parent) {}
 
@@ -190,4 +192,31 @@ void ECMaterialListController::tableViewDidSelectRowAtIndexPath(QNTableView *tab
          {QStringLiteral("elementid"), QStringLiteral("contentmaterial")},
          {QStringLiteral("cyclicQuestId"), viewModel()->cyclicQuestId.isEmpty() ? QStringLiteral("") : viewModel()->cyclicQuestId},
          {QStringLiteral("baseModel"), QVariant::fromValue(ECMaterialGeneralizeSubModelPtr(row))}});
+}
+
+ECMaterialListController::Args ECMaterialListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("title", args.title);
+    map.take("isAppointCustomer", args.isAppointCustomer);
+    map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMaterialListController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMaterialListController::setArgs(const Args &args)
+{
+    if (args.isAppointCustomer)
+        isAppointCustomer = *args.isAppointCustomer;
+    if (args.title)
+        setTitle(*args.title);
+    if (args.cyclicQuestId)
+        viewModel()->cyclicQuestId = *args.cyclicQuestId;
 }

@@ -12,6 +12,8 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <QStringList>
+#include <optional>
 
 class ECMaterialListFilterController;
 class ECModalPresentationFilterController;
@@ -24,9 +26,20 @@ class ECMaterialListController : public QNBaseGeneralTableController
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(bool isAppointCustomer MEMBER isAppointCustomer)
     Q_PROPERTY(ECMaterialListViewModel *viewModel READ viewModel)
-    Q_CLASSINFO("qn.keyPaths", "viewModel.cyclicQuestId")
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> title;
+        std::optional<bool> isAppointCustomer;
+        std::optional<QString> cyclicQuestId; // "viewModel.cyclicQuestId"
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECMaterialListController(QWidget *parent = nullptr);
     ~ECMaterialListController() override;
 

@@ -7,6 +7,8 @@
 #include "QNButton.h"
 
 #include <QLineEdit>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECSearchActivitySubjectController::ECSearchActivitySubjectController(QWidget *parent) : QNBaseViewController(parent) {}
 
@@ -73,4 +75,28 @@ void ECSearchActivitySubjectController::layoutParts()
 void ECSearchActivitySubjectController::searchAction()
 {
     listViewController()->searchAction(m_searchBar ? m_searchBar->textField()->text() : QString());
+}
+
+ECSearchActivitySubjectController::Args ECSearchActivitySubjectController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("type", args.type);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSearchActivitySubjectController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSearchActivitySubjectController::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        cyclicQuestId = *args.cyclicQuestId;
+    if (args.type)
+        type = *args.type;
 }

@@ -6,6 +6,9 @@
 // stack, it owns its result list.
 
 #include "QNBaseViewController.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECActivitySubjectController;
 class ECMaterialSearchBar;
@@ -19,6 +22,17 @@ class ECSearchActivitySubjectController : public QNBaseViewController
     Q_PROPERTY(QString cyclicQuestId MEMBER cyclicQuestId)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<int> type;
+        std::optional<QString> cyclicQuestId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECSearchActivitySubjectController(QWidget *parent = nullptr);
 
     int type = 0;

@@ -7,6 +7,8 @@
 #include "QNButton.h"
 
 #include <QLineEdit>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECSearchShopPageController::ECSearchShopPageController(QWidget *parent) : QNBaseViewController(parent) {}
 
@@ -58,4 +60,28 @@ void ECSearchShopPageController::layoutParts()
 void ECSearchShopPageController::searchAction()
 {
     listViewController()->searchAction(m_searchBar ? m_searchBar->textField()->text() : QString());
+}
+
+ECSearchShopPageController::Args ECSearchShopPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("type", args.type);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSearchShopPageController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSearchShopPageController::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        cyclicQuestId = *args.cyclicQuestId;
+    if (args.type)
+        type = *args.type;
 }

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 QColor cancelColor(const char *id)
@@ -272,4 +274,37 @@ void ECOrderCalcelController::refreshOrderList()
         params.insert(QStringLiteral("orderNo"), orderModel->orderNo);
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
+}
+
+ECOrderCalcelController::Args ECOrderCalcelController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderModel", args.orderModel);
+    map.take("opListModel", args.opListModel);
+    map.take("indexPath", args.indexPath);
+    map.take("filterType", args.filterType);
+    map.take("paymentStatus", args.paymentStatus);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderCalcelController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderCalcelController::setArgs(const Args &args)
+{
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.indexPath)
+        setIndexPath(*args.indexPath);
+    if (args.opListModel)
+        opListModel = *args.opListModel;
+    if (args.orderModel)
+        setOrderModelVariant(*args.orderModel);
+    if (args.paymentStatus)
+        paymentStatus = *args.paymentStatus;
 }

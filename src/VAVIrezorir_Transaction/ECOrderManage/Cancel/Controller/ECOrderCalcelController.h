@@ -17,6 +17,8 @@
 
 #include <memory>
 #include <optional>
+#include <QStringList>
+#include <QVariantMap>
 
 class ECOrderCalcelReasonController;
 class QLabel;
@@ -33,6 +35,20 @@ class ECOrderCalcelController : public QNBaseViewController
     Q_PROPERTY(qint64 paymentStatus MEMBER paymentStatus)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> orderModel;
+        std::optional<ECOrderOpListModel> opListModel;
+        std::optional<QNIndexPath> indexPath;
+        std::optional<QVariant> filterType;
+        std::optional<qint64> paymentStatus;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECOrderCalcelController(QWidget *parent = nullptr);
     ~ECOrderCalcelController() override;
 

@@ -3,6 +3,8 @@
 #include "ECExtendedTrackingListCell.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECExtendTrackingListViewController::ECExtendTrackingListViewController(QWidget *parent)
     : ECOrderRecordSheetViewController(QStringLiteral("收货延长跟踪"), true, parent)
@@ -65,4 +67,25 @@ double ECExtendTrackingListViewController::tableViewHeightForRowAtIndexPath(QNTa
 {
     const ECExtendTrackingListModel *record = viewModel()->recordAt(path.row);
     return record ? ECExtendedTrackingListCell::heightForRecord(*record, table->viewport()->width()) : 0;
+}
+
+ECExtendTrackingListViewController::Args ECExtendTrackingListViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECExtendTrackingListViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECExtendTrackingListViewController::setArgs(const Args &args)
+{
+    if (args.orderNo)
+        setOrderNo(*args.orderNo);
 }

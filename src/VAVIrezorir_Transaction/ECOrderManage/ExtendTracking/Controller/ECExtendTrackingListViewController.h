@@ -8,12 +8,25 @@
 #include "ECOrderRecordSheetViewController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECExtendTrackingListViewController : public ECOrderRecordSheetViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString orderNo READ orderNo WRITE setOrderNo)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> orderNo;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECExtendTrackingListViewController(QWidget *parent = nullptr);
     ~ECExtendTrackingListViewController() override;
 

@@ -3,6 +3,8 @@
 #include "ECFreightInsuranceListCell.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECFreightInsuranceListViewController::ECFreightInsuranceListViewController(QWidget *parent)
     : ECOrderRecordSheetViewController(QStringLiteral("运费险"), false, parent)
@@ -67,4 +69,25 @@ double ECFreightInsuranceListViewController::tableViewHeightForRowAtIndexPath(QN
 {
     const ECFreightInsuranceListModel *entry = viewModel()->entryAt(path.row);
     return entry ? ECFreightInsuranceListCell::heightWithModel(*entry, width()) : 0;
+}
+
+ECFreightInsuranceListViewController::Args ECFreightInsuranceListViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("insuranceNo", args.insuranceNo);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECFreightInsuranceListViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECFreightInsuranceListViewController::setArgs(const Args &args)
+{
+    if (args.insuranceNo)
+        setInsuranceNo(*args.insuranceNo);
 }

@@ -5,6 +5,8 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr double kInvoiceSectionHeader = 15;
@@ -122,4 +124,25 @@ QWidget *ECOrderInvoiceController::tableViewViewForHeaderInSection(QNTableView *
 QWidget *ECOrderInvoiceController::tableViewViewForFooterInSection(QNTableView *, int)
 {
     return UIView_Extension::tableViewNoneSpaceView();
+}
+
+ECOrderInvoiceController::Args ECOrderInvoiceController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("keyValues", args.keyValues);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderInvoiceController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderInvoiceController::setArgs(const Args &args)
+{
+    if (args.keyValues)
+        setKeyValuesVariant(*args.keyValues);
 }

@@ -10,6 +10,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class QNCommonCell;
 
@@ -21,6 +24,16 @@ class ECOrderInvoiceController : public QNBaseGeneralTableController
     Q_PROPERTY(QVariant keyValues READ keyValuesVariant WRITE setKeyValuesVariant)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> keyValues;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // The table is always grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECOrderInvoiceController(int style = 1, QWidget *parent = nullptr);
     ~ECOrderInvoiceController() override;

@@ -16,6 +16,8 @@
 #include "UIView_Extension.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr const char *kEditPriceTopLine = "ECOrderEditPriceTopLine";
@@ -337,4 +339,34 @@ void ECOrderEditPriceController::refreshOrderList()
         params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*m_indexPath));
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController")}, params);
+}
+
+ECOrderEditPriceController::Args ECOrderEditPriceController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderModel", args.orderModel);
+    map.take("indexPath", args.indexPath);
+    map.take("filterType", args.filterType);
+    map.take("deliveryDetail", args.deliveryDetail);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderEditPriceController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderEditPriceController::setArgs(const Args &args)
+{
+    if (args.deliveryDetail)
+        deliveryDetail = *args.deliveryDetail;
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.indexPath)
+        setIndexPath(*args.indexPath);
+    if (args.orderModel)
+        setOrderModelVariant(*args.orderModel);
 }

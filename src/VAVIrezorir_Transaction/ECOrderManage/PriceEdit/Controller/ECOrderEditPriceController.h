@@ -16,6 +16,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECOrderEditPriceTotalPriceView;
 class QNCommonFoldCell;
@@ -29,6 +32,19 @@ class ECOrderEditPriceController : public QNBaseGeneralTableController, public E
     Q_PROPERTY(ECOrderDeliveryDetailModel deliveryDetail MEMBER deliveryDetail)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> orderModel;
+        std::optional<QNIndexPath> indexPath;
+        std::optional<QVariant> filterType;
+        std::optional<ECOrderDeliveryDetailModel> deliveryDetail;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr qint64 kNoPriceDeliveryType = 6;
 
     // The table is always grouped, whatever style is asked for.

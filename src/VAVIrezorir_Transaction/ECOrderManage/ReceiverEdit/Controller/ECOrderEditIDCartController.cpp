@@ -24,6 +24,8 @@
 #include <QResizeEvent>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr int kEICRowHeight = 50;
@@ -471,4 +473,52 @@ void ECOrderEditIDCartController::upDateDetail_ListVC()
     refreshOrderList();
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
+}
+
+ECOrderEditIDCartController::Args ECOrderEditIDCartController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("isHaiTao", args.isHaiTao);
+    map.take("orderNo", args.orderNo);
+    map.take("receiverName", args.receiverName);
+    map.take("receiverMobile", args.receiverMobile);
+    map.take("idCardNo", args.idCardNo);
+    map.take("receiverZip", args.receiverZip);
+    map.take("frontImg", args.frontImg);
+    map.take("behindImg", args.behindImg);
+    map.take("indexPath", args.indexPath);
+    map.take("filterType", args.filterType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderEditIDCartController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderEditIDCartController::setArgs(const Args &args)
+{
+    if (args.behindImg)
+        behindImg = *args.behindImg;
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.frontImg)
+        frontImg = *args.frontImg;
+    if (args.idCardNo)
+        idCardNo = *args.idCardNo;
+    if (args.indexPath)
+        indexPath = *args.indexPath;
+    if (args.isHaiTao)
+        isHaiTao = *args.isHaiTao;
+    if (args.orderNo)
+        orderNo = *args.orderNo;
+    if (args.receiverMobile)
+        receiverMobile = *args.receiverMobile;
+    if (args.receiverName)
+        receiverName = *args.receiverName;
+    if (args.receiverZip)
+        receiverZip = *args.receiverZip;
 }

@@ -18,6 +18,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -41,6 +44,25 @@ class ECOrderEditIDCartController : public QNBaseViewController
     Q_PROPERTY(QVariant filterType MEMBER filterType)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<bool> isHaiTao;
+        std::optional<QString> orderNo;
+        std::optional<QString> receiverName;
+        std::optional<QString> receiverMobile;
+        std::optional<QString> idCardNo;
+        std::optional<QString> receiverZip;
+        std::optional<QString> frontImg;
+        std::optional<QString> behindImg;
+        std::optional<QNIndexPath> indexPath;
+        std::optional<QVariant> filterType;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr int kAddressLimit = 50;
     static constexpr int kPostcodeLimit = 10;
     static constexpr int kFrontTag = 100;

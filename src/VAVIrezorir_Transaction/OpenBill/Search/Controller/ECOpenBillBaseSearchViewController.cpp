@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "QNHandOffMap.h"
 
 ECOpenBillBaseSearchViewController *ECOpenBillBaseSearchViewController::open(QWidget *from, const Args &args,
                                                                              bool animated)
@@ -298,4 +299,29 @@ void ECOpenBillBaseSearchViewController::deliverSearch(const ECOpenBillSearchQue
 bool ECOpenBillBaseSearchViewController::hasFilterViewController() const
 {
     return !m_filterViewController.isNull();
+}
+
+ECOpenBillBaseSearchViewController::Args ECOpenBillBaseSearchViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("resultViewController", args.resultViewController);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOpenBillBaseSearchViewController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("resultViewController")))
+        setResultViewController(args.resultViewController);
+    QString action;
+    QNHandOffMap more(params);
+    if (more.take("handleSearchAction", action)) {
+        setHandleSearchAction(action);
+        taken += more.taken();
+    }
+    return taken;
 }

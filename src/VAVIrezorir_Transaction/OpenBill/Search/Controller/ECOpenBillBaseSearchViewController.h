@@ -14,6 +14,8 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
 
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,10 @@ public:
     };
     static ECOpenBillBaseSearchViewController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("resultViewController", "handleSearchAction"): only those given
+    // are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     Q_INVOKABLE explicit ECOpenBillBaseSearchViewController(QWidget *parent = nullptr);
     ~ECOpenBillBaseSearchViewController() override;

@@ -16,6 +16,8 @@
 #include "UIView_Extension.h"
 
 #include <QVariantList>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kCyclePrepareCurrentRow = QStringLiteral("当前期数");
@@ -334,4 +336,43 @@ void ECOrderCyclePrepareVericationController::refreshOrderList()
         {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController"),
          QStringLiteral("ECPVerificationListController")},
         params);
+}
+
+ECOrderCyclePrepareVericationController::Args ECOrderCyclePrepareVericationController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    map.take("filterType", args.filterType);
+    map.take("indexPath", args.indexPath);
+    map.take("keyValues", args.keyValues);
+    map.take("goodsPromotionInfo", args.goodsPromotionInfo);
+    map.take("prepareVericationType", args.prepareVericationType);
+    map.take("title", args.title);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderCyclePrepareVericationController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderCyclePrepareVericationController::setArgs(const Args &args)
+{
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.goodsPromotionInfo)
+        setGoodsPromotionInfoVariant(*args.goodsPromotionInfo);
+    if (args.indexPath)
+        setIndexPath(*args.indexPath);
+    if (args.keyValues)
+        setKeyValuesVariant(*args.keyValues);
+    if (args.orderNo)
+        orderNo = *args.orderNo;
+    if (args.prepareVericationType)
+        prepareVericationType = *args.prepareVericationType;
+    if (args.title)
+        setTitle(*args.title);
 }

@@ -21,6 +21,8 @@
 
 #include <memory>
 #include <optional>
+#include <QStringList>
+#include <QVariantMap>
 
 class ECOrderCommomOpViewModel;
 
@@ -40,6 +42,22 @@ class ECOrderCyclePrepareVericationController : public QNBaseGeneralTableControl
     Q_PROPERTY(QString title READ title WRITE setTitle)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> orderNo;
+        std::optional<QVariant> filterType;
+        std::optional<QNIndexPath> indexPath;
+        std::optional<QVariant> keyValues;
+        std::optional<QVariant> goodsPromotionInfo;
+        std::optional<qint64> prepareVericationType;
+        std::optional<QString> title;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     enum Type : qint64 { StockUp = 1, Verification = 2 };
 
     // The table is always grouped, whatever style is asked for.

@@ -19,6 +19,8 @@
 
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 void beachToast(const QString &message)
@@ -331,4 +333,31 @@ void ECOrderSelfPickPointBeachController::refreshOrderList()
         {QStringLiteral("ECOrderListController"), QStringLiteral("ECOrderDetailController"),
          QStringLiteral("ECPVerificationListController")},
         params);
+}
+
+ECOrderSelfPickPointBeachController::Args ECOrderSelfPickPointBeachController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("orderNo", args.orderNo);
+    map.take("filterType", args.filterType);
+    map.take("indexPath", args.indexPath);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOrderSelfPickPointBeachController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOrderSelfPickPointBeachController::setArgs(const Args &args)
+{
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.indexPath)
+        setIndexPath(*args.indexPath);
+    if (args.orderNo)
+        orderNo = *args.orderNo;
 }

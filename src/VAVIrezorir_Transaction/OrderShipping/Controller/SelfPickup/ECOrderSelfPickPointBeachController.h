@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <QStringList>
 
 class ECOrderCommomOpViewModel;
 class ECOrderSelfPickPointBeachGoodsListController;
@@ -34,6 +35,18 @@ class ECOrderSelfPickPointBeachController : public QNBaseGeneralTableController
     Q_PROPERTY(QNIndexPath indexPath READ indexPath WRITE setIndexPath)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> orderNo;
+        std::optional<QVariant> filterType;
+        std::optional<QNIndexPath> indexPath;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // Row styles the page draws itself.
     enum RowStyle : qint64 { CountRow = -1, RemarkRow = -2 };
 

@@ -16,6 +16,8 @@
 #include "QNTableView.h"
 #include "UIImageView_QNExtension.h"
 #include "UIView_Extension.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECPrescriptionDetailController::ECPrescriptionDetailController(QWidget *parent)
     : QNBaseGeneralTableController(1, parent)
@@ -311,4 +313,34 @@ QWidget *ECPrescriptionDetailController::tableViewViewForFooterInSection(QNTable
 void ECPrescriptionDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &path)
 {
     table->deselectRowAtIndexPath(path, true);
+}
+
+ECPrescriptionDetailController::Args ECPrescriptionDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("filterType", args.filterType);
+    map.take("ID", args.ID);
+    map.take("indexPath", args.indexPath);
+    map.take("isFromOrder", args.isFromOrder);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPrescriptionDetailController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPrescriptionDetailController::setArgs(const Args &args)
+{
+    if (args.ID)
+        ID = *args.ID;
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.indexPath)
+        setIndexPath(*args.indexPath);
+    if (args.isFromOrder)
+        isFromOrder = *args.isFromOrder;
 }

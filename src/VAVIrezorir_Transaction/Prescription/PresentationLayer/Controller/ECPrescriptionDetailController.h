@@ -23,6 +23,8 @@
 
 #include <memory>
 #include <optional>
+#include <QStringList>
+#include <QVariantMap>
 
 class QNNormalMinCell;
 
@@ -36,6 +38,19 @@ class ECPrescriptionDetailController : public QNBaseGeneralTableController,
     Q_PROPERTY(QNIndexPath indexPath READ indexPath WRITE setIndexPath)
     Q_PROPERTY(bool isFromOrder MEMBER isFromOrder)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> filterType;
+        std::optional<QString> ID;
+        std::optional<QNIndexPath> indexPath;
+        std::optional<bool> isFromOrder;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // Grouped whatever style is asked for.
     Q_INVOKABLE explicit ECPrescriptionDetailController(QWidget *parent = nullptr);
     ~ECPrescriptionDetailController() override;

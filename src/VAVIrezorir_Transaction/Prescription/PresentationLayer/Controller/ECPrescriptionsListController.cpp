@@ -10,6 +10,8 @@
 
 #include <QPalette>
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kPLCFilterType = QStringLiteral("filterType");
@@ -244,4 +246,31 @@ void ECPrescriptionsListController::applyReRead(const QString &ID, const ECPresc
         --viewModel()->allTotalCount;
     }
     tableView()->reloadData();
+}
+
+ECPrescriptionsListController::Args ECPrescriptionsListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("filterType", args.filterType);
+    map.take("searchString", args.searchString);
+    map.take("searchType", args.searchType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPrescriptionsListController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPrescriptionsListController::setArgs(const Args &args)
+{
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.searchString)
+        searchString = *args.searchString;
+    if (args.searchType)
+        searchType = *args.searchType;
 }

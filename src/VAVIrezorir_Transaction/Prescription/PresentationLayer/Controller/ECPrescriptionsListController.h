@@ -23,6 +23,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECPrescriptionsListController : public QNBaseGeneralTableController,
                                       public ECPrescriptionsHeaderViewDelegate,
@@ -34,6 +37,18 @@ class ECPrescriptionsListController : public QNBaseGeneralTableController,
     Q_PROPERTY(qint64 searchType MEMBER searchType)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> filterType;
+        std::optional<QString> searchString;
+        std::optional<qint64> searchType;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr const char *DetailPage = "ECPrescriptionDetailController";
     static constexpr const char *ReviewPage = "ECPrescriptionsReviewController";
 

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QUrl>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace ECPrescriptionsReviewInternal {
@@ -222,4 +224,34 @@ void ECPrescriptionsReviewController::refreshOrderList()
         this, {QStringLiteral("ECPrescriptionDetailController"), QStringLiteral("ECPrescriptionsListController")}, params);
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
+}
+
+ECPrescriptionsReviewController::Args ECPrescriptionsReviewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("filterType", args.filterType);
+    map.take("indexPath", args.indexPath);
+    map.take("ID", args.ID);
+    map.take("prescriptionImgUrl", args.prescriptionImgUrl);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECPrescriptionsReviewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECPrescriptionsReviewController::setArgs(const Args &args)
+{
+    if (args.ID)
+        ID = *args.ID;
+    if (args.filterType)
+        filterType = *args.filterType;
+    if (args.indexPath)
+        setIndexPath(*args.indexPath);
+    if (args.prescriptionImgUrl)
+        prescriptionImgUrl = *args.prescriptionImgUrl;
 }

@@ -19,6 +19,8 @@
 
 #include <memory>
 #include <optional>
+#include <QStringList>
+#include <QVariantMap>
 
 class PZImageView;
 class QNGeneralButtonsView;
@@ -32,6 +34,19 @@ class ECPrescriptionsReviewController : public QNBaseViewController
     Q_PROPERTY(QString ID MEMBER ID)
     Q_PROPERTY(QString prescriptionImgUrl MEMBER prescriptionImgUrl)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> filterType;
+        std::optional<QNIndexPath> indexPath;
+        std::optional<QString> ID;
+        std::optional<QString> prescriptionImgUrl;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECPrescriptionsReviewController(QWidget *parent = nullptr);
     ~ECPrescriptionsReviewController() override;
 

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include "QNHandOffMap.h"
 
 namespace {
 constexpr int kCodeFieldTop = 15;
@@ -200,4 +201,26 @@ void ECSettlementCouponCodeViewController::leaveAfterHandBack()
     }
     if (nav->topViewController() == this)
         nav->popViewControllerAnimated(true);
+}
+
+ECSettlementCouponCodeViewController::Args ECSettlementCouponCodeViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("type", args.type);
+    map.take("usedCode", args.usedCode);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSettlementCouponCodeViewController::handOffParameters(const QVariantMap &params)
+{
+    QStringList taken;
+    const Args args = fromVariantMap(params, &taken);
+    if (taken.contains(QLatin1String("type")))
+        setType(args.type);
+    if (taken.contains(QLatin1String("usedCode")))
+        setUsedCode(args.usedCode);
+    return taken;
 }

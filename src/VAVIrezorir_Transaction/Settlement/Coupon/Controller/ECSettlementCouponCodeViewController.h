@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <optional>
+#include <QStringList>
+#include <QVariantMap>
 
 class QLineEdit;
 class QAbstractButton;
@@ -32,6 +34,9 @@ public:
     };
     static ECSettlementCouponCodeViewController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
+    // The by-name openers' keys ("type", "usedCode"), read into Args; only those given are set.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     Q_INVOKABLE explicit ECSettlementCouponCodeViewController(QWidget *parent = nullptr);
     ~ECSettlementCouponCodeViewController() override;

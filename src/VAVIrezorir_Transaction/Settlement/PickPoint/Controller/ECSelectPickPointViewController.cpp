@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kPickPointCellId = QStringLiteral("ECOBPickPointCell");
@@ -242,4 +244,31 @@ void ECSelectPickPointViewController::dismissAnimated(bool animated)
         slide->start(QAbstractAnimation::DeleteWhenStopped);
     }
     closeWithCompletion(animated, {});
+}
+
+ECSelectPickPointViewController::Args ECSelectPickPointViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("latitude", args.latitude);
+    map.take("longitude", args.longitude);
+    map.take("siteId", args.siteId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSelectPickPointViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSelectPickPointViewController::setArgs(const Args &args)
+{
+    if (args.latitude)
+        latitude = *args.latitude;
+    if (args.longitude)
+        longitude = *args.longitude;
+    if (args.siteId)
+        setSiteId(*args.siteId);
 }

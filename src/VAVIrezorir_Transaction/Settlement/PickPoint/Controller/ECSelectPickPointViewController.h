@@ -18,6 +18,9 @@
 
 #include <functional>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECSelectPickPointViewController : public ECModalPresentationViewController,
                                         public QNTableViewDataSource,
@@ -28,6 +31,18 @@ class ECSelectPickPointViewController : public ECModalPresentationViewController
     Q_PROPERTY(QString longitude MEMBER longitude)
     Q_PROPERTY(qint64 siteId READ siteId WRITE setSiteId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> latitude;
+        std::optional<QString> longitude;
+        std::optional<qint64> siteId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     using PickPointBlock = std::function<void(const ECSelectPickPointModel &site)>;
 
     Q_INVOKABLE explicit ECSelectPickPointViewController(QWidget *parent = nullptr);

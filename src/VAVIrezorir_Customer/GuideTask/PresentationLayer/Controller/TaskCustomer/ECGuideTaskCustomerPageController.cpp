@@ -7,6 +7,8 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QAbstractButton>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECGuideTaskCustomerPageController::ECGuideTaskCustomerPageController(QWidget *parent)
     : QNBasePageController(parent)
@@ -128,4 +130,28 @@ void ECGuideTaskCustomerPageController::resizeEvent(QResizeEvent *event)
     QNBasePageController::resizeEvent(event);
     if (m_progressView)
         m_progressView->raise();
+}
+
+ECGuideTaskCustomerPageController::Args ECGuideTaskCustomerPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("title", args.title);
+    map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECGuideTaskCustomerPageController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECGuideTaskCustomerPageController::setArgs(const Args &args)
+{
+    if (args.title)
+        setTitle(*args.title);
+    if (args.cyclicQuestId)
+        viewModel()->cyclicQuestId = *args.cyclicQuestId;
 }

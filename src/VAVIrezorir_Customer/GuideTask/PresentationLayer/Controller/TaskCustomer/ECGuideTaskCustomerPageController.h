@@ -13,6 +13,9 @@
 
 class ECGuideTaskCustomerListController;
 #include "ECTaskProgressView.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 class QAbstractButton;
 
 class ECGuideTaskCustomerPageController : public QNBasePageController
@@ -20,8 +23,18 @@ class ECGuideTaskCustomerPageController : public QNBasePageController
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
-    Q_CLASSINFO("qn.keyPaths", "viewModel.cyclicQuestId")
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> title;
+        std::optional<QString> cyclicQuestId; // "viewModel.cyclicQuestId"
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECGuideTaskCustomerPageController(QWidget *parent = nullptr);
     ~ECGuideTaskCustomerPageController() override;
 

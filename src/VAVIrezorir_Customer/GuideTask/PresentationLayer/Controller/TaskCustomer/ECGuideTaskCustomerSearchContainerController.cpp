@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr int gtcSearchBarHeight = 52;
@@ -55,4 +57,25 @@ void ECGuideTaskCustomerSearchContainerController::layoutParts()
     m_listArea->setGeometry(0, gtcSearchBarHeight, width(), qMax(0, height() - gtcSearchBarHeight));
     if (m_list)
         m_list->setGeometry(m_listArea->rect());
+}
+
+ECGuideTaskCustomerSearchContainerController::Args ECGuideTaskCustomerSearchContainerController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECGuideTaskCustomerSearchContainerController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECGuideTaskCustomerSearchContainerController::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        cyclicQuestId = *args.cyclicQuestId;
 }

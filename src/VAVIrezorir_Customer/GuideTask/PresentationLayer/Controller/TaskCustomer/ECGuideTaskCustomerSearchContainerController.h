@@ -8,6 +8,9 @@
 #include <QPointer>
 
 #include "ECGuideTaskCustomerListSearchController.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +19,16 @@ class ECGuideTaskCustomerSearchContainerController : public QNBaseViewController
     Q_OBJECT
     Q_PROPERTY(QString cyclicQuestId MEMBER cyclicQuestId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QString> cyclicQuestId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECGuideTaskCustomerSearchContainerController(QWidget *parent = nullptr);
 
     QString cyclicQuestId;

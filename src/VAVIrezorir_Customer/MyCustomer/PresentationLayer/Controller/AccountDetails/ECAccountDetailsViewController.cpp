@@ -4,6 +4,8 @@
 #include "ECAccountDetailsHeaderView.h"
 #include "ECCustomerDetailStyle.h"
 #include "QNTableView.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECAccountDetailsViewController::ECAccountDetailsViewController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
@@ -110,4 +112,28 @@ QWidget *ECAccountDetailsViewController::tableViewViewForHeaderInSection(QNTable
     header->setGeometry(0, 0, int(ECCustomerDetailStyle::screenWidth()), int(ECAccountDetailsHeaderView::viewHeight(items)));
     header->dataFill(items);
     return header;
+}
+
+ECAccountDetailsViewController::Args ECAccountDetailsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("cellStyle", args.cellStyle);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECAccountDetailsViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECAccountDetailsViewController::setArgs(const Args &args)
+{
+    if (args.cellStyle)
+        setCellStyle(*args.cellStyle);
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

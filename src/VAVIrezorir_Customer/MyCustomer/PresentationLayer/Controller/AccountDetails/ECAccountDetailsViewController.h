@@ -12,6 +12,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECAccountDetailsHeaderView;
 class ECAccountDetailCell;
@@ -23,6 +26,17 @@ class ECAccountDetailsViewController : public QNBaseGeneralTableController
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<quint64> cellStyle;
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECAccountDetailsViewController(QWidget *parent = nullptr);
     ~ECAccountDetailsViewController() override;
 

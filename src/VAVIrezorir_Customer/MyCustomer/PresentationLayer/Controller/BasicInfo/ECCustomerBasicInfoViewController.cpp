@@ -10,6 +10,8 @@
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNString.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr qint64 kBasicInfoPictureStyle = 4;
@@ -229,4 +231,25 @@ QWidget *ECCustomerBasicInfoViewController::tableViewViewForHeaderInSection(QNTa
     else if (section < groupCount())
         header->setTitleStr(m_viewModel->groupInfoList().at(section).groupName);
     return header;
+}
+
+ECCustomerBasicInfoViewController::Args ECCustomerBasicInfoViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECCustomerBasicInfoViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECCustomerBasicInfoViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

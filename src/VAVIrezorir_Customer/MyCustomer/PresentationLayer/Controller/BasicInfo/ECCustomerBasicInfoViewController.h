@@ -11,6 +11,9 @@
 #include "QNBaseTableViewController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECCustomerCommonCell;
 
@@ -20,6 +23,16 @@ class ECCustomerBasicInfoViewController : public QNBaseTableViewController
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // The table is always grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECCustomerBasicInfoViewController(int style = 1, QWidget *parent = nullptr);
     ~ECCustomerBasicInfoViewController() override;

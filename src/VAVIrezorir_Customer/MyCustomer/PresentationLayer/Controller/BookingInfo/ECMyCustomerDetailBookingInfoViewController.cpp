@@ -7,6 +7,8 @@
 #include "QNLog.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kBookingHeaderReuse = QStringLiteral("ECMyCustomerDetailBookingInfoHeader");
@@ -125,4 +127,25 @@ void ECMyCustomerDetailBookingInfoViewController::scrollViewWillBeginDragging(QN
 {
     ECCustomerDetailChildViewController::scrollViewWillBeginDragging(tableView);
     QNLog(QStringLiteral("接触屏幕"));
+}
+
+ECMyCustomerDetailBookingInfoViewController::Args ECMyCustomerDetailBookingInfoViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMyCustomerDetailBookingInfoViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMyCustomerDetailBookingInfoViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

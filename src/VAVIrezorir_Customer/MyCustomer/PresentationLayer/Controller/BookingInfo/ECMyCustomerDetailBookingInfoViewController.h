@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <optional>
+#include <QStringList>
+#include <QVariantMap>
 
 class ECMyCustomerDetailBookingInfoCell;
 class ECMyCustomerDetailBookingInfoHeader;
@@ -21,6 +23,16 @@ class ECMyCustomerDetailBookingInfoViewController : public ECCustomerDetailChild
     Q_OBJECT
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECMyCustomerDetailBookingInfoViewController(QWidget *parent = nullptr);
     ~ECMyCustomerDetailBookingInfoViewController() override;
 

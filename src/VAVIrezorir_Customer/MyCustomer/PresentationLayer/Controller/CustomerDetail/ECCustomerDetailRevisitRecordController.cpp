@@ -2,6 +2,8 @@
 
 #include "ECMyCustomerDetailRevisitRecordCell.h"
 #include "ECMyCustomerDetailRevisitRecordViewModle.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECCustomerDetailRevisitRecordController::ECCustomerDetailRevisitRecordController(QWidget *parent)
     : ECCustomerDetailChildViewController(0, parent)
@@ -61,4 +63,25 @@ QNTableViewCell *ECCustomerDetailRevisitRecordController::tableViewCellForRowAtI
 double ECCustomerDetailRevisitRecordController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
     return kRowHeight;
+}
+
+ECCustomerDetailRevisitRecordController::Args ECCustomerDetailRevisitRecordController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECCustomerDetailRevisitRecordController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECCustomerDetailRevisitRecordController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -9,12 +9,25 @@
 #include <memory>
 
 #include "ECMyCustomerDetailRevisitRecordViewModle.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECCustomerDetailRevisitRecordController : public ECCustomerDetailChildViewController
 {
     Q_OBJECT
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr double kRowHeight = 106;
 
     Q_INVOKABLE explicit ECCustomerDetailRevisitRecordController(QWidget *parent = nullptr);

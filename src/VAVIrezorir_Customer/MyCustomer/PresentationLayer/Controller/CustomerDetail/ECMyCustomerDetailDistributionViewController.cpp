@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr double kECDistHeaderHeight = 37;
@@ -140,4 +142,25 @@ void ECMyCustomerDetailDistributionViewController::tableViewDidSelectRowAtIndexP
     const QString opens = ECMyCustomerDetailDistributionTuikeInfoModel::kOpensPerformance;
     if (group->type == opens || group->subSet.at(indexPath.row).type == opens)
         openPerformance();
+}
+
+ECMyCustomerDetailDistributionViewController::Args ECMyCustomerDetailDistributionViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMyCustomerDetailDistributionViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMyCustomerDetailDistributionViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -10,12 +10,25 @@
 #include <memory>
 
 #include "ECMyCustomerDetailDistributionViewModel.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECMyCustomerDetailDistributionViewController : public ECCustomerDetailChildViewController
 {
     Q_OBJECT
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static inline const QString kPerformancePage = QStringLiteral("ECSprovinDetailViewController");
 
     Q_INVOKABLE explicit ECMyCustomerDetailDistributionViewController(QWidget *parent = nullptr);

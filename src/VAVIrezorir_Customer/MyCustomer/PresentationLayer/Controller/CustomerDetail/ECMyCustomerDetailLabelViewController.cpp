@@ -7,6 +7,8 @@
 
 #include <QPointer>
 #include <QShowEvent>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECMyCustomerDetailLabelViewController::ECMyCustomerDetailLabelViewController(QWidget *parent)
     : ECCustomerDetailChildViewController(0, parent)
@@ -135,4 +137,25 @@ void ECMyCustomerDetailLabelViewController::restoreRow(const ECMyCustomerDetailL
     const qsizetype at = follower ? dataList().indexOf(follower) : -1;
     dataList().insert(at < 0 ? dataList().size() : at, row);
     tableView()->reloadData();
+}
+
+ECMyCustomerDetailLabelViewController::Args ECMyCustomerDetailLabelViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMyCustomerDetailLabelViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMyCustomerDetailLabelViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -15,6 +15,8 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <QStringList>
+#include <optional>
 
 
 class ECMyCustomerDetailLabelViewController : public ECCustomerDetailChildViewController
@@ -22,6 +24,16 @@ class ECMyCustomerDetailLabelViewController : public ECCustomerDetailChildViewCo
     Q_OBJECT
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECMyCustomerDetailLabelViewController(QWidget *parent = nullptr);
     ~ECMyCustomerDetailLabelViewController() override;
 

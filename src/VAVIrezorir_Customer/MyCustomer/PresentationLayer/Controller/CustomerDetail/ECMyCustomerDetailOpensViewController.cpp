@@ -9,6 +9,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kECOpensMinCellId = QStringLiteral("QNNormalMinCell");
@@ -181,4 +183,25 @@ QWidget *ECMyCustomerDetailOpensViewController::tableViewViewForHeaderInSection(
 double ECMyCustomerDetailOpensViewController::tableViewHeightForFooterInSection(QNTableView *, int)
 {
     return kSectionFooterHeight;
+}
+
+ECMyCustomerDetailOpensViewController::Args ECMyCustomerDetailOpensViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMyCustomerDetailOpensViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMyCustomerDetailOpensViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

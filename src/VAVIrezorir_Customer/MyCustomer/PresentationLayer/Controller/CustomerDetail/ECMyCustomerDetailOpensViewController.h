@@ -11,6 +11,9 @@
 #include "ECMyCustomerDetailOpensViewModel.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class QNCommonFoldCell;
 class QNCommonFoldSingleCell;
@@ -22,6 +25,16 @@ class ECMyCustomerDetailOpensViewController : public ECCustomerDetailChildViewCo
     Q_OBJECT
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr double kDefaultRowHeight = 100;
     static constexpr double kSectionFooterHeight = 0.01;
 

@@ -37,6 +37,8 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kECDetailTitleViewId = QStringLiteral("ECCustomerDetailTitleView");
@@ -397,11 +399,9 @@ ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::makeTab(c
         tab = new ECCustomerDetailPlaceholderTab;
     }
     tab->setObjectName(className);
-    const QString behaviourKey = QStringLiteral("viewModel.customerWid");
-    if (behaviour && QNJumpVCViewModel::declaredKeyPaths(tab).contains(behaviourKey))
-        QNJumpVCViewModel::applyParameters(tab, {{behaviourKey, m_queryWid}});
-    else
-        QNJumpVCViewModel::applyParameters(tab, {{QStringLiteral("queryWid"), m_queryWid}});
+    // The behaviour tab takes the customer on its view model; the others as "queryWid".
+    const QString key = behaviour ? QStringLiteral("viewModel.customerWid") : QStringLiteral("queryWid");
+    QNJumpVCViewModel::applyParameters(tab, {{key, m_queryWid}});
     tab->hide();
     return tab;
 }
@@ -693,4 +693,28 @@ void ECMyCustomerDetailViewController::callActionWithCustomerPhone(const QString
         // Dialled whether or not the server confirmed the record.
         QNCallManagerVC::call(phone, self, {});
     });
+}
+
+ECMyCustomerDetailViewController::Args ECMyCustomerDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    map.take("customerListType", args.customerListType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMyCustomerDetailViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMyCustomerDetailViewController::setArgs(const Args &args)
+{
+    if (args.customerListType)
+        setCustomerListType(*args.customerListType);
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -30,6 +30,8 @@
 #include "ECMyCustomerDetailViewModel.h"
 #include "QNGeneralButtonsView.h"
 #include "QNPageMenuView.h"
+#include <QVariantMap>
+#include <optional>
 
 class ECMyCustomerDetailViewController : public QNBaseGeneralTableController
 {
@@ -37,6 +39,17 @@ class ECMyCustomerDetailViewController : public QNBaseGeneralTableController
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
     Q_PROPERTY(qint64 customerListType READ customerListType WRITE setCustomerListType)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+        std::optional<qint64> customerListType;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // The tab pages other features provide, made by these class names.
     static inline const QString kBehaviorTabClass = QStringLiteral("ECCustomerDetailBehaviorRecordList");
     static inline const QString kLabelTabClass = QStringLiteral("ECMyCustomerDetailLabelViewController");

@@ -2,6 +2,8 @@
 
 #include "ECMyCustomerContainerController.h"
 #include "ECMyCustomerGroupContainerController.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECMyCustomerPageController::ECMyCustomerPageController(QWidget *parent)
     : QNBasePageController(parent)
@@ -50,4 +52,28 @@ ECMyCustomerContainerController *ECMyCustomerPageController::customerContainer()
 ECMyCustomerGroupContainerController *ECMyCustomerPageController::groupContainer() const
 {
     return qobject_cast<ECMyCustomerGroupContainerController *>(subControllers().value(1));
+}
+
+ECMyCustomerPageController::Args ECMyCustomerPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("customerListType", args.customerListType);
+    map.take("selectIndex", args.selectIndex);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMyCustomerPageController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMyCustomerPageController::setArgs(const Args &args)
+{
+    if (args.customerListType)
+        setCustomerListType(*args.customerListType);
+    if (args.selectIndex)
+        setStartIndex(*args.selectIndex);
 }

@@ -5,6 +5,9 @@
 // tab with {"selectIndex": 1}). Builds its two tab pages once. GUI thread.
 
 #include "QNBasePageController.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECMyCustomerContainerController;
 class ECMyCustomerGroupContainerController;
@@ -16,6 +19,17 @@ class ECMyCustomerPageController : public QNBasePageController
     // The tab shown first: 0 the customers, 1 the groups.
     Q_PROPERTY(qint64 selectIndex READ startIndex WRITE setStartIndex)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> customerListType;
+        std::optional<qint64> selectIndex;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECMyCustomerPageController(QWidget *parent = nullptr);
     ~ECMyCustomerPageController() override;
 

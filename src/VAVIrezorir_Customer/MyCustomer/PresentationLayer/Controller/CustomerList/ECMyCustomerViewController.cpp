@@ -19,6 +19,8 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr const char *kMyCustomerDetailPage = "ECMyCustomerDetailViewController";
@@ -587,4 +589,43 @@ void ECMyCustomerViewController::hideEvent(QHideEvent *event)
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
     if (!nav || !nav->viewControllers().contains(this))
         ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
+}
+
+ECMyCustomerViewController::Args ECMyCustomerViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("customerListType", args.customerListType);
+    map.take("isBatch", args.isBatch);
+    map.take("isAppointCustomer", args.isAppointCustomer);
+    map.take("isAppointCustomerForCoupon", args.isAppointCustomerForCoupon);
+    map.take("title", args.title);
+    map.take("viewModel.crowdIdList", args.crowdIdList);
+    map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMyCustomerViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMyCustomerViewController::setArgs(const Args &args)
+{
+    if (args.customerListType)
+        setCustomerListType(*args.customerListType);
+    if (args.isAppointCustomer)
+        setIsAppointCustomer(*args.isAppointCustomer);
+    if (args.isAppointCustomerForCoupon)
+        setIsAppointCustomerForCoupon(*args.isAppointCustomerForCoupon);
+    if (args.isBatch)
+        setIsBatch(*args.isBatch);
+    if (args.title)
+        setTitle(*args.title);
+    if (args.crowdIdList)
+        viewModel()->setCrowdIdList(*args.crowdIdList);
+    if (args.cyclicQuestId)
+        viewModel()->setCyclicQuestId(*args.cyclicQuestId);
 }

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ECBatchProcessingView;
 class ECMyCustomerCell;
@@ -46,9 +47,24 @@ class ECMyCustomerViewController : public QNBaseGeneralTableController
     Q_PROPERTY(bool isAppointCustomerForCoupon READ isAppointCustomerForCoupon WRITE setIsAppointCustomerForCoupon)
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(ECMyCustomerViewModel *viewModel READ viewModel)
-    Q_CLASSINFO("qn.keyPaths", "viewModel.crowdIdList,viewModel.cyclicQuestId")
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> customerListType;
+        std::optional<bool> isBatch;
+        std::optional<bool> isAppointCustomer;
+        std::optional<bool> isAppointCustomerForCoupon;
+        std::optional<QString> title;
+        std::optional<QVariantList> crowdIdList; // "viewModel.crowdIdList"
+        std::optional<qint64> cyclicQuestId; // "viewModel.cyclicQuestId"
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr double kRowHeight = 140;
     static constexpr double kToastSeconds = 2;
 

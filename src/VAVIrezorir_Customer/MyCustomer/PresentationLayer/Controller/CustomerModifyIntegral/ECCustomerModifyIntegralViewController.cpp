@@ -8,6 +8,8 @@
 #include "UIResponder_Callback.h"
 
 #include <QLineEdit>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kModifyIntegralDetailPage = QStringLiteral("ECMyCustomerDetailViewController");
@@ -148,4 +150,25 @@ void ECCustomerModifyIntegralViewController::hideEvent(QHideEvent *event)
     if (m_needRefreshPrePageWhenback)
         UIResponder_Callback::performOperationWithCallbackControllers(
             this, {kModifyIntegralDetailPage}, {{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
+}
+
+ECCustomerModifyIntegralViewController::Args ECCustomerModifyIntegralViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECCustomerModifyIntegralViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECCustomerModifyIntegralViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -16,6 +16,9 @@
 
 #include <QPointer>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECCustomerModifyIntegralContentView;
 class ECMyCustomerModifyIntegralViewModel;
@@ -26,6 +29,16 @@ class ECCustomerModifyIntegralViewController : public QNBaseViewController
     Q_OBJECT
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECCustomerModifyIntegralViewController(QWidget *parent = nullptr);
     ~ECCustomerModifyIntegralViewController() override;
 

@@ -6,6 +6,8 @@
 #include "QNBaseViewController.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECCustomerDetailBehaviorRecordList::ECCustomerDetailBehaviorRecordList(QWidget *parent)
     : ECCustomerDetailChildViewController(0, parent)
@@ -97,4 +99,26 @@ void ECCustomerDetailBehaviorRecordList::handleClickCellDetailWithIndex(qsizetyp
             }
             self->m_pop = pop;
         });
+}
+
+ECCustomerDetailBehaviorRecordList::Args ECCustomerDetailBehaviorRecordList::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("customerWid", args.customerWid);
+    map.take("viewModel.customerWid", args.customerWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECCustomerDetailBehaviorRecordList::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECCustomerDetailBehaviorRecordList::setArgs(const Args &args)
+{
+    if (args.customerWid)
+        viewModel()->customerWid = *args.customerWid;
 }

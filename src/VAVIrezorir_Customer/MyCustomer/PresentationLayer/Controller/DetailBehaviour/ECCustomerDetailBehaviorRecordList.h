@@ -10,6 +10,9 @@
 #include "ECCustomerDetailChildViewController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 
 class ECCustomerDetailBehaviorRecordList : public ECCustomerDetailChildViewController
@@ -17,10 +20,19 @@ class ECCustomerDetailBehaviorRecordList : public ECCustomerDetailChildViewContr
     Q_OBJECT
     // For the detail page that makes its tabs by class name and hands the customer to the view
     // model ("viewModel.customerWid"), or to the tab itself.
-    Q_CLASSINFO("qn.keyPaths", "viewModel.customerWid")
     Q_PROPERTY(ECCustomerDetailBehaviorRecordViewModel *viewModel READ viewModel)
     Q_PROPERTY(qint64 customerWid READ customerWid WRITE setCustomerWid)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key (the
+    // view model's, under "viewModel."); a field left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> customerWid; // "customerWid", or "viewModel.customerWid" over it
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECCustomerDetailBehaviorRecordList(QWidget *parent = nullptr);
     ~ECCustomerDetailBehaviorRecordList() override;
 

@@ -1,6 +1,8 @@
 #include "ECMembersDetailViewController.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECMembersDetailViewController::ECMembersDetailViewController(int style, QWidget *parent)
     : QNBaseReinforceTableViewController(style, parent)
@@ -54,4 +56,25 @@ void ECMembersDetailViewController::loadData()
             if (self)
                 self->tableViewDidFinishTriggerHeader(true, false, false);
         });
+}
+
+ECMembersDetailViewController::Args ECMembersDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMembersDetailViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMembersDetailViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -8,6 +8,9 @@
 #include "QNBaseReinforceTableViewController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECMembersDetailViewController : public QNBaseReinforceTableViewController
 {
@@ -15,6 +18,16 @@ class ECMembersDetailViewController : public QNBaseReinforceTableViewController
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECMembersDetailViewController(int style = 1, QWidget *parent = nullptr);
     ~ECMembersDetailViewController() override;
 

@@ -1,6 +1,8 @@
 #include "ECMyCustomerCouponsDetailViewController.h"
 
 #include "ECMyCustomerCouponsDetailListViewController.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECMyCustomerCouponsDetailViewController::ECMyCustomerCouponsDetailViewController(QWidget *parent)
     : QNBasePageController(parent)
@@ -53,4 +55,25 @@ QStringList ECMyCustomerCouponsDetailViewController::pageTitles()
 QList<QWidget *> ECMyCustomerCouponsDetailViewController::pageSubControllers()
 {
     return {unUseVC(), usedVC(), expiredVC()};
+}
+
+ECMyCustomerCouponsDetailViewController::Args ECMyCustomerCouponsDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMyCustomerCouponsDetailViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMyCustomerCouponsDetailViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -7,6 +7,9 @@
 #include "QNBasePageController.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECMyCustomerCouponsDetailListViewController;
 
@@ -16,6 +19,16 @@ class ECMyCustomerCouponsDetailViewController : public QNBasePageController
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECMyCustomerCouponsDetailViewController(QWidget *parent = nullptr);
 
     qint64 queryWid() const { return m_queryWid; }

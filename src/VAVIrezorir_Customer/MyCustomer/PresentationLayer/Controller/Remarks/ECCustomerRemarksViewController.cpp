@@ -12,6 +12,8 @@
 #include <QTextEdit>
 
 #include <QPushButton>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECCustomerRemarksViewController::ECCustomerRemarksViewController(int style, QWidget *parent)
     : QNBaseGeneralTableController(style, parent)
@@ -300,4 +302,25 @@ double ECCustomerRemarksViewController::tableViewHeightForRowAtIndexPath(QNTable
         row->cellHeight = ECCustomerRemarksCell::heightFor(*row, table->viewport()->width() > 0 ? table->viewport()->width()
                                                                                               : ECCustomerInfoStyle::screenWidth());
     return row->cellHeight;
+}
+
+ECCustomerRemarksViewController::Args ECCustomerRemarksViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECCustomerRemarksViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECCustomerRemarksViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -16,6 +16,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECCustomerRemarksViewController : public QNBaseGeneralTableController, public ECTextInputViewDelegate
 {
@@ -23,6 +26,16 @@ class ECCustomerRemarksViewController : public QNBaseGeneralTableController, pub
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr const char *kUploadName = "EC.jpg";
 
     Q_INVOKABLE explicit ECCustomerRemarksViewController(int style = 0, QWidget *parent = nullptr);

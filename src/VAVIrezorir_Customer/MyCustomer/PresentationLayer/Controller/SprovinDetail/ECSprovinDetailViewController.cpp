@@ -8,6 +8,8 @@
 #include "QNTableView.h"
 
 #include <QPixmap>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECSprovinDetailViewController::ECSprovinDetailViewController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
@@ -136,4 +138,25 @@ ECSprovinDetailHeaderView *ECSprovinDetailViewController::headerAt(int section)
 ECSprovinDetailCell *ECSprovinDetailViewController::cellAt(int section)
 {
     return qobject_cast<ECSprovinDetailCell *>(tableView()->cellForRowAtIndexPath({section, 0}));
+}
+
+ECSprovinDetailViewController::Args ECSprovinDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSprovinDetailViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSprovinDetailViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

@@ -8,6 +8,8 @@
 #include "QNCommonSearchBar.h"
 
 #include <QMouseEvent>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr int kTaggingSearchBarHeight = 56;
@@ -208,4 +210,34 @@ void ECTaggingViewController::endEditing()
 {
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
+}
+
+ECTaggingViewController::Args ECTaggingViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("type", args.type);
+    map.take("queryWid", args.queryWid);
+    map.take("selectedCustomerArr", args.selectedCustomerArr);
+    map.take("customerListType", args.customerListType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECTaggingViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECTaggingViewController::setArgs(const Args &args)
+{
+    if (args.customerListType)
+        setCustomerListType(*args.customerListType);
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
+    if (args.selectedCustomerArr)
+        setSelectedCustomerArr(*args.selectedCustomerArr);
+    if (args.type)
+        setType(*args.type);
 }

@@ -11,6 +11,9 @@
 #include "QNBaseViewController.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECCollectionTagsViewController;
 class ECTaggingHeaderView;
@@ -26,6 +29,19 @@ class ECTaggingViewController : public QNBaseViewController
     Q_PROPERTY(qint64 customerListType READ customerListType WRITE setCustomerListType)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<quint64> type;
+        std::optional<qint64> queryWid;
+        std::optional<ECMyCustomerRows> selectedCustomerArr;
+        std::optional<qint64> customerListType;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECTaggingViewController(QWidget *parent = nullptr);
     ~ECTaggingViewController() override;
 

@@ -2,6 +2,8 @@
 
 #include "ECTransactionDetailsListViewController.h"
 #include "ECTransactionDetailsNearOneTips.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECTransactionDetailsViewController::ECTransactionDetailsViewController(QWidget *parent)
     : QNBasePageController(parent)
@@ -93,4 +95,25 @@ void ECTransactionDetailsViewController::resizeEvent(QResizeEvent *event)
     QNBasePageController::resizeEvent(event);
     if (m_tips)
         m_tips->setGeometry(0, int(navigationHeight + menuViewHeight), width(), 30);
+}
+
+ECTransactionDetailsViewController::Args ECTransactionDetailsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("queryWid", args.queryWid);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECTransactionDetailsViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECTransactionDetailsViewController::setArgs(const Args &args)
+{
+    if (args.queryWid)
+        setQueryWid(*args.queryWid);
 }

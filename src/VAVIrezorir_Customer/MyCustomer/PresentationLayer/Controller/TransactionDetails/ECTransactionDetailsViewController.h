@@ -14,6 +14,9 @@
 
 class ECTransactionDetailsListViewController;
 #include "ECTransactionDetailsNearOneTips.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECTransactionDetailsViewController : public QNBasePageController
 {
@@ -21,6 +24,16 @@ class ECTransactionDetailsViewController : public QNBasePageController
     Q_PROPERTY(qint64 queryWid READ queryWid WRITE setQueryWid)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> queryWid;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECTransactionDetailsViewController(QWidget *parent = nullptr);
     ~ECTransactionDetailsViewController() override;
 

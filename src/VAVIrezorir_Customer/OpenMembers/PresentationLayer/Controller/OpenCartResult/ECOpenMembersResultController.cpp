@@ -19,6 +19,8 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace OMResultStyle = ECOpenMembersResultStyle;
 
@@ -307,4 +309,34 @@ void ECOpenMembersResultController::tableViewDidSelectRowAtIndexPath(QNTableView
         return;
     QNJumpVCViewModel::viewController(this, QStringLiteral("ECMyCustomerDetailViewController"), true,
                                       {{QStringLiteral("queryWid"), row->style}});
+}
+
+ECOpenMembersResultController::Args ECOpenMembersResultController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("viewModel.payInfo", args.payInfo);
+    map.take("viewModel.dataList", args.dataList);
+    map.take("viewModel.quickBindCardParams", args.quickBindCardParams);
+    map.take("viewModel.bizLineType", args.bizLineType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOpenMembersResultController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOpenMembersResultController::setArgs(const Args &args)
+{
+    if (args.bizLineType)
+        viewModel()->bizLineType = *args.bizLineType;
+    if (args.dataList)
+        viewModel()->setDataListVariant(*args.dataList);
+    if (args.payInfo)
+        viewModel()->setPayInfo(*args.payInfo);
+    if (args.quickBindCardParams)
+        viewModel()->setQuickBindCardParams(*args.quickBindCardParams);
 }

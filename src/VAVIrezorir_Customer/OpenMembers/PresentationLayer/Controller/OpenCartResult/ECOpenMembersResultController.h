@@ -13,6 +13,9 @@
 #include "QNBaseTableViewController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECOpenMembersResultBtnsView;
 class ECPrinterManager;
@@ -22,10 +25,22 @@ class QNNavigationViewController;
 class ECOpenMembersResultController : public QNBaseTableViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.payInfo,viewModel.dataList,viewModel.quickBindCardParams,viewModel.bizLineType")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key (the
+    // view model's, under "viewModel."); a field left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<ECSettlementPayResultModel> payInfo; // "viewModel.payInfo"
+        std::optional<QVariant> dataList; // "viewModel.dataList"
+        std::optional<QVariantMap> quickBindCardParams; // "viewModel.quickBindCardParams"
+        std::optional<qint64> bizLineType; // "viewModel.bizLineType"
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr const char *kPageName = "account";
     enum Section { StatusSection = 0, InfoSection = 1, ErrorSection = 2, OtherSection = 3 };
 

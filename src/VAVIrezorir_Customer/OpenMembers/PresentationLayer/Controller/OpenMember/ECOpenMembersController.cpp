@@ -25,6 +25,8 @@
 #include <QScrollArea>
 
 #include <cmath>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace OMStyle = ECOpenMembersStyle;
 
@@ -551,4 +553,31 @@ void ECOpenMembersController::layoutRows()
     m_codeTextField->setGeometry(110, 0, qMax(0, w - 110 - 110), OMStyle::kRowHeight);
     m_codeBtn->setGeometry(w - 105, 5, 95, OMStyle::kRowHeight - 10);
     m_content->resize(w, y + 20);
+}
+
+ECOpenMembersController::Args ECOpenMembersController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("viewModel.customerModel", args.customerModel);
+    map.take("viewModel.beginPhone", args.beginPhone);
+    map.take("viewModel.sourceType", args.sourceType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECOpenMembersController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECOpenMembersController::setArgs(const Args &args)
+{
+    if (args.beginPhone)
+        viewModel()->beginPhone = *args.beginPhone;
+    if (args.customerModel)
+        viewModel()->setCustomerModelValue(*args.customerModel);
+    if (args.sourceType)
+        viewModel()->sourceType = *args.sourceType;
 }

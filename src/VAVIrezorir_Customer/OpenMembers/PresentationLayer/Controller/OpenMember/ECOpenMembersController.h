@@ -18,6 +18,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECOpenMembersCartView;
 class ECRechargeBottomView;
@@ -31,10 +34,21 @@ class QScrollArea;
 class ECOpenMembersController : public QNBaseViewController, public ECOpenMembersPageHooks
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.customerModel,viewModel.beginPhone,viewModel.sourceType")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key (the
+    // view model's, under "viewModel."); a field left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariant> customerModel; // "viewModel.customerModel"
+        std::optional<QString> beginPhone; // "viewModel.beginPhone"
+        std::optional<qint64> sourceType; // "viewModel.sourceType"
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECOpenMembersController(QWidget *parent = nullptr);
     ~ECOpenMembersController() override;
 

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr int kSelectScanBarHeight = 60;
@@ -138,4 +140,25 @@ void ECSelectScanViewController::popPage()
 {
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
+}
+
+ECSelectScanViewController::Args ECSelectScanViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("searchType", args.searchType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSelectScanViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSelectScanViewController::setArgs(const Args &args)
+{
+    if (args.searchType)
+        setSearchType(*args.searchType);
 }

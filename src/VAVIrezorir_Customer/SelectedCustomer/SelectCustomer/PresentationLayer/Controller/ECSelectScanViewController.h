@@ -11,6 +11,9 @@
 
 #include <functional>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECCodeCustomerViewModel;
 class QNButton;
@@ -20,6 +23,16 @@ class ECSelectScanViewController : public QNBaseScanController
     Q_OBJECT
     Q_PROPERTY(quint64 searchType READ searchType WRITE setSearchType)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<quint64> searchType;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // The picker's found customer: its wid and, when bound, its guide (wid 0 and empty name else);
     // (0, 0, "") when the guide chose "不选客户".
     using ScanEndBlock = std::function<void(qint64 customerWid, qint64 guideWid, const QString &guideName)>;

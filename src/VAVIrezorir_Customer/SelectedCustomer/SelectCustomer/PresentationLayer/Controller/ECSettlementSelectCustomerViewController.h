@@ -26,7 +26,6 @@
 class ECSettlementSelectCustomerViewController : public QNBaseTableViewController
 {
     Q_OBJECT
-    Q_CLASSINFO("qn.keyPaths", "viewModel.sourceType,viewModel.selectedCustomer")
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
 public:
     // (customer record or null, guide record or null, how the customer was found).

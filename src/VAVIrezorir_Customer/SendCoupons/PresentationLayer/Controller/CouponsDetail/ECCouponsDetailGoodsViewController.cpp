@@ -9,6 +9,8 @@
 #include "UIView_Extension.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 using namespace ECSendCouponsPageStyle;
 
@@ -84,4 +86,25 @@ QNTableViewCell *ECCouponsDetailGoodsViewController::tableViewCellForRowAtIndexP
 double ECCouponsDetailGoodsViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
     return ECCouponsDetailGoodsCell::kRowHeight;
+}
+
+ECCouponsDetailGoodsViewController::Args ECCouponsDetailGoodsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("cardTemplateId", args.cardTemplateId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECCouponsDetailGoodsViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECCouponsDetailGoodsViewController::setArgs(const Args &args)
+{
+    if (args.cardTemplateId)
+        setCardTemplateId(*args.cardTemplateId);
 }

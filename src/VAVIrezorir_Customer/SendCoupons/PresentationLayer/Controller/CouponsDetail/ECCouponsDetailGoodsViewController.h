@@ -9,6 +9,9 @@
 #include "QNBaseGeneralTableController.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECCouponsDetailGoodsViewController : public QNBaseGeneralTableController
 {
@@ -16,6 +19,16 @@ class ECCouponsDetailGoodsViewController : public QNBaseGeneralTableController
     Q_PROPERTY(qint64 cardTemplateId READ cardTemplateId WRITE setCardTemplateId)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> cardTemplateId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECCouponsDetailGoodsViewController(QWidget *parent = nullptr);
     ~ECCouponsDetailGoodsViewController() override;
 

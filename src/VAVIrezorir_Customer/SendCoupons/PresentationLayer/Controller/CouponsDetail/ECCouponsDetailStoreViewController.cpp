@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QLabel>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 using namespace ECSendCouponsPageStyle;
 
@@ -54,4 +56,25 @@ QNTableViewCell *ECCouponsDetailStoreViewController::tableViewCellForRowAtIndexP
     const auto store = std::static_pointer_cast<ECCouponsDetailStorePageListModel>(dataList().value(indexPath.row));
     label->setText(store ? store->storeName : QString());
     return cell;
+}
+
+ECCouponsDetailStoreViewController::Args ECCouponsDetailStoreViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("cardTemplateId", args.cardTemplateId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECCouponsDetailStoreViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECCouponsDetailStoreViewController::setArgs(const Args &args)
+{
+    if (args.cardTemplateId)
+        setCardTemplateId(*args.cardTemplateId);
 }

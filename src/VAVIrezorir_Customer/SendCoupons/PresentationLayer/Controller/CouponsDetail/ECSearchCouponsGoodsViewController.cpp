@@ -3,6 +3,8 @@
 #include "ECSearchCouponsGoodsListViewController.h"
 #include "ECSendCouponsPageStyle.h"
 #include "QNCommonSearchBar.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr int kSearchCouponsGoodsBarHeight = 56;
@@ -67,4 +69,25 @@ void ECSearchCouponsGoodsViewController::searchAction()
         return;
     m_listViewController->setCardTemplateId(m_cardTemplateId);
     m_listViewController->searchAction(m_searchBar->text());
+}
+
+ECSearchCouponsGoodsViewController::Args ECSearchCouponsGoodsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("cardTemplateId", args.cardTemplateId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECSearchCouponsGoodsViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSearchCouponsGoodsViewController::setArgs(const Args &args)
+{
+    if (args.cardTemplateId)
+        setCardTemplateId(*args.cardTemplateId);
 }

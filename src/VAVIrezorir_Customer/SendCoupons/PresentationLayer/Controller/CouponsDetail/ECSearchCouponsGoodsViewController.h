@@ -9,6 +9,9 @@
 #include <QPointer>
 
 #include "ECSearchCouponsGoodsListViewController.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 class QNCommonSearchBar;
 
 class ECSearchCouponsGoodsViewController : public QNBaseViewController
@@ -17,6 +20,16 @@ class ECSearchCouponsGoodsViewController : public QNBaseViewController
     Q_PROPERTY(qint64 cardTemplateId READ cardTemplateId WRITE setCardTemplateId)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> cardTemplateId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECSearchCouponsGoodsViewController(QWidget *parent = nullptr);
     ~ECSearchCouponsGoodsViewController() override;
 

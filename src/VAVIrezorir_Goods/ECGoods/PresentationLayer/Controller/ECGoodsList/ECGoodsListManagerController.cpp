@@ -31,6 +31,8 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QVariantAnimation>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 using namespace ECGoodsListStyle;
 
@@ -573,4 +575,25 @@ void ECGoodsListManagerController::hideEvent(QHideEvent *event)
 {
     QNBasePageController::hideEvent(event);
     viewModel()->isWillDisappear = true;
+}
+
+ECGoodsListManagerController::Args ECGoodsListManagerController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("changeTheme", args.changeTheme);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECGoodsListManagerController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECGoodsListManagerController::setArgs(const Args &args)
+{
+    if (args.changeTheme)
+        changeTheme = *args.changeTheme;
 }

@@ -21,6 +21,9 @@
 #include <QRect>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECGoodsListBottomBatchView;
 class ECGoodsListBottomOperationView;
@@ -35,6 +38,16 @@ class ECGoodsListManagerController : public QNBasePageController
     // Set by the goods router; only tells how the page was opened.
     Q_PROPERTY(bool changeTheme MEMBER changeTheme)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<bool> changeTheme;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECGoodsListManagerController(QWidget *parent = nullptr);
     ~ECGoodsListManagerController() override;
 

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <QVariantAnimation>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace nrDetailStyle = ECNRGoodsDetailStyle;
@@ -393,4 +395,31 @@ void ECNRGoodsDetailViewController::setTopViewTopCon(int top)
 {
     m_topViewTopCon = top;
     layoutParts();
+}
+
+ECNRGoodsDetailViewController::Args ECNRGoodsDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("goodsId", args.goodsId);
+    map.take("indexPath", args.indexPath);
+    map.take("cyclicQuestId", args.cyclicQuestId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsDetailViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsDetailViewController::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        cyclicQuestId = *args.cyclicQuestId;
+    if (args.goodsId)
+        goodsId = *args.goodsId;
+    if (args.indexPath)
+        indexPath = *args.indexPath;
 }

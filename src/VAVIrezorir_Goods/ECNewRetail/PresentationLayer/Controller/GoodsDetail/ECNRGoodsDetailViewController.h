@@ -19,6 +19,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRGoodsDetailPageController;
 class ECNRGoodsDetailViewModel;
@@ -40,6 +43,18 @@ class ECNRGoodsDetailViewController : public QNBaseViewController
     Q_PROPERTY(bool isOnTop READ isOnTop)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> goodsId;
+        std::optional<QVariant> indexPath;
+        std::optional<qint64> cyclicQuestId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // Tags of the head's buttons.
     static constexpr int kPreviewTag = 99;
     static constexpr int kTakeOffTag = 100;

@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QSizeF>
 #include <QWheelEvent>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECNRGoodsDetaiMalldetailsController::ECNRGoodsDetaiMalldetailsController(QWidget *parent)
     : QNBaseWebViewController(parent)
@@ -196,4 +198,28 @@ void ECNRGoodsDetaiMalldetailsController::handScrollToContainer(double offset)
 {
     if (m_pageManage)
         QMetaObject::invokeMethod(m_pageManage, "scrollViewHasScrollOffset", Qt::DirectConnection, Q_ARG(double, offset));
+}
+
+ECNRGoodsDetaiMalldetailsController::Args ECNRGoodsDetaiMalldetailsController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("pageManage", args.pageManage);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsDetaiMalldetailsController::handOffParameters(const QVariantMap &params)
+{
+    // Own keys before the base's: the order a by-name open has always set them in.
+    QStringList taken = qnHandOffParameters(this, params);
+    taken += QNBaseWebViewController::handOffParameters(params);
+    return taken;
+}
+
+void ECNRGoodsDetaiMalldetailsController::setArgs(const Args &args)
+{
+    if (args.pageManage)
+        setPageManage(*args.pageManage);
 }

@@ -18,6 +18,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 namespace platform {
 class WebSurface;
@@ -30,6 +33,16 @@ class ECNRGoodsDetaiMalldetailsController : public QNBaseWebViewController,
     Q_OBJECT
     Q_PROPERTY(QObject *pageManage READ pageManage WRITE setPageManage)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QObject *> pageManage;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     static constexpr int kTopGap = 10;
 
     Q_INVOKABLE explicit ECNRGoodsDetaiMalldetailsController(QWidget *parent = nullptr);

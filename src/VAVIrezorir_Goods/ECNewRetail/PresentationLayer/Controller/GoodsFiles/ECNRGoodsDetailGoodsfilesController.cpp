@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVariant>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECNRGoodsDetailGoodsfilesController::ECNRGoodsDetailGoodsfilesController(QWidget *parent) : QNBaseViewController(parent) {}
 
@@ -258,4 +260,25 @@ void ECNRGoodsDetailGoodsfilesController::handScrollToContainer()
     if (m_pageManage && m_scrollow)
         QMetaObject::invokeMethod(m_pageManage, "scrollViewHasScroll", Qt::DirectConnection,
                                   Q_ARG(QWidget *, m_scrollow));
+}
+
+ECNRGoodsDetailGoodsfilesController::Args ECNRGoodsDetailGoodsfilesController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("pageManage", args.pageManage);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsDetailGoodsfilesController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsDetailGoodsfilesController::setArgs(const Args &args)
+{
+    if (args.pageManage)
+        setPageManage(*args.pageManage);
 }

@@ -3,6 +3,8 @@
 #include "ECNRGoodsSearchController.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECNRGoodsScanController::ECNRGoodsScanController(QWidget *parent)
     : QNBaseScanController(parent)
@@ -49,4 +51,25 @@ void ECNRGoodsScanController::scanResultWithCode(const QString &code)
         m_searchController->setScanKey(code);
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
+}
+
+ECNRGoodsScanController::Args ECNRGoodsScanController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("searchController", args.searchController);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsScanController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsScanController::setArgs(const Args &args)
+{
+    if (args.searchController)
+        setSearchControllerObject(*args.searchController);
 }

@@ -7,6 +7,9 @@
 #include "QNBaseScanController.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRGoodsSearchController;
 
@@ -16,6 +19,16 @@ class ECNRGoodsScanController : public QNBaseScanController
     Q_PROPERTY(QObject *searchController READ searchControllerObject WRITE setSearchControllerObject)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QObject *> searchController;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECNRGoodsScanController(QWidget *parent = nullptr);
 
     ECNRGoodsSearchController *searchController() const { return m_searchController; }

@@ -7,6 +7,8 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace NRSC = ECNRGoodsListStyle;
 
@@ -119,4 +121,28 @@ void ECNRGoodsSearchController::layoutPage()
     // The list is pinned to the list area on all four edges.
     if (m_listViewController)
         m_listViewController->setGeometry(m_listView->rect());
+}
+
+ECNRGoodsSearchController::Args ECNRGoodsSearchController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("aggregation", args.aggregation);
+    map.take("scanCode", args.scanCode);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsSearchController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsSearchController::setArgs(const Args &args)
+{
+    if (args.aggregation)
+        aggregation = *args.aggregation;
+    if (args.scanCode)
+        scanCode = *args.scanCode;
 }

@@ -10,6 +10,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRGoodsSearchListController;
 class ECSearchBarView;
@@ -21,6 +24,17 @@ class ECNRGoodsSearchController : public QNBaseViewController
     Q_PROPERTY(QString scanCode MEMBER scanCode)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<bool> aggregation;
+        std::optional<QString> scanCode;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECNRGoodsSearchController(QWidget *parent = nullptr);
     ~ECNRGoodsSearchController() override;
 

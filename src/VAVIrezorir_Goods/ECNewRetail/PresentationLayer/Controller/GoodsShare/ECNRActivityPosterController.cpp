@@ -1,4 +1,6 @@
 #include "ECNRActivityPosterController.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECNRActivityPosterController::ECNRActivityPosterController(QWidget *parent)
     : ECNRSharePosterController(parent)
@@ -15,4 +17,34 @@ QVariantMap ECNRActivityPosterController::activityParams(const QString &scene, q
                        {QStringLiteral("activityType"), activityType}};
     addGuiderWid(params);
     return params;
+}
+
+ECNRActivityPosterController::Args ECNRActivityPosterController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("activityId", args.activityId);
+    map.take("activityType", args.activityType);
+    map.take("activityLevel", args.activityLevel);
+    map.take("goodsId", args.goodsId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRActivityPosterController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRActivityPosterController::setArgs(const Args &args)
+{
+    if (args.activityId)
+        activityId = *args.activityId;
+    if (args.activityLevel)
+        activityLevel = *args.activityLevel;
+    if (args.activityType)
+        activityType = *args.activityType;
+    if (args.goodsId)
+        goodsId = *args.goodsId;
 }

@@ -6,6 +6,9 @@
 // owned by the navigation stack.
 
 #include "ECNRSharePosterController.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRActivityPosterController : public ECNRSharePosterController
 {
@@ -15,6 +18,19 @@ class ECNRActivityPosterController : public ECNRSharePosterController
     Q_PROPERTY(int activityLevel MEMBER activityLevel)
     Q_PROPERTY(qint64 goodsId MEMBER goodsId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> activityId;
+        std::optional<int> activityType;
+        std::optional<int> activityLevel;
+        std::optional<qint64> goodsId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     explicit ECNRActivityPosterController(QWidget *parent = nullptr);
 
     qint64 activityId = 0;

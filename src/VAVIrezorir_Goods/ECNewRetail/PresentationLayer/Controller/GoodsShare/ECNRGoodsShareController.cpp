@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QUrl>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr double kNrShareToastSeconds = 2;
@@ -179,4 +181,46 @@ void ECNRGoodsShareController::shareMiniProgramWithImage(const QImage &image)
     QNShareManager::sharedQNShareManager().shareMiniProgramwebPageUrl(info.goodsUrl, info.userName, info.miniGoodsUrl,
                                                                       info.goods.title, info.goods.goodsDesc, image,
                                                                       info.appId);
+}
+
+ECNRGoodsShareController::Args ECNRGoodsShareController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("viewModel.goodsId", args.goodsId);
+    map.take("viewModel.goodsBizType", args.goodsBizType);
+    map.take("viewModel.goodsImage", args.goodsImage);
+    map.take("viewModel.title", args.title);
+    map.take("viewModel.disPlaySalePrice", args.disPlaySalePrice);
+    map.take("viewModel.isPutAway", args.isPutAway);
+    map.take("viewModel.isCanSell", args.isCanSell);
+    map.take("viewModel.goodsShowType", args.goodsShowType);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsShareController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsShareController::setArgs(const Args &args)
+{
+    if (args.disPlaySalePrice)
+        viewModel()->disPlaySalePrice = *args.disPlaySalePrice;
+    if (args.goodsBizType)
+        viewModel()->goodsBizType = *args.goodsBizType;
+    if (args.goodsId)
+        viewModel()->goodsId = *args.goodsId;
+    if (args.goodsImage)
+        viewModel()->goodsImage = *args.goodsImage;
+    if (args.goodsShowType)
+        viewModel()->goodsShowType = *args.goodsShowType;
+    if (args.isCanSell)
+        viewModel()->isCanSell = *args.isCanSell;
+    if (args.isPutAway)
+        viewModel()->isPutAway = *args.isPutAway;
+    if (args.title)
+        viewModel()->title = *args.title;
 }

@@ -18,14 +18,32 @@
 #include <memory>
 
 #include "PZImageView.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRGoodsShareController : public QNShareController
 {
     Q_OBJECT
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
-    Q_CLASSINFO("qn.keyPaths", "viewModel.goodsId,viewModel.goodsBizType,viewModel.goodsImage,viewModel.title,"
-                               "viewModel.disPlaySalePrice,viewModel.isPutAway,viewModel.isCanSell,viewModel.goodsShowType")
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key (the
+    // view model's, under "viewModel."); a field left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> goodsId; // "viewModel.goodsId"
+        std::optional<int> goodsBizType; // "viewModel.goodsBizType"
+        std::optional<QString> goodsImage; // "viewModel.goodsImage"
+        std::optional<QString> title; // "viewModel.title"
+        std::optional<QString> disPlaySalePrice; // "viewModel.disPlaySalePrice"
+        std::optional<int> isPutAway; // "viewModel.isPutAway"
+        std::optional<bool> isCanSell; // "viewModel.isCanSell"
+        std::optional<int> goodsShowType; // "viewModel.goodsShowType"
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECNRGoodsShareController(QWidget *parent = nullptr);
     ~ECNRGoodsShareController() override;
     static ECNRGoodsShareController *xibView() { return new ECNRGoodsShareController; }

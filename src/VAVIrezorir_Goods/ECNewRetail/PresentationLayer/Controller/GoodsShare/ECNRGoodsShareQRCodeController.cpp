@@ -1,4 +1,6 @@
 #include "ECNRGoodsShareQRCodeController.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECNRGoodsShareQRCodeController::ECNRGoodsShareQRCodeController(QWidget *parent)
     : ECNRSharePosterController(parent)
@@ -32,4 +34,31 @@ QList<QNShareItemModel> ECNRGoodsShareQRCodeController::shareItems() const
 void ECNRGoodsShareQRCodeController::shareAction(const QNShareItemModel &item)
 {
     sharePosterPicture(item, thumbImage, shareTitle);
+}
+
+ECNRGoodsShareQRCodeController::Args ECNRGoodsShareQRCodeController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("goodsId", args.goodsId);
+    map.take("thumbImage", args.thumbImage);
+    map.take("shareTitle", args.shareTitle);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsShareQRCodeController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsShareQRCodeController::setArgs(const Args &args)
+{
+    if (args.goodsId)
+        goodsId = *args.goodsId;
+    if (args.shareTitle)
+        shareTitle = *args.shareTitle;
+    if (args.thumbImage)
+        thumbImage = *args.thumbImage;
 }

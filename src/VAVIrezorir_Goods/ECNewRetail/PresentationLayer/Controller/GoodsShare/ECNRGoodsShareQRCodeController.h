@@ -13,6 +13,9 @@
 #include <QString>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRGoodsShareQRCodeController : public ECNRSharePosterController
 {
@@ -21,6 +24,18 @@ class ECNRGoodsShareQRCodeController : public ECNRSharePosterController
     Q_PROPERTY(QImage thumbImage MEMBER thumbImage)
     Q_PROPERTY(QString shareTitle MEMBER shareTitle)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> goodsId;
+        std::optional<QImage> thumbImage;
+        std::optional<QString> shareTitle;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECNRGoodsShareQRCodeController(QWidget *parent = nullptr);
     ~ECNRGoodsShareQRCodeController() override;
 

@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace nrActivityPageStyle = ECNRGoodsDetailStyle;
@@ -200,4 +202,25 @@ bool ECNRGoodsMarketActivitiesListController::eventFilter(QObject *watched, QEve
             m_pageManage->scrollViewHasScrollOffset(y);
     }
     return QNBaseGeneralTableController::eventFilter(watched, event);
+}
+
+ECNRGoodsMarketActivitiesListController::Args ECNRGoodsMarketActivitiesListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("pageManage", args.pageManage);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsMarketActivitiesListController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsMarketActivitiesListController::setArgs(const Args &args)
+{
+    if (args.pageManage)
+        setPageManage(*args.pageManage);
 }

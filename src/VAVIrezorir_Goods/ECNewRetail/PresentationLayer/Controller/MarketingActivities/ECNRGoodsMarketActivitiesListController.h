@@ -15,6 +15,9 @@
 #include <memory>
 
 #include "ECNRGoodsDetailPageController.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRGoodsMarketActivitiesListController : public QNBaseGeneralTableController
 {
@@ -22,6 +25,16 @@ class ECNRGoodsMarketActivitiesListController : public QNBaseGeneralTableControl
     Q_PROPERTY(ECNRGoodsDetailPageController *pageManage READ pageManage WRITE setPageManage)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<ECNRGoodsDetailPageController *> pageManage;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECNRGoodsMarketActivitiesListController(QWidget *parent = nullptr);
     // Always the grouped table, whatever style is asked for.
     explicit ECNRGoodsMarketActivitiesListController(int style, QWidget *parent = nullptr);

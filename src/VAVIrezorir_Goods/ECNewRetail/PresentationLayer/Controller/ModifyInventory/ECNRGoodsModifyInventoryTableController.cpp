@@ -10,6 +10,8 @@
 #include "ECNRGoodsModifyInvenPopController.h"
 #include "ECNRGoodsModifyInventoryStyle.h"
 #include "UIView_Extension.h"
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 ECNRGoodsModifyInventoryTableController::ECNRGoodsModifyInventoryTableController(QWidget *parent)
     : QNBaseGeneralTableController(int(QNTableView::Style::Grouped), parent)
@@ -281,4 +283,34 @@ void ECNRGoodsModifyInventoryTableController::foldSection(qint64 skuId)
         tableView()->reloadData();
         return;
     }
+}
+
+ECNRGoodsModifyInventoryTableController::Args ECNRGoodsModifyInventoryTableController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("goodsId", args.goodsId);
+    map.take("isModifyOnlineStock", args.isModifyOnlineStock);
+    map.take("isModifyOfflineStock", args.isModifyOfflineStock);
+    map.take("indexPath", args.indexPath);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECNRGoodsModifyInventoryTableController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsModifyInventoryTableController::setArgs(const Args &args)
+{
+    if (args.goodsId)
+        goodsId = *args.goodsId;
+    if (args.indexPath)
+        indexPath = *args.indexPath;
+    if (args.isModifyOfflineStock)
+        isModifyOfflineStock = *args.isModifyOfflineStock;
+    if (args.isModifyOnlineStock)
+        isModifyOnlineStock = *args.isModifyOnlineStock;
 }

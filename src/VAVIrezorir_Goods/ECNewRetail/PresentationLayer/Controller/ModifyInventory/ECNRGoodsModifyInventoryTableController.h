@@ -16,6 +16,9 @@
 #include <QSet>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRGoodsModInvenHeaderView;
 class ECNRGoodsModInvenSectionHeader;
@@ -29,6 +32,19 @@ class ECNRGoodsModifyInventoryTableController : public QNBaseGeneralTableControl
     Q_PROPERTY(QNIndexPath indexPath MEMBER indexPath)
 
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> goodsId;
+        std::optional<bool> isModifyOnlineStock;
+        std::optional<bool> isModifyOfflineStock;
+        std::optional<QNIndexPath> indexPath;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     // The table is grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECNRGoodsModifyInventoryTableController(QWidget *parent = nullptr);
     ~ECNRGoodsModifyInventoryTableController() override;

@@ -14,6 +14,8 @@
 #include "QNTableView.h"
 
 #include <QPointer>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace S = ECMContentMaterialListStyle;
@@ -246,4 +248,31 @@ void ECMContentMaterialVC::handleClickShareBtnLogicWithItemModel(const ECMConten
                                                                  const QNIndexPath &)
 {
     ContentMaterial::Internal::openMaterialShare(this, viewModel(), itemModel);
+}
+
+ECMContentMaterialVC::Args ECMContentMaterialVC::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("viewModel.queryParameter", args.queryParameter);
+    map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
+    map.take("viewModel.isFromShare", args.isFromShare);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECMContentMaterialVC::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECMContentMaterialVC::setArgs(const Args &args)
+{
+    if (args.cyclicQuestId)
+        viewModel()->cyclicQuestId = *args.cyclicQuestId;
+    if (args.isFromShare)
+        viewModel()->isFromShare = *args.isFromShare;
+    if (args.queryParameter)
+        viewModel()->queryParameter = *args.queryParameter;
 }

@@ -22,13 +22,27 @@
 
 #include <functional>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECMContentMaterialVC : public QNBaseGeneralTableController
 {
     Q_OBJECT
     Q_PROPERTY(QObject *viewModel READ viewModelObject)
-    Q_CLASSINFO("qn.keyPaths", "viewModel.queryParameter,viewModel.cyclicQuestId,viewModel.isFromShare")
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key (the
+    // view model's, under "viewModel."); a field left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QVariantMap> queryParameter; // "viewModel.queryParameter"
+        std::optional<qint64> cyclicQuestId; // "viewModel.cyclicQuestId"
+        std::optional<bool> isFromShare; // "viewModel.isFromShare"
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     using DataSourceBlock = std::function<void(const QList<ECMContentMaterialMediaListItemModelPtr> &mediaList,
                                                const QList<ECMContentMaterialOrderByListItemModelPtr> &orderByList)>;
 

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include "QNHandOffMap.h"
+#include "QNPageOpen.h"
 
 namespace {
 constexpr double kGroupFootHeight = 60;
@@ -315,4 +317,25 @@ QWidget *ECGroupActivityDetailController::tableViewViewForFooterInSection(QNTabl
 void ECGroupActivityDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
     // Rows open nothing.
+}
+
+ECGroupActivityDetailController::Args ECGroupActivityDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QNHandOffMap map(params);
+    map.take("activityId", args.activityId);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECGroupActivityDetailController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECGroupActivityDetailController::setArgs(const Args &args)
+{
+    if (args.activityId)
+        activityId = *args.activityId;
 }

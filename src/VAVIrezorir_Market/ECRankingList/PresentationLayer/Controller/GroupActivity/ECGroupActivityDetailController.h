@@ -12,6 +12,9 @@
 
 #include <QPointer>
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECGroupActivityDetailHeaderView;
 class ECGroupActivityFootView;
@@ -24,6 +27,16 @@ class ECGroupActivityDetailController : public QNBaseGeneralTableController
     Q_OBJECT
     Q_PROPERTY(qint64 activityId MEMBER activityId)
 public:
+    // What the mediator, router and push entries may hand over by name, a field per key; a field
+    // left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> activityId;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECGroupActivityDetailController(QWidget *parent = nullptr);
     ~ECGroupActivityDetailController() override;
 
