@@ -371,6 +371,7 @@ QNBaseWebViewController::Args QNBaseWebViewController::fromVariantMap(const QVar
     Args args;
     QNHandOffMap map(params);
     map.take("webPath", args.webPath);
+    map.take("title", args.title);
     if (taken)
         *taken = map.taken();
     return args;
@@ -385,4 +386,6 @@ void QNBaseWebViewController::setArgs(const Args &args)
 {
     if (args.webPath)
         setWebPath(*args.webPath);
+    if (args.title)
+        setWindowTitle(*args.title);
 }

@@ -40,6 +40,7 @@ public:
     struct Args
     {
         std::optional<QString> webPath;
+        std::optional<QString> title; // shown until the document brings its own
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
