@@ -33,6 +33,15 @@ while [ $# -gt 0 ]; do
   esac
 done
 
+# A window needs a display: without one Qt only says "Reinstalling the application may fix this
+# problem", which sends a newcomer the wrong way.
+if [ "$screens" = 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "scripts/run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the app cannot open its window." >&2
+  echo "  Without a display, walk the app headless: scripts/run.sh --screens DIR (one PNG per page into DIR)," >&2
+  echo "  or give it a virtual display: xvfb-run -a scripts/run.sh" >&2
+  exit 1
+fi
+
 port_taken() {
   (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }

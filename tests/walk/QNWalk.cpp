@@ -1,10 +1,12 @@
 #include "QNWalk.h"
 
+#include "CTMediator.h"
 #include "PZAppConfigClass.h"
 #include "PZRemoteLogConfig.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
+#include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNUserDefaults.h"
 #include "QNUserInput.h"
@@ -79,6 +81,33 @@ QString QNWalk::foreignWindow() const
     return {};
 }
 
+QString QNWalk::fallbackShown() const
+{
+    // The mediator's answer for a name no module registers: its page, or its toast where no
+    // page could be pushed. A toast that came and went between two looks still counts.
+    if (QWidget *page = visibleNamed("CTMediatorFallbackPage")) {
+        const QString missing = page->property("missingName").toString();
+        return QStringLiteral("the page for a name no module registers%1")
+            .arg(missing.isEmpty() ? QString() : QStringLiteral(" («%1»)").arg(missing));
+    }
+    if (QNSVP::recentMessages().contains(CTMediator::kFallbackMessage))
+        return QStringLiteral("the toast for a name no module registers «%1»").arg(CTMediator::kFallbackMessage);
+    return {};
+}
+
+bool QNWalk::stopsHere()
+{
+    if (const QString other = foreignWindow(); !other.isEmpty()) {
+        fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
+        return true;
+    }
+    if (const QString fallback = fallbackShown(); !fallback.isEmpty()) {
+        fail(QStringLiteral("the app showed %1").arg(fallback));
+        return true;
+    }
+    return false;
+}
+
 void QNWalk::quietRequestLog() const
 {
     if (m_requestLog)
@@ -95,10 +124,8 @@ void QNWalk::runStep(int index, int attempt)
     if (m_finished)
         return;
     quietRequestLog();
-    if (const QString other = foreignWindow(); !other.isEmpty()) {
-        fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
+    if (stopsHere())
         return;
-    }
     if (index >= m_steps.size()) {
         finish(0);
         return;
@@ -116,12 +143,8 @@ void QNWalk::runStep(int index, int attempt)
     }
     // Let the page settle (push transition, layout) before it is saved or acted on.
     QTimer::singleShot(kWalkSettleMs, this, [this, index] {
-        if (m_finished)
+        if (m_finished || stopsHere())
             return;
-        if (const QString other = foreignWindow(); !other.isEmpty()) {
-            fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
-            return;
-        }
         m_steps.at(index).act();
         QTimer::singleShot(kWalkSettleMs, this, [this, index] { runStep(index + 1, 0); });
     });

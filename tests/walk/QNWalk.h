@@ -6,8 +6,9 @@
 //
 // The walk ends with exit status 1 and a message (after saving what is on screen) when a step's
 // page never comes, when a control it must use cannot be reached by a user (hidden, disabled,
-// covered, …), or when any window other than the main window appears: alerts, cards and sheets
-// belong inside the main window. At the end it prints the folder and the PNGs saved.
+// covered, …), when any window other than the main window appears (alerts, cards and sheets
+// belong inside the main window), or when the app shows the mediator's page or toast for a name
+// no module registers. At the end it prints the folder and the PNGs saved.
 //
 // Lives as long as the walk program's event loop; GUI thread only.
 
@@ -116,6 +117,10 @@ private:
     void finish(int status);
     // A visible window other than the main one, described; empty when there is none.
     QString foreignWindow() const;
+    // The mediator's page or toast for a missing name, described; empty when neither showed.
+    QString fallbackShown() const;
+    // Ends the walk (true) when a foreign window or the mediator's fallback is there.
+    bool stopsHere();
 
     QWidget *m_window = nullptr;
     QString m_directory;

@@ -3,31 +3,24 @@
 #include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerRemarksViewController.h"
 #include "ECMyCustomerDetailViewController.h"
-#include "QNJumpVCViewModel.h"
+#include "QNButton.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
 
-#include <QVariant>
 
 namespace {
-// The customer the detail shows; the sandbox's first customer when it names none.
-qint64 infoWalkCustomer(QWidget *detail)
-{
-    const qint64 wid = detail ? detail->property("queryWid").toLongLong() : 0;
-    return wid > 0 ? wid : 1001;
-}
-
 QWidget *infoWalkDetail(const QNWalk &walk)
 {
     QWidget *detail = walk.visibleNamed("ECMyCustomerDetailViewController");
     return detail && QNWalk::settled(detail) && QNWalk::topOf(detail) == detail ? detail : nullptr;
 }
 
-void infoWalkOpen(const QNWalk &walk, const char *page)
+// The detail's "客户备注" bar button, shown for a customer with a guide.
+QWidget *infoWalkRemarksButton(const QNWalk &walk)
 {
-    QWidget *detail = infoWalkDetail(walk);
-    QNJumpVCViewModel::viewController(detail, QString::fromLatin1(page), true,
-                                      {{QStringLiteral("queryWid"), infoWalkCustomer(detail)}});
+    QWidget *button = QNWalk::rightBarButtonOf(infoWalkDetail(walk));
+    auto *titled = qobject_cast<QNButton *>(button);
+    return titled && titled->isVisible() && titled->currentTitle() == QStringLiteral("客户备注") ? button : nullptr;
 }
 
 template<class Page>
@@ -45,10 +38,7 @@ void addCustomerInfo(QNWalk &walk)
              [&walk] {
                  // The customer's own row opens the basic information, as a user taps it.
                  auto *detail = qobject_cast<ECMyCustomerDetailViewController *>(infoWalkDetail(walk));
-                 if (detail)
-                     walk.tapRow(detail->tableView(), 0);
-                 else
-                     infoWalkOpen(walk, "ECCustomerBasicInfoViewController");
+                 walk.tapRow(detail ? detail->tableView() : nullptr, 0);
              });
     walk.add(QStringLiteral("customer basic information"),
              [&walk] { return infoWalkLoaded<ECCustomerBasicInfoViewController>(walk) != nullptr; },
@@ -57,8 +47,8 @@ void addCustomerInfo(QNWalk &walk)
                  walk.tap(QNWalk::backButtonOf(infoWalkLoaded<ECCustomerBasicInfoViewController>(walk)));
              });
     walk.add(QStringLiteral("customer detail for its remarks"),
-             [&walk] { return infoWalkDetail(walk) && !walk.visible<ECCustomerBasicInfoViewController>(); },
-             [&walk] { infoWalkOpen(walk, "ECCustomerRemarksViewController"); });
+             [&walk] { return infoWalkRemarksButton(walk) && !walk.visible<ECCustomerBasicInfoViewController>(); },
+             [&walk] { walk.tap(infoWalkRemarksButton(walk)); });
     walk.add(QStringLiteral("customer remarks"),
              [&walk] { return infoWalkLoaded<ECCustomerRemarksViewController>(walk) != nullptr; },
              [&walk] {

@@ -2,8 +2,7 @@
 // The customer information pages in the screens walk: from a customer's detail page
 // ("ECMyCustomerDetailViewController", shown and at rest) the basic information page with its
 // groups and addresses, back, then the remarks page with its remarks, back; it ends on the
-// detail page again. Both pages are opened by class name with the detail's customer, as the
-// detail's rows and its remarks button open them.
+// detail page again. The customer's own row opens the first, the bar's "客户备注" the second.
 
 class QNWalk;
 

@@ -2,29 +2,12 @@
 
 #include "ECGuideTaskCustomerListController.h"
 #include "ECGuideTaskCustomerPageController.h"
-#include "QNJumpVCViewModel.h"
-#include "QNNavigationViewController.h"
+#include "ECGuideTaskPageController.h"
+#include "ECGuideTaskWalkSteps.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
 
-#include <QPointer>
-
-#include <memory>
-
 namespace {
-struct GtcWalkState
-{
-    QPointer<QWidget> start;    // the page the step began on
-    QPointer<QWidget> taskPage; // the task page (or its stand-in) the customers open from
-    bool pushedTaskPage = false;
-};
-
-QWidget *gtcWalkTop(const QNWalk &walk)
-{
-    auto *nav = walk.visible<QNNavigationViewController>();
-    return nav ? nav->topViewController() : nullptr;
-}
-
 // Back by the bar's button; where the stack keeps its bar hidden, as the stack's own back.
 void gtcWalkBack(QNWalk &walk, QWidget *page)
 {
@@ -33,6 +16,19 @@ void gtcWalkBack(QNWalk &walk, QWidget *page)
         walk.tap(back);
     else
         QNWalk::pop(page);
+}
+
+ECGuideTaskPageController *gtcWalkTaskPage(const QNWalk &walk)
+{
+    auto *page = walk.visible<ECGuideTaskPageController>();
+    return QNWalk::settled(page) && QNWalk::topOf(page) == page ? page : nullptr;
+}
+
+// Task 95001's row ("回访沉睡客户"), its "去完成", once a user can reach it.
+QWidget *gtcWalkRevisitButton(const QNWalk &walk)
+{
+    QWidget *row = QNWalk::rowLabelled(gtcWalkTaskPage(walk), QStringLiteral("回访沉睡客户"), "ECGuideTaskListCell");
+    return row ? QNWalk::buttonTitled(row, QStringLiteral("去完成")) : nullptr;
 }
 
 ECGuideTaskCustomerPageController *gtcWalkCustomers(const QNWalk &walk)
@@ -50,40 +46,9 @@ ECGuideTaskCustomerPageController *gtcWalkCustomers(const QNWalk &walk)
 namespace ECGuideTaskCustomersWalkSteps {
 void addTaskCustomers(QNWalk &walk)
 {
-    auto state = std::make_shared<GtcWalkState>();
-    walk.add(QStringLiteral("the guide task page, towards a revisit task's customers"),
-             [&walk] { return gtcWalkTop(walk) && QNWalk::settled(gtcWalkTop(walk)); },
-             [&walk, state] {
-                 QWidget *top = gtcWalkTop(walk);
-                 state->start = top;
-                 if (qstrcmp(top->metaObject()->className(), "ECGuideTaskPageController") == 0) {
-                     state->taskPage = top;
-                     return;
-                 }
-                 state->pushedTaskPage = true;
-                 state->taskPage = QNJumpVCViewModel::viewController(top, QStringLiteral("ECGuideTaskPageController"), false, {});
-             });
-    walk.add(QStringLiteral("the revisit task's button"),
-             [&walk, state] {
-                 QWidget *top = gtcWalkTop(walk);
-                 // A task page pushed here is on top once its push has ended.
-                 return top && QNWalk::settled(top) && (!state->pushedTaskPage || top != state->start.data());
-             },
-             [&walk, state] {
-                 QWidget *top = gtcWalkTop(walk);
-                 state->taskPage = top;
-                 // Task 95001's row ("回访沉睡客户"), its "去完成".
-                 QWidget *row = QNWalk::rowLabelled(top, QStringLiteral("回访沉睡客户"), "ECGuideTaskListCell");
-                 if (QWidget *button = row ? QNWalk::buttonTitled(row, QStringLiteral("去完成")) : nullptr) {
-                     walk.tap(button);
-                     return;
-                 }
-                 // No task page in the app yet: its stand-in shows; open the task's customers as
-                 // the task row would.
-                 QNJumpVCViewModel::viewController(top, QStringLiteral("ECGuideTaskCustomerPageController"), false,
-                                                   {{QStringLiteral("title"), QStringLiteral("回访沉睡客户")},
-                                                    {QStringLiteral("viewModel.cyclicQuestId"), QStringLiteral("95001")}});
-             });
+    ECGuideTaskWalkSteps::addOpenTaskPage(walk);
+    walk.add(QStringLiteral("the revisit task's button"), [&walk] { return gtcWalkRevisitButton(walk) != nullptr; },
+             [&walk] { walk.tap(gtcWalkRevisitButton(walk)); });
     walk.add(QStringLiteral("the task's customers, any reminder card closed"),
              [&walk] { return gtcWalkCustomers(walk) != nullptr; },
              [&walk] {
@@ -101,18 +66,12 @@ void addTaskCustomers(QNWalk &walk)
                  gtcWalkBack(walk, gtcWalkCustomers(walk));
              });
     walk.add(QStringLiteral("the guide task page after the task's customers"),
-             [&walk, state] {
-                 QWidget *top = gtcWalkTop(walk);
-                 return top && top == state->taskPage.data() && QNWalk::settled(top);
-             },
-             [&walk, state] {
-                 if (state->pushedTaskPage)
-                     gtcWalkBack(walk, state->taskPage);
-             });
-    walk.add(QStringLiteral("back where the task customers began"),
-             [&walk, state] {
-                 QWidget *top = gtcWalkTop(walk);
-                 return top && top == state->start.data() && QNWalk::settled(top);
+             [&walk] { return gtcWalkTaskPage(walk) != nullptr && !walk.visible<ECGuideTaskCustomerPageController>(); },
+             [&walk] { gtcWalkBack(walk, gtcWalkTaskPage(walk)); });
+    walk.add(QStringLiteral("the guide workbench after the task's customers"),
+             [&walk] {
+                 QWidget *workbench = walk.visibleNamed("ECGuideWorkBenchViewController");
+                 return QNWalk::settled(workbench) && !walk.visible<ECGuideTaskPageController>();
              },
              [] {});
 }

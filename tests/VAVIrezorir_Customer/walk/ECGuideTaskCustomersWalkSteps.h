@@ -1,11 +1,9 @@
 #pragma once
-// The customers of revisit task 95001 in the screens walk, from the guide task page
-// ("ECGuideTaskPageController", loaded on its in-progress tab; when no such page is on screen
-// the step pushes it by name on the current stack first, and takes it away again at the end).
-// The task row's "去完成" opens the task's customers; where the task page is not part of the app
-// yet (its stand-in page shows), the customers page is pushed by name with the task's title and
-// id instead. The loaded to-visit tab is saved as "guide-task-customers" and left by its back
-// button; the step ends on the page it began on.
+// The customers of revisit task 95001 in the screens walk, from the guide workbench
+// ("ECGuideWorkBenchViewController" at rest): its task card's "更多" opens the task page, the
+// task row's "去完成" opens the task's customers. The loaded to-visit tab is saved as
+// "guide-task-customers"; the back buttons return to the task page and then to the guide
+// workbench, where the step ends as it began.
 
 class QNWalk;
 

@@ -48,7 +48,7 @@ bool gtWalkTasksShown(ECGuideTaskPageController *page)
 } // namespace
 
 namespace ECGuideTaskWalkSteps {
-void addGuideTasks(QNWalk &walk)
+void addOpenTaskPage(QNWalk &walk)
 {
     walk.add(QStringLiteral("guide workbench, back to its task card"),
              [&walk] { return gtWalkWorkbench(walk) != nullptr; },
@@ -89,6 +89,13 @@ void addGuideTasks(QNWalk &walk)
                  }
                  return gtWalkTasksShown(page);
              },
+             [] {});
+}
+
+void addGuideTasks(QNWalk &walk)
+{
+    addOpenTaskPage(walk);
+    walk.add(QStringLiteral("guide task page, to picture"), [&walk] { return gtWalkTasksShown(gtWalkTaskPage(walk)); },
              [&walk] {
                  walk.save(QStringLiteral("guide-tasks"));
                  walk.tap(QNWalk::backButtonOf(gtWalkTaskPage(walk)));

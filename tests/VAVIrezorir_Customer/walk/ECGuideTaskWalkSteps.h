@@ -8,5 +8,8 @@
 class QNWalk;
 
 namespace ECGuideTaskWalkSteps {
+// From the guide workbench to the task page, loaded on its in-progress tab with no reminder
+// over it (the first steps of addGuideTasks); the caller goes on from there.
+void addOpenTaskPage(QNWalk &walk);
 void addGuideTasks(QNWalk &walk);
 } // namespace ECGuideTaskWalkSteps

@@ -12,7 +12,7 @@
 #include "ECGoodsCell.h"
 #include "ECLogisticsModel.h"
 #include "ECLogisticsflowCell.h"
-#include "ECLogisticsflowController.h"
+#include "ECOrderLogisticsflowController.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
@@ -52,12 +52,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 const QString kRdfOrder = QStringLiteral("2026121800000031");
 const QString kRdfDetailRoute = QStringLiteral("/zodud/ec/rights/rightsDetail");
 const QString kRdfFlagRoute = QStringLiteral("/zodud/ec/rights/rightsAddFlag");
 const QString kRdfEntryApi = QStringLiteral("VAVIrezorir.rights.updateRightsDeliveryInfo");
 const QString kRdfOperationsApi = QStringLiteral("VAVIrezorir.rights.queryPageOperations");
+const QString kRdfExpressApi = QStringLiteral("VAVIrezorir.order.queryExpressInfo");
 const QString kRdfRights = QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all");
 constexpr int kRdfWaitMs = ECTestOrders::kPatienceMs;
 } // namespace
@@ -303,7 +306,7 @@ private slots:
         QCOMPARE(cell->rightsStatusLabel()->text(), QStringLiteral("待商家收货"));
         QVERIFY(!barButton(detail, QStringLiteral("填写退货物流")));
         // The latest step of the return shipment, as a trace step with its arrow; its text opens
-        // the shipment's trace.
+        // the order's trace on the new interface, with the order and the merchant's return phone.
         auto *step = qobject_cast<ECLogisticsflowCell *>(rowOfStyle(detail, -16));
         QVERIFY(step);
         QVERIFY(step->isShowArrow());
@@ -312,9 +315,19 @@ private slots:
         QCOMPARE(shown->content, QStringLiteral("买家已寄出退货，等待商家收货"));
         QVERIFY(!shown->time.isEmpty());
         QN_TAP(step->cellTitlelabel());
-        auto *trace = settledTop<ECLogisticsflowController>();
+        auto *trace = settledTop<ECOrderLogisticsflowController>();
         QVERIFY(trace);
+        QCOMPARE(trace->orderNo, kRdfOrder);
+        QVERIFY(trace->isNewInterface);
+        QCOMPARE(trace->phoneNo, QStringLiteral("13700000000"));
         QCOMPARE(trace->deliveryNo, QStringLiteral("SF1234567890"));
+        QCOMPARE(trace->deliveryCompanyCode, QStringLiteral("SF"));
+        QVERIFY(!trace->isCityDelivery);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kRdfExpressApi), 1, kRdfWaitMs);
+        const QJsonObject asked = m_gateway->lastParam(kRdfExpressApi);
+        QCOMPARE(asked.value("orderNo").toVariant().toString(), kRdfOrder);
+        QCOMPARE(asked.value("phoneNo").toString(), QStringLiteral("13700000000"));
+        QCOMPARE(asked.value("deliveryNo").toString(), QStringLiteral("SF1234567890"));
     }
 
     // Returned at the store: no buyer section, the in-store question, nothing of the buyer sent.
@@ -343,6 +356,23 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxRights>().rightsCase(9101)->value("deliveryInfo").toObject()
                      .value("refundDeliveryType").toInt(),
                  3);
+        // The step is shown, but with no waybill there is nothing to trace: no arrow, and neither
+        // its text nor its row opens a page.
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECLogisticsflowCell *>(rowOfStyle(detail, -16)), kRdfWaitMs);
+        auto *step = qobject_cast<ECLogisticsflowCell *>(rowOfStyle(detail, -16));
+        QCOMPARE(std::static_pointer_cast<ECLogisticsModel>(step->baseModel())->content, QStringLiteral("买家已到店退货"));
+        QVERIFY(!step->isShowArrow());
+        QN_TAP(step->cellTitlelabel());
+        const QList<QNIndexPath> shownRows = detail->tableView()->indexPathsForVisibleRows();
+        const auto stepRow = std::find_if(shownRows.begin(), shownRows.end(), [&](const QNIndexPath &at) {
+            return detail->tableView()->cellForRowAtIndexPath(at) == step;
+        });
+        QVERIFY(stepRow != shownRows.end());
+        QN_TAP_ROW(detail->tableView(), *stepRow);
+        QCoreApplication::processEvents();
+        QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(detail));
+        QVERIFY(!nav()->isTransitionRunning());
+        QCOMPARE(m_gateway->count(kRdfExpressApi), 0);
     }
 
     // A form without a company asks for one; a wrong identity number stops before the request;

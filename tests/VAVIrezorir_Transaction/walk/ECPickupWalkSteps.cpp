@@ -5,6 +5,8 @@
 #include "ECPVerificationManualController.h"
 #include "ECPVerificationScanController.h"
 #include "ECEditGateTextField.h"
+#include "ECVerificationOrderListController.h"
+#include "ECVerificationOrderPageController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -53,6 +55,16 @@ Page *pickupWalkTop(const QNWalk &walk)
 {
     auto *page = walk.visible<Page>();
     return QNWalk::settled(page) && QNWalk::topOf(page) == page ? page : nullptr;
+}
+
+// The orders of the person the code belongs to, on top and loaded on its first tab.
+ECVerificationOrderPageController *pickupWalkCustomerOrders(const QNWalk &walk)
+{
+    ECVerificationOrderPageController *page = pickupWalkTop<ECVerificationOrderPageController>(walk);
+    if (!page || page->isLoadingShown())
+        return nullptr;
+    ECVerificationOrderListController *list = page->subViewControllerArray().value(0);
+    return list && list->isVisible() && !list->tableView()->refreshHeader()->isRefreshing() ? page : nullptr;
 }
 
 void pickupWalkTab(QNWalk &walk, int index)
@@ -113,18 +125,10 @@ void addPickupOrders(QNWalk &walk)
                  walk.tap(page->codeButton());
              });
     walk.add(QStringLiteral("pickup customer orders"),
+             [&walk] { return pickupWalkCustomerOrders(walk) != nullptr; },
              [&walk] {
-                 QWidget *page = walk.visibleNamed("ECVerificationOrderPageController");
-                 if (!page)
-                     page = walk.visibleNamed("CTMediatorFallbackPage");
-                 return QNWalk::settled(page) && QNWalk::topOf(page) == page;
-             },
-             [&walk] {
-                 QWidget *page = walk.visibleNamed("ECVerificationOrderPageController");
-                 if (!page)
-                     page = walk.visibleNamed("CTMediatorFallbackPage");
                  walk.save(QStringLiteral("pickup-customer-orders"));
-                 QNWalk::popToRoot(page);
+                 QNWalk::popToRoot(pickupWalkCustomerOrders(walk));
              });
     walk.add(QStringLiteral("workbench after the pickup pages"),
              [&walk] { return !walk.visibleNamed("ECPVerificationListPageController") && walk.workbench(); }, [] {});

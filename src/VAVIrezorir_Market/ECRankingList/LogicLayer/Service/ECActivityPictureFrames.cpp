@@ -42,10 +42,18 @@ QList<QImage> ECActivityPictureFrames::decode(const QByteArray &bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(128);
+    reader.setAllocationLimit(int(kMaxDecodedBytes / (1024 * 1024)));
+    qint64 decodedBytes = 0;
     while (frames.size() < kMaxFrames) {
+        // A frame is as large as the canvas: stop before one that would pass the budget.
+        const QSize canvas = reader.size();
+        if (canvas.isValid() && decodedBytes + qint64(canvas.width()) * canvas.height() * 4 > kMaxDecodedBytes)
+            break;
         const QImage frame = reader.read();
         if (frame.isNull())
+            break;
+        decodedBytes += frame.sizeInBytes();
+        if (decodedBytes > kMaxDecodedBytes)
             break;
         frames.append(frame);
         if (!reader.supportsAnimation() || !reader.canRead())

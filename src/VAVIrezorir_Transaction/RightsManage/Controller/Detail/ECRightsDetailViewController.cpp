@@ -1,6 +1,6 @@
 #include "ECRightsDetailViewController.h"
 
-#include "ECLogisticsflowController.h"
+#include "ECOrderLogisticsflowController.h"
 #include "ECRightsDetailBottomBar.h"
 #include "ECRightsDetailNoneLogisticsTableViewCell.h"
 #include "ECRightsDetailSignViewController.h"
@@ -486,21 +486,31 @@ void ECRightsDetailViewController::logisticsflowCellClickLabel(ECLogisticsflowCe
     openLogistics();
 }
 
+bool ECRightsDetailViewController::logisticsIsLink()
+{
+    // Without a waybill number there is no shipment to trace: the row shows the step only.
+    return viewModel()->logisticsModel() && !viewModel()->rightsDetailModel().deliveryInfo.deliveryNo.isEmpty();
+}
+
 void ECRightsDetailViewController::openLogistics()
 {
-    if (!viewModel()->logisticsModel())
+    if (!logisticsIsLink())
         return;
-    const ECRightsDeliveryInfoModel &delivery = viewModel()->rightsDetailModel().deliveryInfo;
-    if (delivery.deliveryNo.isEmpty())
-        return;
-    ECLogisticsflowController::Args args;
+    const ECRightsDetailModel &record = viewModel()->rightsDetailModel();
+    const ECRightsDeliveryInfoModel &delivery = record.deliveryInfo;
+    // The order's trace on the new interface: it finds the return shipment by the order number
+    // and the merchant's return phone.
+    ECOrderLogisticsflowController::Args args;
     args.deliveryNo = delivery.deliveryNo;
     args.deliveryCompanyCode = delivery.deliveryCompanyCode;
     args.deliveryCompanyName = delivery.deliveryCompany;
     args.isCityDelivery = delivery.deliveryType == ECRightsDeliveryInfoModel::CityDeliveryType;
     args.showDelivery = true;
     args.beginStar = true;
-    ECLogisticsflowController::open(this, args);
+    args.orderNo = QString::number(record.orderNo);
+    args.isNewInterface = true;
+    args.phoneNo = record.defaultReturnAddress.phone;
+    ECOrderLogisticsflowController::open(this, args);
 }
 
 int ECRightsDetailViewController::numberOfSectionsInTableView(QNTableView *)
@@ -557,7 +567,7 @@ QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QN
         if (const std::shared_ptr<ECLogisticsModel> &step = model->logisticsModel()) {
             ECLogisticsflowCell *cell = ECLogisticsflowCell::cellFromTableView(table);
             cell->setDelegate(this);
-            cell->setIsShowArrow(true);
+            cell->setIsShowArrow(logisticsIsLink());
             cell->setBaseModel(step);
             cell->setIndexPath({0, 0});
             return cell;
@@ -606,7 +616,9 @@ double ECRightsDetailViewController::tableViewHeightForRowAtIndexPath(QNTableVie
         if (!self || !self->viewModel()->logisticsModel())
             return 0;
         // One prototype measures the step; the height stays in the step for later asks.
-        return self->autoAdjustedCell(self->logisticsflowCell(), self->viewModel()->logisticsModel());
+        ECLogisticsflowCell *prototype = self->logisticsflowCell();
+        prototype->setIsShowArrow(self->logisticsIsLink());
+        return self->autoAdjustedCell(prototype, self->viewModel()->logisticsModel());
     });
     if (height == ECRightsDetailViewModel::AutomaticHeight) {
         const QNCommonCellModelPtr row = model->rowAt(indexPath);
@@ -646,6 +658,6 @@ QWidget *ECRightsDetailViewController::tableViewViewForFooterInSection(QNTableVi
 void ECRightsDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const QNCommonCellModelPtr row = viewModel()->rowAt(indexPath);
-    if (row && row->style == kRdvLogisticsStyle && viewModel()->logisticsModel())
+    if (row && row->style == kRdvLogisticsStyle)
         openLogistics();
 }

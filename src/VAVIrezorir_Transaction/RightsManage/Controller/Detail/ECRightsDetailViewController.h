@@ -126,6 +126,8 @@ public:
     // The step's phone number dials; the step's text opens the return shipment's trace.
     void logisticsflowCellClickString(ECLogisticsflowCell *cell, const QString &data, const QNIndexPath &indexPath) override;
     void logisticsflowCellClickLabel(ECLogisticsflowCell *cell, const QNIndexPath &indexPath) override;
+    // The trace row opens the order's trace only for a step with a waybill number.
+    bool logisticsIsLink();
     void openLogistics();
 
     // Table answers.
