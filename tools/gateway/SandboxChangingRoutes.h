@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The gateway's one list of the routes that change state on the server (ship, verify, agree,
+// refuse, pay, add or delete a remark, edit a price or a stock ...): every change route its
+// services answer, so a service that adds one adds its line here. The generic layer of the
+// gateway reads it for whatever it does to every change alike, so a route is marked once here
+// and never in its service:
+//   - a change that carries the body's top-level "requestId" is done once per signed-in account
+//     and id; a repeated id is answered with the first answer and changes nothing
+//     (SandboxGateway::handle).
+//
+// Route keys are given as the gateway names routes: the gateway API name ("VAVIrezorir.goods
+// .updatePrice") or the path without "/manageapp"; a path is matched with or without its
+// "/zodud" host prefix and leading "/". Pure functions; any thread.
+namespace SandboxChangingRoutes {
+
+// The marked route keys, normalised (paths without "/zodud" and without a leading "/").
+const QStringList &all();
+// Whether the route key (as the gateway computes it for a request) is a marked change.
+bool contains(const QString &routeKey);
+// The route key as all() lists it.
+QString normalised(const QString &routeKey);
+
+} // namespace SandboxChangingRoutes
