@@ -226,7 +226,8 @@ QStringList SandboxStores::merchantsOfAccount(const QString &wid) const
         add(*owner);
     for (const qint64 id : m_accounts.value(wid))
         add(merchantOf(id));
-    for (auto it = m_viewers.value(wid).cbegin(); it != m_viewers.value(wid).cend(); ++it)
+    const QHash<qint64, QString> viewed = m_viewers.value(wid);
+    for (auto it = viewed.cbegin(); it != viewed.cend(); ++it)
         add(merchantOf(it.key()));
     return merchants;
 }
