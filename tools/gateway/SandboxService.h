@@ -81,7 +81,8 @@ struct RequestContext
     QString rightsAt(const QString &storeId) const;
     // The gateway's check of every store service's request before the service answers it:
     // actsFor(actingStore()), for a change mayDo, and an unknown account refused even where
-    // no store is named.
+    // no store is named; a guide the body names ("guiderWid", "guideWid", "gwid") that is an
+    // account must work at that store.
     std::optional<QJsonObject> refusal() const;
     QString gatewayAddress; // "http://127.0.0.1:PORT"
     // Waits `ms` and answers true when the gateway is stopping meanwhile.

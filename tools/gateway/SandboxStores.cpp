@@ -322,7 +322,32 @@ std::optional<QJsonObject> RequestContext::refusal() const
 {
     if (!stores)
         return std::nullopt;
-    return stores->refusal(sessionWid, actingStore(), changes);
+    const QString store = actingStore();
+    if (std::optional<QJsonObject> refused = stores->refusal(sessionWid, store, changes))
+        return refused;
+    // A guide the body names is a choice among the store's own: an account the sandbox knows
+    // that does not work there is refused. (Guides of the fixtures that are no account are the
+    // services' to judge; they act for the session's guide.)
+    bool ok = false;
+    const qint64 storeId = store.toLongLong(&ok);
+    const QJsonObject param = json.value(QStringLiteral("param")).toObject();
+    for (const char *key : {"guiderWid", "guideWid", "gwid"}) {
+        const QString guide = SandboxJsonText::text(param.value(QLatin1String(key))).trimmed();
+        if (guide.isEmpty() || guide == sessionWid || !stores->knowsAccount(guide))
+            continue;
+        bool theirs = false;
+        if (ok) {
+            theirs = stores->memberOf(guide, storeId);
+        } else {
+            // No store named: a guide of one of the account's merchants.
+            const QStringList own = stores->merchantsOfAccount(sessionWid);
+            for (const QString &merchant : stores->merchantsOfAccount(guide))
+                theirs = theirs || own.contains(merchant);
+        }
+        if (!theirs)
+            return SandboxJsonText::error(SandboxStores::NotMemberCode, QStringLiteral("该导购不是本门店的员工"));
+    }
+    return std::nullopt;
 }
 
 QString SandboxStores::rightsOf(qint64 storeId) const

@@ -197,6 +197,35 @@ private slots:
         gateway.stop();
     }
 
+    // A guide named in the body is only a choice among the store's own.
+    void aGuideNamedInTheBody_data()
+    {
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<QString>("errcode");
+        QTest::newRow("the session's own") << QStringLiteral("10006") << QStringLiteral("0");
+        QTest::newRow("an account of the store") << QStringLiteral("10001") << QStringLiteral("0");
+        QTest::newRow("another merchant's account") << QStringLiteral("10008") << QStringLiteral("40003");
+        QTest::newRow("a member of another store") << QStringLiteral("10005") << QStringLiteral("40003");
+    }
+    void aGuideNamedInTheBody()
+    {
+        QFETCH(QString, guide);
+        QFETCH(QString, errcode);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(QStringLiteral("10006")));
+        const QJsonObject before = fcState(gateway);
+        const QJsonObject answer = SandboxTestClient::signedPost(
+            gateway, QStringLiteral("/zodud/ec/coupon/consumeCoupon"),
+            {{"param", QJsonObject{{"storeId", kFcStore}, {"code", "880023456789"}, {"guiderWid", guide}}}});
+        QCOMPARE(answer.value("errcode").toString(), errcode);
+        if (errcode != QLatin1String("0")) {
+            QCOMPARE(answer.value("errmsg").toString(), QStringLiteral("该导购不是本门店的员工"));
+            QCOMPARE(fcState(gateway), before);
+        }
+        gateway.stop();
+    }
+
     // A store's data read: the viewer reads it, the others are refused.
     void aStoreReadIsJudgedToo_data()
     {
