@@ -13,6 +13,9 @@
 // hub, overview, trade, passenger flow, customer groups, guide fiscal periods). Every data
 // service holds one and asks check() before answering.
 //
+// Whether the session's account may act at that store at all (an unknown account, another
+// merchant's store, a store not its own) the gateway has judged before the data service is asked
+// (RequestContext::refusal()); this scope adds only which statistics the store's rights open.
 // A request acts at the store of its "storeId" parameter; that store's entry of the permission
 // table ("paths/manage/user/getWorkbenchAuthKey.json") gives the rights, matched as whole
 // ";"-separated entries. The business view is the parameters' "bizType" (absent: 0):

@@ -531,6 +531,9 @@ struct SandboxGateway::Private
     SandboxStores stores{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
+    // The services that answer no store's data (files, sign-in, the store list itself, pushes,
+    // the new merchant's creation task): every other one is judged by the session's account.
+    QSet<const SandboxService *> storeless;
 
     // Guarded by `mutex`: the worker threads read and change these.
     mutable std::mutex mutex;
@@ -611,6 +614,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     ownRoutes.push_back(std::make_unique<SandboxGatewayRoute>(
         QString::fromLatin1(EchoPath), plainPath(EchoPath),
         [](const RequestContext &request) { return echoAnswer(request.document, request.body, request.headers); }, false));
+
+    storeless = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get(), &files, &accounts, &stores, &pushes, &opsTask};
 
     // Asked in this order: the first that claims a request answers it. Services sharing a route
     // come before the one that answers the rest of it (suits and payments before the billing).
@@ -956,13 +961,29 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             context.sessionWid = session.wid;
             context.sessionToken = session.token;
         }
-        // A marked change with a request id is done once: a repeat gets the first answer.
-        const QJsonValue requestId = context.json.value(QStringLiteral("requestId"));
-        if (SandboxChangingRoutes::contains(route.key) && requestId.isString() && !requestId.toString().isEmpty())
-            answer = answerOnce(*service, context, requestId.toString());
-        else
-            answer = service->answer(context);
-        changesState = service->changesState();
+        // Rights by the signed-in account, judged here once for every store service: the
+        // store a body names is only a choice among the account's own. A refused forgery is never
+        // kept as a request id's first answer.
+        context.stores = &stores;
+        context.changes = SandboxChangingRoutes::contains(route.key);
+        std::optional<QJsonObject> judged;
+        if (!storeless.contains(service)) {
+            // A change acts for the session only when the request carried its token and sign.
+            if (context.changes && !entry.signValid)
+                context.sessionWid.clear();
+            judged = context.refusal();
+        }
+        if (judged) {
+            answer = SandboxAnswer::json(*judged);
+        } else {
+            // A marked change with a request id is done once: a repeat gets the first answer.
+            const QJsonValue requestId = context.json.value(QStringLiteral("requestId"));
+            if (context.changes && requestId.isString() && !requestId.toString().isEmpty())
+                answer = answerOnce(*service, context, requestId.toString());
+            else
+                answer = service->answer(context);
+            changesState = service->changesState();
+        }
     } else {
         answer = fixture(route, context.json);
     }

@@ -98,7 +98,7 @@ bool SandboxPrescriptions::claims(const RequestContext &request) const
 
 SandboxAnswer SandboxPrescriptions::answer(const RequestContext &request)
 {
-    const QJsonObject envelope = answerFor(request.routeKey, request.json, request.sessionWid);
+    const QJsonObject envelope = answerFor(request.routeKey, request.json, request.sessionWid, &request);
     return {200, SandboxJsonText::answerBody(envelope, request.gatewayAddress)};
 }
 
@@ -130,14 +130,19 @@ QJsonObject SandboxPrescriptions::form(const QString &id) const
     return {};
 }
 
-QString SandboxPrescriptions::rightsOf(const QString &storeId, const QString &wid) const
+QString SandboxPrescriptions::rightsOf(const QString &storeId, const QString &wid, const RequestContext *request) const
 {
     const QString key = storeId + QLatin1Char('/') + wid;
     const auto it = m_userRights.constFind(key);
-    return it != m_userRights.cend() ? *it : m_storeRights.value(storeId);
+    if (it != m_userRights.cend())
+        return *it;
+    if (request && request->stores)
+        return request->rightsAt(storeId);
+    return m_storeRights.value(storeId);
 }
 
-QJsonObject SandboxPrescriptions::answerFor(const QString &api, const QJsonObject &body, const QString &sessionWid)
+QJsonObject SandboxPrescriptions::answerFor(const QString &api, const QJsonObject &body, const QString &sessionWid,
+                                            const RequestContext *request)
 {
     if (sessionWid.isEmpty())
         return SandboxJsonText::error(NoSessionCode, QStringLiteral("登录已失效，请重新登录"));
@@ -152,7 +157,7 @@ QJsonObject SandboxPrescriptions::answerFor(const QString &api, const QJsonObjec
         return SandboxJsonText::success(QJsonObject{{"mainFilter", m_fixture.value(QStringLiteral("filter"))}});
 
     // The user's rights at the acting store; the operations the client chose to show say nothing.
-    const QString rights = rightsOf(storeId, sessionWid);
+    const QString rights = rightsOf(storeId, sessionWid, request);
     if (!spHolds(rights, ViewRight))
         return SandboxJsonText::error(NoRightCode, QStringLiteral("您没有查看处方单的权限，请联系管理员"));
     if (api == kSpList)

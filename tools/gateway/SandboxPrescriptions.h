@@ -92,12 +92,15 @@ public:
     SandboxClock &clock() { return m_clock; }
     // The form as the service holds it now, as the list answers it (empty when unknown).
     QJsonObject form(const QString &id) const;
-    // The answer envelope of an API to a request body.
-    QJsonObject answerFor(const QString &api, const QJsonObject &body, const QString &sessionWid);
+    // The answer envelope of an API to a request body. Through the gateway (`request` given) a
+    // user without a rights entry of the fixture holds the account's rights at the store, which
+    // the request context gives (a viewer's own); else the store's.
+    QJsonObject answerFor(const QString &api, const QJsonObject &body, const QString &sessionWid,
+                          const RequestContext *request = nullptr);
 
 private:
     void load();
-    QString rightsOf(const QString &storeId, const QString &wid) const;
+    QString rightsOf(const QString &storeId, const QString &wid, const RequestContext *request = nullptr) const;
     QJsonObject list(const QJsonObject &param, const QString &storeId) const;
     QJsonObject detail(const QJsonObject &form) const;
     QJsonObject review(QJsonObject &form, const QJsonObject &param, const QString &wid);

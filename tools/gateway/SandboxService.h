@@ -8,7 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
+
+class SandboxStores;
 
 // One answer of the sandbox gateway, before the injected faults of its route are applied.
 struct SandboxAnswer
@@ -57,8 +60,30 @@ struct RequestContext
     bool multipart = false;
     QList<FormPart> formParts;
 
-    QString sessionWid; // the signed-in account the stateful services act for
+    QString sessionWid; // the signed-in account the stateful services act for; empty unless the
+                        // request carried the session's token
     QString sessionToken;
+    // The accounts' stores and rights the gateway judges by; null in a context a test builds
+    // for a service alone (then nothing below refuses).
+    const SandboxStores *stores = nullptr;
+    bool changes = false; // the route is one of the gateway's marked changes (SandboxChangingRoutes)
+
+    // The rights of the session's account, never of the store a body names (SandboxStores.cpp).
+    // The store the request acts at: the body's "param"."storeId", else its "storeId".
+    QString actingStore() const;
+    // The refusal envelope when the session's account may not act for `storeId` (unknown
+    // account, another merchant's store, not its store); nothing when it may.
+    std::optional<QJsonObject> actsFor(const QString &storeId) const;
+    // The same for a change there, which also needs the account to hold `right` there (empty:
+    // any member who is not only a viewer).
+    std::optional<QJsonObject> mayDo(const QString &storeId, const QString &right = {}) const;
+    // The account's rights text at `storeId` (";"-separated); empty when not a member.
+    QString rightsAt(const QString &storeId) const;
+    // The gateway's check of every store service's request before the service answers it:
+    // actsFor(actingStore()), for a change mayDo, and an unknown account refused even where
+    // no store is named; a guide the body names ("guiderWid", "guideWid", "gwid") that is an
+    // account must work at that store.
+    std::optional<QJsonObject> refusal() const;
     QString gatewayAddress; // "http://127.0.0.1:PORT"
     // Waits `ms` and answers true when the gateway is stopping meanwhile.
     std::function<bool(int ms)> pause;

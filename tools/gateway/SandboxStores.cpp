@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -53,6 +54,29 @@ SandboxStores::SandboxStores(const QString &fixturesDir)
             ids.append(SandboxJsonText::integer(id, 0));
         m_accounts.insert(it.key(), ids);
     }
+    // A merchant without a store list owns every store no other merchant lists.
+    QSet<qint64> listed;
+    for (const QJsonValue &value : fixture.value(QStringLiteral("merchants")).toArray()) {
+        const QJsonObject merchant = value.toObject();
+        const QString id = SandboxJsonText::text(merchant.value(QStringLiteral("merchantId")));
+        if (!merchant.contains(QStringLiteral("stores")))
+            m_defaultMerchant = id;
+        for (const QJsonValue &store : merchant.value(QStringLiteral("stores")).toArray()) {
+            const qint64 storeId = SandboxJsonText::integer(store, 0);
+            m_storeMerchant.insert(storeId, id);
+            listed.insert(storeId);
+        }
+        for (const QJsonValue &owner : merchant.value(QStringLiteral("owners")).toArray())
+            m_owners.insert(SandboxJsonText::text(owner), id);
+    }
+    const QJsonObject viewers = fixture.value(QStringLiteral("viewers")).toObject();
+    for (auto it = viewers.begin(); it != viewers.end(); ++it) {
+        const QJsonObject at = it.value().toObject();
+        QHash<qint64, QString> rights;
+        for (auto store = at.begin(); store != at.end(); ++store)
+            rights.insert(store.key().toLongLong(), store.value().toString());
+        m_viewers.insert(it.key(), rights);
+    }
     const QJsonObject table =
         SandboxJsonText::readObject(dir.filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
     const QJsonObject answers = table.value(QStringLiteral("_answers")).toObject();
@@ -62,6 +86,16 @@ SandboxStores::SandboxStores(const QString &fixturesDir)
         if (ok)
             m_rights.insert(id, it.value().toObject().value(QStringLiteral("data")).toObject()
                                     .value(QStringLiteral("keys")).toString());
+    }
+    if (!m_defaultMerchant.isEmpty()) {
+        for (const Store &store : std::as_const(m_stores)) {
+            if (!listed.contains(store.id))
+                m_storeMerchant.insert(store.id, m_defaultMerchant);
+        }
+        for (auto it = m_rights.cbegin(); it != m_rights.cend(); ++it) {
+            if (!listed.contains(it.key()))
+                m_storeMerchant.insert(it.key(), m_defaultMerchant);
+        }
     }
     m_otherRights = table.value(QStringLiteral("_otherwise")).toObject().value(QStringLiteral("data")).toObject()
                         .value(QStringLiteral("keys")).toString();
@@ -91,10 +125,13 @@ std::optional<QJsonObject> SandboxStores::answer(const QString &routeKey, const 
             return std::nullopt;
         bool ok = false;
         const qint64 storeId = storesIdOf(param.value(QStringLiteral("storeId")), &ok);
-        // An account bound to stores gets only its own; the others keep the table's answer.
-        if (m_accounts.contains(sessionWid) && (!ok || !memberOf(sessionWid, storeId)))
+        // A merchant's owner asking for no store gets the rights it holds outside any store.
+        if (!ok && m_owners.contains(sessionWid) && !param.contains(QStringLiteral("storeId")))
+            return SandboxJsonText::success(QJsonObject{{QStringLiteral("keys"), m_otherRights}});
+        // An account gets the rights of its own stores only.
+        if (!ok || !memberOf(sessionWid, storeId))
             return SandboxJsonText::error(NotMemberCode, QStringLiteral("您不是该门店的员工，请重新选择门店"));
-        return SandboxJsonText::success(QJsonObject{{QStringLiteral("keys"), rightsOf(storeId)}});
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("keys"), rightsOf(sessionWid, storeId)}});
     }
     if (sessionWid.isEmpty())
         return SandboxJsonText::error(NoSessionCode, QStringLiteral("登录已失效，请重新登录"));
@@ -147,12 +184,9 @@ std::optional<SandboxStores::Store> SandboxStores::store(qint64 storeId) const
 
 QList<SandboxStores::Store> SandboxStores::storesOf(const QString &wid) const
 {
-    const auto bound = m_accounts.constFind(wid);
-    if (bound == m_accounts.constEnd())
-        return m_stores;
     QList<Store> own;
     for (const Store &store : m_stores) {
-        if (bound->contains(store.id))
+        if (memberOf(wid, store.id))
             own.append(store);
     }
     return own;
@@ -162,11 +196,158 @@ bool SandboxStores::memberOf(const QString &wid, qint64 storeId) const
 {
     if (wid.isEmpty())
         return false;
-    const auto bound = m_accounts.constFind(wid);
-    if (bound != m_accounts.constEnd())
+    if (const auto bound = m_accounts.constFind(wid); bound != m_accounts.constEnd())
         return bound->contains(storeId);
-    // An unbound account acts for any store the sandbox knows, listed or with rights of its own.
-    return store(storeId).has_value() || m_rights.contains(storeId);
+    if (const auto viewer = m_viewers.constFind(wid); viewer != m_viewers.constEnd())
+        return viewer->contains(storeId);
+    // An owner works in every store of its merchant.
+    const auto owner = m_owners.constFind(wid);
+    return owner != m_owners.constEnd() && !owner->isEmpty() && m_storeMerchant.value(storeId) == *owner;
+}
+
+bool SandboxStores::knowsAccount(const QString &wid) const
+{
+    return !wid.isEmpty() && (m_accounts.contains(wid) || m_viewers.contains(wid) || m_owners.contains(wid));
+}
+
+QString SandboxStores::merchantOf(qint64 storeId) const
+{
+    return m_storeMerchant.value(storeId);
+}
+
+QStringList SandboxStores::merchantsOfAccount(const QString &wid) const
+{
+    QStringList merchants;
+    const auto add = [&merchants](const QString &merchant) {
+        if (!merchant.isEmpty() && !merchants.contains(merchant))
+            merchants.append(merchant);
+    };
+    if (const auto owner = m_owners.constFind(wid); owner != m_owners.constEnd())
+        add(*owner);
+    for (const qint64 id : m_accounts.value(wid))
+        add(merchantOf(id));
+    const QHash<qint64, QString> viewed = m_viewers.value(wid);
+    for (auto it = viewed.cbegin(); it != viewed.cend(); ++it)
+        add(merchantOf(it.key()));
+    return merchants;
+}
+
+QString SandboxStores::rightsOf(const QString &wid, qint64 storeId) const
+{
+    if (!memberOf(wid, storeId))
+        return {};
+    if (const auto viewer = m_viewers.constFind(wid); viewer != m_viewers.constEnd())
+        return viewer->value(storeId);
+    return rightsOf(storeId);
+}
+
+bool SandboxStores::mayChange(const QString &wid, qint64 storeId) const
+{
+    return memberOf(wid, storeId) && !m_viewers.contains(wid);
+}
+
+std::optional<QJsonObject> SandboxStores::refusal(const QString &wid, const QString &storeText, bool changes,
+                                                  const QString &needRight) const
+{
+    if (wid.isEmpty()) {
+        if (!changes)
+            return std::nullopt; // a read the service answers (or refuses) without a session
+        return SandboxJsonText::error(NoSessionCode, QStringLiteral("登录已失效，请重新登录"));
+    }
+    if (!knowsAccount(wid))
+        return SandboxJsonText::error(UnknownAccountCode, QStringLiteral("账号无权访问，请重新登录"));
+    const QString text = storeText.trimmed();
+    if (text.isEmpty()) {
+        if (!changes)
+            return std::nullopt;
+        // A change that names no store is made where the account may change something at all.
+        for (const Store &store : m_stores) {
+            if (mayChange(wid, store.id))
+                return std::nullopt;
+        }
+        return SandboxJsonText::error(ViewOnlyCode, QStringLiteral("当前账号在该门店只能查看，没有操作权限"));
+    }
+    bool ok = false;
+    const qint64 storeId = text.toLongLong(&ok);
+    const QString merchant = ok ? merchantOf(storeId) : QString();
+    if (!merchant.isEmpty() && !merchantsOfAccount(wid).contains(merchant))
+        return SandboxJsonText::error(OtherMerchantCode, QStringLiteral("该门店不属于当前商家，请重新选择门店"));
+    if (!ok || !memberOf(wid, storeId))
+        return SandboxJsonText::error(NotMemberCode, QStringLiteral("您不是该门店的员工，请重新选择门店"));
+    if (changes && !mayChange(wid, storeId))
+        return SandboxJsonText::error(ViewOnlyCode, QStringLiteral("当前账号在该门店只能查看，没有操作权限"));
+    if (!needRight.isEmpty() && !rightsOf(wid, storeId).split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(needRight))
+        return SandboxJsonText::error(ViewOnlyCode, QStringLiteral("当前账号在该门店没有此操作的权限"));
+    return std::nullopt;
+}
+
+// What a request may do, judged by the session's account: the one check every store service
+// goes through (SandboxGateway::handle asks refusal() before the service answers).
+QString RequestContext::actingStore() const
+{
+    const QJsonValue inParam = json.value(QStringLiteral("param")).toObject().value(QStringLiteral("storeId"));
+    if (!inParam.isUndefined() && !inParam.isNull())
+        return SandboxJsonText::text(inParam).trimmed();
+    return SandboxJsonText::text(json.value(QStringLiteral("storeId"))).trimmed();
+}
+
+std::optional<QJsonObject> RequestContext::actsFor(const QString &storeId) const
+{
+    if (!stores)
+        return std::nullopt;
+    if (storeId.trimmed().isEmpty())
+        return SandboxJsonText::error(SandboxStores::NotMemberCode, QStringLiteral("您不是该门店的员工，请重新选择门店"));
+    return stores->refusal(sessionWid, storeId, false);
+}
+
+std::optional<QJsonObject> RequestContext::mayDo(const QString &storeId, const QString &right) const
+{
+    if (!stores)
+        return std::nullopt;
+    if (storeId.trimmed().isEmpty())
+        return SandboxJsonText::error(SandboxStores::NotMemberCode, QStringLiteral("您不是该门店的员工，请重新选择门店"));
+    return stores->refusal(sessionWid, storeId, true, right);
+}
+
+QString RequestContext::rightsAt(const QString &storeId) const
+{
+    if (!stores)
+        return {};
+    bool ok = false;
+    const qint64 id = storeId.trimmed().toLongLong(&ok);
+    return ok ? stores->rightsOf(sessionWid, id) : QString();
+}
+
+std::optional<QJsonObject> RequestContext::refusal() const
+{
+    if (!stores)
+        return std::nullopt;
+    const QString store = actingStore();
+    if (std::optional<QJsonObject> refused = stores->refusal(sessionWid, store, changes))
+        return refused;
+    // A guide the body names is a choice among the store's own: an account the sandbox knows
+    // that does not work there is refused. (Guides of the fixtures that are no account are the
+    // services' to judge; they act for the session's guide.)
+    bool ok = false;
+    const qint64 storeId = store.toLongLong(&ok);
+    const QJsonObject param = json.value(QStringLiteral("param")).toObject();
+    for (const char *key : {"guiderWid", "guideWid", "gwid"}) {
+        const QString guide = SandboxJsonText::text(param.value(QLatin1String(key))).trimmed();
+        if (guide.isEmpty() || guide == sessionWid || !stores->knowsAccount(guide))
+            continue;
+        bool theirs = false;
+        if (ok) {
+            theirs = stores->memberOf(guide, storeId);
+        } else {
+            // No store named: a guide of one of the account's merchants.
+            const QStringList own = stores->merchantsOfAccount(sessionWid);
+            for (const QString &merchant : stores->merchantsOfAccount(guide))
+                theirs = theirs || own.contains(merchant);
+        }
+        if (!theirs)
+            return SandboxJsonText::error(SandboxStores::NotMemberCode, QStringLiteral("该导购不是本门店的员工"));
+    }
+    return std::nullopt;
 }
 
 QString SandboxStores::rightsOf(qint64 storeId) const

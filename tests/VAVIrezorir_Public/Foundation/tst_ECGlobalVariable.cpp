@@ -350,7 +350,7 @@ private slots:
         QNUserAuthViewModel viewModel;
         bool answered = false;
         bool ok = false;
-        viewModel.requestUserAuthWithParams(QVariantMap{{"storeId", "5001"}, {"extStr", "{sceneType:1}"}},
+        viewModel.requestUserAuthWithParams(QVariantMap{{"storeId", "7101"}, {"extStr", "{sceneType:1}"}},
                                             [&](bool success) {
                                                 answered = true;
                                                 ok = success;

@@ -125,7 +125,7 @@ private slots:
         QTest::newRow("community store") << kSstMerchant << QJsonValue("7030") << "0" << "zoDud#work.communityshop#all";
         QTest::newRow("a store not the account's") << kSstMerchant << QJsonValue("8888") << "40003" << "";
         QTest::newRow("no store") << kSstMerchant << QJsonValue("") << "40003" << "";
-        QTest::newRow("an unbound account: the table") << QStringLiteral("10001") << QJsonValue("7001") << "0"
+        QTest::newRow("the merchant's owner: the store's rights") << QStringLiteral("10001") << QJsonValue("7001") << "0"
                                                         << "zoDud#work.order#all";
     }
     void rightsOfTheChosenStore()
@@ -158,6 +158,57 @@ private slots:
         QVERIFY(!stores.hasRight(QString(), 7001, QStringLiteral("App#work")));
         QVERIFY(stores.memberOf(kSstMerchant, SandboxStores::HeadStoreId));
         QCOMPARE(stores.storesOf(kSstMerchant).size(), 25);
+    }
+
+    // Who may act where: every account the sandbox knows is bound to its merchant's stores.
+    void judgingByTheAccount_data()
+    {
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QString>("storeId");
+        QTest::addColumn<bool>("changes");
+        QTest::addColumn<QString>("errcode"); // empty: allowed
+        QTest::newRow("owner reads") << "10001" << "7001" << false << "";
+        QTest::newRow("owner changes") << "10001" << "7002" << true << "";
+        QTest::newRow("owner, the head store") << "10001" << "-1" << true << "";
+        QTest::newRow("owner, a store the sandbox does not know") << "10001" << "5001" << false << "40003";
+        QTest::newRow("owner, another merchant's store") << "10001" << "8001" << false << "40005";
+        QTest::newRow("member of one store, there") << "10005" << "7003" << true << "";
+        QTest::newRow("member of one store, elsewhere") << "10005" << "7001" << false << "40003";
+        QTest::newRow("viewer reads") << "10007" << "7001" << false << "";
+        QTest::newRow("viewer changes") << "10007" << "7001" << true << "40301";
+        QTest::newRow("viewer changes naming no store") << "10007" << "" << true << "40301";
+        QTest::newRow("other merchant, own store") << "10008" << "8001" << true << "";
+        QTest::newRow("other merchant, this merchant's store") << "10008" << "7001" << false << "40005";
+        QTest::newRow("new merchant without a store") << "10002" << "7001" << false << "40005";
+        QTest::newRow("unknown account reads") << "99999" << "7001" << false << "40004";
+        QTest::newRow("unknown account naming no store") << "99999" << "" << false << "40004";
+        QTest::newRow("no session reads") << "" << "7001" << false << "";
+        QTest::newRow("no session changes") << "" << "7001" << true << "40001";
+    }
+    void judgingByTheAccount()
+    {
+        QFETCH(QString, wid);
+        QFETCH(QString, storeId);
+        QFETCH(bool, changes);
+        QFETCH(QString, errcode);
+        const std::optional<QJsonObject> refusal = sstStores().refusal(wid, storeId, changes);
+        QCOMPARE(refusal.has_value(), !errcode.isEmpty());
+        if (refusal)
+            QCOMPARE(refusal->value("errcode").toString(), errcode);
+    }
+
+    void theAccountsStores()
+    {
+        const SandboxStores &stores = sstStores();
+        QCOMPARE(stores.storesOf("10001").size(), 25); // every store of the test merchant
+        QCOMPARE(stores.storesOf("10005").size(), 1);
+        QCOMPARE(stores.storesOf("10007").size(), 1);
+        QCOMPARE(stores.storesOf("10008").size(), 1);
+        QCOMPARE(stores.storesOf("10008").constFirst().id, 8001);
+        QVERIFY(stores.storesOf("10002").isEmpty());
+        QVERIFY(stores.storesOf("99999").isEmpty());
+        QCOMPARE(stores.rightsOf("10007", 7001).split(';').contains("zoDud#work.order#shippingmanage"), false);
+        QCOMPARE(stores.rightsOf("10006", 7001).split(';').contains("zoDud#work.order#shippingmanage"), true);
     }
 
     void theGatewayAsksIt()

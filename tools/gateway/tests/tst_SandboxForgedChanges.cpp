@@ -1,0 +1,312 @@
+// Every change the gateway answers is judged by the signed-in account, never by the store a body
+// names: forged as an unknown account, an account of another merchant, a viewer of the store and
+// a member of another store, each is refused with its message and changes nothing.
+
+#include "SandboxChangingRoutes.h"
+#include "SandboxGateway.h"
+#include "SandboxService.h"
+#include "SandboxStores.h"
+#include "SandboxTestClient.h"
+
+#include "QNTestMain.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QTest>
+
+namespace {
+const QString kFcStore = QStringLiteral("7001");
+
+SandboxGateway::Session fcSession(const QString &wid)
+{
+    return {wid, QStringLiteral("tok-fc-1"), QStringLiteral("salt-fc-1"), QStringLiteral("refresh-fc-1"),
+            QStringLiteral("0123456789abcdef"), 7200};
+}
+
+// Every service's part of the state file, the session left out.
+QJsonObject fcState(const SandboxGateway &gateway)
+{
+    QJsonObject state;
+    for (const SandboxService *service : gateway.services()) {
+        if (const QString key = service->stateKey(); !key.isEmpty())
+            state.insert(key, service->state());
+    }
+    return state;
+}
+
+// The path or API call that reaches `route` as the app sends it, and whether a service claims it.
+struct FcCall
+{
+    QString path;
+    QJsonObject body;
+    bool claimed = false;
+};
+
+FcCall fcCall(const SandboxGateway &gateway, const QString &route, const QJsonObject &param)
+{
+    const bool api = !route.contains(QLatin1Char('/'));
+    FcCall call;
+    call.path = api ? QStringLiteral("/api") : QStringLiteral("/zodud/") + route;
+    call.body = QJsonObject{{"param", param}};
+    if (api)
+        call.body.insert("appApiName", route);
+    RequestContext probe;
+    probe.method = QStringLiteral("POST");
+    probe.path = call.path;
+    probe.routeKey = api ? route : call.path;
+    probe.isApi = api;
+    probe.json = call.body;
+    for (const SandboxService *service : gateway.services()) {
+        if (service->claims(probe)) {
+            call.claimed = true;
+            break;
+        }
+    }
+    return call;
+}
+} // namespace
+
+class tst_SandboxForgedChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyChangeIsJudgedByTheAccount_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QString>("errmsg");
+        struct Forgery
+        {
+            const char *name;
+            const char *wid;
+            const char *errcode;
+            const char *errmsg;
+        };
+        const Forgery forgeries[] = {
+            {"unknown account", "99999", "40004", "账号无权访问，请重新登录"},
+            {"another merchant's account", "10008", "40005", "该门店不属于当前商家，请重新选择门店"},
+            {"the store's viewer", "10007", "40301", "当前账号在该门店只能查看，没有操作权限"},
+            {"a member of another store", "10005", "40003", "您不是该门店的员工，请重新选择门店"},
+        };
+        for (const QString &route : SandboxChangingRoutes::all()) {
+            for (const Forgery &forgery : forgeries) {
+                QTest::addRow("%s as %s", qPrintable(route), forgery.name)
+                    << route << QString::fromLatin1(forgery.wid) << QString::fromLatin1(forgery.errcode)
+                    << QString::fromUtf8(forgery.errmsg);
+            }
+        }
+    }
+    void everyChangeIsJudgedByTheAccount()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, wid);
+        QFETCH(QString, errcode);
+        QFETCH(QString, errmsg);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(wid));
+        // The body names the store, and the guide as the session's account, as a forger would.
+        const FcCall call = fcCall(gateway, route, {{"storeId", kFcStore}, {"guiderWid", wid}, {"guideWid", wid}});
+        QVERIFY2(call.claimed, "a marked change no service answers");
+        const QJsonObject before = fcState(gateway);
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        QCOMPARE(answer.value("errcode").toString(), errcode);
+        QCOMPARE(answer.value("errmsg").toString(), errmsg);
+        QCOMPARE(fcState(gateway), before);
+        gateway.stop();
+    }
+
+    // Naming no store chooses none of another merchant's: the change is refused all the same.
+    void aChangeNamingNoStore_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("wid");
+        for (const QString &route : SandboxChangingRoutes::all()) {
+            QTest::addRow("%s as another merchant's account", qPrintable(route)) << route << QStringLiteral("10008");
+            QTest::addRow("%s as the viewer", qPrintable(route)) << route << QStringLiteral("10007");
+        }
+    }
+    void aChangeNamingNoStore()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, wid);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(wid));
+        const FcCall call = fcCall(gateway, route, {});
+        const QJsonObject before = fcState(gateway);
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        QVERIFY2(answer.value("errcode").toString() != "0", qPrintable(QJsonDocument(answer).toJson()));
+        QCOMPARE(fcState(gateway), before);
+        gateway.stop();
+    }
+
+    // The same change made by a member goes through, and only then is the state different: the
+    // refusals above come from the account, not from a body the service could not use.
+    void aMemberMakesTheChange_data()
+    {
+        QTest::addColumn<QString>("wid");
+        QTest::newRow("a member of every store") << QStringLiteral("10006");
+        QTest::newRow("the merchant's owner") << QStringLiteral("10001");
+    }
+    void aMemberMakesTheChange()
+    {
+        QFETCH(QString, wid);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        const QString route = QStringLiteral("ec/coupon/consumeCoupon");
+        const FcCall call = fcCall(gateway, route, {{"storeId", kFcStore}, {"code", "880023456789"}});
+        const QJsonObject before = fcState(gateway);
+        for (const char *forger : {"99999", "10008", "10007", "10005"}) {
+            gateway.setSession(fcSession(QString::fromLatin1(forger)));
+            QVERIFY(SandboxTestClient::signedPost(gateway, call.path, call.body).value("errcode").toString() != "0");
+        }
+        QCOMPARE(fcState(gateway), before);
+        gateway.setSession(fcSession(wid));
+        QCOMPARE(SandboxTestClient::signedPost(gateway, call.path, call.body).value("errcode").toString(), "0");
+        QVERIFY(fcState(gateway) != before);
+        gateway.stop();
+    }
+
+    // A change that does not carry the session's token acts for nobody, whoever is signed in.
+    void aChangeWithoutTheSessionsToken()
+    {
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(QStringLiteral("10006")));
+        const QJsonObject before = fcState(gateway);
+        QNetworkAccessManager manager;
+        manager.setProxy(QNetworkProxy::NoProxy);
+        QNetworkRequest request(QUrl(gateway.baseUrl() + QStringLiteral("/zodud/ec/coupon/consumeCoupon")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        const QJsonObject body{{"timestamp", "1700000000000"},
+                               {"param", QJsonObject{{"storeId", kFcStore}, {"code", "880023456789"}}}};
+        QNetworkReply *reply = manager.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        QCOMPARE(answer.value("errcode").toString(), QStringLiteral("40001"));
+        QCOMPARE(answer.value("errmsg").toString(), QStringLiteral("登录已失效，请重新登录"));
+        QCOMPARE(fcState(gateway), before);
+        gateway.stop();
+    }
+
+    // A guide named in the body is only a choice among the store's own.
+    void aGuideNamedInTheBody_data()
+    {
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<QString>("errcode");
+        QTest::newRow("the session's own") << QStringLiteral("10006") << QStringLiteral("0");
+        QTest::newRow("an account of the store") << QStringLiteral("10001") << QStringLiteral("0");
+        QTest::newRow("another merchant's account") << QStringLiteral("10008") << QStringLiteral("40003");
+        QTest::newRow("a member of another store") << QStringLiteral("10005") << QStringLiteral("40003");
+    }
+    void aGuideNamedInTheBody()
+    {
+        QFETCH(QString, guide);
+        QFETCH(QString, errcode);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(QStringLiteral("10006")));
+        const QJsonObject before = fcState(gateway);
+        const QJsonObject answer = SandboxTestClient::signedPost(
+            gateway, QStringLiteral("/zodud/ec/coupon/consumeCoupon"),
+            {{"param", QJsonObject{{"storeId", kFcStore}, {"code", "880023456789"}, {"guiderWid", guide}}}});
+        QCOMPARE(answer.value("errcode").toString(), errcode);
+        if (errcode != QLatin1String("0")) {
+            QCOMPARE(answer.value("errmsg").toString(), QStringLiteral("该导购不是本门店的员工"));
+            QCOMPARE(fcState(gateway), before);
+        }
+        gateway.stop();
+    }
+
+    // A store's data read: the viewer reads it, the others are refused.
+    void aStoreReadIsJudgedToo_data()
+    {
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QString>("errcode");
+        QTest::newRow("the viewer") << QStringLiteral("10007") << QStringLiteral("0");
+        QTest::newRow("a member") << QStringLiteral("10006") << QStringLiteral("0");
+        QTest::newRow("unknown account") << QStringLiteral("99999") << QStringLiteral("40004");
+        QTest::newRow("another merchant") << QStringLiteral("10008") << QStringLiteral("40005");
+        QTest::newRow("a member of another store") << QStringLiteral("10005") << QStringLiteral("40003");
+    }
+    void aStoreReadIsJudgedToo()
+    {
+        QFETCH(QString, wid);
+        QFETCH(QString, errcode);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(wid));
+        const QJsonObject answer = SandboxTestClient::signedPost(
+            gateway, QStringLiteral("/zodud/ec/coupon/checkConsumeCouponByCode"),
+            {{"param", QJsonObject{{"storeId", kFcStore}, {"code", "880023456789"}}}});
+        QCOMPARE(answer.value("errcode").toString(), errcode);
+        gateway.stop();
+    }
+
+    // A service that reads rights reads the account's own: the viewer of store 7001 has no
+    // prescription right there, though the store grants it to its members.
+    void aViewerReadsWithItsOwnRights_data()
+    {
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QString>("errmsg");
+        QTest::newRow("a member") << QStringLiteral("10006") << QStringLiteral("0") << QStringLiteral("success");
+        QTest::newRow("the viewer") << QStringLiteral("10007") << QStringLiteral("40301")
+                                    << QStringLiteral("您没有查看处方单的权限，请联系管理员");
+    }
+    void aViewerReadsWithItsOwnRights()
+    {
+        QFETCH(QString, wid);
+        QFETCH(QString, errcode);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(wid));
+        const QJsonObject answer = SandboxTestClient::signedPost(
+            gateway, QStringLiteral("/api"),
+            {{"appApiName", "VAVIrezorir.order.queryMedicalFormList"},
+             {"param", QJsonObject{{"storeId", kFcStore}, {"pageIndex", 1}, {"pageSize", 10}}}});
+        QCOMPARE(answer.value("errcode").toString(), errcode);
+        if (errcode != QLatin1String("0"))
+            QTEST(answer.value("errmsg").toString(), "errmsg");
+        gateway.stop();
+    }
+
+    // The rights the workbench is built from are the account's own at the store.
+    void theRightsAreTheAccountsOwn_data()
+    {
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QString>("storeId");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<bool>("mayShip");
+        QTest::newRow("a member") << QStringLiteral("10006") << kFcStore << QStringLiteral("0") << true;
+        QTest::newRow("the viewer") << QStringLiteral("10007") << kFcStore << QStringLiteral("0") << false;
+        QTest::newRow("the viewer elsewhere") << QStringLiteral("10007") << QStringLiteral("7003") << QStringLiteral("40003") << false;
+        QTest::newRow("another merchant") << QStringLiteral("10008") << kFcStore << QStringLiteral("40003") << false;
+        QTest::newRow("another merchant, own store") << QStringLiteral("10008") << QStringLiteral("8001") << QStringLiteral("0") << true;
+        QTest::newRow("unknown account") << QStringLiteral("99999") << kFcStore << QStringLiteral("40003") << false;
+    }
+    void theRightsAreTheAccountsOwn()
+    {
+        QFETCH(QString, wid);
+        QFETCH(QString, storeId);
+        QFETCH(bool, mayShip);
+        const SandboxStores stores(SandboxGateway::defaultFixturesDir());
+        const std::optional<QJsonObject> answer =
+            stores.answer(QString::fromLatin1(SandboxStores::RightsPath), {{"param", QJsonObject{{"storeId", storeId}}}}, wid);
+        QVERIFY(answer);
+        QTEST(answer->value("errcode").toString(), "errcode");
+        QCOMPARE(answer->value("data").toObject().value("keys").toString().split(';').contains("zoDud#work.order#shippingmanage"),
+                 mayShip);
+    }
+};
+
+QN_TEST_MAIN(tst_SandboxForgedChanges)
+#include "tst_SandboxForgedChanges.moc"
