@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <array>
+
 namespace {
 const QString kPing = QStringLiteral("sdk/test/ping");
 const QString kPingRoute = QStringLiteral("/sdk/test/ping");
@@ -188,6 +190,37 @@ private Q_SLOTS:
         QCOMPARE(m_gateway.count(kAuthRoute), 1);
         QCOMPARE(m_gateway.count(kPingRoute), 2);
         QVERIFY(PZAppConfigHttpTool::sharedInstance().token != oldToken);
+    }
+
+    // Requests that start together (a launch asks for routes, versions and the rest at once) share
+    // one authorisation: each authorisation replaces the server's token, so one per request
+    // would void the others' and, past the bound, fail them with "token已失效".
+    void requestsStartedTogetherShareOneAuthorisation_data()
+    {
+        QTest::addColumn<bool>("tokenHeld");
+        QTest::newRow("no token yet") << false;
+        QTest::newRow("held token expired") << true;
+    }
+    void requestsStartedTogetherShareOneAuthorisation()
+    {
+        QFETCH(bool, tokenHeld);
+        if (tokenHeld) {
+            Outcome first;
+            post(first);
+            QTRY_COMPARE(first.calls(), 1);
+            m_gateway.expireSdkToken();
+            m_gateway.clearReceived();
+        }
+        constexpr int kTogether = 6;
+        std::array<Outcome, kTogether> outcomes;
+        for (Outcome &outcome : outcomes)
+            post(outcome);
+        for (const Outcome &outcome : outcomes) {
+            QTRY_COMPARE(outcome.calls(), 1);
+            QCOMPARE(outcome.successes, 1);
+        }
+        QCOMPARE(m_gateway.count(kAuthRoute), 1);
+        QCOMPARE(PZAppConfigHttpTool::sharedInstance().token, m_gateway.sdkSession().accessToken);
     }
 
     void reauthorisationRoundsAreBounded()

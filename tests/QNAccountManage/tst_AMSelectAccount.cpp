@@ -332,7 +332,7 @@ private slots:
     void logosLoadFromTheirAddresses()
     {
         // The listed stores' logos, row by row; empty: no logo address.
-        const QStringList logos{QStringLiteral("img_sample.png"), QStringLiteral("img_sample.jpg"), QString(),
+        const QStringList logos{QStringLiteral("logo_workbench_shop.png"), QStringLiteral("logo_chain_group.png"), QString(),
                                 QStringLiteral("store_shop.png")};
         // Loads that earlier pages left running end first; then every logo must be asked for.
         int settled = 0;

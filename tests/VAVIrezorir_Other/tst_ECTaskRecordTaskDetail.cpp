@@ -356,7 +356,7 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->nameLabel()->text(), QStringLiteral("张晓梅"));
         QCOMPARE(first->headerImgV()->size(), QSize(30, 30));
-        QVERIFY(UIImageView_QNExtension::currentURLString(first->headerImgV()).endsWith("/download/img_sample.png"));
+        QVERIFY(UIImageView_QNExtension::currentURLString(first->headerImgV()).endsWith("/download/avatar_01.png"));
         // The avatar arrives in place of the placeholder.
         const QImage placeholder = UIImageView_QNExtension::defaultPlaceholder();
         QTRY_VERIFY_WITH_TIMEOUT(!first->headerImgV()->image().isNull() && first->headerImgV()->image() != placeholder, QNTestRunner::kPatienceMs);

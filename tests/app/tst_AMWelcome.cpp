@@ -260,7 +260,9 @@ private slots:
         QVERIFY(slide);
         const QString name = QStringLiteral("am_image_welcome_%1").arg(index + 1);
         const QSize picture = QImageReader(QStringLiteral(":/images/%1@2x.png").arg(name)).size();
-        QCOMPARE(picture, QSize(510, 600));
+        // Shipped at the size the phone window draws the slide (375 wide, 17:20), not larger: the
+        // first scene decodes it at launch.
+        QCOMPARE(picture, QSize(375, 441));
         const qreal ratio = slide->devicePixelRatioF();
         const QPixmap shown = slide->pixmap();
         QCOMPARE(shown.devicePixelRatio(), ratio);

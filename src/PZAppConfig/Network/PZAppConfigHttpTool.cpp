@@ -17,6 +17,8 @@
 #include <QNetworkRequest>
 #include <QSysInfo>
 
+#include <utility>
+
 namespace {
 const QByteArray kContentType = QByteArrayLiteral("application/json; encoding=utf-8");
 constexpr int kTimeoutMs = 10000;
@@ -184,7 +186,8 @@ bool PZAppConfigHttpTool::isReauthorisationCode(const QString &errcode)
 
 QNetworkReply *PZAppConfigHttpTool::requestWithModel(const PZAppConfigRequestPtr &model)
 {
-    return requestWithModel(model, sharedInstance().token.isEmpty());
+    const auto &self = sharedInstance();
+    return requestWithModel(model, self.token.isEmpty() || self.m_authorising);
 }
 
 QNetworkReply *PZAppConfigHttpTool::requestNoDetermineJurisdictionWithModel(const PZAppConfigRequestPtr &model)
@@ -215,22 +218,34 @@ QNetworkReply *PZAppConfigHttpTool::determineJurisdictionRequest(const PZAppConf
     if (!waiting)
         return nullptr;
     waiting->authorisations += 1;
+    self.m_waitingForToken.append(waiting);
+    if (self.m_authorising)
+        return nullptr; // goes out with the token of the authorisation in flight
+    self.m_authorising = true;
     auto auth = PZAppConfigRequest::create();
     auth->url = PZAppConfigClass::sharedInstance().serverAddress() + QStringLiteral("/sdk/auth/sdkInit");
     auth->params = basicParams({}, true);
     auth->isHandleParams = true;
     PZAppConfigDebugOutsideLog(QStringLiteral("开始请求:\nURL: %1, \nParams: %2,\n").arg(auth->url, jsonText(auth->params)));
 
-    return self.post(auth, false, [auth, waiting](QNetworkReply *reply) {
+    return self.post(auth, false, [auth](QNetworkReply *reply) {
         auto &tool = sharedInstance();
+        tool.m_authorising = false;
+        const QList<PZAppConfigRequestPtr> waiters = std::exchange(tool.m_waitingForToken, {});
+        const auto failAll = [&waiters](const std::optional<PZAppConfigResponse> &response,
+                                        const std::optional<PZNetworkError> &error) {
+            for (const PZAppConfigRequestPtr &request : waiters) {
+                if (request->failure)
+                    request->failure(response, error);
+            }
+        };
         const int status = statusOf(reply);
         if (isTransportFailure(reply)) {
             const PZNetworkError error = transportError(reply);
             PZAppConfigDebugOutsideLog(QStringLiteral("收到失败的响应: %1(%2), \n接口名: %3, \n请求参数: %4")
                                            .arg(status)
                                            .arg(error.localizedDescription, auth->url, jsonText(auth->params)));
-            if (waiting->failure)
-                waiting->failure(std::nullopt, error);
+            failAll(std::nullopt, error);
             return;
         }
         const QByteArray bytes = reply->readAll();
@@ -239,14 +254,14 @@ QNetworkReply *PZAppConfigHttpTool::determineJurisdictionRequest(const PZAppConf
                                        .arg(auth->url, jsonText(auth->params), QString::fromUtf8(bytes)));
         const std::optional<PZAppConfigResponse> response = envelopeOf(bytes);
         if (!response || !response->succeed()) {
-            if (waiting->failure)
-                waiting->failure(response, std::nullopt);
+            failAll(response, std::nullopt);
             return;
         }
         const QJsonObject data = response->data.toObject();
         tool.token = data.value(QStringLiteral("accessToken")).toString();
         tool.signSalt = data.value(QStringLiteral("signSalt")).toString();
-        requestWithModel(waiting, false);
+        for (const PZAppConfigRequestPtr &request : waiters)
+            requestWithModel(request, false);
     });
 }
 
@@ -259,6 +274,7 @@ QNetworkReply *PZAppConfigHttpTool::post(const PZAppConfigRequestPtr &model, boo
     if (signed_) {
         if (!token.isEmpty())
             request.setRawHeader("token", token.toUtf8());
+        model->sentToken = token;
         request.setRawHeader("sign", settingSign(model->params, token, signSalt).toLatin1());
     }
     QNetworkReply *reply = normalManager()->post(request, compactJson(model->params));
@@ -298,6 +314,13 @@ void PZAppConfigHttpTool::responseJson(QNetworkReply *reply, const PZAppConfigRe
     // The server decides how often a request is re-authorised; a bound keeps a server that
     // always answers with a re-authorisation code from looping forever.
     if (response && isReauthorisationCode(response->errcode) && model->authorisations < kMaxAuthorisations) {
+        // Sent with a token an authorisation has replaced since: that one's token is the answer
+        // (a round all the same, so the bound holds).
+        if (!m_authorising && !token.isEmpty() && model->sentToken != token) {
+            model->authorisations += 1;
+            requestWithModel(model, false);
+            return;
+        }
         determineJurisdictionRequest(model);
         return;
     }

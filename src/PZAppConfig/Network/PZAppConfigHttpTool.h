@@ -22,7 +22,7 @@ public:
     QString token;
     QString signSalt;
 
-    // Authorises first exactly when no token is held.
+    // Authorises first when no token is held, or joins the authorisation in flight.
     static QNetworkReply *requestWithModel(const PZAppConfigRequestPtr &model);
     static QNetworkReply *requestNoDetermineJurisdictionWithModel(const PZAppConfigRequestPtr &model);
     static QNetworkReply *requestWithModel(const PZAppConfigRequestPtr &model, bool isDetermineJurisdiction);
@@ -47,4 +47,9 @@ private:
     void responseJson(QNetworkReply *reply, const PZAppConfigRequestPtr &model);
 
     QNetworkAccessManager *m_manager = nullptr;
+    // One authorisation at a time: every authorisation replaces the server's one token, so two
+    // at once would each void the other's and their requests would fail in turn. Requests that
+    // need one while it is in flight wait here and go out with its token.
+    bool m_authorising = false;
+    QList<PZAppConfigRequestPtr> m_waitingForToken;
 };

@@ -29,6 +29,8 @@ public:
     bool isHandleParams = false;
     // Authorisations run for this request; bounds the re-authorisation rounds.
     int authorisations = 0;
+    // The access token its last send carried (empty: none).
+    QString sentToken;
 
     static PZAppConfigRequestPtr create() { return std::make_shared<PZAppConfigRequest>(); }
 };

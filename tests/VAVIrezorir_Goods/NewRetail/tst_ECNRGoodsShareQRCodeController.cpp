@@ -193,9 +193,9 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QSize>("saved"); // the picture's size tells which file was saved
         QTest::newRow("mini program: poster") << false << "保存图片" << QSize(4, 3);
-        QTest::newRow("mini program: QR code") << false << "保存二维码" << QSize(5, 3);
+        QTest::newRow("mini program: QR code") << false << "保存二维码" << QSize(160, 160);
         QTest::newRow("official account: poster") << true << "保存图片" << QSize(6, 3);
-        QTest::newRow("official account: QR code") << true << "保存二维码" << QSize(64, 48);
+        QTest::newRow("official account: QR code") << true << "保存二维码" << QSize(160, 160);
     }
     void saveByTab()
     {

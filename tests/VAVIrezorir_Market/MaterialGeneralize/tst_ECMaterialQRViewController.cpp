@@ -51,11 +51,12 @@ QStringList qrIds(const QList<QVariantMap> &events)
     return ids;
 }
 
-const QColor kPosterBillH5(0x20, 0xa0, 0xf0);
-const QColor kPosterBillXcx(0xf0, 0xa0, 0x20);
-const QColor kPosterMadeXcx(0xe0, 0x40, 0x40);
-const QColor kPosterQrXcx(0x20, 0x20, 0x80);
-const QColor kPosterQrH5(0x80, 0x20, 0x80);
+const QColor kPosterBillH5(0xf0, 0x8a, 0x24);
+const QColor kPosterBillXcx(0x5a, 0x6b, 0xd8);
+const QColor kPosterMadeXcx(0x1a, 0xad, 0x19);
+// The two codes differ in their centre module: light for the mini program's, dark for the web page's.
+const QColor kPosterQrXcx(0xff, 0xff, 0xff);
+const QColor kPosterQrH5(0x00, 0x00, 0x00);
 } // namespace
 
 class tst_ECMaterialQRViewController : public QObject
@@ -242,7 +243,7 @@ private slots:
         QVERIFY(page);
         QTRY_COMPARE(page->shareNavTabType, 1);
         QN_TAP(miniTab ? page->miniProgramsButton() : page->officicalAccountButton());
-        QTRY_COMPARE(qrCentre(page->shareQRCodeView()->scrollImage()), miniTab ? kPosterMadeXcx : QColor(0x40, 0xa0, 0x40));
+        QTRY_COMPARE(qrCentre(page->shareQRCodeView()->scrollImage()), miniTab ? kPosterMadeXcx : QColor(0xe0, 0x54, 0x4c));
         ECTestMaterialPromotion::recordedDots(m_stage);
         QN_TAP(qrItem(page->shareBGView(), item)->itemButton());
         if (saved.isValid()) {

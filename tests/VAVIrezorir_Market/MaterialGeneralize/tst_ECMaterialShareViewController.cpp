@@ -62,7 +62,8 @@ QNShareItemView *materialShareItem(const QNShareBgView *panel, const QString &ti
     return nullptr;
 }
 
-// The colour of an image's centre (the sandbox's posters and codes are plain colours).
+// The colour of an image's centre: the sandbox's posters and covers are drawn around a plain
+// centre of their own colour, and the web-page code has a dark module there.
 QColor materialShareCentre(const QImage &image)
 {
     return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
@@ -79,10 +80,10 @@ QList<QVariantMap> materialShareOn(const QList<QVariantMap> &events, const QStri
     return on;
 }
 
-const QColor kSheetBillH5(0x20, 0xa0, 0xf0);
-const QColor kSheetBillXcx(0xf0, 0xa0, 0x20);
-const QColor kSheetQrH5(0x80, 0x20, 0x80);
-const QColor kSheetCover(0x3a, 0x7b, 0xd5);
+const QColor kSheetBillH5(0xf0, 0x8a, 0x24);
+const QColor kSheetBillXcx(0x5a, 0x6b, 0xd8);
+const QColor kSheetQrH5(0x00, 0x00, 0x00);
+const QColor kSheetCover(0x2f, 0x7f, 0xf5);
 } // namespace
 
 class tst_ECMaterialShareViewController : public QObject

@@ -180,7 +180,7 @@ private slots:
         // The banner heads the list with the event's picture.
         QTRY_VERIFY(bannerShown(centre->listAt(0)));
         auto *banner = centre->listAt(0)->headerView();
-        QCOMPARE(banner->activityImageUrl(), m_gateway->baseUrl() + QStringLiteral("/download/img_sample.png"));
+        QCOMPARE(banner->activityImageUrl(), m_gateway->baseUrl() + QStringLiteral("/download/rank_group_entry.png"));
         QCOMPARE(banner->height(), int(70 + (375 - 40) * 15.0 / 16));
         // A white card of the screen's width less 20, centred, ending 10 above the bottom; the
         // picture of the screen's width less 40, centred, 10 inside the card's top and bottom.

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(sent.value("bizId").toInt(), 8801);
         QCOMPARE(received->value("h5QrCode").toString().isEmpty(), forbid);
         QCOMPARE(received->value("h5WaterMarkUrl").toString().isEmpty(), forbid);
-        QCOMPARE(received->value("xcxQrCode").toString(), goodsShareGatewayUrl(gateway(), "album_green.png"));
+        QCOMPARE(received->value("xcxQrCode").toString(), goodsShareGatewayUrl(gateway(), "watermark_qr_xcx.png"));
     }
 
     void wateMarkFailureGivesMessage()
@@ -213,10 +213,10 @@ private slots:
         QVERIFY(page->miniProgramsView()->isVisible());
         QCOMPARE(page->shareNavTabType, 1);
         QCOMPARE(UIImageView_QNExtension::currentURLString(page->shareQRView()->qrCodeImg()),
-                 goodsShareGatewayUrl(gateway(), "album_green.png"));
+                 goodsShareGatewayUrl(gateway(), "watermark_qr_xcx.png"));
         QN_TAP(page->officicalAccountButton());
         QCOMPARE(UIImageView_QNExtension::currentURLString(page->shareQRView()->qrCodeImg()),
-                 goodsShareGatewayUrl(gateway(), "img_sample.png"));
+                 goodsShareGatewayUrl(gateway(), "watermark_qr_h5.png"));
         QVERIFY(page->shareBGView()->itemViews().isEmpty());
 
         QVERIFY(m_harness.popToRoot());
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(!mini->miniProgramsView()->isVisible());
         QCOMPARE(mini->titleLabel()->text(), QStringLiteral("小程序"));
         QCOMPARE(UIImageView_QNExtension::currentURLString(mini->shareQRView()->qrCodeImg()),
-                 goodsShareGatewayUrl(gateway(), "album_green.png"));
+                 goodsShareGatewayUrl(gateway(), "watermark_qr_xcx.png"));
     }
 
     // A failed first request shows the error view; its reload button brings the code.
@@ -517,7 +517,7 @@ private slots:
         auto *page = new ECMoreGoodsQRController;
         page->setViewModelObject(&model);
         m_harness.push(page);
-        QCOMPARE(page->shownPosterUrl(), goodsShareGatewayUrl(gateway(), "img_sample.png"));
+        QCOMPARE(page->shownPosterUrl(), goodsShareGatewayUrl(gateway(), "goods_poster_multi.png"));
         QTRY_VERIFY(!page->scrollImage().isNull());
         QCOMPARE(page->shareBGView()->itemViews().size(), 4);
         QN_TAP(goodsShareItem(page, "保存图片")->itemButton());

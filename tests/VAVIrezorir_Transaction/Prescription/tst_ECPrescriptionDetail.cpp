@@ -365,7 +365,7 @@ private slots:
         auto *row = qobject_cast<ECOrderDetailViewImageCell *>(reveal(page->tableView(), rowOfStyle(page, -1)));
         QVERIFY(row);
         const QString thumbnail = UIImageView_QNExtension::currentURLString(row->cellImageView());
-        QVERIFY(thumbnail.contains(QStringLiteral("cm_pic_portrait")));
+        QVERIFY(thumbnail.contains(QStringLiteral("/download/rx_sheet_")));
         QTRY_VERIFY_WITH_TIMEOUT(!ECPrescriptionImageLoader::shared()->cachedImage(QUrl(thumbnail)).isNull(), kRXDWaitMs);
 
         QVERIFY(QNImageLoader::shared()->cachedImageInMemoryOrDisk(QUrl(disease)).isNull());
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(!lines.isEmpty());
         for (const QString &line : lines) {
             QVERIFY2(!line.contains(QStringLiteral("cm_pic_square_a")), qPrintable(line));
-            QVERIFY2(!line.contains(QStringLiteral("cm_pic_portrait")), qPrintable(line));
+            QVERIFY2(!line.contains(QStringLiteral("rx_sheet_")), qPrintable(line));
         }
         bool recorded = false;
         for (const PZNetworkLogRecord &record : PZNetworkLog::records()) {

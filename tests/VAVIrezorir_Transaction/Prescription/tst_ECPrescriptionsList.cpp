@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(reviewPage->prescriptionImgUrl,
                  service(m_harness).form("RX70010024").value("prescriptionInfo").toObject().value("prescriptionImgUrl")
                      .toString().replace("{{GATEWAY}}", QStringLiteral("http://127.0.0.1:%1").arg(gateway().port())));
-        QVERIFY(reviewPage->prescriptionImgUrl.endsWith("/download/cm_pic_portrait.png"));
+        QVERIFY(reviewPage->prescriptionImgUrl.endsWith("/download/rx_sheet_3.png"));
     }
 
     // After a review the tab it was opened from re-reads the form within its status: still

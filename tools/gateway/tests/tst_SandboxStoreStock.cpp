@@ -90,7 +90,7 @@ private slots:
         const QJsonObject row = answer.value("data").toObject().value("pageList").toArray().first().toObject();
         QCOMPARE(row.value("title").toString(), QStringLiteral("鲜榨橙汁 330ml"));
         QCOMPARE(row.value("productCode").toString(), QStringLiteral("P880001"));
-        QCOMPARE(row.value("defaultImg").toString(), QStringLiteral("http://127.0.0.1:1/download/goods_mango.png"));
+        QCOMPARE(row.value("defaultImg").toString(), QStringLiteral("http://127.0.0.1:1/download/goods_orange_juice.png"));
         // The twelve stores' available stock of 880001 added up.
         QCOMPARE(row.value("availableStockNum").toString(), QStringLiteral("684"));
         QVERIFY(!row.contains("barCode"));
