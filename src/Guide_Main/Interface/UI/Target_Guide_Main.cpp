@@ -89,7 +89,7 @@ QVariantMap guideRouteDefaultGoods(const QVariantMap &routeParams)
 // A guide task's materials: its title, its id and whether its customers are appointed.
 QVariantMap guideRouteMaterialListParams(const QVariantMap &routeParams)
 {
-    QVariantMap page{{QStringLiteral("viewModel.cyclicQuestId"), guideRouteQuestId(routeParams)},
+    QVariantMap page{{QStringLiteral("viewModel.cyclicQuestId"), QString::number(guideRouteQuestId(routeParams))},
                      {QStringLiteral("isAppointCustomer"), routeParams.value(QStringLiteral("isAppointCustomer")).toBool()}};
     if (routeParams.contains(QStringLiteral("title")))
         page.insert(QStringLiteral("title"), routeParams.value(QStringLiteral("title")).toString());
