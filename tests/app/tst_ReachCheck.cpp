@@ -100,12 +100,9 @@ const QStringList kNotYetBuilt{
 // would do the job). Kept apart from kNotYetBuilt so that list stays the work still to come;
 // remove a name once it opens.
 const QStringList kKnownFaults{
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/choosecustomer"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/multi-pictures"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/multigoods"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/materialmanage"),
+    // The share tool's material QR poster: the material poster page is made from a material row,
+    // which the route's poster addresses do not yet build.
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcodePoster"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidetask/material"),
 };
 
 // Modules this system does not have: every call to them answers the fallback page object, which

@@ -171,6 +171,9 @@ void composeWalk(QNWalk &walk)
             ECSendCouponsWalkSteps::addSendCoupons(detail);
         });
     });
+    // The store's own customers: "我的客户" with its customers and groups tabs, one group's list.
+    ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("我的客户"));
+    ECCustomerWalkSteps::addMyCustomerGroups(walk);
     ECWorkBenchWalkSteps::addNewRetailWorkbench(walk, [](QNWalk &store) {
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("商品管理"));
         ECNRGoodsWalkSteps::addGoodsManager(store);

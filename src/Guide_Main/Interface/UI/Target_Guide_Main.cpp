@@ -1,7 +1,10 @@
 #include "Target_Guide_Main.h"
 
 #include "CTMediator.h"
+#include "CTMediatorParams.h"
 #include "CTMediator_VAVIrezorir.h"
+#include "CTMediator_VAVIrezorir_Customer.h"
+#include "CTMediator_VAVIrezorir_Goods.h"
 #include "GCMainViewController.h"
 #include "GCService.h"
 #include "Guide_CommonGlobalVariable.h"
@@ -19,6 +22,80 @@ const QString Target_Guide_Main::kGuideTaskListRoute = QStringLiteral("tasklist"
 const QString Target_Guide_Main::kGuideTaskRevisitRoute = QStringLiteral("reVisit");
 const QString Target_Guide_Main::kCustomerCluesRoute = QStringLiteral("customercues");
 const QString Target_Guide_Main::kMyCustomerRoute = QStringLiteral("mycustomer");
+const QString Target_Guide_Main::kChooseCustomerRoute = QStringLiteral("choosecustomer");
+const QString Target_Guide_Main::kMultiPicturesRoute = QStringLiteral("multi-pictures");
+const QString Target_Guide_Main::kMultiGoodsRoute = QStringLiteral("multigoods");
+const QString Target_Guide_Main::kMaterialManageRoute = QStringLiteral("materialmanage");
+const QString Target_Guide_Main::kTaskMaterialRoute = QStringLiteral("material");
+
+namespace {
+// The goods the share tool's route names: its id, and what the card showed of it.
+qint64 guideRouteGoodsId(const QVariantMap &routeParams)
+{
+    return routeParams.value(QStringLiteral("goodsId")).toString().trimmed().toLongLong();
+}
+
+// What the goods poster service makes a guide's poster from.
+QVariantMap guideRoutePosterParams(const QVariantMap &routeParams)
+{
+    return {{QStringLiteral("scene"), QStringLiteral("goods")},
+            {QStringLiteral("waterMarkCode"), QStringLiteral("guide_goods_detail")},
+            {QStringLiteral("from"), QStringLiteral("goods_detail")},
+            {QStringLiteral("bizId"), guideRouteGoodsId(routeParams)}};
+}
+
+qint64 guideRouteQuestId(const QVariantMap &routeParams)
+{
+    bool ok = false;
+    const qint64 id = routeParams.value(QStringLiteral("cyclicQuestId")).toString().trimmed().toLongLong(&ok);
+    return ok ? id : -1;
+}
+
+// The share tool's "发送给客户": the customer module's send page, free choice among the guide's
+// customers, with the message the tool built (goods "2" from the workbench, material "1").
+QVariantMap guideRouteSendParams(const QVariantMap &routeParams)
+{
+    const qint64 msgType = routeParams.value(QStringLiteral("msgType")).toString().trimmed().toLongLong();
+    const QString dataId = QString::number(guideRouteGoodsId(routeParams));
+    QVariantMap send{{QStringLiteral("msgType"), msgType}, {QStringLiteral("dataId"), dataId}};
+    const QString guiderWid = routeParams.value(QStringLiteral("guiderWid")).toString().trimmed();
+    if (!guiderWid.isEmpty())
+        send.insert(QStringLiteral("guiderWid"), guiderWid.toLongLong());
+    QVariantMap page{{QStringLiteral("customerListType"), 1},
+                     {QStringLiteral("from"), 1},
+                     {QStringLiteral("sendCustomerParams"), send},
+                     {QStringLiteral("msgType"), msgType},
+                     {QStringLiteral("dataId"), dataId}};
+    const QString elementId = routeParams.value(QStringLiteral("elementId")).toString();
+    if (!elementId.isEmpty())
+        page.insert(QStringLiteral("elementid"), elementId);
+    return page;
+}
+
+// The goods being shared, as the multi-goods page shows it first.
+QVariantMap guideRouteDefaultGoods(const QVariantMap &routeParams)
+{
+    const QVariantMap wechat = routeParams.value(QStringLiteral("shareWechatParams")).toMap();
+    QString image = routeParams.value(QStringLiteral("defaultImageUrl")).toString();
+    if (image.isEmpty())
+        image = routeParams.value(QStringLiteral("goodsImageUrl")).toStringList().value(0);
+    return {{QStringLiteral("goodsId"), guideRouteGoodsId(routeParams)},
+            {QStringLiteral("title"), wechat.value(QStringLiteral("title")).toString()},
+            {QStringLiteral("imageUrl"), image},
+            {QStringLiteral("isPutAway"), 0},
+            {QStringLiteral("isCanSell"), true}};
+}
+
+// A guide task's materials: its title, its id and whether its customers are appointed.
+QVariantMap guideRouteMaterialListParams(const QVariantMap &routeParams)
+{
+    QVariantMap page{{QStringLiteral("viewModel.cyclicQuestId"), QString::number(guideRouteQuestId(routeParams))},
+                     {QStringLiteral("isAppointCustomer"), routeParams.value(QStringLiteral("isAppointCustomer")).toBool()}};
+    if (routeParams.contains(QStringLiteral("title")))
+        page.insert(QStringLiteral("title"), routeParams.value(QStringLiteral("title")).toString());
+    return page;
+}
+} // namespace
 
 void Target_Guide_Main::Action_GetComponents(const QVariantMap &params)
 {
@@ -90,7 +167,31 @@ void Target_Guide_Main::Action_RouterJump(const QVariantMap &params)
         CTMediator_VAVIrezorir::goToGuideTaskCustomerRevisit(top, routeParams);
     else if (routerUrl == kCustomerCluesRoute)
         CTMediator_VAVIrezorir::goToECCustomer_CustomerClues(top, routeParams);
-    else if (routerUrl == kMyCustomerRoute) {
+    else if (routerUrl == kChooseCustomerRoute) {
+        QVariantMap page = guideRouteSendParams(routeParams);
+        CTMediator_VAVIrezorir_Goods::gotoECCustomer_SelectCustomer(top, &page);
+    } else if (routerUrl == kTaskMaterialRoute) {
+        QVariantMap page = guideRouteMaterialListParams(routeParams);
+        CTMediator_VAVIrezorir_Customer::goToMaterialList(top, &page);
+    } else if (routerUrl == kMaterialManageRoute) {
+        // The content material library opens on its first group; the related material only
+        // narrows what a later search shows, so the library takes the route's dictionary as it is.
+        CTMediatorParams::openPage(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("contentMaterial"),
+                                   CTMediatorParams::copy(routeParams, top));
+    } else if (routerUrl == kMultiPicturesRoute) {
+        // The goods share posters belong to the shared e-commerce layer, opened by name.
+        QNJumpVCViewModel::viewController(top, QStringLiteral("ECGoodsMorePicsQRController"),
+                                          QStringLiteral("QNShareQRController"), true,
+                                          {{QStringLiteral("goodsId"), guideRouteGoodsId(routeParams)},
+                                           {QStringLiteral("cyclicQuestId"), guideRouteQuestId(routeParams)},
+                                           {QStringLiteral("requestParam"), guideRoutePosterParams(routeParams)}});
+    } else if (routerUrl == kMultiGoodsRoute) {
+        QNJumpVCViewModel::viewController(top, QStringLiteral("ECMoreGoodsController"), true,
+                                          {{QStringLiteral("detaultGoodsModel"), guideRouteDefaultGoods(routeParams)},
+                                           {QStringLiteral("requestParam"), guideRoutePosterParams(routeParams)},
+                                           {QStringLiteral("isGuide"), true},
+                                           {QStringLiteral("cyclicQuestId"), guideRouteQuestId(routeParams)}});
+    } else if (routerUrl == kMyCustomerRoute) {
         QVariantMap dictionary = routeParams;
         dictionary.insert(QStringLiteral("superController"), QVariant::fromValue<QObject *>(top));
         CTMediator::sharedInstance()->performTarget(QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("MyCustomer"),

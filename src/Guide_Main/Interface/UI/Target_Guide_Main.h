@@ -20,7 +20,11 @@ public:
     // "webview" with "loadUrl" in "params": pushes the guide web page. The native page routes of
     // the guide's cards ("tasklist", "reVisit", "customercues", "mycustomer", the last piece of
     // the route's address) open the customer module's task list, task customers, clues and
-    // customer book through the mediator with the route's "params". Anything else does nothing.
+    // customer book through the mediator with the route's "params". The share tool's and the task
+    // card's pages ("choosecustomer", "multi-pictures", "multigoods", "materialmanage", a task's
+    // "material") open the customer module's send page, the goods share posters, the content
+    // material library and the task's material list, each with what it reads of the route's
+    // "params". Anything else does nothing.
     Q_INVOKABLE void Action_RouterJump(const QVariantMap &params);
 
     static const QString kMineCustomerRoute;
@@ -30,6 +34,11 @@ public:
     static const QString kGuideTaskRevisitRoute;
     static const QString kCustomerCluesRoute;
     static const QString kMyCustomerRoute;
+    static const QString kChooseCustomerRoute;
+    static const QString kMultiPicturesRoute;
+    static const QString kMultiGoodsRoute;
+    static const QString kMaterialManageRoute;
+    static const QString kTaskMaterialRoute;
 
     // The address of "loadUrl" decoded once and escaped once ("%" kept), so an address that
     // arrives already escaped is not escaped twice.

@@ -6,7 +6,9 @@
 #include "ECMoreGoodsQRController.h"
 #include "ECPrintSettingController.h"
 #include "ECShareFaceToFaceController.h"
+#include "ECShareGoodsDefaultModel.h"
 #include "QNClassRegistry.h"
+#include "QNModelMapper.h"
 #include "Target_VAVIrezorir_Public.h"
 
 void VAVIrezorir_PublicModule::registerModule()
@@ -18,6 +20,11 @@ void VAVIrezorir_PublicModule::registerModule()
     registry.registerClass<ECMoreGoodsController>();
     registry.registerClass<ECMoreGoodsQRController>();
     registry.registerClass<ECShareFaceToFaceController>();
+    // A router hands the multi-goods page its default goods as a dictionary; the page takes it
+    // through the lenient mapper like any answer.
+    if (!QMetaType::hasRegisteredConverterFunction<QVariantMap, ECShareGoodsDefaultModel>())
+        QMetaType::registerConverter<QVariantMap, ECShareGoodsDefaultModel>(
+            [](const QVariantMap &values) { return QNModelMapper::map<ECShareGoodsDefaultModel>(values); });
     // The printing pages are opened by class name (the account centre, the print prompt).
     registry.registerClass<ECPrintSettingController>();
     registry.registerClass<ECDeviceManagerViewController>();
