@@ -131,8 +131,9 @@ private slots:
 
         QCOMPARE(SandboxTestClient::signedPost(m_gateway, kOnceConsume, onceBody("a-1")).value("errcode").toString(),
                  QStringLiteral("0"));
-        // The same id from another account is that account's own first request.
-        m_gateway.setSession(onceSession(QStringLiteral("10002")));
+        // The same id from another account (another owner of the merchant) is that account's own
+        // first request.
+        m_gateway.setSession(onceSession(QStringLiteral("10003")));
         QCOMPARE(SandboxTestClient::signedPost(m_gateway, kOnceConsume, onceBody("a-1")).value("errcode").toString(),
                  QStringLiteral("34002"));
         m_gateway.setSession(onceSession(QStringLiteral("10001")));
