@@ -1,5 +1,5 @@
 // The e-commerce workbench's entries to the marketing and scan-code-buy homes as the running app
-// wires them: "预约单管理" (the store's appointments, or the guide's own), "营销素材" (the guide's
+// wires them: "预约单管理" (the store's appointments, or the guide's own), "营销素材" (the
 // material promotion centre) and "扫码购核销" (the leave-the-store code scan) open their pages
 // through the router targets by a tap on the tile; without the right a tap only says so.
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QTest::newRow("guide's appointments") << "7002" << "App#work;zoDud#work.guider#all;zoDud#work.appointmentguider"
                                               << "预约单管理" << "VAVIrezorir_Market/ApptOrderManage"
                                               << "ECApptOrderManageHomeVC";
-        QTest::newRow("material promotion") << "7002" << "App#work;zoDud#work.guider#all" << "营销素材"
+        QTest::newRow("material promotion") << "7001" << "App#work;zoDud#work.contentmaterial" << "营销素材"
                                             << "VAVIrezorir_Market/MaterialCenter" << "ECMaterialCenterController";
         QTest::newRow("scan-code-buy") << "7001" << "App#work;zoDud#work.order#all" << "扫码购核销"
                                        << "VAVIrezorir_Transaction/SweepCodeBuyScan" << "ECSweepCodeBuyScanController";
@@ -102,7 +102,7 @@ private Q_SLOTS:
     // tab loads the merchant's shop pages.
     void materialCentreFromTheWorkbenchIsForNoTask()
     {
-        actIn(QStringLiteral("7002"), QStringLiteral("App#work;zoDud#work.guider#all"));
+        actIn(QStringLiteral("7001"), QStringLiteral("App#work;zoDud#work.contentmaterial"));
         QWidget *workbench = WTS::pushWorkbench(m_stage);
         QVERIFY(workbench);
         QWidget *tile = nullptr;

@@ -174,6 +174,8 @@ void composeWalk(QNWalk &walk)
     // The store's own customers: "我的客户" with its customers and groups tabs, one group's list.
     ECWorkBenchWalkSteps::addOpenTile(walk, QStringLiteral("我的客户"));
     ECCustomerWalkSteps::addMyCustomerGroups(walk);
+    // The material promotion centre, from its tile beside the content material.
+    ECMaterialPromotionWalkSteps::addMaterialPromotion(walk);
     ECWorkBenchWalkSteps::addNewRetailWorkbench(walk, [](QNWalk &store) {
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("商品管理"));
         ECNRGoodsWalkSteps::addGoodsManager(store);

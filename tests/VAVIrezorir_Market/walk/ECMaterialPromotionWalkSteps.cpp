@@ -75,7 +75,7 @@ QWidget *mpWalkTaskTile(const QNWalk &walk)
 namespace ECMaterialPromotionWalkSteps {
 void addMaterialPromotion(QNWalk &walk)
 {
-    // The guide's store workbench offers the centre with the guide's right.
+    // The store's workbench offers the centre with the content material right.
     walk.addOpenTile(QStringLiteral("营销素材"));
     walk.add(QStringLiteral("material centre, shop pages loaded"),
              [&walk] {

@@ -1,7 +1,7 @@
 #pragma once
 // The material promotion pages in the screens walk, by taps alone.
 //
-// addMaterialPromotion: from the guide's store workbench, its "营销素材" tile opens the promotion
+// addMaterialPromotion: from the store's workbench, its "营销素材" tile opens the promotion
 // centre (for no task: the shop pages' title). Once the shop-pages tab has its first page it is
 // saved as "material-centre"; the "活动专题" tab, loaded, as "material-centre-activities"; the
 // step ends back on the workbench.
