@@ -15,6 +15,7 @@
 #include "ECGroupActivityDetailController.h"
 #include "ECTestRanking.h"
 #include "ECTestStore.h"
+#include "PZAlertController.h"
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBarButtonItem.h"
@@ -29,6 +30,7 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
+#include "QNUserInput.h"
 #include "SandboxGateway.h"
 #include "SandboxRankingActivities.h"
 #include "Target_VAVIrezorir_Market.h"
@@ -255,6 +257,33 @@ private slots:
         QVERIFY(!floatShown());
         dismiss(); // nothing left to dismiss: no effect
         QVERIFY(!floatShown());
+    }
+
+    // An alert or sheet presented over the window covers the button like the page beneath it;
+    // a page pushed later stays under it.
+    void floatStaysUnderWhatIsPresented()
+    {
+        QJsonObject sample = ranking().noticeSample();
+        sample.insert(QStringLiteral("isOpenFloat"), 0);
+        sample.insert(QStringLiteral("isOpenNotice"), 0);
+        ranking().setNotice(QStringLiteral("7001"), sample);
+        ask(false, true);
+        QVERIFY(floatShown());
+        QTRY_VERIFY(ECActivityFloatComponent::suspendButton()->hasPicture());
+        QPointer<PZAlertController> alert = PZAlertController::alertWithTitle(QStringLiteral("提示"), QStringLiteral("取消"),
+                                                                             QStringLiteral("确定"), nullptr);
+        QVERIFY(alert);
+        // The builder presents it over the top-most page a moment later.
+        QTRY_VERIFY(alert && alert->isVisible());
+        QTRY_VERIFY(!QNUserInput::whyUnreachable(ECActivityFloatComponent::suspendButton()).isEmpty());
+        QCOMPARE(m_stage.window()->childAt(ECActivityFloatComponent::instance()->geometry().center()) == nullptr
+                     || !ECActivityFloatComponent::instance()->isAncestorOf(
+                         m_stage.window()->childAt(ECActivityFloatComponent::instance()->geometry().center())),
+                 true);
+        alert->dismissAlertView();
+        QTRY_VERIFY(!alert || !alert->isVisible());
+        QTRY_VERIFY(QNUserInput::whyUnreachable(ECActivityFloatComponent::suspendButton()).isEmpty());
+        dismiss();
     }
 
     void floatWithoutPictureNotShown()

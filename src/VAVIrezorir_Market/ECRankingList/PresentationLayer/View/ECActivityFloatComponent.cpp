@@ -89,7 +89,10 @@ void ECActivityFloatComponent::keepOnTop()
 bool ECActivityFloatComponent::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::ChildAdded) {
-        if (static_cast<QChildEvent *>(event)->child() != this)
+        // Pages pushed below stay under the button; a sheet or an alert presented over the
+        // window covers it like everything else, so the button never sits on a sheet's rows.
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child != this && !child->inherits("ECPresentationOverlay") && !child->inherits("PZAlertController"))
             keepOnTop();
     } else if (watched == m_floatBtn) {
         switch (event->type()) {
