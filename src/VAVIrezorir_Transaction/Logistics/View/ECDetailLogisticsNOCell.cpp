@@ -46,7 +46,15 @@ ECDetailLogisticsNOCell *ECDetailLogisticsNOCell::cellFromTableView(QNTableView 
 
 void ECDetailLogisticsNOCell::dataFill(const QNCommonCellModelPtr &row)
 {
-    m_titleLabel->setText(row ? row->key() + row->value : QString());
+    // Rows the server sends come with or without their colon ("发货时间"); the label and its
+    // value never run together.
+    QString text;
+    if (row) {
+        const QString key = row->key();
+        const bool colon = key.isEmpty() || key.endsWith(QChar(0xFF1A)) || key.endsWith(QLatin1Char(':'));
+        text = colon ? key + row->value : key + QChar(0xFF1A) + row->value;
+    }
+    m_titleLabel->setText(text);
     const bool line = row && row->showUnderLine;
     m_sepLine->setVisible(line);
     m_cellkeyBottomCon = line ? Style::kNumberBottomWithLine : Style::kNumberBottomWithoutLine;
