@@ -164,11 +164,9 @@ QString labelFault(const QLabel *label)
 {
     if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
         return {};
-    // Plain text only: a rich text's measure depends on markup (spans, sizes, images) the label
-    // lays out its own way, and pages that fit rich text size it from their own layout.
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    if (rich)
+    // Markup is drawn by the markup labels through their own document and laid out by their
+    // pages; the measure below is of plain text.
+    if (label->inherits("QNMarkupLabel") || label->inherits("QNRichTextLabel"))
         return {};
     // QLabel's own measure of its text, not a subclass's.
     const QSize natural = label->QLabel::sizeHint();

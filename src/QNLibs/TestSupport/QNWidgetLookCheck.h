@@ -11,7 +11,7 @@
 //
 // Text and cover: a visible label's text must fit its label (text that does not fit is elided
 // with "…" by the page, never cut; a wrapped text folded to whole lines under the control that
-// unfolds it carries the property "qnFoldedText"; rich text is left to its page), and two visible tappable widgets (enabled buttons a user can
+// unfolds it carries the property "qnFoldedText"; markup labels are left to their pages), and two visible tappable widgets (enabled buttons a user can
 // reach) must not overlap.
 //
 // Each function paints `root` (as a grab does) and returns one line per fault naming the widget;
