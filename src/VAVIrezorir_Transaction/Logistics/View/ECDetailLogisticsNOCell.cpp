@@ -44,16 +44,22 @@ ECDetailLogisticsNOCell *ECDetailLogisticsNOCell::cellFromTableView(QNTableView 
     return QNBaseTableViewCell::cellFromTableView<ECDetailLogisticsNOCell>(tableView);
 }
 
+QNCommonCellModelPtr ECDetailLogisticsNOCell::withColon(const QNCommonCellModelPtr &row)
+{
+    if (!row)
+        return row;
+    const QString key = row->key();
+    if (key.isEmpty() || key.endsWith(QChar(0xFF1A)) || key.endsWith(QLatin1Char(':')))
+        return row;
+    auto shown = std::make_shared<QNCommonCellModel>(*row);
+    shown->setKey(key + QChar(0xFF1A));
+    return shown;
+}
+
 void ECDetailLogisticsNOCell::dataFill(const QNCommonCellModelPtr &row)
 {
-    // Rows the server sends come with or without their colon ("发货时间"); the label and its
-    // value never run together.
-    QString text;
-    if (row) {
-        const QString key = row->key();
-        const bool colon = key.isEmpty() || key.endsWith(QChar(0xFF1A)) || key.endsWith(QLatin1Char(':'));
-        text = colon ? key + row->value : key + QChar(0xFF1A) + row->value;
-    }
+    const QNCommonCellModelPtr shown = withColon(row);
+    const QString text = shown ? shown->key() + shown->value : QString();
     m_titleLabel->setText(text);
     const bool line = row && row->showUnderLine;
     m_sepLine->setVisible(line);
