@@ -10,6 +10,7 @@
 #include "QNTableView.h"
 #include "QNUserDefaults.h"
 #include "QNUserInput.h"
+#include "QNWidgetLookCheck.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +33,8 @@ QNWalk::QNWalk(QWidget *window, QString directory, bool requestLog, QObject *par
     , m_directory(std::move(directory))
     , m_requestLog(requestLog)
 {
+    // Before the first page is painted: from then on, what the platform style draws is seen.
+    QNWidgetLookCheck::install();
 }
 
 void QNWalk::add(QString name, std::function<bool()> ready, std::function<void()> act)
@@ -199,6 +202,10 @@ void QNWalk::save(const QString &name)
     // The whole window: pages, bars and every overlay inside it (toasts, cards, dim layers).
     if (m_window->grab().save(QDir(m_directory).filePath(file)))
         m_saved.append(file);
+    // What the picture shows is checked on the widgets: every page of the walk, told together
+    // at the end so one run names them all.
+    for (const QString &fault : QNWidgetLookCheck::faults(m_window))
+        m_lookFaults.append(QStringLiteral("%1: %2").arg(file, fault));
 }
 
 bool QNWalk::saveAndGoBack(const QString &name, QWidget *page)
@@ -222,6 +229,14 @@ void QNWalk::finish(int status)
     if (m_finished)
         return;
     m_finished = true;
+    if (!m_lookFaults.isEmpty()) {
+        std::fprintf(m_errors, "screens: %lld faults of what the pages show (phone widgets, text that fits, nothing covered):\n",
+                     static_cast<long long>(m_lookFaults.size()));
+        for (const QString &fault : std::as_const(m_lookFaults))
+            std::fprintf(m_errors, "  %s\n", qPrintable(fault));
+        std::fflush(m_errors);
+        status = 1;
+    }
     std::printf("screens: %lld PNG in %s\n", static_cast<long long>(m_saved.size()),
                 qPrintable(QDir(m_directory).absolutePath()));
     for (const QString &file : std::as_const(m_saved))

@@ -8,7 +8,9 @@
 // page never comes, when a control it must use cannot be reached by a user (hidden, disabled,
 // covered, …), when any window other than the main window appears (alerts, cards and sheets
 // belong inside the main window), or when the app shows the mediator's page or toast for a name
-// no module registers. At the end it prints the folder and the PNGs saved.
+// no module registers. Each saved page is also checked on its widgets (QNWidgetLookCheck: phone
+// widgets only, text that fits, no tappable widget over another); the faults of all pages are
+// told at the end and make the status 1. At the end it prints the folder and the PNGs saved.
 //
 // Lives as long as the walk program's event loop; GUI thread only.
 
@@ -128,6 +130,7 @@ private:
     QList<std::function<bool()>> m_interruptions;
     std::function<void()> m_restart;
     QStringList m_saved;
+    QStringList m_lookFaults; // of the pages saved, by picture
     int m_shots = 0; // pictures taken, for their numbers
     bool m_finished = false;
     bool m_requestLog = false;

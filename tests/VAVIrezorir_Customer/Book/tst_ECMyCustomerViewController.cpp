@@ -8,6 +8,7 @@
 // only what the page declares.
 
 #include "QNTestMain.h"
+#include "QNElidedText.h"
 #include "CTMediator.h"
 #include "ECBatchProcessingBatchView.h"
 #include "ECBatchProcessingCancelView.h"
@@ -192,7 +193,11 @@ private slots:
         const ECMyCustomerRow only = page->viewModel()->customerWithWid(1005);
         QVERIFY(only && only->nickname.isEmpty() && !only->nickName.isEmpty());
         QCOMPARE(page->cellAt(4)->titleLabel()->text(), only->nickName);
-        QCOMPARE(page->cellAt(3)->titleLabel()->text(), page->viewModel()->customerWithWid(1004)->nickname);
+        // Too long for its row: the start of the name as written, ended by "…".
+        const QString marked = page->viewModel()->customerWithWid(1004)->nickname;
+        const QString shown = page->cellAt(3)->titleLabel()->text();
+        QCOMPARE(QNElidedText::fullText(page->cellAt(3)->titleLabel()), marked);
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && marked.startsWith(shown.chopped(1)), qPrintable(shown));
         QCOMPARE(page->cellAt(3)->titleLabel()->textFormat(), Qt::PlainText);
     }
 

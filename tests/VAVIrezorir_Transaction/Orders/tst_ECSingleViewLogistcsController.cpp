@@ -176,7 +176,7 @@ private slots:
         QNTableView *table = page->tableView();
         auto *number = qobject_cast<ECDetailLogisticsNOCell *>(table->cellForRowAtIndexPath({0, 1}));
         QVERIFY(number);
-        QCOMPARE(number->titleLabel()->text(), QStringLiteral("物流单号SF1000000041"));
+        QCOMPARE(number->titleLabel()->text(), QStringLiteral("物流单号：SF1000000041"));
         QVERIFY(number->sepLine()->isHidden());
         QCOMPARE(number->cellkeyBottomCon(), 3);
         QVERIFY(qobject_cast<QNNormalMinCell *>(table->cellForRowAtIndexPath({0, 0})));

@@ -130,7 +130,9 @@ void AMPrivacyPolicyAlertView::layoutCard()
 {
     const double w = width();
     const double h = height();
-    const double titleHeight = m_isAgain ? kAgainTitleHeight : kFirstTitleHeight;
+    // The title's own line height where the font needs more than the set height: never cut.
+    const double titleHeight = qMax(m_isAgain ? kAgainTitleHeight : kFirstTitleHeight,
+                                    double(m_titleLabel->heightForWidth(int(w - 2 * kAlertSide))));
     m_titleLabel->setGeometry(QRectF(kAlertSide, kTitleTop, w - 2 * kAlertSide, titleHeight).toRect());
     const double cancelY = h - kCancelBottom - kCancelHeight;
     const double sureY = cancelY - kCancelTop - kSureHeight;

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -22,6 +23,10 @@ ECSearchBarView::ECSearchBarView(QWidget *parent) : QWidget(parent)
     m_searchIcon->hide();
     m_textField = new ECEditGateTextField(this);
     m_textField->setFont(ECControlsStyle::systemFont(15));
+    m_textField->setFrame(false);
+    QPalette field = m_textField->palette();
+    field.setColor(QPalette::Base, Qt::transparent);
+    m_textField->setPalette(field);
     m_clearIcon = new QPushButton(this);
     m_clearIcon->setFlat(true);
     m_clearIcon->setProperty("tag", kClearTag);
@@ -53,6 +58,8 @@ void ECSearchBarView::loadData()
     setShowSearchBtn(true);
     m_clearType = 2;
     m_clearIcon->hide();
+    // The magnifier leads the field, as in every search bar of the app.
+    setShowSearchIcon(true);
 }
 
 void ECSearchBarView::setShowSearchIcon(bool show)
@@ -138,6 +145,19 @@ void ECSearchBarView::layoutParts()
     m_searchIcon->setGeometry(8, (h - 18) / 2, 18, 18);
     m_clearIcon->setGeometry(btnX - 28, (h - 20) / 2, 20, 20);
     m_textField->setGeometry(m_leftCon, 0, qMax(0, btnX - m_rightCon - m_leftCon), h);
+}
+
+void ECSearchBarView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ECControlsStyle::hex(ECControlsStyle::kFieldBoxHex));
+    constexpr int kBoxInset = 6;
+    const int right = width() - m_searchBtnCon;
+    const QRectF box(0, kBoxInset, qMax(0, right), qMax(0, height() - 2 * kBoxInset));
+    painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
 }
 
 void ECSearchBarView::resizeEvent(QResizeEvent *event)

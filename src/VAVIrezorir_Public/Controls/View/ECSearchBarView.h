@@ -51,6 +51,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The field's rounded grey box (the app's search-bar look; the field itself has no frame).
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void loadData();

@@ -36,7 +36,9 @@ void ECOrderDetailViewImageCell::resizeEvent(QResizeEvent *event)
     const int w = contentView()->width();
     const int h = contentView()->height();
     m_cellLabel->setGeometry(15, 0, 100, h);
-    m_cellImageView->setGeometry(w - 15 - 60, (h - 60) / 2, 60, 60);
+    // A 60-point picture, smaller in a lower row: it never reaches into the next row's picture.
+    const int side = qMax(0, qMin(60, h - 10));
+    m_cellImageView->setGeometry(w - 15 - side, (h - side) / 2, side, side);
     m_imageButton->setGeometry(m_cellImageView->geometry());
     m_imageButton->raise();
     m_sepLine->setGeometry(15, h - 1, qMax(0, w - 15), 1);

@@ -44,9 +44,23 @@ ECDetailLogisticsNOCell *ECDetailLogisticsNOCell::cellFromTableView(QNTableView 
     return QNBaseTableViewCell::cellFromTableView<ECDetailLogisticsNOCell>(tableView);
 }
 
+QNCommonCellModelPtr ECDetailLogisticsNOCell::withColon(const QNCommonCellModelPtr &row)
+{
+    if (!row)
+        return row;
+    const QString key = row->key();
+    if (key.isEmpty() || key.endsWith(QChar(0xFF1A)) || key.endsWith(QLatin1Char(':')))
+        return row;
+    auto shown = std::make_shared<QNCommonCellModel>(*row);
+    shown->setKey(key + QChar(0xFF1A));
+    return shown;
+}
+
 void ECDetailLogisticsNOCell::dataFill(const QNCommonCellModelPtr &row)
 {
-    m_titleLabel->setText(row ? row->key() + row->value : QString());
+    const QNCommonCellModelPtr shown = withColon(row);
+    const QString text = shown ? shown->key() + shown->value : QString();
+    m_titleLabel->setText(text);
     const bool line = row && row->showUnderLine;
     m_sepLine->setVisible(line);
     m_cellkeyBottomCon = line ? Style::kNumberBottomWithLine : Style::kNumberBottomWithoutLine;

@@ -18,6 +18,10 @@ public:
     explicit ECDetailLogisticsNOCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),
                                      QWidget *parent = nullptr);
     static ECDetailLogisticsNOCell *cellFromTableView(QNTableView *tableView);
+    // The row as a key-value row shows it: a key the server sent without its colon gets one
+    // ("发货时间" reads "发货时间："), so label and value never run together. The row itself when
+    // its key has one (or none at all).
+    static QNCommonCellModelPtr withColon(const QNCommonCellModelPtr &row);
 
     std::function<void()> copyBlock;
 

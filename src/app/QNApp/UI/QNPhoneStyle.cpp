@@ -1,5 +1,6 @@
 #include "QNPhoneStyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -25,6 +26,13 @@ int QNPhoneStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
     if (hint == SH_ScrollBar_Transient)
         return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void QNPhoneStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QAbstractButton *>(widget))
+        widget->setFocusPolicy(Qt::NoFocus);
 }
 
 int QNPhoneStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

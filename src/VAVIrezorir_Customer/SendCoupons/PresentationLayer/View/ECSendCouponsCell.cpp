@@ -1,5 +1,7 @@
 #include "ECSendCouponsCell.h"
 
+#include "QNElidedText.h"
+
 #include "ECCurrencySetting.h"
 #include "ECSendCouponsStyle.h"
 #include "ECSendCouponsValueText.h"
@@ -163,7 +165,8 @@ void ECSendCouponsCell::dataFill(const QNBaseModelPtr &model)
     m_limitLabel->setText(ECSendCouponsValueText::limitText(coupon));
     m_addButton->setSelected(coupon.stock == 0);
     showValue();
-    m_disCountLabel->setText(ECSendCouponsValueText::condition(coupon, ECCurrencySetting::sharedmanager().currencyName()));
+    // A threshold too long for the ticket's stub ends in "…".
+    QNElidedText::setText(m_disCountLabel, ECSendCouponsValueText::condition(coupon, ECCurrencySetting::sharedmanager().currencyName()));
 }
 
 void ECSendCouponsCell::showValue()

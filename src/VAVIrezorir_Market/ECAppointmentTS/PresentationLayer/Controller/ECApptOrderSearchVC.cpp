@@ -29,6 +29,11 @@ ECApptOrderSearchVC::ECApptOrderSearchVC(QWidget *parent)
     palette.setColor(QPalette::PlaceholderText, S::theme(S::kMainFourId));
     palette.setColor(QPalette::Base, S::hex(S::kPageGrey));
     m_searchTF->setPalette(palette);
+    // The app's search field: a rounded grey box, no platform frame.
+    m_searchTF->setFrame(false);
+    m_searchTF->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-radius:%1px;background:%2;}")
+                                  .arg(S::kSearchFieldHeight / 2)
+                                  .arg(S::hex(S::kPageGrey).name()));
     m_searchTF->shouldChange = [this](qsizetype location, qsizetype length, const QString &replacement) {
         return textField(location, length, replacement);
     };

@@ -380,7 +380,7 @@ QNTableViewCell *ECCitySinglePackageInfoController::tableViewCellForRowAtIndexPa
     auto *cell = QNBaseTableViewCell::cellFromTableView<QNNormalMinCell>(table);
     cell->setFontSize(ECCityPackageStyle::kRowFontSize);
     cell->setTextColor(PZThemeManager::tm_colorWithID(QString::fromLatin1(ECCityPackageStyle::kRowText)));
-    cell->setModel(row, indexPath.row - 1, int(rows.size()));
+    cell->setModel(ECDetailLogisticsNOCell::withColon(row), indexPath.row - 1, int(rows.size()));
     return cell;
 }
 
@@ -404,7 +404,7 @@ double ECCitySinglePackageInfoController::tableViewHeightForRowAtIndexPath(QNTab
         m_measureCell->hide();
         m_measureCell->setFontSize(ECCityPackageStyle::kRowFontSize);
     }
-    m_measureCell->setModel(row, indexPath.row - 1, int(rows.size()));
+    m_measureCell->setModel(ECDetailLogisticsNOCell::withColon(row), indexPath.row - 1, int(rows.size()));
     const double height = qMax(1, m_measureCell->heightForWidth(width()));
     m_rowHeights.insert(row.get(), height);
     return height;

@@ -260,7 +260,7 @@ QNTableViewCell *ECSinglePackageInfoController::tableViewCellForRowAtIndexPath(Q
         cell->setFontSize(14);
         cell->setTextColor(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")));
     }
-    cell->setModel(row, indexPath.row - 1, int(rows.size()));
+    cell->setModel(ECDetailLogisticsNOCell::withColon(row), indexPath.row - 1, int(rows.size()));
     return cell;
 }
 
@@ -283,7 +283,7 @@ double ECSinglePackageInfoController::minRowHeight(const QNCommonCellModelPtr &r
             m_measureCell = std::make_unique<QNNormalMinCell>(QNTableViewCell::CellStyle::Default, kPkgInfoMinCellId);
             m_measureCell->setFontSize(14);
         }
-        m_measureCell->setModel(row, index, count);
+        m_measureCell->setModel(ECDetailLogisticsNOCell::withColon(row), index, count);
         m_measureCell->resize(width, 44);
         height = m_measureCell->heightForWidth(width);
         m_measureCell->setModel(nullptr, 0, 0);

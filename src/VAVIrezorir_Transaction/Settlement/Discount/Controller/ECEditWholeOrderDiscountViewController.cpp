@@ -154,9 +154,9 @@ void ECEditWholeOrderDiscountViewController::selectMode(qint64 type, bool fromTa
     QPushButton *other = type == 0 ? m_reduceButton : m_discountButton;
     chosen->setChecked(true);
     other->setChecked(false);
-    chosen->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid %1;color:white}")
+    chosen->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid %1;border-radius:4px;color:white}")
                               .arg(ewodStyleHex(kModeSelected)));
-    other->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid %2}")
+    other->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid %2;border-radius:4px}")
                              .arg(ewodStyleHex(kModeNormal), ewodStyleHex(kModeBorder)));
     const QString unit = type == 0 ? QStringLiteral("折") : ECCartSession::currencyNameOf(m_cartSession.get());
     const QString title = type == 0 ? QStringLiteral("折扣权限") : QStringLiteral("减价额度");

@@ -163,8 +163,12 @@ QNTableViewCell *ECCustomerBasicInfoViewController::tableViewCellForRowAtIndexPa
     if (row && (row->style == kBasicInfoPictureStyle || row->style == kBasicInfoFaceStyle)) {
         const QString identifier = QStringLiteral("ECOrderDetailViewImageCell");
         auto *cell = qobject_cast<ECOrderDetailViewImageCell *>(table->dequeueReusableCellWithIdentifier(identifier));
-        if (!cell)
+        if (!cell) {
             cell = new ECOrderDetailViewImageCell(QNTableViewCell::CellStyle::Default, identifier);
+            // The cell is as tall as this list's picture rows (its own default is the order
+            // detail's): the pictures of two rows never lie over each other.
+            cell->setFixedHeight(int(ECCustomerInfoStyle::kPictureRowHeight));
+        }
         cell->dataFill(*row);
         QPointer<ECCustomerBasicInfoViewController> self(this);
         QPointer<ECOrderDetailViewImageCell> source(cell);

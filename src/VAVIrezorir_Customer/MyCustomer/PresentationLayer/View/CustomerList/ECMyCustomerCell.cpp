@@ -1,5 +1,7 @@
 #include "ECMyCustomerCell.h"
 
+#include "QNElidedText.h"
+
 #include "ECMyCustomerStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
@@ -114,7 +116,7 @@ void ECMyCustomerCell::dataFill(const QNBaseModelPtr &model)
         return;
     const ECMyCustomerPageListModel &row = *m_row;
     // Some answers carry the name only under "nickName".
-    m_titleLabel->setText(row.nickname.isEmpty() ? row.nickName : row.nickname);
+    QNElidedText::setText(m_titleLabel, row.nickname.isEmpty() ? row.nickName : row.nickname);
     m_percentageLabel->setText(row.dealRate);
     m_lines = ECMyCustomerCellLines::linesOfRow(row);
     static_cast<MyCustomerCellLinesView *>(m_linesView)->setLines(m_lines);

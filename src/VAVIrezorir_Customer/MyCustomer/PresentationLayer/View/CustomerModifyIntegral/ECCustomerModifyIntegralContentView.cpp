@@ -51,6 +51,8 @@ ECCustomerModifyIntegralContentView::ECCustomerModifyIntegralContentView(QWidget
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(ECCustomerKeypadStyle::systemFont(15));
         button->setIconSize(QSize(kModifyIntegralChoiceIcon, kModifyIntegralChoiceIcon));
+        // A choice is its tick and its title: no bevel, pressed or chosen.
+        button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;text-align:left;}"));
         QIcon icon;
         const QSize size(kModifyIntegralChoiceIcon, kModifyIntegralChoiceIcon);
         icon.addPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(kModifyIntegralChooseNormal, size)), QIcon::Normal, QIcon::Off);

@@ -60,8 +60,9 @@ QPushButton *makeCommitButton(QWidget *parent, std::function<void()> onClick)
 void setCommitButtonEnabled(QPushButton *button, bool enabled)
 {
     button->setEnabled(enabled);
-    ECCustomerKeypadStyle::setBackground(button, ECCustomerKeypadStyle::hex(enabled ? ECCustomerKeypadStyle::kCommitEnabledHex : ECCustomerKeypadStyle::kCommitDisabledHex), {QPalette::Button});
-    ECCustomerKeypadStyle::setTextColor(button, Qt::white);
+    // The app's filled button: its own rounded fill, never the platform's grey bevel.
+    const QColor fill = ECCustomerKeypadStyle::hex(enabled ? ECCustomerKeypadStyle::kCommitEnabledHex : ECCustomerKeypadStyle::kCommitDisabledHex);
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;border-radius:4px;background:%1;color:white;}").arg(fill.name()));
 }
 
 ECCashierKeyboard *attachKeypad(QWidget *owner, QLineEdit *field, std::function<void()> onReturn, std::function<void()> onCleared)

@@ -1,5 +1,7 @@
 #include "ECChooseCustomerCell.h"
 
+#include "QNElidedText.h"
+
 #include "ECCustomerBatchStyle.h"
 #include "QNButton.h"
 #include "QNScreen.h"
@@ -50,7 +52,7 @@ void ECChooseCustomerCell::setCustomerModel(const ECMyCustomerRow &model)
 {
     if (!model)
         return;
-    m_titleLabel->setText(model->nickname);
+    QNElidedText::setText(m_titleLabel, model->nickname);
     const bool noRate = QNString::isEmpty(QVariant(model->dealRate));
     m_percentageTitle->setHidden(noRate);
     m_percentageContent->setHidden(noRate);

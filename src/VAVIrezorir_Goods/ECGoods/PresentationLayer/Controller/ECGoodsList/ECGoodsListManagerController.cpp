@@ -41,6 +41,9 @@ constexpr const char *kManagerFilterImage = "ECOrderMagageFilter";
 constexpr const char *kManagerFilterOnImage = "ECOrderMagageFilter_height";
 constexpr const char *kManagerSearchImage = "ECSearch_Big";
 constexpr int kManagerAddButtonSide = 50;
+// Room kept free below the lists for the floating add button: it never covers a row's "…".
+constexpr int kManagerAddButtonMargin = 8;
+constexpr int kManagerAddButtonBand = kManagerAddButtonSide + 2 * kManagerAddButtonMargin;
 constexpr double kManagerSlideSeconds = 0.3;
 
 void managerToast(const QString &message)
@@ -433,6 +436,7 @@ void ECGoodsListManagerController::batchAction()
     viewModel()->isBatch = true;
     m_orginViewFrame = geometry();
     relayoutParts();
+    layoutAddButton();
     slideOperationBar(true);
     m_bottomBatchView->finishedBatchSafeHandle();
 }
@@ -474,6 +478,7 @@ void ECGoodsListManagerController::finishBatch()
     viewModel()->isBatch = false;
     viewModel()->isWillDisappear = false;
     relayoutParts();
+    layoutAddButton();
     slideOperationBar(false);
     m_bottomOperationView->resetSelectedAllButtonStatus();
     applyCounts();
@@ -543,7 +548,7 @@ QRectF ECGoodsListManagerController::contentFrame() const
     const double tabs = menuViewHeight;
     const bool batch = m_viewModel && m_viewModel->isBatch;
     const double bottom = batch ? (m_bottomOperationView ? m_bottomOperationView->barHeight() : 0)
-                                : kBatchBarHeight + managerBottomInset();
+                                : kBatchBarHeight + managerBottomInset() + (m_addNewGoodsBtn ? kManagerAddButtonBand : 0);
     const double top = batch ? navigationHeight : navigationHeight + tabs;
     return QRectF(0, top, width(), std::max(0.0, height() - top - bottom));
 }
@@ -553,7 +558,9 @@ void ECGoodsListManagerController::layoutAddButton()
     if (!m_addNewGoodsBtn)
         return;
     const int bottom = kBatchBarHeight + managerBottomInset();
-    m_addNewGoodsBtn->move(width() - 15 - kManagerAddButtonSide, height() - bottom - 55 - kManagerAddButtonSide + 17);
+    m_addNewGoodsBtn->move(width() - 15 - kManagerAddButtonSide, height() - bottom - kManagerAddButtonMargin - kManagerAddButtonSide);
+    // Batch mode's lists reach down to the operation bar, where the button would lie over rows.
+    m_addNewGoodsBtn->setVisible(!(m_viewModel && m_viewModel->isBatch));
     m_addNewGoodsBtn->raise();
 }
 

@@ -314,11 +314,15 @@ void ECGoodsListTableViewCell::layoutContent()
     for (QToolButton *button : {m_shareItemView, m_stockPriceButton, m_onOffButton, m_deleteButton})
         if (button)
             buttons.append(button);
-    const int gap = buttons.isEmpty() ? 0 : (panelWidth - int(buttons.size()) * kPanelButtonWidth) / int(buttons.size() + 1);
+    // On a narrow screen the buttons share the panel's width; they never lie over each other.
+    const int count = int(buttons.size());
+    const int buttonWidth = count == 0 ? kPanelButtonWidth : std::min(kPanelButtonWidth, panelWidth / count);
+    const int gap = count == 0 ? 0 : std::max(0, (panelWidth - count * buttonWidth) / (count + 1));
     int x = gap;
     for (QToolButton *button : buttons) {
+        button->setFixedSize(buttonWidth, kPanelButtonHeight);
         button->move(x, (kImageSize - kPanelButtonHeight) / 2);
-        x += kPanelButtonWidth + gap;
+        x += buttonWidth + gap;
     }
     m_operationView->raise();
 }

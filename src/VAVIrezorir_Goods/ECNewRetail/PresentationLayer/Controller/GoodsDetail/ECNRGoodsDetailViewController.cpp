@@ -42,6 +42,10 @@ QPushButton *nrDetailHeadButton(QWidget *parent, const QString &title, int tag)
     button->setProperty("tag", tag);
     button->setFont(nrDetailStyle::systemFont(13));
     button->setCursor(Qt::PointingHandCursor);
+    // The app's outlined button in the theme colour, round-ended; never the platform's bevel.
+    button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid %1;border-radius:%2px;background:transparent;color:%1;}")
+                              .arg(nrDetailStyle::theme(nrDetailStyle::kMainOneId).name())
+                              .arg(nrDetailStyle::kHeadButtonHeight / 2));
     return button;
 }
 } // namespace

@@ -164,6 +164,9 @@ void ECNRGoodsEditPriceController::viewDidLoad()
     textField->setFont(nrPopupFont(NRSP::kPopupTitlePixels));
     textField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     nrPopupTextColour(textField, Qt::black);
+    // A phone's amount field: an underline, no platform frame.
+    textField->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;background:transparent;}")
+                                 .arg(NRSP::nrHexColor(NRSP::kCardBorderHex).name()));
     inputRow->addWidget(textField, 1);
     column->addLayout(inputRow);
 

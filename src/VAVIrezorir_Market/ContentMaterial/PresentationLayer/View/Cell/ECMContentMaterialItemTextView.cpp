@@ -222,6 +222,8 @@ void ECMContentMaterialItemTextView::place()
     const bool folded = m_foldBtnHeight > 0;
     const double shown = folded ? std::min(m_labelHeight, linesHeight(m_detailLabel->font(), foldLineCount)) : m_labelHeight;
     m_detailLabel->setGeometry(left, 0, width, int(std::ceil(shown)));
+    // Folded to whole lines under its "全文" button: the rest is a tap away, not cut.
+    m_detailLabel->setProperty("qnFoldedText", folded);
     m_foldBtn->setGeometry(left, int(std::ceil(m_labelHeight + m_foldTop)), int(Style::kFoldButtonWidth),
                            int(m_foldBtnHeight));
 }

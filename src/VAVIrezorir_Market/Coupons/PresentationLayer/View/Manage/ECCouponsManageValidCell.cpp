@@ -12,8 +12,10 @@ QPushButton *mcValidButton(const QString &title, const char *background, QWidget
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(ECCouponsManageStyle::textFont(ECCouponsManageStyle::kSmallTextSize));
-    ECCouponsManageStyle::setBackground(button, ECCouponsManageStyle::hex(background), {QPalette::Button});
-    ECCouponsManageStyle::setTextColor(button, ECCouponsManageStyle::hex(ECCouponsManageStyle::kButtonTextHex));
+    // The app's round-ended filled button, never a square platform box.
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;border-radius:13px;background:%1;color:%2;}")
+                              .arg(ECCouponsManageStyle::hex(background).name(QColor::HexArgb),
+                                   ECCouponsManageStyle::hex(ECCouponsManageStyle::kButtonTextHex).name(QColor::HexArgb)));
     return button;
 }
 } // namespace

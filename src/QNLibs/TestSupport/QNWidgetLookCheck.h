@@ -1,0 +1,35 @@
+#pragma once
+// What a user sees of a page, checked on its widget tree: for the screens walk and for tests.
+//
+// Phone widgets: no visible push button, check box, radio button or framed line edit drawn with
+// the platform (desktop) style, no focus frame and no platform frame line. The application's
+// style is wrapped once (install()) by a recorder that notes, for each widget, which of those
+// platform parts it had drawn; a widget styled by the app (its own painting, a style sheet with
+// its own border and background) never asks the platform for them. A widget marked with the
+// dynamic property "qnSystemControl" (a system control the app shows as the platform does) is
+// allowed.
+//
+// Text and cover: a visible label's text must fit its label (text that does not fit is elided
+// with "…" by the page, never cut; a wrapped text folded to whole lines under the control that
+// unfolds it carries the property "qnFoldedText"; markup labels are left to their pages), and two visible tappable widgets (enabled buttons a user can
+// reach) must not overlap.
+//
+// Each function paints `root` (as a grab does) and returns one line per fault naming the widget;
+// empty when the page is sound. GUI thread only.
+
+#include <QStringList>
+
+class QWidget;
+
+namespace QNWidgetLookCheck {
+
+// Wraps the application's current style with the recorder (once; later calls do nothing).
+void install();
+// Platform-styled controls, focus frames and platform frame lines on `root`.
+QStringList phoneWidgetFaults(QWidget *root);
+// Labels whose text does not fit, and overlapping tappable widgets, on `root`.
+QStringList textAndCoverFaults(QWidget *root);
+// Both.
+QStringList faults(QWidget *root);
+
+} // namespace QNWidgetLookCheck
