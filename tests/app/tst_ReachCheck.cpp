@@ -129,7 +129,6 @@ const QStringList kTestStandInsToReplace{
     QStringLiteral("VAVIrezorir_Transaction/Prescription/tst_ECPrescriptionsList.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Settlement/tst_ECSettlementPersonnelPage.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/tst_Target_VAVIrezorir_Transaction.cpp"),
-    QStringLiteral("VAVIrezorir/tst_ECMainTabBarController.cpp"),
     QStringLiteral("app/tst_QNShellChainAndOrder.cpp"),
     QStringLiteral("app/tst_QNShellScene.cpp"),
 };
