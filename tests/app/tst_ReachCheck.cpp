@@ -121,7 +121,6 @@ const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderR
 // mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
 const QStringList kTestStandInsToReplace{
     QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
-    QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorCategories.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
