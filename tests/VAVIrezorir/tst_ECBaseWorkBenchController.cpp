@@ -120,10 +120,6 @@ private slots:
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNClassRegistry::instance().registerClass<ECBaseWorkBenchTestPage>(
-            QString::fromLatin1(ECMainTabBarController::kMerchantWorkBenchPage));
-        QNClassRegistry::instance().registerClass<ECBaseWorkBenchTestPage>(
-            QString::fromLatin1(ECMainTabBarController::kGuideWorkBenchPage));
         CTMediator::sharedInstance()->setCallObserver(
             [this](const QString &target, const QString &action, const QVariantMap &, bool) {
                 m_calls << target + QLatin1Char('/') + action;

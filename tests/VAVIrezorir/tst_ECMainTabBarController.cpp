@@ -9,8 +9,10 @@
 #include "ECBaseWorkBenchNoticeView.h"
 #include "ECGlobalVariable.h"
 #include "ECPVSelectStoreController.h"
+#include "ECMBSelectStoreController.h"
 #include "ECMainTabBarController.h"
 #include "ECWorkBenchPrinter.h"
+#include "ECWorkBenchViewController.h"
 #include "ECWorkBenchViewModel.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
@@ -27,6 +29,7 @@
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNUserDefaults.h"
+#include "VAVIrezorirModule.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -38,24 +41,6 @@
 namespace {
 const QString kECTabGuideCode = QStringLiteral("zoDud#work.guider#all");
 } // namespace
-
-// A workbench page that counts the hooks the base calls.
-class ECMainTabBarTestPage : public ECBaseWorkBenchController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE ECMainTabBarTestPage() = default;
-    int loads = 0;
-    int normals = 0;
-    int storeChoosers = 0;
-    void doingLoadMessage() override { ++loads; }
-    void doingNormalSomething() override
-    {
-        ECBaseWorkBenchController::doingNormalSomething();
-        ++normals;
-    }
-    void showSelectStoreController() override { ++storeChoosers; }
-};
 
 // The user's own page as the account module hands it over.
 class ECMainTabBarTestProfile : public QNBaseViewController
@@ -97,10 +82,8 @@ private slots:
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNClassRegistry::instance().registerClass<ECMainTabBarTestPage>(
-            QString::fromLatin1(ECMainTabBarController::kMerchantWorkBenchPage));
-        QNClassRegistry::instance().registerClass<ECMainTabBarTestPage>(
-            QString::fromLatin1(ECMainTabBarController::kGuideWorkBenchPage));
+        // The tabs hold the module's own workbench pages.
+        VAVIrezorirModule::registerModule();
     }
 
     void cleanupTestCase() { m_stage.finish(); }
@@ -112,8 +95,12 @@ private slots:
         QNUserDefaults::setBool(true, QString::fromLatin1(ECTurnCommissionAccountDetailsKey));
     }
 
+    // The guide's workbench, rebuilding the tab bar in a store change, hands the pages the tab
+    // bar was given over to the new one.
     void reloadTabbarHandsPagesOver()
     {
+        setScene(2);
+        setPermissions(QStringLiteral("App#work;") + kECTabGuideCode);
         auto *profile = new ECMainTabBarTestProfile;
         auto *im = new QNBaseViewController;
         auto *button = new QPushButton;
@@ -136,23 +123,16 @@ private slots:
         // The old tab bar goes later; the pages handed over stay.
         QPointer<ECMainTabBarController> old(tabBar);
         QTRY_VERIFY(!old);
-        QVERIFY(profile->isVisible() || rebuilt->selectedIndex() != 2);
-        QCOMPARE(tabTitles(rebuilt), (QStringList{"工作台", "客服", "我的"}));
+        QVERIFY(profile->isVisible() || rebuilt->selectedIndex() != 3);
+        QCOMPARE(tabTitles(rebuilt), (QStringList{"工作台", "应用", "客服", "我的"}));
     }
 
     // A store change to the guide's store: the permissions the gateway gives that store make
-    // the rebuilt tab bar a guide's, and leaving the picker without a store selects "我的".
+    // the rebuilt tab bar a guide's. Without a store the store list opens at once; leaving it
+    // without one selects "我的", where the account can be changed.
     void storeChangeToGuideStore()
     {
         setScene(2);
-        auto *profile = new ECMainTabBarTestProfile;
-        auto *tabBar = new ECMainTabBarController({{QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)}});
-        m_stage.setRoot(tabBar);
-        QCOMPARE(tabTitles(tabBar), (QStringList{"工作台", "客服", "我的"}));
-        auto *page = qobject_cast<ECBaseWorkBenchController *>(tabBar->viewControllers().first()->topViewController());
-        QVERIFY(page);
-        QTRY_VERIFY(page->isVisible());
-        // Leaving the picker without a store goes to "我的", where the account can be changed.
         m_stage.gateway()->setFixture(
             QStringLiteral("/zodud/ec/selfPickup/querySceneListWithPage"),
             QJsonObject{{"errcode", "0"},
@@ -163,11 +143,16 @@ private slots:
                                                                                                     {"itemName", "导购测试门店"},
                                                                                                     {"status", 1}}}}}}}}}});
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString());
-        page->changeStoresBtnAction();
+        auto *profile = new ECMainTabBarTestProfile;
+        auto *tabBar = new ECMainTabBarController({{QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)}});
+        m_stage.setRoot(tabBar);
+        QCOMPARE(tabTitles(tabBar), (QStringList{"工作台", "客服", "我的"}));
+        auto *page = tabBar->findChild<ECWorkBenchViewController *>();
+        QVERIFY(page);
         QNNavigationViewController *stack = tabBar->viewControllers().first();
+        QTRY_VERIFY(qobject_cast<ECPVSelectStoreController *>(stack->topViewController()));
         QVERIFY(QNTestNavigation::finishTransition(*stack));
         auto *picker = qobject_cast<ECPVSelectStoreController *>(stack->topViewController());
-        QVERIFY(picker);
         QTRY_COMPARE(picker->tableView()->totalRows(), 1);
         QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(picker);
         QVERIFY(back && back->customView());
@@ -177,15 +162,16 @@ private slots:
         QVERIFY(QNTestNavigation::finishTransition(*stack));
         QCOMPARE(stack->topViewController(), page);
 
-        // The guide's store tapped in the picker.
+        // The guide's store tapped in the picker the workbench's title opens.
         QN_TAP(tabBar->tabBarButtons().first());
         QTRY_VERIFY(page->isVisible());
-        page->changeStoresBtnAction();
-        QVERIFY(QNTestNavigation::finishTransition(*stack));
-        picker = qobject_cast<ECPVSelectStoreController *>(stack->topViewController());
-        QVERIFY(picker);
-        QTRY_COMPARE(picker->tableView()->totalRows(), 1);
-        QN_TAP_ROW(picker->tableView(), {0, 0});
+        QN_TAP(page->labTitle());
+        ECMBSelectStoreController *sheet = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = m_stage.window()->findChild<ECMBSelectStoreController *>())
+                                     && sheet->isPresented() && sheet->isVisible()
+                                     && sheet->storeController()->tableView()->totalRows() == 1,
+                                 QNTestRunner::kPatienceMs);
+        QN_TAP_ROW(sheet->storeController()->tableView(), {0, 0});
         QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().sceneType(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage()) != tabBar, QNTestRunner::kPatienceMs);
         auto *rebuilt = qobject_cast<ECMainTabBarController *>(m_stage.window()->rootPage());

@@ -49,57 +49,11 @@ namespace {
 const QString kECPageAuthRoute = QStringLiteral("/manage/user/getWorkbenchAuthKey");
 const QString kECPageStoreInfoRoute = QStringLiteral("/zodud/ec/basicMsg/storeInfo");
 const QString kECPageStoreListRoute = QStringLiteral("/zodud/ec/selfPickup/querySceneListWithPage");
+const QString kECPageGuideInfoRoute = QStringLiteral("/zodud/ec/guideCommon/getHomePageGuideInfo");
 const QString kECPageAllCodes = QStringLiteral(
     "App#work;zoDud#work.order#all;zoDud#work.rights#all;zoDud#work.goods;zoDud#work.communityshop#all");
 constexpr int kECPageWaitMs = QNTestRunner::kPatienceMs;
 } // namespace
-
-// The shopping-guide card as its module builds it: it reports the guide's subtitle through the
-// block the page hands it.
-class ECPageTestGuideHeader : public ECWorkBenchBaseHeaderController
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE ECPageTestGuideHeader() { setHeaderHeight(210); }
-    void doingLoadMessage() override
-    {
-        const auto block = property("showSubTitleBlock").value<CTMediatorBlock>();
-        if (block)
-            block(QStringLiteral("导购 · 本月业绩"));
-    }
-};
-
-// The group-buy header the group-buy module hands out; it reports a new height once loaded.
-class ECPageTestGroupBuyHeader : public ECWorkBenchBaseHeaderController
-{
-    Q_OBJECT
-public:
-    explicit ECPageTestGroupBuyHeader(CTMediatorBlock reload)
-        : m_reload(std::move(reload))
-    {
-        setHeaderHeight(120);
-    }
-    void doingLoadMessage() override
-    {
-        if (m_reload)
-            m_reload(180.0);
-    }
-
-private:
-    CTMediatorBlock m_reload;
-};
-
-class Target_ECPageTestGroupBuy : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE Target_ECPageTestGroupBuy() = default;
-    Q_INVOKABLE QVariant Action_GetWorkBenchHeaderView(const QVariantMap &params)
-    {
-        return QVariant::fromValue<QObject *>(
-            new ECPageTestGroupBuyHeader(params.value(QStringLiteral("reloadHeaderHeightCallBack")).value<CTMediatorBlock>()));
-    }
-};
 
 class tst_ECWorkBenchPage : public QObject
 {
@@ -185,10 +139,6 @@ private slots:
                                                  QString(), QStringLiteral("5005"));
         VAVIrezorirModule::registerModule();
         CTMediatorCategories::registerOperations();
-        auto &registry = QNClassRegistry::instance();
-        registry.registerClass<ECPageTestGuideHeader>(
-            QString::fromLatin1(ECWorkBenchViewController::kShoppingGuideHeaderClass));
-        registry.registerClass<Target_ECPageTestGroupBuy>(QStringLiteral("Target_VAVIrezorir_GroupBuy"));
         QNBaseWorkbenchViewModel::setToastHandler([this](const QString &message) { m_toasts << message; });
         ECWorkBenchPrinter::setAutoConnectLastPrinter([] {});
         CTMediator::sharedInstance()->setCallObserver(
@@ -201,10 +151,6 @@ private slots:
     {
         CTMediator::sharedInstance()->setCallObserver({});
         ECWorkBenchPrinter::setAutoConnectLastPrinter({});
-        auto &registry = QNClassRegistry::instance();
-        for (const char *name : {ECWorkBenchViewController::kShoppingGuideHeaderClass, "Target_VAVIrezorir_GroupBuy"})
-            registry.unregisterClass(QString::fromLatin1(name));
-        CTMediator::sharedInstance()->clearTargetCache();
         m_stage.finish();
     }
 
@@ -234,8 +180,11 @@ private slots:
         QTest::newRow("merchant") << 1 << kECPageAllCodes << "business" << 150 << false;
         QTest::newRow("store, not a guide") << 2 << kECPageAllCodes << "business" << 150 << false;
         QTest::newRow("pickup point") << 3 << kECPageAllCodes << "business" << 150 << false;
-        QTest::newRow("store, guide") << 2 << guide << "guide" << 210 << true;
-        QTest::newRow("group buy, height reported") << 4 << kECPageAllCodes << "groupbuy" << 180 << false;
+        // The guide's card is as high as its design (-1: the card's own height).
+        QTest::newRow("store, guide") << 2 << guide << "guide" << -1 << true;
+        // The community store asks the group-buy module for its header, handing it the block
+        // that reports the header's height; this build has no group-buy module, so no card.
+        QTest::newRow("group buy") << 4 << kECPageAllCodes << "groupbuy" << 0 << false;
         QTest::newRow("scene 6") << 6 << kECPageAllCodes << "none" << 0 << false;
     }
     void headerByScene()
@@ -247,17 +196,34 @@ private slots:
         QFETCH(bool, twoLines);
         setScene(scene);
         setPermissions(codes);
+        m_stage.gateway()->setFixture(
+            kECPageGuideInfoRoute,
+            QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                        {"data", QJsonObject{{"fiscalYear", 2026}, {"cycleName", "第四季度"}}}});
+        m_calls.clear();
         auto *page = m_stage.push(new ECWorkBenchViewController);
         QVERIFY(page->isHaveWorkbenchJurisdiction());
         ECWorkBenchBaseHeaderController *shown = page->currentHeaderController();
-        if (header == QLatin1String("none"))
+        const QStringList groupBuyCalls = callsTo(QStringLiteral("VAVIrezorir_GroupBuy/"));
+        if (header == QLatin1String("none")) {
             QVERIFY(!shown);
-        else if (header == QLatin1String("business"))
+        } else if (header == QLatin1String("business")) {
             QVERIFY(page->headerController() && shown == page->headerController());
-        else if (header == QLatin1String("guide"))
-            QVERIFY(qobject_cast<ECPageTestGuideHeader *>(shown));
-        else
-            QVERIFY(qobject_cast<ECPageTestGroupBuyHeader *>(shown));
+        } else if (header == QLatin1String("guide")) {
+            auto *card = qobject_cast<ECWorkBenchShoppingGuideHeaderController *>(shown);
+            QVERIFY(card);
+            height = qRound(card->headerHeight());
+            QVERIFY(height > 0);
+        } else {
+            QVERIFY(!shown);
+            QCOMPARE(groupBuyCalls, QStringList{"VAVIrezorir_GroupBuy/GetWorkBenchHeaderView"});
+            const auto call = std::find_if(m_calls.cbegin(), m_calls.cend(), [](const auto &made) {
+                return made.first == QLatin1String("VAVIrezorir_GroupBuy/GetWorkBenchHeaderView");
+            });
+            QVERIFY(call->second.value(QStringLiteral("reloadHeaderHeightCallBack")).value<CTMediatorBlock>());
+        }
+        if (header != QLatin1String("groupbuy"))
+            QVERIFY(groupBuyCalls.isEmpty());
         QTRY_COMPARE(page->headerView()->height(), height);
         if (shown) {
             QVERIFY(shown->isVisible());
@@ -267,8 +233,8 @@ private slots:
         QCOMPARE(page->doubleTitleView() && page->doubleTitleView()->isVisible(), twoLines);
         if (twoLines) {
             // The card's subtitle under the page's own title.
+            QTRY_COMPARE_WITH_TIMEOUT(page->doubleTitleView()->subTitle(), QStringLiteral("2026 第四季度"), kECPageWaitMs);
             QCOMPARE(page->doubleTitleView()->title(), QStringLiteral("测试电商门店"));
-            QCOMPARE(page->doubleTitleView()->subTitle(), QStringLiteral("导购 · 本月业绩"));
             QCOMPARE(page->doubleTitleView()->subTitleLabel()->palette().color(QPalette::WindowText),
                      QColor(0xAD, 0xD2, 0xFF));
         } else {
@@ -289,14 +255,10 @@ private slots:
     // loaded, and the header area is the card's height.
     void realGuideCard()
     {
-        auto &registry = QNClassRegistry::instance();
-        registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
         setScene(2);
         setPermissions(kECPageAllCodes + QStringLiteral(";zoDud#work.guider#all"));
         auto *page = m_stage.push(new ECWorkBenchViewController);
         auto *card = qobject_cast<ECWorkBenchShoppingGuideHeaderController *>(page->currentHeaderController());
-        registry.registerClass<ECPageTestGuideHeader>(
-            QString::fromLatin1(ECWorkBenchViewController::kShoppingGuideHeaderClass));
         QVERIFY(card);
         QVERIFY(card->headerHeight() > 0);
         QTRY_COMPARE(page->headerView()->height(), qRound(card->headerHeight()));

@@ -121,17 +121,11 @@ const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderR
 // mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
 const QStringList kTestStandInsToReplace{
     QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
-    QStringLiteral("QNPublicClasses/Routing/tst_QNMediatorCategories.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
-    QStringLiteral("VAVIrezorir_Transaction/Prescription/tst_ECPrescriptionsList.cpp"),
-    QStringLiteral("VAVIrezorir_Transaction/Settlement/tst_ECSettlementPersonnelPage.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/tst_Target_VAVIrezorir_Transaction.cpp"),
-    QStringLiteral("VAVIrezorir/tst_ECBaseWorkBenchController.cpp"),
-    QStringLiteral("VAVIrezorir/tst_ECMainTabBarController.cpp"),
-    QStringLiteral("VAVIrezorir/tst_ECWorkBenchPage.cpp"),
     QStringLiteral("app/tst_QNShellChainAndOrder.cpp"),
     QStringLiteral("app/tst_QNShellScene.cpp"),
 };

@@ -234,11 +234,16 @@ const QList<CTMediatorCategories::Call> &CTMediatorCategories::callTable()
 
 QList<CTMediatorCategories::Call> CTMediatorCategories::unansweredCalls()
 {
+    return unansweredCalls(callTable());
+}
+
+QList<CTMediatorCategories::Call> CTMediatorCategories::unansweredCalls(const QList<Call> &table)
+{
     // Actions no module answers by design: reachable by name, nothing opens.
     static const QList<Call> knownUnanswered{{QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("OrderRank")},
                                              {QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("ParticipatingGoodsList")}};
     QList<Call> missing;
-    for (const Call &call : callTable()) {
+    for (const Call &call : table) {
         const QMetaObject *meta = QNClassRegistry::instance().metaObject(QStringLiteral("Target_") + call.target);
         if (!meta || knownUnanswered.contains(call))
             continue; // an absent module answers with the fallback page

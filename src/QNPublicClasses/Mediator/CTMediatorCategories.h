@@ -23,6 +23,8 @@ public:
     // (the two actions no module answers by design excepted): a start-up check that the
     // modules and the call table agree. Absent modules are fine: they answer the fallback page.
     static QList<Call> unansweredCalls();
+    // The same check over another table (the check's own tests).
+    static QList<Call> unansweredCalls(const QList<Call> &table);
 
     static void registerOperations();
     static const QStringList &operationSelectors();

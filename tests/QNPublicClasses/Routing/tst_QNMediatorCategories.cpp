@@ -29,43 +29,22 @@ struct Call
     bool cached = false;
 };
 
-// Stands for a module that answers main-tab-bar requests with nothing.
-class Target_VAVIrezorir_Data : public QObject
+// A module of the test's own, named by the settings as the account's static library, that
+// answers main-tab-bar requests with nothing.
+class Target_TestTarget_VoidModule : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE Target_VAVIrezorir_Data() = default;
+    Q_INVOKABLE Target_TestTarget_VoidModule() = default;
     Q_INVOKABLE void Action_MainTabBarController(const QVariantMap &) {}
 };
 
-class Target_QNMessageNotice : public QObject
+// A module of the test's own that answers one action only.
+class Target_TestTarget_Goods : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE Target_QNMessageNotice() = default;
-    Q_INVOKABLE void notFound(const QVariantMap &) {}
-};
-
-class CategoriesAccountTarget : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE CategoriesAccountTarget() = default;
-    Q_INVOKABLE bool Action_CanShowNewFeature(const QVariantMap &) { return answer; }
-    Q_INVOKABLE QVariant Action_AccountManageViewController(const QVariantMap &p)
-    {
-        p.value("completeBlock").value<CTMediatorBlock>()(p.value("entryType"));
-        return {};
-    }
-    static inline bool answer = false;
-};
-
-// A goods module that answers one action only.
-class Target_VAVIrezorir_Goods : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE Target_VAVIrezorir_Goods() = default;
+    Q_INVOKABLE Target_TestTarget_Goods() = default;
     Q_INVOKABLE void Action_hotGoodsList(const QVariantMap &) {}
 };
 } // namespace
@@ -167,26 +146,34 @@ private slots:
         const QVariant delegate = CTMediator_QNAccountManage::addBluetoothPrinterItem(); // "QNToStore" is absent
         QVERIFY(CTMediator::isFallbackPage(delegate));
         // A void action of a present target is absent, not a page.
-        QNClassRegistry::instance().registerClass<Target_VAVIrezorir_Data>();
-        QNUserDefaults::setStr(QStringLiteral("VAVIrezorir_Data"), QStringLiteral("QNStaticLibraryName"));
+        QNClassRegistry::instance().registerClass<Target_TestTarget_VoidModule>();
+        QNUserDefaults::setStr(QStringLiteral("TestTarget_VoidModule"), QStringLiteral("QNStaticLibraryName"));
         QVERIFY(!CTMediator_QNSelectBizSign::goToMainTabBarController({}).isValid());
+        QCOMPARE(m_calls.last().target, QString("TestTarget_VoidModule"));
         QNUserDefaults::removeObjectForKey(QStringLiteral("QNStaticLibraryName"));
         QVERIFY(CTMediator::isFallbackPage(CTMediator_QNSelectBizSign::goToMainTabBarController({})));
         QCOMPARE(m_calls.last().action, QString("MainTabBarController"));
-        QNClassRegistry::instance().unregisterClass("Target_VAVIrezorir_Data");
+        QNClassRegistry::instance().unregisterClass("Target_TestTarget_VoidModule");
     }
 
+    // The account module is not part of this test: its yes/no question answers no, and the
+    // register page is asked with the caller's block and the "Regist" entry.
     void yesNoAndBlocks()
     {
-        QNClassRegistry::instance().registerClass<CategoriesAccountTarget>(QStringLiteral("Target_AMAccountManage"));
-        CategoriesAccountTarget::answer = false;
         QVERIFY(!CTMediator_QNAccountManage::canShowNewFeature());
-        CategoriesAccountTarget::answer = true;
-        QVERIFY(CTMediator_QNAccountManage::canShowNewFeature());
+        QCOMPARE(m_calls.last().target, QString("AMAccountManage"));
+        QCOMPARE(m_calls.last().action, QString("CanShowNewFeature"));
+        QVERIFY(m_calls.last().params.isEmpty());
         QVariant got;
         CTMediator_QNAccountManage::accountManageToRegistController([&got](const QVariant &v) { got = v; });
+        QCOMPARE(m_calls.last().target, QString("AMAccountManage"));
+        QCOMPARE(m_calls.last().action, QString("AccountManageViewController"));
+        const QVariantMap params = m_calls.last().params;
+        QCOMPARE(params.value("entryType").toString(), QString("Regist"));
+        const auto block = params.value("completeBlock").value<CTMediatorBlock>();
+        QVERIFY(block);
+        block(params.value("entryType"));
         QCOMPARE(got.toString(), QString("Regist"));
-        QNClassRegistry::instance().unregisterClass("Target_AMAccountManage");
     }
 
     void permissionCodes_data()
@@ -211,21 +198,25 @@ private slots:
         QCOMPARE(CTMediator_VAVIrezorir_Data::hasAuthCode(code), expected);
     }
 
+    // An observer's add asks for its target to be kept; its remove asks the target to stop.
+    // (The message module is not part of this test, so nothing is kept here.)
     void observerTargetIsCachedUntilRemoved()
     {
-        QNClassRegistry::instance().registerClass<Target_QNMessageNotice>();
         auto *m = CTMediator::sharedInstance();
         CTMediator_QNMessageNotice::addObserverForWorkbenchMsgList([](const QVariant &) {});
-        QVERIFY(m->isTargetCached("QNMessageNotice"));
+        QCOMPARE(m_calls.last().action, QString("AddObserverForWorkbenchMsgList"));
         QVERIFY(m_calls.last().cached);
         QVERIFY(m_calls.last().params.contains("showReslutCallBack"));
         CTMediator_QNMessageNotice::removeObserverForWorkbenchMsgList();
+        QCOMPARE(m_calls.last().action, QString("RemoveObserverForWorkbenchMsgList"));
         QVERIFY(!m->isTargetCached("QNMessageNotice"));
         CTMediator_QNMessageNotice::addMessageChangeNotice({});
+        QCOMPARE(m_calls.last().action, QString("AddMessageChangeNoticeObserver"));
+        QVERIFY(m_calls.last().cached);
         QVERIFY(m_calls.last().params.isEmpty()); // no block, no key
         CTMediator_QNMessageNotice::removeMessageChangeNotice();
+        QCOMPARE(m_calls.last().action, QString("RemoveMessageChangeNoticeObserver"));
         QVERIFY(!m->isTargetCached("QNMessageNotice"));
-        QNClassRegistry::instance().unregisterClass("Target_QNMessageNotice");
     }
 
     // --- names from configuration and server data
@@ -293,14 +284,13 @@ private slots:
         using Call = CTMediatorCategories::Call;
         QVERIFY(CTMediatorCategories::callTable().contains(Call{"VAVIrezorir_Transaction", "Logistics"}));
         QVERIFY(CTMediatorCategories::unansweredCalls().isEmpty()); // only absent modules
-        QNClassRegistry::instance().registerClass<Target_VAVIrezorir_Goods>();
-        const auto missing = CTMediatorCategories::unansweredCalls();
-        QNClassRegistry::instance().unregisterClass("Target_VAVIrezorir_Goods");
-        QVERIFY(missing.contains(Call{"VAVIrezorir_Goods", "NRGoodsDetail"}));
-        QVERIFY(!missing.contains(Call{"VAVIrezorir_Goods", "hotGoodsList"}));
-        QVERIFY(!missing.contains(Call{"VAVIrezorir_Goods", "ParticipatingGoodsList"})); // unanswered by design
-        for (const Call &call : missing)
-            QCOMPARE(call.target, QString("VAVIrezorir_Goods"));
+        // A present module that lacks an action is told; an absent one is not.
+        QNClassRegistry::instance().registerClass<Target_TestTarget_Goods>();
+        const auto missing = CTMediatorCategories::unansweredCalls(
+            {Call{"TestTarget_Goods", "hotGoodsList"}, Call{"TestTarget_Goods", "NRGoodsDetail"},
+             Call{"TestTarget_Absent", "NRGoodsDetail"}});
+        QNClassRegistry::instance().unregisterClass("Target_TestTarget_Goods");
+        QVERIFY(missing == (QList<Call>{Call{"TestTarget_Goods", "NRGoodsDetail"}}));
     }
 
     // Last: it installs the widget fallback page for the rest of the run.

@@ -7,10 +7,12 @@
 // by the gateway without the review right.
 
 #include "QNTestMain.h"
+#include "ECPrescriptionDetailController.h"
 #include "ECPrescriptionsHeaderView.h"
 #include "ECPrescriptionsListController.h"
 #include "ECPrescriptionsListFooterView.h"
 #include "ECPrescriptionsListHomeController.h"
+#include "ECPrescriptionsReviewController.h"
 #include "ECPrescriptionsGoodsCell.h"
 #include "ECService.h"
 #include "ECTestOrders.h"
@@ -26,14 +28,13 @@
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "QNRefreshControl.h"
+#include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestTransfers.h"
 #include "SandboxPrescriptions.h"
-#include "UIResponder_Callback.h"
-#include "QNTestHandOff.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -49,7 +50,6 @@ const QString kPrlListApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormLi
 const QString kPrlFilterApi = QStringLiteral("VAVIrezorir.order.queryFilterCondition");
 const QString kPrlReviewApi = QStringLiteral("VAVIrezorir.order.verifyInquiryInfo");
 const QString kPrlDetail = QStringLiteral("ECPrescriptionDetailController");
-const QString kPrlReview = QStringLiteral("ECPrescriptionsReviewController");
 // The fixture's tab order: 全部 -1, 待开方 1, 待审核 2, 审核通过 3, 审核拒绝 4, 已关闭 5.
 constexpr int kPrlAllTab = 0;
 constexpr int kPrlAwaitingTab = 2;
@@ -60,32 +60,6 @@ QString prlStamp(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy.MM.dd HH:mm:ss"));
 }
 } // namespace
-
-// What the detail and review pages take, standing in for them: the tests here are about what
-// the list hands over and what it does with the review's report.
-class PrlStandInPage : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QVariant filterType MEMBER filterType)
-    Q_PROPERTY(QNIndexPath indexPath MEMBER indexPath)
-    Q_PROPERTY(QString ID MEMBER ID)
-    Q_PROPERTY(QString prescriptionImgUrl MEMBER prescriptionImgUrl)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit PrlStandInPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QVariant filterType;
-    QNIndexPath indexPath{-1, -1};
-    QString ID;
-    QString prescriptionImgUrl;
-};
-
-class PrlReviewStandIn : public PrlStandInPage
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit PrlReviewStandIn(QWidget *parent = nullptr) : PrlStandInPage(parent) {}
-};
 
 class tst_ECPrescriptionsList : public QObject
 {
@@ -102,38 +76,42 @@ class tst_ECPrescriptionsList : public QObject
         return settledTab(home->tabPages().value(index));
     }
 
-    // The review as the review page sends it, then its report to the pages below it and its
-    // leaving; true once the gateway answered.
-    bool review(PrlStandInPage *page, const QString &verifyType, QString *code = nullptr)
+    // The review page's "同意" ("1") or "拒绝" ("2") tapped and confirmed; true once the
+    // gateway answered and, when it took the decision, the page has left. `taken` tells which.
+    bool review(ECPrescriptionsReviewController *page, const QString &verifyType, bool *taken = nullptr)
     {
-        bool done = false;
-        QString answered;
-        ECService::postWithLumexorUrl(
-            kPrlReviewApi, page->requestVCName(), {{"medicalNo", page->ID}, {"verifyType", verifyType}}, false,
-            [&](const QNResponse &) { done = true; answered = QStringLiteral("0"); },
-            [&](const QNResponse &response, const PZNetworkError &) { done = true; answered = response.errcode; });
-        if (!QTest::qWaitFor([&] { return done; }, kPatienceMs))
+        const bool agree = verifyType == QLatin1String("1");
+        const QString question = agree ? QStringLiteral("确定同意？") : QStringLiteral("确定拒绝？");
+        QNButton *button = ECTestOrders::barButton(page->buttonsView(), agree ? QStringLiteral("同意") : QStringLiteral("拒绝"));
+        const int sent = gateway().count(kPrlReviewApi);
+        QNSVP::clearRecentMessages();
+        if (!button || !QNTestInput::tap(button))
             return false;
-        if (code)
-            *code = answered;
-        if (answered != QLatin1String("0"))
-            return true;
-        QVariantMap report{{"indexPath", QVariant::fromValue(page->indexPath)}, {"ID", page->ID}};
-        if (page->filterType.isValid())
-            report.insert("filterType", page->filterType);
-        UIResponder_Callback::performOperationWithCallbackControllers(page, {kPrlDetail, QStringLiteral("ECPrescriptionsListController")},
-                                                                    report);
-        m_harness.navigation()->popViewControllerAnimated(false);
-        return QTest::qWaitFor([&] { return ECTestOrders::stackSettled(m_harness); }, kPatienceMs);
+        if (!QNTestRunner::waitFor([&] { return ECTestOrders::alertShows(question); }, kPatienceMs)
+            || !ECTestOrders::answerAlert(question, QStringLiteral("确定")))
+            return false;
+        QPointer<ECPrescriptionsReviewController> shown(page);
+        if (!QTest::qWaitFor([&] { return gateway().count(kPrlReviewApi) > sent && !QNSVP::recentMessages().isEmpty(); }, kPatienceMs))
+            return false;
+        const bool ok = QNSVP::recentMessages().contains(QStringLiteral("操作成功"));
+        if (taken)
+            *taken = ok;
+        if (!ok)
+            return ECTestOrders::topPage(m_harness) == shown;
+        return QTest::qWaitFor([&] { return ECTestOrders::stackSettled(m_harness) && ECTestOrders::topPage(m_harness) != shown; },
+                               kPatienceMs);
     }
 
     // The review page opened from form `ID`'s operation button in `list`.
-    PrlStandInPage *openReview(ECPrescriptionsListController *list, const QString &ID)
+    ECPrescriptionsReviewController *openReview(ECPrescriptionsListController *list, const QString &ID)
     {
         QNButton *button = operationButton(list, ID, QStringLiteral("审核处方"));
         if (!button || !QNTestInput::tap(button))
             return nullptr;
-        return ECTestOrders::pageOnTop<PrlStandInPage>(m_harness);
+        auto *page = ECTestOrders::pageOnTop<ECPrescriptionsReviewController>(m_harness);
+        if (!page || !QNTestRunner::waitFor([page] { return page->buttonsView() != nullptr; }, kPatienceMs))
+            return nullptr;
+        return page;
     }
 
 private slots:
@@ -142,8 +120,6 @@ private slots:
     void init()
     {
         QVERIFY(beginCase(m_harness));
-        QNClassRegistry::instance().registerClass<PrlStandInPage>(kPrlDetail);
-        QNClassRegistry::instance().registerClass<PrlReviewStandIn>(kPrlReview);
         QNMiniAppService::shared()->clearRecordedCalls();
     }
 
@@ -393,31 +369,29 @@ private slots:
         const int section = int(shownForms(list).indexOf(QStringLiteral("RX70010023")));
         QCOMPARE(section, 2);
         QN_TAP_ROW(list->tableView(), QNIndexPath::indexPathForRow(0, section));
-        auto *detail = ECTestOrders::pageOnTop<PrlStandInPage>(m_harness);
+        auto *detail = ECTestOrders::pageOnTop<ECPrescriptionDetailController>(m_harness);
         QVERIFY(detail);
-        QCOMPARE(detail->metaObject()->className(), "PrlStandInPage");
         QCOMPARE(detail->ID, QStringLiteral("RX70010023"));
         QCOMPARE(detail->filterType.toInt(), 2);
-        QCOMPARE(detail->indexPath, QNIndexPath::indexPathForRow(0, section));
+        QCOMPARE(detail->indexPath(), QNIndexPath::indexPathForRow(0, section));
         m_harness.navigation()->popViewControllerAnimated(false);
         QTRY_VERIFY(ECTestOrders::stackSettled(m_harness));
 
         ECPrescriptionsHeaderView *header = headerOf(list, QStringLiteral("RX70010022"));
         QVERIFY(header);
         QN_TAP(header);
-        detail = ECTestOrders::pageOnTop<PrlStandInPage>(m_harness);
+        detail = ECTestOrders::pageOnTop<ECPrescriptionDetailController>(m_harness);
         QVERIFY(detail);
         QCOMPARE(detail->ID, QStringLiteral("RX70010022"));
-        QCOMPARE(detail->indexPath, QNIndexPath::indexPathForRow(0, 3));
+        QCOMPARE(detail->indexPath(), QNIndexPath::indexPathForRow(0, 3));
         m_harness.navigation()->popViewControllerAnimated(false);
         QTRY_VERIFY(ECTestOrders::stackSettled(m_harness));
 
-        PrlStandInPage *reviewPage = openReview(list, QStringLiteral("RX70010024"));
+        ECPrescriptionsReviewController *reviewPage = openReview(list, QStringLiteral("RX70010024"));
         QVERIFY(reviewPage);
-        QCOMPARE(reviewPage->metaObject()->className(), "PrlReviewStandIn");
         QCOMPARE(reviewPage->ID, QStringLiteral("RX70010024"));
         QCOMPARE(reviewPage->filterType.toInt(), 2);
-        QCOMPARE(reviewPage->indexPath, QNIndexPath::indexPathForRow(0, 1));
+        QCOMPARE(reviewPage->indexPath(), QNIndexPath::indexPathForRow(0, 1));
         QCOMPARE(reviewPage->prescriptionImgUrl,
                  service(m_harness).form("RX70010024").value("prescriptionInfo").toObject().value("prescriptionImgUrl")
                      .toString().replace("{{GATEWAY}}", QStringLiteral("http://127.0.0.1:%1").arg(gateway().port())));
@@ -461,7 +435,7 @@ private slots:
         }
         const QStringList before = shownForms(list);
         const QStringList otherBefore = shownForms(other);
-        PrlStandInPage *reviewPage = openReview(list, ID);
+        ECPrescriptionsReviewController *reviewPage = openReview(list, ID);
         QVERIFY(reviewPage);
         const int asked = gateway().count(kPrlListApi);
         QVERIFY(review(reviewPage, verifyType));
@@ -554,6 +528,7 @@ private slots:
         // Without a fallback page of the shell, the missing page's answer is its toast.
         QTRY_VERIFY_WITH_TIMEOUT(toastShows(m_harness, CTMediator::kFallbackMessage), kPatienceMs);
         QCOMPARE(ECTestOrders::topPage(m_harness), home);
+        QNClassRegistry::instance().registerClass<ECPrescriptionDetailController>();
         for (const QNMiniAppService::Call &call : QNMiniAppService::shared()->recordedCalls())
             QVERIFY2(call.operation != QLatin1String("pageNamed"), qPrintable(call.arguments.value(0).toString()));
     }
@@ -566,20 +541,19 @@ private slots:
         QTest::addColumn<QString>("rights");
         QTest::addColumn<QString>("wid");
         QTest::addColumn<bool>("buttonShows");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("no review code") << "App#work;zoDud#work.prescription#all" << "10006" << false << "";
-        QTest::newRow("code only as a longer one") << "zoDud#work.prescription#verifyX" << "10006" << true << "0";
-        QTest::newRow("reviewer") << QString::fromLatin1(kReviewerRights) << "10006" << true << "0";
-        QTest::newRow("forged for a viewer") << QString::fromLatin1(kReviewerRights) << "10001" << true << "40301";
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("no review code") << "App#work;zoDud#work.prescription#all" << "10006" << false << false;
+        QTest::newRow("code only as a longer one") << "zoDud#work.prescription#verifyX" << "10006" << true << true;
+        QTest::newRow("reviewer") << QString::fromLatin1(kReviewerRights) << "10006" << true << true;
+        QTest::newRow("forged for a viewer") << QString::fromLatin1(kReviewerRights) << "10001" << true << false;
     }
     void permissionTextOnlyGatesTheInterface()
     {
         QFETCH(QString, rights);
         QFETCH(QString, wid);
         QFETCH(bool, buttonShows);
-        QFETCH(QString, code);
+        QFETCH(bool, taken);
         QVERIFY(beginCase(m_harness, rights, wid));
-        QNClassRegistry::instance().registerClass<PrlReviewStandIn>(kPrlReview);
         ECPrescriptionsListHomeController *home = openHome(m_harness);
         QVERIFY(home);
         ECPrescriptionsListController *list = tab(home, kPrlAwaitingTab);
@@ -591,14 +565,13 @@ private slots:
         QCOMPARE(button != nullptr, buttonShows);
         if (!buttonShows)
             return;
-        QN_TAP(button);
-        auto *reviewPage = ECTestOrders::pageOnTop<PrlStandInPage>(m_harness);
+        ECPrescriptionsReviewController *reviewPage = openReview(list, ID);
         QVERIFY(reviewPage);
-        QString answered;
+        bool answered = false;
         QVERIFY(review(reviewPage, QStringLiteral("1"), &answered));
-        QCOMPARE(answered, code);
-        QCOMPARE(service(m_harness).form(ID).value("medicalStatus").toInt(), code == "0" ? 3 : 2);
-        QCOMPARE(service(m_harness).reviewed(), code == "0" ? 1 : 0);
+        QCOMPARE(answered, taken);
+        QCOMPARE(service(m_harness).form(ID).value("medicalStatus").toInt(), taken ? 3 : 2);
+        QCOMPARE(service(m_harness).reviewed(), taken ? 1 : 0);
     }
 
     // Another scene sends the workbench's store as the business store.

@@ -1,6 +1,7 @@
 // The settlement's personnel module on the counter-billing page against the sandbox gateway, as
 // the cashier uses it: a guide chosen from the picker and removed with "不选导购", a guide found
-// by name, the customer chosen and removed (a stand-in picker), the delivery type switched, and
+// by name, the customer chosen and removed (through the customer module's picker, as
+// its answer arrives), the delivery type switched, and
 // for cross-border goods an ID card chosen from the customer's stored cards; the picker opened by
 // name takes only what it declares.
 
@@ -25,6 +26,7 @@
 #include "ECSettlementShowIDCardCell.h"
 #include "ECSettlementNoIDCardCell.h"
 #include "QNBaseViewController.h"
+#include "CTMediator.h"
 #include "CTMediatorParams.h"
 #include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
@@ -51,66 +53,8 @@ const QString kPrSettleApi = QStringLiteral("ZODud.billing.updateGuideConfirmOrd
 const QString kPrGuideApi = QStringLiteral("ZODud.guideCommon.findCashierGuiderList");
 const QString kPrCardsApi = QStringLiteral("ZODud.billing.queryUserIdentifyInfoes");
 
-// The customer picker of another module, as a cashier would use it: "积分会员" chooses the
-// sandbox member, "不选客户" none; either answers through the opener's block and leaves.
-class PrCustomerPicker : public QNBaseViewController
-{
-    Q_OBJECT
-public:
-    using Picked = std::function<void(const QVariant &, const QVariant &, qint64)>;
-    Q_INVOKABLE PrCustomerPicker()
-    {
-        m_member = new QPushButton(QStringLiteral("积分会员"), this);
-        m_member->setGeometry(20, 20, 200, 44);
-        m_none = new QPushButton(QStringLiteral("不选客户"), this);
-        m_none->setGeometry(20, 80, 200, 44);
-        connect(m_member, &QPushButton::clicked, this, [this] {
-            ECSettlementSelectCustomerModel customer;
-            customer.wid = 5001001;
-            customer.setNickname(QStringLiteral("积分会员"));
-            answer(QVariant::fromValue(customer), 1);
-        });
-        connect(m_none, &QPushButton::clicked, this, [this] { answer(QVariant(), 0); });
-    }
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        m_picked = params.value(QStringLiteral("didSelectGuideBlock")).value<Picked>();
-        sourceType = params.value(QStringLiteral("viewModel.sourceType")).toLongLong();
-        return {QStringLiteral("didSelectGuideBlock"), QStringLiteral("viewModel.sourceType")};
-    }
-    QPushButton *m_member = nullptr;
-    QPushButton *m_none = nullptr;
-    qint64 sourceType = -99;
-
-private:
-    void answer(const QVariant &customer, qint64 scene)
-    {
-        if (m_picked)
-            m_picked(customer, QVariant(), scene);
-        if (auto *nav = QNNavigationViewController::navigationControllerOf(this))
-            nav->popViewControllerAnimated(true);
-    }
-    Picked m_picked;
-};
-
-// The ID-card entry page while the build has none: "确认" hands back a typed card the way the
-// entry page does when the server gives no id, then leaves.
-// The customer module's target as far as the picker goes: it pushes the picker page by name
-// from the opener, as the real target does.
-class PrCustomerTarget : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE PrCustomerTarget() = default;
-    Q_INVOKABLE void Action_SelectCustomer(const QVariantMap &params)
-    {
-        auto *from = qobject_cast<QWidget *>(CTMediatorParams::superController(params));
-        QVariantMap forwarded = params;
-        forwarded.remove(QString::fromLatin1(CTMediatorParams::kSuperController));
-        if (from)
-            QNJumpVCViewModel::viewController(from, QStringLiteral("ECSettlementSelectCustomerViewController"), true, forwarded);
-    }
-};
+// The customer picker's answer: the customer (or nothing), the customer's guide and the scene.
+using PrCustomerPicked = std::function<void(const QVariant &, const QVariant &, qint64)>;
 
 QJsonObject prObjectAt(const QJsonObject &root, const QString &path)
 {
@@ -128,6 +72,31 @@ class tst_ECSettlementPersonnelPage : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_harness;
     QPointer<QNBaseViewController> m_page;
+    QList<std::pair<QString, QVariantMap>> m_calls;
+
+    // The settlement's call for the customer module's picker; the module is not part of this
+    // test, so what its page would show (the fallback page) is left at once and the parameters
+    // of the call are handed back.
+    std::optional<QVariantMap> customerPickerAsked()
+    {
+        const QString name = QStringLiteral("VAVIrezorir_Customer/SelectCustomer");
+        auto asked = [&] {
+            return std::any_of(m_calls.cbegin(), m_calls.cend(), [&](const auto &call) { return call.first == name; });
+        };
+        if (!QTest::qWaitFor(asked, QNTestRunner::kPatienceMs))
+            return std::nullopt;
+        QVariantMap params;
+        for (const auto &call : std::as_const(m_calls))
+            if (call.first == name)
+                params = call.second;
+        m_calls.clear();
+        (void)QTest::qWaitFor([&] { return !nav()->isTransitionRunning(); }, QNTestRunner::kPatienceMs);
+        if (nav()->topViewController()->property("missingName").isValid()) {
+            nav()->popViewControllerAnimated(false);
+            (void)QTest::qWaitFor([&] { return !nav()->isTransitionRunning(); }, QNTestRunner::kPatienceMs);
+        }
+        return params;
+    }
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
     QNNavigationViewController *nav() const { return m_harness.navigation(); }
@@ -209,18 +178,20 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestCart::startStage(m_harness, m_dir));
-        const QString picker = QStringLiteral("ECSettlementSelectCustomerViewController");
-        if (!QNClassRegistry::instance().metaObject(picker))
-            QNClassRegistry::instance().registerClass(picker, &PrCustomerPicker::staticMetaObject,
-                                                      [] { return static_cast<QObject *>(new PrCustomerPicker); });
-        const QString target = QStringLiteral("Target_VAVIrezorir_Customer");
-        if (!QNClassRegistry::instance().metaObject(target))
-            QNClassRegistry::instance().registerClass<PrCustomerTarget>(target);
+        CTMediator::sharedInstance()->setCallObserver(
+            [this](const QString &target, const QString &action, const QVariantMap &params, bool) {
+                m_calls.append({target + QLatin1Char('/') + action, params});
+            });
     }
-    void cleanupTestCase() { m_harness.finish(); }
+    void cleanupTestCase()
+    {
+        CTMediator::sharedInstance()->setCallObserver({});
+        m_harness.finish();
+    }
     void init()
     {
         QVERIFY(ECTestCart::resetStage(m_harness));
+        m_calls.clear();
         m_page = m_harness.push(new QNBaseViewController);
     }
 
@@ -345,20 +316,32 @@ private slots:
         // The cart's customer carries no nickname: the row shows its placeholder.
         QCOMPARE(rowText(page, QStringLiteral("客户")), QString());
         QVERIFY(tapRow(page, QStringLiteral("客户")));
-        PrCustomerPicker *picker = nullptr;
-        QTRY_VERIFY((picker = topPage<PrCustomerPicker>()));
-        QCOMPARE(picker->sourceType, qint64(0));
+        std::optional<QVariantMap> asked = customerPickerAsked();
+        QVERIFY(asked);
+        QCOMPARE(asked->value(QStringLiteral("viewModel.sourceType")).toLongLong(), qint64(0));
+        PrCustomerPicked picked = asked->value(QStringLiteral("didSelectGuideBlock")).value<PrCustomerPicked>();
+        QVERIFY(picked);
+        QTRY_COMPARE(nav()->topViewController(), static_cast<QWidget *>(page));
+        // "不选客户" in the picker: nobody.
         int before = gateway()->count(kPrSettleApi);
-        QN_TAP(picker->m_none);
+        picked(QVariant(), QVariant(), 0);
         QVERIFY(repriced(page, before));
         QVERIFY(!gateway()->lastParam(kPrSettleApi).contains("ecBizWid")
                 || gateway()->lastParam(kPrSettleApi).value("ecBizWid").toVariant().toLongLong() == 0);
         QTRY_COMPARE(rowText(page, QStringLiteral("客户")), QString());
 
         QVERIFY(tapRow(page, QStringLiteral("客户")));
-        QTRY_VERIFY((picker = topPage<PrCustomerPicker>()));
+        asked = customerPickerAsked();
+        QVERIFY(asked);
+        picked = asked->value(QStringLiteral("didSelectGuideBlock")).value<PrCustomerPicked>();
+        QVERIFY(picked);
+        QTRY_COMPARE(nav()->topViewController(), static_cast<QWidget *>(page));
+        // The sandbox member chosen in the member scene.
+        ECSettlementSelectCustomerModel customer;
+        customer.wid = 5001001;
+        customer.setNickname(QStringLiteral("积分会员"));
         before = gateway()->count(kPrSettleApi);
-        QN_TAP(picker->m_member);
+        picked(QVariant::fromValue(customer), QVariant(), 1);
         QVERIFY(repriced(page, before));
         QCOMPARE(gateway()->lastParam(kPrSettleApi).value("ecBizWid").toVariant().toLongLong(), qint64(5001001));
         QTRY_COMPARE(rowText(page, QStringLiteral("客户")), QStringLiteral("积分会员"));
