@@ -78,7 +78,7 @@ const QStringList kNotYetBuilt{
     // Workbench editing: the editor and the apps tab of the merged workbench.
     QStringLiteral("QNMWBEditController"),
     QStringLiteral("QNMWBApplyController"),
-    // Store switching: the store picker page and sheet, the organisation switching page.
+    // Store switching: the organisation switching page.
     QStringLiteral("QNMWBChangeOrganizationController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
