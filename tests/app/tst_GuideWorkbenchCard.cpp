@@ -26,6 +26,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNWayInTestStage.h"
 #include "QNTestTable.h"
 #include "QNUserInput.h"
 
@@ -61,11 +62,7 @@ private Q_SLOTS:
         QVERIFY(m_stage.start(m_dir));
         SandboxGateway *gateway = m_stage.gateway();
         AMNetworkService::amNetworkServiceConfig();
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNTestSession::registerBusiness(*gateway, QStringLiteral("lumexor"));
-        PZAppConfigClass::setServerAddresses(gateway->baseUrl(), gateway->baseUrl());
-        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
-                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, 0);
+        QNWayInTestStage::startAccountServices(*gateway, false);
         QNMediatorRegistration::registerMediatorModule();
         QNAccountManageModule::registerModule();
         QNMergeWorkBenchModule::registerModule();
@@ -77,23 +74,8 @@ private Q_SLOTS:
 
     void tasksCardShowsOnTheWorkbench()
     {
-        auto *list = new AMSelectAccountVC(true);
-        m_stage.setRoot(new QNNavigationViewController(list));
-        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
-        int row = -1;
-        for (int i = 0; i < list->dataList().size(); ++i) {
-            const auto account = list->viewModel()->accountAt(i);
-            if (account && account->merchantName == QStringLiteral("测试工作台小店"))
-                row = i;
-        }
-        QVERIFY(row >= 0);
-        QNTableView *accounts = list->tableView();
-        QN_TAP_ROW(accounts, {0, row});
-
-        QNMainWindow *window = m_stage.window();
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(window->rootPage()), QNTestRunner::kPatienceMs);
-        auto *workbench = qobject_cast<QNMWBController *>(
-            qobject_cast<QNMergeTabBarController *>(window->rootPage())->mwbController());
+        QNMWBController *workbench = nullptr;
+        QNWayInTestStage::chooseMerchant(m_stage, workbench, QStringLiteral("测试工作台小店"));
         QVERIFY(workbench);
         m_workbench = workbench;
 

@@ -35,6 +35,7 @@
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNUserInput.h"
+#include "QNWayInTestStage.h"
 #include "VAVIrezorir_CustomerModule.h"
 #include "VAVIrezorir_GoodsModule.h"
 #include "VAVIrezorir_MarketModule.h"
@@ -98,12 +99,7 @@ private Q_SLOTS:
         m_gateway = m_stage.gateway();
         m_window = m_stage.window();
         AMNetworkService::amNetworkServiceConfig();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
-        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
-                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, 0);
+        QNWayInTestStage::startAccountServices(*m_gateway);
         QNMediatorRegistration::registerMediatorModule();
         QNAccountManageModule::registerModule();
         QNMergeWorkBenchModule::registerModule();
@@ -118,14 +114,9 @@ private Q_SLOTS:
                               QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"hasNew", false}}}});
 
         // The merchant chooses the first store of the list: its merged workbench comes up.
-        auto *list = new AMSelectAccountVC(true);
-        m_stage.setRoot(new QNNavigationViewController(list));
-        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
-        QNTableView *stores = list->tableView();
-        QN_TAP_ROW(stores, {0, 0});
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
-        auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
-        m_workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());
+        QNMWBController *workbench = nullptr;
+        QNWayInTestStage::chooseMerchant(m_stage, workbench);
+        m_workbench = workbench;
         QVERIFY(m_workbench);
         QTRY_VERIFY_WITH_TIMEOUT(m_workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(workbenchEntry(QStringLiteral("开单")), QNTestRunner::kPatienceMs);

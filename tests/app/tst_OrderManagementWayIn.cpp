@@ -34,6 +34,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNWayInTestStage.h"
 #include "QNTestTable.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorirModule.h"
@@ -82,12 +83,7 @@ private Q_SLOTS:
         m_window = m_stage.window();
         AMNetworkService::amNetworkServiceConfig();
         ECService::ecnetworkServiceConfig();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
-        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
-        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
-                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, 0);
+        QNWayInTestStage::startAccountServices(*m_gateway);
         QNAccountManageModule::registerModule();
         QNMergeWorkBenchModule::registerModule();
         VAVIrezorir_TransactionModule::registerModule();

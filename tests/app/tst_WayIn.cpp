@@ -32,6 +32,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNWayInTestStage.h"
 #include "QNTestTable.h"
 #include "QNUserInput.h"
 #include "VAVIrezorir_OtherModule.h"
@@ -57,11 +58,7 @@ private Q_SLOTS:
         m_gateway = m_stage.gateway();
         m_window = m_stage.window();
         AMNetworkService::amNetworkServiceConfig();
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
-        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
-        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
-                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, 0);
+        QNWayInTestStage::startAccountServices(*m_gateway, false);
         QNMediatorRegistration::registerMediatorModule();
         QNAccountManageModule::registerModule();
         QNMergeWorkBenchModule::registerModule();
@@ -86,22 +83,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, inForce);
-        auto *list = new AMSelectAccountVC(true);
-        m_stage.setRoot(new QNNavigationViewController(list));
-        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
-        int row = -1;
-        for (int i = 0; i < list->dataList().size(); ++i) {
-            const auto account = list->viewModel()->accountAt(i);
-            if (account && account->merchantName == name)
-                row = i;
-        }
-        QVERIFY2(row >= 0, qPrintable(name));
-        QNTableView *table = list->tableView();
-        QN_TAP_ROW(table, {0, row});
-
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
-        auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
-        auto *workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());
+        QNMWBController *workbench = nullptr;
+        QNWayInTestStage::chooseMerchant(m_stage, workbench, name);
         QVERIFY(workbench);
         QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
         QCOMPARE(AMSelAccountModel::staticLibraryName(), QStringLiteral("QNMergeWorkBench"));
@@ -158,14 +141,8 @@ private Q_SLOTS:
         // The app is up to date, so the entry's version check lets it through at once.
         m_gateway->setFixture(QStringLiteral("/sdk/version/getNewestVersion"),
                               QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"hasNew", false}}}});
-        auto *list = new AMSelectAccountVC(true);
-        m_stage.setRoot(new QNNavigationViewController(list));
-        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
-        QNTableView *stores = list->tableView();
-        QN_TAP_ROW(stores, {0, 0});
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QNMergeTabBarController *>(m_window->rootPage()), QNTestRunner::kPatienceMs);
-        auto *tabBar = qobject_cast<QNMergeTabBarController *>(m_window->rootPage());
-        auto *workbench = qobject_cast<QNMWBController *>(tabBar->mwbController());
+        QNMWBController *workbench = nullptr;
+        QNWayInTestStage::chooseMerchant(m_stage, workbench);
         QVERIFY(workbench);
         QTRY_VERIFY_WITH_TIMEOUT(workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
         // The common-functions card (the third module) lists the entry first, its four entries

@@ -12,6 +12,7 @@
 #include "QNBaseViewModel.h"
 #include "QNModelMapper.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -88,3 +89,21 @@ inline int runAnswerInput(const uint8_t *data, size_t size, std::span<const Answ
 #define QN_FUZZ_CALL(VM, method) &qnfuzz::callCase<VM, &VM::method>
 #define QN_FUZZ_PAGES(VM) &qnfuzz::loadPages<VM>
 #define QN_FUZZ_GADGET_CASE(Name) &qnfuzz::gadgetCase<Name>,
+
+// The rest of a module's answer target, after its case table: the table of every model gadget
+// its FuzzGadgets.h lists, and libFuzzer's two entry points (a widgets application and the
+// answering network made once, then one case per input). Use once, at file scope.
+#define QN_FUZZ_ANSWER_TARGET(cases)                                                              \
+    namespace {                                                                                   \
+    constexpr qnfuzz::GadgetCase kModuleFuzzGadgets[] = {QN_FUZZ_GADGETS(QN_FUZZ_GADGET_CASE)};    \
+    }                                                                                             \
+    extern "C" int LLVMFuzzerInitialize(int *, char ***)                                          \
+    {                                                                                             \
+        qnfuzz::initialiseApplication<QApplication>();                                            \
+        (void)qnfuzz::answeringNetwork();                                                         \
+        return 0;                                                                                 \
+    }                                                                                             \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)                       \
+    {                                                                                             \
+        return qnfuzz::runAnswerInput(data, size, cases, kModuleFuzzGadgets);                     \
+    }

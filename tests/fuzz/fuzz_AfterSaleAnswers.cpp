@@ -18,7 +18,6 @@
 #include "ECRightsOperationViewModel.h"
 #include "ECRightsStatusViewModel.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -100,18 +99,7 @@ constexpr qnfuzz::AnswerCase kAfterSaleFuzzCases[] = {
     QN_FUZZ_PAGES(ECRightsListViewModel),
     QN_FUZZ_CALL(ECRightsManageViewModel, loadRightsFilterSuccessBlock),
 };
-constexpr qnfuzz::GadgetCase kAfterSaleFuzzGadgets[] = {QN_FUZZ_GADGETS(QN_FUZZ_GADGET_CASE)};
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qnfuzz::initialiseApplication<QApplication>();
-    (void)qnfuzz::answeringNetwork();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    return qnfuzz::runAnswerInput(data, size, kAfterSaleFuzzCases, kAfterSaleFuzzGadgets);
-}
+QN_FUZZ_ANSWER_TARGET(kAfterSaleFuzzCases)

@@ -62,7 +62,6 @@
 #include "ECTransactionDetailsViewModel.h"
 #include "MyCustomerCouponsDetailViewModel.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -205,18 +204,7 @@ constexpr qnfuzz::AnswerCase kCustomerFuzzCases[] = {
     QN_FUZZ_CALL(ECSendCouponsPageViewModel, getGuideSendCouponsListTapSuccessBlock),
     QN_FUZZ_PAGES(ECSendCouponsViewModel),
 };
-constexpr qnfuzz::GadgetCase kCustomerFuzzGadgets[] = {QN_FUZZ_GADGETS(QN_FUZZ_GADGET_CASE)};
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qnfuzz::initialiseApplication<QApplication>();
-    (void)qnfuzz::answeringNetwork();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    return qnfuzz::runAnswerInput(data, size, kCustomerFuzzCases, kCustomerFuzzGadgets);
-}
+QN_FUZZ_ANSWER_TARGET(kCustomerFuzzCases)

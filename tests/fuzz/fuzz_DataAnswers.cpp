@@ -39,7 +39,6 @@
 #include "QNWaveLineModel.h"
 #include "QNWavePointModel.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -190,18 +189,7 @@ constexpr qnfuzz::AnswerCase kDataFuzzCases[] = {
     QN_FUZZ_CALL(ECStatisticsDataOverFiltrateViewModel, queryFilltersSuccessBlock),
     QN_FUZZ_CALL(ECStatisticsStaticGuideFiltrateViewModel, guideFiscalSuccessBlock),
 };
-constexpr qnfuzz::GadgetCase kDataFuzzGadgets[] = {QN_FUZZ_GADGETS(QN_FUZZ_GADGET_CASE)};
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qnfuzz::initialiseApplication<QApplication>();
-    (void)qnfuzz::answeringNetwork();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    return qnfuzz::runAnswerInput(data, size, kDataFuzzCases, kDataFuzzGadgets);
-}
+QN_FUZZ_ANSWER_TARGET(kDataFuzzCases)

@@ -46,7 +46,6 @@
 #include "ECNRGoodsShareViewModel.h"
 #include "ECNRGoodsStockUpdateViewModel.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -204,18 +203,7 @@ constexpr qnfuzz::AnswerCase kGoodsFuzzCases[] = {
     QN_FUZZ_CALL(ECNRGoodsDetailScellViewModel, queryEditPricePermissionsSuccessBlock),
     QN_FUZZ_CALL(ECNRGoodsStockUpdateViewModel, saveStockAndPriceSuccessBlock),
 };
-constexpr qnfuzz::GadgetCase kGoodsFuzzGadgets[] = {QN_FUZZ_GADGETS(QN_FUZZ_GADGET_CASE)};
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qnfuzz::initialiseApplication<QApplication>();
-    (void)qnfuzz::answeringNetwork();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    return qnfuzz::runAnswerInput(data, size, kGoodsFuzzCases, kGoodsFuzzGadgets);
-}
+QN_FUZZ_ANSWER_TARGET(kGoodsFuzzCases)

@@ -50,7 +50,6 @@
 #include "ECVerificationHomeViewModel.h"
 #include "ECVerificationListViewModel.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -164,18 +163,7 @@ constexpr qnfuzz::AnswerCase kMarketFuzzCases[] = {
     QN_FUZZ_CALL(ECMaterialLIstFilterViewModel, requestActivityTypeAndTimeWithpageType),
     QN_FUZZ_PAGES(ECMaterialListViewModel),
 };
-constexpr qnfuzz::GadgetCase kMarketFuzzGadgets[] = {QN_FUZZ_GADGETS(QN_FUZZ_GADGET_CASE)};
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qnfuzz::initialiseApplication<QApplication>();
-    (void)qnfuzz::answeringNetwork();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    return qnfuzz::runAnswerInput(data, size, kMarketFuzzCases, kMarketFuzzGadgets);
-}
+QN_FUZZ_ANSWER_TARGET(kMarketFuzzCases)

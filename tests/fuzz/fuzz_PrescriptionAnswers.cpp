@@ -12,7 +12,6 @@
 #include "ECPrescriptionsSearchViewModel.h"
 #include "ECReviewPrescriptionViewModel.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -71,18 +70,7 @@ constexpr qnfuzz::AnswerCase kPrescriptionFuzzCases[] = {
     &prescriptionFuzzSearch,
     QN_FUZZ_CALL(ECReviewPrescriptionViewModel, loadReviewPrescriptionSuccessBlock),
 };
-constexpr qnfuzz::GadgetCase kPrescriptionFuzzGadgets[] = {QN_FUZZ_GADGETS(QN_FUZZ_GADGET_CASE)};
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qnfuzz::initialiseApplication<QApplication>();
-    (void)qnfuzz::answeringNetwork();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    return qnfuzz::runAnswerInput(data, size, kPrescriptionFuzzCases, kPrescriptionFuzzGadgets);
-}
+QN_FUZZ_ANSWER_TARGET(kPrescriptionFuzzCases)

@@ -27,7 +27,6 @@
 #include "ECSinglePackageEditViewModel.h"
 #include "ECSinglePackageInfoViewModel.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -134,18 +133,7 @@ constexpr qnfuzz::AnswerCase kShippingFuzzCases[] = {
     QN_FUZZ_CALL(ECRetryExpressOrderViewModel, retryExpressOrderSuccessBlock),
     QN_FUZZ_CALL(ECCancleLogisticsViewModel, cancelLogisticsOrderSuccessBlock),
 };
-constexpr qnfuzz::GadgetCase kShippingFuzzGadgets[] = {QN_FUZZ_GADGETS(QN_FUZZ_GADGET_CASE)};
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    qnfuzz::initialiseApplication<QApplication>();
-    (void)qnfuzz::answeringNetwork();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    return qnfuzz::runAnswerInput(data, size, kShippingFuzzCases, kShippingFuzzGadgets);
-}
+QN_FUZZ_ANSWER_TARGET(kShippingFuzzCases)

@@ -7,8 +7,8 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
-#include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
+#include "QNRouterJumpTarget.h"
 #include "QNUserDefaults.h"
 
 #include <QPointer>
@@ -74,19 +74,9 @@ QStringList Target_VAVIrezorir_Customer::routePages()
 
 void Target_VAVIrezorir_Customer::Action_RouterJump(const QVariantMap &params)
 {
-    auto *nav = qobject_cast<QNNavigationViewController *>(
-        params.value(QStringLiteral("navigationController")).value<QObject *>());
-    const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
-    if (!nav || routerUrl.typeId() != QMetaType::QString || !routePages().contains(routerUrl.toString()))
-        return;
-    QWidget *top = nav->topViewController();
-    if (!top)
-        return;
     // A route opens the store's customers, as the workbench's "客户管理" does: the list type is
     // not the route table's to choose.
-    QVariantMap handed = params.value(QStringLiteral("params")).toMap();
-    handed.insert(QStringLiteral("customerListType"), 2);
-    QNJumpVCViewModel::viewController(top, routerUrl.toString(), true, handed);
+    QNRouterJumpTarget::openRoutePage(params, routePages(), {{QStringLiteral("customerListType"), 2}});
 }
 
 void Target_VAVIrezorir_Customer::Action_MyCustomer(const QVariantMap &params)

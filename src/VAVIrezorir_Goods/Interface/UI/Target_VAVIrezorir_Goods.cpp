@@ -8,6 +8,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNPresenPushPopManage.h"
+#include "QNRouterJumpTarget.h"
 #include "QNSVP.h"
 #include "QNShareController.h"
 #include "QNString.h"
@@ -170,11 +171,5 @@ QStringList Target_VAVIrezorir_Goods::routePages()
 
 void Target_VAVIrezorir_Goods::Action_RouterJump(const QVariantMap &params)
 {
-    auto *nav = qobject_cast<QNNavigationViewController *>(
-        params.value(QStringLiteral("navigationController")).value<QObject *>());
-    const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
-    if (!nav || routerUrl.typeId() != QMetaType::QString || !routePages().contains(routerUrl.toString()))
-        return;
-    if (QWidget *top = nav->topViewController())
-        QNJumpVCViewModel::viewController(top, routerUrl.toString(), true, params.value(QStringLiteral("params")).toMap());
+    QNRouterJumpTarget::openRoutePage(params, routePages());
 }

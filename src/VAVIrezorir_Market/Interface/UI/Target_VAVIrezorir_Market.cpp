@@ -7,7 +7,7 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
-#include "QNNavigationViewController.h"
+#include "QNRouterJumpTarget.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -42,13 +42,7 @@ QStringList Target_VAVIrezorir_Market::routePages()
 
 void Target_VAVIrezorir_Market::Action_RouterJump(const QVariantMap &params)
 {
-    auto *nav = qobject_cast<QNNavigationViewController *>(
-        params.value(QStringLiteral("navigationController")).value<QObject *>());
-    const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
-    if (!nav || routerUrl.typeId() != QMetaType::QString || !routePages().contains(routerUrl.toString()))
-        return;
-    if (QWidget *top = nav->topViewController())
-        QNJumpVCViewModel::viewController(top, routerUrl.toString(), true, params.value(QStringLiteral("params")).toMap());
+    QNRouterJumpTarget::openRoutePage(params, routePages());
 }
 
 void Target_VAVIrezorir_Market::Action_verifyCouponPageVC(const QVariantMap &params)

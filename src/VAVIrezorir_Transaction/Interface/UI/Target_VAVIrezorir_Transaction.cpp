@@ -10,6 +10,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
+#include "QNRouterJumpTarget.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -223,15 +224,7 @@ QStringList Target_VAVIrezorir_Transaction::configurationActions()
 
 void Target_VAVIrezorir_Transaction::Action_RouterJump(const QVariantMap &params)
 {
-    auto *nav = qobject_cast<QNNavigationViewController *>(
-        params.value(QStringLiteral("navigationController")).value<QObject *>());
-    const QVariant routerUrl = params.value(QStringLiteral("routerUrl"));
-    if (!nav || routerUrl.typeId() != QMetaType::QString || !routePages().contains(routerUrl.toString()))
-        return;
-    QWidget *top = nav->topViewController();
-    if (!top)
-        return;
-    QNJumpVCViewModel::viewController(top, routerUrl.toString(), true, params.value(QStringLiteral("params")).toMap());
+    QNRouterJumpTarget::openRoutePage(params, routePages());
 }
 
 void Target_VAVIrezorir_Transaction::showReslutCallBackAction(const QVariantMap &params, bool result)
