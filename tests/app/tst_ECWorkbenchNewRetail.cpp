@@ -19,12 +19,14 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
+#include "QNUserInput.h"
 #include "QNUserDefaults.h"
 #include "QNWorkbenchFooterItem.h"
 #include "VAVIrezorirModule.h"
 #include "VAVIrezorir_DataModule.h"
 #include "VAVIrezorir_GoodsModule.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +103,12 @@ private Q_SLOTS:
         QVERIFY(workbench);
         QWidget *target = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((target = WTS::entryTile(workbench, tile)), kNewRetailWaitMs);
+        // A tile below the screen is scrolled to, a notch at a time, as a user would.
+        QAbstractScrollArea *area = nullptr;
+        for (QWidget *up = target->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QAbstractScrollArea *>(up);
+        for (int notch = 0; area && notch < 40 && !QNUserInput::whyUnreachable(target).isEmpty(); ++notch)
+            QN_SCROLL(area->viewport(), QPoint(0, -120));
         QN_TAP(target);
         QNNavigationViewController *nav = m_stage.navigation();
         QWidget *top = nullptr;
