@@ -1,10 +1,14 @@
-// The e-commerce workbench of a new-retail store as the running app wires it: the store's goods
-// rights bring the tiles "商品管理" and "库存管理", which open the new-retail goods manager and the
-// inventory lookup; a micro-mall store keeps its own goods management and sees neither.
+// The e-commerce workbench of a new-retail store as the running app wires it, the store chosen by
+// taps in the store picker: the store's goods rights bring the tiles "商品管理" and "库存管理", which
+// open the new-retail goods manager and the inventory lookup, and its store-statistics right the
+// tile "门店数据", which opens the store data hub on the store's data; a micro-mall store keeps its
+// own goods management and sees neither of the first two.
 
 #include "ECWorkbenchTestStage.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
+#include "CTMediatorFallbackPage.h"
+#include "ECNavTitleView.h"
 #include "QNClassRegistry.h"
 #include "QNGlobalVariable.h"
 #include "QNMediatorRegistration.h"
@@ -14,11 +18,15 @@
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "QNUserInput.h"
 #include "QNUserDefaults.h"
 #include "QNWorkbenchFooterItem.h"
 #include "VAVIrezorirModule.h"
+#include "VAVIrezorir_DataModule.h"
 #include "VAVIrezorir_GoodsModule.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +67,7 @@ private Q_SLOTS:
     {
         QVERIFY(WTS::start(m_stage, m_dir, QStringLiteral("3005"), QStringLiteral("5005"), m_calls));
         VAVIrezorir_GoodsModule::registerModule();
+        VAVIrezorir_DataModule::registerModule();
     }
 
     void cleanupTestCase()
@@ -70,6 +79,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_stage.reset());
         m_calls.clear();
+        QNTestToast::clearAll();
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
     }
 
@@ -77,24 +87,42 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("page");
-        QTest::newRow("goods") << "商品管理" << "ECNRGoodsListManagerController";
-        QTest::newRow("inventory") << "库存管理" << "ECInventoryController";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("goods") << "商品管理" << "ECNRGoodsListManagerController" << QString();
+        QTest::newRow("inventory") << "库存管理" << "ECInventoryController" << QString();
+        // The store's data, not the guide's own: the hub's store title.
+        QTest::newRow("store data") << "门店数据" << "ECStaticTabBarController" << "门店业绩";
     }
     void newRetailTilesOpenTheirPages()
     {
         QFETCH(QString, tile);
         QFETCH(QString, page);
+        QFETCH(QString, title);
         QWidget *workbench = openWorkbench(7006, QStringLiteral("zoDud#work.newretailgoods"));
         QCOMPARE(QNGlobalVariable::sharedQNGlobalVariable().storeName(), QStringLiteral("新零售旗舰店"));
         QVERIFY(workbench);
-        QWidget *target = WTS::entryTile(workbench, tile);
-        QVERIFY(target);
+        QWidget *target = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((target = WTS::entryTile(workbench, tile)), kNewRetailWaitMs);
+        // A tile below the screen is scrolled to, a notch at a time, as a user would.
+        QAbstractScrollArea *area = nullptr;
+        for (QWidget *up = target->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QAbstractScrollArea *>(up);
+        for (int notch = 0; area && notch < 40 && !QNUserInput::whyUnreachable(target).isEmpty(); ++notch)
+            QN_SCROLL(area->viewport(), QPoint(0, -120));
         QN_TAP(target);
         QNNavigationViewController *nav = m_stage.navigation();
-        QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController()
-                                     && QLatin1String(nav->topViewController()->metaObject()->className()) == page
-                                     && !nav->isTransitionRunning(),
+        QWidget *top = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(!nav->isTransitionRunning() && (top = nav->topViewController()) && top != workbench,
                                  kNewRetailWaitMs);
+        QVERIFY(!qobject_cast<CTMediatorFallbackPage *>(top));
+        QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
+        QVERIFY(!QNTestToast::shown(CTMediator::kFallbackMessage));
+        if (!title.isEmpty()) {
+            auto *titleView = qobject_cast<ECNavTitleView *>(QNNavigationViewController::titleView(top));
+            QVERIFY(titleView);
+            QTRY_COMPARE(titleView->titleLabel()->text(), title);
+            QVERIFY(top->property("bizType").toLongLong() != 1);
+        }
         QVERIFY(m_stage.popToRoot());
     }
 

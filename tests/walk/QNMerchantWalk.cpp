@@ -189,6 +189,8 @@ void composeWalk(QNWalk &walk)
         ECWorkBenchWalkSteps::addOpenTile(store, QStringLiteral("库存管理"));
         ECInventoryWalkSteps::addInventory(store);
         ECNRGoodsWalkSteps::addBackToWorkbench(store, "ECInventoryController");
+        // The store's own data, from its tile.
+        ECDataWalkSteps::addStoreDataHubFromWorkbench(store);
     });
     // The guide's store chosen in the picker sheet opens the guide's tab bar at once.
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);

@@ -14,6 +14,7 @@
 #include "ECStatisticsFiltrateTypeCell.h"
 #include "ECStatisticsFiltrateTypeItem.h"
 #include "QNBaseTableViewController.h"
+#include "QNBaseViewController.h"
 #include "QNTableView.h"
 #include "QNUserInput.h"
 #include "QNWalk.h"
@@ -95,9 +96,34 @@ ECStaticFiltrateTypeController *dataWalkSheet(const QNWalk &walk)
     auto *sheet = walk.visible<ECStaticFiltrateTypeController>();
     return sheet && sheet->isShow() && sheet->panelLeft() == 45 && dataWalkChip(sheet, kDataWalkPeriod) ? sheet : nullptr;
 }
+// The hub on top at rest in the store view, its tab in front and done loading.
+ECStaticTabBarController *dataWalkStoreHub(const QNWalk &walk)
+{
+    auto *hub = walk.visible<ECStaticTabBarController>();
+    if (!QNWalk::settled(hub) || QNWalk::topOf(hub) != hub || hub->isLoadingShown() || hub->bizType() == 1
+        || hub->navTitleView()->titleLabel()->text() != QStringLiteral("门店业绩"))
+        return nullptr;
+    QWidget *tab = hub->selectedViewController();
+    auto *loading = qobject_cast<QNBaseViewController *>(tab);
+    return tab && tab->isVisible() && !(loading && loading->isLoadingShown()) ? hub : nullptr;
+}
 } // namespace
 
 namespace ECDataWalkSteps {
+
+void addStoreDataHubFromWorkbench(QNWalk &walk)
+{
+    walk.addOpenTile(QStringLiteral("门店数据"));
+    walk.add(QStringLiteral("store data hub in the store view"),
+             [&walk] { return dataWalkStoreHub(walk) != nullptr; },
+             [&walk] { walk.saveAndGoBack(QStringLiteral("data-hub-store"), dataWalkStoreHub(walk)); });
+    walk.add(QStringLiteral("workbench after the store's data"),
+             [&walk] {
+                 return QNWalk::settled(walk.visibleNamed("ECWorkBenchViewController"))
+                        && !walk.visible<ECStaticTabBarController>();
+             },
+             [] {});
+}
 
 void addStoreDataHub(QNWalk &walk)
 {

@@ -12,4 +12,7 @@ class QNWalk;
 namespace ECDataWalkSteps {
 // Starts and ends on the guide's workbench scrolled to its top.
 void addStoreDataHub(QNWalk &walk);
+// From a store manager's e-commerce workbench: its "门店数据" tile opens the hub on the store's
+// data ("data-hub-store"), then back to the workbench.
+void addStoreDataHubFromWorkbench(QNWalk &walk);
 } // namespace ECDataWalkSteps
