@@ -1,6 +1,7 @@
 #include "ECCustomerGroupBottomTipView.h"
 
 #include "ECMyCustomerStyle.h"
+#include "QNElidedText.h"
 #include "QNImageAsset.h"
 
 #include <QLabel>
@@ -11,8 +12,10 @@
 ECCustomerGroupBottomTipView::ECCustomerGroupBottomTipView(QWidget *parent)
     : QWidget(parent)
 {
-    m_tipLabel = new QLabel(QStringLiteral("客群由管理员在后台设置，点击客群可查看其中的客户"), this);
+    m_tipLabel = new QLabel(this);
     m_tipLabel->setFont(ECMyCustomerStyle::systemFont(13));
+    // On a narrow screen the tip ends in an ellipsis rather than cut mid-glyph.
+    QNElidedText::setText(m_tipLabel, QStringLiteral("客群由管理员在后台设置，点击客群可查看其中的客户"));
     ECMyCustomerStyle::setTextColor(m_tipLabel, ECMyCustomerStyle::theme(ECMyCustomerStyle::kMainOneId));
     m_closeButton = new QPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("groupTipClose"));
