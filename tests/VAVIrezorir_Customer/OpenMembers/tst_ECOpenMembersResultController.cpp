@@ -381,6 +381,41 @@ private slots:
         QCOMPARE(m_stage.gateway()->count(kStatusApi), 2);
     }
 
+    // The pay-status notice comes while a query by hand is on its way, and the payment was made
+    // after that query was answered: the page asks once more when the answer is in, so the
+    // paid membership goes on to the add-data form instead of waiting for a tap.
+    void payNoticeDuringQueryAsksAgain()
+    {
+        const ECSettlementPayResultModel info = commitWaitingOrder(true);
+        QVERIFY(!info.tradeId.isEmpty());
+        const QVariantMap bind{{"phone", "13900001006"}, {"membershipCardTemplateId", 93002}, {"orderNo", info.parentOrderNo}};
+        ECOpenMembersResultController *page =
+            open({QStringLiteral("ECOpenMembersController")},
+                 {{"viewModel.payInfo", QVariant::fromValue(info)},
+                  {"viewModel.quickBindCardParams", bind},
+                  {"viewModel.bizLineType", 8}});
+        QVERIFY(page);
+        QTRY_VERIFY(statusCell(page));
+        SandboxGateway::Behaviour late;
+        late.holdAnswer = true;
+        m_stage.gateway()->setBehaviour(kStatusApi, late);
+        QN_TAP(barButton(page, QStringLiteral("手动查询")));
+        QTRY_COMPARE(m_stage.gateway()->heldCount(kStatusApi), 1);
+
+        QVERIFY(m_stage.gateway()->service<SandboxPayments>().settlePayment(info.parentOrderNo, true));
+        QPointer<ECOpenMembersResultController> guard(page);
+        QNNotificationCenter::defaultCenter().postNotificationName(CheckOpenMemberRechargePayStatusKey);
+        QCOMPARE(m_stage.gateway()->count(kStatusApi), 1);
+        m_stage.gateway()->clearBehaviours();
+        QTRY_COMPARE(m_stage.gateway()->count(kStatusApi), 2);
+        QTRY_VERIFY(settled() && nav()->topViewController() != guard.data());
+        QWidget *top = nav()->topViewController();
+        QVERIFY(QLatin1String(top->metaObject()->className()) == QLatin1String("ECOpenMembersAddDataController")
+                || top->property("missingName").toString() == QLatin1String("ECOpenMembersAddDataController"));
+        QTRY_VERIFY(!guard || !nav()->viewControllers().contains(guard.data()));
+        QCOMPARE(m_stage.gateway()->count(kStatusApi), 2);
+    }
+
     // A waiting recharge paid meanwhile: the query redraws the page in place as a success with
     // the order's rows, the print button and the single "返回工作台".
     void waitingRechargeTurnsSuccess()

@@ -16,6 +16,7 @@
 #include <QMetaObject>
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr const char *kOmResultOpenMembersPage = "ECOpenMembersController";
@@ -374,8 +375,14 @@ void ECOpenMembersResultViewModel::startNewConsume()
 
 void ECOpenMembersResultViewModel::manualQueryStatus()
 {
-    if (status() == ECSettlementPayResultModel::Succeeded || m_querying)
+    if (status() == ECSettlementPayResultModel::Succeeded)
         return;
+    // A second ask (the pay-status notice during a query by hand) may follow a payment the
+    // answer on its way was computed before: ask again once that answer is in.
+    if (m_querying) {
+        m_askAgain = true;
+        return;
+    }
     if (currentVc)
         currentVc->showLoading();
     QPointer<ECOpenMembersResultViewModel> self(this);
@@ -384,8 +391,12 @@ void ECOpenMembersResultViewModel::manualQueryStatus()
             return;
         if (self->currentVc)
             self->currentVc->hideLoading();
-        if (!success || self->status() != ECSettlementPayResultModel::Succeeded)
+        const bool askAgain = std::exchange(self->m_askAgain, false);
+        if (!success || self->status() != ECSettlementPayResultModel::Succeeded) {
+            if (askAgain)
+                self->manualQueryStatus();
             return;
+        }
         if (self->functionType == Recharge) {
             ECOpenMemberRouterModule::performSelector(QStringLiteral("updateStatusUI"), self->currentVc, {});
             return;

@@ -119,5 +119,6 @@ private:
     QVariantMap m_quickBindCardParams;
     QList<QNCommonCellModelPtr> m_rows;
     bool m_querying = false;
+    bool m_askAgain = false;
     quint64 m_finishGeneration = 0;
 };
