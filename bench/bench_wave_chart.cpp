@@ -2,10 +2,13 @@
 // (366 x labels, so one position per label) in the 345 x 210 chart of a phone page, laid out,
 // turned into its scene and drawn by the charts plugin's surface into an image — against the
 // same laid-out points drawn as three antialiased QPainter polylines into an image of the same
-// size. The chart's side is the whole drawing pass (strokePath: layout, smoothed curves, fills,
-// grid, labels) plus the render; the baseline is the least any drawing of those points costs.
-// The two sides run in interleaved rounds (QNBenchRatio); the ratio compares one pass of each.
-// Target: at most 10x the polylines.
+// size. Three figures, each from interleaved rounds (QNBenchRatio):
+//   - a new data set drawn (strokePath: layout, smoothed curves, fills, grid, labels; then the
+//     painted frame) against the polylines: at most 10x;
+//   - a redraw of the data set shown (laid out again, then the painted frame) against the
+//     polylines: at most 2x, since the curves are drawn once per data set;
+//   - a finger moving the marker and its pop-over (then the painted frame) against a new data
+//     set drawn: at most 0.1x, since the marker is painted over the kept curves.
 
 #include "QNWave.h"
 
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -33,7 +37,8 @@ constexpr int kWcbHeight = 210;
 
 const QColor kWcbColours[kWcbLines] = {QColor(0x25, 0x89, 0xFF), QColor(0x00, 0xC9, 0xA9), QColor(0x6A, 0x42, 0xFF)};
 
-QNCurveAttributeModelPtr wcbModel()
+// `phase` shifts the figures, so two phases are two data sets.
+QNCurveAttributeModelPtr wcbModel(double phase = 0)
 {
     auto model = std::make_shared<QNCurveAttributeModel>();
     model->setCurveAttributeLineType(2);
@@ -45,7 +50,7 @@ QNCurveAttributeModelPtr wcbModel()
         double maximum = 0;
         for (int i = 0; i < kWcbPoints; ++i) {
             // Daily figures with a weekly swing and a slow season, in whole cents as the server sends them.
-            const double value = 5000 + 3000 * std::sin(i / 9.0 + l) + 1500 * std::sin(i / 58.0) + 400 * ((i * 7 + l) % 5);
+            const double value = 5000 + 3000 * std::sin(i / 9.0 + l + phase) + 1500 * std::sin(i / 58.0) + 400 * ((i * 7 + l) % 5);
             maximum = std::max(maximum, value);
             line->addOnePoint(QString::number(value, 'f', 2));
         }
@@ -64,6 +69,27 @@ QNCurveAttributeModelPtr wcbModel()
 void wcbChart(QNWave &chart, QImage &image)
 {
     chart.strokePath();
+    image.fill(Qt::transparent);
+    chart.render(&image);
+}
+
+// A new data set each time: the two models take turns, so every pass draws its curves anew.
+void wcbNewData(QNWave &chart, const QNCurveAttributeModelPtr (&models)[2], int &turn, QImage &image)
+{
+    turn ^= 1;
+    chart.setCurveAttributeModel(models[turn]);
+    wcbChart(chart, image);
+}
+
+// The finger held on the chart moves to the next position (it sweeps to and fro), then the frame.
+void wcbMarkerMove(QNWave &chart, int &position, int &step, QImage &image)
+{
+    if (position + step < 10 || position + step > kWcbWidth - 10)
+        step = -step;
+    position += step;
+    QMouseEvent move(QEvent::MouseMove, QPointF(position, 100), QPointF(position, 100), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
     image.fill(Qt::transparent);
     chart.render(&image);
 }
@@ -163,10 +189,44 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const std::vector<double> ratios = qnbench::interleaveCalls(
-        kWcbRounds, [&] { wcbChart(chart, chartImage); }, [&] { wcbBaseline(polylines, baselineImage); });
     std::printf("bench_wave_chart: %d lines of %d points in %d x %d\n", kWcbLines, kWcbPoints, kWcbWidth, kWcbHeight);
-    qnbench::printRatio("3-line 366-point wave chart drawn vs QPainter polylines", ratios, "<=", 10);
-    const qnbench::RatioSummary summary = qnbench::summarise(ratios);
-    return summary.valid && summary.median <= 10 ? 0 : 1;
+    const QNCurveAttributeModelPtr models[2] = {chart.curveAttributeModel(), wcbModel(0.5)};
+    int turn = 0;
+    const std::vector<double> drawn = qnbench::interleaveCalls(
+        kWcbRounds, [&] { wcbNewData(chart, models, turn, chartImage); }, [&] { wcbBaseline(polylines, baselineImage); });
+    qnbench::printRatio("3-line 366-point wave chart drawn vs QPainter polylines", drawn, "<=", 4);
+
+    const std::vector<double> redrawn = qnbench::interleaveCalls(
+        kWcbRounds, [&] { wcbChart(chart, chartImage); }, [&] { wcbBaseline(polylines, baselineImage); });
+    qnbench::printRatio("wave chart redraw of the same data vs QPainter polylines", redrawn, "<=", 2);
+
+    // The finger goes down once; every round moves it on.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(172, 100), QPointF(172, 100), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &press);
+    int position = 172;
+    int step = 3;
+    const std::vector<double> moved = qnbench::interleaveCalls(
+        kWcbRounds, [&] { wcbMarkerMove(chart, position, step, chartImage); },
+        [&] {
+            // The full draw beside it: the data set changes, and the finger's selection with it.
+            wcbNewData(chart, models, turn, baselineImage);
+            QCoreApplication::sendEvent(&chart, &press);
+        });
+    qnbench::printRatio("wave chart marker move vs a new data set drawn", moved, "<=", 0.1);
+
+    const qnbench::RatioSummary drawnSummary = qnbench::summarise(drawn);
+    const qnbench::RatioSummary redrawnSummary = qnbench::summarise(redrawn);
+    const qnbench::RatioSummary movedSummary = qnbench::summarise(moved);
+    // Moves alone leave the drawn curves as they are.
+    const int drawsBefore = chart.surfaceSceneDraws();
+    for (int i = 0; i < 20; ++i)
+        wcbMarkerMove(chart, position, step, chartImage);
+    const bool markerOnly = chart.currentSelectIndex() >= 0 && chart.surfaceSceneDraws() == drawsBefore;
+    if (!markerOnly)
+        std::fprintf(stderr, "the marker did not move over the drawn chart\n");
+    return drawnSummary.valid && drawnSummary.median <= 4 && redrawnSummary.valid && redrawnSummary.median <= 2
+            && movedSummary.valid && movedSummary.median <= 0.1 && markerOnly
+        ? 0
+        : 1;
 }

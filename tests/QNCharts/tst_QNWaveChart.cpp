@@ -119,6 +119,7 @@ private slots:
     void popOverStaysInside();
     void compactModeTicks();
     void redrawClearsTheSelection();
+    void curvesDrawnOncePerDataSet();
 
 private:
     // A phone-sized window with the chart at 15, 100, 345 x 210, as the statistics pages place it.
@@ -547,6 +548,45 @@ void tst_QNWaveChart::redrawClearsTheSelection()
     QN_TAP(m_chart, QPoint(60, 120));
     QCOMPARE(told, 2);
     QCOMPARE(m_chart->currentSelectIndex(), -1);
+}
+
+
+// The curves are drawn once per data set and size: a finger moving the marker and its pop-over
+// over the chart, and any repaint, copy that drawing; the next data set draws again.
+void tst_QNWaveChart::curvesDrawnOncePerDataSet()
+{
+    ChartSetup setup;
+    setup.lineType = 2;
+    setup.lines = 3;
+    QNCurveAttributeModelPtr model = makeModel(setup);
+    showChart(model);
+    QVERIFY(m_chart->hasSurface());
+    QTRY_VERIFY(showsColourNear(m_chart->grab().toImage(), pointOf(model->linesArray().at(2), 3), kPurple));
+    const int drawn = m_chart->surfaceSceneDraws();
+    QCOMPARE(drawn, 1);
+
+    QN_SWIPE(m_chart, QPoint(112, 0));
+    QN_TAP(m_chart, QPoint(60, 120));
+    QCOMPARE(m_chart->currentSelectIndex(), 1);
+    QNWavePoperView *card = m_chart->existingWavePoperView();
+    QVERIFY(card && card->isVisible());
+    const QImage touched = m_chart->grab().toImage();
+    // The marker shows over curves that are still there.
+    QVERIFY(showsColourNear(touched, QPoint(pointOf(model->linesArray().first(), 1).x(), 185), QColor(0xA8, 0xD0, 0xFF), 12));
+    QVERIFY(showsColourNear(touched, pointOf(model->linesArray().at(2), 3), kPurple));
+    m_chart->update();
+    QVERIFY(!m_chart->grab().isNull());
+    QCOMPARE(m_chart->surfaceSceneDraws(), drawn);
+
+    // The same data laid out again keeps the drawing; new data draws once more.
+    m_chart->strokePath();
+    QVERIFY(!m_chart->grab().isNull());
+    QCOMPARE(m_chart->surfaceSceneDraws(), drawn);
+    setup.lines = 1;
+    showChart(makeModel(setup));
+    const QImage next = m_chart->grab().toImage();
+    QCOMPARE(m_chart->surfaceSceneDraws(), drawn + 1);
+    QVERIFY(!showsColourNear(next, pointOf(model->linesArray().at(2), 3), kPurple));
 }
 
 QN_TEST_MAIN(tst_QNWaveChart)

@@ -1,9 +1,9 @@
 #pragma once
-// The chart drawing as the app sees it. QtCharts (and the OpenGL libraries it pulls in) costs
-// library loads that the first scene must not pay, so it lives in a plugin (qn_charts_plugin)
-// that HeavyModules loads when the first chart is made; the charts module's views are the only
-// callers. A scene is fully laid out by the caller (positions in the surface's own pixels,
-// angles, colours): the plugin only draws it. GUI thread.
+// The chart drawing as the app sees it. It lives in a plugin (qn_charts_plugin) that
+// HeavyModules loads when the first chart is made, so the first scene pays nothing for it; the
+// charts module's views are the only callers. A scene is fully laid out by the caller (positions
+// in the surface's own pixels, angles, colours): the plugin only draws it, once per scene, and a
+// repaint copies that drawing. GUI thread.
 
 #include <QColor>
 #include <QLineF>
@@ -107,7 +107,11 @@ class ChartWaveSurface
 public:
     virtual ~ChartWaveSurface() = default;
     virtual QWidget *widget() const = 0;
+    // A scene equal to the one shown keeps the drawing as it is.
     virtual void setScene(const ChartWaveScene &scene) = 0;
+    // How often the surface has drawn a scene's curves (not counting the copies of that drawing
+    // a repaint makes): a touch's marker moving over the chart leaves it unchanged.
+    virtual int sceneDraws() const = 0;
 };
 
 class ChartsService

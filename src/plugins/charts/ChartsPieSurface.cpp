@@ -1,150 +1,135 @@
 #include "ChartsSurfaces.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPalette>
-#include <QPen>
-#include <QPieSeries>
-#include <QPieSlice>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
-#include <QResizeEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
-// Rings of arcs drawn as QtCharts donuts: one pie series per ring with its hole, each arc a
-// slice in its colour and every gap between arcs a transparent slice, so the slices of a series
-// always fill one full turn and QtCharts' proportional angles are the arcs' own. All series share
-// one square plot area around the rings; a series' size, hole and centre are relative to it.
+// Rings of arcs drawn with QPainter into a picture kept until the scene or the size changes, so
+// a repaint over the chart (a touch's highlight, a scroll) copies the picture instead of
+// building every band again.
 namespace QnPieSurfaceInternal {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Radians (y down, -pi/2 at the top, clockwise) to QtCharts' degrees (0 at the top, clockwise).
-double toDegrees(double radians) { return (radians + kPi / 2) * 180.0 / kPi; }
+// The scene's radians (y down, 0 to the right, growing clockwise) as QPainterPath's degrees
+// (growing counter-clockwise on screen).
+double toQtDegrees(double radians) { return -radians * 180.0 / kPi; }
 
-class PieView : public QChartView
+bool sameScene(const platform::ChartPieScene &a, const platform::ChartPieScene &b)
+{
+    if (a.background != b.background || a.rings.size() != b.rings.size())
+        return false;
+    for (qsizetype i = 0; i < a.rings.size(); ++i) {
+        const platform::ChartRing &x = a.rings.at(i);
+        const platform::ChartRing &y = b.rings.at(i);
+        if (x.centre != y.centre || x.innerRadius != y.innerRadius || x.outerRadius != y.outerRadius
+            || x.arcs.size() != y.arcs.size())
+            return false;
+        for (qsizetype j = 0; j < x.arcs.size(); ++j) {
+            const platform::ChartArc &p = x.arcs.at(j);
+            const platform::ChartArc &q = y.arcs.at(j);
+            if (p.startAngle != q.startAngle || p.endAngle != q.endAngle || p.colour != q.colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+// One arc of a band from the ring's inner radius out to its outer one; no hole: a sector.
+QPainterPath bandPath(const platform::ChartRing &ring, const platform::ChartArc &arc)
+{
+    const double outer = ring.outerRadius;
+    const double inner = std::clamp(ring.innerRadius, 0.0, outer);
+    const double span = std::min(arc.endAngle - arc.startAngle, 2 * kPi);
+    const QRectF outerBox(ring.centre.x() - outer, ring.centre.y() - outer, 2 * outer, 2 * outer);
+    const QRectF innerBox(ring.centre.x() - inner, ring.centre.y() - inner, 2 * inner, 2 * inner);
+    const double from = toQtDegrees(arc.startAngle);
+    const double sweep = toQtDegrees(arc.startAngle + span) - from;
+    QPainterPath path;
+    if (inner > 0) {
+        path.arcMoveTo(outerBox, from);
+        path.arcTo(outerBox, from, sweep);
+        path.arcTo(innerBox, from + sweep, -sweep);
+    } else {
+        path.moveTo(ring.centre);
+        path.arcTo(outerBox, from, sweep);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void drawScene(QPainter &painter, const platform::ChartPieScene &scene, const QRect &area)
+{
+    if (scene.background.alpha() > 0)
+        painter.fillRect(area, scene.background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const platform::ChartRing &ring : scene.rings) {
+        if (!(ring.outerRadius > 0))
+            continue;
+        for (const platform::ChartArc &arc : ring.arcs) {
+            if (!(arc.endAngle > arc.startAngle) || !arc.colour.isValid() || arc.colour.alpha() == 0)
+                continue;
+            painter.setBrush(arc.colour);
+            painter.drawPath(bandPath(ring, arc));
+        }
+    }
+}
+
+class PieCanvas : public QWidget
 {
 public:
-    explicit PieView(QWidget *parent) : QChartView(new QChart, parent)
+    explicit PieCanvas(QWidget *parent) : QWidget(parent)
     {
-        QChart *c = chart();
-        c->legend()->hide();
-        c->setMargins(QMargins());
-        if (c->layout())
-            c->layout()->setContentsMargins(0, 0, 0, 0);
-        c->setBackgroundRoundness(0);
-        c->setBackgroundPen(Qt::NoPen);
-        c->setDropShadowEnabled(false);
-        c->setPlotAreaBackgroundVisible(false);
-        c->setAnimationOptions(QChart::NoAnimation);
-        setFrameShape(QFrame::NoFrame);
-        setRenderHint(QPainter::Antialiasing);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // What lies below shows through wherever the scene draws nothing.
-        setBackgroundBrush(Qt::NoBrush);
-        QPalette clear = palette();
-        clear.setColor(QPalette::Base, Qt::transparent);
-        clear.setColor(QPalette::Window, Qt::transparent);
-        setPalette(clear);
+        setAttribute(Qt::WA_NoSystemBackground);
         setAutoFillBackground(false);
-        viewport()->setAutoFillBackground(false);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     void setPieScene(const platform::ChartPieScene &scene)
     {
+        if (m_hasScene && sameScene(scene, m_scene))
+            return;
         m_scene = scene;
-        rebuild();
+        m_hasScene = true;
+        m_picture = QPixmap();
+        update();
     }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override
+    void paintEvent(QPaintEvent *event) override
     {
-        QChartView::resizeEvent(event);
-        rebuild();
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (m_picture.isNull() || m_picture.size() != pixels) {
+            m_picture = QPixmap(pixels);
+            m_picture.setDevicePixelRatio(ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter picture(&m_picture);
+            drawScene(picture, m_scene, rect());
+        }
+        QPainter painter(this);
+        const QRect area = event->rect();
+        painter.drawPixmap(area, m_picture, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     }
 
 private:
-    void rebuild()
-    {
-        QChart *c = chart();
-        c->removeAllSeries();
-        c->setBackgroundVisible(m_scene.background.alpha() > 0);
-        c->setBackgroundBrush(m_scene.background);
-
-        // The square that holds every ring, centred on their bounds.
-        QRectF bounds;
-        for (const platform::ChartRing &ring : std::as_const(m_scene.rings)) {
-            if (!(ring.outerRadius > 0) || ring.arcs.isEmpty())
-                continue;
-            const QRectF r(ring.centre.x() - ring.outerRadius, ring.centre.y() - ring.outerRadius,
-                           2 * ring.outerRadius, 2 * ring.outerRadius);
-            bounds = bounds.isNull() ? r : bounds.united(r);
-        }
-        if (bounds.isNull()) {
-            c->setPlotArea(QRectF(rect()));
-            return;
-        }
-        const double side = std::max(bounds.width(), bounds.height());
-        const QRectF square(bounds.center().x() - side / 2, bounds.center().y() - side / 2, side, side);
-        c->setPlotArea(square);
-
-        for (const platform::ChartRing &ring : std::as_const(m_scene.rings)) {
-            if (!(ring.outerRadius > 0) || ring.arcs.isEmpty())
-                continue;
-            auto *series = new QPieSeries;
-            QList<platform::ChartArc> arcs = ring.arcs;
-            std::stable_sort(arcs.begin(), arcs.end(), [](const platform::ChartArc &a, const platform::ChartArc &b) {
-                return a.startAngle < b.startAngle;
-            });
-            const double base = toDegrees(arcs.first().startAngle);
-            const double full = base + 360.0;
-            double cursor = base;
-            auto addSlice = [series](double span, const QColor &colour) {
-                QPieSlice *slice = series->append(QString(), span);
-                slice->setPen(Qt::NoPen);
-                slice->setBrush(colour);
-                slice->setLabelVisible(false);
-            };
-            for (const platform::ChartArc &arc : std::as_const(arcs)) {
-                const double start = std::max(cursor, toDegrees(arc.startAngle));
-                const double end = std::min(full, toDegrees(arc.endAngle));
-                if (!(end > start))
-                    continue;
-                if (start > cursor)
-                    addSlice(start - cursor, Qt::transparent);
-                addSlice(end - start, arc.colour);
-                cursor = end;
-            }
-            if (cursor < full)
-                addSlice(full - cursor, Qt::transparent);
-            series->setPieStartAngle(base);
-            series->setPieEndAngle(full);
-            series->setHorizontalPosition((ring.centre.x() - square.left()) / side);
-            series->setVerticalPosition((ring.centre.y() - square.top()) / side);
-            series->setPieSize(std::clamp(2 * ring.outerRadius / side, 0.0, 1.0));
-            series->setHoleSize(std::clamp(2 * std::max(0.0, ring.innerRadius) / side, 0.0, 1.0));
-            c->addSeries(series);
-        }
-    }
-
     platform::ChartPieScene m_scene;
+    bool m_hasScene = false;
+    QPixmap m_picture;
 };
 
 class PieSurface : public platform::ChartPieSurface
 {
 public:
-    explicit PieSurface(QWidget *parent) : m_view(new PieView(parent)) {}
-    ~PieSurface() override
-    {
-        if (m_view)
-            delete m_view.data();
-    }
+    explicit PieSurface(QWidget *parent) : m_view(new PieCanvas(parent)) {}
+    ~PieSurface() override { delete m_view.data(); }
     QWidget *widget() const override { return m_view; }
     void setScene(const platform::ChartPieScene &scene) override
     {
@@ -153,7 +138,7 @@ public:
     }
 
 private:
-    QPointer<PieView> m_view;
+    QPointer<PieCanvas> m_view;
 };
 
 } // namespace QnPieSurfaceInternal

@@ -1,27 +1,23 @@
 #include "ChartsSurfaces.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
-#include <QGraphicsPathItem>
 #include <QLinearGradient>
-#include <QLineSeries>
-#include <QPainterPath>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <QPointer>
-#include <QSplineSeries>
-#include <QValueAxis>
+#include <QPolygonF>
+#include <QWidget>
 
-// The wave chart on QtCharts: each line's gradient fill as an area series and its curve as a
-// spline series over the flattened curve the scene carries, the average and guide lines as
-// dashed line series, and the baseline's ticks as one path item over the plot. Two hidden value
-// axes span the surface's pixels (y downwards), so the scene's coordinates are the chart's
-// values and nothing is laid out again here.
+#include <algorithm>
+
+// The wave chart drawn with QPainter into a picture kept until the scene changes: a touch's
+// marker and pop-over repaint over the chart many times a second, and each of those repaints
+// only copies the kept picture under them instead of stroking every curve again.
 namespace ChartsWaveSurfaceInternal {
 
 // The fill is opaque white tinted by the gradient colour; blending here gives the same look as
-// white under the tint, with one series instead of two.
+// white under the tint, in one fill instead of two.
 QColor overWhite(const QColor &tint)
 {
     if (!tint.isValid())
@@ -51,134 +47,133 @@ QPen strokePen(const QColor &colour, double width, const QList<qreal> &dashes)
     return pen;
 }
 
-class WaveSurface : public platform::ChartWaveSurface
+bool sameCurve(const platform::ChartWaveCurve &a, const platform::ChartWaveCurve &b)
 {
-public:
-    explicit WaveSurface(QWidget *parent)
-    {
-        m_chart = new QChart;
-        m_chart->legend()->hide();
-        m_chart->setBackgroundVisible(false);
-        m_chart->setPlotAreaBackgroundVisible(false);
-        m_chart->setMargins(QMargins());
-        m_chart->setBackgroundRoundness(0);
-        m_chart->layout()->setContentsMargins(0, 0, 0, 0);
-        m_chart->setAnimationOptions(QChart::NoAnimation);
-        m_x = new QValueAxis;
-        m_y = new QValueAxis;
-        m_y->setReverse(true);
-        for (QValueAxis *axis : {m_x, m_y}) {
-            axis->setVisible(false);
-            axis->setGridLineVisible(false);
-            axis->setLabelsVisible(false);
-        }
-        m_chart->addAxis(m_x, Qt::AlignBottom);
-        m_chart->addAxis(m_y, Qt::AlignLeft);
-        m_view = new QChartView(m_chart, parent);
-        m_view->setRenderHint(QPainter::Antialiasing);
-        m_view->setFrameShape(QFrame::NoFrame);
-        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_view->setInteractive(false);
-        m_view->setBackgroundBrush(Qt::NoBrush);
-        m_view->setStyleSheet(QStringLiteral("background: transparent"));
-        m_view->viewport()->setAutoFillBackground(false);
-        m_ticks = new QGraphicsPathItem(m_chart);
-        m_ticks->setZValue(100);
-    }
+    return a.points == b.points && a.colour == b.colour && a.width == b.width && a.filled == b.filled
+        && a.fillLeft == b.fillLeft && a.fillRight == b.fillRight && a.fillBottom == b.fillBottom
+        && a.gradientTop == b.gradientTop && a.gradientBottom == b.gradientBottom
+        && a.gradientTopColour == b.gradientTopColour && a.gradientBottomColour == b.gradientBottomColour;
+}
 
-    ~WaveSurface() override { delete m_view.data(); }
+bool sameStroke(const platform::ChartWaveStroke &a, const platform::ChartWaveStroke &b)
+{
+    return a.segments == b.segments && a.colour == b.colour && a.width == b.width && a.dashes == b.dashes;
+}
 
-    QWidget *widget() const override { return m_view; }
+bool sameScene(const platform::ChartWaveScene &a, const platform::ChartWaveScene &b)
+{
+    return a.size == b.size && a.plotRect == b.plotRect && a.maxValue == b.maxValue
+        && std::equal(a.curves.cbegin(), a.curves.cend(), b.curves.cbegin(), b.curves.cend(), sameCurve)
+        && std::equal(a.strokes.cbegin(), a.strokes.cend(), b.strokes.cbegin(), b.strokes.cend(), sameStroke);
+}
 
-    void setScene(const platform::ChartWaveScene &scene) override
-    {
-        if (!m_view)
-            return;
-        m_chart->removeAllSeries();
-        const QRectF area(QPointF(0, 0), scene.size);
-        m_chart->resize(scene.size);
-        m_chart->setPlotArea(area);
-        m_x->setRange(0, qMax(1.0, scene.size.width()));
-        m_y->setRange(0, qMax(1.0, scene.size.height()));
-        for (const platform::ChartWaveCurve &curve : scene.curves) {
-            if (curve.points.isEmpty())
-                continue;
-            if (curve.filled)
-                addFill(curve);
-            if (curve.colour.isValid())
-                addCurve(curve);
-        }
-        QPainterPath multi;
-        QPen multiPen(Qt::NoPen);
-        for (const platform::ChartWaveStroke &stroke : scene.strokes) {
-            if (!stroke.colour.isValid() || stroke.segments.isEmpty())
-                continue;
-            if (stroke.segments.size() == 1) {
-                auto *series = new QLineSeries;
-                series->append(stroke.segments.first().p1());
-                series->append(stroke.segments.first().p2());
-                series->setPen(strokePen(stroke.colour, stroke.width, stroke.dashes));
-                attach(series);
-                continue;
-            }
-            // Many short segments (the ticks): one path instead of a series each.
-            for (const QLineF &segment : stroke.segments) {
-                multi.moveTo(segment.p1());
-                multi.lineTo(segment.p2());
-            }
-            multiPen = strokePen(stroke.colour, stroke.width, stroke.dashes);
-        }
-        m_ticks->setPath(multi);
-        m_ticks->setPen(multiPen);
-        // Lay the chart out now, so a grab right after this call shows the new scene.
-        m_chart->layout()->activate();
-    }
-
-private:
-    void attach(QAbstractSeries *series)
-    {
-        m_chart->addSeries(series);
-        series->attachAxis(m_x);
-        series->attachAxis(m_y);
-    }
-
-    void addFill(const platform::ChartWaveCurve &curve)
-    {
-        auto *upper = new QLineSeries;
-        upper->append(curve.fillLeft, curve.points.first().y());
-        upper->append(curve.points);
-        upper->append(curve.fillRight, curve.points.last().y());
-        auto *lower = new QLineSeries;
-        lower->append(curve.fillLeft, curve.fillBottom);
-        lower->append(curve.fillRight, curve.fillBottom);
-        auto *area = new QAreaSeries(upper, lower);
-        upper->setParent(area);
-        lower->setParent(area);
-        area->setPen(QPen(Qt::NoPen));
+// Every fill under every curve (later fills cover earlier ones), the curves in order, then the
+// strokes in order, as the scene's contract says.
+void drawScene(QPainter &painter, const platform::ChartWaveScene &scene)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const platform::ChartWaveCurve &curve : scene.curves) {
+        if (curve.points.isEmpty() || !curve.filled)
+            continue;
+        QPolygonF region;
+        region.reserve(curve.points.size() + 4);
+        region << QPointF(curve.fillLeft, curve.points.first().y());
+        for (const QPointF &point : curve.points)
+            region << point;
+        region << QPointF(curve.fillRight, curve.points.last().y()) << QPointF(curve.fillRight, curve.fillBottom)
+               << QPointF(curve.fillLeft, curve.fillBottom);
         QLinearGradient gradient(QPointF(0, curve.gradientTop), QPointF(0, curve.gradientBottom));
         gradient.setColorAt(0, overWhite(curve.gradientTopColour));
         gradient.setColorAt(1, overWhite(curve.gradientBottomColour));
-        area->setBrush(gradient);
-        attach(area);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawPolygon(region);
     }
-
-    void addCurve(const platform::ChartWaveCurve &curve)
-    {
-        auto *series = new QSplineSeries;
-        series->append(curve.points);
+    painter.setBrush(Qt::NoBrush);
+    for (const platform::ChartWaveCurve &curve : scene.curves) {
+        if (curve.points.isEmpty() || !curve.colour.isValid())
+            continue;
         QPen pen(curve.colour, curve.width);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        series->setPen(pen);
-        attach(series);
+        painter.setPen(pen);
+        painter.drawPolyline(curve.points.constData(), int(curve.points.size()));
+    }
+    for (const platform::ChartWaveStroke &stroke : scene.strokes) {
+        if (!stroke.colour.isValid() || stroke.segments.isEmpty())
+            continue;
+        painter.setPen(strokePen(stroke.colour, stroke.width, stroke.dashes));
+        painter.drawLines(stroke.segments.constData(), int(stroke.segments.size()));
+    }
+}
+
+class WaveCanvas : public QWidget
+{
+public:
+    explicit WaveCanvas(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAutoFillBackground(false);
     }
 
-    QChart *m_chart = nullptr;
-    QValueAxis *m_x = nullptr;
-    QValueAxis *m_y = nullptr;
-    QGraphicsPathItem *m_ticks = nullptr;
-    QPointer<QChartView> m_view;
+    void setScene(const platform::ChartWaveScene &scene)
+    {
+        if (m_hasScene && sameScene(scene, m_scene))
+            return;
+        m_scene = scene;
+        m_hasScene = true;
+        m_picture = QPixmap();
+        update();
+    }
+
+    int sceneDraws() const { return m_sceneDraws; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (m_scene.curves.isEmpty() && m_scene.strokes.isEmpty())
+            return;
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (m_picture.isNull() || m_picture.size() != pixels) {
+            m_picture = QPixmap(pixels);
+            m_picture.setDevicePixelRatio(ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter picture(&m_picture);
+            drawScene(picture, m_scene);
+            ++m_sceneDraws;
+        }
+        QPainter painter(this);
+        const QRect area = event->rect();
+        painter.drawPixmap(area, m_picture, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    }
+
+private:
+    platform::ChartWaveScene m_scene;
+    bool m_hasScene = false;
+    QPixmap m_picture;
+    int m_sceneDraws = 0;
+};
+
+class WaveSurface : public platform::ChartWaveSurface
+{
+public:
+    explicit WaveSurface(QWidget *parent) : m_canvas(new WaveCanvas(parent)) {}
+
+    ~WaveSurface() override { delete m_canvas.data(); }
+
+    QWidget *widget() const override { return m_canvas; }
+
+    void setScene(const platform::ChartWaveScene &scene) override
+    {
+        if (m_canvas)
+            m_canvas->setScene(scene);
+    }
+
+    int sceneDraws() const override { return m_canvas ? m_canvas->sceneDraws() : 0; }
+
+private:
+    QPointer<WaveCanvas> m_canvas;
 };
 
 } // namespace ChartsWaveSurfaceInternal

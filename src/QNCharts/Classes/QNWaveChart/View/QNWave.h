@@ -78,6 +78,8 @@ public:
     const QList<QLabel *> &allTitleLabel() const { return m_allTitleLabel; }
     // Whether the charts plugin gave this view a surface to draw on.
     bool hasSurface() const { return m_surface != nullptr; }
+    // How often the surface drew curves: once per data set and size, never for a touch.
+    int surfaceSceneDraws() const { return m_surface ? m_surface->sceneDraws() : 0; }
 
 protected:
     // The drawing pass's steps, in the order strokePath runs them.
