@@ -116,7 +116,7 @@ def class_index(modules):
         for feature, files in mod.files.items():
             for rel in files:
                 if rel.endswith('.h'):
-                    for c in re.findall(r'^\s*class\s+(?:Q_DECL_EXPORT\s+)?([A-Za-z_]\w*)\s*(?:final\s*)?[:{]',
+                    for c in re.findall(r'^(?:class|struct)\s+(?:Q_DECL_EXPORT\s+)?([A-Za-z_]\w*)\s*(?:final\s*)?[:{]',
                                         read(os.path.join(mod.dir, rel)), re.M):
                         index.setdefault(c, (mod.name, feature, rel))
     return index
