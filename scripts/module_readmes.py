@@ -123,18 +123,23 @@ def class_index(modules):
 
 
 def typed_pages(mod):
-    """Pages with a typed hand-off: a header declaring `struct Args` and a static open()."""
+    """Pages with a typed hand-off: class -> (feature, name of its arguments' type), from a
+    header declaring `static Page *open(QWidget *from, const <Args> &...)`."""
     pages = {}
     for feature, files in mod.files.items():
         for rel in files:
             if not rel.endswith('.h'):
                 continue
             text = read(os.path.join(mod.dir, rel))
-            if re.search(r'\bstruct\s+Args\b', text) and re.search(r'\bstatic\s+\w+\s*\*\s*open\s*\(', text):
-                for c in re.findall(r'^class\s+([A-Za-z_]\w*)\b[^;]*$', text, re.M):
-                    if re.search(r'\b' + c + r'\s*\*\s*open\s*\(', text):
-                        pages[c] = feature
+            for c in re.findall(r'^class\s+([A-Za-z_]\w*)\b[^;]*$', text, re.M):
+                m = re.search(r'\bstatic\s+' + c + r'\s*\*\s*open\s*\(\s*QWidget\s*\*\s*\w*\s*,\s*const\s+([\w:]*Args)\s*&', text)
+                if m:
+                    pages[c] = (feature, m.group(1).split('::')[-1])
     return pages
+
+
+def plural(n, word):
+    return f'{n} {word}' if n == 1 else f'{n} {word}s'
 
 
 def registered_names(all_text):
@@ -236,14 +241,16 @@ def generated(mod, index, registered, services, actual_lines):
     svc = services_by_feature(mod, services)
     tests = test_folders(mod)
     by_name = {}
+    by_name_other = {}
     for c in sorted(registered):
         owner = index.get(c)
         if owner and owner[0] == mod.name and owner[1] is not None:
-            by_name.setdefault(owner[1], []).append(c)
+            ui = re.search(r'(^|/)(View|Controller|UI)/', owner[2])
+            (by_name if ui else by_name_other).setdefault(owner[1], []).append(c)
     out = ['## Features (generated)', '']
     out.append(f'Layer `{mod.layer}`; depends on ' + (', '.join(f'`{d}`' for d in mod.deps) or 'nothing') + '.')
-    out.append('Pages: `Args` is a typed hand-off (`open(from, Args)`); "by name" is registered in the class '
-               'registry for the mediator, router and push entries.')
+    out.append('Pages: a type in code font is the typed hand-off (`open(from, Args)`); "by name" is registered '
+               'in the class registry for the mediator, router and push entries.')
     out.append('')
     parts = [(f, folders, deps) for f, folders, deps in mod.features]
     parts.append(('', [], []))
@@ -269,9 +276,10 @@ def generated(mod, index, registered, services, actual_lines):
         lines = sum(line_count(os.path.join(mod.dir, r)) for r in files)
         actual_lines.append(lines)
         heads = len([r for r in files if r.endswith('.h')])
-        out.append(f'- Files: {len(files)} ({heads} headers, {len(files) - heads} sources), about {rounded(lines):,} lines')
+        out.append(f'- Files: {len(files)} ({plural(heads, "header")}, {plural(len(files) - heads, "source")}), '
+                   f'about {rounded(lines):,} lines')
         if feature is not None:
-            typed_here = sorted(c for c, f in typed.items() if f == feature)
+            typed_here = {c: a for c, (f, a) in typed.items() if f == feature}
             named_here = by_name.get(feature, [])
             pages = sorted(set(typed_here) | set(named_here))
             if pages:
@@ -279,10 +287,13 @@ def generated(mod, index, registered, services, actual_lines):
                 for p in pages:
                     how = []
                     if p in typed_here:
-                        how.append('`Args`')
+                        how.append(f'`{typed_here[p]}`')
                     if p in named_here:
                         how.append('by name')
                     out.append(f'  - `{p}` ({", ".join(how)})')
+            others_here = by_name_other.get(feature, [])
+            if others_here:
+                out.append('- Other classes by name: ' + ', '.join(f'`{c}`' for c in others_here))
             acts = sorted(a for a, f in actions.items() if f == feature)
             if acts:
                 out.append('- Mediator actions: ' + ', '.join(f'"{a}"' for a in acts))
@@ -293,7 +304,7 @@ def generated(mod, index, registered, services, actual_lines):
                     items.append(f'`{s}`' + (' (' + ', '.join(f'`{x}`' for x in fx) + ')' if fx else ''))
                 out.append('- Gateway services (fixtures): ' + ', '.join(items))
             if feature and feature in tests:
-                out.append(f'- Tests: `tests/{mod.name}/{feature}/` ({tests[feature]} files)')
+                out.append(f'- Tests: `tests/{mod.name}/{feature}/` ({plural(tests[feature], "file")})')
         out.append('')
     others = {k: v for k, v in tests.items() if k not in {f for f, _, _ in mod.features}}
     n_top = top_tests(mod)
@@ -301,10 +312,10 @@ def generated(mod, index, registered, services, actual_lines):
         out.append('### Tests and walk')
         out.append('')
         if n_top:
-            out.append(f'- `tests/{mod.name}/`: {n_top} test files at the top')
+            out.append(f'- `tests/{mod.name}/`: {plural(n_top, "test file")} at the top')
         for k, v in others.items():
             kind = 'walk steps (built as `' + mod.name + '_walk`)' if k == 'walk' else 'tests'
-            out.append(f'- `tests/{mod.name}/{k}/`: {v} files, {kind}')
+            out.append(f'- `tests/{mod.name}/{k}/`: {plural(v, "file")}, {kind}')
         out.append('')
     return '\n'.join(out)
 
