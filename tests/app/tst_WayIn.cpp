@@ -2,6 +2,7 @@
 // list makes the scene switcher open the main tab bar of that account's module, whose first
 // tab is the workbench with the modules the server delivers.
 
+#include "QNNavigationBar.h"
 #include "QNTestMain.h"
 #include "AMChooseAppVC.h"
 #include "AMChooseIndustryVC.h"

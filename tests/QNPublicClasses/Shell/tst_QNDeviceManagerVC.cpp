@@ -3,6 +3,7 @@
 // test-print sheet, the radio's states, a lost printer, the rows' corners, and opening the page
 // by class name.
 
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 
 #include "BluetoothCentral.h"

@@ -4,6 +4,7 @@
 // message revisit in two steps, the visited row's grey button, the customer detail, the
 // search page, the related-task pop-up, and which numbers reach the dialler.
 
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "ECGuideTaskCustomerListCell.h"
 #include "ECGuideTaskCustomerListController.h"

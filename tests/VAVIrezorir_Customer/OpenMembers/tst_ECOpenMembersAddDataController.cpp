@@ -5,6 +5,7 @@
 // empty; a date before the field's earliest day; a bind the sandbox refuses, back to the
 // open-membership page; a card that asks for no data goes straight to the result page.
 
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECEditGateTextField.h"

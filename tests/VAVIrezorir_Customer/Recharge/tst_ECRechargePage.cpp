@@ -3,6 +3,7 @@
 // the grants strip and its coupon fold-out, the pay button's check before any amount was
 // accepted, and the customer handed back by membership opening.
 
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "ECRechargeBottomView.h"
 #include "ECRechargeCouponsController.h"

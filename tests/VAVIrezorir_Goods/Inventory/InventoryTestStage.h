@@ -6,6 +6,7 @@
 
 #include "ECTestStore.h"
 #include "GoodsTestStage.h"
+#include "PZThemeManager.h"
 #include "QNClassRegistry.h"
 #include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"

@@ -3,6 +3,7 @@
 // refresh that rebuilds from the first page, the empty text, a failed request that keeps the
 // blocks, a file body whose script never runs, and the scroll handed to the tab container.
 
+#include "QNPageMenuView.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECNRGoodsDetaiMalldetailsController.h"

@@ -7,6 +7,7 @@
 // detail's shelf report applied to the row holding that goods (found by its id, whatever place
 // the report names), batch mode and the scroll direction told to the manager.
 
+#include "PZImageView.h"
 #include "QNTestMain.h"
 #include "ECNRGoodsListController.h"
 #include "ECNRGoodsListTableViewCell.h"

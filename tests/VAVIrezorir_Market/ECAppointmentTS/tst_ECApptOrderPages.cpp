@@ -4,6 +4,7 @@
 // item choice with the filter icon, the phone search page, and the handling sheet's outcomes
 // reloading the row or opening the associated-order page.
 
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "ECApptDisposeVC.h"
 #include "ECApptListFiltrateCell.h"

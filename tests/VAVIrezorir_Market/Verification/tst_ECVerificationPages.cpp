@@ -25,6 +25,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
+#include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxCouponCodes.h"

@@ -5,6 +5,7 @@
 // added beyond its stock after the question, and confirm mode refusing an incomplete choice.
 
 #include "ECTestStore.h"
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECAlertController.h"

@@ -5,6 +5,7 @@
 // by its number, and the read-only order detail (sections, the last section's look, phone rows
 // that dial only plain numbers).
 
+#include "QNRefreshControl.h"
 #include "QNTestMain.h"
 #include "ECPVericationGoodsCell.h"
 #include "ECPVericationOrderDetailController.h"

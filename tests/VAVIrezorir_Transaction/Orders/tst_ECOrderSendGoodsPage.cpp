@@ -40,6 +40,7 @@
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
 #include "ECExchangeRightsListViewController.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"

@@ -17,6 +17,7 @@
 #include "QNBaseViewController.h"
 #include "QNButton.h"
 #include "QNCallManagerVC.h"
+#include "QNJumpVCViewModel.h"
 #include "QNNormalMinCell.h"
 #include "QNPageHarness.h"
 #include "QNScreen.h"

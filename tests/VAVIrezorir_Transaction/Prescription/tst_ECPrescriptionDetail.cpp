@@ -7,6 +7,7 @@
 #include "ECTestOrders.h"
 #include "ECTestPrescriptions.h"
 #include "ECTestStore.h"
+#include "PZImageView.h"
 #include "QNTestMain.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"

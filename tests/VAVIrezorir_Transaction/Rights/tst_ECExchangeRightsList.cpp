@@ -5,6 +5,7 @@
 // a dismissed delivery cancel, refusals that keep the row, and a re-ship through the ship page
 // after which the list reads its tab again.
 
+#include "ECEditGateTextField.h"
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsHandleTableViewCell.h"
 #include "ECExchangeRightsListViewController.h"
@@ -18,6 +19,7 @@
 #include "PZImageView.h"
 #include "QNAlertView.h"
 #include "QNBasePageController.h"
+#include "QNCommonCircularAffirmButton.h"
 #include "QNGeneralButtonsView.h"
 #include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"

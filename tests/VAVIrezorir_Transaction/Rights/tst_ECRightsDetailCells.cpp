@@ -15,6 +15,7 @@
 #include "ECTestOrders.h"
 #include "PZImageView.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNScreen.h"

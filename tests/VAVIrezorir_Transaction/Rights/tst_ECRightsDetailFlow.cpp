@@ -45,6 +45,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxRights.h"
+#include "XXLinkLabel.h"
 
 #include <QJsonArray>
 #include <QLabel>

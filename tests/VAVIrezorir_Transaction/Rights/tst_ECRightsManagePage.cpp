@@ -9,6 +9,7 @@
 #include "CTMediator_VAVIrezorir.h"
 #include "ECExchangeRightsListViewController.h"
 #include "ECFilterTitleView.h"
+#include "ECOrderFiltrateTypeItem.h"
 #include "ECRightsDetailViewController.h"
 #include "ECOrderFiltrateTypeBottomOpView.h"
 #include "ECOrderFiltrateTypeCell.h"

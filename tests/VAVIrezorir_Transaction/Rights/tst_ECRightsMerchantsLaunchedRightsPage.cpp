@@ -18,6 +18,7 @@
 #include "QNFilterViewController.h"
 #include "QNIndexPath.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMainWindow.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestMain.h"

@@ -4,6 +4,7 @@
 // photos: taken with the ID-card camera, uploaded and watermarked, deleted; a watermark that
 // fails leaves the side without a photo.
 
+#include "PZImageView.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECOpenBillGoodsSingleton.h"

@@ -4,6 +4,7 @@
 // those cards and without points.
 
 #include "ECTestStore.h"
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECCurrencySetting.h"

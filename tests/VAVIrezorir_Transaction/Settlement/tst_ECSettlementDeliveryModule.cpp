@@ -7,6 +7,7 @@
 // custom field edit handed on.
 
 #include "ECTestCart.h"
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECExpressAddressListViewController.h"

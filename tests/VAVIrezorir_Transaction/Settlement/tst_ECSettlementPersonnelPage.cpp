@@ -6,6 +6,8 @@
 // name takes only what it declares.
 
 #include "ECTestCart.h"
+#include "PZImageView.h"
+#include "QNRefreshControl.h"
 #include "QNTestMain.h"
 #include "ECSettlementAddIDCardInfoCell.h"
 #include "ECSettlementAddIDCardViewController.h"

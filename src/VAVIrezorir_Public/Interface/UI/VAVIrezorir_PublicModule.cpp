@@ -1,31 +1,15 @@
 #include "VAVIrezorir_PublicModule.h"
 
-#include "ECDeviceManagerViewController.h"
-#include "ECGoodsMorePicsQRController.h"
-#include "ECMoreGoodsController.h"
-#include "ECMoreGoodsQRController.h"
-#include "ECPrintSettingController.h"
-#include "ECShareFaceToFaceController.h"
-#include "ECShareGoodsDefaultModel.h"
 #include "QNClassRegistry.h"
-#include "QNModelMapper.h"
 #include "Target_VAVIrezorir_Public.h"
+#include "VAVIrezorir_PublicGoodsShareRegistration.h"
+#include "VAVIrezorir_PublicPrintingRegistration.h"
 
 void VAVIrezorir_PublicModule::registerModule()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<Target_VAVIrezorir_Public>();
-    // The goods share sheets of other modules open these pages by class name.
-    registry.registerClass<ECGoodsMorePicsQRController>();
-    registry.registerClass<ECMoreGoodsController>();
-    registry.registerClass<ECMoreGoodsQRController>();
-    registry.registerClass<ECShareFaceToFaceController>();
-    // A router hands the multi-goods page its default goods as a dictionary; the page takes it
-    // through the lenient mapper like any answer.
-    if (!QMetaType::hasRegisteredConverterFunction<QVariantMap, ECShareGoodsDefaultModel>())
-        QMetaType::registerConverter<QVariantMap, ECShareGoodsDefaultModel>(
-            [](const QVariantMap &values) { return QNModelMapper::map<ECShareGoodsDefaultModel>(values); });
-    // The printing pages are opened by class name (the account centre, the print prompt).
-    registry.registerClass<ECPrintSettingController>();
-    registry.registerClass<ECDeviceManagerViewController>();
+    // Each feature registers its own pages, lowest first.
+    VAVIrezorir_Public::registerPrinting();
+    VAVIrezorir_Public::registerGoodsShare();
 }

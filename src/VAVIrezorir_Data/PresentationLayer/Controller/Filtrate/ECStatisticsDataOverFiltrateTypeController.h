@@ -7,6 +7,7 @@
 // closing goes back, hidden, to the widget that created it. Its buttons are built once, from the
 // list held when it first loads. GUI thread.
 
+#include "ECStatisticsDataOverCalendarController.h"
 #include "ECStatisticsDataOverFiltrateModel.h"
 #include "ECStatisticsDataOverFiltrateViewModel.h"
 #include "QNBaseViewController.h"
@@ -16,7 +17,6 @@
 
 #include <functional>
 
-class ECStatisticsDataOverCalendarController;
 class QLabel;
 class QPushButton;
 class QVariantAnimation;

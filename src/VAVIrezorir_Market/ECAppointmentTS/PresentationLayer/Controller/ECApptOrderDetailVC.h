@@ -9,6 +9,7 @@
 // Opened typed or by class name with "reserveOrderId" (and "type"; 3 lets the table take the full
 // height). GUI thread; owned by the navigation stack; its requests go with it.
 
+#include "ECApptDisposeVC.h"
 #include "ECApptOrderDetailViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -20,7 +21,6 @@
 #include <QVariantMap>
 #include <optional>
 
-class ECApptDisposeVC;
 class QPushButton;
 
 class ECApptOrderDetailVC : public QNBaseGeneralTableController

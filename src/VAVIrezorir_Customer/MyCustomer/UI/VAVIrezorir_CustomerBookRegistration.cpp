@@ -1,0 +1,99 @@
+#include "VAVIrezorir_CustomerBookRegistration.h"
+
+#include "ECAccountDetailsViewController.h"
+#include "ECCustomerBasicInfoViewController.h"
+#include "ECCustomerConsumptionViewController.h"
+#include "ECCustomerDetailBehaviorRecordList.h"
+#include "ECCustomerDetailRevisitRecordController.h"
+#include "ECCustomerFiliterController.h"
+#include "ECCustomerGroupController.h"
+#include "ECCustomerModifyIntegralViewController.h"
+#include "ECCustomerRechargeViewController.h"
+#include "ECCustomerRemarksViewController.h"
+#include "ECMembersDetailViewController.h"
+#include "ECMyCustomerCouponsDetailViewController.h"
+#include "ECMyCustomerDetailBookingInfoViewController.h"
+#include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECMyCustomerDetailLabelViewController.h"
+#include "ECMyCustomerDetailOpensViewController.h"
+#include "ECMyCustomerDetailViewController.h"
+#include "ECMyCustomerGroupContainerController.h"
+#include "ECMyCustomerPageController.h"
+#include "ECMyCustomerViewController.h"
+#include "ECQueryMemberViewController.h"
+#include "ECSearchCustomerViewController.h"
+#include "ECSelectCouponsViewController.h"
+#include "ECSelectedCustomerViewController.h"
+#include "ECSendCouponsCustomerPages.h"
+#include "ECSprovinDetailViewController.h"
+#include "ECTaggingViewController.h"
+#include "ECTransactionDetailsViewController.h"
+#include "QNClassRegistry.h"
+
+void VAVIrezorir_Customer::registerBook()
+{
+    auto &registry = QNClassRegistry::instance();
+    registry.registerClass<ECMyCustomerViewController>();
+    registry.registerClass<ECMyCustomerPageController>();
+    registry.registerClass<ECMyCustomerGroupContainerController>();
+    registry.registerClass<ECCustomerGroupController>();
+    registry.registerClass<ECCustomerFiliterController>();
+    // The customer list asks for the filter under this name too.
+    registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
+    registry.registerClass<ECMyCustomerDetailViewController>();
+    registry.registerClass<ECCustomerDetailRevisitRecordController>();
+    registry.registerClass<ECMyCustomerDetailDistributionViewController>();
+    registry.registerClass<ECMyCustomerDetailOpensViewController>();
+    registry.registerClass<ECSearchCustomerViewController>();
+    registry.registerClass<ECQueryMemberViewController>();
+    // The detail page's behaviour and booking tabs.
+    registry.registerClass<ECCustomerDetailBehaviorRecordList>();
+    registry.registerClass<ECMyCustomerDetailBookingInfoViewController>();
+    registry.registerClass<ECMyCustomerDetailLabelViewController>();
+    registry.registerClass<ECCustomerBasicInfoViewController>();
+    registry.registerClass<ECMembersDetailViewController>();
+    registry.registerClass<ECCustomerRemarksViewController>();
+    // The account block's ledgers.
+    registry.registerClass<ECAccountDetailsViewController>();
+    registry.registerClass<ECMyCustomerCouponsDetailViewController>();
+    registry.registerClass<ECTransactionDetailsViewController>();
+    registry.registerClass<ECSprovinDetailViewController>();
+    registry.registerClass<ECTaggingViewController>();
+    // The customer's account operations the detail opens by name, and the coupon choice.
+    registry.registerClass<ECCustomerModifyIntegralViewController>();
+    registry.registerClass<ECCustomerConsumptionViewController>();
+    registry.registerClass<ECSelectCouponsViewController>();
+    registry.registerClass<ECCustomerRechargeViewController>();
+    // The coupon-sending pages reach the customer picker and the chosen-customers sheet here.
+    ECSendCouponsCustomerPages &couponCustomers = ECSendCouponsCustomerPages::installed();
+    couponCustomers.pickerCoupons = [](QWidget *picker) {
+        auto *page = qobject_cast<ECSearchCustomerViewController *>(picker);
+        return page ? page->selectCouponsMArr() : ECSendCouponsRows();
+    };
+    couponCustomers.showSelectedCustomers = [](const ECMyCustomerRows &customers, qint64 customerListType,
+                                               std::function<void(const ECMyCustomerRows &kept)> kept) {
+        ECSelectedCustomerViewController::loadECSelectedCustomerViewControllerWithCustometList(customers, customerListType,
+                                                                                              std::move(kept))
+            ->show();
+    };
+    const auto pickerArgs = [](const ECSendCouponsCustomerPickerArgs &args) {
+        ECSearchCustomerViewController::Args picker;
+        picker.from = args.from;
+        picker.customerListType = args.customerListType;
+        picker.cyclicQuestId = args.cyclicQuestId;
+        picker.isAppointCustomerForCoupon = args.isAppointCustomerForCoupon;
+        return picker;
+    };
+    couponCustomers.makePicker = [pickerArgs](const ECSendCouponsCustomerPickerArgs &args) -> QWidget * {
+        auto *page = new ECSearchCustomerViewController;
+        page->setArgs(pickerArgs(args));
+        page->setSelectCouponsMArr(args.selectCouponsMArr);
+        return page;
+    };
+    couponCustomers.setPickerArgs = [pickerArgs](QWidget *picker, const ECSendCouponsCustomerPickerArgs &args) {
+        if (auto *page = qobject_cast<ECSearchCustomerViewController *>(picker)) {
+            page->setArgs(pickerArgs(args));
+            page->setSelectCouponsMArr(args.selectCouponsMArr);
+        }
+    };
+}
