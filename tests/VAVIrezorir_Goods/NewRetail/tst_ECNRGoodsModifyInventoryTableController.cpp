@@ -302,13 +302,16 @@ private slots:
     void lostAnswerOfAChange()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        // The engine keeps its own time-outs: the held answer is timed out once the change is
+        // made, so the detail read again never races a shortened limit.
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         auto *page = openByName(560001, true, false);
         QVERIFY(page);
         ECNRGoodsModInvenCell *row = warehouseRow(page, 0, 1);
         QVERIFY(row);
         m_gateway->setBehaviour(kNrStockUpdate, ECTestLostAnswer::behaviour(kind));
         QVERIFY(changeThroughCard(row, QStringLiteral("30"), false));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kNrStockUpdate, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         row = warehouseRow(page, 0, 1);
