@@ -118,12 +118,12 @@ private:
     QList<QJsonObject> ordersOf(qint64 storeId, qint64 wid) const;
 
     const QString m_fixturesDir;
-    QHash<QString, QString> m_fixtureRights;
+    QHash<QString, QString> m_fixtureRights; // the stores' own, for the service asked directly
 
     mutable std::mutex m_mutex;
     QJsonObject m_fixture;
     QList<QJsonObject> m_appointments;
-    QHash<QString, QString> m_rights;
+    QHash<QString, QString> m_switched; // setStoreRights(): a store's rights for every account
     bool m_dealFails = false;
     int m_dealt = 0;
 };
