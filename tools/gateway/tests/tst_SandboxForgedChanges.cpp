@@ -351,6 +351,30 @@ private slots:
         gateway.stop();
     }
 
+    // Another merchant's account that names no store reads nothing of this merchant's: it gets
+    // what a merchant without any store gets.
+    void anotherMerchantNamingNoStore_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonObject>("param");
+        for (const FcRead &read : fcReads())
+            QTest::addRow("%s", read.route) << QString::fromLatin1(read.route) << read.param;
+    }
+    void anotherMerchantNamingNoStore()
+    {
+        QFETCH(QString, route);
+        QFETCH(QJsonObject, param);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        const FcCall call = fcCall(gateway, route, param);
+        gateway.setSession(fcSession(QStringLiteral("10002")));
+        const QJsonObject storeless = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        gateway.setSession(fcSession(QStringLiteral("10008")));
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        QCOMPARE(answer, storeless);
+        gateway.stop();
+    }
+
     // An unknown account is refused its reads even where it names no store.
     void anUnknownAccountNamingNoStore_data()
     {
