@@ -4,7 +4,8 @@
 // inside with its limits applied while typing, and the confirm button, which takes taps only
 // after the first edit. A distribution goods repriced through the keyboard is what the store
 // holds afterwards; the page then goes back and hands the row to the list. A refused save keeps
-// every edit; a failed read leaves a page with nothing to save.
+// every edit; a failed read leaves a page with nothing to save. A save whose answer is lost is
+// judged by the SKUs read again, and a resend of the same edits is done once.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
