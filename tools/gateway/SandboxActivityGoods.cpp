@@ -49,14 +49,15 @@ QJsonObject SandboxActivityGoods::answer(const QString &fixturesDir, const QStri
     const QJsonObject auth =
         activityGoodsReadFile(QDir(fixturesDir).filePath(QStringLiteral("paths/manage/user/getWorkbenchAuthKey.json")));
     const QString store = activityGoodsText(param.value(QStringLiteral("storeId")));
-    const QString rights = auth.value(QStringLiteral("_answers"))
-                               .toObject()
-                               .value(store)
-                               .toObject()
-                               .value(QStringLiteral("data"))
-                               .toObject()
-                               .value(QStringLiteral("keys"))
-                               .toString();
+    // The signed-in account's rights there (the store's own for a service asked directly).
+    const QString rights = RequestContext::judgedRights(store, auth.value(QStringLiteral("_answers"))
+                                                                   .toObject()
+                                                                   .value(store)
+                                                                   .toObject()
+                                                                   .value(QStringLiteral("data"))
+                                                                   .toObject()
+                                                                   .value(QStringLiteral("keys"))
+                                                                   .toString());
     if (store.isEmpty() || !rights.contains(QStringLiteral("zoDud#work.openbilling")))
         return activityGoodsError("40301", QStringLiteral("您的账号无开单权限，请联系店长"));
     const qint64 size = activityGoodsNumber(param.value(QStringLiteral("pageSize")), 10);

@@ -83,7 +83,7 @@ void SandboxAppointments::load()
     m_appointments.clear();
     for (const QJsonValue &value : m_fixture.value(QStringLiteral("appointments")).toArray())
         m_appointments.append(value.toObject());
-    m_rights = m_fixtureRights;
+    m_switched.clear();
     m_dealFails = false;
     m_dealt = 0;
 }
@@ -116,7 +116,7 @@ void SandboxAppointments::setDealFailure(bool fails)
 void SandboxAppointments::setStoreRights(const QString &storeId, const QString &keys)
 {
     std::lock_guard lock(m_mutex);
-    m_rights.insert(storeId, keys);
+    m_switched.insert(storeId, keys);
 }
 
 int SandboxAppointments::dealt() const
@@ -137,7 +137,9 @@ QJsonObject SandboxAppointments::appointment(qint64 reserveOrderId) const
 
 SandboxAppointments::Scope SandboxAppointments::scopeOf(const QString &storeId) const
 {
-    const QString rights = m_rights.value(storeId);
+    // A store's rights switched by a test hold for everyone; else the signed-in account's own.
+    const QString rights = m_switched.contains(storeId) ? m_switched.value(storeId)
+                                                        : RequestContext::judgedRights(storeId, m_fixtureRights.value(storeId));
     if (saHolds(rights, StoreRight))
         return Scope::Store;
     if (saHolds(rights, GuideRight))

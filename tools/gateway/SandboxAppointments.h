@@ -16,8 +16,8 @@
 // customer's orders at the store that a visit can be linked to.
 //
 // Identity and rights, as the platform checks them: a request acts at the store of its "storeId"
-// parameter; the store's entry of the permission table ("paths/manage/user/getWorkbenchAuthKey.json")
-// gives the scope. With "zoDud#work.reservations" the store's appointments are all reachable
+// parameter; the signed-in account's rights there give the scope (RequestContext::judgedRights: a
+// member's are the store's entry of the permission table "paths/manage/user/getWorkbenchAuthKey.json"). With "zoDud#work.reservations" the store's appointments are all reachable
 // ("store"); else with "zoDud#work.appointmentguider" only those booked with the session's own
 // account as guide ("guide"); with neither, every appointment route but the status and sort
 // lists answers NoRightCode. The request's own "permiss" is never read: a guide sending "store"
@@ -118,12 +118,12 @@ private:
     QList<QJsonObject> ordersOf(qint64 storeId, qint64 wid) const;
 
     const QString m_fixturesDir;
-    QHash<QString, QString> m_fixtureRights;
+    QHash<QString, QString> m_fixtureRights; // the stores' own, for the service asked directly
 
     mutable std::mutex m_mutex;
     QJsonObject m_fixture;
     QList<QJsonObject> m_appointments;
-    QHash<QString, QString> m_rights;
+    QHash<QString, QString> m_switched; // setStoreRights(): a store's rights for every account
     bool m_dealFails = false;
     int m_dealt = 0;
 };

@@ -234,7 +234,7 @@ struct SandboxCarts::Private
     std::optional<QJsonObject> refuseStore(const QJsonObject &param) const
     {
         const QString store = cartsText(param.value(QStringLiteral("storeId")));
-        if (store.isEmpty() || !rights.value(store).contains(kCartsRight))
+        if (store.isEmpty() || !RequestContext::judgedRights(store, rights.value(store)).contains(kCartsRight))
             return cartsError(NoRightCode, QStringLiteral("您的账号无开单权限，请联系店长"));
         return std::nullopt;
     }

@@ -146,7 +146,7 @@ QJsonObject SandboxCouponCodes::answerFor(const QString &route, const QJsonObjec
     }
 
     // The right comes first: a store without it learns nothing about any code.
-    if (route == kCcConsume && !couponCodesHolds(m_rights.value(storeId), VerifyRight))
+    if (route == kCcConsume && !couponCodesHolds(RequestContext::judgedRights(storeId, m_rights.value(storeId)), VerifyRight))
         return SandboxJsonText::error(NoRightCode, QStringLiteral("当前门店没有核销优惠券的权限"));
     const QJsonValue codeValue = param.value(QStringLiteral("code"));
     const QString text = codeValue.isString() ? codeValue.toString() : SandboxJsonText::text(codeValue);

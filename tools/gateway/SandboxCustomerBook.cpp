@@ -98,6 +98,9 @@ std::shared_ptr<const BookFixtures> bookFixtures(const QString &fixturesDir)
 
 bool bookHolds(const BookFixtures &book, const QString &storeId, const QString &code)
 {
+    // In the gateway, the signed-in account's rights there; the store's own for the service asked directly.
+    if (const RequestContext *request = RequestContext::answering(); request && request->stores)
+        return request->rightsAt(storeId).split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(code);
     const auto it = book.rights.constFind(storeId);
     return (it != book.rights.cend() ? *it : book.otherwiseRights).contains(code);
 }

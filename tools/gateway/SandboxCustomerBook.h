@@ -117,8 +117,10 @@ public:
     // none. The pickers' look-up (searchType 1) finds them when the book does not.
     static QJsonObject counterMember(const QString &fixturesDir, const QString &storeId, const QString &widOrCode,
                                      const QString &mobileNo);
-    // Whether the permission table (paths/manage/user/getWorkbenchAuthKey.json) gives the store
-    // this code (one whole entry of its list, not a part of one).
+    // Whether the signed-in account holds this code at the store (one whole entry of its list,
+    // not a part of one): in the gateway its own rights there (RequestContext::judgedRights);
+    // asked directly, the store's entry of the permission table
+    // (paths/manage/user/getWorkbenchAuthKey.json).
     static bool storeHolds(const QString &fixturesDir, const QString &storeId, const QString &code);
 
 private:

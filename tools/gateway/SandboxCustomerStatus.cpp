@@ -72,7 +72,7 @@ QJsonObject SandboxCustomerStatus::statusCheck(const RequestContext &request) co
 
     const QString store = SandboxJsonText::text(param.value(QStringLiteral("storeId")));
     // Both scenes are counter business: a store without the counter has neither.
-    if (!statusHoldsRight(m_rights.value(store), QStringLiteral("zoDud#work.openbilling")))
+    if (!statusHoldsRight(RequestContext::judgedRights(store, m_rights.value(store)), QStringLiteral("zoDud#work.openbilling")))
         return answerType(kStatusNotOpen);
 
     const QJsonObject customer = SandboxCustomerBook::customer(m_fixturesDir, wid);

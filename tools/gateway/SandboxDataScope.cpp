@@ -2,9 +2,20 @@
 
 #include "SandboxJsonText.h"
 
-SandboxDataScope::SandboxDataScope(const QString &fixturesDir)
-    : m_fixtureRights(SandboxJsonText::storeRights(fixturesDir)), m_rights(m_fixtureRights)
+SandboxDataScope::SandboxDataScope(const QString &fixturesDir) : m_stores(fixturesDir)
 {
+}
+
+QString SandboxDataScope::rightsAt(const QString &storeId) const
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (const auto it = m_switched.constFind(storeId); it != m_switched.cend())
+            return *it;
+    }
+    bool ok = false;
+    const qint64 id = storeId.trimmed().toLongLong(&ok);
+    return RequestContext::judgedRights(storeId, ok ? m_stores.rightsOf(id) : QString());
 }
 
 bool SandboxDataScope::holds(const QString &rights, const char *code)
@@ -66,11 +77,7 @@ SandboxDataScope::Scope SandboxDataScope::checked(const QJsonObject &body, const
         return scope;
     }
     scope.storeId = SandboxJsonText::text(scope.param.value(QStringLiteral("storeId")));
-    QString rights;
-    {
-        std::lock_guard lock(m_mutex);
-        rights = m_rights.value(scope.storeId);
-    }
+    const QString rights = rightsAt(scope.storeId);
     if (scope.bizType == 1) {
         if (!holds(rights, GuideStatisticsRight)) {
             scope.refusal = SandboxJsonText::error(NoRightCode, QStringLiteral("您没有查看导购数据的权限，请联系管理员"));
@@ -89,11 +96,11 @@ SandboxDataScope::Scope SandboxDataScope::checked(const QJsonObject &body, const
 void SandboxDataScope::setStoreRights(const QString &storeId, const QString &keys)
 {
     std::lock_guard lock(m_mutex);
-    m_rights.insert(storeId, keys);
+    m_switched.insert(storeId, keys);
 }
 
 void SandboxDataScope::reset()
 {
     std::lock_guard lock(m_mutex);
-    m_rights = m_fixtureRights;
+    m_switched.clear();
 }

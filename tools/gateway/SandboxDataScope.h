@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SandboxService.h"
+#include "SandboxStores.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -15,15 +16,12 @@
 //
 // Whether the session's account may act at that store at all (an unknown account, another
 // merchant's store, a store not its own) the gateway has judged before the data service is asked
-// (RequestContext::refusal()); this scope adds only which statistics the store's rights open.
-// A request acts at the store of its "storeId" parameter; that store's entry of the permission
-// table ("paths/manage/user/getWorkbenchAuthKey.json") gives the rights, matched as whole
-// ";"-separated entries. The business view is the parameters' "bizType" (absent: 0):
-//   -1 and 0 (store data) need "zoDud#work.statistics#all";
-//   1 (the guide's own data) needs "zoDud#work.guiderstatistics#all", and the guide is always
-//     the session's account: a "guideWid" or "guiderWid" in the request is never read.
-// Any other view is BadRequestCode, no session NoSessionCode, a missing right NoRightCode.
-//
+// (RequestContext::refusal()); this scope adds only which statistics the account's rights there
+// open. A request acts at the store of its "storeId" parameter; the rights are the signed-in
+// account's own there (RequestContext::judgedRights: a viewer's own, the store's for a member),
+// matched as whole ";"-separated entries; a service asked directly, outside the gateway, judges
+// by the store's rights (SandboxStores, the one reader of the rights table). The business view
+// is the parameters' "bizType" (absent: 0):
 // Fixture stores for the statistics (documented with their rights):
 //   7020 a new-retail store manager: store and guide statistics;
 //   7021 a guide (zoDud#work.guider#all) with store and guide statistics;
@@ -61,7 +59,8 @@ public:
     // (the guide fiscal periods: queryType 2 is the guide's own view, 1 the store's).
     Scope checkAs(const QJsonObject &body, const QString &sessionWid, qint64 bizType) const;
 
-    // Replaces a store's permission text until reset() (a test switch).
+    // Replaces a store's permission text for every account until reset() (a test switch over
+    // the rights above).
     void setStoreRights(const QString &storeId, const QString &keys);
     void reset();
 
@@ -73,7 +72,10 @@ public:
 private:
     Scope checked(const QJsonObject &body, const QString &sessionWid, std::optional<qint64> bizType) const;
 
-    QHash<QString, QString> m_fixtureRights;
+    // The rights a request at `storeId` is judged by.
+    QString rightsAt(const QString &storeId) const;
+
+    SandboxStores m_stores; // the stores' own rights, for a scope asked outside the gateway
     mutable std::mutex m_mutex;
-    QHash<QString, QString> m_rights;
+    QHash<QString, QString> m_switched; // guarded by m_mutex: setStoreRights()
 };

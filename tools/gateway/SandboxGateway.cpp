@@ -976,6 +976,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         if (judged) {
             answer = SandboxAnswer::json(*judged);
         } else {
+            const RequestContext::Answering answering(context);
             // A marked change with a request id is done once: a repeat gets the first answer.
             const QJsonValue requestId = context.json.value(QStringLiteral("requestId"));
             if (context.changes && requestId.isString() && !requestId.toString().isEmpty())

@@ -308,7 +308,7 @@ std::optional<QJsonObject> SandboxGoods::Private::refuse(const QJsonObject &para
     const QString store = goodsText(param.value(QStringLiteral("storeId")));
     if (store.isEmpty())
         return goodsError(NoStoreCode, QStringLiteral("请先选择门店"));
-    if (needRight && !rights.value(store).contains(QLatin1String(GoodsRight)))
+    if (needRight && !RequestContext::judgedRights(store, rights.value(store)).contains(QLatin1String(GoodsRight)))
         return goodsError(NoRightCode, QStringLiteral("当前账号在该门店没有商品管理的权限"));
     return std::nullopt;
 }

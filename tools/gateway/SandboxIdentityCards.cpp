@@ -89,7 +89,7 @@ QJsonObject SandboxIdentityCards::answer(const QString &routeKey, const QJsonObj
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
     const QString store = idCardsText(param.value(QStringLiteral("storeId")));
     std::lock_guard lock(m_mutex);
-    if (store.isEmpty() || !m_rights.value(store).contains(QLatin1String("zoDud#work.openbilling")))
+    if (store.isEmpty() || !RequestContext::judgedRights(store, m_rights.value(store)).contains(QLatin1String("zoDud#work.openbilling")))
         return SandboxJsonText::error(NoRightCode, QStringLiteral("您的账号无开单权限，请联系店长"));
 
     if (routeKey == QLatin1String(QueryApi)) {

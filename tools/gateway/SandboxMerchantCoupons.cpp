@@ -35,7 +35,9 @@ double mcouponsYuan(qint64 cents) { return double(cents) / 100.0; }
 
 bool mcouponsStoreHolds(const QString &fixturesDir, const QString &store, const char *code)
 {
-    const QStringList rights = SandboxJsonText::storeRights(fixturesDir).value(store).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // The signed-in account's rights there (the store's own for the service asked directly).
+    const QStringList rights = RequestContext::judgedRights(store, SandboxJsonText::storeRights(fixturesDir).value(store))
+                                   .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     return rights.contains(QString::fromLatin1(code));
 }
 

@@ -209,7 +209,7 @@ std::optional<QJsonObject> SandboxNewRetailGoods::Private::refuse(const QJsonObj
     const QString store = nrGoodsText(param.value(QStringLiteral("storeId")));
     if (store.isEmpty())
         return nrGoodsError(NoStoreCode, QStringLiteral("请先选择门店"));
-    if (needRight && !rights.value(store).split(QLatin1Char(';')).contains(QLatin1String(GoodsRight)))
+    if (needRight && !RequestContext::judgedRights(store, rights.value(store)).split(QLatin1Char(';')).contains(QLatin1String(GoodsRight)))
         return nrGoodsError(NoRightCode, QStringLiteral("当前账号在该门店没有新零售商品管理的权限"));
     return std::nullopt;
 }

@@ -237,7 +237,7 @@ QJsonObject SandboxNewRetailPrices::Private::updatePrice(const QJsonObject &para
     const std::optional<QJsonObject> listed = catalogue ? catalogue(goodsId) : std::nullopt;
 
     std::lock_guard<std::mutex> lock(mutex);
-    if (!rights.value(store).contains(QLatin1String(PriceRight)))
+    if (!RequestContext::judgedRights(store, rights.value(store)).contains(QLatin1String(PriceRight)))
         return SandboxJsonText::error(NoRightCode, QStringLiteral("当前账号在该门店没有修改商品价格的权限"));
     const std::optional<NrpGoods> goods = goodsLocked(goodsId, listed);
     if (!goods || goods->storeId != store)

@@ -281,7 +281,7 @@ QJsonObject SandboxNewRetailStock::update(const QJsonObject &param)
         return nrStockError("40010", QStringLiteral("请先选择门店"));
     {
         std::lock_guard lock(m_mutex);
-        if (!nrStockHolds(m_rights.value(store), StockRight))
+        if (!nrStockHolds(RequestContext::judgedRights(store, m_rights.value(store)), StockRight))
             return nrStockError("40300", QStringLiteral("当前账号在该门店没有修改库存的权限"));
     }
     const std::optional<qint64> edit = nrStockInteger(param, "editStockNum");

@@ -224,7 +224,7 @@ std::optional<QJsonObject> SandboxOrders::Private::refuseRight(const QJsonObject
     const QString store = ordersText(param.value(QStringLiteral("storeId")));
     if (store.isEmpty())
         return ordersError(NoStoreCode, QStringLiteral("请先选择门店"));
-    if (!rights.value(store).contains(right))
+    if (!RequestContext::judgedRights(store, rights.value(store)).contains(right))
         return ordersError(NoRightCode, QStringLiteral("当前账号在该门店没有此操作的权限"));
     return std::nullopt;
 }

@@ -447,13 +447,21 @@ struct SandboxRights::Private
         return it != coverage.cend() ? *it : QSet<QString>{store};
     }
 
+    // The rights a request at `store` is judged by: in the gateway, the signed-in account's own
+    // there; the store's own for the service asked directly.
+    QStringList heldAt(const QString &store) const
+    {
+        const RequestContext *request = RequestContext::answering();
+        return request && request->stores ? srCodes(request->rightsAt(store)) : rights.value(store);
+    }
+
     // The acting store's refusal for the after-sale routes, or none.
     std::optional<QJsonObject> refuseStore(const QJsonObject &param) const
     {
         const QString store = srText(param.value(QStringLiteral("storeId")));
         if (store.isEmpty())
             return srError(SandboxOrders::NoStoreCode, QStringLiteral("请先选择门店"));
-        if (!rights.value(store).contains(kSrRight))
+        if (!heldAt(store).contains(kSrRight))
             return srError(SandboxOrders::NoRightCode, QStringLiteral("当前账号在该门店没有此操作的权限"));
         return std::nullopt;
     }
@@ -486,7 +494,7 @@ struct SandboxRights::Private
     // The refusal of running `operation` for the acting store: each of its codes is needed.
     std::optional<QJsonObject> refuseOperation(const QJsonObject &param, const QJsonObject &operation) const
     {
-        const QStringList held = rights.value(srText(param.value(QStringLiteral("storeId"))));
+        const QStringList held = heldAt(srText(param.value(QStringLiteral("storeId"))));
         for (const QString &code : srCodes(operation.value(QStringLiteral("permissionCode")).toString())) {
             if (!held.contains(code))
                 return srError(SandboxOrders::NoRightCode, QStringLiteral("当前账号没有此操作的权限"));

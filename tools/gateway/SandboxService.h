@@ -84,6 +84,27 @@ struct RequestContext
     // no store is named; a guide the body names ("guiderWid", "guideWid", "gwid") that is an
     // account must work at that store.
     std::optional<QJsonObject> refusal() const;
+
+    // The request the gateway is answering on this thread: set around a service's answer, so
+    // a service's own right checks judge by the signed-in account wherever the service reads
+    // the store from. Null outside (a service a test asks directly).
+    static const RequestContext *answering();
+    // The rights a service judges a request by at `storeId`: in the gateway, the signed-in
+    // account's own there (a viewer's own, nothing where it is no member, whatever the store
+    // grants its members); for a service asked directly, `alone` (the store's own rights).
+    static QString judgedRights(const QString &storeId, const QString &alone);
+    // Marks `context` as the request answered on this thread for the guard's lifetime.
+    class Answering
+    {
+    public:
+        explicit Answering(const RequestContext &context);
+        ~Answering();
+        Answering(const Answering &) = delete;
+        Answering &operator=(const Answering &) = delete;
+
+    private:
+        const RequestContext *m_previous;
+    };
     QString gatewayAddress; // "http://127.0.0.1:PORT"
     // Waits `ms` and answers true when the gateway is stopping meanwhile.
     std::function<bool(int ms)> pause;

@@ -350,6 +350,33 @@ std::optional<QJsonObject> RequestContext::refusal() const
     return std::nullopt;
 }
 
+namespace {
+thread_local const RequestContext *storesAnswering = nullptr;
+} // namespace
+
+const RequestContext *RequestContext::answering()
+{
+    return storesAnswering;
+}
+
+QString RequestContext::judgedRights(const QString &storeId, const QString &alone)
+{
+    const RequestContext *request = storesAnswering;
+    if (!request || !request->stores)
+        return alone;
+    return request->rightsAt(storeId);
+}
+
+RequestContext::Answering::Answering(const RequestContext &context) : m_previous(storesAnswering)
+{
+    storesAnswering = &context;
+}
+
+RequestContext::Answering::~Answering()
+{
+    storesAnswering = m_previous;
+}
+
 QString SandboxStores::rightsOf(qint64 storeId) const
 {
     return m_rights.value(storeId, m_otherRights);

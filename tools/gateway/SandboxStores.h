@@ -45,9 +45,11 @@
 //     "_otherwise" rights (its rights outside any store). Without a session the fixture answers.
 //
 // API for the other services: memberOf() and hasRight() judge an operation from the session's
-// account and the store it acts for; rightsOf() gives a store's rights text. The gateway judges
-// every request a store service answers through refusal() (RequestContext::refusal()) before the
-// service sees it, so a service never trusts the store a body names.
+// account and the store it acts for; rightsOf() gives a store's rights text (the one reader of the
+// rights table: the statistics scope asks it too). The gateway judges every request a store
+// service answers through refusal() (RequestContext::refusal()) before the service sees it, so a
+// service never trusts the store a body names; a service's own right check then reads the
+// account's rights at the store it acts for (RequestContext::judgedRights), never the store's.
 //
 // Stateless apart from the fixtures read at construction; thread-safe (read only).
 class SandboxStores : public SandboxService

@@ -2,6 +2,10 @@
 
 #include "PZNetworkServiceManager.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
 namespace ECTestLostAnswer {
 
 QStringList kinds()
@@ -23,6 +27,27 @@ SandboxGateway::Behaviour behaviour(const QString &kind)
     return lost;
 }
 
+bool timeOutHeldAnswer(SandboxGateway &gateway, const QString &routeKey)
+{
+    // The suite's patience: a loaded machine may take long to reach the handler.
+    constexpr int kHeldPatienceMs = 30000;
+    if (!QTest::qWaitFor([&gateway, &routeKey] { return gateway.heldCount(routeKey) > 0; }, kHeldPatienceMs))
+        return false;
+    // An abort the engine did not mark as a cancellation is what its time-out does.
+    const auto replies = PZNetworkServiceManager::sharedManager().normalManager()->findChildren<QNetworkReply *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    for (QNetworkReply *reply : replies) {
+        if (reply->isRunning())
+            reply->abort();
+    }
+    return true;
+}
+
+bool loseAnswer(SandboxGateway &gateway, const QString &routeKey, const QString &kind)
+{
+    return kind != QLatin1String("held past the time-out") || timeOutHeldAnswer(gateway, routeKey);
+}
+
 Scope::Scope(SandboxGateway &gateway, int timeoutMs) : m_gateway(gateway)
 {
     auto &engine = PZNetworkServiceManager::sharedManager();
@@ -30,7 +55,8 @@ Scope::Scope(SandboxGateway &gateway, int timeoutMs) : m_gateway(gateway)
     m_deadlineMs = engine.jsonDeadlineMs();
     // Long enough for any answer that does come on a loaded machine, short enough that a held
     // one ends the case soon.
-    engine.setJsonTimeoutMs(timeoutMs);
+    if (timeoutMs > 0)
+        engine.setJsonTimeoutMs(timeoutMs);
 }
 
 Scope::~Scope()

@@ -16,8 +16,16 @@ namespace ECTestLostAnswer {
 QStringList kinds();
 // The behaviour that loses the next answer of a route in that way (once).
 SandboxGateway::Behaviour behaviour(const QString &kind);
-// Shortens the engine's time-outs for one case; the destructor puts them back and lets every
-// held answer go (the case is over: the client has given up on them).
+// Once the route's answer is held (the change is made and waits unanswered), the client gives up
+// on it as its time-out does: every JSON request still on its way ends timed out. The case then
+// needs no shortened time-out racing a loaded machine, and whatever the page reads next has the
+// engine's own patience. False when the answer is not held (within the tests' patience).
+bool timeOutHeldAnswer(SandboxGateway &gateway, const QString &routeKey);
+// The behaviour's kind taken as it comes: the held answer timed out by timeOutHeldAnswer, the
+// others arriving broken by themselves. False when the held answer never came to be held.
+bool loseAnswer(SandboxGateway &gateway, const QString &routeKey, const QString &kind);
+// Shortens the engine's time-outs for one case (0 keeps them); the destructor puts them back
+// and lets every held answer go (the case is over: the client has given up on them).
 class Scope
 {
 public:

@@ -4,7 +4,8 @@
 // inside with its limits applied while typing, and the confirm button, which takes taps only
 // after the first edit. A distribution goods repriced through the keyboard is what the store
 // holds afterwards; the page then goes back and hands the row to the list. A refused save keeps
-// every edit; a failed read leaves a page with nothing to save.
+// every edit; a failed read leaves a page with nothing to save. A save whose answer is lost is
+// judged by the SKUs read again, and a resend of the same edits is done once.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -17,6 +18,7 @@
 #include "ECGoodsStockUpdateSectionView.h"
 #include "ECGoodsStockUpdateSegmentedControl.h"
 #include "ECGoodsStockUpdateTableViewCell.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -42,6 +44,17 @@
 namespace {
 const QString kPageQueryRoute = QStringLiteral("/zodud/ec/goods/queryStockAndPrice");
 const QString kPageSaveRoute = QStringLiteral("/zodud/ec/goods/saveStockAndPrice");
+
+// The request ids the saves carried, oldest first.
+QStringList pageSaveIds(const SandboxGateway &gateway)
+{
+    QStringList ids;
+    for (const SandboxGateway::Received &each : gateway.received()) {
+        if (each.routeKey == kPageSaveRoute)
+            ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+    }
+    return ids;
+}
 
 QJsonObject pageStoredSku(SandboxGateway &gateway, qint64 goodsId, qint64 skuId)
 {
@@ -410,6 +423,97 @@ private slots:
         QN_TAP(page->bottomView()->confirmButton());
         QVERIFY(pageGone(page));
         QCOMPARE(pageStoredSku(*m_gateway, 81001, 810011).value("availableStockNum").toVariant().toLongLong(), 0);
+    }
+
+    // The answer of a save is lost after the store moved the stock: the SKUs read again show the
+    // save made, so the page goes back as after a success and hands the row on, told
+    // "网络异常，已刷新最新状态"; the stock moved once and no failure was told.
+    void lostAnswerOfASave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8().constData()) << kind;
+    }
+    void lostAnswerOfASave()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        const ECGoodsListModelPtr row = rowOf(81001);
+        auto *page = openByName(row);
+        QVERIFY(page);
+        QN_TAP(page->sectionView(0));
+        ECGoodsStockUpdateTableViewCell *cell = inputRow(page, 0);
+        QVERIFY(cell);
+        QN_TYPE(cell->goodsStockTextField(), "5");
+        QN_TYPE(cell->goodsPriceTextField(), "12.5");
+        m_gateway->setBehaviour(kPageSaveRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(page->bottomView()->confirmButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kPageSaveRoute, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QVERIFY(pageGone(page));
+        QCOMPARE(m_handBacks, 1);
+        QCOMPARE(m_handedBack.get(), row.get());
+        const QJsonObject stored = pageStoredSku(*m_gateway, 81001, 810011);
+        QCOMPARE(stored.value("availableStockNum").toVariant().toLongLong(), 25);
+        QCOMPARE(stored.value("salePrice").toString(), QStringLiteral("12.50"));
+        QCOMPARE(m_gateway->count(kPageSaveRoute), 1);
+        QVERIFY(!pageSaveIds(*m_gateway).first().isEmpty());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("修改成功")));
+    }
+
+    // A lost answer whose re-read fails too: the failure is told and the page keeps every edit;
+    // the next confirm resends under the same request id, and the store, which moved the stock
+    // the first time, moves nothing again. Other edits are a new action with a new id.
+    void resendAfterALostAnswerIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        auto *page = openByName(rowOf(81001));
+        QVERIFY(page);
+        QN_TAP(page->sectionView(0));
+        ECGoodsStockUpdateTableViewCell *cell = inputRow(page, 0);
+        QVERIFY(cell);
+        QN_TYPE(cell->goodsStockTextField(), "5");
+        m_gateway->setBehaviour(kPageSaveRoute, ECTestLostAnswer::behaviour(QStringLiteral("reset after the change")));
+        SandboxGateway::Behaviour readDown;
+        readDown.httpStatus = 502;
+        readDown.malformedBody = true;
+        readDown.times = 1;
+        m_gateway->setBehaviour(kPageQueryRoute, readDown);
+        QN_TAP(page->bottomView()->confirmButton());
+        QVERIFY(QNTestToast::consume(QStringLiteral("无法连接服务器，请稍后重试")));
+        QVERIFY(QNTestRunner::waitFor([page] { return !page->isLoadingShown(); }));
+        QCOMPARE(nav()->topViewController(), page);
+        QCOMPARE(m_handBacks, 0);
+        QCOMPARE(cell->goodsStockTextField()->text(), QStringLiteral("5"));
+        QCOMPARE(pageStoredSku(*m_gateway, 81001, 810011).value("availableStockNum").toVariant().toLongLong(), 25);
+
+        QN_TAP(page->bottomView()->confirmButton());
+        QVERIFY(pageGone(page));
+        QCOMPARE(m_handBacks, 1);
+        QCOMPARE(pageStoredSku(*m_gateway, 81001, 810011).value("availableStockNum").toVariant().toLongLong(), 25);
+        const QStringList ids = pageSaveIds(*m_gateway);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+
+        // The page opened again shows the stock moved once; another change is a new action.
+        page = openByName(rowOf(81001));
+        QVERIFY(page);
+        QN_TAP(page->sectionView(0));
+        cell = inputRow(page, 0);
+        QVERIFY(cell);
+        QN_TYPE(cell->goodsStockTextField(), "5");
+        QN_TAP(page->bottomView()->confirmButton());
+        QVERIFY(pageGone(page));
+        QCOMPARE(pageStoredSku(*m_gateway, 81001, 810011).value("availableStockNum").toVariant().toLongLong(), 30);
+        const QJsonObject entry = m_gateway->lastParam(kPageSaveRoute).value("skuList").toArray().first().toObject();
+        QCOMPARE(entry.value("availableStockNum").toVariant().toLongLong(), 25);
+        const QStringList all = pageSaveIds(*m_gateway);
+        QCOMPARE(all.size(), 3);
+        QVERIFY(all.last() != ids.first());
     }
 
     // What a by-name opener may hand over: the row shared, as a value or as a map, and a

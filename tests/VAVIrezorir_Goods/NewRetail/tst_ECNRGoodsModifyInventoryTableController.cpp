@@ -115,6 +115,16 @@ class tst_ECNRGoodsModifyInventoryTableController : public QObject
         return found ? cell : nullptr;
     }
 
+    // The stock a warehouse row shows now (empty while it is not on the page). Looked up afresh:
+    // the table reloads its rows when the detail read again arrives, so a row looked up before
+    // may by then show another warehouse.
+    static QString stockShown(ECNRGoodsModifyInventoryTableController *page, int section, int row)
+    {
+        auto *cell = qobject_cast<ECNRGoodsModInvenCell *>(
+            page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section)));
+        return cell && cell->isVisible() ? cell->stockLabel()->text() : QString();
+    }
+
     // Taps "修改" of the row, types the amount, chooses the direction and confirms; true once
     // the card has closed.
     bool changeThroughCard(ECNRGoodsModInvenCell *cell, const QString &amount, bool decrease)
@@ -275,7 +285,7 @@ private slots:
         QCOMPARE(sent.value("singleProductId").toInteger(), qint64(560001101));
         row = warehouseRow(page, 0, 1);
         QVERIFY(row);
-        QTRY_COMPARE(row->stockLabel()->text(), QStringLiteral("150"));
+        QTRY_COMPARE(stockShown(page, 0, 1), QStringLiteral("150"));
         QCOMPARE(stock().stock(5600011, 8001, 1), std::optional<qint64>(150));
 
         QVERIFY(changeThroughCard(row, QStringLiteral("150"), true));
@@ -285,7 +295,7 @@ private slots:
         QCOMPARE(m_gateway->lastParam(kNrStockUpdate).value("realStockNum").toInteger(), qint64(150));
         row = warehouseRow(page, 0, 1);
         QVERIFY(row);
-        QTRY_COMPARE(row->stockLabel()->text(), QStringLiteral("0"));
+        QTRY_COMPARE(stockShown(page, 0, 1), QStringLiteral("0"));
         QCOMPARE(stock().stock(5600011, 8001, 1), std::optional<qint64>(0));
         QCOMPARE(stock().stock(5600011, 8001, 2), std::optional<qint64>(80));
         QCOMPARE(stock().stock(5600011, 8009, 1), std::optional<qint64>(5));
@@ -302,18 +312,19 @@ private slots:
     void lostAnswerOfAChange()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        // The engine keeps its own time-outs: the held answer is timed out once the change is
+        // made, so the detail read again never races a shortened limit.
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         auto *page = openByName(560001, true, false);
         QVERIFY(page);
         ECNRGoodsModInvenCell *row = warehouseRow(page, 0, 1);
         QVERIFY(row);
         m_gateway->setBehaviour(kNrStockUpdate, ECTestLostAnswer::behaviour(kind));
         QVERIFY(changeThroughCard(row, QStringLiteral("30"), false));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kNrStockUpdate, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
-        row = warehouseRow(page, 0, 1);
-        QVERIFY(row);
-        QTRY_COMPARE(row->stockLabel()->text(), QStringLiteral("150"));
+        QTRY_COMPARE(stockShown(page, 0, 1), QStringLiteral("150"));
         QCOMPARE(stock().stock(5600011, 8001, 1), std::optional<qint64>(150));
         QCOMPARE(m_gateway->count(kNrStockUpdate), 1);
         QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
@@ -335,9 +346,7 @@ private slots:
         QVERIFY(changeThroughCard(row, QStringLiteral("5"), false));
         QTRY_COMPARE(m_gateway->count(kNrStockUpdate), 1);
         QCOMPARE(m_gateway->lastParam(kNrStockUpdate).value("skuId").toInteger(), qint64(5601001));
-        row = warehouseRow(page, 0, 2);
-        QVERIFY(row);
-        QTRY_COMPARE(row->stockLabel()->text(), QStringLiteral("25"));
+        QTRY_COMPARE(stockShown(page, 0, 2), QStringLiteral("25"));
     }
 
     // Someone else changed the stock since the page read it: the server refuses, its message

@@ -268,8 +268,9 @@ private slots:
         QVERIFY(openOn(*list));
         QCOMPARE(m_harness.gateway()->count(kFilterSections), 1);
         QTRY_VERIFY(chip(*list, 0, 1)->showsChosen());
-        ECMateFilterViewCell *second = list->page->groupCell(1);
-        QVERIFY(second);
+        // The groups' answer may still be on its way: the row shows once it has come.
+        ECMateFilterViewCell *second = nullptr;
+        QTRY_VERIFY((second = list->page->groupCell(1)) != nullptr);
         QVERIFY(second->selectedImg()->isVisible());
         QVERIFY(!list->page->groupCell(0)->selectedImg()->isVisible());
         QCOMPARE(list->page->bottomView()->leftBtn()->currentTitle(), QStringLiteral("重置"));
@@ -284,6 +285,44 @@ private slots:
         QCOMPARE(m_harness.gateway()->lastParam(kFilterGroups).value("pageIndex").toInt(), 1);
         QVERIFY(list->page->viewModel()->queryFilterList().isEmpty());
         QCOMPARE(list->page->bottomView()->leftBtn()->currentTitle(), QStringLiteral("取消"));
+    }
+
+    // The list's filter handed over while the sections or the groups are still on their way is
+    // shown chosen on what arrives.
+    void appliedWhileAFetchIsOnItsWay_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("sections") << kFilterSections;
+        QTest::newRow("groups") << kFilterGroups;
+    }
+    void appliedWhileAFetchIsOnItsWay()
+    {
+        QFETCH(QString, held);
+        auto list = makeList(3);
+        list->applied = {filterEntry("sourceType", {"2"}), filterEntry("featureArticleType", {"602"})};
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        m_harness.gateway()->setBehaviour(held, hold);
+        list->page->setQueryFilterList({});
+        QTRY_COMPARE(m_harness.gateway()->heldCount(held), 1);
+        QVERIFY(openOn(*list));
+        m_harness.gateway()->release(held);
+        QTRY_VERIFY(chip(*list, 0, 1) && list->page->itemCell(0, 1)->showsChosen());
+        QVERIFY(!list->page->itemCell(0, 0)->showsChosen());
+        ECMateFilterViewCell *second = nullptr;
+        QTRY_VERIFY((second = list->page->groupCell(1)) != nullptr);
+        QVERIFY(second->selectedImg()->isVisible());
+        QVERIFY(!list->page->groupCell(0)->selectedImg()->isVisible());
+        QCOMPARE(list->page->bottomView()->leftBtn()->currentTitle(), QStringLiteral("重置"));
+
+        // Confirmed as it shows, the list gets its own filter back.
+        QN_TAP(list->page->bottomView()->rightBtn());
+        QTRY_COMPARE(list->answers.size(), 1);
+        const FilterList handed = list->answers.first().first;
+        QCOMPARE(handed.size(), 2);
+        QCOMPARE(filterValues(handed.at(0)), QStringList{"2"});
+        QCOMPARE(filterValues(handed.at(1)), QStringList{"602"});
     }
 
     // Image-text groups: a tap ticks a row and the confirm lists it under "featureArticleType";

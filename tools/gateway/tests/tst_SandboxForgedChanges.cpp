@@ -1,6 +1,8 @@
 // Every change the gateway answers is judged by the signed-in account, never by the store a body
 // names: forged as an unknown account, an account of another merchant, a viewer of the store and
-// a member of another store, each is refused with its message and changes nothing.
+// a member of another store, each is refused with its message and changes nothing. The reads of a
+// store's data are judged the same way, and a service's own right check reads the account's
+// rights there, not the store's.
 
 #include "SandboxChangingRoutes.h"
 #include "SandboxGateway.h"
@@ -64,6 +66,47 @@ FcCall fcCall(const SandboxGateway &gateway, const QString &route, const QJsonOb
         }
     }
     return call;
+}
+// Reads of a store's data, one or more per service that answers them, with what the read needs
+// besides the store.
+struct FcRead
+{
+    const char *route;
+    QJsonObject param;
+    const char *store = "7001"; // a store whose members may read it
+};
+
+QList<FcRead> fcReads()
+{
+    const QJsonObject page{{"pageIndex", 1}, {"pageSize", 10}};
+    const auto with = [&page](std::initializer_list<std::pair<QString, QJsonValue>> extra) {
+        QJsonObject param = page;
+        for (const auto &[key, value] : extra)
+            param.insert(key, value);
+        return param;
+    };
+    return {
+        {"ec/order/queryOrderList", page},
+        {"ec/rights/rightsList", page},
+        {"ec/coupon/checkConsumeCouponByCode", with({{"code", "880023456789"}})},
+        {"ec/coupon/queryCouponConsumeLogList", page},
+        {"ec/guideCustomer/queryCustomerList", page},
+        {"ec/goods/queryGoodsList", with({{"queryDrawGoods", 0}})},
+        {"ec/goods/queryStockAndPrice", with({{"goodsId", 81001}})},
+        {"ec/book/queryBookList", page},
+        {"ec/data/queryClientFlowIndex", with({{"bizType", 0}}), "7020"},
+        {"ec/data/querySelectionPage", page, "7020"},
+        {"VAVIrezorir.data.queryIndexAndTradeConversionData",
+         with({{"dateType", 0}, {"beginDate", qint64(1797696000000)}, {"endDate", qint64(1797696000000 + 86400000 - 1)}}), "7020"},
+        {"VAVIrezorir.order.queryMedicalFormList", page},
+        {"ZODud.couponsManage.queryMerchantCouponList", page},
+        {"ZODud.billing.queryOfflineActivityGoodsList", page},
+        {"ZODud.billing.searchGoodsForApp", with({{"queryParameter", QJsonObject{{"search", ""}}}})},
+        {"ZODud.billing.queryUserIdentifyInfoes", with({{"customerWid", 5}})},
+        {"VAVIrezorir.goods.queryGoodsInventoryDetail", with({{"goodsId", 560001}, {"channelType", 1}}), "7006"},
+        {"VAVIrezorir.goods.querySkuListWithPage", with({{"queryParameter", QJsonObject{{"goodsId", 560001}}}}), "7006"},
+        {"ZODud.openMember.offlineMemberStatusCheck", with({{"customerWid", "1001"}, {"scene", 2}})},
+    };
 }
 } // namespace
 
@@ -249,6 +292,160 @@ private slots:
             {{"param", QJsonObject{{"storeId", kFcStore}, {"code", "880023456789"}}}});
         QCOMPARE(answer.value("errcode").toString(), errcode);
         gateway.stop();
+    }
+
+    // Reading a store's data as an account that may not see it: refused with its message
+    // before any service answers, and nothing changes.
+    void everyStoreReadIsJudgedByTheAccount_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonObject>("param");
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QString>("errmsg");
+        struct Forgery
+        {
+            const char *name;
+            const char *wid;
+            const char *errcode;
+            const char *errmsg;
+        };
+        const Forgery forgeries[] = {
+            {"unknown account", "99999", "40004", "账号无权访问，请重新登录"},
+            {"another merchant's account", "10008", "40005", "该门店不属于当前商家，请重新选择门店"},
+            {"a member of another store", "10005", "40003", "您不是该门店的员工，请重新选择门店"},
+        };
+        for (const FcRead &read : fcReads()) {
+            QJsonObject param = read.param;
+            param.insert("storeId", QString::fromLatin1(read.store));
+            for (const Forgery &forgery : forgeries) {
+                QTest::addRow("%s as %s", read.route, forgery.name)
+                    << QString::fromLatin1(read.route) << param << QString::fromLatin1(forgery.wid)
+                    << QString::fromLatin1(forgery.errcode) << QString::fromUtf8(forgery.errmsg);
+            }
+        }
+    }
+    void everyStoreReadIsJudgedByTheAccount()
+    {
+        QFETCH(QString, route);
+        QFETCH(QJsonObject, param);
+        QFETCH(QString, wid);
+        QFETCH(QString, errcode);
+        QFETCH(QString, errmsg);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        // A member reads it: the route is a service's, and the refusals below are the account's.
+        gateway.setSession(fcSession(QStringLiteral("10006")));
+        const FcCall call = fcCall(gateway, route, param);
+        QVERIFY2(call.claimed, "a store read no service answers");
+        const QJsonObject member = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        QVERIFY2(member.value("errcode").toString() == "0", qPrintable(QJsonDocument(member).toJson()));
+
+        gateway.setSession(fcSession(wid));
+        const QJsonObject before = fcState(gateway);
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        QCOMPARE(answer.value("errcode").toString(), errcode);
+        QCOMPARE(answer.value("errmsg").toString(), errmsg);
+        QVERIFY(!answer.contains("data") || answer.value("data").isNull());
+        QCOMPARE(fcState(gateway), before);
+        gateway.stop();
+    }
+
+    // Another merchant's account that names no store reads nothing of this merchant's: it gets
+    // what a merchant without any store gets.
+    void anotherMerchantNamingNoStore_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonObject>("param");
+        for (const FcRead &read : fcReads())
+            QTest::addRow("%s", read.route) << QString::fromLatin1(read.route) << read.param;
+    }
+    void anotherMerchantNamingNoStore()
+    {
+        QFETCH(QString, route);
+        QFETCH(QJsonObject, param);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        const FcCall call = fcCall(gateway, route, param);
+        gateway.setSession(fcSession(QStringLiteral("10002")));
+        const QJsonObject storeless = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        gateway.setSession(fcSession(QStringLiteral("10008")));
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        QCOMPARE(answer, storeless);
+        gateway.stop();
+    }
+
+    // An unknown account is refused its reads even where it names no store.
+    void anUnknownAccountNamingNoStore_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonObject>("param");
+        for (const FcRead &read : fcReads())
+            QTest::addRow("%s", read.route) << QString::fromLatin1(read.route) << read.param;
+    }
+    void anUnknownAccountNamingNoStore()
+    {
+        QFETCH(QString, route);
+        QFETCH(QJsonObject, param);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(QStringLiteral("99999")));
+        const FcCall call = fcCall(gateway, route, param);
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        QCOMPARE(answer.value("errcode").toString(), QStringLiteral("40004"));
+        QCOMPARE(answer.value("errmsg").toString(), QStringLiteral("账号无权访问，请重新登录"));
+        gateway.stop();
+    }
+
+    // A service's own right check reads the account's rights at the store: the viewer of store
+    // 7001 may look at its orders, after-sale cases, customers and goods, but holds neither the
+    // counter billing nor the prescription right there, though the store grants both to its
+    // members.
+    void aServiceJudgesByTheViewersOwnRights_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonObject>("param");
+        QTest::addColumn<QString>("errmsg"); // the viewer's refusal ("errorType N": in the data); empty: it reads
+        for (const FcRead &read : fcReads()) {
+            const QString route = QString::fromLatin1(read.route);
+            QString refusal;
+            if (route == "ZODud.openMember.offlineMemberStatusCheck")
+                refusal = QStringLiteral("errorType 5"); // told in the data: the store has no counter for it
+            else if (route.startsWith("ZODud.billing."))
+                refusal = QStringLiteral("您的账号无开单权限，请联系店长");
+            else if (route == "VAVIrezorir.order.queryMedicalFormList")
+                refusal = QStringLiteral("您没有查看处方单的权限，请联系管理员");
+            else if (QLatin1String(read.store) != kFcStore)
+                continue; // another store's data: the viewer is no member there
+            else if (!route.startsWith("ec/order/") && !route.startsWith("ec/rights/") && !route.startsWith("ec/guideCustomer/")
+                     && route != "ec/goods/queryGoodsList")
+                continue; // rights the store does not grant either: told by each service's own test
+            QJsonObject param = read.param;
+            param.insert("storeId", kFcStore);
+            QTest::addRow("%s", read.route) << route << param << refusal;
+        }
+    }
+    void aServiceJudgesByTheViewersOwnRights()
+    {
+        QFETCH(QString, route);
+        QFETCH(QJsonObject, param);
+        QFETCH(QString, errmsg);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        const FcCall call = fcCall(gateway, route, param);
+        gateway.setSession(fcSession(QStringLiteral("10006")));
+        QCOMPARE(SandboxTestClient::signedPost(gateway, call.path, call.body).value("errcode").toString(), QStringLiteral("0"));
+        gateway.setSession(fcSession(QStringLiteral("10007")));
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        if (errmsg.isEmpty()) {
+            QCOMPARE(answer.value("errcode").toString(), QStringLiteral("0"));
+        } else if (errmsg.startsWith("errorType ")) {
+            QCOMPARE(answer.value("errcode").toString(), QStringLiteral("0"));
+            QCOMPARE(answer.value("data").toObject().value("errorType").toInt(-1), errmsg.mid(10).toInt());
+        } else {
+            QCOMPARE(answer.value("errcode").toString(), QStringLiteral("40301"));
+            QCOMPARE(answer.value("errmsg").toString(), errmsg);
+        }
     }
 
     // A service that reads rights reads the account's own: the viewer of store 7001 has no

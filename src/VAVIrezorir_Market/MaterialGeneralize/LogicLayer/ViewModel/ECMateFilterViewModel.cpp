@@ -62,6 +62,16 @@ void ECMateFilterViewModel::requestActivityTypeAndTimeWithpageType(qint64 pageTy
 void ECMateFilterViewModel::applyFilterData(const QJsonValue &data, const SectionsBlock &successBlock)
 {
     const ECMateFilterModelPtr model = ECMateFilterModel::modelWithJson(data);
+    // The filter applied while the fetch was on its way is marked on what it brought.
+    for (const ECMateFilterItemModelPtr &section : std::as_const(model->filterList)) {
+        if (!section)
+            continue;
+        const QStringList values = appliedValues(section->fieldName);
+        for (const ECMateFilterItemValueInfoModelPtr &value : std::as_const(section->filterValueList)) {
+            if (value && values.contains(value->value))
+                value->isChoosed = true;
+        }
+    }
     m_filterItemInfoList = model->filterList;
     if (successBlock)
         successBlock(model->filterList);
@@ -83,6 +93,13 @@ void ECMateFilterViewModel::queryFeatureArticle(bool isRefresh, qint64 pageType,
             if (!self || generation != self->m_rowsGeneration)
                 return;
             const ECMateFilterModelPtr model = ECMateFilterModel::modelWithJson(response.data);
+            // The rows brought are marked by the filter list as it is now (applied while the
+            // fetch was on its way, or before it).
+            const QStringList applied = self->appliedValues(QString::fromLatin1(FeatureArticleFieldName));
+            for (const ECMateFilterCellValueInfoModelPtr &row : std::as_const(model->pageList)) {
+                if (row && applied.contains(row->valueText()))
+                    row->isChoosed = true;
+            }
             if (isRefresh)
                 self->m_filterCellInfoList.clear();
             self->m_filterCellInfoList.append(model->pageList);
@@ -100,6 +117,18 @@ void ECMateFilterViewModel::queryFeatureArticle(bool isRefresh, qint64 pageType,
             if (errorBlock)
                 errorBlock();
         });
+}
+
+QStringList ECMateFilterViewModel::appliedValues(const QString &fieldName) const
+{
+    QStringList values;
+    if (fieldName.isEmpty())
+        return values;
+    for (const QVariantMap &entry : m_queryFilterList) {
+        if (entry.value(QStringLiteral("fieldName")).toString() == fieldName)
+            values.append(valueListOf(entry));
+    }
+    return values;
 }
 
 void ECMateFilterViewModel::collectionSectionModel(const ECMateFilterItemModelPtr &section,

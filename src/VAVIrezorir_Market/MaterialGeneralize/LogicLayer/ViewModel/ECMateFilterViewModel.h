@@ -5,13 +5,16 @@
 //
 // Owned by its filter page (made with viewModelWithVC, so its requests go and are cancelled with
 // the page); main thread; every block runs on the main thread and may be empty. Only the latest
-// answer of each kind (sections, group rows) applies: an overtaken answer calls no block.
+// answer of each kind (sections, group rows) applies: an overtaken answer calls no block. What
+// arrives is marked by the filter list as it is then, so an applied filter set while a fetch was
+// on its way is shown chosen on what that fetch brings.
 
 #include "ECMateFilterModels.h"
 #include "QNBaseViewModel.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -48,7 +51,8 @@ public:
     virtual QString getFilterRequestURL() const;
 
     // One page of material-group rows: page 1 when refreshing (which drops the rows held), else
-    // the page after the rows held. completeBlock tells whether more rows remain.
+    // the page after the rows held. completeBlock tells whether more rows remain. The rows
+    // brought are chosen where the filter list names them.
     void queryFeatureArticle(bool isRefresh, qint64 pageType, CompleteBlock completeBlock, ErrorBlock errorBlock);
 
     // A tap on a value of a section: multiple choice flips it; single choice flips the values of
@@ -70,6 +74,9 @@ protected:
     void applyFilterData(const QJsonValue &data, const SectionsBlock &successBlock);
 
 private:
+    // The values the filter list names for a field.
+    QStringList appliedValues(const QString &fieldName) const;
+
     QList<ECMateFilterItemModelPtr> m_filterItemInfoList;
     QList<ECMateFilterCellValueInfoModelPtr> m_filterCellInfoList;
     QList<QVariantMap> m_queryFilterList;

@@ -2,9 +2,11 @@
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -134,13 +136,29 @@ void ECGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock suc
         return;
     m_saving = true;
     QPointer<ECGoodsStockUpdateViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(SavePath), requestVCName(), saveParams(),
+    const QVariantMap params = saveParams();
+    const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
+    if (key != m_actionKey)
+        m_action.settle();
+    m_actionKey = key;
+    m_expected.clear();
+    for (qsizetype i = 0; i < dataList().size(); ++i) {
+        const ECGoodsSkuItemModelPtr sku = skuAt(i);
+        if (!sku->isEdited)
+            continue;
+        ECGoodsSkuItemModel asked;
+        asked.setSalePrice(sku->priceToSend());
+        m_expected.insert(sku->skuId, {sku->availableStockNum + sku->stockChange(), asked.salePrice()});
+    }
+    ECChangeRequest::postWithUrl(
+        QString::fromLatin1(SavePath), requestVCName(), m_action.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
             self->m_saving = false;
+            self->m_action.settle();
             if (ECOrderOpReply::refused(response)) {
+                self->lastFailure = response;
                 const QString message =
                     ECOrderOpReply::failureText(response, QString::fromUtf8(kStockUpdateSaveFailed));
                 if (errorBlock)
@@ -155,8 +173,45 @@ void ECGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock suc
             if (!self)
                 return;
             self->m_saving = false;
+            // A lost answer keeps the action: a resend of the same edits is the same change.
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_action.settle();
+            self->lastFailure = response;
             if (errorBlock)
                 errorBlock(response.message);
+        });
+}
+
+void ECGoodsStockUpdateViewModel::rereadSaved(ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECGoodsStockUpdateViewModel> self(this);
+    const QHash<qint64, std::pair<qint64, QString>> expected = m_expected;
+    ECService::postWithUrl(
+        QString::fromLatin1(QueryPath), requestVCName(), true, false, queryParams(),
+        [self, expected, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject() || ECOrderOpReply::refused(response) || expected.isEmpty()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const auto model = QNModelMapper::map<ECGoodsStockUpdateModel>(response.data.toObject());
+            qsizetype matched = 0;
+            for (const ECGoodsSkuItemModel &sku : model.skuList) {
+                const auto it = expected.constFind(sku.skuId);
+                if (it == expected.cend())
+                    continue;
+                if (sku.availableStockNum != it->first || (!it->second.isNull() && sku.salePrice() != it->second)) {
+                    found(ECChangeRequest::Found::NotMade);
+                    return;
+                }
+                ++matched;
+            }
+            found(matched == expected.size() ? ECChangeRequest::Found::Made : ECChangeRequest::Found::Unknown);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

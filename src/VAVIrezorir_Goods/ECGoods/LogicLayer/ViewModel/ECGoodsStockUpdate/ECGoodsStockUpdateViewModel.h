@@ -2,14 +2,18 @@
 // The price and stock change of one existing goods item: reads its SKUs with their prices,
 // stock and limits, keeps the merchant's pending edits in the SKU records and sends the edited
 // SKUs. Stock is never set: each edited SKU carries its signed change beside the stock the page
-// showed. The SKU records live in the answer's model; the rows (dataList) are pointers into it,
+// showed, so the save is a change done once (ECChangeRequest): it carries its action's request
+// id, kept while the same edits are sent again after a lost answer. The SKU records live in the answer's model; the rows (dataList) are pointers into it,
 // in the answer's order, so an input row writes straight into the record the save reads. Owned
 // by its page; main thread; completions do nothing once it is gone.
 
+#include "ECChangeRequest.h"
 #include "ECGoodsListModel.h"
 #include "ECGoodsStockUpdateModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -17,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class ECGoodsStockUpdateViewModel : public QNBaseViewModel
 {
@@ -66,6 +71,15 @@ public:
     // record kept as it was. A second save while one is on its way is not sent.
     void saveStockAndPriceSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);
     bool isSaving() const { return m_saving; }
+    // The engine's answer of the latest save that failed (a refusal in a success envelope too),
+    // for the page's recovery.
+    PZNetworkResponseModel lastFailure;
+    // After a lost answer: the SKUs read again. Made when every SKU sent holds the stock and
+    // price the save asked for, NotMade when one does not, Unknown when they are not read. The
+    // records the page shows are kept (the merchant's edits with them) either way.
+    void rereadSaved(ECChangeRequest::FoundBlock found);
+    // The save is over: the next one is a new action.
+    void settle() { m_action.settle(); }
 
     // true folds every SKU, false unfolds every SKU; the count follows without telling observers.
     void setCloseStatus(bool close);
@@ -80,4 +94,9 @@ private:
     qint64 m_unFoldNum = 0;
     bool m_saving = false;
     quint64 m_queryGeneration = 0;
+    ECChangeAction m_action;
+    QByteArray m_actionKey; // the body of the pending save: other edits are another action
+    // What the pending save asks the store to hold: SKU id -> (stock, price as the answer
+    // writes it; null when no price is sent).
+    QHash<qint64, std::pair<qint64, QString>> m_expected;
 };

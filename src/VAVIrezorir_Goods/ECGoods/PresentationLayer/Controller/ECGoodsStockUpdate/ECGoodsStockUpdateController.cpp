@@ -336,24 +336,41 @@ void ECGoodsStockUpdateController::confirmAction()
         return;
     showLoading();
     QPointer<ECGoodsStockUpdateController> self(this);
+    const auto handBack = [self] {
+        if (!self)
+            return;
+        self->hideLoading();
+        const ECGoodsListModelPtr row = self->m_listModel;
+        const UpdateBlock block = self->updatePriceStockBlock;
+        if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
+            nav->popViewControllerAnimated(true);
+        if (block)
+            block(row);
+    };
     viewModel()->saveStockAndPriceSuccessBlock(
-        [self](const QVariant &) {
+        [handBack](const QVariant &) { handBack(); },
+        [self, handBack](const QString &message) {
             if (!self)
                 return;
-            self->hideLoading();
-            const ECGoodsListModelPtr row = self->m_listModel;
-            const UpdateBlock block = self->updatePriceStockBlock;
-            if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
-                nav->popViewControllerAnimated(true);
-            if (block)
-                block(row);
-        },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            if (!QNString::isEmpty(message))
-                QNSVP::showSVPWithType(GSUStyle::kMessageToastType, message,
-                                       GSUStyle::kToastSeconds, true, nullptr);
-            self->hideLoading();
+            // A lost answer is judged by the SKUs read again: moved as asked, the page goes back
+            // as after a success; not moved, the failure is told and every edit stays.
+            ECGoodsStockUpdateViewModel *model = self->viewModel();
+            ECChangeRequest::recover(
+                self, model->lastFailure,
+                [self](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->viewModel()->rereadSaved(std::move(found));
+                },
+                [self, handBack] {
+                    self->viewModel()->settle();
+                    handBack();
+                },
+                [self, message](const QString &lostText) {
+                    self->hideLoading();
+                    const QString told = lostText.isEmpty() ? message : lostText;
+                    if (!QNString::isEmpty(told))
+                        QNSVP::showSVPWithType(GSUStyle::kMessageToastType, told, GSUStyle::kToastSeconds, true,
+                                               nullptr);
+                });
         });
 }

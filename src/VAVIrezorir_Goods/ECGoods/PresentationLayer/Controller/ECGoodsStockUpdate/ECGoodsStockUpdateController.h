@@ -2,7 +2,10 @@
 // "修改价格 / 库存": the sale price and stock of every SKU of one existing goods item. Reads the
 // SKUs once, shows one foldable section per SKU (its input row inside when unfolded), a bottom
 // bar that folds or unfolds every section and the confirm button, which sends the edited SKUs;
-// after a successful save the page goes back and hands the goods row to its opener. Opened by
+// after a successful save the page goes back and hands the goods row to its opener. A save whose
+// answer is lost is judged by the SKUs read again: made, the page goes back as after a success
+// with "网络异常，已刷新最新状态"; not made, the failure is told and every edit stays for a
+// resend under the same request id. Opened by
 // the goods list (typed, or by class name with "listModel" and "updatePriceStockBlock"). Owns
 // its view model and views; completions do nothing once it is gone. GUI thread.
 
