@@ -5,8 +5,9 @@
 #   - a by-name open (QNJumpVCViewModel::viewController / needJumpToVCName) of a page of the
 #     caller's own module, named by a literal or by a constant of the module;
 #   - a "viewModel.x" key;
-#   - a literal class name of another business module (a module whose CMakeLists.txt declares
-#     LAYER business), unless the caller's own or a shared module has a class of that name.
+#   - in a business module (one whose CMakeLists.txt declares LAYER business), a literal class
+#     name of another business module, unless its own or a shared module has a class of that
+#     name. The shared layers below may still name a business page (their mediator categories do).
 # Entries still name pages by text, so these are not scanned: the modules' interfaces (Interface/
 # and Mediator/ folders, Target_* mediator targets, CTMediator_* categories, *Router* files), the
 # body of a page's fromVariantMap, and TestSupport/ folders. Comments may name anything.
@@ -124,7 +125,10 @@ foreach(_m IN LISTS _modules)
         string(STRIP "${_line}" _shown)
         string(APPEND _found "  ${_rel}:${_index}: a \"viewModel.x\" key (hand it in the page's Args): ${_shown}\n")
       endif()
-      string(REGEX MATCHALL "${_literal}" _names "${_code}")
+      set(_names "")
+      if(_m IN_LIST _business)
+        string(REGEX MATCHALL "${_literal}" _names "${_code}")
+      endif()
       foreach(_n IN LISTS _names)
         string(REGEX REPLACE "^\"(.*)\"$" "\\1" _n "${_n}")
         if(NOT DEFINED _owner_${_n} OR _m IN_LIST _owner_${_n})

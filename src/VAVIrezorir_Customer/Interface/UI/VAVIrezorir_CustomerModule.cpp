@@ -56,6 +56,7 @@
 #include "ECTransactionDetailsViewController.h"
 #include "ECTaggingViewController.h"
 #include "QNClassRegistry.h"
+#include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Customer.h"
 
 void VAVIrezorir_CustomerModule::registerModule()
@@ -66,6 +67,14 @@ void VAVIrezorir_CustomerModule::registerModule()
     // started from configuration.
     for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
         CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
+    // The pages a lower feature opens with their Args (the customer picker's recharge and
+    // membership pages).
+    QNPageEntry<ECRechargeArgs>::install([](QWidget *from, const ECRechargeArgs &args, bool animated) -> QWidget * {
+        return ECRechargeController::open(from, args, animated);
+    });
+    QNPageEntry<ECOpenMembersArgs>::install([](QWidget *from, const ECOpenMembersArgs &args, bool animated) -> QWidget * {
+        return ECOpenMembersController::open(from, args, animated);
+    });
     registry.registerClass<ECMyCustomerViewController>();
     registry.registerClass<ECMyCustomerPageController>();
     registry.registerClass<ECMyCustomerGroupContainerController>();

@@ -240,9 +240,8 @@ void ECRechargeController::selectGuide()
         if (self)
             self->rechargeViewModel()->updateGuideInfo(guide);
     };
-    QVariantMap params{{QStringLiteral("didSelectGuideBlock"), QVariant::fromValue(block)},
-                       {QStringLiteral("viewModel.selectedGuideWid"), rechargeViewModel()->guideInfo.guideWid()}};
-    CTMediator_VAVIrezorir_Customer::selectGuide(this, &params);
+    CTMediator_VAVIrezorir_Customer::selectGuideWithWid(this, QVariant::fromValue(block),
+                                                        rechargeViewModel()->guideInfo.guideWid());
 }
 
 void ECRechargeController::selectCustomer()
@@ -405,6 +404,11 @@ void ECRechargeController::tableViewDidSelectRowAtIndexPath(QNTableView *table, 
         selectGuide();
     else
         selectCustomer();
+}
+
+ECRechargeController *ECRechargeController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECRechargeController>(from, args, animated);
 }
 
 ECRechargeController::Args ECRechargeController::fromVariantMap(const QVariantMap &params, QStringList *taken)

@@ -2,10 +2,12 @@
 
 #include "ECAuthorizationManager.h"
 #include "ECCustomerAddInfoViewController.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECOpenMemberResultInfoCell.h"
 #include "ECOpenMemberRouterModule.h"
 #include "ECOpenMembersAddCustomFieldCell.h"
 #include "ECOpenMembersAddDataCodeHeader.h"
+#include "ECOpenMembersResultController.h"
 #include "ECOpenMembersSectionFooterView.h"
 #include "ECOpenMembersSectionHeaderView.h"
 #include "ECOpenMemeberGroupHeaderCell.h"
@@ -17,14 +19,13 @@
 #include "QNGeneralButtonsView.h"
 #include "QNHandOffMap.h"
 #include "QNImageAsset.h"
-#include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
-#include "QNSTAreaModel.h"
-#include "QNSVP.h"
 #include "QNSelectReceiveAddressController.h"
+#include "QNSTAreaModel.h"
 #include "QNString.h"
+#include "QNSVP.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIView_Extension.h"
 #include "WBPhotoPickerVC.h"
@@ -36,9 +37,7 @@
 #include <QPixmap>
 
 namespace {
-constexpr const char *kOmAddDataResultPage = "ECOpenMembersResultController";
 constexpr const char *kOmAddDataOpenMemberPage = "ECOpenMembersController";
-constexpr const char *kOmAddDataDetailPage = "ECMyCustomerDetailViewController";
 constexpr double kOmAddDataResultDelay = 1.5;
 
 void omAddDataToast(const QString &message, int type = 1)
@@ -316,14 +315,14 @@ void ECOpenMembersAddDataController::pushResult()
     QVariantList rows;
     for (const QNCommonCellModel &row : model->wrapperResultControllerKeyValueList())
         rows << QVariant::fromValue(row);
-    QVariantMap params{{QStringLiteral("viewModel.dataList"), rows},
-                       {QStringLiteral("viewModel.quickBindCardParams"), model->quickBindCardDictionary}};
+    ECOpenMembersResultController::Args result{.dataList = QVariant(rows),
+                                               .quickBindCardParams = model->quickBindCardDictionary};
     if (model->payInfo)
-        params.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(*model->payInfo));
+        result.payInfo = *model->payInfo;
     if (model->bizLineType != 0)
-        params.insert(QStringLiteral("viewModel.bizLineType"), model->bizLineType);
+        result.bizLineType = model->bizLineType;
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
-    QWidget *pushed = QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOmAddDataResultPage), true, params);
+    QWidget *pushed = ECOpenMembersResultController::open(this, result);
     if (!nav || !pushed)
         return;
     // Going back from the result page skips the form.
@@ -534,8 +533,7 @@ void ECOpenMembersAddDataController::tableViewDidSelectRowAtIndexPath(QNTableVie
     const QNCommonCellModel &row = rows.at(indexPath.row);
     if (!row.isFold || !ECAuthorizationManager::hasAuthorizationForCustomerManager())
         return;
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOmAddDataDetailPage), true,
-                                      {{QStringLiteral("queryWid"), row.style}});
+    ECMyCustomerDetailViewController::open(this, {.queryWid = qint64(row.style)});
 }
 
 // Editing ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "ECAuthorizationManager.h"
 #include "ECCollectionDataViewModel.h"
 #include "ECGlobalVariable.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECOpenMemberResultInfoCell.h"
 #include "ECOpenMembersResultBtnsView.h"
 #include "ECOpenMembersResultErrorCell.h"
@@ -12,7 +13,6 @@
 #include "PZIphoneAdaptation.h"
 #include "QNBarButtonItem.h"
 #include "QNGeneralButtonsView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -307,8 +307,12 @@ void ECOpenMembersResultController::tableViewDidSelectRowAtIndexPath(QNTableView
     const QNCommonCellModelPtr row = viewModel()->rows().value(indexPath.row);
     if (!row || !row->isFold || !ECAuthorizationManager::hasAuthorizationForCustomerManager())
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECMyCustomerDetailViewController"), true,
-                                      {{QStringLiteral("queryWid"), row->style}});
+    ECMyCustomerDetailViewController::open(this, {.queryWid = qint64(row->style)});
+}
+
+ECOpenMembersResultController *ECOpenMembersResultController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOpenMembersResultController>(from, args, animated);
 }
 
 ECOpenMembersResultController::Args ECOpenMembersResultController::fromVariantMap(const QVariantMap &params, QStringList *taken)

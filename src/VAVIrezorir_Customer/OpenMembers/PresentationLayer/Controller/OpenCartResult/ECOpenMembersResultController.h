@@ -37,6 +37,7 @@ public:
         std::optional<QVariantMap> quickBindCardParams; // "viewModel.quickBindCardParams"
         std::optional<qint64> bizLineType; // "viewModel.bizLineType"
     };
+    static ECOpenMembersResultController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -1,8 +1,10 @@
 #include "ECOpenMembersController.h"
 
 #include "CTMediator_VAVIrezorir_Customer.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECOpenMemberLeaveAlert.h"
 #include "ECOpenMemberRouterModule.h"
+#include "ECOpenMembersAddDataController.h"
 #include "ECOpenMembersCartView.h"
 #include "ECOpenMembersStyle.h"
 #include "ECRechargeBottomView.h"
@@ -12,7 +14,6 @@
 #include "QNAlertView.h"
 #include "QNFilterViewController.h"
 #include "QNGlobalVariable.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNString.h"
 #include "UIButton_CountDown.h"
@@ -383,16 +384,14 @@ void ECOpenMembersController::handleClickGuideAction()
     endEditing();
     QPointer<ECOpenMembersController> self(this);
     const std::optional<ECSettlementGuideInfoModel> &guide = viewModel()->guideInfo;
-    QVariantMap params{
-        {QStringLiteral("didSelectGuideBlock"),
-         QVariant::fromValue(OmGuideBlock([self](const std::optional<ECSettlementGuideInfoModel> &picked) {
-             if (!self || !picked)
-                 return;
-             self->viewModel()->guideInfo = picked;
-             self->refreshGuideRow();
-         }))},
-        {QStringLiteral("viewModel.selectedGuideWid"), guide ? guide->guideWid() : qint64(0)}};
-    CTMediator_VAVIrezorir_Customer::selectGuide(this, &params);
+    CTMediator_VAVIrezorir_Customer::selectGuideWithWid(
+        this, QVariant::fromValue(OmGuideBlock([self](const std::optional<ECSettlementGuideInfoModel> &picked) {
+            if (!self || !picked)
+                return;
+            self->viewModel()->guideInfo = picked;
+            self->refreshGuideRow();
+        })),
+        guide ? guide->guideWid() : qint64(0));
 }
 
 void ECOpenMembersController::handleClickAreaNumberAction()
@@ -451,9 +450,15 @@ void ECOpenMembersController::showChoiceAlert(const QString &title, const QStrin
     QNAlertView::ask(std::move(answered), title, QString(), cancel, {button});
 }
 
-void ECOpenMembersController::openPage(const QString &className, const QVariantMap &params)
+void ECOpenMembersController::openCustomerDetail(qint64 wid)
 {
-    QNJumpVCViewModel::viewController(this, className, true, params);
+    ECMyCustomerDetailViewController::open(this, {.queryWid = wid});
+}
+
+void ECOpenMembersController::openActivation(qint64 membershipCardTemplateId, qint64 customerWid, const QString &phone,
+                                             qint64 sourceType)
+{
+    ECOpenMembersAddDataController::open(this, {membershipCardTemplateId, customerWid, phone, sourceType});
 }
 
 void ECOpenMembersController::operationCallback(const QVariantMap &params)
@@ -553,6 +558,11 @@ void ECOpenMembersController::layoutRows()
     m_codeTextField->setGeometry(110, 0, qMax(0, w - 110 - 110), OMStyle::kRowHeight);
     m_codeBtn->setGeometry(w - 105, 5, 95, OMStyle::kRowHeight - 10);
     m_content->resize(w, y + 20);
+}
+
+ECOpenMembersController *ECOpenMembersController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOpenMembersController>(from, args, animated);
 }
 
 ECOpenMembersController::Args ECOpenMembersController::fromVariantMap(const QVariantMap &params, QStringList *taken)
