@@ -70,6 +70,7 @@ ECRechargeBottomView *ECRechargeController::bottomView()
 {
     if (!m_bottomView) {
         m_bottomView = ECRechargeBottomView::xibView();
+        m_bottomView->setCurrencySign(m_store.currencySign);
         m_bottomView->setParent(this);
         m_bottomView->setObjectName(QStringLiteral("rechargeBottomView"));
         QPointer<ECRechargeController> self(this);
@@ -96,6 +97,7 @@ ECRechargeAmountCell *ECRechargeController::amountCell()
 {
     if (!m_amountCell) {
         m_amountCell = ECRechargeAmountCell::cellFromTableView(tableView());
+        m_amountCell->setCurrencySign(m_store.currencySign);
         QPointer<ECRechargeController> self(this);
         m_amountCell->actionBlock = [self](const QString &amount, bool own) {
             if (self)
@@ -109,6 +111,7 @@ ECRechargeCustomAmountCell *ECRechargeController::customAmountCell()
 {
     if (!m_customAmountCell) {
         m_customAmountCell = ECRechargeCustomAmountCell::cellFromTableView(tableView());
+        m_customAmountCell->setCurrencySign(m_store.currencySign);
         QPointer<ECRechargeController> self(this);
         m_customAmountCell->actionBlock = [self](const QString &amount) {
             if (self)
@@ -418,6 +421,8 @@ ECRechargeController::Args ECRechargeController::fromVariantMap(const QVariantMa
     map.take("viewModel.customerModel", args.customerModel);
     map.take("viewModel.guideInfo", args.guideInfo);
     map.take("viewModel.sourceType", args.sourceType);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -430,6 +435,8 @@ QStringList ECRechargeController::handOffParameters(const QVariantMap &params)
 
 void ECRechargeController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.customerModel)
         rechargeViewModel()->setCustomerModelValue(*args.customerModel);
     if (args.guideInfo)

@@ -11,6 +11,7 @@
 #include "ECRechargeArgs.h"
 #include "ECRechargePageHooks.h"
 #include "ECRechargeViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -92,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    ECStoreContext m_store; // the store the flow runs for, handed in the Args
     void upDataBottomView();
     void placeBottomView();
     void selectGuide();

@@ -94,6 +94,10 @@ ECOpenMembersAddDataViewModel *ECOpenMembersAddDataController::viewModel()
 
 void ECOpenMembersAddDataController::setArgs(const Args &args)
 {
+    if (args.store) {
+        m_store = *args.store;
+        viewModel()->store = *args.store;
+    }
     ECOpenMembersAddDataViewModel *model = viewModel();
     model->membershipCardTemplateId = args.membershipCardTemplateId;
     model->customerWid = args.customerWid;
@@ -140,6 +144,8 @@ ECOpenMembersAddDataController::Args ECOpenMembersAddDataController::fromVariant
             keys << bindKey;
         }
     }
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = keys;
     return args;
@@ -316,7 +322,8 @@ void ECOpenMembersAddDataController::pushResult()
     for (const QNCommonCellModel &row : model->wrapperResultControllerKeyValueList())
         rows << QVariant::fromValue(row);
     ECOpenMembersResultController::Args result{.dataList = QVariant(rows),
-                                               .quickBindCardParams = model->quickBindCardDictionary};
+                                               .quickBindCardParams = model->quickBindCardDictionary,
+                                               .store = m_store};
     if (model->payInfo)
         result.payInfo = *model->payInfo;
     if (model->bizLineType != 0)

@@ -2,7 +2,6 @@
 
 #include "ECAuthorizationManager.h"
 #include "ECCollectionDataViewModel.h"
-#include "ECGlobalVariable.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "ECOpenMemberResultInfoCell.h"
 #include "ECOpenMembersResultBtnsView.h"
@@ -208,7 +207,7 @@ void ECOpenMembersResultController::navBackAction(QNNavigationViewController *, 
 bool ECOpenMembersResultController::showsOtherOperations() const
 {
     return m_viewModel && m_viewModel->status() == ECSettlementPayResultModel::Succeeded
-        && ECGlobalVariable::sharedECGlobalVariable().bisSignType() == 1;
+        && m_viewModel->store.bisSignType == 1;
 }
 
 int ECOpenMembersResultController::numberOfSectionsInTableView(QNTableView *) { return 4; }
@@ -323,6 +322,8 @@ ECOpenMembersResultController::Args ECOpenMembersResultController::fromVariantMa
     map.take("viewModel.dataList", args.dataList);
     map.take("viewModel.quickBindCardParams", args.quickBindCardParams);
     map.take("viewModel.bizLineType", args.bizLineType);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -335,6 +336,8 @@ QStringList ECOpenMembersResultController::handOffParameters(const QVariantMap &
 
 void ECOpenMembersResultController::setArgs(const Args &args)
 {
+    if (args.store)
+        viewModel()->store = *args.store;
     if (args.bizLineType)
         viewModel()->bizLineType = *args.bizLineType;
     if (args.dataList)

@@ -134,6 +134,7 @@ ECRechargeBottomView *ECOpenMembersController::bottomView()
 {
     if (!m_bottomView) {
         m_bottomView = ECRechargeBottomView::xibView();
+        m_bottomView->setCurrencySign(m_store.currencySign);
         m_bottomView->setParent(this);
         m_bottomView->hide();
         QPointer<ECOpenMembersController> self(this);
@@ -458,7 +459,9 @@ void ECOpenMembersController::openCustomerDetail(qint64 wid)
 void ECOpenMembersController::openActivation(qint64 membershipCardTemplateId, qint64 customerWid, const QString &phone,
                                              qint64 sourceType)
 {
-    ECOpenMembersAddDataController::open(this, {membershipCardTemplateId, customerWid, phone, sourceType});
+    ECOpenMembersAddDataController::open(
+        this, {.membershipCardTemplateId = membershipCardTemplateId, .customerWid = customerWid, .phone = phone,
+               .sourceType = sourceType, .store = m_store});
 }
 
 void ECOpenMembersController::operationCallback(const QVariantMap &params)
@@ -572,6 +575,8 @@ ECOpenMembersController::Args ECOpenMembersController::fromVariantMap(const QVar
     map.take("viewModel.customerModel", args.customerModel);
     map.take("viewModel.beginPhone", args.beginPhone);
     map.take("viewModel.sourceType", args.sourceType);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -584,6 +589,8 @@ QStringList ECOpenMembersController::handOffParameters(const QVariantMap &params
 
 void ECOpenMembersController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.beginPhone)
         viewModel()->beginPhone = *args.beginPhone;
     if (args.customerModel)

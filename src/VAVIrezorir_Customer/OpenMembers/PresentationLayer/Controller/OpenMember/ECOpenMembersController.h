@@ -13,6 +13,7 @@
 #include "ECOpenMembersArgs.h"
 #include "ECOpenMembersPageHooks.h"
 #include "ECOpenMembersViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <QList>
@@ -108,6 +109,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    ECStoreContext m_store; // the store the flow runs for, handed in the Args
     void buildPage();
     void buildTiles();
     void refreshGuideRow();

@@ -1,3 +1,4 @@
+#include "ECStoreContext.h"
 #pragma once
 // What the membership opening page (ECOpenMembersController) is handed: the customer to open a
 // card for, or the mobile number to begin with, and how the customer was found. Declared here,
@@ -17,4 +18,5 @@ struct ECOpenMembersArgs
     std::optional<QVariant> customerModel; // an ECSettlementSelectCustomerModel
     std::optional<QString> beginPhone;
     std::optional<qint64> sourceType;
+    std::optional<ECStoreContext> store; // the store the flow runs for
 };

@@ -1,3 +1,4 @@
+#include "ECStoreContext.h"
 #pragma once
 // What the recharge page (ECRechargeController) is handed: the customer to recharge for, the guide
 // bound to the sale and how the customer was found. Declared here, below the recharge feature,
@@ -15,4 +16,5 @@ struct ECRechargeArgs
     std::optional<QVariant> customerModel; // an ECSettlementSelectCustomerModel
     std::optional<QVariant> guideInfo;     // an ECSettlementGuideInfoModel
     std::optional<qint64> sourceType;
+    std::optional<ECStoreContext> store; // the store the flow runs for
 };

@@ -72,6 +72,8 @@ ECSettlementSelectCustomerViewController::Args ECSettlementSelectCustomerViewCon
         args.didSelectGuideBlock = block.value<DidSelectGuideBlock>();
         keys << QStringLiteral("didSelectGuideBlock");
     }
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = keys;
     return args;
@@ -84,6 +86,8 @@ QStringList ECSettlementSelectCustomerViewController::handOffParameters(const QV
 
 void ECSettlementSelectCustomerViewController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.sourceType)
         viewModel()->sourceType = *args.sourceType;
     if (args.selectedCustomer)
@@ -277,7 +281,7 @@ void ECSettlementSelectCustomerViewController::didClickCustomerInfoCell()
         break;
     }
     if (model->sourceType == 1) {
-        ECRechargeArgs recharge{.customerModel = QVariant::fromValue(*model->selectedCustomer)};
+        ECRechargeArgs recharge{.customerModel = QVariant::fromValue(*model->selectedCustomer), .store = m_store};
         if (model->guideInfo)
             recharge.guideInfo = QVariant::fromValue(*model->guideInfo);
         QNPageEntry<ECRechargeArgs>::open(this, recharge);
@@ -312,7 +316,9 @@ void ECSettlementSelectCustomerViewController::handleOpenMemberActionWithParams(
 {
     if (!ECAuthorizationManager::hasAuthorizationForOpenMember())
         return;
-    QNPageEntry<ECOpenMembersArgs>::open(this, params);
+    ECOpenMembersArgs handed = params;
+    handed.store = m_store;
+    QNPageEntry<ECOpenMembersArgs>::open(this, handed);
 }
 
 void ECSettlementSelectCustomerViewController::didClickScanAction()
@@ -415,7 +421,7 @@ void ECSettlementSelectCustomerViewController::operationCallback(const QVariantM
                 self->buildAdaptDataSource();
         },
         nullptr);
-    ECRechargeArgs next;
+    ECRechargeArgs next{.store = m_store};
     const QVariant customer = params.value(QStringLiteral("customer"));
     if (customer.metaType() == QMetaType::fromType<ECSettlementSelectCustomerModel>())
         next.customerModel = customer;

@@ -14,6 +14,7 @@
 #include "ECExpandSearchBarView.h"
 #include "ECOpenMembersArgs.h"
 #include "ECSettlementSelectCustomerViewModel.h"
+#include "ECStoreContext.h"
 #include "ECTableViewAdaptFactory.h"
 #include "QNBaseTableViewController.h"
 
@@ -39,6 +40,7 @@ public:
         std::optional<qint64> sourceType; // -1 to 2
         std::optional<ECSettlementSelectCustomerModel> selectedCustomer;
         DidSelectGuideBlock didSelectGuideBlock;
+        std::optional<ECStoreContext> store; // the store the counter works for
     };
     static ECSettlementSelectCustomerViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -76,6 +78,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    ECStoreContext m_store; // the store the flow runs for, handed in the Args
     void placeViews();
     void handBack(const QVariant &customer, const QVariant &guide, qint64 sourceType);
     void popSelf();

@@ -345,7 +345,7 @@ void ECOpenMembersResultViewModel::startNewRecharge()
 {
     if (!ECAuthorizationManager::hasAuthorizationForRecharge() || !currentVc)
         return;
-    QWidget *pushed = ECSettlementSelectCustomerViewController::open(currentVc, {.sourceType = 1});
+    QWidget *pushed = ECSettlementSelectCustomerViewController::open(currentVc, {.sourceType = 1, .store = store});
     if (pushed)
         keepRootAndTop(pushed);
 }
@@ -407,7 +407,7 @@ void ECOpenMembersResultViewModel::manualQueryStatus()
             return;
         QNNavigationViewController *nav = omResultNav(page);
         QWidget *form = ECOpenMembersAddDataController::open(
-            page, {.quickBindCardParams = self->m_quickBindCardParams, .payInfo = self->m_payInfo});
+            page, {.quickBindCardParams = self->m_quickBindCardParams, .payInfo = self->m_payInfo, .store = self->store});
         // Without the form the fallback page stands in for it; this page is done either way.
         if (!nav || (!form && nav->topViewController() == page.data()))
             return;
