@@ -90,6 +90,7 @@ ECRechargeCouponsController *ECRechargeController::couponsController()
 {
     if (!m_couponsController)
         m_couponsController = new ECRechargeCouponsController;
+        m_couponsController->setCurrencyName(m_store.currencyName);
     return m_couponsController;
 }
 

@@ -150,6 +150,7 @@ ECRechargeCouponsController *ECOpenMembersController::couponsController()
 {
     if (!m_couponsController)
         m_couponsController = new ECRechargeCouponsController;
+        m_couponsController->setCurrencyName(m_store.currencyName);
     return m_couponsController;
 }
 
