@@ -45,6 +45,18 @@ QObject *superController(const QVariantMap &params)
     return params.value(QString::fromLatin1(kSuperController)).value<QObject *>();
 }
 
+QVariantMap taskParams(const std::optional<QString> &title, const QVariant &cyclicQuestId,
+                       std::optional<bool> isAppointCustomer)
+{
+    QVariantMap params;
+    if (title)
+        params.insert(QStringLiteral("title"), *title);
+    params.insert(QStringLiteral("viewModel.cyclicQuestId"), cyclicQuestId);
+    if (isAppointCustomer)
+        params.insert(QStringLiteral("isAppointCustomer"), *isAppointCustomer);
+    return params;
+}
+
 QVariant perform(const QString &target, const QString &action, const QVariantMap &params)
 {
     return CTMediator::sharedInstance()->performTarget(target, action, params, false);

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -21,6 +22,11 @@ QVariantMap inPlace(QVariantMap *params, QObject *controller);
 QVariantMap copy(const QVariantMap &params, QObject *controller);
 // The page a dictionary names as "superController", or nullptr.
 QObject *superController(const QVariantMap &params);
+// What a guide or marketing task hands the page that serves it (in this module or another):
+// "title" when given, "viewModel.cyclicQuestId" (the task id, as the caller holds it) and, for
+// the tasks that name their customers, "isAppointCustomer".
+QVariantMap taskParams(const std::optional<QString> &title, const QVariant &cyclicQuestId,
+                       std::optional<bool> isAppointCustomer = std::nullopt);
 // Runs the action on the shared mediator without keeping the target object.
 QVariant perform(const QString &target, const QString &action, const QVariantMap &params);
 

@@ -28,6 +28,17 @@ void CTMediator_VAVIrezorir::gotoIM_SendCustomer(QObject *controller, QVariantMa
     openPage(QStringLiteral("QNCustomerIM"), QStringLiteral("KFHomeVC"), CTMediatorParams::inPlace(parameter, controller));
 }
 
+void CTMediator_VAVIrezorir::goToTransactionPageNamed(QObject *controller, const QString &page,
+                                                      const QVariantMap &parameter)
+{
+    if (page == QLatin1String(TransactionOrderPage))
+        goToTransaction_order(controller, parameter);
+    else if (page == QLatin1String(TransactionRightsPage))
+        goToTransaction_right(controller, parameter);
+    else if (page == QLatin1String(TransactionVerificationPage))
+        goToTransaction_verification(controller, parameter);
+}
+
 void CTMediator_VAVIrezorir::goToTransaction_order(QObject *controller, const QVariantMap &parameter)
 {
     openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("orderManage"), CTMediatorParams::copy(parameter, controller));

@@ -16,6 +16,14 @@ public:
     static void goToUpdatePhoneNumberViewController(QObject *controller, QVariantMap *parameter = nullptr);
     static void goToUserAboutViewController(QObject *controller, QVariantMap *parameter = nullptr);
     static void gotoIM_SendCustomer(QObject *controller, QVariantMap *parameter = nullptr);
+    // The transaction pages the workbench header names ("PUSHVC_NAME"); each is opened through
+    // its action below, by goToTransactionPageNamed.
+    static constexpr const char *TransactionOrderPage = "ECOrderListHomeController";
+    static constexpr const char *TransactionRightsPage = "ECRightsManageViewController";
+    static constexpr const char *TransactionVerificationPage = "ECPVerificationListPageController";
+    // goToTransaction_order, _right or _verification for the page named; any other name does
+    // nothing.
+    static void goToTransactionPageNamed(QObject *controller, const QString &page, const QVariantMap &parameter);
     static void goToTransaction_order(QObject *controller, const QVariantMap &parameter = {});
     static void goToTransaction_orderDetail(QObject *controller, QVariantMap *parameter = nullptr);
     static void goToTransaction_orderList(QObject *controller, const QVariantMap &parameter = {});

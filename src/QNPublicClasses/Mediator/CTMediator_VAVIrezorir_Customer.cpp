@@ -27,6 +27,14 @@ void CTMediator_VAVIrezorir_Customer::selectGuide(QObject *controller, QVariantM
     openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("SelectGuide"), CTMediatorParams::inPlace(parameter, controller));
 }
 
+void CTMediator_VAVIrezorir_Customer::selectGuideWithWid(QObject *controller, const QVariant &didSelectGuideBlock,
+                                                         qint64 selectedGuideWid)
+{
+    QVariantMap params{{QStringLiteral("didSelectGuideBlock"), didSelectGuideBlock},
+                       {QStringLiteral("viewModel.selectedGuideWid"), selectedGuideWid}};
+    selectGuide(controller, &params);
+}
+
 void CTMediator_VAVIrezorir_Customer::selectGoods(QObject *controller, QVariantMap *parameter)
 {
     openPage(QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("SelectGoods"), CTMediatorParams::inPlace(parameter, controller));
@@ -48,4 +56,9 @@ QVariant CTMediator_VAVIrezorir_Customer::wrapperOrderParamsModel(QObject *contr
 void CTMediator_VAVIrezorir_Customer::goToMaterialList(QObject *controller, QVariantMap *parameter)
 {
     openPage(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("MaterialList"), CTMediatorParams::inPlace(parameter, controller));
+}
+
+void CTMediator_VAVIrezorir_Customer::goToTaskRecordCenter(QObject *controller)
+{
+    openPage(QStringLiteral("VAVIrezorir_Other"), QStringLiteral("TaskRecordCenter"), CTMediatorParams::inPlace(nullptr, controller));
 }

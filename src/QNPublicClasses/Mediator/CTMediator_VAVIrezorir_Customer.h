@@ -16,9 +16,14 @@ public:
     static void goToECMaterialCenter(QObject *controller, QVariantMap *parameter = nullptr);
     static void goToECTaskStatistical(QObject *controller, QVariantMap *parameter = nullptr);
     static void selectGuide(QObject *controller, QVariantMap *parameter = nullptr);
+    // The guide picker with the guide chosen so far (0: none) and the block (the picker's own
+    // block type, made in the app) it hands the choice back to.
+    static void selectGuideWithWid(QObject *controller, const QVariant &didSelectGuideBlock, qint64 selectedGuideWid);
     static void selectGoods(QObject *controller, QVariantMap *parameter = nullptr);
     static void goConsumeHome(QObject *controller, QVariantMap *parameter = nullptr);
     static QVariant wrapperOrderParamsModel(QObject *controller, QVariantMap *parameter = nullptr);
     static void goToMaterialList(QObject *controller, QVariantMap *parameter = nullptr);
+    // The task record centre (the other module's), where a batch sending's task is followed.
+    static void goToTaskRecordCenter(QObject *controller);
 };
 

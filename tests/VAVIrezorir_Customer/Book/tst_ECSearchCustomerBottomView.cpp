@@ -19,6 +19,7 @@
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
+#include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -116,15 +117,18 @@ ECSendCouponsRow sendBarCoupon(qint64 id, qint64 count, const QString &title)
     return coupon;
 }
 
-// The task record centre is a page of another module: this module's runner does not have it,
-// so the app answers with the fallback page, which names the page asked for.
+// The task record centre is a page of another module, reached through the mediator: this
+// module's runner does not have it, so the app answers with the fallback page, which names the
+// target and action asked for.
 const QString kSendBarTasksName = QStringLiteral("ECTaskRecordCenterController");
+const QString kSendBarTasksAction = QStringLiteral("VAVIrezorir_Other/TaskRecordCenter");
 
 bool sendBarIsPage(QWidget *page, const QString &name)
 {
+    const QString missing = name == kSendBarTasksName ? kSendBarTasksAction : name;
     return page
         && (QString::fromLatin1(page->metaObject()->className()) == name
-            || (qobject_cast<CTMediatorFallbackPage *>(page) && page->property("missingName").toString() == name));
+            || (qobject_cast<CTMediatorFallbackPage *>(page) && page->property("missingName").toString() == missing));
 }
 } // namespace
 
@@ -150,7 +154,7 @@ private slots:
         // The module's pages as the app registers them; a page missing from the app answers
         // with the fallback page, as at launch.
         VAVIrezorir_CustomerModule::registerModule();
-        CTMediatorFallbackPage::install();
+        QNMediatorRegistration::registerMediatorModule();
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()

@@ -17,6 +17,7 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
+#include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
@@ -35,14 +36,17 @@
 
 namespace {
 const QString kFlSendRoute = QStringLiteral("VAVIrezorir.customer.batchSendCoupon");
-// The task record centre, a page of another module: this module's runner does not have it, so
-// the app answers with the fallback page, which names the page asked for.
+// The task record centre, a page of another module reached through the mediator: this module's
+// runner does not have it, so the app answers with the fallback page, which names the target and
+// action asked for.
 const QString kFlTasksName = QStringLiteral("ECTaskRecordCenterController");
+const QString kFlTasksAction = QStringLiteral("VAVIrezorir_Other/TaskRecordCenter");
 
 bool flIsPage(QWidget *page, const QString &name)
 {
     return QString::fromLatin1(page->metaObject()->className()) == name
-        || (qobject_cast<CTMediatorFallbackPage *>(page) && page->property("missingName").toString() == name);
+        || (qobject_cast<CTMediatorFallbackPage *>(page)
+            && page->property("missingName").toString() == (name == kFlTasksName ? kFlTasksAction : name));
 }
 } // namespace
 
@@ -84,8 +88,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ECTestCouponSend::startStage(m_harness, m_dir));
-        // As the launch does: a page missing from the app answers with the fallback page.
-        CTMediatorFallbackPage::install();
+        // As the launch does: a page missing from the app answers with the fallback page, and so
+        // does a mediator call to a module the runner does not have.
+        QNMediatorRegistration::registerMediatorModule();
     }
     void cleanupTestCase() { m_harness.finish(); }
     void init()

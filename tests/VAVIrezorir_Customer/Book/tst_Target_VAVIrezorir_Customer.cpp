@@ -7,21 +7,22 @@
 // the missing-page toast while their pages are not part of the app.
 
 #include "QNTestMain.h"
-#include "ECCustomerListTestStage.h"
-#include "QNAlertController.h"
-#include "QNAlertView.h"
-#include "QNTestInput.h"
 #include "CTMediator.h"
-#include "CTMediatorFallbackPage.h"
 #include "CTMediator_VAVIrezorir.h"
 #include "CTMediator_VAVIrezorir_Goods.h"
+#include "CTMediatorFallbackPage.h"
+#include "ECCustomerListTestStage.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "QNAlertController.h"
+#include "QNAlertView.h"
 #include "QNClassRegistry.h"
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
+#include "QNTestInput.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "Target_VAVIrezorir_Customer.h"
@@ -303,10 +304,15 @@ private slots:
             QCOMPARE(nav()->topViewController(), root);
             return;
         }
-        CustomerTargetPageDouble *pushed = pushedPage();
-        QVERIFY(pushed);
-        QCOMPARE(pushed->registeredAs, QStringLiteral("ECMyCustomerDetailViewController"));
-        QCOMPARE(pushed->handed.value(QStringLiteral("queryWid")).toLongLong(), opened);
+        // The check passed: the detail page itself, handed the customer in its Args.
+        ECMyCustomerDetailViewController *pushed = nullptr;
+        QVERIFY(QNTestRunner::waitFor([&] {
+            pushed = nav()->isTransitionRunning()
+                         ? nullptr
+                         : qobject_cast<ECMyCustomerDetailViewController *>(nav()->topViewController());
+            return pushed != nullptr;
+        }));
+        QCOMPARE(pushed->queryWid(), opened);
     }
 };
 

@@ -78,7 +78,19 @@ public:
     {
         QNAlertView::ask(std::move(answered), title, QString(), cancel, {button});
     }
-    void openPage(const QString &className, const QVariantMap &params) override { opened.append({className, params}); }
+    // The pages opened, by name with what they were handed.
+    void openCustomerDetail(qint64 wid) override
+    {
+        opened.append({QStringLiteral("ECMyCustomerDetailViewController"), {{QStringLiteral("queryWid"), wid}}});
+    }
+    void openActivation(qint64 templateId, qint64 wid, const QString &phone, qint64 sourceType) override
+    {
+        opened.append({QStringLiteral("ECOpenMembersAddDataController"),
+                       {{QStringLiteral("viewModel.membershipCardTemplateId"), templateId},
+                        {QStringLiteral("viewModel.customerWid"), wid},
+                        {QStringLiteral("viewModel.phone"), phone},
+                        {QStringLiteral("viewModel.sourceType"), sourceType}}});
+    }
     void handOverOrder(const QVariantMap &order) override { orders.append(order); }
 
     QLineEdit *phone = nullptr;

@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "ECStatisticStaticTabBarViewModel.h"
+#include "ECStoreContext.h"
 #include "ECTestData.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -101,6 +102,7 @@ private slots:
         QFETCH(int, scene);
         vmSetRights(rights, scene);
         ECStatisticStaticTabBarViewModel vm;
+        vm.store = ECStoreContext::current(); // as the hub's entry hands it
         vm.bizType = given;
         vm.initTypeData();
         QTEST(vm.bizType, "bizType");
@@ -157,6 +159,7 @@ private slots:
         QFETCH(int, scene);
         vmSetRights(rights, scene, bizSign);
         ECStatisticStaticTabBarViewModel vm;
+        vm.store = ECStoreContext::current(); // as the hub's entry hands it
         vm.bizType = bizType;
         QTEST(vm.switchHidden(), "hidden");
     }

@@ -2,6 +2,7 @@
 
 #include "CTMediator_VAVIrezorir.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
+#include "CTMediatorParams.h"
 #include "ECCollectionDataViewModel.h"
 #include "ECGuideWorkBenchStyle.h"
 #include "ECWorkBenchMineTaskView.h"
@@ -74,11 +75,9 @@ void ECWorbenchMineTaskCell::toDoTaskWithTaskInfo(const std::optional<ECGuideWor
         CTMediator_VAVIrezorir::goToECCustomer_MaintenanceRevisit(current);
         return;
     }
-    QVariantMap params;
-    if (!task->title.isNull())
-        params.insert(QStringLiteral("title"), task->title);
-    params.insert(QStringLiteral("viewModel.cyclicQuestId"), QString::number(task->cyclicQuestId));
-    params.insert(QStringLiteral("isAppointCustomer"), task->isAppointCustomer());
+    QVariantMap params = CTMediatorParams::taskParams(
+        task->title.isNull() ? std::nullopt : std::optional<QString>(task->title), QString::number(task->cyclicQuestId),
+        task->isAppointCustomer());
     switch (task->questType) {
     case 1:
         CTMediator_VAVIrezorir::goToGuideTaskCustomerRevisit(current, params);

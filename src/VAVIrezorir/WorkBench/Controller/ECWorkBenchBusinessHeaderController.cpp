@@ -146,10 +146,5 @@ void ECWorkBenchBusinessHeaderController::headerBtnAction(quint64 index)
     if (QNString::isEmpty(page))
         return;
     const QVariantMap parameter = target.value(QStringLiteral("Parameter")).toMap();
-    if (page == QLatin1String("ECOrderListHomeController"))
-        CTMediator_VAVIrezorir::goToTransaction_order(this, parameter);
-    else if (page == QLatin1String("ECRightsManageViewController"))
-        CTMediator_VAVIrezorir::goToTransaction_right(this, parameter);
-    else if (page == QLatin1String("ECPVerificationListPageController"))
-        CTMediator_VAVIrezorir::goToTransaction_verification(this, parameter);
+    CTMediator_VAVIrezorir::goToTransactionPageNamed(this, page, parameter);
 }

@@ -1,5 +1,6 @@
 #include "ECWorkBenchBusinessHeaderViewModel.h"
 
+#include "CTMediator_VAVIrezorir.h"
 #include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "ECWorkBenchAnswer.h"
@@ -111,17 +112,17 @@ QVariantMap ECWorkBenchBusinessHeaderViewModel::loadActionPushString(quint64 ind
     if (isPointVerication()) {
         code = kECHeaderPickupCode;
         title = QStringLiteral("自提订单");
-        page = QStringLiteral("ECPVerificationListPageController");
+        page = QString::fromLatin1(CTMediator_VAVIrezorir::TransactionVerificationPage);
         parameter.insert(QStringLiteral("selectIndex"), qint64(index));
     } else if (index == 1) {
         code = kECHeaderOrderCode;
         title = QStringLiteral("订单");
-        page = QStringLiteral("ECOrderListHomeController");
+        page = QString::fromLatin1(CTMediator_VAVIrezorir::TransactionOrderPage);
         parameter.insert(QStringLiteral("detaultFilterType"), qint64(1));
     } else {
         code = kECHeaderRightsCode;
         title = QStringLiteral("售后");
-        page = QStringLiteral("ECRightsManageViewController");
+        page = QString::fromLatin1(CTMediator_VAVIrezorir::TransactionRightsPage);
     }
     // The e-commerce store is the workbench id, not the session's organisation.
     if (ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId().isEmpty()) {

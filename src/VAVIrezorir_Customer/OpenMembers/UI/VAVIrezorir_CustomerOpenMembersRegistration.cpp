@@ -4,6 +4,7 @@
 #include "ECOpenMembersController.h"
 #include "ECOpenMembersResultController.h"
 #include "QNClassRegistry.h"
+#include "QNPageOpen.h"
 
 void VAVIrezorir_Customer::registerOpenMembers()
 {
@@ -11,4 +12,8 @@ void VAVIrezorir_Customer::registerOpenMembers()
     registry.registerClass<ECOpenMembersAddDataController>();
     registry.registerClass<ECOpenMembersController>();
     registry.registerClass<ECOpenMembersResultController>();
+    // The customer picker (a lower feature) opens the membership page with its Args.
+    QNPageEntry<ECOpenMembersArgs>::install([](QWidget *from, const ECOpenMembersArgs &args, bool animated) -> QWidget * {
+        return ECOpenMembersController::open(from, args, animated);
+    });
 }

@@ -1,7 +1,6 @@
 #include "ECStatisticStaticTabBarViewModel.h"
 
 #include "ECDataGlobalVariable.h"
-#include "ECGlobalVariable.h"
 #include "ECService.h"
 
 #include <QJsonObject>
@@ -40,21 +39,21 @@ void ECStatisticStaticTabBarViewModel::setSelectFiltrateTypes(const QList<ECStat
 void ECStatisticStaticTabBarViewModel::initTypeData()
 {
     const auto &data = ECDataGlobalVariable::sharedECDataGlobalVariable();
-    const bool store = data.isStoreStatistics();
+    const bool storeRight = data.isStoreStatistics();
     if (bizType == 1) {
         navTitle = QStringLiteral("导购业绩");
-        if (store)
+        if (storeRight)
             switchTitle = QStringLiteral("查看门店数据");
         return;
     }
-    if (!store) {
+    if (!storeRight) {
         bizType = 1;
         navTitle = QStringLiteral("导购业绩");
         switchTitle = QStringLiteral("查看门店数据");
         return;
     }
     navTitle = QStringLiteral("门店业绩");
-    if (ECGlobalVariable::sharedECGlobalVariable().sceneType() == 1) {
+    if (store.sceneType == 1) {
         bizType = -1;
         return;
     }
@@ -84,12 +83,11 @@ void ECStatisticStaticTabBarViewModel::changeBizType()
 
 bool ECStatisticStaticTabBarViewModel::switchHidden() const
 {
-    const auto &global = ECGlobalVariable::sharedECGlobalVariable();
-    if (global.bisSignType() == 0)
+    if (store.bisSignType == 0)
         return true;
     if (bizType == 1)
         return !ECDataGlobalVariable::sharedECDataGlobalVariable().isStoreStatistics();
-    return !global.isGuide();
+    return !store.isGuide;
 }
 
 void ECStatisticStaticTabBarViewModel::querySelectionPageBizType(qint64 bizType, SuccessBlock successBlock,

@@ -6,6 +6,7 @@
 // Owned by the hub; main thread; blocks run on the main thread.
 
 #include "ECStatisticsFiltrateTypeModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 
 #include <QList>
@@ -24,6 +25,9 @@ public:
     static constexpr const char *SelectionPagePath = "ec/data/querySelectionPage";
 
     Q_INVOKABLE explicit ECStatisticStaticTabBarViewModel(QObject *parent = nullptr);
+
+    // The store the hub works for (scene, business line, guide), handed by its page.
+    ECStoreContext store;
 
     // The server's groups; nullopt until the selection page has been loaded.
     const std::optional<QList<ECStatisticsFiltrateTypeModelPtr>> &filtrateTypes() const { return m_filtrateTypes; }

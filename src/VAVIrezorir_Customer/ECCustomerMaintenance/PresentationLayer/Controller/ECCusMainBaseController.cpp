@@ -1,17 +1,13 @@
 #include "ECCusMainBaseController.h"
 
 #include "ECCusmainSearchBar.h"
+#include "ECCusmainSearchController.h"
 #include "ECCusmainStyle.h"
-#include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-namespace {
-constexpr const char kCusmainSearchPage[] = "ECCusmainSearchController";
-}
 
 ECCusMainBaseController::ECCusMainBaseController(QWidget *parent) : QNBaseGeneralTableController(0, parent) {}
 
@@ -113,11 +109,9 @@ ECCusMainBaseController *ECCusMainBaseController::getSubViewControllerOfSearchCo
 void ECCusMainBaseController::didClickSearchBarAction()
 {
     QPointer<ECCusMainBaseController> results = getSubViewControllerOfSearchControllerWithVc(this);
-    QWidget *pushed = QNJumpVCViewModel::viewController(
-        this, QString::fromLatin1(kCusmainSearchPage), true,
-        {{QStringLiteral("title"), viewModel()->getTitleOfSearchController()},
-         {QStringLiteral("subViewController"), QVariant::fromValue<QObject *>(results.data())},
-         {QStringLiteral("searchPlaceholder"), viewModel()->getInputPlaceholderOfSearchController()}});
+    QWidget *pushed = ECCusmainSearchController::open(
+        this, {viewModel()->getTitleOfSearchController(), results.data(),
+               viewModel()->getInputPlaceholderOfSearchController()});
     // The search page owns the list it embeds; a list nobody took is dropped.
     if (!pushed && results && !results->parent())
         delete results.data();

@@ -2,7 +2,8 @@
 
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECCusMainBaseController.h"
-#include "QNJumpVCViewModel.h"
+#include "ECCustomerRevisitController.h"
+#include "ECMarketingTaskController.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
 
@@ -26,20 +27,18 @@ void ECCustomerMaintenanceContainer::loadBaseData()
     struct Tab
     {
         QString title;
-        const char *page;
+        ECCusMainBaseController *(*make)();
         qint64 searchType;
     };
-    const QList<Tab> tabs{{QStringLiteral("客户回访"), "ECCustomerRevisitController", ECCusmainBaseViewModel::kRevisitTasks},
-                          {QStringLiteral("营销任务"), "ECMarketingTaskController", ECCusmainBaseViewModel::kMarketingTasks}};
+    const QList<Tab> tabs{
+        {QStringLiteral("客户回访"), []() -> ECCusMainBaseController * { return new ECCustomerRevisitController; },
+         ECCusmainBaseViewModel::kRevisitTasks},
+        {QStringLiteral("营销任务"), []() -> ECCusMainBaseController * { return new ECMarketingTaskController; },
+         ECCusmainBaseViewModel::kMarketingTasks}};
     titleArray.clear();
     subViewControllerArray.clear();
     for (const Tab &tab : tabs) {
-        QWidget *made = QNJumpVCViewModel::needJumpToVCName(QString::fromLatin1(tab.page), {});
-        auto *list = qobject_cast<ECCusMainBaseController *>(made);
-        if (!list) {
-            delete made;
-            continue;
-        }
+        ECCusMainBaseController *list = tab.make();
         list->viewModel()->searchPlaceholder = QStringLiteral("搜索") + tab.title;
         list->viewModel()->searchType = tab.searchType;
         titleArray << tab.title;

@@ -1,7 +1,7 @@
 #include "ECCustomerRevisitController.h"
 
 #include "ECCustomerRevisitCell.h"
-#include "QNJumpVCViewModel.h"
+#include "ECRevisitCategoryContainer.h"
 #include "QNTableView.h"
 
 ECCustomerRevisitController::ECCustomerRevisitController(QWidget *parent) : ECCusMainBaseController(parent) {}
@@ -41,7 +41,5 @@ void ECCustomerRevisitController::tableViewDidSelectRowAtIndexPath(QNTableView *
     const ECCustomerRevisitModelPtr task = viewModel()->taskAt(indexPath.row);
     if (!task || !task->hasCustomers)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECRevisitCategoryContainer"),
-                                      {{QStringLiteral("title"), task->title},
-                                       {QStringLiteral("revisitTaskId"), task->cyclicQuestId}});
+    ECRevisitCategoryContainer::open(this, {task->title, task->cyclicQuestId});
 }

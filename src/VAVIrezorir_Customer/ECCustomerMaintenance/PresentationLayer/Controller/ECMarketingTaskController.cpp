@@ -1,10 +1,11 @@
 #include "ECMarketingTaskController.h"
 
 #include "CTMediator_VAVIrezorir_Customer.h"
+#include "CTMediatorParams.h"
 #include "ECMarketingTaskEndCell.h"
-#include "ECMarketingTaskSectionHeader.h"
 #include "ECMarketingTaskingCell.h"
-#include "QNJumpVCViewModel.h"
+#include "ECMarketingTaskSectionHeader.h"
+#include "ECSendCouponsPageController.h"
 #include "QNTableView.h"
 
 #include <QVBoxLayout>
@@ -106,8 +107,7 @@ void ECMarketingTaskController::tableViewDidSelectRowAtIndexPath(QNTableView *ta
         return;
     switch (task->questType) {
     case ECMarketingTaskModel::kGoodsQuest: {
-        QVariantMap params{{QStringLiteral("viewModel.cyclicQuestId"), task->cyclicQuestId},
-                           {QStringLiteral("title"), task->title}};
+        QVariantMap params = CTMediatorParams::taskParams(task->title, task->cyclicQuestId);
         CTMediator_VAVIrezorir_Customer::goToECPurchaseGoods(this, &params);
         break;
     }
@@ -117,9 +117,7 @@ void ECMarketingTaskController::tableViewDidSelectRowAtIndexPath(QNTableView *ta
         break;
     }
     case ECMarketingTaskModel::kCouponQuest:
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECSendCouponsPageController"),
-                                          {{QStringLiteral("viewModel.cyclicQuestId"), task->cyclicQuestId},
-                                           {QStringLiteral("title"), task->title}});
+        ECSendCouponsPageController::open(this, {.title = task->title, .cyclicQuestId = task->cyclicQuestId});
         break;
     default:
         break;

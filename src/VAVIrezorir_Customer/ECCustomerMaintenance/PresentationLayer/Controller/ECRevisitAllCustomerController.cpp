@@ -5,11 +5,12 @@
 #include "ECMyCustomerPageListModel.h"
 #include "ECRevisitAllCustomerCell.h"
 #include "ECRevisitBatchBarLayout.h"
+#include "ECRevisitBatchOperationController.h"
 #include "ECRevisitBatchOperationView.h"
+#include "ECSendCouponsPageController.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonTool.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNSVP.h"
 #include "QNTabBarViewController.h"
 #include "QNTableView.h"
@@ -49,10 +50,7 @@ void ECRevisitAllCustomerController::addBatchOperationView()
         QList<ECRevisitAllCustomerModelPtr> loaded;
         for (int row = 0; row < vm->dataList().size(); ++row)
             loaded << vm->customerAt(row);
-        QNJumpVCViewModel::viewController(self, QStringLiteral("ECRevisitBatchOperationController"), false,
-                                          {{QStringLiteral("viewModel.dataList"), QVariant::fromValue(loaded)},
-                                           {QStringLiteral("viewModel.visitStatus"), vm->visitStatus},
-                                           {QStringLiteral("viewModel.cyclicQuestId"), vm->cyclicQuestId}});
+        ECRevisitBatchOperationController::open(self, {loaded, vm->visitStatus, vm->cyclicQuestId}, false);
     };
     m_batchHolder = holder;
     m_batchView = bar;
@@ -237,8 +235,6 @@ void ECRevisitAllCustomerController::didSelectRevisitItemActionWithTitle(const Q
         });
     } else if (title == QStringLiteral("送券")) {
         const ECMyCustomerRow chosen = ECMyCustomerPageListModel::handOff(wid, customer->customerNick);
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECSendCouponsPageController"),
-                                          {{QStringLiteral("selectedCustomerArr"), QVariant::fromValue(ECMyCustomerRows{chosen})},
-                                           {QStringLiteral("from"), 2}});
+        ECSendCouponsPageController::open(this, {.selectedCustomerArr = ECMyCustomerRows{chosen}, .from = 2});
     }
 }

@@ -4,9 +4,10 @@
 #include "ECRevisitAllCustomerCell.h"
 #include "ECRevisitBatchBarLayout.h"
 #include "ECRevisitBatchOperationView.h"
+#include "ECSendCouponsPageController.h"
 #include "QNHandOffMap.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNTableView.h"
 #include "UIBarButtonItem_Extension.h"
 
@@ -25,22 +26,47 @@ ECRevisitBatchOperationViewModel *ECRevisitBatchOperationController::viewModel()
     return m_viewModel.get();
 }
 
-QStringList ECRevisitBatchOperationController::handOffParameters(const QVariantMap &params)
+ECRevisitBatchOperationController *ECRevisitBatchOperationController::open(QWidget *from, const Args &args,
+                                                                           bool animated)
 {
+    return qnOpenPage<ECRevisitBatchOperationController>(from, args, animated);
+}
+
+ECRevisitBatchOperationController::Args ECRevisitBatchOperationController::fromVariantMap(const QVariantMap &params,
+                                                                                         QStringList *taken)
+{
+    Args args;
     QNHandOffMap map(params);
-    ECRevisitBatchOperationViewModel *vm = viewModel();
-    map.take("viewModel.visitStatus", vm->visitStatus);
-    map.take("viewModel.cyclicQuestId", vm->cyclicQuestId);
+    map.take("viewModel.visitStatus", args.visitStatus);
+    map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
     // Rows come only from the list page in the app: a typed list, never text of a route.
     QVariant rows;
-    if (map.take("viewModel.dataList", rows) && rows.metaType() == QMetaType::fromType<QList<ECRevisitAllCustomerModelPtr>>()) {
+    if (map.take("viewModel.dataList", rows) && rows.metaType() == QMetaType::fromType<QList<ECRevisitAllCustomerModelPtr>>())
+        args.dataList = rows.value<QList<ECRevisitAllCustomerModelPtr>>();
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECRevisitBatchOperationController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECRevisitBatchOperationController::setArgs(const Args &args)
+{
+    ECRevisitBatchOperationViewModel *vm = viewModel();
+    if (args.visitStatus)
+        vm->visitStatus = *args.visitStatus;
+    if (args.cyclicQuestId)
+        vm->cyclicQuestId = *args.cyclicQuestId;
+    if (args.dataList) {
         vm->dataList().clear();
-        for (const ECRevisitAllCustomerModelPtr &customer : rows.value<QList<ECRevisitAllCustomerModelPtr>>()) {
+        for (const ECRevisitAllCustomerModelPtr &customer : *args.dataList) {
             if (customer)
                 vm->dataList().append(customer);
         }
     }
-    return map.taken();
 }
 
 void ECRevisitBatchOperationController::viewDidLoad()
@@ -165,7 +191,5 @@ void ECRevisitBatchOperationController::didClickSendCouponAction()
     const ECMyCustomerRows chosen = viewModel()->didSelectCustomers();
     if (chosen.isEmpty())
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSendCouponsPageController"),
-                                      {{QStringLiteral("selectedCustomerArr"), QVariant::fromValue(chosen)},
-                                       {QStringLiteral("from"), 2}});
+    ECSendCouponsPageController::open(this, {.selectedCustomerArr = chosen, .from = 2});
 }

@@ -2,9 +2,9 @@
 // The batch page of a revisit task's to-visit customers: the rows the list had loaded, each with
 // a selection circle, the title counting the choice ("已选%ld位待访客户"), "取消" as the only way
 // out, and a send-coupons bar that hands the chosen customers to the coupon sending page. Sends
-// nothing until pulled; a pull reloads page 1 of the list (and clears the choice). Opened by class
-// name with "viewModel.dataList" (the list's rows, an in-app value only), "viewModel.visitStatus"
-// and "viewModel.cyclicQuestId". GUI thread.
+// nothing until pulled; a pull reloads page 1 of the list (and clears the choice). Opened by the
+// list with its Args; by name it takes "viewModel.visitStatus" and "viewModel.cyclicQuestId"
+// (rows come only from the list in the app). GUI thread.
 
 #include "ECRevisitBatchOperationViewModel.h"
 #include "QNBaseGeneralTableController.h"
@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class ECRevisitAllCustomerCell;
 #include "ECRevisitBatchOperationView.h"
@@ -26,7 +27,17 @@ public:
     Q_INVOKABLE explicit ECRevisitBatchOperationController(QWidget *parent = nullptr);
     ~ECRevisitBatchOperationController() override;
 
+    // A field left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<QList<ECRevisitAllCustomerModelPtr>> dataList; // the rows the list had loaded
+        std::optional<qint64> visitStatus;
+        std::optional<qint64> cyclicQuestId;
+    };
+    static ECRevisitBatchOperationController *open(QWidget *from, const Args &args, bool animated = true);
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
 
     ECRevisitBatchOperationViewModel *viewModel() override;
     ECRevisitBatchOperationView *batchView() const { return m_batchView; }

@@ -57,6 +57,11 @@ void ECRevisitCategoryContainer::loadBaseData()
     }
 }
 
+ECRevisitCategoryContainer *ECRevisitCategoryContainer::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECRevisitCategoryContainer>(from, args, animated);
+}
+
 ECRevisitCategoryContainer::Args ECRevisitCategoryContainer::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -27,6 +27,7 @@ public:
         std::optional<QString> title;
         std::optional<qint64> revisitTaskId;
     };
+    static ECRevisitCategoryContainer *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -1,10 +1,12 @@
 #include "ECGuideTaskListController.h"
 
 #include "CTMediator_VAVIrezorir_Customer.h"
+#include "CTMediatorParams.h"
+#include "ECGuideTaskCustomerPageController.h"
 #include "ECGuideTaskListCell.h"
 #include "ECGuideTaskStyle.h"
+#include "ECSendCouponsPageController.h"
 #include "QNImageAsset.h"
-#include "QNJumpVCViewModel.h"
 #include "QNTableView.h"
 
 #include <QPointer>
@@ -103,15 +105,6 @@ QPixmap ECGuideTaskListController::noDataShowImage()
     return QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("EC_GuideTask_List_No_Data")));
 }
 
-QVariantMap ECGuideTaskListController::parametersForTask(const ECGuideTaskListModel &task)
-{
-    QVariantMap params{{QStringLiteral("title"), task.title}, {QStringLiteral("viewModel.cyclicQuestId"), task.cyclicQuestId}};
-    if (task.questType == ECGuideTaskListModel::kQuestGoods || task.questType == ECGuideTaskListModel::kQuestMaterial
-        || task.questType == ECGuideTaskListModel::kQuestCoupons)
-        params.insert(QStringLiteral("isAppointCustomer"), task.isAppointCustomer());
-    return params;
-}
-
 void ECGuideTaskListController::operationCallback(const QVariantMap &params)
 {
     if (params.value(QStringLiteral("action")).toString() != QLatin1String("cellCallBack"))
@@ -119,10 +112,11 @@ void ECGuideTaskListController::operationCallback(const QVariantMap &params)
     const auto task = params.value(QStringLiteral("model")).value<ECGuideTaskListModelPtr>();
     if (!task)
         return;
-    QVariantMap parameters = parametersForTask(*task);
+    // The goods and material pages are another module's: reached through the mediator.
+    QVariantMap parameters = CTMediatorParams::taskParams(task->title, task->cyclicQuestId, task->isAppointCustomer());
     switch (task->questType) {
     case ECGuideTaskListModel::kQuestRevisit:
-        QNJumpVCViewModel::viewController(this, kRevisitPage, parameters);
+        ECGuideTaskCustomerPageController::open(this, {task->title, task->cyclicQuestId});
         break;
     case ECGuideTaskListModel::kQuestGoods:
         CTMediator_VAVIrezorir_Customer::goToECPurchaseGoods(this, &parameters);
@@ -130,9 +124,15 @@ void ECGuideTaskListController::operationCallback(const QVariantMap &params)
     case ECGuideTaskListModel::kQuestMaterial:
         CTMediator_VAVIrezorir_Customer::goToMaterialList(this, &parameters);
         break;
-    case ECGuideTaskListModel::kQuestCoupons:
-        QNJumpVCViewModel::viewController(this, kCouponsPage, parameters);
+    case ECGuideTaskListModel::kQuestCoupons: {
+        ECSendCouponsPageController::Args coupons{.isAppointCustomer = task->isAppointCustomer(), .title = task->title};
+        bool numeric = false;
+        const qint64 questId = task->cyclicQuestId.toLongLong(&numeric);
+        if (numeric)
+            coupons.cyclicQuestId = questId;
+        ECSendCouponsPageController::open(this, coupons);
         break;
+    }
     default:
         break;
     }

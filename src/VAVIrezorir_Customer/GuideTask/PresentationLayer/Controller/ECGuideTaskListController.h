@@ -23,10 +23,6 @@ class ECGuideTaskListController : public QNBaseGeneralTableController
 public:
     using RefreshListBlock = std::function<void(quint64 status, qint64 totalCount)>;
 
-    // The names of the pages a row's button opens by class name.
-    static inline const QString kRevisitPage = QStringLiteral("ECGuideTaskCustomerPageController");
-    static inline const QString kCouponsPage = QStringLiteral("ECSendCouponsPageController");
-
     ECGuideTaskListController(quint64 status, quint64 finishedStatus, RefreshListBlock refreshListBlock,
                               QWidget *parent = nullptr);
     ~ECGuideTaskListController() override;
@@ -37,9 +33,6 @@ public:
 
     // The row's button: {"action": "cellCallBack", "model": the task}; other actions are ignored.
     Q_INVOKABLE void operationCallback(const QVariantMap &params);
-    // What a task's button hands its page: "title", "viewModel.cyclicQuestId" and, for goods,
-    // material and coupon tasks, "isAppointCustomer".
-    static QVariantMap parametersForTask(const ECGuideTaskListModel &task);
 
     ECGuideTaskListCell *cellAt(int row);
 

@@ -2,6 +2,7 @@
 
 #include "ECGuideTaskListSearchController.h"
 #include "ECGuideTaskStyle.h"
+#include "QNPageOpen.h"
 #include "QNTableView.h"
 
 #include <QLineEdit>
@@ -69,4 +70,9 @@ void ECGuideTaskListSearchContainerController::resizeEvent(QResizeEvent *event)
     m_listView->setGeometry(0, 52, w, height() - 52);
     if (m_listVC)
         m_listVC->setGeometry(m_listView->rect());
+}
+
+ECGuideTaskListSearchContainerController *ECGuideTaskListSearchContainerController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGuideTaskListSearchContainerController>(from, args, animated);
 }

@@ -16,6 +16,13 @@ class ECGuideTaskListSearchContainerController : public QNBaseViewController
 {
     Q_OBJECT
 public:
+    // Nothing is handed over: the search starts empty.
+    struct Args
+    {
+    };
+    static ECGuideTaskListSearchContainerController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit ECGuideTaskListSearchContainerController(QWidget *parent = nullptr);
 
     QLineEdit *textField() const { return m_textField; }

@@ -4,8 +4,8 @@
 #include "ECGuideTaskListController.h"
 #include "ECGuideTaskListPageController.h"
 #include "ECGuideTaskListPopController.h"
+#include "ECGuideTaskListSearchContainerController.h"
 #include "QNBarButtonItem.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
 
@@ -144,7 +144,7 @@ QAbstractButton *ECGuideTaskPageController::dataButton() const
 
 void ECGuideTaskPageController::searchAction()
 {
-    QNJumpVCViewModel::viewController(this, kSearchPage, QVariantMap());
+    ECGuideTaskListSearchContainerController::open(this);
 }
 
 void ECGuideTaskPageController::dataAction()

@@ -24,8 +24,6 @@ class ECGuideTaskPageController : public QNBasePageController
 {
     Q_OBJECT
 public:
-    static inline const QString kSearchPage = QStringLiteral("ECGuideTaskListSearchContainerController");
-
     Q_INVOKABLE explicit ECGuideTaskPageController(QWidget *parent = nullptr);
     ~ECGuideTaskPageController() override;
 

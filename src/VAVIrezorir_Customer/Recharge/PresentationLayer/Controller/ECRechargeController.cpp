@@ -70,6 +70,7 @@ ECRechargeBottomView *ECRechargeController::bottomView()
 {
     if (!m_bottomView) {
         m_bottomView = ECRechargeBottomView::xibView();
+        m_bottomView->setCurrencySign(m_store.currencySign);
         m_bottomView->setParent(this);
         m_bottomView->setObjectName(QStringLiteral("rechargeBottomView"));
         QPointer<ECRechargeController> self(this);
@@ -89,6 +90,7 @@ ECRechargeCouponsController *ECRechargeController::couponsController()
 {
     if (!m_couponsController)
         m_couponsController = new ECRechargeCouponsController;
+        m_couponsController->setCurrencyName(m_store.currencyName);
     return m_couponsController;
 }
 
@@ -96,6 +98,7 @@ ECRechargeAmountCell *ECRechargeController::amountCell()
 {
     if (!m_amountCell) {
         m_amountCell = ECRechargeAmountCell::cellFromTableView(tableView());
+        m_amountCell->setCurrencySign(m_store.currencySign);
         QPointer<ECRechargeController> self(this);
         m_amountCell->actionBlock = [self](const QString &amount, bool own) {
             if (self)
@@ -109,6 +112,7 @@ ECRechargeCustomAmountCell *ECRechargeController::customAmountCell()
 {
     if (!m_customAmountCell) {
         m_customAmountCell = ECRechargeCustomAmountCell::cellFromTableView(tableView());
+        m_customAmountCell->setCurrencySign(m_store.currencySign);
         QPointer<ECRechargeController> self(this);
         m_customAmountCell->actionBlock = [self](const QString &amount) {
             if (self)
@@ -240,9 +244,8 @@ void ECRechargeController::selectGuide()
         if (self)
             self->rechargeViewModel()->updateGuideInfo(guide);
     };
-    QVariantMap params{{QStringLiteral("didSelectGuideBlock"), QVariant::fromValue(block)},
-                       {QStringLiteral("viewModel.selectedGuideWid"), rechargeViewModel()->guideInfo.guideWid()}};
-    CTMediator_VAVIrezorir_Customer::selectGuide(this, &params);
+    CTMediator_VAVIrezorir_Customer::selectGuideWithWid(this, QVariant::fromValue(block),
+                                                        rechargeViewModel()->guideInfo.guideWid());
 }
 
 void ECRechargeController::selectCustomer()
@@ -407,6 +410,11 @@ void ECRechargeController::tableViewDidSelectRowAtIndexPath(QNTableView *table, 
         selectCustomer();
 }
 
+ECRechargeController *ECRechargeController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECRechargeController>(from, args, animated);
+}
+
 ECRechargeController::Args ECRechargeController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
@@ -414,6 +422,8 @@ ECRechargeController::Args ECRechargeController::fromVariantMap(const QVariantMa
     map.take("viewModel.customerModel", args.customerModel);
     map.take("viewModel.guideInfo", args.guideInfo);
     map.take("viewModel.sourceType", args.sourceType);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -426,6 +436,8 @@ QStringList ECRechargeController::handOffParameters(const QVariantMap &params)
 
 void ECRechargeController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.customerModel)
         rechargeViewModel()->setCustomerModelValue(*args.customerModel);
     if (args.guideInfo)

@@ -8,8 +8,10 @@
 // opening comes back through operationCallback "updateInfoFromOpenMember". GUI thread; owned by
 // its navigation stack.
 
+#include "ECRechargeArgs.h"
 #include "ECRechargePageHooks.h"
 #include "ECRechargeViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -35,12 +37,9 @@ class ECRechargeController : public QNBaseGeneralTableController, public ECRecha
 public:
     // What the mediator, router and push entries may hand over by name, a field per key (the
     // view model's, under "viewModel."); a field left empty keeps the page's own default.
-    struct Args
-    {
-        std::optional<QVariant> customerModel; // "viewModel.customerModel"
-        std::optional<QVariant> guideInfo; // "viewModel.guideInfo"
-        std::optional<qint64> sourceType; // "viewModel.sourceType"
-    };
+    // By name: "viewModel.customerModel", "viewModel.guideInfo", "viewModel.sourceType".
+    using Args = ECRechargeArgs;
+    static ECRechargeController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
@@ -94,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    ECStoreContext m_store; // the store the flow runs for, handed in the Args
     void upDataBottomView();
     void placeBottomView();
     void selectGuide();

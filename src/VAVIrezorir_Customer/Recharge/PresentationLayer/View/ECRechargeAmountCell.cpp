@@ -1,6 +1,5 @@
 #include "ECRechargeAmountCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECRechargeCustomAmountBtn.h"
 #include "ECRechargeFixedAmountBtn.h"
 #include "ECRechargeStyle.h"
@@ -52,7 +51,7 @@ void ECRechargeAmountCell::setCurrentBalance(const QString &balance)
 {
     m_currentBalance = balance;
     m_balanceValueLabel->setText(
-        QStringLiteral("当前余额%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(), balance));
+        QStringLiteral("当前余额%1%2").arg(m_currencySign, balance));
 }
 
 void ECRechargeAmountCell::setFixedAmounts(const QList<ECRechargeFixAmountInfoModel> &amounts)
@@ -96,6 +95,7 @@ void ECRechargeAmountCell::buildGrid()
                           RCStyle::kItemHeight);
         if (i == 0 && m_rechargeAmountType == 2) {
             auto *custom = new ECRechargeCustomAmountBtn(frame, content);
+            custom->setCurrencySign(m_currencySign);
             custom->setUseMinValue(m_useMinValue);
             custom->setMaximumValue(m_maximumValue);
             custom->setTag(kRcAmountFirstTag);
@@ -110,6 +110,7 @@ void ECRechargeAmountCell::buildGrid()
         }
         const ECRechargeFixAmountInfoModel &entry = m_fixedAmounts.at(i);
         auto *item = new ECRechargeFixedAmountBtn(frame, content);
+        item->setCurrencySign(m_currencySign);
         item->setTag(kRcAmountFirstTag + int(i));
         item->setItemValue(rcAmountPlain(entry.fixedAmount));
         item->setIsSelect(entry.isSelected);
@@ -149,7 +150,7 @@ void ECRechargeAmountCell::itemBtnAction(int tag)
         if (chosen)
             amount = item->itemValue();
     }
-    amount.remove(ECCurrencySetting::sharedmanager().currencySign());
+    amount.remove(m_currencySign);
     if (actionBlock)
         actionBlock(amount, false);
 }

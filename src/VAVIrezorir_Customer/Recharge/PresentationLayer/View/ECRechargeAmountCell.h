@@ -9,6 +9,7 @@
 // fixedAmounts. GUI thread; owned by its table or page.
 
 #include "ECRechargeFixAmountInfoModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseTableViewCell.h"
 
 #include <QList>
@@ -40,6 +41,9 @@ public:
     QString maximumValue() const { return m_maximumValue; }
     void setMaximumValue(const QString &value) { m_maximumValue = value; }
     QString currentBalance() const { return m_currentBalance; }
+    // The currency sign amounts show, the page's store's (a fresh store's until set).
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
+    const QString &currencySign() const { return m_currencySign; }
     void setCurrentBalance(const QString &balance);
     std::function<void(const QString &amount, bool isUserDefined)> actionBlock;
 
@@ -56,6 +60,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QString m_currencySign = ECStoreContext().currencySign;
     void buildGrid();
     void updateGrid();
     void clearGrid();

@@ -1,6 +1,5 @@
 #include "ECRechargeCustomAmountBtn.h"
 
-#include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
 #include "ECRechargeCustomAmountCell.h"
 #include "ECRechargeStyle.h"
@@ -11,11 +10,6 @@ namespace RCStyle = ECRechargeStyle;
 
 namespace {
 const char *const kRcOtherAmountTitle = "其他金额";
-
-QString rcCustomSign()
-{
-    return ECCurrencySetting::sharedmanager().currencySign();
-}
 } // namespace
 
 ECRechargeCustomAmountBtn::ECRechargeCustomAmountBtn(const QRect &frame, QWidget *parent) : QWidget(parent)
@@ -40,7 +34,7 @@ ECRechargeCustomAmountBtn::ECRechargeCustomAmountBtn(const QRect &frame, QWidget
             actionBlock(m_tag);
     });
     connect(m_textField, &QLineEdit::textEdited, this,
-            [this] { ECRechargeCustomAmountCell::filterAmountField(m_textField, m_olTextField); });
+            [this] { ECRechargeCustomAmountCell::filterAmountField(m_textField, m_olTextField, m_currencySign); });
     connect(m_textField, &ECEditGateTextField::editingEnded, this, &ECRechargeCustomAmountBtn::textFieldDidEndEditing);
     connect(m_textField, &QLineEdit::returnPressed, this, [this] { m_textField->clearFocus(); });
 }
@@ -55,8 +49,8 @@ ECRechargeCustomAmountBtn::~ECRechargeCustomAmountBtn()
 void ECRechargeCustomAmountBtn::setIsSelect(bool select)
 {
     m_isSelect = select;
-    m_textField->setText(rcCustomSign());
-    m_olTextField = rcCustomSign();
+    m_textField->setText(m_currencySign);
+    m_olTextField = m_currencySign;
     if (select) {
         m_itemBtn->hide();
         m_textField->show();
@@ -83,7 +77,7 @@ void ECRechargeCustomAmountBtn::textFieldDidEndEditing()
         return;
     showChosenButton();
     m_textField->clearFocus();
-    const QString amount = ECRechargeCustomAmountCell::amountOf(m_textField->text());
+    const QString amount = ECRechargeCustomAmountCell::amountOf(m_textField->text(), m_currencySign);
     if (amount.isEmpty() && m_itemBtn->text() != QString::fromUtf8(kRcOtherAmountTitle))
         return;
     m_itemBtn->setText(m_textField->text());
@@ -98,7 +92,7 @@ void ECRechargeCustomAmountBtn::setDefaultValue(const QString &value)
         return;
     }
     m_isSelect = true;
-    m_textField->setText(rcCustomSign() + value);
+    m_textField->setText(m_currencySign + value);
     m_olTextField = m_textField->text();
     showChosenButton();
 }

@@ -7,6 +7,7 @@
 // own-amount row's does. GUI thread; owned by the amount cell.
 
 #include "ECRechargeFixedAmountBtn.h"
+#include "ECStoreContext.h"
 
 #include <QWidget>
 
@@ -19,6 +20,9 @@ class ECRechargeCustomAmountBtn : public QWidget
     Q_OBJECT
 public:
     explicit ECRechargeCustomAmountBtn(const QRect &frame = QRect(), QWidget *parent = nullptr);
+    // The currency sign amounts show, the page's store's (a fresh store's until set).
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
+    const QString &currencySign() const { return m_currencySign; }
     ~ECRechargeCustomAmountBtn() override;
 
     int tag() const { return m_tag; }
@@ -43,6 +47,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QString m_currencySign = ECStoreContext().currencySign;
     void textFieldDidEndEditing();
     void showChosenButton();
 

@@ -1,6 +1,5 @@
 #include "ECRechargeCustomAmountCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
 #include "ECRechargeStyle.h"
 #include "QNString.h"
@@ -57,7 +56,7 @@ ECRechargeCustomAmountCell::ECRechargeCustomAmountCell(CellStyle style, const QS
             &ECRechargeCustomAmountCell::textFieldDidEndEditing);
     connect(m_cellTextField, &QLineEdit::returnPressed, this, [this] { m_cellTextField->clearFocus(); });
     connect(m_cellTextField, &QLineEdit::textEdited, this,
-            [this] { filterAmountField(m_cellTextField, m_olTextField); });
+            [this] { filterAmountField(m_cellTextField, m_olTextField, m_currencySign); });
 }
 
 ECRechargeCustomAmountCell::~ECRechargeCustomAmountCell()
@@ -110,9 +109,8 @@ QString ECRechargeCustomAmountCell::filteredAmountText(const QString &sign, cons
     return QStringLiteral("%1%2.%3").arg(sign, body.left(dot), body.mid(dot + 1, 2));
 }
 
-void ECRechargeCustomAmountCell::filterAmountField(QLineEdit *field, QString &lastAccepted)
+void ECRechargeCustomAmountCell::filterAmountField(QLineEdit *field, QString &lastAccepted, const QString &sign)
 {
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
     const QString edited = field->text();
     const QString result = filteredAmountText(sign, lastAccepted, edited);
     lastAccepted = result;
@@ -123,10 +121,9 @@ void ECRechargeCustomAmountCell::filterAmountField(QLineEdit *field, QString &la
     field->setCursorPosition(qBound(int(sign.size()), caret, int(result.size())));
 }
 
-QString ECRechargeCustomAmountCell::amountOf(const QString &fieldText)
+QString ECRechargeCustomAmountCell::amountOf(const QString &fieldText, const QString &sign)
 {
     QString amount = fieldText;
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
     if (!sign.isEmpty())
         amount.remove(sign);
     return amount;
@@ -135,7 +132,7 @@ QString ECRechargeCustomAmountCell::amountOf(const QString &fieldText)
 void ECRechargeCustomAmountCell::setMaximumValue(const QString &value)
 {
     m_maximumValue = value;
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = m_currencySign;
     m_cellTextField->setPlaceholderText(
         QStringLiteral("请输入%1%2 ~ %3%4的充值金额").arg(sign, m_useMinValue, sign, m_maximumValue));
 }
@@ -144,23 +141,22 @@ void ECRechargeCustomAmountCell::setCurrentBalance(const QString &balance)
 {
     m_currentBalance = balance;
     m_balanceValueLabel->setText(
-        QStringLiteral("当前余额%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(), balance));
+        QStringLiteral("当前余额%1%2").arg(m_currencySign, balance));
 }
 
 void ECRechargeCustomAmountCell::setCustomValue(const QString &value)
 {
     const QString text = QNString::isBlankString(value)
         ? QString()
-        : ECCurrencySetting::sharedmanager().currencySign() + value;
+        : m_currencySign + value;
     m_cellTextField->setText(text);
     m_olTextField = text;
 }
 
 void ECRechargeCustomAmountCell::textFieldDidBeginEditing()
 {
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
-    m_cellTextField->setText(sign);
-    m_olTextField = sign;
+    m_cellTextField->setText(m_currencySign);
+    m_olTextField = m_currencySign;
 }
 
 void ECRechargeCustomAmountCell::textFieldDidEndEditing()
@@ -168,7 +164,7 @@ void ECRechargeCustomAmountCell::textFieldDidEndEditing()
     if (m_ending)
         return;
     m_ending = true;
-    const QString amount = amountOf(m_cellTextField->text());
+    const QString amount = amountOf(m_cellTextField->text(), m_currencySign);
     m_cellTextField->clearFocus();
     m_ending = false;
     if (actionBlock)

@@ -7,6 +7,7 @@
 // one point, at most two decimals); the server judges the limits. GUI thread; owned by its
 // table or page.
 
+#include "ECStoreContext.h"
 #include "QNBaseTableViewCell.h"
 
 #include <functional>
@@ -31,6 +32,9 @@ public:
     QString maximumValue() const { return m_maximumValue; }
     void setMaximumValue(const QString &value);
     QString currentBalance() const { return m_currentBalance; }
+    // The currency sign amounts show, the page's store's (a fresh store's until set).
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
+    const QString &currencySign() const { return m_currencySign; }
     void setCurrentBalance(const QString &balance);
     // Shows an accepted amount behind the sign (nothing for a blank one); not kept.
     void setCustomValue(const QString &value);
@@ -49,14 +53,15 @@ public:
     static QString filteredAmountText(const QString &sign, const QString &lastAccepted, const QString &edited);
     // Applies the filter to a field after a user's edit and remembers the result in
     // `lastAccepted`; the caret stays where the edit left it, as far as the text allows.
-    static void filterAmountField(QLineEdit *field, QString &lastAccepted);
+    static void filterAmountField(QLineEdit *field, QString &lastAccepted, const QString &sign);
     // The amount a field holds: its text without the currency sign.
-    static QString amountOf(const QString &fieldText);
+    static QString amountOf(const QString &fieldText, const QString &sign);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QString m_currencySign = ECStoreContext().currencySign;
     void textFieldDidBeginEditing();
     void textFieldDidEndEditing();
 

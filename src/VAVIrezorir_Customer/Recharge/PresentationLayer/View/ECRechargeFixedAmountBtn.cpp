@@ -1,6 +1,5 @@
 #include "ECRechargeFixedAmountBtn.h"
 
-#include "ECCurrencySetting.h"
 #include "ECRechargeStyle.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -83,7 +82,7 @@ ECRechargeFixedAmountBtn::ECRechargeFixedAmountBtn(const QRect &frame, QWidget *
 void ECRechargeFixedAmountBtn::setItemValue(const QString &value)
 {
     m_itemValue = value;
-    m_itemBtn->setText(ECCurrencySetting::sharedmanager().currencySign() + value);
+    m_itemBtn->setText(m_currencySign + value);
 }
 
 void ECRechargeFixedAmountBtn::setIsSelect(bool select)

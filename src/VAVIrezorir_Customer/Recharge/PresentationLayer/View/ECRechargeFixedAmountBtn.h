@@ -1,3 +1,4 @@
+#include "ECStoreContext.h"
 #pragma once
 // One fixed amount of the recharge grid: a rounded button titled with the currency sign and
 // the amount, white on 2589FF with a soft shadow when chosen, 191919 on F7F7FA otherwise. A tap
@@ -29,6 +30,9 @@ public:
         QColor m_background;
     };
 
+    // The currency sign amounts show, the page's store's (a fresh store's until set).
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
+    const QString &currencySign() const { return m_currencySign; }
     explicit ECRechargeFixedAmountBtn(const QRect &frame = QRect(), QWidget *parent = nullptr);
 
     int tag() const { return m_tag; }
@@ -52,6 +56,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QString m_currencySign = ECStoreContext().currencySign;
     ItemButton *m_itemBtn = nullptr;
     QWidget *m_shadowLayer = nullptr;
     QString m_itemValue;

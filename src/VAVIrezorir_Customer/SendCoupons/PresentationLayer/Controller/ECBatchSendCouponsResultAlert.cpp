@@ -1,7 +1,8 @@
 #include "ECBatchSendCouponsResultAlert.h"
 
+#include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECAlertController.h"
-#include "QNJumpVCViewModel.h"
+#include "ECSendCouponsFailedListController.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
@@ -30,7 +31,7 @@ void ECBatchSendCouponsResultAlert::present(QWidget *page, const ECBatchSendCoup
                  : QStringLiteral("当前任务数量过大\n 请稍后至任务列表查看处理结果"),
             QStringLiteral("查看任务"), kResultFilledButton, true, [from](qint64) {
                 if (from)
-                    QNJumpVCViewModel::viewController(from, QStringLiteral("ECTaskRecordCenterController"), QVariantMap());
+                    CTMediator_VAVIrezorir_Customer::goToTaskRecordCenter(from);
             });
         alert->show();
         return;
@@ -44,8 +45,7 @@ void ECBatchSendCouponsResultAlert::present(QWidget *page, const ECBatchSendCoup
             QStringLiteral("赠送优惠券成功（%1）失败（%2)").arg(result.successCount).arg(result.failedCount),
             QStringLiteral("查看明细"), kResultOutlinedButton, true, [from, failures](qint64) {
                 if (from)
-                    QNJumpVCViewModel::viewController(from, QStringLiteral("ECSendCouponsFailedListController"),
-                                                      QVariantMap{{QStringLiteral("failureVoList"), failures}});
+                    ECSendCouponsFailedListController::open(from, {failures});
             });
         alert->show();
         return;

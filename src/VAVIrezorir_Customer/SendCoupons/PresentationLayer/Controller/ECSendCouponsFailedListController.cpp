@@ -107,6 +107,11 @@ void ECSendCouponsFailedListController::tableViewDidSelectRowAtIndexPath(QNTable
     tableView->deselectRowAtIndexPath(indexPath, true);
 }
 
+ECSendCouponsFailedListController *ECSendCouponsFailedListController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSendCouponsFailedListController>(from, args, animated);
+}
+
 ECSendCouponsFailedListController::Args ECSendCouponsFailedListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -6,6 +6,7 @@
 #include "QNHandOffMap.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNScreen.h"
 #include "UIBarButtonItem_Extension.h"
 
@@ -21,6 +22,11 @@ ECSendCouponsPageController::ECSendCouponsPageController(QWidget *parent) : QNBa
 }
 
 ECSendCouponsPageController::~ECSendCouponsPageController() = default;
+
+ECSendCouponsPageController *ECSendCouponsPageController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSendCouponsPageController>(from, args, animated);
+}
 
 ECSendCouponsPageController::Args ECSendCouponsPageController::fromVariantMap(const QVariantMap &params,
                                                                              QStringList *taken)

@@ -36,6 +36,7 @@ public:
     Q_INVOKABLE explicit ECSendCouponsPageController(QWidget *parent = nullptr);
     ~ECSendCouponsPageController() override;
 
+    static ECSendCouponsPageController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
     void setArgs(const Args &args);

@@ -24,6 +24,12 @@ void ECBaseStatisticsController::setPageController(ECStaticTabBarController *hub
     m_pageController = hub;
 }
 
+ECStoreContext ECBaseStatisticsController::store() const
+{
+    ECStaticTabBarController *hub = pageController();
+    return hub ? hub->viewModel()->store : ECStoreContext();
+}
+
 QVariantMap ECBaseStatisticsController::filtrateParam() const
 {
     return {{QStringLiteral("bizType"), m_bizType},

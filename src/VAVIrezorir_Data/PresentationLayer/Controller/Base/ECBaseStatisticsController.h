@@ -7,6 +7,7 @@
 
 #include "ECStatisticsDataOverFiltrateModel.h"
 #include "ECStatisticsFiltrateTypeItemModel.h"
+#include "ECStoreContext.h"
 #include "QNBasePageController.h"
 #include "QNBaseViewController.h"
 
@@ -29,6 +30,8 @@ public:
     // The hub hosting the page (weak); null until the hub lists the page.
     ECStaticTabBarController *pageController() const;
     void setPageController(ECStaticTabBarController *hub);
+    // The store the hosting hub works for; a fresh store's defaults without a hub.
+    ECStoreContext store() const;
 
     // The selection last received: the chosen option of each filter type, in the types' order.
     // The hub compares options by identity: it hands over its own option objects.

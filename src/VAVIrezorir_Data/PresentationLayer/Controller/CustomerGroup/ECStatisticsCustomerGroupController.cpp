@@ -1,6 +1,5 @@
 #include "ECStatisticsCustomerGroupController.h"
 
-#include "ECCurrencySetting.h"
 #include "ECStatisticCustomerGroupPastView.h"
 #include "ECStatisticCustomerGroupScalView.h"
 #include "ECStatisticsCustomerGroupPillButton.h"
@@ -328,7 +327,7 @@ void ECStatisticsCustomerGroupController::upConsumeData()
     model->setSaverageValue(perTicketSales);
     model->setSaverageTitle(QStringLiteral("平均客单价"));
     m_avageTitleValueLabel->setText(
-        QStringLiteral("平均客单价:%1%2").arg(perTicketSales, ECCurrencySetting::sharedmanager().currencyName()));
+        QStringLiteral("平均客单价:%1%2").arg(perTicketSales, store().currencyName));
     getLineCurveAttributeModel(lines, model);
     m_waveAverage->setCurveAttributeModel(model);
     m_waveAverage->strokePath();

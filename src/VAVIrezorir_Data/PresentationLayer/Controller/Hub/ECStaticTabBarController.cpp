@@ -3,7 +3,6 @@
 #include "ECBaseStatisticsController.h"
 #include "ECDataGlobalVariable.h"
 #include "ECDataStyle.h"
-#include "ECGlobalVariable.h"
 #include "ECNavTitleView.h"
 #include "ECStaticFiltrateTypeController.h"
 #include "ECStaticShopGuideFiltrateTypeController.h"
@@ -145,7 +144,7 @@ void ECStaticTabBarController::reloadChildVC()
         m_titleList.append(tab.title);
         m_childVCList.append(page);
     }
-    if (ECGlobalVariable::sharedECGlobalVariable().bisSignType() == 1) {
+    if (viewModel()->store.bisSignType == 1) {
         ECStatisticsShopGuideBaseController *guide = nullptr;
         if (biz == 1)
             guide = new ECStatisticsShoperGuideController;
@@ -533,6 +532,8 @@ ECStaticTabBarController::Args ECStaticTabBarController::fromVariantMap(const QV
     QNHandOffMap map(params);
     map.take("bizType", args.bizType);
     map.take("selectIndex", args.selectIndex);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -549,4 +550,6 @@ void ECStaticTabBarController::setArgs(const Args &args)
         setBizType(*args.bizType);
     if (args.selectIndex)
         setInitialSelectIndex(*args.selectIndex);
+    if (args.store)
+        viewModel()->store = *args.store;
 }

@@ -12,8 +12,9 @@
 // from the rights) and "selectIndex" (the tab shown first). GUI thread; owns its view models and
 // filter pages for its whole life.
 
-#include "ECStatisticStaticTabBarViewModel.h"
 #include "ECStatisticsDataOverFiltrateModel.h"
+#include "ECStatisticStaticTabBarViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBarButtonItem.h"
 #include "QNBasePageController.h"
 
@@ -52,6 +53,8 @@ public:
     {
         std::optional<qint64> bizType;
         std::optional<int> selectIndex;
+        // The store the hub and its tabs work for, read where the hub is entered.
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);

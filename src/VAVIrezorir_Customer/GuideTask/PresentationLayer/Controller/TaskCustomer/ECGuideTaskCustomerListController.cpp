@@ -3,10 +3,10 @@
 #include "ECGlobalVariable.h"
 #include "ECGuideTaskCustomerListCell.h"
 #include "ECGuideTaskCustomerListPopController.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonTool.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNSVP.h"
 #include "QNTabBarViewController.h"
 
@@ -86,8 +86,7 @@ void ECGuideTaskCustomerListController::tableViewDidSelectRowAtIndexPath(QNTable
     const ECGuideTaskCustomerRow row = viewModel()->rowAt(indexPath.row);
     if (!row)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECMyCustomerDetailViewController"),
-                                      {{QStringLiteral("queryWid"), row->customerWid}});
+    ECMyCustomerDetailViewController::open(this, {.queryWid = row->customerWid});
 }
 
 void ECGuideTaskCustomerListController::operationCallback(const QVariantMap &params)

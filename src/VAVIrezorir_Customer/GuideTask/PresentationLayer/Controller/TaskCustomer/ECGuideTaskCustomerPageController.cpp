@@ -1,8 +1,8 @@
 #include "ECGuideTaskCustomerPageController.h"
 
 #include "ECGuideTaskCustomerListController.h"
+#include "ECGuideTaskCustomerSearchContainerController.h"
 #include "ECTaskProgressView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
 
@@ -92,8 +92,7 @@ void ECGuideTaskCustomerPageController::setUpSearchButton()
 
 void ECGuideTaskCustomerPageController::searchAction()
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGuideTaskCustomerSearchContainerController"),
-                                      {{QStringLiteral("cyclicQuestId"), viewModel()->cyclicQuestId}});
+    ECGuideTaskCustomerSearchContainerController::open(this, {viewModel()->cyclicQuestId});
 }
 
 ECTaskProgressView *ECGuideTaskCustomerPageController::progressView()
@@ -130,6 +129,11 @@ void ECGuideTaskCustomerPageController::resizeEvent(QResizeEvent *event)
     QNBasePageController::resizeEvent(event);
     if (m_progressView)
         m_progressView->raise();
+}
+
+ECGuideTaskCustomerPageController *ECGuideTaskCustomerPageController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGuideTaskCustomerPageController>(from, args, animated);
 }
 
 ECGuideTaskCustomerPageController::Args ECGuideTaskCustomerPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)

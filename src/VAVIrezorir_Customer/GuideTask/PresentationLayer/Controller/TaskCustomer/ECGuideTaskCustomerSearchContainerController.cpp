@@ -59,6 +59,11 @@ void ECGuideTaskCustomerSearchContainerController::layoutParts()
         m_list->setGeometry(m_listArea->rect());
 }
 
+ECGuideTaskCustomerSearchContainerController *ECGuideTaskCustomerSearchContainerController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGuideTaskCustomerSearchContainerController>(from, args, animated);
+}
+
 ECGuideTaskCustomerSearchContainerController::Args ECGuideTaskCustomerSearchContainerController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

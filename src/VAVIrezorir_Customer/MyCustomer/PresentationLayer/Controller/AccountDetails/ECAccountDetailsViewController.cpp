@@ -114,6 +114,11 @@ QWidget *ECAccountDetailsViewController::tableViewViewForHeaderInSection(QNTable
     return header;
 }
 
+ECAccountDetailsViewController *ECAccountDetailsViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECAccountDetailsViewController>(from, args, animated);
+}
+
 ECAccountDetailsViewController::Args ECAccountDetailsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

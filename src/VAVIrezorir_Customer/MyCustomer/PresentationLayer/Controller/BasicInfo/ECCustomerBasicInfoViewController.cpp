@@ -237,6 +237,11 @@ QWidget *ECCustomerBasicInfoViewController::tableViewViewForHeaderInSection(QNTa
     return header;
 }
 
+ECCustomerBasicInfoViewController *ECCustomerBasicInfoViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECCustomerBasicInfoViewController>(from, args, animated);
+}
+
 ECCustomerBasicInfoViewController::Args ECCustomerBasicInfoViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

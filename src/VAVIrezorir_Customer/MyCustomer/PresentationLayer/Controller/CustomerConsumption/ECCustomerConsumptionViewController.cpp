@@ -1,11 +1,11 @@
 #include "ECCustomerConsumptionViewController.h"
 
 #include "ECCustomerKeypadStyle.h"
+#include "ECSelectCouponsViewController.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
+#include "QNPageOpen.h"
 
 namespace {
-const QString kConsumptionCouponsPage = QStringLiteral("ECSelectCouponsViewController");
 const QString kConsumptionHeaderId = QStringLiteral("ECCustomerConsumptionSectionHeader");
 
 // What each row shows, by section.
@@ -141,6 +141,11 @@ void ECCustomerConsumptionViewController::tableViewDidSelectRowAtIndexPath(QNTab
             [](qint64, const QString &) {}, [] {});
         list->show();
     } else if (indexPath.section == 4) {
-        QNJumpVCViewModel::viewController(this, kConsumptionCouponsPage, QVariantMap());
+        ECSelectCouponsViewController::open(this);
     }
+}
+
+ECCustomerConsumptionViewController *ECCustomerConsumptionViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECCustomerConsumptionViewController>(from, args, animated);
 }

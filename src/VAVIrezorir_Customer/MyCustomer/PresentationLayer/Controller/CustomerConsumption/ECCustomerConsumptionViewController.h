@@ -19,6 +19,13 @@ class ECCustomerConsumptionViewController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // Nothing is handed over: the page shows the keypad of the counter, not a customer.
+    struct Args
+    {
+    };
+    static ECCustomerConsumptionViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit ECCustomerConsumptionViewController(QWidget *parent = nullptr);
     ~ECCustomerConsumptionViewController() override;
 

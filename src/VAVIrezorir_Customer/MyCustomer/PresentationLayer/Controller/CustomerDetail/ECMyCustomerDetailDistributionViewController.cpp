@@ -4,8 +4,8 @@
 #include "ECMyCustomerDetailDistributionCell.h"
 #include "ECMyCustomerDetailDistributionHeaderView.h"
 #include "ECMyCustomerDetailDistributionViewModel.h"
+#include "ECSprovinDetailViewController.h"
 #include "PZImageView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 
 #include <QLabel>
@@ -63,7 +63,7 @@ void ECMyCustomerDetailDistributionViewController::scrollViewWillBeginDragging(Q
 
 void ECMyCustomerDetailDistributionViewController::openPerformance()
 {
-    QNJumpVCViewModel::viewController(this, kPerformancePage, {{QStringLiteral("queryWid"), m_queryWid}});
+    ECSprovinDetailViewController::open(this, {m_queryWid});
 }
 
 int ECMyCustomerDetailDistributionViewController::numberOfSectionsInTableView(QNTableView *)

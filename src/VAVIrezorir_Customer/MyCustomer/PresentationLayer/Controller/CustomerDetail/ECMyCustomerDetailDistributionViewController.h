@@ -29,8 +29,6 @@ public:
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
 
-    static inline const QString kPerformancePage = QStringLiteral("ECSprovinDetailViewController");
-
     Q_INVOKABLE explicit ECMyCustomerDetailDistributionViewController(QWidget *parent = nullptr);
     ~ECMyCustomerDetailDistributionViewController() override;
 

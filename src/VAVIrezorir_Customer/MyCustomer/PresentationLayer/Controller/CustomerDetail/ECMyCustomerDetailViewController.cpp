@@ -1,29 +1,41 @@
 #include "ECMyCustomerDetailViewController.h"
 
+#include "ECAccountDetailsViewController.h"
 #include "ECCollectionDataViewModel.h"
+#include "ECCustomerBasicInfoViewController.h"
 #include "ECCustomerCluesViewModel.h"
+#include "ECCustomerConsumptionViewController.h"
 #include "ECCustomerDetailAccoutManageCell.h"
 #include "ECCustomerDetailAttributedLabel.h"
+#include "ECCustomerDetailBehaviorRecordList.h"
 #include "ECCustomerDetailChildViewController.h"
 #include "ECCustomerDetailContentCell.h"
 #include "ECCustomerDetailInfoCell.h"
 #include "ECCustomerDetailNormalCell.h"
 #include "ECCustomerDetailPageContentView.h"
-#include "ECCustomerDetailPlaceholderTab.h"
 #include "ECCustomerDetailRevisitRecordController.h"
 #include "ECCustomerDetailSectionView.h"
 #include "ECCustomerDetailStyle.h"
 #include "ECCustomerDetailTradingNumberCell.h"
-#include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECCustomerModifyIntegralViewController.h"
+#include "ECCustomerRechargeViewController.h"
+#include "ECCustomerRemarksViewController.h"
 #include "ECGlobalVariable.h"
+#include "ECMembersDetailViewController.h"
+#include "ECMyCustomerCouponsDetailViewController.h"
+#include "ECMyCustomerDetailBookingInfoViewController.h"
+#include "ECMyCustomerDetailDistributionViewController.h"
+#include "ECMyCustomerDetailLabelViewController.h"
+#include "ECMyCustomerDetailOpensViewController.h"
 #include "ECMyCustomerDetailViewModel.h"
 #include "ECMyCustomerPageListModel.h"
+#include "ECSendCouponsPageController.h"
+#include "ECTaggingViewController.h"
+#include "ECTransactionDetailsViewController.h"
 #include "QNBaseViewController.h"
 #include "QNCallManagerVC.h"
-#include "QNClassRegistry.h"
 #include "QNCommonTool.h"
 #include "QNGeneralButtonsView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNPageMenuView.h"
@@ -43,17 +55,6 @@
 namespace {
 const QString kECDetailTitleViewId = QStringLiteral("ECCustomerDetailTitleView");
 const QString kECDetailContentCellId = QStringLiteral("cell");
-const QString kECDetailBasicInfoPage = QStringLiteral("ECCustomerBasicInfoViewController");
-const QString kECDetailMembersPage = QStringLiteral("ECMembersDetailViewController");
-const QString kECDetailTransactionsPage = QStringLiteral("ECTransactionDetailsViewController");
-const QString kECDetailRemarksPage = QStringLiteral("ECCustomerRemarksViewController");
-const QString kECDetailAccountPage = QStringLiteral("ECAccountDetailsViewController");
-const QString kECDetailCouponsPage = QStringLiteral("ECMyCustomerCouponsDetailViewController");
-const QString kECDetailSendCouponsPage = QStringLiteral("ECSendCouponsPageController");
-const QString kECDetailTaggingPage = QStringLiteral("ECTaggingViewController");
-const QString kECDetailConsumptionPage = QStringLiteral("ECCustomerConsumptionViewController");
-const QString kECDetailRechargePage = QStringLiteral("ECCustomerRechargeViewController");
-const QString kECDetailModifyIntegralPage = QStringLiteral("ECCustomerModifyIntegralViewController");
 const QString kECDetailPageName = QStringLiteral("specificcustomer");
 // The scene whose e-commerce tab bar has no customer-service tab.
 constexpr qint64 kECDetailSceneWithoutService = 6;
@@ -93,8 +94,7 @@ void ECMyCustomerDetailViewController::guideCustomDetail(QWidget *from, const QV
         [page, hide, wid] {
             hide();
             if (page)
-                QNJumpVCViewModel::viewController(page, QStringLiteral("ECMyCustomerDetailViewController"),
-                                                  {{QStringLiteral("queryWid"), wid}});
+                ECMyCustomerDetailViewController::open(page, {.queryWid = wid});
         },
         [hide](const QString &message) {
             hide();
@@ -236,7 +236,6 @@ void ECMyCustomerDetailViewController::layoutOuterTable()
 void ECMyCustomerDetailViewController::bottomBtnAction(const QNGeneralButtonsModel &model)
 {
     const QString &type = model.operationType;
-    const QVariantMap customer{{QStringLiteral("queryWid"), m_queryWid}};
     auto tap = [](const char *element) {
         ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(kECDetailPageName, QString::fromLatin1(element),
                                                                          QVariantMap());
@@ -248,22 +247,18 @@ void ECMyCustomerDetailViewController::bottomBtnAction(const QNGeneralButtonsMod
         tap("sendcoupon");
         // The customer handed to the coupon page as chosen (selectBtnStatus 2).
         const ECMyCustomerRow chosen = ECMyCustomerPageListModel::handOff(m_queryWid, viewModel()->customerNickName);
-        QNJumpVCViewModel::viewController(
-            this, kECDetailSendCouponsPage,
-            {{QStringLiteral("selectedCustomerArr"), QVariant::fromValue(ECMyCustomerRows{chosen})},
-             {QStringLiteral("from"), m_customerListType == 2 ? 1 : 2}});
+        ECSendCouponsPageController::open(
+            this, {.selectedCustomerArr = ECMyCustomerRows{chosen}, .from = quint64(m_customerListType == 2 ? 1 : 2)});
     } else if (type == QLatin1String("tagging")) {
         tap("label");
-        QNJumpVCViewModel::viewController(this, kECDetailTaggingPage,
-                                          {{QStringLiteral("queryWid"), m_queryWid},
-                                           {QStringLiteral("customerListType"), m_customerListType}});
+        ECTaggingViewController::open(this, {.queryWid = m_queryWid, .customerListType = m_customerListType});
     } else if (type == QLatin1String("consumption")) {
-        QNJumpVCViewModel::viewController(this, kECDetailConsumptionPage, customer);
+        ECCustomerConsumptionViewController::open(this);
     } else if (type == QLatin1String("recharge")) {
-        QNJumpVCViewModel::viewController(this, kECDetailRechargePage, customer);
+        ECCustomerRechargeViewController::open(this);
     } else if (type == QLatin1String("modifyIntegral")) {
         tap("modifiedIntegra");
-        QNJumpVCViewModel::viewController(this, kECDetailModifyIntegralPage, customer);
+        ECCustomerModifyIntegralViewController::open(this, {m_queryWid});
     }
 }
 
@@ -297,12 +292,10 @@ void ECMyCustomerDetailViewController::gotoDetailWithOperation(quint64 operation
     case Op::Pending:
     case Op::Points:
         // The ledger's cellStyle: 0 stored value, 1 promoter account, 2 points, as the code.
-        QNJumpVCViewModel::viewController(this, kECDetailAccountPage,
-                                          {{QStringLiteral("cellStyle"), qint64(operation)},
-                                           {QStringLiteral("queryWid"), m_queryWid}});
+        ECAccountDetailsViewController::open(this, {quint64(operation), m_queryWid});
         return;
     case Op::Coupons:
-        QNJumpVCViewModel::viewController(this, kECDetailCouponsPage, {{QStringLiteral("queryWid"), m_queryWid}});
+        ECMyCustomerCouponsDetailViewController::open(this, {m_queryWid});
         return;
     }
 }
@@ -388,20 +381,12 @@ void ECMyCustomerDetailViewController::selectTab(int index, bool animated)
         m_pageContentView->setContentViewCurrentIndex(index, animated);
 }
 
-ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::makeTab(const QString &className, bool behaviour)
+template<class Tab>
+ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::makeTab(const typename Tab::Args &args)
 {
-    // Tabs of other features are reached by name; a class that is not registered (yet) leaves
-    // the tab empty rather than the page broken.
-    QObject *made = QNClassRegistry::instance().create(className);
-    auto *tab = qobject_cast<ECCustomerDetailChildViewController *>(made);
-    if (!tab) {
-        delete made;
-        tab = new ECCustomerDetailPlaceholderTab;
-    }
-    tab->setObjectName(className);
-    // The behaviour tab takes the customer on its view model; the others as "queryWid".
-    const QString key = behaviour ? QStringLiteral("viewModel.customerWid") : QStringLiteral("queryWid");
-    QNJumpVCViewModel::applyParameters(tab, {{key, m_queryWid}});
+    auto *tab = new Tab;
+    tab->setObjectName(QString::fromLatin1(Tab::staticMetaObject.className()));
+    tab->setArgs(args);
     tab->hide();
     return tab;
 }
@@ -409,14 +394,14 @@ ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::makeTab(c
 ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::behaviorVC()
 {
     if (!m_behaviorVC)
-        m_behaviorVC = makeTab(kBehaviorTabClass, true);
+        m_behaviorVC = makeTab<ECCustomerDetailBehaviorRecordList>({m_queryWid});
     return m_behaviorVC;
 }
 
 ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::labelVC()
 {
     if (!m_labelVC)
-        m_labelVC = makeTab(kLabelTabClass, false);
+        m_labelVC = makeTab<ECMyCustomerDetailLabelViewController>({m_queryWid});
     return m_labelVC;
 }
 
@@ -445,14 +430,14 @@ ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::distribut
 ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::bookingInfoVC()
 {
     if (!m_bookingInfoVC)
-        m_bookingInfoVC = makeTab(kBookingTabClass, false);
+        m_bookingInfoVC = makeTab<ECMyCustomerDetailBookingInfoViewController>({m_queryWid});
     return m_bookingInfoVC;
 }
 
 ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::opensVC()
 {
     if (!m_opensVC)
-        m_opensVC = makeTab(kOpensTabClass, false);
+        m_opensVC = makeTab<ECMyCustomerDetailOpensViewController>({m_queryWid});
     return m_opensVC;
 }
 
@@ -465,7 +450,7 @@ void ECMyCustomerDetailViewController::addBarButtonItems()
     auto *item = UIBarButtonItem_Extension::itemWithTitle(
         QStringLiteral("客户备注"), ECCustomerDetailStyle::hex(ECCustomerDetailStyle::kTitleColor), [self](QAbstractButton *) {
             if (self)
-                QNJumpVCViewModel::viewController(self, kECDetailRemarksPage, {{QStringLiteral("queryWid"), self->m_queryWid}});
+                ECCustomerRemarksViewController::open(self, {self->m_queryWid});
         });
     QNNavigationViewController::setRightBarButtonItem(this, item);
 }
@@ -646,8 +631,7 @@ QWidget *ECMyCustomerDetailViewController::tableViewViewForHeaderInSection(QNTab
             QPointer<ECMyCustomerDetailViewController> self(this);
             view->onClickActionBlock = [self](QObject *, const QString &) {
                 if (self)
-                    QNJumpVCViewModel::viewController(self, kECDetailTransactionsPage,
-                                                      {{QStringLiteral("queryWid"), self->m_queryWid}});
+                    ECTransactionDetailsViewController::open(self, {self->m_queryWid});
             };
         } else {
             view->titleLabel()->setText(model->section.lable);
@@ -675,11 +659,10 @@ void ECMyCustomerDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableV
     const ECMyCustomerDetailSection section = sections.value(indexPath.section);
     if (!section)
         return;
-    const QVariantMap params{{QStringLiteral("queryWid"), m_queryWid}};
     if (section->cellStyle == quint64(ECMyCustomerDetailCellStyle::Info))
-        QNJumpVCViewModel::viewController(this, kECDetailBasicInfoPage, params);
+        ECCustomerBasicInfoViewController::open(this, {m_queryWid});
     else if (section->cellStyle == quint64(ECMyCustomerDetailCellStyle::Membership))
-        QNJumpVCViewModel::viewController(this, kECDetailMembersPage, params);
+        ECMembersDetailViewController::open(this, {m_queryWid});
 }
 
 void ECMyCustomerDetailViewController::callActionWithCustomerPhone(const QString &phone)
@@ -693,6 +676,11 @@ void ECMyCustomerDetailViewController::callActionWithCustomerPhone(const QString
         // Dialled whether or not the server confirmed the record.
         QNCallManagerVC::call(phone, self, {});
     });
+}
+
+ECMyCustomerDetailViewController *ECMyCustomerDetailViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMyCustomerDetailViewController>(from, args, animated);
 }
 
 ECMyCustomerDetailViewController::Args ECMyCustomerDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)

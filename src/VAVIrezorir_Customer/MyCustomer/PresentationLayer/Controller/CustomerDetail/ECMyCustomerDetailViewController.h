@@ -46,15 +46,10 @@ public:
         std::optional<qint64> queryWid;
         std::optional<qint64> customerListType;
     };
+    static ECMyCustomerDetailViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
-
-    // The tab pages other features provide, made by these class names.
-    static inline const QString kBehaviorTabClass = QStringLiteral("ECCustomerDetailBehaviorRecordList");
-    static inline const QString kLabelTabClass = QStringLiteral("ECMyCustomerDetailLabelViewController");
-    static inline const QString kBookingTabClass = QStringLiteral("ECMyCustomerDetailBookingInfoViewController");
-    static inline const QString kOpensTabClass = QStringLiteral("ECMyCustomerDetailOpensViewController");
 
     Q_INVOKABLE explicit ECMyCustomerDetailViewController(QWidget *parent = nullptr);
     ~ECMyCustomerDetailViewController() override;
@@ -137,7 +132,9 @@ private:
     void loadGeneralInfo();
     void addBarButtonItems();
     ECCustomerDetailContentCell *createBottomTableViewCell(QNTableView *tableView);
-    ECCustomerDetailChildViewController *makeTab(const QString &className, bool behaviour);
+    // A tab page made with its Args, hidden until selected.
+    template<class Tab>
+    ECCustomerDetailChildViewController *makeTab(const typename Tab::Args &args);
     void selectTab(int index, bool animated);
     void setPaging(bool paging);
 

@@ -1,18 +1,17 @@
 #include "ECCustomerGroupController.h"
 
+#include "ECCusmainSearchController.h"
 #include "ECCustomerGroupBottomTipView.h"
 #include "ECCustomerGroupCell.h"
 #include "ECMyCustomerStyle.h"
+#include "ECMyCustomerViewController.h"
 #include "PZIphoneAdaptation.h"
-#include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 
 #include <QGraphicsDropShadowEffect>
 
 namespace {
-constexpr const char *kGroupSearchPage = "ECCusmainSearchController";
-constexpr const char *kGroupCustomerListPage = "ECMyCustomerViewController";
 constexpr int kGroupFooterHeight = 50;
 } // namespace
 
@@ -102,11 +101,9 @@ ECCustomerGroupController *ECCustomerGroupController::getSubViewControllerOfSear
 void ECCustomerGroupController::didClickSearchBarAction()
 {
     QPointer<ECCustomerGroupController> results = getSubViewControllerOfSearchControllerWithVc(this);
-    QWidget *pushed = QNJumpVCViewModel::viewController(
-        this, QString::fromLatin1(kGroupSearchPage), true,
-        {{QStringLiteral("title"), viewModel()->getTitleOfSearchController()},
-         {QStringLiteral("subViewController"), QVariant::fromValue<QObject *>(results.data())},
-         {QStringLiteral("searchPlaceholder"), viewModel()->getInputPlaceholderOfSearchController()}});
+    QWidget *pushed = ECCusmainSearchController::open(
+        this, {viewModel()->getTitleOfSearchController(), results.data(),
+               viewModel()->getInputPlaceholderOfSearchController()});
     // The search page owns the list it embeds; a list nobody took is dropped.
     if (!pushed && results && !results->parent())
         delete results.data();
@@ -149,9 +146,7 @@ void ECCustomerGroupController::tableViewDidSelectRowAtIndexPath(QNTableView *, 
     const ECCustomerGroupModelPtr group = viewModel()->groupAt(indexPath.row);
     if (!group)
         return;
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kGroupCustomerListPage), true,
-                                      {{QStringLiteral("viewModel.crowdIdList"), QVariantList{group->crowdId}},
-                                       {QStringLiteral("title"), group->crowdName}});
+    ECMyCustomerViewController::open(this, {.title = group->crowdName, .crowdIdList = QVariantList{group->crowdId}});
 }
 
 // ---- the tip card

@@ -5,11 +5,14 @@
 #include "ECCustomerPermissionsViewModel.h"
 #include "ECCustomerPublicViewModel.h"
 #include "ECMyCustomerCell.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECNavTitleView.h"
+#include "ECSearchCustomerViewController.h"
 #include "ECSelectedCustomerViewController.h"
+#include "ECSendCouponsPageController.h"
+#include "ECTaggingViewController.h"
 #include "QNBarButtonItem.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
@@ -23,10 +26,6 @@
 #include "QNPageOpen.h"
 
 namespace {
-constexpr const char *kMyCustomerDetailPage = "ECMyCustomerDetailViewController";
-constexpr const char *kMyCustomerSearchPage = "ECSearchCustomerViewController";
-constexpr const char *kMyCustomerCouponsPage = "ECSendCouponsPageController";
-constexpr const char *kMyCustomerTaggingPage = "ECTaggingViewController";
 constexpr const char *kMyCustomerFilterImage = "ECOrderMagageFilter";
 constexpr const char *kMyCustomerFilterOnImage = "ECOrderMagageFilter_height";
 constexpr const char *kMyCustomerSearchImage = "ECSearch_Big";
@@ -350,10 +349,10 @@ void ECMyCustomerViewController::resetFiliterDataSource()
 
 void ECMyCustomerViewController::searchAction()
 {
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kMyCustomerSearchPage), true,
-                                      {{QStringLiteral("customerListType"), m_customerListType},
-                                       {QStringLiteral("from"), 0},
-                                       {QStringLiteral("crowdIdList"), viewModel()->crowdIdList()}});
+    ECSearchCustomerViewController::open(
+        this, {.customerListType = m_customerListType,
+               .from = 0,
+               .crowdIdList = ECSearchCustomerViewController::crowdIdsOf(viewModel()->crowdIdList())});
 }
 
 void ECMyCustomerViewController::operationCallback(const QVariantMap &)
@@ -421,9 +420,7 @@ void ECMyCustomerViewController::tableViewDidSelectRowAtIndexPath(QNTableView *,
     if (!row)
         return;
     if (!m_isBatch) {
-        QNJumpVCViewModel::viewController(this, QString::fromLatin1(kMyCustomerDetailPage), true,
-                                          {{QStringLiteral("queryWid"), row->wid},
-                                           {QStringLiteral("customerListType"), m_customerListType}});
+        ECMyCustomerDetailViewController::open(this, {row->wid, m_customerListType});
         return;
     }
     if (m_isAppointCustomer || m_isAppointCustomerForCoupon)
@@ -524,19 +521,16 @@ void ECMyCustomerViewController::batchButtonAction(quint64 index)
     if (title == kMyCustomerSendCoupons) {
         openSendCoupons(chosen);
     } else if (title == kMyCustomerTagging) {
-        QNJumpVCViewModel::viewController(this, QString::fromLatin1(kMyCustomerTaggingPage), true,
-                                          {{QStringLiteral("selectedCustomerArr"), QVariant::fromValue(chosen)},
-                                           {QStringLiteral("type"), 1},
-                                           {QStringLiteral("customerListType"), m_customerListType}});
+        ECTaggingViewController::open(
+            this, {.type = 1, .selectedCustomerArr = chosen, .customerListType = m_customerListType});
     }
 }
 
 void ECMyCustomerViewController::openSendCoupons(const ECMyCustomerRows &chosen)
 {
     // The coupon page gets the chosen rows themselves: what it releases is released here too.
-    const QVariantMap params{{QStringLiteral("from"), m_customerListType == 2 ? 1 : 2},
-                             {QStringLiteral("selectedCustomerArr"), QVariant::fromValue(chosen)}};
-    QWidget *page = QNJumpVCViewModel::viewController(this, QString::fromLatin1(kMyCustomerCouponsPage), true, params);
+    QWidget *page = ECSendCouponsPageController::open(
+        this, {.selectedCustomerArr = chosen, .from = quint64(m_customerListType == 2 ? 1 : 2)});
     if (page)
         m_sendCouponsViewController = page;
 }
@@ -589,6 +583,11 @@ void ECMyCustomerViewController::hideEvent(QHideEvent *event)
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
     if (!nav || !nav->viewControllers().contains(this))
         ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().removeCustomerUpgradeType();
+}
+
+ECMyCustomerViewController *ECMyCustomerViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMyCustomerViewController>(from, args, animated);
 }
 
 ECMyCustomerViewController::Args ECMyCustomerViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)

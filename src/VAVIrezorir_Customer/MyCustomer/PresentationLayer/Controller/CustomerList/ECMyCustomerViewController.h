@@ -61,6 +61,7 @@ public:
         std::optional<QVariantList> crowdIdList; // "viewModel.crowdIdList"
         std::optional<qint64> cyclicQuestId; // "viewModel.cyclicQuestId"
     };
+    static ECMyCustomerViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

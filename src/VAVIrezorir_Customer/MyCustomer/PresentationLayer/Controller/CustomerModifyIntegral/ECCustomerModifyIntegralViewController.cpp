@@ -152,6 +152,11 @@ void ECCustomerModifyIntegralViewController::hideEvent(QHideEvent *event)
             this, {kModifyIntegralDetailPage}, {{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
 }
 
+ECCustomerModifyIntegralViewController *ECCustomerModifyIntegralViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECCustomerModifyIntegralViewController>(from, args, animated);
+}
+
 ECCustomerModifyIntegralViewController::Args ECCustomerModifyIntegralViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

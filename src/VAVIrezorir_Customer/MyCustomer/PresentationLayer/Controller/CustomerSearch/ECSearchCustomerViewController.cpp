@@ -1,5 +1,6 @@
 #include "ECSearchCustomerViewController.h"
 
+#include "ECMyCustomerDetailViewController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerBottomView.h"
 #include "ECSearchCustomerListViewController.h"
@@ -7,8 +8,8 @@
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
-#include "QNSVP.h"
 #include "QNStyleKit.h"
+#include "QNSVP.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -47,6 +48,18 @@ ECSearchCustomerViewController *ECSearchCustomerViewController::open(QWidget *fr
     return qnOpenPage<ECSearchCustomerViewController>(from, args, animated);
 }
 
+QList<qint64> ECSearchCustomerViewController::crowdIdsOf(const QVariantList &ids)
+{
+    QList<qint64> list;
+    for (const QVariant &id : ids) {
+        bool ok = false;
+        const qint64 value = id.toLongLong(&ok);
+        if (ok)
+            list << value;
+    }
+    return list;
+}
+
 ECSearchCustomerViewController::Args ECSearchCustomerViewController::fromVariantMap(const QVariantMap &params,
                                                                                     QStringList *taken)
 {
@@ -59,16 +72,8 @@ ECSearchCustomerViewController::Args ECSearchCustomerViewController::fromVariant
     if (map.take("from", from))
         args.from = from;
     QVariantList ids;
-    if (map.take("crowdIdList", ids)) {
-        QList<qint64> list;
-        for (const QVariant &id : ids) {
-            bool ok = false;
-            const qint64 value = id.toLongLong(&ok);
-            if (ok)
-                list << value;
-        }
-        args.crowdIdList = list;
-    }
+    if (map.take("crowdIdList", ids))
+        args.crowdIdList = crowdIdsOf(ids);
     qint64 questId = 0;
     if (map.take("cyclicQuestId", questId))
         args.cyclicQuestId = questId;
@@ -297,9 +302,7 @@ void ECSearchCustomerViewController::onClickScanBtnAction()
         const qint64 queryWid = wid.toLongLong(&isNumber);
         if (!isNumber)
             return;
-        QNJumpVCViewModel::viewController(self, QStringLiteral("ECMyCustomerDetailViewController"), true,
-                                          {{QStringLiteral("queryWid"), queryWid},
-                                           {QStringLiteral("customerListType"), listType}});
+        ECMyCustomerDetailViewController::open(self, {queryWid, listType});
     });
     QNJumpVCViewModel::pushPage(this, scanner, true, QStringLiteral("ECQueryMemberViewController"));
 }

@@ -48,6 +48,8 @@ public:
 
     static ECSearchCustomerViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    // Crowd ids as a list hands them on: the numbers among them.
+    static QList<qint64> crowdIdsOf(const QVariantList &ids);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
     {
         return qnHandOffParameters(this, params);

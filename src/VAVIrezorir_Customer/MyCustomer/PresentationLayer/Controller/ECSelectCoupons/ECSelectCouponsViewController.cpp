@@ -3,6 +3,7 @@
 #include "ECCustomerKeypadStyle.h"
 #include "ECSelectCouponsCell.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNSVP.h"
 
 #include <QLineEdit>
@@ -126,4 +127,9 @@ void ECSelectCouponsViewController::sendAction()
         sendImageTextEvent(chosen);
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
+}
+
+ECSelectCouponsViewController *ECSelectCouponsViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSelectCouponsViewController>(from, args, animated);
 }

@@ -20,6 +20,13 @@ class ECSelectCouponsViewController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // Nothing is handed over: the coupons are the customer's own.
+    struct Args
+    {
+    };
+    static ECSelectCouponsViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit ECSelectCouponsViewController(QWidget *parent = nullptr);
     ~ECSelectCouponsViewController() override;
 

@@ -58,6 +58,11 @@ void ECMembersDetailViewController::loadData()
         });
 }
 
+ECMembersDetailViewController *ECMembersDetailViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMembersDetailViewController>(from, args, animated);
+}
+
 ECMembersDetailViewController::Args ECMembersDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

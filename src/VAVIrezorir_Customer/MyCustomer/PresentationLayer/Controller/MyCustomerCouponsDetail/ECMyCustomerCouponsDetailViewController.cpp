@@ -57,6 +57,11 @@ QList<QWidget *> ECMyCustomerCouponsDetailViewController::pageSubControllers()
     return {unUseVC(), usedVC(), expiredVC()};
 }
 
+ECMyCustomerCouponsDetailViewController *ECMyCustomerCouponsDetailViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMyCustomerCouponsDetailViewController>(from, args, animated);
+}
+
 ECMyCustomerCouponsDetailViewController::Args ECMyCustomerCouponsDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -1,4 +1,5 @@
 #include "ECCustomerRechargeViewController.h"
+#include "QNPageOpen.h"
 
 ECCustomerRechargeViewController::ECCustomerRechargeViewController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
@@ -50,4 +51,9 @@ void ECCustomerRechargeViewController::resizeEvent(QResizeEvent *event)
         m_contentView->setGeometry(rect());
         m_contentView->raise();
     }
+}
+
+ECCustomerRechargeViewController *ECCustomerRechargeViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECCustomerRechargeViewController>(from, args, animated);
 }

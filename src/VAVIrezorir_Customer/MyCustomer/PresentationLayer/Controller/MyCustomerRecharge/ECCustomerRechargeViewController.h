@@ -16,6 +16,13 @@ class ECCustomerRechargeViewController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // Nothing is handed over: the page shows the keypad of the counter, not a customer.
+    struct Args
+    {
+    };
+    static ECCustomerRechargeViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit ECCustomerRechargeViewController(QWidget *parent = nullptr);
     ~ECCustomerRechargeViewController() override;
 

@@ -304,6 +304,11 @@ double ECCustomerRemarksViewController::tableViewHeightForRowAtIndexPath(QNTable
     return row->cellHeight;
 }
 
+ECCustomerRemarksViewController *ECCustomerRemarksViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECCustomerRemarksViewController>(from, args, animated);
+}
+
 ECCustomerRemarksViewController::Args ECCustomerRemarksViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

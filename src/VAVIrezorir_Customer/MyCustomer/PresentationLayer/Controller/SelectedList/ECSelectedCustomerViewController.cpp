@@ -2,14 +2,14 @@
 
 #include "ECChooseCustomerCell.h"
 #include "ECCustomerBatchStyle.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "PZCurrentActiveVC.h"
 #include "QNButton.h"
 #include "QNGeneralButtonsView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
-#include "QNSVP.h"
 #include "QNScreen.h"
+#include "QNSVP.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,9 +192,7 @@ QNTableViewCell *ECSelectedCustomerViewController::tableViewCellForRowAtIndexPat
         const ECMyCustomerRow customer = weakRow.lock();
         if (!self || !customer)
             return;
-        QNJumpVCViewModel::viewController(self, QStringLiteral("ECMyCustomerDetailViewController"),
-                                          QVariantMap{{QStringLiteral("queryWid"), customer->wid},
-                                                      {QStringLiteral("customerListType"), listType}});
+        ECMyCustomerDetailViewController::open(self, {customer->wid, listType});
     };
     return cell;
 }

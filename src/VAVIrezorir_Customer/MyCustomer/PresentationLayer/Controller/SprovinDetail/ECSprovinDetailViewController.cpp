@@ -140,6 +140,11 @@ ECSprovinDetailCell *ECSprovinDetailViewController::cellAt(int section)
     return qobject_cast<ECSprovinDetailCell *>(tableView()->cellForRowAtIndexPath({section, 0}));
 }
 
+ECSprovinDetailViewController *ECSprovinDetailViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSprovinDetailViewController>(from, args, animated);
+}
+
 ECSprovinDetailViewController::Args ECSprovinDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

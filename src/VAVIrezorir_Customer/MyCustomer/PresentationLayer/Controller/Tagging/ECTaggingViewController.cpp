@@ -212,6 +212,11 @@ void ECTaggingViewController::endEditing()
         focused->clearFocus();
 }
 
+ECTaggingViewController *ECTaggingViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECTaggingViewController>(from, args, animated);
+}
+
 ECTaggingViewController::Args ECTaggingViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

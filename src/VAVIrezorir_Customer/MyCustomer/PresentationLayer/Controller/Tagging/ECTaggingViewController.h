@@ -38,6 +38,7 @@ public:
         std::optional<ECMyCustomerRows> selectedCustomerArr;
         std::optional<qint64> customerListType;
     };
+    static ECTaggingViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -97,6 +97,11 @@ void ECTransactionDetailsViewController::resizeEvent(QResizeEvent *event)
         m_tips->setGeometry(0, int(navigationHeight + menuViewHeight), width(), 30);
 }
 
+ECTransactionDetailsViewController *ECTransactionDetailsViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECTransactionDetailsViewController>(from, args, animated);
+}
+
 ECTransactionDetailsViewController::Args ECTransactionDetailsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -1,6 +1,5 @@
 #include "ECOpenMembersAddDataViewModel.h"
 
-#include "ECCurrencySetting.h"
 #include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNConfig.h"
@@ -256,7 +255,7 @@ std::optional<QNCommonCellModel> ECOpenMembersAddDataViewModel::amountRow() cons
     QNCommonCellModel row;
     const qint64 kind = cardInfoModel->payOrRecharge;
     row.setKey(kind == 1 ? QStringLiteral("消费金额") : kind == 2 ? QStringLiteral("充值金额") : QStringLiteral("金额"));
-    row.value = QStringLiteral("%1 %2").arg(ECCurrencySetting::sharedmanager().currencySign(),
+    row.value = QStringLiteral("%1 %2").arg(store.currencySign,
                                             omAddDataFixed(cardInfoModel->payAmount, 2));
     return row;
 }

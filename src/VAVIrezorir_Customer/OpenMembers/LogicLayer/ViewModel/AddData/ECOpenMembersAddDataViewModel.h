@@ -13,6 +13,7 @@
 #include "ECOpenMemberSingleCardModel.h"
 #include "ECOpenMemeberCardGroupListModel.h"
 #include "ECSettlementPayResultModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
@@ -33,6 +34,9 @@ class ECOpenMembersAddDataViewModel : public QNBaseViewModel
 
 public:
     static constexpr const char *kQuickBindApi = "ZODud.openMember.offlineQuickBindCard";
+
+    // The store the flow runs for (its currency shows in the amount row), handed by the page.
+    ECStoreContext store;
     static constexpr const char *kQueryCardInfoApi = "ZODud.openMember.queryOfflineCustomerAndCardInfo";
     static constexpr const char *kBindCardApi = "ZODud.openMember.offlineCustomerBindCardV2";
 

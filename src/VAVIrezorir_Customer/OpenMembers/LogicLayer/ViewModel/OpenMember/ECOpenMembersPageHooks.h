@@ -28,8 +28,12 @@ public:
     // button (index 0) and one further button (index 1); `answered` gets the tapped index.
     virtual void showChoiceAlert(const QString &title, const QString &cancel, const QString &button,
                                  std::function<void(int index)> answered) = 0;
-    // Opens a page by class name from this page, with key-path parameters.
-    virtual void openPage(const QString &className, const QVariantMap &params) = 0;
+    // Opens the customer's detail page from this page.
+    virtual void openCustomerDetail(qint64 wid) = 0;
+    // Opens the card activation form from this page: the card template chosen, the customer and
+    // phone it is for, and how the customer came (the membership page's sourceType).
+    virtual void openActivation(qint64 membershipCardTemplateId, qint64 customerWid, const QString &phone,
+                                qint64 sourceType) = 0;
     // Hands the order parameters to payment collection (the transaction router's
     // "WrapperOrderParamsModel", this page as "superController").
     virtual void handOverOrder(const QVariantMap &orderParams) = 0;

@@ -392,17 +392,13 @@ void ECOpenMembersViewModel::lookupMemberDetailWithWid(qint64 wid)
     if (!ECAuthorizationManager::hasAuthorizationForCustomerManager())
         return;
     if (ECOpenMembersPageHooks *page = hooks())
-        page->openPage(QStringLiteral("ECMyCustomerDetailViewController"), {{QStringLiteral("queryWid"), wid}});
+        page->openCustomerDetail(wid);
 }
 
 void ECOpenMembersViewModel::gotoActivationWithWid(qint64 wid, const QString &phone)
 {
     if (ECOpenMembersPageHooks *page = hooks())
-        page->openPage(QStringLiteral("ECOpenMembersAddDataController"),
-                       {{QStringLiteral("viewModel.membershipCardTemplateId"), selectedTemplateId()},
-                        {QStringLiteral("viewModel.customerWid"), wid},
-                        {QStringLiteral("viewModel.phone"), phone},
-                        {QStringLiteral("viewModel.sourceType"), 1}});
+        page->openActivation(selectedTemplateId(), wid, phone, 1);
 }
 
 bool ECOpenMembersViewModel::checkParamstBeforeQuickBindCardWithPhone(const QString &phone, const QString &checkCode)

@@ -2,10 +2,12 @@
 
 #include "ECAuthorizationManager.h"
 #include "ECCustomerAddInfoViewController.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECOpenMemberResultInfoCell.h"
 #include "ECOpenMemberRouterModule.h"
 #include "ECOpenMembersAddCustomFieldCell.h"
 #include "ECOpenMembersAddDataCodeHeader.h"
+#include "ECOpenMembersResultController.h"
 #include "ECOpenMembersSectionFooterView.h"
 #include "ECOpenMembersSectionHeaderView.h"
 #include "ECOpenMemeberGroupHeaderCell.h"
@@ -17,14 +19,13 @@
 #include "QNGeneralButtonsView.h"
 #include "QNHandOffMap.h"
 #include "QNImageAsset.h"
-#include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
-#include "QNSTAreaModel.h"
-#include "QNSVP.h"
 #include "QNSelectReceiveAddressController.h"
+#include "QNSTAreaModel.h"
 #include "QNString.h"
+#include "QNSVP.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIView_Extension.h"
 #include "WBPhotoPickerVC.h"
@@ -36,9 +37,7 @@
 #include <QPixmap>
 
 namespace {
-constexpr const char *kOmAddDataResultPage = "ECOpenMembersResultController";
 constexpr const char *kOmAddDataOpenMemberPage = "ECOpenMembersController";
-constexpr const char *kOmAddDataDetailPage = "ECMyCustomerDetailViewController";
 constexpr double kOmAddDataResultDelay = 1.5;
 
 void omAddDataToast(const QString &message, int type = 1)
@@ -95,6 +94,10 @@ ECOpenMembersAddDataViewModel *ECOpenMembersAddDataController::viewModel()
 
 void ECOpenMembersAddDataController::setArgs(const Args &args)
 {
+    if (args.store) {
+        m_store = *args.store;
+        viewModel()->store = *args.store;
+    }
     ECOpenMembersAddDataViewModel *model = viewModel();
     model->membershipCardTemplateId = args.membershipCardTemplateId;
     model->customerWid = args.customerWid;
@@ -141,6 +144,8 @@ ECOpenMembersAddDataController::Args ECOpenMembersAddDataController::fromVariant
             keys << bindKey;
         }
     }
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = keys;
     return args;
@@ -316,14 +321,15 @@ void ECOpenMembersAddDataController::pushResult()
     QVariantList rows;
     for (const QNCommonCellModel &row : model->wrapperResultControllerKeyValueList())
         rows << QVariant::fromValue(row);
-    QVariantMap params{{QStringLiteral("viewModel.dataList"), rows},
-                       {QStringLiteral("viewModel.quickBindCardParams"), model->quickBindCardDictionary}};
+    ECOpenMembersResultController::Args result{.dataList = QVariant(rows),
+                                               .quickBindCardParams = model->quickBindCardDictionary,
+                                               .store = m_store};
     if (model->payInfo)
-        params.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(*model->payInfo));
+        result.payInfo = *model->payInfo;
     if (model->bizLineType != 0)
-        params.insert(QStringLiteral("viewModel.bizLineType"), model->bizLineType);
+        result.bizLineType = model->bizLineType;
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
-    QWidget *pushed = QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOmAddDataResultPage), true, params);
+    QWidget *pushed = ECOpenMembersResultController::open(this, result);
     if (!nav || !pushed)
         return;
     // Going back from the result page skips the form.
@@ -534,8 +540,7 @@ void ECOpenMembersAddDataController::tableViewDidSelectRowAtIndexPath(QNTableVie
     const QNCommonCellModel &row = rows.at(indexPath.row);
     if (!row.isFold || !ECAuthorizationManager::hasAuthorizationForCustomerManager())
         return;
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(kOmAddDataDetailPage), true,
-                                      {{QStringLiteral("queryWid"), row.style}});
+    ECMyCustomerDetailViewController::open(this, {.queryWid = qint64(row.style)});
 }
 
 // Editing ------------------------------------------------------------------------------------

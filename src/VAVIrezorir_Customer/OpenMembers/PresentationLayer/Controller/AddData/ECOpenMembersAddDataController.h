@@ -18,6 +18,7 @@
 
 #include "ECOpenMembersAddDataViewModel.h"
 #include "ECSettlementPayResultModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -45,6 +46,7 @@ public:
         std::optional<ECSettlementPayResultModel> payInfo;
         // The opening order's business line, for the result page's status query (0: not handed).
         qint64 bizLineType = 0;
+        std::optional<ECStoreContext> store; // the store the flow runs for
     };
 
     Q_INVOKABLE explicit ECOpenMembersAddDataController(QWidget *parent = nullptr);
@@ -89,6 +91,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    ECStoreContext m_store; // the store the flow runs for, handed in the Args
     void startLoading();
     void endEditing();
     void quickBind();

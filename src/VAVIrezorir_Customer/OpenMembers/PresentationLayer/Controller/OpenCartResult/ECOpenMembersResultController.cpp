@@ -2,7 +2,7 @@
 
 #include "ECAuthorizationManager.h"
 #include "ECCollectionDataViewModel.h"
-#include "ECGlobalVariable.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECOpenMemberResultInfoCell.h"
 #include "ECOpenMembersResultBtnsView.h"
 #include "ECOpenMembersResultErrorCell.h"
@@ -12,7 +12,6 @@
 #include "PZIphoneAdaptation.h"
 #include "QNBarButtonItem.h"
 #include "QNGeneralButtonsView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -208,7 +207,7 @@ void ECOpenMembersResultController::navBackAction(QNNavigationViewController *, 
 bool ECOpenMembersResultController::showsOtherOperations() const
 {
     return m_viewModel && m_viewModel->status() == ECSettlementPayResultModel::Succeeded
-        && ECGlobalVariable::sharedECGlobalVariable().bisSignType() == 1;
+        && m_viewModel->store.bisSignType == 1;
 }
 
 int ECOpenMembersResultController::numberOfSectionsInTableView(QNTableView *) { return 4; }
@@ -307,8 +306,12 @@ void ECOpenMembersResultController::tableViewDidSelectRowAtIndexPath(QNTableView
     const QNCommonCellModelPtr row = viewModel()->rows().value(indexPath.row);
     if (!row || !row->isFold || !ECAuthorizationManager::hasAuthorizationForCustomerManager())
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECMyCustomerDetailViewController"), true,
-                                      {{QStringLiteral("queryWid"), row->style}});
+    ECMyCustomerDetailViewController::open(this, {.queryWid = qint64(row->style)});
+}
+
+ECOpenMembersResultController *ECOpenMembersResultController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOpenMembersResultController>(from, args, animated);
 }
 
 ECOpenMembersResultController::Args ECOpenMembersResultController::fromVariantMap(const QVariantMap &params, QStringList *taken)
@@ -319,6 +322,8 @@ ECOpenMembersResultController::Args ECOpenMembersResultController::fromVariantMa
     map.take("viewModel.dataList", args.dataList);
     map.take("viewModel.quickBindCardParams", args.quickBindCardParams);
     map.take("viewModel.bizLineType", args.bizLineType);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -331,6 +336,8 @@ QStringList ECOpenMembersResultController::handOffParameters(const QVariantMap &
 
 void ECOpenMembersResultController::setArgs(const Args &args)
 {
+    if (args.store)
+        viewModel()->store = *args.store;
     if (args.bizLineType)
         viewModel()->bizLineType = *args.bizLineType;
     if (args.dataList)

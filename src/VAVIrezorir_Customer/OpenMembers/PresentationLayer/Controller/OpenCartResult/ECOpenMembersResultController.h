@@ -10,6 +10,7 @@
 // navigation stack.
 
 #include "ECOpenMembersResultViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseTableViewController.h"
 
 #include <memory>
@@ -36,7 +37,9 @@ public:
         std::optional<QVariant> dataList; // "viewModel.dataList"
         std::optional<QVariantMap> quickBindCardParams; // "viewModel.quickBindCardParams"
         std::optional<qint64> bizLineType; // "viewModel.bizLineType"
+        std::optional<ECStoreContext> store; // the store the flow runs for
     };
+    static ECOpenMembersResultController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

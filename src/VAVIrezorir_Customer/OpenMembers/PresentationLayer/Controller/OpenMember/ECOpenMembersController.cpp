@@ -1,8 +1,10 @@
 #include "ECOpenMembersController.h"
 
 #include "CTMediator_VAVIrezorir_Customer.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECOpenMemberLeaveAlert.h"
 #include "ECOpenMemberRouterModule.h"
+#include "ECOpenMembersAddDataController.h"
 #include "ECOpenMembersCartView.h"
 #include "ECOpenMembersStyle.h"
 #include "ECRechargeBottomView.h"
@@ -12,7 +14,6 @@
 #include "QNAlertView.h"
 #include "QNFilterViewController.h"
 #include "QNGlobalVariable.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNString.h"
 #include "UIButton_CountDown.h"
@@ -133,6 +134,7 @@ ECRechargeBottomView *ECOpenMembersController::bottomView()
 {
     if (!m_bottomView) {
         m_bottomView = ECRechargeBottomView::xibView();
+        m_bottomView->setCurrencySign(m_store.currencySign);
         m_bottomView->setParent(this);
         m_bottomView->hide();
         QPointer<ECOpenMembersController> self(this);
@@ -148,6 +150,7 @@ ECRechargeCouponsController *ECOpenMembersController::couponsController()
 {
     if (!m_couponsController)
         m_couponsController = new ECRechargeCouponsController;
+        m_couponsController->setCurrencyName(m_store.currencyName);
     return m_couponsController;
 }
 
@@ -383,16 +386,14 @@ void ECOpenMembersController::handleClickGuideAction()
     endEditing();
     QPointer<ECOpenMembersController> self(this);
     const std::optional<ECSettlementGuideInfoModel> &guide = viewModel()->guideInfo;
-    QVariantMap params{
-        {QStringLiteral("didSelectGuideBlock"),
-         QVariant::fromValue(OmGuideBlock([self](const std::optional<ECSettlementGuideInfoModel> &picked) {
-             if (!self || !picked)
-                 return;
-             self->viewModel()->guideInfo = picked;
-             self->refreshGuideRow();
-         }))},
-        {QStringLiteral("viewModel.selectedGuideWid"), guide ? guide->guideWid() : qint64(0)}};
-    CTMediator_VAVIrezorir_Customer::selectGuide(this, &params);
+    CTMediator_VAVIrezorir_Customer::selectGuideWithWid(
+        this, QVariant::fromValue(OmGuideBlock([self](const std::optional<ECSettlementGuideInfoModel> &picked) {
+            if (!self || !picked)
+                return;
+            self->viewModel()->guideInfo = picked;
+            self->refreshGuideRow();
+        })),
+        guide ? guide->guideWid() : qint64(0));
 }
 
 void ECOpenMembersController::handleClickAreaNumberAction()
@@ -451,9 +452,17 @@ void ECOpenMembersController::showChoiceAlert(const QString &title, const QStrin
     QNAlertView::ask(std::move(answered), title, QString(), cancel, {button});
 }
 
-void ECOpenMembersController::openPage(const QString &className, const QVariantMap &params)
+void ECOpenMembersController::openCustomerDetail(qint64 wid)
 {
-    QNJumpVCViewModel::viewController(this, className, true, params);
+    ECMyCustomerDetailViewController::open(this, {.queryWid = wid});
+}
+
+void ECOpenMembersController::openActivation(qint64 membershipCardTemplateId, qint64 customerWid, const QString &phone,
+                                             qint64 sourceType)
+{
+    ECOpenMembersAddDataController::open(
+        this, {.membershipCardTemplateId = membershipCardTemplateId, .customerWid = customerWid, .phone = phone,
+               .sourceType = sourceType, .store = m_store});
 }
 
 void ECOpenMembersController::operationCallback(const QVariantMap &params)
@@ -555,6 +564,11 @@ void ECOpenMembersController::layoutRows()
     m_content->resize(w, y + 20);
 }
 
+ECOpenMembersController *ECOpenMembersController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECOpenMembersController>(from, args, animated);
+}
+
 ECOpenMembersController::Args ECOpenMembersController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
@@ -562,6 +576,8 @@ ECOpenMembersController::Args ECOpenMembersController::fromVariantMap(const QVar
     map.take("viewModel.customerModel", args.customerModel);
     map.take("viewModel.beginPhone", args.beginPhone);
     map.take("viewModel.sourceType", args.sourceType);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -574,6 +590,8 @@ QStringList ECOpenMembersController::handOffParameters(const QVariantMap &params
 
 void ECOpenMembersController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.beginPhone)
         viewModel()->beginPhone = *args.beginPhone;
     if (args.customerModel)

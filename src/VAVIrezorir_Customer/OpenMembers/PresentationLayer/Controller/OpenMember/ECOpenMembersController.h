@@ -10,8 +10,10 @@
 // "viewModel.sourceType" are taken. The swipe back is off; the back button asks before leaving
 // once the page is built. GUI thread; owned by the navigation stack.
 
+#include "ECOpenMembersArgs.h"
 #include "ECOpenMembersPageHooks.h"
 #include "ECOpenMembersViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <QList>
@@ -39,12 +41,9 @@ class ECOpenMembersController : public QNBaseViewController, public ECOpenMember
 public:
     // What the mediator, router and push entries may hand over by name, a field per key (the
     // view model's, under "viewModel."); a field left empty keeps the page's own default.
-    struct Args
-    {
-        std::optional<QVariant> customerModel; // "viewModel.customerModel"
-        std::optional<QString> beginPhone; // "viewModel.beginPhone"
-        std::optional<qint64> sourceType; // "viewModel.sourceType"
-    };
+    // By name: "viewModel.customerModel", "viewModel.beginPhone", "viewModel.sourceType".
+    using Args = ECOpenMembersArgs;
+    static ECOpenMembersController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
@@ -99,7 +98,9 @@ public:
     void countDownForCodeButton() override;
     void showChoiceAlert(const QString &title, const QString &cancel, const QString &button,
                          std::function<void(int index)> answered) override;
-    void openPage(const QString &className, const QVariantMap &params) override;
+    void openCustomerDetail(qint64 wid) override;
+    void openActivation(qint64 membershipCardTemplateId, qint64 customerWid, const QString &phone,
+                        qint64 sourceType) override;
     void handOverOrder(const QVariantMap &orderParams) override;
 
 protected:
@@ -108,6 +109,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    ECStoreContext m_store; // the store the flow runs for, handed in the Args
     void buildPage();
     void buildTiles();
     void refreshGuideRow();

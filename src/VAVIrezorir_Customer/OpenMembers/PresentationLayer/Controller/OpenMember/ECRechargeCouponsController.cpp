@@ -96,6 +96,7 @@ QNTableViewCell *ECRechargeCouponsController::tableViewCellForRowAtIndexPath(QNT
                                                                              const QNIndexPath &indexPath)
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECRechargeCouponCell>(table);
+    cell->setCurrencyName(m_currencyName);
     if (indexPath.row >= 0 && indexPath.row < m_rows.size())
         cell->setBaseModel(m_rows.at(indexPath.row));
     return cell;

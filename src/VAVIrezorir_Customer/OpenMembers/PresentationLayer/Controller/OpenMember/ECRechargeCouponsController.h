@@ -9,6 +9,7 @@
 
 #include "ECOpenMemberSingleCouponModel.h"
 #include "ECRechargeCouponHeader.h"
+#include "ECStoreContext.h"
 #include "QNTableView.h"
 
 #include <QList>
@@ -25,6 +26,8 @@ class ECRechargeCouponsController : public QWidget, private QNTableViewDataSourc
 {
     Q_OBJECT
 public:
+    // The currency name amounts show, the page's store's (a fresh store's until set).
+    void setCurrencyName(const QString &name) { m_currencyName = name; }
     static constexpr int kRowHeight = 105;
     static constexpr int kHeaderHeight = 50;
     static constexpr int kVisibleRows = 4;
@@ -59,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QString m_currencyName = ECStoreContext().currencyName;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) override { return kRowHeight; }

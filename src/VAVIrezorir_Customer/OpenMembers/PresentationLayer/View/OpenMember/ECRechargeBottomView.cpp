@@ -1,6 +1,5 @@
 #include "ECRechargeBottomView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOpenMembersStyle.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
@@ -69,7 +68,7 @@ void ECRechargeBottomView::setRechargeModel(const QString &activityDesc, bool en
     const QString amount = rechargeValue.trimmed();
     m_payButton->setText(amount.isEmpty()
                              ? QStringLiteral("立即充值")
-                             : QStringLiteral("立即充值：%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(), amount));
+                             : QStringLiteral("立即充值：%1%2").arg(m_currencySign, amount));
     layoutBar();
 }
 

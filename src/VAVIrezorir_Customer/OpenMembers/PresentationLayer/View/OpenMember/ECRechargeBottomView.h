@@ -8,6 +8,7 @@
 
 #include "ECOpenMemberSingleCardModel.h"
 #include "ECOpenMemberSingleCouponModel.h"
+#include "ECStoreContext.h"
 
 #include <QWidget>
 
@@ -24,6 +25,9 @@ public:
     static constexpr qint64 kPayAction = 101;
 
     explicit ECRechargeBottomView(QWidget *parent = nullptr);
+    // The currency sign amounts show, the page's store's (a fresh store's until set).
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
+    const QString &currencySign() const { return m_currencySign; }
     static ECRechargeBottomView *xibView();
 
     std::function<void(qint64 action)> btnAction;
@@ -44,6 +48,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QString m_currencySign = ECStoreContext().currencySign;
     void layoutBar();
 
     QLabel *m_giftLabel = nullptr;

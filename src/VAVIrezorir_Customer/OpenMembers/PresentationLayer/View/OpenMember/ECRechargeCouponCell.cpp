@@ -1,6 +1,5 @@
 #include "ECRechargeCouponCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOpenMembersStyle.h"
 #include "QNImageAsset.h"
 #include "QNModelMapper.h"
@@ -165,14 +164,14 @@ void ECRechargeCouponCell::dataFill(const QNBaseModelPtr &model)
     if (!picture) {
         const double number = coupon->type == 0 ? coupon->cashTicketAmt : coupon->discount;
         m_couponDiscountLabel->setValue(justAttributedString(coupon->type, intOrFloat(number),
-                                                             ECCurrencySetting::sharedmanager().currencyName()));
+                                                             m_currencyName));
     } else {
         m_couponDiscountLabel->setValue({});
     }
     // The threshold as the server wrote the number (100, 99.5), never padded.
     m_couponDiscountSubLabel->setText(QStringLiteral("满%1%2可用")
                                           .arg(QNModelMapper::textOf(QVariant(coupon->cashTicketCondition)),
-                                               ECCurrencySetting::sharedmanager().currencyName()));
+                                               m_currencyName));
     m_couponTitleLabel->setText(coupon->coupon);
     m_couponTimeTitle->setText(coupon->applyDate);
     m_couponStoreTitle->setText(coupon->storeAndGoodsType);

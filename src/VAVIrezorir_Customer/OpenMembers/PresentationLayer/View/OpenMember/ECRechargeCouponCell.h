@@ -5,6 +5,7 @@
 // valueText()). Read-only; no selection look. GUI thread; owned by its table.
 
 #include "ECOpenMemberSingleCouponModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseTableViewCell.h"
 
 #include <QFont>
@@ -15,6 +16,8 @@ class ECRechargeCouponCell : public QNBaseTableViewCell
 {
     Q_OBJECT
 public:
+    // The currency name amounts show, the page's store's (a fresh store's until set).
+    void setCurrencyName(const QString &name) { m_currencyName = name; }
     Q_INVOKABLE explicit ECRechargeCouponCell(CellStyle style = CellStyle::Default,
                                               const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
 
@@ -63,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QString m_currencyName = ECStoreContext().currencyName;
     QWidget *m_card = nullptr;
     QWidget *m_couponDiscountBGView = nullptr;
     ValueLabel *m_couponDiscountLabel = nullptr;

@@ -4,6 +4,7 @@
 #include "ECAuthorizationManager.h"
 #include "ECEditGateTextField.h"
 #include "ECExpandSearchBarView.h"
+#include "ECRechargeArgs.h"
 #include "ECSelectScanViewController.h"
 #include "ECSettlementCustomerAuthorizationPopController.h"
 #include "ECSettlementQuickSelectCustomerCell.h"
@@ -14,6 +15,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 
@@ -41,28 +43,57 @@ ECSettlementSelectCustomerViewModel *ECSettlementSelectCustomerViewController::v
     return m_viewModel.get();
 }
 
-QStringList ECSettlementSelectCustomerViewController::handOffParameters(const QVariantMap &params)
+ECSettlementSelectCustomerViewController *ECSettlementSelectCustomerViewController::open(QWidget *from, const Args &args,
+                                                                                     bool animated)
 {
-    QStringList taken;
+    return qnOpenPage<ECSettlementSelectCustomerViewController>(from, args, animated);
+}
+
+ECSettlementSelectCustomerViewController::Args ECSettlementSelectCustomerViewController::fromVariantMap(
+    const QVariantMap &params, QStringList *taken)
+{
+    Args args;
+    QStringList keys;
     const QVariant source = params.value(QStringLiteral("viewModel.sourceType"));
     bool ok = false;
     const qint64 sourceType = QNModelMapper::textOf(source).toLongLong(&ok);
     if (ok && sourceType >= -1 && sourceType <= 2) {
-        viewModel()->sourceType = sourceType;
-        taken << QStringLiteral("viewModel.sourceType");
+        args.sourceType = sourceType;
+        keys << QStringLiteral("viewModel.sourceType");
     }
     const QVariant customer = params.value(QStringLiteral("viewModel.selectedCustomer"));
     if (customer.metaType() == QMetaType::fromType<ECSettlementSelectCustomerModel>()) {
-        viewModel()->setSelectedCustomerValue(customer);
-        taken << QStringLiteral("viewModel.selectedCustomer");
+        args.selectedCustomer = customer.value<ECSettlementSelectCustomerModel>();
+        keys << QStringLiteral("viewModel.selectedCustomer");
     }
     // A callback can only come from code of the app: text from a route table never converts.
     const QVariant block = params.value(QStringLiteral("didSelectGuideBlock"));
     if (block.metaType() == QMetaType::fromType<DidSelectGuideBlock>()) {
-        didSelectGuideBlock = block.value<DidSelectGuideBlock>();
-        taken << QStringLiteral("didSelectGuideBlock");
+        args.didSelectGuideBlock = block.value<DidSelectGuideBlock>();
+        keys << QStringLiteral("didSelectGuideBlock");
     }
-    return taken;
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
+    if (taken)
+        *taken = keys;
+    return args;
+}
+
+QStringList ECSettlementSelectCustomerViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSettlementSelectCustomerViewController::setArgs(const Args &args)
+{
+    if (args.store)
+        m_store = *args.store;
+    if (args.sourceType)
+        viewModel()->sourceType = *args.sourceType;
+    if (args.selectedCustomer)
+        viewModel()->setSelectedCustomerValue(QVariant::fromValue(*args.selectedCustomer));
+    if (args.didSelectGuideBlock)
+        didSelectGuideBlock = args.didSelectGuideBlock;
 }
 
 void ECSettlementSelectCustomerViewController::viewDidLoad()
@@ -225,7 +256,7 @@ void ECSettlementSelectCustomerViewController::didClickSearchActionWithKey(const
                 QStringLiteral("未查询到手机号“%1”的客户").arg(key), QStringLiteral("是否为该手机号开通会员？"),
                 QStringLiteral("取消"), 0, QStringLiteral("开通会员"), 2, [self, key](qint64 tag) {
                     if (self && tag == 1)
-                        self->handleOpenMemberActionWithParams({{QStringLiteral("viewModel.beginPhone"), key}});
+                        self->handleOpenMemberActionWithParams({.beginPhone = key});
                 });
             alert->show();
         });
@@ -240,8 +271,7 @@ void ECSettlementSelectCustomerViewController::didClickCustomerInfoCell()
     case ECSettlementSelectCustomerViewModel::StatusNone:
         return;
     case ECSettlementSelectCustomerViewModel::StatusOpenMember:
-        handleOpenMemberActionWithParams(
-            {{QStringLiteral("viewModel.customerModel"), QVariant::fromValue(*model->selectedCustomer)}});
+        handleOpenMemberActionWithParams({.customerModel = QVariant::fromValue(*model->selectedCustomer)});
         return;
     case ECSettlementSelectCustomerViewModel::StatusPreset:
         handBack(QVariant(), QVariant(), 0);
@@ -251,10 +281,10 @@ void ECSettlementSelectCustomerViewController::didClickCustomerInfoCell()
         break;
     }
     if (model->sourceType == 1) {
-        QVariantMap params{{QStringLiteral("viewModel.customerModel"), QVariant::fromValue(*model->selectedCustomer)}};
+        ECRechargeArgs recharge{.customerModel = QVariant::fromValue(*model->selectedCustomer), .store = m_store};
         if (model->guideInfo)
-            params.insert(QStringLiteral("viewModel.guideInfo"), QVariant::fromValue(*model->guideInfo));
-        QNJumpVCViewModel::viewController(this, QString::fromLatin1(RechargePage), true, params);
+            recharge.guideInfo = QVariant::fromValue(*model->guideInfo);
+        QNPageEntry<ECRechargeArgs>::open(this, recharge);
         return;
     }
     ECSettlementSelectCustomerModel chosen = *model->selectedCustomer;
@@ -282,11 +312,13 @@ void ECSettlementSelectCustomerViewController::popSelf()
         nav->popViewControllerAnimated(true);
 }
 
-void ECSettlementSelectCustomerViewController::handleOpenMemberActionWithParams(const QVariantMap &params)
+void ECSettlementSelectCustomerViewController::handleOpenMemberActionWithParams(const ECOpenMembersArgs &params)
 {
     if (!ECAuthorizationManager::hasAuthorizationForOpenMember())
         return;
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(OpenMembersPage), true, params);
+    ECOpenMembersArgs handed = params;
+    handed.store = m_store;
+    QNPageEntry<ECOpenMembersArgs>::open(this, handed);
 }
 
 void ECSettlementSelectCustomerViewController::didClickScanAction()
@@ -389,12 +421,12 @@ void ECSettlementSelectCustomerViewController::operationCallback(const QVariantM
                 self->buildAdaptDataSource();
         },
         nullptr);
-    QVariantMap next;
+    ECRechargeArgs next{.store = m_store};
     const QVariant customer = params.value(QStringLiteral("customer"));
     if (customer.metaType() == QMetaType::fromType<ECSettlementSelectCustomerModel>())
-        next.insert(QStringLiteral("viewModel.customerModel"), customer);
+        next.customerModel = customer;
     const QVariant guide = params.value(QStringLiteral("guide"));
     if (guide.metaType() == QMetaType::fromType<ECSettlementGuideInfoModel>())
-        next.insert(QStringLiteral("viewModel.guideInfo"), guide);
-    QNJumpVCViewModel::viewController(this, QString::fromLatin1(RechargePage), true, next);
+        next.guideInfo = guide;
+    QNPageEntry<ECRechargeArgs>::open(this, next);
 }

@@ -6,13 +6,15 @@
 // (sourceType 1), opens the recharge page above itself. A customer who is no member can be sent
 // to membership opening.
 //
-// Opened by class name (or made and pushed directly); only "viewModel.sourceType",
-// "viewModel.selectedCustomer" (a customer record) and "didSelectGuideBlock" (the block type
-// below, made inside the app) are taken. Rows come from the adapt factory. GUI thread; owned by
+// Opened with its Args; by name only "viewModel.sourceType", "viewModel.selectedCustomer" (a
+// customer record) and "didSelectGuideBlock" (the block type below, made inside the app) are
+// taken. Rows come from the adapt factory. GUI thread; owned by
 // its navigation stack.
 
 #include "ECExpandSearchBarView.h"
+#include "ECOpenMembersArgs.h"
 #include "ECSettlementSelectCustomerViewModel.h"
+#include "ECStoreContext.h"
 #include "ECTableViewAdaptFactory.h"
 #include "QNBaseTableViewController.h"
 
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 
 class ECSettlementSelectCustomerViewController : public QNBaseTableViewController
@@ -31,8 +34,17 @@ public:
     // (customer record or null, guide record or null, how the customer was found).
     using DidSelectGuideBlock = std::function<void(const QVariant &customer, const QVariant &guide, qint64 sourceType)>;
 
-    static constexpr const char *OpenMembersPage = "ECOpenMembersController";
-    static constexpr const char *RechargePage = "ECRechargeController";
+    // A field left empty keeps the page's own default.
+    struct Args
+    {
+        std::optional<qint64> sourceType; // -1 to 2
+        std::optional<ECSettlementSelectCustomerModel> selectedCustomer;
+        DidSelectGuideBlock didSelectGuideBlock;
+        std::optional<ECStoreContext> store; // the store the counter works for
+    };
+    static ECSettlementSelectCustomerViewController *open(QWidget *from, const Args &args, bool animated = true);
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECSettlementSelectCustomerViewController(QWidget *parent = nullptr);
     ~ECSettlementSelectCustomerViewController() override;
@@ -53,7 +65,7 @@ public:
     void didClickQuickScanAction();
     void didClickCustomerInfoCell();
     void didCustomerScanCodeSuccessWithModel(const ECSettlementSelectCustomerModel &customer);
-    void handleOpenMemberActionWithParams(const QVariantMap &params);
+    void handleOpenMemberActionWithParams(const ECOpenMembersArgs &params);
     void buildAdaptDataSource();
     // The membership pages' back channel: "updateInfoFromOpenMember" re-checks the customer and
     // goes on to the recharge page with the new member.
@@ -66,6 +78,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    ECStoreContext m_store; // the store the flow runs for, handed in the Args
     void placeViews();
     void handBack(const QVariant &customer, const QVariant &guide, qint64 sourceType);
     void popSelf();

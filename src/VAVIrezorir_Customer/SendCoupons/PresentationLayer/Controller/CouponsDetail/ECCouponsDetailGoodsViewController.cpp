@@ -1,8 +1,8 @@
 #include "ECCouponsDetailGoodsViewController.h"
 
 #include "ECCouponsDetailGoodsCell.h"
+#include "ECSearchCouponsGoodsViewController.h"
 #include "ECSendCouponsPageStyle.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
 #include "UIBarButtonItem_Extension.h"
@@ -57,8 +57,7 @@ void ECCouponsDetailGoodsViewController::viewDidLoad()
 
 void ECCouponsDetailGoodsViewController::openGoodsSearch()
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSearchCouponsGoodsViewController"),
-                                      {{QStringLiteral("cardTemplateId"), m_cardTemplateId}});
+    ECSearchCouponsGoodsViewController::open(this, {m_cardTemplateId});
 }
 
 void ECCouponsDetailGoodsViewController::beginRefresh()
@@ -86,6 +85,11 @@ QNTableViewCell *ECCouponsDetailGoodsViewController::tableViewCellForRowAtIndexP
 double ECCouponsDetailGoodsViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
     return ECCouponsDetailGoodsCell::kRowHeight;
+}
+
+ECCouponsDetailGoodsViewController *ECCouponsDetailGoodsViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECCouponsDetailGoodsViewController>(from, args, animated);
 }
 
 ECCouponsDetailGoodsViewController::Args ECCouponsDetailGoodsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)

@@ -58,6 +58,11 @@ QNTableViewCell *ECCouponsDetailStoreViewController::tableViewCellForRowAtIndexP
     return cell;
 }
 
+ECCouponsDetailStoreViewController *ECCouponsDetailStoreViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECCouponsDetailStoreViewController>(from, args, animated);
+}
+
 ECCouponsDetailStoreViewController::Args ECCouponsDetailStoreViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -1,9 +1,10 @@
 #include "ECCouponsDetailViewController.h"
 
+#include "ECCouponsDetailGoodsViewController.h"
+#include "ECCouponsDetailStoreViewController.h"
 #include "ECCouponsSheetSupport.h"
 #include "ECNewCommonCell.h"
 #include "ECSendCouponsPageStyle.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNormalMinCell.h"
 #include "QNRichTextLabel.h"
 #include "QNScreen.h"
@@ -22,8 +23,6 @@ constexpr qint64 kCouponsDetailStoresStyle = -9;
 constexpr double kCouponsDetailRowInset = 8;
 constexpr int kCouponsDetailArrowSize = 16;
 const QString kCouponsDetailArrow = QN_PICTURE("qn_cell_arrow_right");
-const QString kCouponsDetailGoodsPage = QStringLiteral("ECCouponsDetailGoodsViewController");
-const QString kCouponsDetailStorePage = QStringLiteral("ECCouponsDetailStoreViewController");
 
 bool couponsDetailLeadsOn(qint64 style)
 {
@@ -218,6 +217,8 @@ void ECCouponsDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView
     const QNCommonCellModelPtr row = m_dataList.value(indexPath.section).value(indexPath.row);
     if (!row || !couponsDetailLeadsOn(row->style))
         return;
-    QNJumpVCViewModel::viewController(this, row->style == kCouponsDetailGoodsStyle ? kCouponsDetailGoodsPage : kCouponsDetailStorePage,
-                                      {{QStringLiteral("cardTemplateId"), m_cardTemplateId}});
+    if (row->style == kCouponsDetailGoodsStyle)
+        ECCouponsDetailGoodsViewController::open(this, {m_cardTemplateId});
+    else
+        ECCouponsDetailStoreViewController::open(this, {m_cardTemplateId});
 }

@@ -71,6 +71,11 @@ void ECSearchCouponsGoodsViewController::searchAction()
     m_listViewController->searchAction(m_searchBar->text());
 }
 
+ECSearchCouponsGoodsViewController *ECSearchCouponsGoodsViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSearchCouponsGoodsViewController>(from, args, animated);
+}
+
 ECSearchCouponsGoodsViewController::Args ECSearchCouponsGoodsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -16,6 +16,12 @@ class QWidget;
 class ECOpenMemberRouterModule
 {
 public:
+    // The pages of the counter billing (another module, reached only through the mediator) the
+    // membership flow finds on the stack and returns to, by class name.
+    static constexpr const char *kOpenBillSettlementPage = "ECOpenBillSettlementViewController";
+    static constexpr const char *kOpenBillCartPage = "ECOpenBillShoppingCartViewController";
+    static constexpr const char *kScanCollectPage = "ECScanCollectViewController";
+
     // From the page just below the top down to index 1, the first page of `className` (or a
     // subclass) is popped to (animated as asked) and, when it answers operationCallback, handed
     // `params`. An empty name, no stack or no such page: nothing happens.

@@ -3,11 +3,12 @@
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECAuthorizationManager.h"
 #include "ECOpenMemberRouterModule.h"
-#include "ECSettlementPayStatusAnswer.h"
+#include "ECOpenMembersAddDataController.h"
 #include "ECService.h"
+#include "ECSettlementPayStatusAnswer.h"
+#include "ECSettlementSelectCustomerViewController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 
@@ -21,11 +22,10 @@
 namespace {
 constexpr const char *kOmResultOpenMembersPage = "ECOpenMembersController";
 constexpr const char *kOmResultRechargePage = "ECRechargeController";
-constexpr const char *kOmResultSettlementPage = "ECOpenBillSettlementViewController";
-constexpr const char *kOmResultCartPage = "ECOpenBillShoppingCartViewController";
+constexpr const char *kOmResultSettlementPage = ECOpenMemberRouterModule::kOpenBillSettlementPage;
+constexpr const char *kOmResultCartPage = ECOpenMemberRouterModule::kOpenBillCartPage;
 constexpr const char *kOmResultSelectCustomerPage = "ECSettlementSelectCustomerViewController";
-constexpr const char *kOmResultScanPage = "ECScanCollectViewController";
-constexpr const char *kOmResultAddDataPage = "ECOpenMembersAddDataController";
+constexpr const char *kOmResultScanPage = ECOpenMemberRouterModule::kScanCollectPage;
 constexpr const char *kOmResultBackToWorkBenchTitle = "返回工作台";
 
 struct omResultButton
@@ -345,8 +345,7 @@ void ECOpenMembersResultViewModel::startNewRecharge()
 {
     if (!ECAuthorizationManager::hasAuthorizationForRecharge() || !currentVc)
         return;
-    QWidget *pushed = QNJumpVCViewModel::viewController(currentVc, QString::fromLatin1(kOmResultSelectCustomerPage), true,
-                                                        {{QStringLiteral("viewModel.sourceType"), 1}});
+    QWidget *pushed = ECSettlementSelectCustomerViewController::open(currentVc, {.sourceType = 1, .store = store});
     if (pushed)
         keepRootAndTop(pushed);
 }
@@ -407,9 +406,8 @@ void ECOpenMembersResultViewModel::manualQueryStatus()
         if (!page)
             return;
         QNNavigationViewController *nav = omResultNav(page);
-        const QVariantMap params{{QStringLiteral("viewModel.quickBindCardParams"), self->m_quickBindCardParams},
-                                 {QStringLiteral("viewModel.payInfo"), QVariant::fromValue(self->m_payInfo)}};
-        QWidget *form = QNJumpVCViewModel::viewController(page, QString::fromLatin1(kOmResultAddDataPage), true, params);
+        QWidget *form = ECOpenMembersAddDataController::open(
+            page, {.quickBindCardParams = self->m_quickBindCardParams, .payInfo = self->m_payInfo, .store = self->store});
         // Without the form the fallback page stands in for it; this page is done either way.
         if (!nav || (!form && nav->topViewController() == page.data()))
             return;

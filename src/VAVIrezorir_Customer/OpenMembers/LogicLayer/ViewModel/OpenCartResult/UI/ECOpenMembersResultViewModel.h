@@ -11,6 +11,7 @@
 // form once. GUI thread; owned by its page.
 
 #include "ECSettlementPayResultModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
@@ -57,6 +58,8 @@ public:
 
     static std::unique_ptr<ECOpenMembersResultViewModel> viewModelWithVC(QNBaseViewController *page);
 
+    // The store the flow runs for, handed by the page.
+    ECStoreContext store;
     QPointer<QNBaseViewController> currentVc;
     qint64 bizLineType = 0;
     QString navigationTitle;
