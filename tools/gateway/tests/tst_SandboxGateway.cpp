@@ -104,6 +104,7 @@ private slots:
 
     void substitutesMarkers_data();
     void substitutesMarkers();
+    void fixtureDeadlinesCountFromTheMarkerClock();
     void signMatchesIndependentValue();
     void checksSignature_data();
     void checksSignature();
@@ -455,6 +456,32 @@ void tst_SandboxGateway::substitutesMarkers()
     QFETCH(QByteArray, expected);
     const QDateTime now(QDate(2026, 12, 18), QTime(9, 30), Qt::UTC);
     QCOMPARE(SandboxGateway::substituteMarkers(text, 18080, now), expected);
+}
+
+// A fixture file's deadlines lie where a test whose app clock is fixed expects them, and near
+// the real time otherwise: the guide's task ending in 50 hours, the one ended an hour ago.
+void tst_SandboxGateway::fixtureDeadlinesCountFromTheMarkerClock()
+{
+    const QByteArray body = compact({{"appApiName", "OSGuide.task.getWorkbenchCyclicQuestList"}, {"timestamp", "1"}});
+    const auto deadlines = [&] {
+        const QJsonArray tasks = sendSigned(QStringLiteral("/gateway"), body).json().value("data").toObject()
+                                     .value("cyclicQuestList").toArray();
+        QList<qint64> ends;
+        for (const QJsonValue &task : tasks)
+            ends << task.toObject().value("endTime").toInteger();
+        return ends;
+    };
+    const qint64 fixed = 1798000000000;
+    m_gateway.markerClock().setNow(fixed);
+    const QList<qint64> atFixed = deadlines();
+    m_gateway.markerClock().reset();
+    QCOMPARE(atFixed.value(0), fixed + 50 * 3600 * 1000LL);
+    QCOMPARE(atFixed.value(2), fixed - 3600 * 1000LL);
+    QCOMPARE(atFixed.value(3), fixed / 1000 + 86399); // written in seconds
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const QList<qint64> real = deadlines();
+    QVERIFY(real.value(0) >= before + 50 * 3600 * 1000LL);
+    QVERIFY(real.value(0) <= QDateTime::currentMSecsSinceEpoch() + 50 * 3600 * 1000LL);
 }
 
 void tst_SandboxGateway::signMatchesIndependentValue()
