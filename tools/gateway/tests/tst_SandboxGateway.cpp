@@ -6,6 +6,9 @@
 #include "QNBuildSettings.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,6 +108,7 @@ private slots:
     void substitutesMarkers_data();
     void substitutesMarkers();
     void fixtureDeadlinesCountFromTheMarkerClock();
+    void noFixtureDeadlineEndsOnAWholeDay();
     void signMatchesIndependentValue();
     void checksSignature_data();
     void checksSignature();
@@ -482,6 +486,25 @@ void tst_SandboxGateway::fixtureDeadlinesCountFromTheMarkerClock()
     const QList<qint64> real = deadlines();
     QVERIFY(real.value(0) >= before + 50 * 3600 * 1000LL);
     QVERIFY(real.value(0) <= QDateTime::currentMSecsSinceEpoch() + 50 * 3600 * 1000LL);
+}
+
+// A deadline a whole number of days ahead reads one day less or not, by which side of the
+// answer's instant the app's clock lies: "剩2天" on one picture, "剩3天" on the next. The fixtures'
+// days to go are never whole, so every count reads the same.
+void tst_SandboxGateway::noFixtureDeadlineEndsOnAWholeDay()
+{
+    static const QRegularExpression wholeDays(QStringLiteral(R"re("(?:endTime|deadline|expireTime)"\s*:\s*"?\{\{NOW\+\d+d)re"));
+    QDirIterator files(SandboxGateway::defaultFixturesDir(), {QStringLiteral("*.json")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        ++read;
+        QVERIFY2(!wholeDays.match(text).hasMatch(), qPrintable(file.fileName()));
+    }
+    QVERIFY(read > 0);
 }
 
 void tst_SandboxGateway::signMatchesIndependentValue()
