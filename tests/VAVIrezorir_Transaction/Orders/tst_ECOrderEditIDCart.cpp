@@ -294,10 +294,17 @@ private slots:
 
     // Opened from an order that goes to a street: the page starts with the order's region and
     // the rest of its address, and a save without touching them sends them back with their codes.
+    void startsWithTheOrdersRegion_data()
+    {
+        QTest::addColumn<QString>("orderNo");
+        QTest::newRow("express delivery's receiver") << QStringLiteral("2026121800000012");
+        QTest::newRow("receiver only on the order") << QStringLiteral("2026121800000001");
+    }
     void startsWithTheOrdersRegion()
     {
+        QFETCH(QString, orderNo);
         auto *detail = new ECOrderDetailController;
-        detail->orderNo = QStringLiteral("2026121800000012");
+        detail->orderNo = orderNo;
         m_stage.push(detail);
         QTRY_VERIFY_WITH_TIMEOUT(detail->viewModelDetail()->orderDetail != nullptr, kEICWaitMs);
         ECOrderEditIDCartController *page = open(detail->viewModelDetail()->orderEditReceiveInfokeyValue());
