@@ -155,6 +155,8 @@ private slots:
         // The session signs in at the fixtures' instant, so its token is fresh then.
         QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200, double(kCardsNow));
         QNTestSession::registerBusiness(*gateway(), "lumexor");
+        // The fixtures' deadlines count from the instant the app's clock is fixed at.
+        gateway()->markerClock().setNow(kCardsNow);
         QNNetworkGlobal::sharedInstance().setPid("p-5", "100200", "一号店", QString(), "s-1");
         Guide_MainModule::registerModule();
         auto &registry = QNClassRegistry::instance();

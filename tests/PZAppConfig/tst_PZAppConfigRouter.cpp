@@ -275,6 +275,37 @@ private Q_SLOTS:
         QVERIFY(!query(QStringLiteral("page://old")).success);
     }
 
+    // A tap or a card looking up its route right after the start, while the table's pull is still
+    // on its way: both are answered from that pull's table, and no second pull goes out.
+    void lookupBeforeTheTableWaitsForThePullUnderWay()
+    {
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway.setBehaviour(kListRoute, held);
+        m_pulls.clear();
+        PZAppConfigRouter::deployRouterWithBosId(
+            QStringLiteral("1001"), {QStringLiteral("retail")}, {}, {}, {},
+            [this](bool success, const QList<PZAppConfigRouterItemPtr> &, const QString &message) {
+                m_pulls.append({success, message});
+            });
+        QTRY_COMPARE(m_gateway.heldCount(kListRoute), 1);
+        Lookup tap;
+        Lookup card;
+        PZAppConfigRouter::queryRouterConfig(QStringLiteral("page://a/b"), {}, true, false, recorder(tap));
+        PZAppConfigRouter::queryRouterConfig(QStringLiteral("page://a/b"), {}, true, false, recorder(card));
+        QCoreApplication::processEvents();
+        QCOMPARE(tap.calls, 0);
+        QCOMPARE(card.calls, 0);
+        m_gateway.release(kListRoute);
+        QTRY_COMPARE(tap.calls, 1);
+        QVERIFY(tap.success);
+        QTRY_COMPARE(card.calls, 1);
+        QVERIFY(card.success);
+        QCOMPARE(m_pulls.size(), 1);
+        QCOMPARE(m_gateway.count(kListRoute), 1);
+    }
+
     void preloadListsAndHandOver()
     {
         QJsonArray list{entry(QStringLiteral("page://A"), 1, QStringLiteral("keyA")),

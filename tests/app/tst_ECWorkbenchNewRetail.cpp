@@ -126,6 +126,32 @@ private Q_SLOTS:
         QVERIFY(m_stage.popToRoot());
     }
 
+    // The flagship store's manager sees one goods management, the new-retail one, and the
+    // header's two counters as numbers.
+    void newRetailStoreHasOneGoodsTileAndCountedOrders()
+    {
+        QWidget *workbench = openWorkbench(7006, QStringLiteral("zoDud#work.newretailgoods"));
+        QVERIFY(workbench);
+        int goodsTiles = 0;
+        for (QNWorkbenchFooterItem *item : workbench->findChildren<QNWorkbenchFooterItem *>())
+            goodsTiles += item->isVisible() && item->labName()->text() == QStringLiteral("商品管理");
+        QCOMPARE(goodsTiles, 1);
+        // The header's counters: a number each, no "-" of a count the store may not read.
+        const auto counters = [workbench] {
+            int numbers = 0;
+            for (const QLabel *label : workbench->findChildren<QLabel *>()) {
+                bool ok = false;
+                label->text().toLongLong(&ok);
+                if (label->isVisible() && label->text() == QStringLiteral("-"))
+                    return -1;
+                numbers += label->isVisible() && ok;
+            }
+            return numbers;
+        };
+        QVERIFY(QNTestInput::reachable(WTS::entryTile(workbench, QStringLiteral("商品管理"))));
+        QTRY_VERIFY_WITH_TIMEOUT(counters() >= 2, kNewRetailWaitMs);
+    }
+
     void microMallStoreKeepsItsGoodsManagement()
     {
         QWidget *workbench = openWorkbench(7001, QStringLiteral("zoDud#work.goods#all"));

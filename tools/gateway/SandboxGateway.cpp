@@ -442,6 +442,8 @@ struct SandboxGateway::Private
         return session.wid;
     }
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(port.load()); }
+    SandboxClock markerClock;
+    QDateTime markerNow() const { return QDateTime::fromMSecsSinceEpoch(markerClock.now()); }
     // The first service of the table that claims the request; null when none does.
     SandboxService *serviceFor(const RequestContext &request) const;
     QJsonObject stateJson() const;
@@ -994,7 +996,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     // Stateful services copy fixture values into their answers: their picture addresses and
     // dates are filled in here, once for all of them.
     if (answer.contentType.startsWith("application/json"))
-        answer.body = substituteMarkers(answer.body, port.load(), QDateTime::currentDateTime());
+        answer.body = substituteMarkers(answer.body, port.load(), markerNow());
     // The change is made; its answer now waits (the client's time-out passes meanwhile).
     if (behaviour && behaviour->holdAnswer && holdUntilReleased(route.key))
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
@@ -1163,7 +1165,7 @@ Answer SandboxGateway::Private::fixture(const Route &route, const QJsonObject &b
     if (!file.open(QIODevice::ReadOnly))
         return missing;
     // Picture addresses in fixtures point back at this gateway, whatever port it was given.
-    const QByteArray text = substituteMarkers(file.readAll(), port.load(), QDateTime::currentDateTime());
+    const QByteArray text = substituteMarkers(file.readAll(), port.load(), markerNow());
     const QJsonDocument document = QJsonDocument::fromJson(text);
     if (!document.isObject())
         return errorAnswer(QStringLiteral("500"), QStringLiteral("fixture is not a JSON object"), 500);
@@ -1434,6 +1436,11 @@ QString SandboxGateway::baseUrl() const
 QString SandboxGateway::fixturesDir() const
 {
     return d->fixturesDir;
+}
+
+SandboxClock &SandboxGateway::markerClock()
+{
+    return d->markerClock;
 }
 
 const QList<SandboxService *> &SandboxGateway::services() const

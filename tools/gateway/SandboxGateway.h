@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SandboxClock.h"
 #include "SandboxService.h"
 
 #include <QByteArray>
@@ -202,6 +203,9 @@ public:
     quint16 port() const; // 0 while stopped
     QString baseUrl() const; // "http://127.0.0.1:PORT"
     QString fixturesDir() const;
+    // The instant the fixture files' "{{NOW…}}" markers count from: real time until a test fixes
+    // it (at the instant its app clock is fixed, so a fixture's deadlines lie where it expects).
+    SandboxClock &markerClock();
 
     void setSession(const Session &session);
     Session session() const;

@@ -72,7 +72,8 @@ QJsonObject sodDetail(const QJsonObject &record, const QJsonObject &extras)
     const qint64 deliveryType = delivery.value(QStringLiteral("deliveryType")).toInteger();
     const QString receiverKey = deliveryType == 2 ? QStringLiteral("cityDeliveryDetail") : QStringLiteral("logisticsDeliveryDetail");
     QJsonObject receiver = delivery.value(receiverKey).toObject();
-    for (const char *key : {"receiverName", "receiverMobile", "receiverAddress"}) {
+    for (const char *key : {"receiverName", "receiverMobile", "receiverAddress", "receiverProvince", "receiverCity",
+                            "receiverArea", "receiverCounty", "receiverExt"}) {
         const QString name = QString::fromLatin1(key);
         if (!receiver.contains(name) && record.contains(name))
             receiver.insert(name, record.value(name));

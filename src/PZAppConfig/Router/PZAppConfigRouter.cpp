@@ -1,5 +1,7 @@
 #include "PZAppConfigRouter.h"
 
+#include <utility>
+
 #include "PZAppConfigNetwork.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
@@ -61,6 +63,7 @@ PZAppConfigRouter &PZAppConfigRouter::deployRouterWithBosId(const QString &bosId
 void PZAppConfigRouter::pullRouterConfigWithFinishedBlock(PullFinishedBlock block)
 {
     const quint64 generation = ++m_generation;
+    m_pulling = true;
     const QVariantMap params{{QStringLiteral("bosId"), bosId}, {QStringLiteral("bizSignList"), bizSignList}};
     QPointer<PZAppConfigRouter> guard(this);
     PZAppConfigNetwork::postWithUrl(
@@ -74,6 +77,7 @@ void PZAppConfigRouter::pullRouterConfigWithFinishedBlock(PullFinishedBlock bloc
             if (block)
                 block(true, m_routerModel->routerList(), QString());
             _preLoad();
+            pullEnded();
         },
         [this, guard, generation, block](const std::optional<PZAppConfigResponse> &response,
                                          const std::optional<PZNetworkError> &) {
@@ -81,7 +85,15 @@ void PZAppConfigRouter::pullRouterConfigWithFinishedBlock(PullFinishedBlock bloc
                 return;
             if (block)
                 block(false, {}, response ? response->message : QString());
+            pullEnded();
         });
+}
+
+void PZAppConfigRouter::pullEnded()
+{
+    m_pulling = false;
+    for (const std::function<void()> &lookup : std::exchange(m_afterPull, {}))
+        lookup();
 }
 
 void PZAppConfigRouter::_preLoad()
@@ -112,27 +124,37 @@ void PZAppConfigRouter::queryRouterConfig(const QString &virtualUrl, const QVari
                                           bool isHandleRouter, FinishedBlock finishedBlock)
 {
     auto &self = sharedInstance();
-    bool isComponent = false;
-    if (virtualUrl.startsWith(kPagePrefix)) {
-        isComponent = false;
-    } else if (virtualUrl.startsWith(kComponentPrefix)) {
-        isComponent = true;
-    } else {
+    if (!virtualUrl.startsWith(kPagePrefix) && !virtualUrl.startsWith(kComponentPrefix)) {
         if (finishedBlock)
             finishedBlock(false, nullptr, QStringLiteral("找不到该应用，请联系客服"));
         return;
     }
 
-    const qsizetype mark = virtualUrl.indexOf(QLatin1Char('?'));
-    const QString key = mark < 0 ? virtualUrl : virtualUrl.left(mark);
-    const QString query = mark < 0 ? QString() : virtualUrl.mid(mark + 1);
-
-    if (!self.hasConfigInfo || self.m_errorCount >= kMaxMisses) {
+    // A pull under way is joined: another one would only void its answer and come later.
+    if ((!self.hasConfigInfo || self.m_errorCount >= kMaxMisses) && !self.m_pulling) {
         if (self.m_errorCount >= kMaxMisses)
             self.m_errorCount = 0;
         self.pullRouterConfigWithFinishedBlock(self.pullRouterConfigFinishedBlock);
     }
+    // Looked up before the table has come (a tap right after the start): answered from the pull
+    // under way, not with a table still empty.
+    if (isAsync && !self.hasConfigInfo && self.m_pulling) {
+        self.m_afterPull.append([virtualUrl, otherParams, isHandleRouter, finishedBlock] {
+            resolveRouterConfig(virtualUrl, otherParams, false, isHandleRouter, finishedBlock);
+        });
+        return;
+    }
+    resolveRouterConfig(virtualUrl, otherParams, isAsync, isHandleRouter, std::move(finishedBlock));
+}
 
+void PZAppConfigRouter::resolveRouterConfig(const QString &virtualUrl, const QVariantMap &otherParams, bool isAsync,
+                                            bool isHandleRouter, FinishedBlock finishedBlock)
+{
+    auto &self = sharedInstance();
+    const bool isComponent = virtualUrl.startsWith(kComponentPrefix);
+    const qsizetype mark = virtualUrl.indexOf(QLatin1Char('?'));
+    const QString key = mark < 0 ? virtualUrl : virtualUrl.left(mark);
+    const QString query = mark < 0 ? QString() : virtualUrl.mid(mark + 1);
     const PZAppConfigRouterItemPtr item = self.routerModel().routerMap.value(key);
     std::function<void()> tail;
     if (item) {

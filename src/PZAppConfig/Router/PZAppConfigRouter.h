@@ -71,8 +71,15 @@ public:
 private:
     PZAppConfigRouter() = default;
     static void handleWithRouterItem(const PZAppConfigRouterItemPtr &item, bool isComponent, bool isHandleRouter);
+    // The lookup in the table held now.
+    static void resolveRouterConfig(const QString &virtualUrl, const QVariantMap &otherParams, bool isAsync,
+                                    bool isHandleRouter, FinishedBlock finishedBlock);
+    // The latest pull answered: the lookups that waited for it are answered.
+    void pullEnded();
 
     std::optional<PZAppConfigRouterModel> m_routerModel;
     int m_errorCount = 0;
     quint64 m_generation = 0;
+    bool m_pulling = false;
+    QList<std::function<void()>> m_afterPull;
 };

@@ -204,17 +204,19 @@ private slots:
     }
 
     // Items 70 wide, right-aligned from the content's end, 75 apart; the first line leftmost;
-    // the marks follow the position from the right: purple, green, then blue.
+    // each mark is its line's colour: blue, green, then purple for the third and every later.
     void newCustomerLegendStandsRightAligned_data()
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("contentWidth");
         QTest::addColumn<QStringList>("marks"); // left to right
+        QTest::newRow("customers and members") << 2 << 245
+                                               << QStringList{"ECStatistics_CL_blue", "ECStatistics_CL_green"};
         QTest::newRow("three lines") << 3 << 245
                                      << QStringList{"ECStatistics_CL_blue", "ECStatistics_CL_green", "ECStatistics_CL_purple"};
         QTest::newRow("five lines fill a 375 screen")
             << 5 << 375
-            << QStringList{"ECStatistics_CL_blue", "ECStatistics_CL_blue", "ECStatistics_CL_blue", "ECStatistics_CL_green",
+            << QStringList{"ECStatistics_CL_blue", "ECStatistics_CL_green", "ECStatistics_CL_purple", "ECStatistics_CL_purple",
                            "ECStatistics_CL_purple"};
     }
     void newCustomerLegendStandsRightAligned()

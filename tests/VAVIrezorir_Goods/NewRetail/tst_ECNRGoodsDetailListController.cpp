@@ -127,31 +127,35 @@ private slots:
     }
 
     // The rows as the sandbox holds the SKUs of 560001: the stock is each SKU's sum over its
-    // warehouses; 5600013 is stocked nowhere, so its row keeps its own texts.
+    // warehouses; 5600013 is stocked nowhere, so its row keeps its own texts. The wine 560003 is
+    // one SKU without property values: no title, the price moves up.
     void rowsShowValuesPricesAndStock_data()
     {
+        QTest::addColumn<qint64>("goods");
         QTest::addColumn<int>("section");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("online");
         QTest::addColumn<QString>("offline");
         QTest::addColumn<int>("priceTop");
-        QTest::newRow("two values") << 0 << "330ml / 原味" << "售价：￥12.50" << "线上可售:165" << "线下可售:112" << 15;
-        QTest::newRow("middle value empty") << 1 << "330ml / 少糖" << "售价：￥13.00" << "线上可售:70" << "线下可售:30" << 15;
-        QTest::newRow("no values") << 2 << "" << "售价：￥15.80" << "线上可售:~" << "线下可售:0" << 5;
+        QTest::newRow("two values") << qint64(560001) << 0 << "330ml / 原味" << "售价：￥12.50" << "线上可售:165" << "线下可售:112" << 15;
+        QTest::newRow("middle value empty") << qint64(560001) << 1 << "330ml / 少糖" << "售价：￥13.00" << "线上可售:70" << "线下可售:30" << 15;
+        QTest::newRow("stocked nowhere") << qint64(560001) << 2 << "330ml / 无糖" << "售价：￥15.80" << "线上可售:~" << "线下可售:0" << 15;
+        QTest::newRow("no values") << qint64(560003) << 0 << "" << "售价：￥168.00" << "线上可售:120" << "线下可售:70" << 5;
     }
     void rowsShowValuesPricesAndStock()
     {
+        QFETCH(qint64, goods);
         QFETCH(int, section);
         QFETCH(QString, title);
         QFETCH(QString, price);
         QFETCH(QString, online);
         QFETCH(QString, offline);
         QFETCH(int, priceTop);
-        ECNRGoodsDetailListController *page = openTab(560001);
+        ECNRGoodsDetailListController *page = openTab(goods);
         QVERIFY(page);
-        QCOMPARE(page->tableView()->numberOfSections(), 3);
-        QCOMPARE(page->viewModel()->goodsId, 560001);
+        QCOMPARE(page->tableView()->numberOfSections(), goods == 560001 ? 3 : 1);
+        QCOMPARE(page->viewModel()->goodsId, goods);
         ECNRGoodsDetailSellListCell *cell = row(page, section);
         QVERIFY(cell);
         QCOMPARE(cell->cellTitleView->text(), title);

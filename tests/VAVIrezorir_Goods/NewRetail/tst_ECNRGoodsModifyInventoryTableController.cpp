@@ -14,6 +14,7 @@
 #include "ECNRGoodsListTableViewCell.h"
 #include "ECNRGoodsListViewModel.h"
 #include "ECNRGoodsModInvenCell.h"
+#include "ECNRGoodsModInvenFirstCell.h"
 #include "ECNRGoodsModInvenHeaderView.h"
 #include "ECNRGoodsModInvenSectionHeader.h"
 #include "ECNRGoodsModifyInvenPopController.h"
@@ -251,7 +252,7 @@ private slots:
         QVERIFY(!header->isFoldButtonSelected());
 
         struct Expected { const char *kind; const char *stock; bool editable; };
-        const Expected expected[] = {{"商家仓", "120", true}, {"独立仓", "40", false}, {"", "5", true}};
+        const Expected expected[] = {{"商家仓", "120", true}, {"独立仓", "40", false}, {"其他仓", "5", true}};
         for (int r = 0; r < 3; ++r) {
             ECNRGoodsModInvenCell *cell = warehouseRow(page, 0, r + 1);
             QVERIFY(cell);
@@ -262,6 +263,17 @@ private slots:
         ECNRGoodsModInvenCell *second = warehouseRow(page, 1, 2);
         QVERIFY(second);
         QCOMPARE(second->kindLabel()->text(), QStringLiteral("外部仓"));
+        // The SKU stocked nowhere says so under its header, with no column heads over nothing.
+        auto *none = qobject_cast<ECNRGoodsModInvenFirstCell *>(
+            page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 2)));
+        QVERIFY(none);
+        QVERIFY(none->noWarehouseLabel() && none->noWarehouseLabel()->isVisible());
+        QCOMPARE(none->noWarehouseLabel()->text(), QStringLiteral("该规格暂无仓库库存"));
+        QVERIFY(!none->kindHeadLabel()->isVisible());
+        auto *heads = qobject_cast<ECNRGoodsModInvenFirstCell *>(
+            page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(heads && heads->kindHeadLabel()->isVisible());
+        QVERIFY(!heads->noWarehouseLabel() || !heads->noWarehouseLabel()->isVisible());
     }
 
     // Raising and then lowering one warehouse's stock through the card: each change goes out

@@ -6,6 +6,9 @@
 #include "QNBuildSettings.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -104,6 +107,8 @@ private slots:
 
     void substitutesMarkers_data();
     void substitutesMarkers();
+    void fixtureDeadlinesCountFromTheMarkerClock();
+    void noFixtureDeadlineEndsOnAWholeDay();
     void signMatchesIndependentValue();
     void checksSignature_data();
     void checksSignature();
@@ -455,6 +460,51 @@ void tst_SandboxGateway::substitutesMarkers()
     QFETCH(QByteArray, expected);
     const QDateTime now(QDate(2026, 12, 18), QTime(9, 30), Qt::UTC);
     QCOMPARE(SandboxGateway::substituteMarkers(text, 18080, now), expected);
+}
+
+// A fixture file's deadlines lie where a test whose app clock is fixed expects them, and near
+// the real time otherwise: the guide's task ending in 50 hours, the one ended an hour ago.
+void tst_SandboxGateway::fixtureDeadlinesCountFromTheMarkerClock()
+{
+    const QByteArray body = compact({{"appApiName", "OSGuide.task.getWorkbenchCyclicQuestList"}, {"timestamp", "1"}});
+    const auto deadlines = [&] {
+        const QJsonArray tasks = sendSigned(QStringLiteral("/gateway"), body).json().value("data").toObject()
+                                     .value("cyclicQuestList").toArray();
+        QList<qint64> ends;
+        for (const QJsonValue &task : tasks)
+            ends << task.toObject().value("endTime").toInteger();
+        return ends;
+    };
+    const qint64 fixed = 1798000000000;
+    m_gateway.markerClock().setNow(fixed);
+    const QList<qint64> atFixed = deadlines();
+    m_gateway.markerClock().reset();
+    QCOMPARE(atFixed.value(0), fixed + 50 * 3600 * 1000LL);
+    QCOMPARE(atFixed.value(2), fixed - 3600 * 1000LL);
+    QCOMPARE(atFixed.value(3), fixed / 1000 + 86399); // written in seconds
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const QList<qint64> real = deadlines();
+    QVERIFY(real.value(0) >= before + 50 * 3600 * 1000LL);
+    QVERIFY(real.value(0) <= QDateTime::currentMSecsSinceEpoch() + 50 * 3600 * 1000LL);
+}
+
+// A deadline a whole number of days ahead reads one day less or not, by which side of the
+// answer's instant the app's clock lies: "剩2天" on one picture, "剩3天" on the next. The fixtures'
+// days to go are never whole, so every count reads the same.
+void tst_SandboxGateway::noFixtureDeadlineEndsOnAWholeDay()
+{
+    static const QRegularExpression wholeDays(QStringLiteral(R"re("(?:endTime|deadline|expireTime)"\s*:\s*"?\{\{NOW\+\d+d)re"));
+    QDirIterator files(SandboxGateway::defaultFixturesDir(), {QStringLiteral("*.json")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        ++read;
+        QVERIFY2(!wholeDays.match(text).hasMatch(), qPrintable(file.fileName()));
+    }
+    QVERIFY(read > 0);
 }
 
 void tst_SandboxGateway::signMatchesIndependentValue()

@@ -48,7 +48,7 @@ private slots:
         QTest::newRow("an order of a store not covered") << "7002" << "2026121800000001" << "40302";
         QTest::newRow("unknown order") << "7001" << "2026129999999999" << "30001";
         QTest::newRow("no store") << "" << "2026121800000001" << "40001";
-        QTest::newRow("store without the right") << "7006" << "2026121800000001" << "40301";
+        QTest::newRow("store without the right") << "7101" << "2026121800000001" << "40301";
     }
     void detail()
     {

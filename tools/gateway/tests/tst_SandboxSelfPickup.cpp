@@ -148,6 +148,33 @@ private slots:
         QCOMPARE(sandbox.chargeOff({orderNo}).value("errcode").toString(), QString::fromLatin1(SandboxOrders::StateChangedCode));
     }
 
+    // What the pickup point's tabs head each order with is there for every fixture order: the
+    // awaiting-verification tab its stock-up time, the verified tab its verification time.
+    void everyTabShowsItsTime_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("awaiting verification") << 2 << "deliveryTime";
+        QTest::newRow("verified") << 3 << "confirmReceivedTime";
+    }
+    void everyTabShowsItsTime()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, time);
+        SspTestSandbox sandbox;
+        qint64 total = 0;
+        QStringList numbers;
+        for (int page = 1; page == 1 || numbers.size() < total; ++page) {
+            const QStringList more = sandbox.tab(status, QString(), page, &total);
+            if (more.isEmpty())
+                break;
+            numbers << more;
+        }
+        QVERIFY(!numbers.isEmpty());
+        for (const QString &orderNo : numbers)
+            QVERIFY2(sandbox.info(orderNo).value(time).toString().toLongLong() > 1700000000, qPrintable(orderNo));
+    }
+
     void stockUpTabPagesByPhone()
     {
         SspTestSandbox sandbox;

@@ -605,6 +605,17 @@ void QNMWBController::checkVersionUpdateWithItemModel(const QNMWBItemBaseModel &
     showLoading();
     const quint64 generation = m_routeGeneration;
     QPointer<QNMWBController> self(this);
+    if (QNPublicVersionUpdateClass::versionUpdate().isChecking()) {
+        // The start's own check still runs (a tap right after the workbench showed): this tap
+        // waits for it rather than being refused.
+        QNPublicVersionUpdateClass::afterCurrentCheck([self, generation, itemModel, routerItem] {
+            if (self && generation == self->m_routeGeneration)
+                self->checkVersionUpdateWithItemModel(itemModel, routerItem);
+            else if (self)
+                self->hideLoading();
+        });
+        return;
+    }
     QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(
         itemModel.productId, itemModel.name, routerItem->bizSign, true,
         [self, generation, routerItem](bool goOn, const std::optional<QString> &message) {

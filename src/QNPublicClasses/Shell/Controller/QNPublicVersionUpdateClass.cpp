@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 
+#include <utility>
+
 namespace {
 const QString kMapKey = QStringLiteral("kPublicVersionUpdateNotForceUpMapKey");
 const QString kPlaceholder = QStringLiteral("kPublicVersionUpdateNotForceUpPlaceholderKey");
@@ -106,11 +108,11 @@ void QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(const QString &
                 order.setAlertVersionUpdateBlock([model, productId, productName, bizSign, finishedBlock] {
                     popWithModel(model, productId, productName, bizSign, finishedBlock);
                 });
-                versionUpdate().m_isChecking = false;
+                versionUpdate().checkEnded();
                 order.setNeedAlertVersionUpdate(true);
                 return;
             }
-            versionUpdate().m_isChecking = false;
+            versionUpdate().checkEnded();
             order.setCanAlertAdvertRemind(true);
             if (!finishedBlock)
                 return;
@@ -119,6 +121,26 @@ void QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(const QString &
             else
                 finishedBlock(false, message);
         });
+}
+
+void QNPublicVersionUpdateClass::afterCurrentCheck(std::function<void()> then)
+{
+    if (!then)
+        return;
+    auto &self = versionUpdate();
+    if (!self.m_isChecking) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(then), Qt::QueuedConnection);
+        return;
+    }
+    self.m_afterCheck.append(std::move(then));
+}
+
+void QNPublicVersionUpdateClass::checkEnded()
+{
+    m_isChecking = false;
+    // Queued: the answer's own steps (the pop-up order's flags) come first.
+    for (std::function<void()> &then : std::exchange(m_afterCheck, {}))
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(then), Qt::QueuedConnection);
 }
 
 void QNPublicVersionUpdateClass::popWithModel(const PZAppConfigVersionUpdateResponseModel &model,

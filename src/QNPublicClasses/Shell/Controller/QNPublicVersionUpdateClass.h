@@ -7,6 +7,7 @@
 
 #include "PZAppConfigVersionUpdateResponseModel.h"
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -27,6 +28,10 @@ public:
 
     static void checkVersionUpdateWithProductId(const QString &productId, const QString &productName,
                                                 const QString &bizSign, bool isLogin, FinishedBlock finishedBlock);
+    // Runs `then` once no check is under way (on a later turn of the loop; at once when none
+    // is): a check the user asks for waits for the one the start runs by itself instead of being
+    // refused with "获取信息中，请稍后重试".
+    static void afterCurrentCheck(std::function<void()> then);
     static void popWithModel(const PZAppConfigVersionUpdateResponseModel &model, const QString &productId,
                              const QString &productName, const QString &bizSign, FinishedBlock finishedBlock);
 
@@ -38,9 +43,16 @@ public:
     // Tests: how addresses are opened and how the process ends after a forced update.
     static void setUrlOpener(std::function<bool(const QUrl &)> opener);
     static void setTerminator(std::function<void()> terminator);
-    void resetForTesting() { m_isChecking = false; }
+    void resetForTesting()
+    {
+        m_isChecking = false;
+        m_afterCheck.clear();
+    }
 
 private:
     QNPublicVersionUpdateClass() = default;
+    // Runs what waited for the check that just ended.
+    void checkEnded();
     bool m_isChecking = false;
+    QList<std::function<void()>> m_afterCheck;
 };

@@ -45,8 +45,11 @@ struct ECOrderLogisticsDeliveryDetailModel : QNBaseModel
     Q_PROPERTY(bool isSplitPackage MEMBER isSplitPackage)
     Q_PROPERTY(QString expectDeliveryTime MEMBER expectDeliveryTime)
     Q_PROPERTY(QJsonValue idCardExtraInfo READ idCardExtraInfoJson WRITE setIdCardExtraInfoJson)
+    Q_PROPERTY(QJsonValue receiverExt MEMBER receiverExt)
 
 public:
+    // The region's codes: provinceCode, cityCode, areaCode (district), countyCode (street).
+    QJsonValue receiverExt;
     QString receiverName;
     QString idCardNo;
     QString receiverAddress;
@@ -93,8 +96,10 @@ struct ECOrderCityDeliveryDetailModel : QNBaseModel
     Q_PROPERTY(QString receiverMobile MEMBER receiverMobile)
     Q_PROPERTY(QString idCardNo MEMBER idCardNo)
     Q_PROPERTY(QJsonValue idCardExtraInfo READ idCardExtraInfoJson WRITE setIdCardExtraInfoJson)
+    Q_PROPERTY(QJsonValue receiverExt MEMBER receiverExt)
 
 public:
+    QJsonValue receiverExt; // the region's codes, as for an express delivery
     QString expectDeliveryTime;
     QString actionTime;
     QString actionName;

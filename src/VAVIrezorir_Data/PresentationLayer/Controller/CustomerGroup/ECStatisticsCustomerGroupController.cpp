@@ -256,7 +256,9 @@ void ECStatisticsCustomerGroupController::upScalData()
 void ECStatisticsCustomerGroupController::addVaveTitleSubViews()
 {
     using namespace ECStatisticsCustomerGroupStyle;
-    static const char *const images[] = {"ECStatistics_CL_purple", "ECStatistics_CL_green", "ECStatistics_CL_blue"};
+    // A line's mark is the colour its line is drawn in (the chart's colours in order, the last
+    // for every line past them), so with two lines the members' mark is not another line's.
+    static const char *const images[] = {"ECStatistics_CL_blue", "ECStatistics_CL_green", "ECStatistics_CL_purple"};
     qDeleteAll(m_waveLineTitleContent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     const ECStatisticsCustomerGroupAnalyzeModelPtr &model = viewModel()->groupAnalyzeModel;
     const QList<ECStatisticsLineModelPtr> lines =
@@ -266,7 +268,7 @@ void ECStatisticsCustomerGroupController::addVaveTitleSubViews()
     m_waveLineTitleContent->resize(int(contentWidth), kLegendHeight);
     for (int i = 0; i < n; ++i) {
         const ECStatisticsLineModelPtr &line = lines.at(n - 1 - i);
-        const char *image = images[std::min(i, 2)];
+        const char *image = images[std::min(n - 1 - i, 2)];
         atitleSubView(line ? line->name : QString(), QString::fromLatin1(image),
                       contentWidth - (kLegendItemWidth + kLegendItemStep * i), kLegendItemWidth);
     }

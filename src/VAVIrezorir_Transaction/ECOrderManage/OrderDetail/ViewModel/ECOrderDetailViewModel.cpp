@@ -268,6 +268,19 @@ QVariantMap ECOrderDetailViewModel::orderEditReceiveInfokeyValue() const
         odvmPut(values, QStringLiteral("receiverMobile"), detail.receiverMobile);
         odvmPut(values, QStringLiteral("idCardNo"), detail.idCardNo);
         odvmPut(values, QStringLiteral("receiverZip"), detail.receiverZip);
+        // The region and street the order is going to, so the edit starts from them.
+        const auto filled = [&values](const char *key, const QString &value) {
+            if (!value.isEmpty())
+                values.insert(QLatin1String(key), value);
+        };
+        filled("receiverProvince", detail.receiverProvince);
+        filled("receiverCity", detail.receiverCity);
+        filled("receiverArea", detail.receiverArea);
+        filled("receiverCounty", detail.receiverCounty);
+        filled("receiverAddress", detail.receiverAddress);
+        const QJsonObject codes = detail.receiverExt.toObject();
+        for (const char *key : {"provinceCode", "cityCode", "areaCode", "countyCode"})
+            filled(key, QNModelMapper::textOf(codes.value(QLatin1String(key))));
     };
     if (delivery.deliveryType == ECOrderDeliveryDetailModel::Express) {
         const ECOrderLogisticsDeliveryDetailModel &express = delivery.logisticsDeliveryDetail;

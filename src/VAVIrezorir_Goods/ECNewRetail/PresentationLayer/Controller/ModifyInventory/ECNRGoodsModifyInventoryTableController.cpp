@@ -212,8 +212,11 @@ int ECNRGoodsModifyInventoryTableController::tableViewNumberOfRowsInSection(QNTa
 QNTableViewCell *ECNRGoodsModifyInventoryTableController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
                                                                                         const QNIndexPath &indexPath)
 {
-    if (indexPath.row == 0)
-        return QNBaseTableViewCell::cellFromTableView<ECNRGoodsModInvenFirstCell>(tableView);
+    if (indexPath.row == 0) {
+        auto *heads = QNBaseTableViewCell::cellFromTableView<ECNRGoodsModInvenFirstCell>(tableView);
+        heads->setNoWarehouse(tableViewNumberOfRowsInSection(tableView, indexPath.section) == 1);
+        return heads;
+    }
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECNRGoodsModInvenCell>(tableView);
     const ECGoodswarehouseInfoModel *warehouse = warehouseAt(indexPath);
     cell->setInventoryModel(warehouse ? *warehouse : ECGoodswarehouseInfoModel());

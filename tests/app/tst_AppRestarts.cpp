@@ -1,0 +1,469 @@
+// Starting the app again and again on one data folder, as a merchant does every day: the first
+// start signs in, the four after it find the session and go straight to the workbench. Each start
+// is a process of its own (this runner started again as the app, against the sandbox gateway of
+// the test's process), driven by real taps, and tells what it saw in a report file. On each start:
+// no "token已失效" toast; every workbench dialog a user can read (an advert shows its picture and
+// a close button that stands out from what lies under it); the update prompt and the workbench's
+// notices no more often than their rules allow; the workbench's cards come with its first answer,
+// without waiting for another round trip; and the first tap on a tile opens its page.
+
+#include "QNTestMain.h"
+#include "AMLoginVC.h"
+#include "AMPasswordView.h"
+#include "AMPhoneNumberView.h"
+#include "AMAgreeOptionView.h"
+#include "AMPrivacyPolicyAlertVC.h"
+#include "AMPrivacyPolicyAlertView.h"
+#include "AMSelAccountModel.h"
+#include "AMSelectAccountVC.h"
+#include "AMSelectAccountViewModel.h"
+#include "AMWelcomeVC.h"
+#include "ECTaskRecordCenterController.h"
+#include "PZButton.h"
+#include "PZMenuBar.h"
+#include "PZSearchBar.h"
+#include "QNAdvertAlertContentView.h"
+#include "QNAlertController.h"
+#include "QNAlertSortManager.h"
+#include "QNAppLaunch.h"
+#include "QNPublicVersionUpdateClass.h"
+#include "QNMWBCell.h"
+#include "QNMWBController.h"
+#include "QNMWBModel.h"
+#include "QNMWBViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPublicVersionUpdatePopController.h"
+#include "QNTableView.h"
+#include "QNTableViewCell.h"
+#include "QNTestToast.h"
+#include "QNUserInput.h"
+#include "SandboxGateway.h"
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+// The sandbox's merchant of the merged workbench and the password of every fixture account.
+const QString kRestartPhone = QStringLiteral("13800000001");
+const QString kRestartPassword = QStringLiteral("Passw0rd!");
+// The tile tapped first: the common functions' task records.
+const QString kRestartTile = QStringLiteral("任务记录");
+constexpr int kStarts = 5;
+
+// Whether the button shows anything on what lies under it: some pixel of its face differs
+// clearly from the colour just outside its frame.
+bool restartStandsOut(QWidget *button)
+{
+    QWidget *window = button->window();
+    const QImage shot = window->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect frame(button->mapTo(window, QPoint(0, 0)), button->size());
+    const QPoint outside = frame.topLeft() - QPoint(3, 3);
+    if (!window->rect().contains(outside))
+        return true;
+    const QColor around = shot.pixelColor(outside * ratio);
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const QColor face = shot.pixelColor(QPoint(x, y) * ratio);
+            const int distance = qAbs(face.red() - around.red()) + qAbs(face.green() - around.green())
+                                 + qAbs(face.blue() - around.blue());
+            if (distance > 96)
+                return true;
+        }
+    }
+    return false;
+}
+
+QWidget *restartTileNamed(QNMWBController *workbench, const QString &name)
+{
+    for (QNMWBCell *cell : workbench->findChildren<QNMWBCell *>()) {
+        for (int item = 0; cell->isVisible() && item < cell->itemCount(); ++item) {
+            QWidget *entry = cell->itemWidget(item);
+            if (!entry || !QNUserInput::whyUnreachable(entry).isEmpty())
+                continue;
+            for (const QLabel *label : entry->findChildren<QLabel *>()) {
+                if (label->text() == name)
+                    return entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template<class T>
+T *restartVisible(QWidget *window)
+{
+    for (T *page : window->findChildren<T *>()) {
+        if (page->isVisible())
+            return page;
+    }
+    return nullptr;
+}
+
+// One start of the app, driven as a merchant would: it answers what comes up, signs in on the
+// first start, waits for the workbench, taps a tile as soon as it can and writes what it saw.
+class RestartDriver : public QObject
+{
+public:
+    RestartDriver(QWidget *window, QString reportPath) : QObject(window), m_window(window), m_reportPath(std::move(reportPath))
+    {
+        m_clock.start();
+        connect(&m_tick, &QTimer::timeout, this, [this] { step(); });
+        m_tick.start(10);
+    }
+
+private:
+    void step()
+    {
+        if (QNTestToast::shown(QStringLiteral("token已失效")))
+            m_report.insert(QStringLiteral("tokenInvalidToast"), true);
+        // The version check of a tile refused because the start's own check still runs.
+        if (QNTestToast::shown(QStringLiteral("获取信息中，请稍后重试")))
+            m_report.insert(QStringLiteral("busyToast"), true);
+        if (m_workbench)
+            noteCards(m_workbench->viewModel());
+        if (m_clock.elapsed() > QNTestRunner::kPatienceMs * 2) {
+            finish(QStringLiteral("gave up waiting: ") + m_waitingFor);
+            return;
+        }
+        if (answerPopUps())
+            return;
+        if (m_tapped) {
+            m_waitingFor = QStringLiteral("the page of the tile tapped");
+            QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(m_workbench);
+            if (nav && qobject_cast<ECTaskRecordCenterController *>(nav->topViewController()))
+                m_report.insert(QStringLiteral("tileOpened"), true);
+            if (m_report.contains(QStringLiteral("tileOpened")) && m_report.contains(QStringLiteral("cardsMs")))
+                finish({});
+            return;
+        }
+        if (auto *workbench = restartVisible<QNMWBController>(m_window)) {
+            onWorkbench(workbench);
+            return;
+        }
+        signIn();
+    }
+
+    // True while a pop-up was there (it is answered as a merchant answers it).
+    bool answerPopUps()
+    {
+        if (AMPrivacyPolicyAlertVC *consent = AMPrivacyPolicyAlertVC::current()) {
+            m_waitingFor = QStringLiteral("the consent prompt");
+            if (consent->isVisible())
+                (void)QNUserInput::tap(consent->firstAlertView()->sureBtn());
+            return true;
+        }
+        if (QNPublicVersionUpdatePopController *card = restartVisible<QNPublicVersionUpdatePopController>(m_window)) {
+            m_waitingFor = QStringLiteral("the update prompt");
+            if (!m_seen.contains(card)) {
+                m_seen.insert(card);
+                m_updatePrompts += 1;
+            }
+            if (card->cancelButton())
+                (void)QNUserInput::tap(card->cancelButton());
+            return true;
+        }
+        // The workbench's notices come as alerts, its adverts as a picture with a close button.
+        if (auto *alert = restartVisible<QNAlertController>(m_window)) {
+            m_waitingFor = QStringLiteral("a workbench notice");
+            if (!m_seen.contains(alert)) {
+                m_seen.insert(alert);
+                m_dialogs.append(QJsonObject{{QStringLiteral("title"), alert->title()},
+                                             {QStringLiteral("readable"), !alert->title().isEmpty() || !alert->message().isEmpty()}});
+            }
+            if (!alert->buttons().isEmpty())
+                (void)QNUserInput::tap(alert->buttons().first());
+            return true;
+        }
+        if (auto *advert = restartVisible<QNAdvertAlertContentView>(m_window)) {
+            m_waitingFor = QStringLiteral("a workbench advert");
+            if (!m_seen.contains(advert)) {
+                m_seen.insert(advert);
+                m_advertShown.restart();
+            }
+            // Its picture comes from the gateway: give it the time a user would.
+            if (!advert->hasImage() && m_advertShown.elapsed() < QNTestRunner::kPatienceMs / 3)
+                return true;
+            if (!QNUserInput::whyUnreachable(advert->closeButton()).isEmpty())
+                return true;
+            m_dialogs.append(QJsonObject{{QStringLiteral("title"), QStringLiteral("advert")},
+                                         {QStringLiteral("readable"), advert->hasImage()},
+                                         {QStringLiteral("closeStandsOut"), restartStandsOut(advert->closeButton())}});
+            (void)QNUserInput::tap(advert->closeButton());
+            return true;
+        }
+        return false;
+    }
+
+    void onWorkbench(QNMWBController *workbench)
+    {
+        m_workbench = workbench;
+        QNMWBViewModel *model = workbench->viewModel();
+        m_waitingFor = QStringLiteral("the workbench's rows");
+        if (model->rowCount() == 0)
+            return;
+        noteCards(model);
+        m_waitingFor = QStringLiteral("the tile ") + kRestartTile;
+        QWidget *tile = restartTileNamed(workbench, kRestartTile);
+        if (!tile)
+            return;
+        // The first tap, as soon as the tile is there to be tapped.
+        const QString refused = QNUserInput::tap(tile);
+        m_report.insert(QStringLiteral("tapRefused"), refused);
+        m_tapped = refused.isEmpty();
+    }
+
+    void noteCards(QNMWBViewModel *model)
+    {
+        if (model->rowCount() == 0 || m_report.contains(QStringLiteral("cardsMs")))
+            return;
+        if (!m_report.contains(QStringLiteral("cardsWithRows"))) {
+            // The moment the workbench has its rows: the cards must be on their way already.
+            m_report.insert(QStringLiteral("cardsWithRows"), model->isRouterDeployFinished());
+            m_rowsAt = m_clock.elapsed();
+        }
+        int expected = 0;
+        int shown = 0;
+        for (const QNMWBModelPtr &module : model->rows()) {
+            if (!module || module->moduleType() != QNMWBModel::ModuleTypeCustomerModules || module->menuList.isEmpty()
+                || module->menuList.first().url().isEmpty())
+                continue;
+            ++expected;
+            if (module->customView)
+                ++shown;
+        }
+        m_report.insert(QStringLiteral("cardsExpected"), expected);
+        m_report.insert(QStringLiteral("cardsShown"), shown);
+        if (shown == expected)
+            m_report.insert(QStringLiteral("cardsMs"), double(m_clock.elapsed() - m_rowsAt));
+    }
+
+    void signIn()
+    {
+        if (auto *welcome = restartVisible<AMWelcomeVC>(m_window)) {
+            m_waitingFor = QStringLiteral("the welcome page's login");
+            (void)QNUserInput::tap(welcome->loginButton());
+            return;
+        }
+        if (auto *login = restartVisible<AMLoginVC>(m_window)) {
+            m_waitingFor = QStringLiteral("the login page");
+            QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(login);
+            if ((nav && nav->isTransitionRunning()) || m_signedIn)
+                return;
+            // The password tab: number, password, consent, then the login button.
+            if (!QNUserInput::tap(login->menuBar(), login->menuBar()->itemRect(1).center().toPoint()).isEmpty())
+                return;
+            if (!QNUserInput::type(login->phoneNumberView()->phoneTextFiled()->searchTextFiled(), kRestartPhone).isEmpty()
+                || !QNUserInput::type(login->passwordView()->passwordTextFiled()->searchTextFiled(), kRestartPassword).isEmpty())
+                return;
+            if (!login->agreeOptionView()->agreeBtn()->isChecked()
+                && !QNUserInput::tap(login->agreeOptionView()->agreeBtn()).isEmpty())
+                return;
+            m_signedIn = QNUserInput::tap(login->loginBtn()).isEmpty();
+            m_report.insert(QStringLiteral("signedIn"), m_signedIn);
+            return;
+        }
+        if (auto *list = restartVisible<AMSelectAccountVC>(m_window)) {
+            m_waitingFor = QStringLiteral("the store list");
+            QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(list);
+            if ((nav && nav->isTransitionRunning()) || m_chose)
+                return;
+            for (int row = 0; row < list->dataList().size(); ++row) {
+                const auto account = list->viewModel()->accountAt(row);
+                if (!account || account->bizSign.isEmpty()
+                    || AMSelAccountModel::staticLibraryNameForBizSign(account->bizSign).isEmpty())
+                    continue;
+                if (QNTableViewCell *cell = list->tableView()->cellForRowAtIndexPath({0, row}))
+                    m_chose = QNUserInput::tap(cell).isEmpty();
+                return;
+            }
+            return;
+        }
+        m_waitingFor = QStringLiteral("the first page");
+    }
+
+    void finish(const QString &failure)
+    {
+        m_tick.stop();
+        const QDate today = QDate::currentDate();
+        m_report.insert(QStringLiteral("failure"), failure);
+        if (!failure.isEmpty()) {
+            // Where the pop-up order stood when the start gave up.
+            const auto &order = QNAlertSortManager::sharedManager();
+            m_report.insert(QStringLiteral("order"),
+                            QStringLiteral("version %1/%2 adverts %3/%4 checking %5")
+                                .arg(order.canAlertVersionUpdate())
+                                .arg(order.needAlertVersionUpdate())
+                                .arg(order.canAlertAdvertRemind())
+                                .arg(order.needAlertAdvertRemind())
+                                .arg(QNPublicVersionUpdateClass::versionUpdate().isChecking()));
+        }
+        m_report.insert(QStringLiteral("updatePrompts"), m_updatePrompts);
+        m_report.insert(QStringLiteral("dialogs"), m_dialogs);
+        m_report.insert(QStringLiteral("day"), today.day());
+        m_report.insert(QStringLiteral("month"), today.month());
+        m_report.insert(QStringLiteral("weekOfMonth"), (today.day() + QDate(today.year(), today.month(), 1).dayOfWeek() - 2) / 7 + 1);
+        QFile file(m_reportPath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QJsonDocument(m_report).toJson());
+        file.close();
+        QCoreApplication::quit();
+    }
+
+    QWidget *m_window;
+    QString m_reportPath;
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+    QElapsedTimer m_advertShown;
+    QJsonObject m_report;
+    QJsonArray m_dialogs;
+    QSet<QObject *> m_seen;
+    QPointer<QNMWBController> m_workbench;
+    QString m_waitingFor;
+    qint64 m_rowsAt = 0;
+    int m_updatePrompts = 0;
+    bool m_signedIn = false;
+    bool m_chose = false;
+    bool m_tapped = false;
+};
+
+// The runner started again as the app: "--restart-report FILE" makes the process one start.
+int restartAsApp(int argc, char **argv, const QString &reportPath)
+{
+    QNAppLaunch::Extension extension;
+    extension.addOptions = [](QCommandLineParser &parser) {
+        parser.addOption(QCommandLineOption(QStringLiteral("restart-report"), QString(), QStringLiteral("FILE")));
+    };
+    extension.launched = [reportPath](QWidget *window, const QCommandLineParser &) {
+        new RestartDriver(window, reportPath);
+    };
+    return QNAppLaunch::run(argc, argv, "1.0.0", extension);
+}
+} // namespace
+
+class tst_AppRestarts : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    SandboxGateway m_gateway{SandboxGateway::defaultFixturesDir()};
+
+    QJsonObject start(int number)
+    {
+        m_gateway.clearReceived();
+        const QString report = m_home.filePath(QStringLiteral("report-%1.json").arg(number));
+        QProcess app;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // One data folder for every start, as one installation has.
+        // The installed app's own secret store (a file in the data folder here), which keeps the
+        // session between starts, not the memory one the suite gives its tests.
+        environment.remove(QStringLiteral("QN_SECURE_STORAGE_BACKEND"));
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("QN_GATEWAY_PORT"), QString::number(m_gateway.port()));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("tst_AppRestarts"), QStringLiteral("--restart-report"), report});
+        if (!app.waitForStarted() || !app.waitForFinished(QNTestRunner::kPatienceMs * 4)) {
+            app.kill();
+            app.waitForFinished();
+            return {{QStringLiteral("failure"), QStringLiteral("the app did not end by itself")}};
+        }
+        QFile file(report);
+        if (!file.open(QIODevice::ReadOnly))
+            return {{QStringLiteral("failure"), QStringLiteral("no report, exit code %1").arg(app.exitCode())}};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(m_gateway.start());
+    }
+
+    void cleanupTestCase() { m_gateway.stop(); }
+
+    void fiveStartsWithoutNoise()
+    {
+        QMap<QString, QSet<QString>> periodsShown; // a notice's title → the periods it showed in
+        int updatePrompts = 0;
+        for (int number = 1; number <= kStarts; ++number) {
+            const QJsonObject report = start(number);
+            const QByteArray where = "start " + QByteArray::number(number) + ": "
+                                     + QJsonDocument(report).toJson(QJsonDocument::Compact);
+            QVERIFY2(report.value(QStringLiteral("failure")).toString().isEmpty(), where.constData());
+            QVERIFY2(!report.value(QStringLiteral("tokenInvalidToast")).toBool(), where.constData());
+            QVERIFY2(!report.value(QStringLiteral("busyToast")).toBool(), where.constData());
+            // The cards wait for the route table only: one authorisation and one pull of the
+            // table a start, however many lookups and checks asked before they had answered.
+            QCOMPARE(m_gateway.count(QString::fromLatin1(SandboxGateway::SdkAuthPath)), 1);
+            QCOMPARE(m_gateway.count(QStringLiteral("/sdk/routing/getSdkRoutingListByBosId")), 1);
+            QVERIFY2(report.value(QStringLiteral("cardsExpected")).toInt() > 0, where.constData());
+            QCOMPARE(report.value(QStringLiteral("cardsShown")).toInt(), report.value(QStringLiteral("cardsExpected")).toInt());
+            // The first tap opened its page.
+            QVERIFY2(report.value(QStringLiteral("tileOpened")).toBool(), where.constData());
+            // The update prompt: once answered "以后再说" it keeps away for a day.
+            updatePrompts += report.value(QStringLiteral("updatePrompts")).toInt();
+            if (number > 1)
+                QVERIFY2(report.value(QStringLiteral("updatePrompts")).toInt() == 0, where.constData());
+            for (const QJsonValue &value : report.value(QStringLiteral("dialogs")).toArray()) {
+                const QJsonObject dialog = value.toObject();
+                QVERIFY2(dialog.value(QStringLiteral("readable")).toBool(), where.constData());
+                if (dialog.contains(QStringLiteral("closeStandsOut")))
+                    QVERIFY2(dialog.value(QStringLiteral("closeStandsOut")).toBool(), where.constData());
+                // A notice answered in its period (a day, a week of the month, a month) does not
+                // come back in the same one; within the test's minutes that is at most once.
+                const QString period = QStringLiteral("%1/%2/%3")
+                                           .arg(report.value(QStringLiteral("month")).toInt())
+                                           .arg(report.value(QStringLiteral("weekOfMonth")).toInt())
+                                           .arg(report.value(QStringLiteral("day")).toInt());
+                const QString title = dialog.value(QStringLiteral("title")).toString();
+                QVERIFY2(!periodsShown[title].contains(period), qPrintable(title + QStringLiteral(" again; ") + QString::fromUtf8(where)));
+                periodsShown[title].insert(period);
+            }
+        }
+        QVERIFY(updatePrompts >= 1);
+        // The weekly report is one of the notices, and it did come once.
+        QVERIFY2(periodsShown.contains(QStringLiteral("每周经营周报已生成")), qPrintable(periodsShown.keys().join(u',')));
+    }
+};
+
+namespace {
+int appRestartsMain(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--restart-report") == 0)
+            return restartAsApp(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tst_AppRestarts test;
+    return QTest::qExec(&test, argc, argv);
+}
+} // namespace
+
+QN_TEST_CUSTOM_MAIN(appRestartsMain)
+#include "tst_AppRestarts.moc"
