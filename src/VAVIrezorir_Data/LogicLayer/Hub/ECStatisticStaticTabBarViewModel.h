@@ -7,6 +7,7 @@
 
 #include "ECStatisticsFiltrateTypeModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -62,5 +63,5 @@ private:
     std::optional<QList<ECStatisticsFiltrateTypeModelPtr>> m_filtrateTypes;
     QList<ECStatisticsFiltrateTypeItemModelPtr> m_selectFiltrateTypes;
     QString m_selectFillterTitle;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

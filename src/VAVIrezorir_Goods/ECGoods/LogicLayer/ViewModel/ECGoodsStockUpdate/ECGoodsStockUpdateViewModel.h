@@ -9,6 +9,7 @@
 #include "ECGoodsListModel.h"
 #include "ECGoodsStockUpdateModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QVariant>
@@ -79,5 +80,5 @@ private:
     std::shared_ptr<ECGoodsStockUpdateModel> m_dataModel;
     qint64 m_unFoldNum = 0;
     bool m_saving = false;
-    quint64 m_queryGeneration = 0;
+    QNLatestRequest m_queryRequests;
 };

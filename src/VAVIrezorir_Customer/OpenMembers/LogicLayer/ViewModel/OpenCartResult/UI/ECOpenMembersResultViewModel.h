@@ -14,6 +14,7 @@
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -120,5 +121,5 @@ private:
     QList<QNCommonCellModelPtr> m_rows;
     bool m_querying = false;
     bool m_askAgain = false;
-    quint64 m_finishGeneration = 0;
+    QNLatestRequest m_finishRequests;
 };
