@@ -9,7 +9,6 @@
 if(NOT QN_SOURCE_DIR)
   message(FATAL_ERROR "QN_SOURCE_DIR is not set")
 endif()
-include("${CMAKE_CURRENT_LIST_DIR}/QnScanCode.cmake")
 
 set(_int "(quint64|qint64|quint32|qint32|int|uint|unsigned|uint64_t|std::uint64_t|std::size_t|size_t)")
 set(_counter "[A-Za-z0-9_]*([Gg]eneration|[Ss]erial|[Ee]poch)[A-Za-z0-9_]*")
@@ -18,7 +17,9 @@ set(_counters
   "${_int}[ ]+(m_)?${_counter}[ ]*(=[ ]*0[ ]*)?[;{]"
   # counted up, or compared with a kept value
   "\\+\\+[ ]*[*]?([A-Za-z_][A-Za-z0-9_]*(->|\\.))*${_counter}"
-  "${_counter}[ ]*(!=|==)[ ]*[*]?([A-Za-z_][A-Za-z0-9_]*(->|\\.))*(m_)?${_counter}")
+  "([Gg]eneration|[Ss]erial|[Ee]poch)[A-Za-z0-9_]*[ ]*(!=|==)[ ]*[*]?([A-Za-z_][A-Za-z0-9_]*(->|\\.))*(m_)?${_counter}"
+  # a member counter of any name, kept for its answer to compare
+  "quint64[ ]+[A-Za-z_][A-Za-z0-9_]*[ ]*=[ ]*(\\+\\+[ ]*)?(self->|this->)?m_[A-Za-z0-9_]+[ ]*[;]")
 set(_pages
   # (held + size - 1) / size
   "[+][ ]*[A-Za-z_:]*[Pp]age[A-Za-z]*[ ]*-[ ]*1[ ]*\\)[ ]*/"
@@ -29,18 +30,34 @@ set(_cents
   "(namespace|class|struct)[ ]+[A-Za-z_]+(Money|Amount)[ ]*([{:]|$)"
   "llround\\([^;]*\\*[ ]*100[^0-9]")
 
+# The sources are listed once and each rule reads the lines it matches. The shared helpers
+# themselves are where these belong. The cart session numbers its requests to apply answers in
+# the order they were sent (a newer answer after an older one is still taken), which is no
+# newest-only guard.
+set(_skip "/(QNLatestRequest|QNMoney|QNBaseViewModel)\\.(h|cpp)$|/ECCartSession\\.h$")
+file(GLOB_RECURSE _files "${QN_SOURCE_DIR}/*.cpp" "${QN_SOURCE_DIR}/*.h")
+list(FILTER _files EXCLUDE REGEX "${_skip}")
+foreach(_group counters pages cents)
+  set(_found_${_group} "")
+  foreach(_pattern IN LISTS _${_group})
+    foreach(_file IN LISTS _files)
+      file(STRINGS "${_file}" _lines REGEX "${_pattern}")
+      foreach(_line IN LISTS _lines)
+        string(REGEX REPLACE "//.*$" "" _code "${_line}")
+        if(_code MATCHES "${_pattern}")
+          file(RELATIVE_PATH _rel "${QN_SOURCE_DIR}" "${_file}")
+          string(STRIP "${_line}" _line)
+          string(APPEND _found_${_group} "  ${_rel}: ${_line}\n")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
 set(_report "")
 foreach(_group counters pages cents)
-  foreach(_pattern IN LISTS _${_group})
-    # The shared helpers themselves are where these belong. The cart session numbers its
-    # requests to apply answers in the order they were sent (a newer answer after an older one
-    # is still taken), which is no newest-only guard.
-    qn_scan_code("${QN_SOURCE_DIR}" "${_pattern}"
-                 "/(QNLatestRequest|QNMoney|QNBaseViewModel)\\.(h|cpp)$|/ECCartSession\\.h$" _found)
-    if(_found)
-      string(APPEND _report "${_group} (${_pattern}):\n${_found}")
-    endif()
-  endforeach()
+  if(_found_${_group})
+    string(APPEND _report "${_group}:\n${_found_${_group}}")
+  endif()
 endforeach()
 
 if(_report)

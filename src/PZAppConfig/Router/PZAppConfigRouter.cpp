@@ -75,8 +75,8 @@ void PZAppConfigRouter::pullRouterConfigWithFinishedBlock(PullFinishedBlock bloc
                 block(true, m_routerModel->routerList(), QString());
             _preLoad();
         },
-        [this, guard, generation, block](const std::optional<PZAppConfigResponse> &response,
-                                         const std::optional<PZNetworkError> &) {
+        [guard, generation, block](const std::optional<PZAppConfigResponse> &response,
+                                   const std::optional<PZNetworkError> &) {
             if (!guard || !generation.isLatest())
                 return;
             if (block)
