@@ -287,7 +287,7 @@ void PZStatistics::startHistoryTask()
     // What is delivered from now on is remembered, so a row read before its delete is not sent again.
     if (m_session)
         m_session->beginHistoryLoad();
-    const quint64 generation = ++m_historyGeneration;
+    const QNLatestRequest::Ticket generation = m_historyRequests.next();
     std::shared_ptr<StatisticsConfiguration> configuration = m_configuration;
     QPointer<PZStatistics> self(this);
     QThreadPool::globalInstance()->start([self, configuration, generation] {
@@ -295,7 +295,7 @@ void PZStatistics::startHistoryTask()
         if (!self)
             return;
         QMetaObject::invokeMethod(self.data(), [self, objects, generation] {
-            if (self && generation == self->m_historyGeneration)
+            if (self && generation.isLatest())
                 self->handHistory(objects);
         }, Qt::QueuedConnection);
     });
@@ -333,7 +333,7 @@ void PZStatistics::appDidBecomeActive() { m_historyTimer->start(g_historyDelayMs
 void PZStatistics::appWillResignActive()
 {
     m_historyTimer->stop();
-    ++m_historyGeneration; // a load already reading is dropped too
+    m_historyRequests.drop(); // a load already reading is dropped too
     if (m_session) {
         m_session->endHistoryLoad();
         m_session->cancelAllTask();
@@ -345,7 +345,7 @@ void PZStatistics::resetForTesting()
     m_held = false;
     m_heldWork.clear();
     m_historyTimer->stop();
-    ++m_historyGeneration;
+    m_historyRequests.drop();
     delete m_session;
     m_session = nullptr;
     m_configuration.reset();

@@ -8,6 +8,7 @@
 #include "StatisticsConfiguration.h"
 #include "StatisticsPreset.h"
 #include "StatisticsSession.h"
+#include "QNLatestRequest.h"
 
 #include <QMutex>
 #include <QObject>
@@ -97,7 +98,7 @@ private:
     std::optional<ReachabilityStatus> m_reachabilityOverride;
     QString m_radioAccessTechnology;
     QTimer *m_historyTimer; // a child, so it follows the core to the main thread
-    quint64 m_historyGeneration = 0;
+    QNLatestRequest m_historyRequests;
     bool m_observing = false;
     bool m_monitoring = false;
     bool m_held = false;

@@ -62,14 +62,14 @@ PZAppConfigRouter &PZAppConfigRouter::deployRouterWithBosId(const QString &bosId
 
 void PZAppConfigRouter::pullRouterConfigWithFinishedBlock(PullFinishedBlock block)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     m_pulling = true;
     const QVariantMap params{{QStringLiteral("bosId"), bosId}, {QStringLiteral("bizSignList"), bizSignList}};
     QPointer<PZAppConfigRouter> guard(this);
     PZAppConfigNetwork::postWithUrl(
         QStringLiteral("sdk/routing/getSdkRoutingListByBosId"), params,
         [this, guard, generation, block](const PZAppConfigResponse &response) {
-            if (!guard || generation != m_generation)
+            if (!guard || !generation.isLatest())
                 return; // a newer pull owns the table
             const QJsonArray list = response.data.toObject().value(QStringLiteral("list")).toArray();
             m_routerModel = PZAppConfigRouterModel::modelWithJSONArray(list);
@@ -81,7 +81,7 @@ void PZAppConfigRouter::pullRouterConfigWithFinishedBlock(PullFinishedBlock bloc
         },
         [this, guard, generation, block](const std::optional<PZAppConfigResponse> &response,
                                          const std::optional<PZNetworkError> &) {
-            if (!guard || generation != m_generation)
+            if (!guard || !generation.isLatest())
                 return;
             if (block)
                 block(false, {}, response ? response->message : QString());

@@ -5,11 +5,12 @@
 // container app and web page). The app's callbacks do the opening; this core knows no page.
 // One instance for the process; main thread.
 //
-// Only the latest pull may replace the table: every pull carries a generation, and the answer
+// Only the latest pull may replace the table: every pull takes a ticket, and the answer
 // of an older pull is dropped (a slow deploy-time pull must not overwrite a newer table).
 
 #include "PZAppConfigProductInstanceListModel.h"
 #include "PZAppConfigRouterModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QObject>
@@ -65,8 +66,6 @@ public:
 
     PZAppConfigRouterModel &routerModel();
     int errorCount() const { return m_errorCount; }
-    // Generation of the latest pull started.
-    quint64 pullGeneration() const { return m_generation; }
 
 private:
     PZAppConfigRouter() = default;
@@ -79,7 +78,7 @@ private:
 
     std::optional<PZAppConfigRouterModel> m_routerModel;
     int m_errorCount = 0;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     bool m_pulling = false;
     QList<std::function<void()>> m_afterPull;
 };

@@ -6,6 +6,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QString kPageSizeKey = QStringLiteral("pageSize");
 const QString kPageIndexKey = QStringLiteral("pageIndex");
@@ -55,24 +58,38 @@ QVariantMap QNBaseViewModel::getPageBeanParamIsHeader(bool isHeader, quint64 typ
 
 qint64 QNBaseViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    if (isHeader)
+    return pageIndexAfter(isHeader, m_dataList.size());
+}
+
+qint64 QNBaseViewModel::pageIndexAfter(bool isHeader, qint64 held, qint64 pageSize, PageFormula formula)
+{
+    if (isHeader || pageSize < 1)
         return 1;
-    const qint64 rows = m_dataList.size();
-    return (rows + kPageSize - 1) / kPageSize + 1;
+    if (formula == PageFormula::SinglePrecision)
+        return qint64(std::ceil(float(held) / float(pageSize) + 1.0f));
+    return (std::max<qint64>(held, 0) + pageSize - 1) / pageSize + 1;
+}
+
+bool QNBaseViewModel::hasMorePagesAfter(qint64 pageIndex, qint64 totalCount, qint64 pageSize)
+{
+    if (pageSize < 1)
+        return false;
+    const qint64 pages = (std::max<qint64>(totalCount, 0) + pageSize - 1) / pageSize;
+    return pageIndex < pages;
 }
 
 void QNBaseViewModel::postPage(const QString &business, const QString &path, bool isHeader,
                                const QVariantMap &params, const QVariantMap &commonParams, PageParser parser,
                                CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_pageGeneration;
+    const QNLatestRequest::Ticket generation = m_pageRequests.next();
     QPointer<QNBaseViewModel> self(this);
     PZNetworkServiceManager::POST(
         business, path, m_requestVCName, params, commonParams,
         [self, generation, isHeader, parser = std::move(parser), completeBlock = std::move(completeBlock),
          errorBlock = std::move(errorBlock)](bool succeeded, const PZNetworkResponseModel &response) {
             // A refresh overtaken by a later refresh or page must not replace newer rows.
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!succeeded) {
                 if (errorBlock)

@@ -6,6 +6,7 @@
 
 #include "QNBaseModel.h"
 #include "PZNetworkResponseModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QObject>
@@ -63,6 +64,20 @@ public:
     // 1 on refresh, else ceil(rows / 10) + 1.
     qint64 getPageIndexWithIsHeader(bool isHeader) const;
 
+    // How a list counts the page that follows the rows it holds. Most lists count whole pages
+    // (ceil(held / size) + 1); a few servers were paged with the quotient taken in single
+    // precision (ceilf(held / size + 1)), which they keep.
+    enum class PageFormula { WholePages, SinglePrecision };
+    // The page to ask for: 1 on refresh, else the page after `held` rows in pages of `pageSize`
+    // (1 for a page size below 1).
+    static qint64 pageIndexAfter(bool isHeader, qint64 held, qint64 pageSize = kPageSize,
+                                 PageFormula formula = PageFormula::WholePages);
+    // The "more pages" answer of a list that counts its rows: fewer rows held than the total.
+    static bool hasMorePages(qint64 held, qint64 totalCount) { return held < totalCount; }
+    // The "more pages" answer of a list that counts its pages: the page answered is before the
+    // last page of `totalCount` rows.
+    static bool hasMorePagesAfter(qint64 pageIndex, qint64 totalCount, qint64 pageSize = kPageSize);
+
 protected:
     // Sends one page request (POST with the page's request name). Only the answer to the latest
     // call is applied: an earlier answer arriving later is dropped without calling either block.
@@ -75,6 +90,6 @@ protected:
 private:
     QString m_requestVCName;
     QList<QNBaseModelPtr> m_dataList;
-    quint64 m_pageGeneration = 0;
+    QNLatestRequest m_pageRequests;
     QString m_className;
 };

@@ -72,11 +72,11 @@ void QNChooseIdentityInfoViewModel::loadDatas(bool isHeader, CompleteBlock compl
     const QVariantMap params{{QStringLiteral("scrollPage"), scrollPage},
                              {QStringLiteral("customerWid"), identityTextOrEmpty(customerWid)},
                              {QStringLiteral("basicInfo"), getBasicInfo()}};
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<QNChooseIdentityInfoViewModel> self(this);
     post(kIdentityListApi, params,
          [self, generation, isHeader, completeBlock, errorBlock](bool ok, const PZNetworkResponseModel &response) {
-             if (!self || generation != self->m_listGeneration)
+             if (!self || !generation.isLatest())
                  return; // overtaken by a later load
              const QJsonObject data = response.data.toObject();
              if (!ok || !response.data.isObject() || !data.contains(QStringLiteral("list"))) {

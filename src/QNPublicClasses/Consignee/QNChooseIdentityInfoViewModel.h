@@ -7,6 +7,7 @@
 
 #include "QNBaseViewModel.h"
 #include "QNChooseIdentityInfoModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -60,5 +61,5 @@ private:
 
     QNChooseIdentityInfoModelPtr m_addIdentityInfoMode;
     std::optional<QJsonValue> m_nextScrollIndex;
-    quint64 m_listGeneration = 0;
+    QNLatestRequest m_listRequests;
 };

@@ -51,13 +51,13 @@ void QNShippingAddressViewModel::loadDatas(bool isHeader, CompleteBlock complete
         {QStringLiteral("scrollPage"), scrollPage},
         {QStringLiteral("customerWid"), customerWid.isNull() ? QString(QLatin1String("")) : customerWid},
         {QStringLiteral("basicInfo"), basicInfo()}};
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<QNShippingAddressViewModel> self(this);
     PZNetworkServiceManager::POST(
         kAddressListBusiness, QString(), requestVCName(), params,
         {{QStringLiteral("appApiName"), kAddressListApi}}, true, false, 0,
         [self, generation, isHeader, completeBlock, errorBlock](bool succeed, const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return; // overtaken by a later load
             const QJsonObject data = response.data.toObject();
             if (!succeed || !response.succeed() || !response.data.isObject()

@@ -5,6 +5,7 @@
 
 #include "QNBaseViewModel.h"
 #include "QNShippingAddressModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -49,5 +50,5 @@ public:
 
 private:
     std::optional<QJsonValue> m_nextScrollIndex;
-    quint64 m_listGeneration = 0;
+    QNLatestRequest m_listRequests;
 };

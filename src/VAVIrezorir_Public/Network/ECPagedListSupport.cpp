@@ -18,18 +18,16 @@ struct EcplsHandlers
 using EcplsSettle = std::function<std::optional<bool>(const QJsonValue &data)>;
 
 // An empty `malformedMessage` leaves the message of a malformed answer to the caller's errorBlock.
-EcplsHandlers ecplsHandlers(QNBaseViewModel *model, quint64 &generation, EcplsSettle settle,
+EcplsHandlers ecplsHandlers(QNBaseViewModel *model, QNLatestRequest &requests, EcplsSettle settle,
                             const QString &malformedMessage, QNBaseViewModel::CompleteBlock completeBlock,
                             QNBaseViewModel::ErrorBlock errorBlock)
 {
-    const quint64 sent = ++generation;
-    // The counter belongs to the model: read only after the model is known to be alive.
-    quint64 *latest = &generation;
+    const QNLatestRequest::Ticket sent = requests.next();
     QPointer<QNBaseViewModel> self(model);
     EcplsHandlers handlers;
-    handlers.success = [self, latest, sent, settle, malformedMessage, completeBlock,
+    handlers.success = [self, sent, settle, malformedMessage, completeBlock,
                         errorBlock](const PZNetworkResponseModel &response) {
-        if (!self || sent != *latest)
+        if (!self || !sent.isLatest())
             return;
         const std::optional<bool> more = settle(response.data);
         if (!more) {
@@ -42,8 +40,8 @@ EcplsHandlers ecplsHandlers(QNBaseViewModel *model, quint64 &generation, EcplsSe
         if (completeBlock)
             completeBlock(*more);
     };
-    handlers.fail = [self, latest, sent, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-        if (!self || sent != *latest)
+    handlers.fail = [self, sent, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        if (!self || !sent.isLatest())
             return;
         if (errorBlock)
             errorBlock();
@@ -61,53 +59,53 @@ EcplsSettle ecplsApplyObject(ECPagedListSupport::Apply apply)
 }
 } // namespace
 
-void ECPagedListSupport::postWithLumexorUrl(QNBaseViewModel *model, quint64 &generation, const QString &apiName,
+void ECPagedListSupport::postWithLumexorUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &apiName,
                                            const QVariantMap &params, Apply apply,
                                            QNBaseViewModel::CompleteBlock completeBlock,
                                            QNBaseViewModel::ErrorBlock errorBlock)
 {
-    EcplsHandlers handlers = ecplsHandlers(model, generation, ecplsApplyObject(std::move(apply)), QString(),
+    EcplsHandlers handlers = ecplsHandlers(model, requests, ecplsApplyObject(std::move(apply)), QString(),
                                            std::move(completeBlock), std::move(errorBlock));
     ECService::postWithLumexorUrl(apiName, model->requestVCName(), params, std::move(handlers.success),
                                   std::move(handlers.fail));
 }
 
-void ECPagedListSupport::postWithUrl(QNBaseViewModel *model, quint64 &generation, const QString &path,
+void ECPagedListSupport::postWithUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &path,
                                     const QVariantMap &params, Apply apply,
                                     QNBaseViewModel::CompleteBlock completeBlock,
                                     QNBaseViewModel::ErrorBlock errorBlock)
 {
-    EcplsHandlers handlers = ecplsHandlers(model, generation, ecplsApplyObject(std::move(apply)), QString(),
+    EcplsHandlers handlers = ecplsHandlers(model, requests, ecplsApplyObject(std::move(apply)), QString(),
                                            std::move(completeBlock), std::move(errorBlock));
     ECService::postWithUrl(path, model->requestVCName(), params, std::move(handlers.success),
                            std::move(handlers.fail));
 }
 
-void ECPagedListSupport::postSettledWithUrl(QNBaseViewModel *model, quint64 &generation, const QString &path,
+void ECPagedListSupport::postSettledWithUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &path,
                                            const QVariantMap &params, Settle settle, const QString &malformedMessage,
                                            QNBaseViewModel::CompleteBlock completeBlock,
                                            QNBaseViewModel::ErrorBlock errorBlock)
 {
-    EcplsHandlers handlers = ecplsHandlers(model, generation, std::move(settle), malformedMessage,
+    EcplsHandlers handlers = ecplsHandlers(model, requests, std::move(settle), malformedMessage,
                                            std::move(completeBlock), std::move(errorBlock));
     ECService::postWithUrl(path, model->requestVCName(), params, std::move(handlers.success),
                            std::move(handlers.fail));
 }
 
-void ECPagedListSupport::postCountedWithLumexorUrl(QNBaseViewModel *model, quint64 &generation,
+void ECPagedListSupport::postCountedWithLumexorUrl(QNBaseViewModel *model, QNLatestRequest &requests,
                                                   const QString &apiName, const QVariantMap &params, Read read,
                                                   const qint64 &totalCount, const QString &malformedMessage,
                                                   QNBaseViewModel::CompleteBlock completeBlock,
                                                   QNBaseViewModel::ErrorBlock errorBlock)
 {
-    // Like the counter, the total is the model's: read only once the model is known to be alive.
+    // The total is the model's: read only once the model is known to be alive.
     const qint64 *total = &totalCount;
     EcplsSettle settle = [model, total, read = std::move(read)](const QJsonValue &data) -> std::optional<bool> {
         if (!read(data))
             return std::nullopt;
         return model->dataList().size() < *total;
     };
-    EcplsHandlers handlers = ecplsHandlers(model, generation, std::move(settle), malformedMessage,
+    EcplsHandlers handlers = ecplsHandlers(model, requests, std::move(settle), malformedMessage,
                                            std::move(completeBlock), std::move(errorBlock));
     ECService::postWithLumexorUrl(apiName, model->requestVCName(), params, std::move(handlers.success),
                                   std::move(handlers.fail));

@@ -6,10 +6,11 @@
 // data object into rows and answers whether more follow, which completeBlock gets. With `read`
 // (lists that count their rows in "totalCount"), a data `read` refuses shows the list's own
 // message and calls errorBlock; otherwise completeBlock learns whether fewer rows than
-// `totalCount` are held. `generation` and `totalCount` are the model's own members, so they live
+// `totalCount` are held. `requests` and `totalCount` are the model's own members, so they live
 // as long as the model does. Static helpers for the models' main thread.
 
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -40,30 +41,23 @@ public:
             return {};
         return std::static_pointer_cast<Row>(model.dataList().at(index));
     }
-    // 1 on refresh, else the page after the `held` rows in pages of `pageSize`.
-    static qint64 pageIndex(bool isHeader, qint64 held, qint64 pageSize)
-    {
-        if (isHeader)
-            return 1;
-        return qint64(std::ceil(float(held) / float(pageSize) + 1.0f));
-    }
 
     // To a lumexor api name.
-    static void postWithLumexorUrl(QNBaseViewModel *model, quint64 &generation, const QString &apiName,
+    static void postWithLumexorUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &apiName,
                                    const QVariantMap &params, Apply apply, QNBaseViewModel::CompleteBlock completeBlock,
                                    QNBaseViewModel::ErrorBlock errorBlock);
     // To a gateway path.
-    static void postWithUrl(QNBaseViewModel *model, quint64 &generation, const QString &path,
+    static void postWithUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &path,
                             const QVariantMap &params, Apply apply, QNBaseViewModel::CompleteBlock completeBlock,
                             QNBaseViewModel::ErrorBlock errorBlock);
     // To a gateway path, for a list that pages by its own rule: a data `settle` cannot read
     // shows `malformedMessage` and calls errorBlock.
-    static void postSettledWithUrl(QNBaseViewModel *model, quint64 &generation, const QString &path,
+    static void postSettledWithUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &path,
                                    const QVariantMap &params, Settle settle, const QString &malformedMessage,
                                    QNBaseViewModel::CompleteBlock completeBlock,
                                    QNBaseViewModel::ErrorBlock errorBlock);
     // To a lumexor api name, for a list read with `read` against the model's `totalCount`.
-    static void postCountedWithLumexorUrl(QNBaseViewModel *model, quint64 &generation, const QString &apiName,
+    static void postCountedWithLumexorUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &apiName,
                                           const QVariantMap &params, Read read, const qint64 &totalCount,
                                           const QString &malformedMessage,
                                           QNBaseViewModel::CompleteBlock completeBlock,

@@ -162,6 +162,60 @@ private Q_SLOTS:
         QCOMPARE(vm.getPageIndexWithIsHeader(isHeader), page);
     }
 
+    // The helper every list pages with: any page size, the single-precision formula some lists
+    // keep (the same pages for the counts a list holds), and a page size below 1 asking page 1.
+    void pageIndexAfter_data()
+    {
+        QTest::addColumn<qint64>("held");
+        QTest::addColumn<qint64>("pageSize");
+        QTest::addColumn<bool>("singlePrecision");
+        QTest::addColumn<qint64>("page");
+        QTest::newRow("20 of 20 a page") << qint64(20) << qint64(20) << false << qint64(2);
+        QTest::newRow("21 of 20 a page") << qint64(21) << qint64(20) << false << qint64(3);
+        QTest::newRow("none of 15") << qint64(0) << qint64(15) << false << qint64(1);
+        QTest::newRow("single precision, 10 of 10") << qint64(10) << qint64(10) << true << qint64(2);
+        QTest::newRow("single precision, 11 of 10") << qint64(11) << qint64(10) << true << qint64(3);
+        QTest::newRow("single precision, 1 of 3") << qint64(1) << qint64(3) << true << qint64(2);
+        QTest::newRow("page size 0") << qint64(30) << qint64(0) << false << qint64(1);
+    }
+    void pageIndexAfter()
+    {
+        QFETCH(qint64, held);
+        QFETCH(qint64, pageSize);
+        QFETCH(bool, singlePrecision);
+        QFETCH(qint64, page);
+        const auto formula = singlePrecision ? QNBaseViewModel::PageFormula::SinglePrecision
+                                             : QNBaseViewModel::PageFormula::WholePages;
+        QCOMPARE(QNBaseViewModel::pageIndexAfter(false, held, pageSize, formula), page);
+        QCOMPARE(QNBaseViewModel::pageIndexAfter(true, held, pageSize, formula), qint64(1));
+    }
+
+    // "More pages": by rows held against the total, or by the page answered against the pages
+    // the total fills.
+    void morePages_data()
+    {
+        QTest::addColumn<qint64>("held");
+        QTest::addColumn<qint64>("pageIndex");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("moreByRows");
+        QTest::addColumn<bool>("moreByPages");
+        QTest::newRow("first page of 25") << qint64(10) << qint64(1) << qint64(25) << true << true;
+        QTest::newRow("last, partial page") << qint64(25) << qint64(3) << qint64(25) << false << false;
+        QTest::newRow("exactly two pages") << qint64(20) << qint64(2) << qint64(20) << false << false;
+        QTest::newRow("empty list") << qint64(0) << qint64(1) << qint64(0) << false << false;
+        QTest::newRow("negative total") << qint64(0) << qint64(1) << qint64(-5) << false << false;
+    }
+    void morePages()
+    {
+        QFETCH(qint64, held);
+        QFETCH(qint64, pageIndex);
+        QFETCH(qint64, total);
+        QFETCH(bool, moreByRows);
+        QFETCH(bool, moreByPages);
+        QCOMPARE(QNBaseViewModel::hasMorePages(held, total), moreByRows);
+        QCOMPARE(QNBaseViewModel::hasMorePagesAfter(pageIndex, total, 10), moreByPages);
+    }
+
     void pageBean_data()
     {
         QTest::addColumn<int>("rows");

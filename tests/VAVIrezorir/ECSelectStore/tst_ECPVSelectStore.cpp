@@ -4,6 +4,8 @@
 // or without an id), leaving without a store, the empty answer, and the sheet form.
 
 #include "QNTestMain.h"
+#include "QNModelMapper.h"
+#include "QNTestGolden.h"
 #include "CTMediator.h"
 #include "ECGlobalVariable.h"
 #include "ECMBSelectStoreController.h"
@@ -31,6 +33,7 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -171,6 +174,21 @@ private slots:
         QTRY_VERIFY(done);
         QCOMPARE(m_stage.gateway()->lastParam(kSelStoreRoute).value("pageIndex").toInt(), 1);
         QCOMPARE(model.dataList().size(), 3);
+    }
+
+    // The rows a refreshed page holds, against the golden file.
+    void refreshedRowsGolden()
+    {
+        ECPVSelectStoreViewModel model;
+        m_stage.gateway()->setFixture(kSelStoreRoute, selStorePage(3, 500, 3));
+        std::optional<bool> offered;
+        model.loadDatas(true, [&offered](bool next) { offered = next; }, [] { QFAIL("the load failed"); });
+        QTRY_VERIFY(offered.has_value());
+        QJsonArray rows;
+        for (const QNBaseModelPtr &row : model.dataList())
+            rows.append(QNModelMapper::toJson(*std::static_pointer_cast<ECPVSelectStoreModel>(row)));
+        QN_COMPARE_GOLDEN(QJsonObject{{"more", *offered}, {"rows", rows}},
+                          QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("VAVIrezorir/select_store_rows.model")));
     }
 
     // A failed page and an answer of the wrong shape leave the rows as they were.

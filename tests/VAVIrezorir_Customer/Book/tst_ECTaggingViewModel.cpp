@@ -5,6 +5,8 @@
 // 15), an attribute tag without a value never sent, and the platform refusing an 11th tag.
 
 #include "QNTestMain.h"
+#include "QNModelMapper.h"
+#include "QNTestGolden.h"
 #include "ECCustomerPublicViewModel.h"
 #include "ECTaggingViewModel.h"
 #include "ECTestCustomerBook.h"
@@ -17,6 +19,7 @@
 #include "SandboxCustomerTags.h"
 #include "SandboxGateway.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -247,6 +250,27 @@ private slots:
         QVERIFY(vm->searchDataList.isEmpty());
         const ECCTagsPageListModelPtr colour = ECTaggingViewModel::tagsOf(vm->dataList()).first();
         QCOMPARE(colour->tagAttrValues.size(), 4);
+    }
+
+    // The rows two pages of the upgraded back end leave, with the pages asked for, against the
+    // golden file.
+    void pagedRowsGolden()
+    {
+        useBackEnd(true);
+        auto vm = service();
+        QJsonArray pages;
+        for (const bool refresh : {true, false}) {
+            const bool more = load(*vm, refresh).more;
+            QJsonArray rows;
+            for (const ECCTagsPageListModelPtr &tag : ECTaggingViewModel::tagsOf(vm->dataList()))
+                rows.append(QNModelMapper::toJson(*tag));
+            pages.append(QJsonObject{
+                {"pageIndex", QNTestRequests::params(*m_gateway, kTvAllList).last().value("pageIndex")},
+                {"more", more},
+                {"rows", rows}});
+        }
+        QN_COMPARE_GOLDEN(QJsonObject{{"pages", pages}},
+                          QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("VAVIrezorir_Customer/tag_list_pages.model")));
     }
 
     void searchPagesItsOwnList()

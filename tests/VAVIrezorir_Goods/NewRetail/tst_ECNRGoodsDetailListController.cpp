@@ -449,7 +449,7 @@ private slots:
         row->skuId = 5600011;
         row->salePrice = 1250;
         model.setScellModel(row);
-        model.editPrice = *ECNRGoodsDetailScellModel::centsFromText(price);
+        model.editPrice = QNMoney::fromText(price, QNMoney::serverRules())->cents();
         QString failure;
         bool succeeded = false;
         model.saveStockAndPriceSuccessBlock([&succeeded](const QString &) { succeeded = true; },
@@ -465,3 +465,4 @@ private slots:
 
 QN_TEST_MAIN(tst_ECNRGoodsDetailListController)
 #include "tst_ECNRGoodsDetailListController.moc"
+#include "QNMoney.h"

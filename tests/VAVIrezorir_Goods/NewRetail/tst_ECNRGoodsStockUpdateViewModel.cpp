@@ -152,7 +152,7 @@ private slots:
     {
         ECNRGoodsStockUpdateViewModel model;
         model.setScellModel(nrRow("10", "20", QStringLiteral("12.5")));
-        model.editPrice = *ECNRGoodsDetailScellModel::centsFromText(QStringLiteral("19.9"));
+        model.editPrice = QNMoney::fromText(QStringLiteral("19.9"), QNMoney::serverRules())->cents();
         const QVariantMap params = model.updatePriceParams();
         QCOMPARE(params.value("goodsId").toLongLong(), 560001);
         QCOMPARE(params.value("updateStorePrice").toInt(), 1);
@@ -184,3 +184,4 @@ private slots:
 
 QN_TEST_MAIN(tst_ECNRGoodsStockUpdateViewModel)
 #include "tst_ECNRGoodsStockUpdateViewModel.moc"
+#include "QNMoney.h"

@@ -3,7 +3,7 @@
 // status names, and the amounts of a visit taken to the cent (typed texts and summed orders).
 
 #include "QNTestMain.h"
-#include "ECApptAmount.h"
+#include "QNMoney.h"
 #include "ECApptOrderDetailModel.h"
 #include "ECApptOrderDetailViewModel.h"
 #include "ECAsstOrderListDataInfo.h"
@@ -188,8 +188,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(qint64, cents);
-        const std::optional<qint64> read = ECApptAmount::centsOfText(text);
-        QCOMPARE(read.value_or(-1), cents);
+        const std::optional<QNMoney> read = QNMoney::fromText(text);
+        QCOMPARE(read ? read->cents() : qint64(-1), cents);
     }
 
     // The orders' amounts are summed to the cent and sent as that amount; the numbers go in the

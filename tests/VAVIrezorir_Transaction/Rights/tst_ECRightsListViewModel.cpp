@@ -14,7 +14,9 @@
 #include "QNGeneralButtonsView.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
+#include "QNTestGolden.h"
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
@@ -24,10 +26,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 const QString kRlvListPath = QStringLiteral("/zodud/ec/rights/rightsList");
@@ -178,6 +182,35 @@ private slots:
         auto model = ECRightsListViewModel::initWithVC(this, qint64(1), QVariant());
         model->loadTotalCount = loaded;
         QCOMPARE(model->getPageIndexWithIsHeader(isHeader), page);
+    }
+
+    // Two pages as the sandbox answers them: the rows the list holds after each, with the page
+    // each request asked for and the "more" answer, against the golden file.
+    void pagedRowsGolden()
+    {
+        auto model = ECRightsListViewModel::initWithVC(this, qint64(-100), QVariant());
+        QJsonArray rows;
+        for (qint64 id : {101, 102, 103})
+            rows.append(QJsonObject{{"id", id}, {"rightsStatus", 1}, {"rightsStatusName", "待处理"},
+                                    {"orderNo", QStringLiteral("9%1").arg(id)}, {"rightsPrice", 12.5}});
+        m_gateway->setFixture(kRlvListPath, QJsonObject{{"errcode", "0"}, {"errmsg", "ok"},
+                                                        {"data", QJsonObject{{"pageList", rows}, {"totalCount", 12}}}});
+        QJsonArray pages;
+        for (const bool isHeader : {true, false}) {
+            std::optional<bool> more;
+            model->loadDatas(isHeader, [&more](bool haveMore) { more = haveMore; }, [] {});
+            QTRY_VERIFY_WITH_TIMEOUT(more.has_value(), ECTestOrders::kPatienceMs);
+            QJsonArray held;
+            for (qsizetype i = 0; i < model->dataList().size(); ++i)
+                held.append(QNModelMapper::toJson(*model->rowAt(i)));
+            const QList<QJsonObject> sent = QNTestRequests::params(*m_gateway, kRlvListPath);
+            QVERIFY(!sent.isEmpty());
+            pages.append(QJsonObject{{"pageIndex", sent.constLast().value("pageIndex")},
+                                     {"more", *more},
+                                     {"rows", held}});
+        }
+        QN_COMPARE_GOLDEN(QJsonObject{{"pages", pages}},
+                          QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("VAVIrezorir_Transaction/rights_list_pages.model")));
     }
 
     // A list takes an event only with its own status and types (0; absent reads as 0).

@@ -46,11 +46,11 @@ void GCMainShareViewModel::requestPurchaseDataSuccess(SuccessBlock success, Erro
     if (goodsId == 0)
         return;
     QPointer<GCMainShareViewModel> self(this);
-    const quint64 generation = ++m_purchaseGeneration;
+    const QNLatestRequest::Ticket generation = m_purchaseRequests.next();
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.guidegoods.getGuideGoodsShareInfo"), requestVCName(), purchaseDataParams(),
         [self, success, generation](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_purchaseGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             self->m_shareModel = QNModelMapper::map<GCMainShareModel>(data);
@@ -60,7 +60,7 @@ void GCMainShareViewModel::requestPurchaseDataSuccess(SuccessBlock success, Erro
                 success();
         },
         [self, errorBlock, generation](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_purchaseGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->m_shareModel.reset();
             if (errorBlock)

@@ -6,6 +6,7 @@
 
 #include "GCMainShareModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -55,5 +56,5 @@ public:
 private:
     std::optional<GCMainShareModel> m_shareModel;
     std::optional<GCMainWebShareModel> m_webShareModel;
-    quint64 m_purchaseGeneration = 0;
+    QNLatestRequest m_purchaseRequests;
 };

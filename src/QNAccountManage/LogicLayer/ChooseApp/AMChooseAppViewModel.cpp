@@ -20,11 +20,11 @@ QList<AMChooseAppModel> AMChooseAppViewModel::groups() const
 
 void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<AMChooseAppViewModel> self(this);
     AMNetworkService::querySolutionListWithRequestVCName(
         requestVCName(), [self, generation, completeBlock](bool success, const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionGroupInfoList"));
             if (!success || !response.succeed() || list.isUndefined() || list.isNull()) {

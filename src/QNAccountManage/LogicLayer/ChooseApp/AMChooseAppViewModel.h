@@ -4,6 +4,7 @@
 
 #include "AMChooseAppModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class AMChooseAppViewModel : public QNBaseViewModel
 {
@@ -18,5 +19,5 @@ public:
     QList<AMChooseAppModel> groups() const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -54,12 +54,12 @@ void AMChooseProductSoulutionViewModel::loadDatas(bool, CompleteBlock completeBl
 
 void AMChooseProductSoulutionViewModel::loadDatas(LoadComplete completeBlock)
 {
-    const quint64 generation = ++m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.next();
     QPointer<AMChooseProductSoulutionViewModel> self(this);
     AMNetworkService::querySolutionsByIndustryV2WithRequestVCName(
         requestVCName(), industryId,
         [self, generation, completeBlock](bool success, const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_loadGeneration)
+            if (!self || !generation.isLatest())
                 return; // a later refresh owns the list
             if (!AMNewOpsTaskPolling::hasObjectData(success, response)) {
                 if (completeBlock)

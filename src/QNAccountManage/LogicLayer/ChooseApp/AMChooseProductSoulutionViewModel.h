@@ -8,6 +8,7 @@
 #include "AMChooseProductSoulutionModel.h"
 #include "AMSelAccountModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -68,5 +69,5 @@ public:
     static DelayScheduler delayScheduler();
 
 private:
-    quint64 m_loadGeneration = 0;
+    QNLatestRequest m_loadRequests;
 };

@@ -35,7 +35,7 @@ void AMChooseSoulutionViewModel::querySolutionsByIndustryWithFinish(ListFinish f
 void AMChooseSoulutionViewModel::queryAppsBySolutionWithFinish(ListFinish finish)
 {
     solutionAppIds.clear();
-    const quint64 generation = ++m_appsGeneration;
+    const QNLatestRequest::Ticket generation = m_appsRequests.next();
     if (!selectedSoulutionModel || selectedSoulutionModel->solutionId.isEmpty()) {
         solutionAppList.clear();
         if (finish)
@@ -47,7 +47,7 @@ void AMChooseSoulutionViewModel::queryAppsBySolutionWithFinish(ListFinish finish
         requestVCName(), industryId, selectedSoulutionModel->solutionId,
         [self, generation, finish](bool success, const PZNetworkResponseModel &response) {
             // Only the apps of the solution chosen last may show.
-            if (!self || generation != self->m_appsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->solutionAppList.clear();
             const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionAppList"));

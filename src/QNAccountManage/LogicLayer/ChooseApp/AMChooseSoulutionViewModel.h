@@ -7,6 +7,7 @@
 #include "AMNewOpsTaskPolling.h"
 #include "AMSolutionCategoryModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QStringList>
 
@@ -45,5 +46,5 @@ public:
     bool toggleApp(const AMSolutionAppModel &app);
 
 private:
-    quint64 m_appsGeneration = 0;
+    QNLatestRequest m_appsRequests;
 };

@@ -38,11 +38,11 @@ AMSelectAccountViewModel::~AMSelectAccountViewModel() = default;
 void AMSelectAccountViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     Q_UNUSED(isHeader);
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<AMSelectAccountViewModel> self(this);
     AMNetworkService::queryMerchantListWithRequestVCName(
         requestVCName(), [self, generation, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // A success whose data is not a list is a malformed answer, not an empty list.
             if (!success || !response.data.isArray()) {

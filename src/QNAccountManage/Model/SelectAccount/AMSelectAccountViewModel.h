@@ -7,6 +7,7 @@
 
 #include "AMSelAccountModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 #include <memory>
@@ -54,5 +55,5 @@ private:
     static bool storeAndAnnounce(AMSelAccountModel account, bool mainApp);
 
     QString m_lastErrorMessage;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -24,12 +24,6 @@ const QString kAreaEmptyTitle = QStringLiteral("暂无数据");
 constexpr int kLevelKeys = 4;
 constexpr double kDragThreshold = 10;
 
-quint64 nextGeneration()
-{
-    static quint64 counter = 0;
-    return ++counter;
-}
-
 // The rows under `key` of a successful answer; none when the answer failed or the list is
 // missing, null or not a list.
 std::optional<QList<QNAreaModel>> rowsOf(bool success, const PZNetworkResponseModel &response, const char *key)
@@ -322,14 +316,13 @@ void AMChooseCountryAreaView::showEmpty(int level)
 
 void AMChooseCountryAreaView::requestCountries()
 {
-    const quint64 generation = nextGeneration();
-    m_requestGeneration.insert(0, generation);
+    const QNLatestRequest::Ticket generation = m_levelRequests.next(0);
     QPointer<AMChooseCountryAreaView> self(this);
     AMNetworkService::queryAllCountryWithRequestVCName(
         QString(), QStringLiteral("0"), [self, generation](bool success, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const bool current = self->m_requestGeneration.value(0) == generation;
+            const bool current = generation.isLatest();
             emit self->levelAnswered(0, current);
             if (!current)
                 return;
@@ -346,14 +339,13 @@ void AMChooseCountryAreaView::requestChildren(const std::optional<QString> &area
 {
     // The answer belongs to the level it was asked for, and only the latest question per level
     // counts: a slow answer for an earlier choice must not overwrite a later one.
-    const quint64 generation = nextGeneration();
-    m_requestGeneration.insert(level, generation);
+    const QNLatestRequest::Ticket generation = m_levelRequests.next(level);
     QPointer<AMChooseCountryAreaView> self(this);
     AMNetworkService::queryAllAreaWithRequestVCName(
         QString(), areaCode, [self, level, generation](bool success, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const bool current = self->m_requestGeneration.value(level) == generation;
+            const bool current = generation.isLatest();
             emit self->levelAnswered(level, current);
             if (!current)
                 return;
@@ -387,7 +379,7 @@ void AMChooseCountryAreaView::updateSelectedModel(int level, const QNAreaModel &
         m_selelctedModels[deeper] = QNAreaModel::placeholder();
         m_selectedRows.insert(deeper, -1);
         // Answers still on their way for the deeper levels belong to the earlier choice.
-        m_requestGeneration.insert(deeper, nextGeneration());
+        m_levelRequests.drop(deeper);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "QNAreaModel.h"
 #include "QNTableView.h"
+#include "QNLatestRequest.h"
 
 #include <QHash>
 #include <QList>
@@ -134,6 +135,6 @@ private:
     QHash<QString, QList<QNAreaModel>> m_dataDictionary;
     QList<QNAreaModel> m_selelctedModels;
     QHash<int, int> m_selectedRows;
-    QHash<int, quint64> m_requestGeneration; // latest request per level
+    QNLatestRequest m_levelRequests; // one kind per level
     int m_currentIndex = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "QNCommonTool.h"
 #include "QNDispatch.h"
+#include "QNLatestRequest.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -126,7 +127,7 @@ struct State
     int offsetSixths = 0;
     QString lastMessage;
     QStringList recentMessages; // the latest shown, oldest first
-    quint64 generation = 0;
+    QNLatestRequest durations; // the duration timer of the HUD shown now
     std::function<void()> completion;
     QList<PendingToast> queue; // oldest first
 };
@@ -187,7 +188,7 @@ void hideCompleted(bool showNext = true)
 void hideHud(bool animated, bool showNext = true)
 {
     auto &s = state();
-    ++s.generation; // pending duration timers no longer apply
+    s.durations.drop(); // pending duration timers no longer apply
     if (s.fade) {
         s.fade->stop();
         delete s.fade;
@@ -250,11 +251,11 @@ void showOnMain(int type, const QString &message, double duration, bool allowEdi
     s.showing = true;
     hud->show();
     hud->raise();
-    const quint64 generation = s.generation;
+    const QNLatestRequest::Ticket generation = s.durations.current();
     if (duration != 0) {
         const int ms = int(qBound(0.0, duration * 1000.0, 24.0 * 3600 * 1000));
         QTimer::singleShot(ms, hud, [generation] {
-            if (state().generation == generation)
+            if (generation.isLatest())
                 hideHud(true);
         });
     }

@@ -580,12 +580,12 @@ void QNMWBController::clickItemWithType(uint moduleType, const QNMWBItemBaseMode
     QVariantMap params = itemModel.retParamsDic();
     params.insert(QStringLiteral("comeFromType"), QStringLiteral("workbench"));
     // Only the latest tap may open something: an older lookup answering late is dropped.
-    const quint64 generation = ++m_routeGeneration;
+    const QNLatestRequest::Ticket generation = m_routeRequests.next();
     QPointer<QNMWBController> self(this);
     PZAppConfigRouter::queryRouterConfig(
         itemModel.url(), params, true, false,
         [self, generation, itemModel](bool success, const PZAppConfigRouterItemPtr &item, const QString &message) {
-            if (!self || generation != self->m_routeGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->hideLoading();
             if (!success || !item) {
@@ -603,7 +603,7 @@ void QNMWBController::checkVersionUpdateWithItemModel(const QNMWBItemBaseModel &
                                                       const PZAppConfigRouterItemPtr &routerItem)
 {
     showLoading();
-    const quint64 generation = m_routeGeneration;
+    const QNLatestRequest::Ticket generation = m_routeRequests.current();
     QPointer<QNMWBController> self(this);
     if (QNPublicVersionUpdateClass::versionUpdate().isChecking()) {
         // The start's own check still runs (a tap right after the workbench showed): this tap
@@ -622,7 +622,7 @@ void QNMWBController::checkVersionUpdateWithItemModel(const QNMWBItemBaseModel &
             if (!self)
                 return;
             self->hideLoading();
-            if (generation != self->m_routeGeneration)
+            if (!generation.isLatest())
                 return;
             if (goOn)
                 PZAppConfigRouter::handleWithRouterItem(routerItem);

@@ -9,6 +9,7 @@
 #include "PZAppConfigRouterItemModel.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNMWBViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 #include <functional>
@@ -114,5 +115,5 @@ private:
     QPointer<QNMWBBottomView> m_bottomSettingView;
     QPointer<QNMWBBottomView> m_bottomNoticeView;
     QPointer<QPushButton> m_imitateEntranceButton;
-    quint64 m_routeGeneration = 0;
+    QNLatestRequest m_routeRequests;
 };

@@ -154,7 +154,7 @@ void QNMWBViewModel::requestCurrencyWithParams(const QVariantMap &params, Succes
 void QNMWBViewModel::requestWorkBenchModulesWithCompleteBlock(SuccessBlock completeBlock)
 {
     m_requestType = RequestRunning;
-    const quint64 generation = ++m_modulesGeneration;
+    const QNLatestRequest::Ticket generation = m_modulesRequests.next();
     const QVariantMap params{{QStringLiteral("vidPath"), QNNetworkGlobal::sharedInstance().vidPath()}};
     QPointer<QNMWBViewModel> self(this);
     QNMWBService::postWithApiName(
@@ -164,7 +164,7 @@ void QNMWBViewModel::requestWorkBenchModulesWithCompleteBlock(SuccessBlock compl
                 return;
             // A node switch or a second pull may overtake an answer: only the latest request
             // may replace the rows. Cards of the current list stay valid.
-            if (generation != self->m_modulesGeneration) {
+            if (!generation.isLatest()) {
                 if (completeBlock)
                     completeBlock(false);
                 return;

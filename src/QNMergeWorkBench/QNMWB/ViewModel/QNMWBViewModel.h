@@ -10,6 +10,7 @@
 #include "QNBaseViewModel.h"
 #include "QNMWBHeaderPopModel.h"
 #include "QNMWBModel.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -98,6 +99,6 @@ private:
     int m_requestType = RequestIdle;
     bool m_hasAddObserve = false;
     bool m_isRouterDeployFinished = false;
-    quint64 m_modulesGeneration = 0;
+    QNLatestRequest m_modulesRequests;
     quint64 m_signCounter = 0;
 };

@@ -29,13 +29,13 @@ void QNMWBPublicNoticeViewModel::loadDatas(bool isHeader, CompleteBlock complete
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     if (!annType.isEmpty())
         params.insert(QStringLiteral("annType"), annType);
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<QNMWBPublicNoticeViewModel> self(this);
     QNMWBService::postWithApiName(
         QString::fromLatin1(kListApiName), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
             // A refresh started meanwhile owns the rows: an older page must not land on them.
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject pageInfo = response.data.toObject().value(QStringLiteral("pageInfo")).toObject();
             if (!success || !pageInfo.value(QStringLiteral("data")).isArray()) {
@@ -52,6 +52,6 @@ void QNMWBPublicNoticeViewModel::loadDatas(bool isHeader, CompleteBlock complete
             }
             const qint64 total = pageInfo.value(QStringLiteral("totalCount")).toVariant().toLongLong();
             if (completeBlock)
-                completeBlock(self->dataList().size() < total);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         });
 }

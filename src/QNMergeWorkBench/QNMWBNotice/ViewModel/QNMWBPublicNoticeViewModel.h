@@ -5,6 +5,7 @@
 
 #include "QNBaseViewModel.h"
 #include "QNMWBPublicNoticeModel.h"
+#include "QNLatestRequest.h"
 
 class QNMWBPublicNoticeViewModel : public QNBaseViewModel
 {
@@ -21,5 +22,5 @@ public:
     std::shared_ptr<QNMWBPublicNoticeModel> rowAt(qsizetype index) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -189,11 +189,11 @@ void QNSelectReceiveAddressController::showSelectAresBlock()
 void QNSelectReceiveAddressController::animate(double alpha, const QRect &pickerFrame, const QRect &bar,
                                                std::function<void()> done)
 {
-    const quint64 motion = ++m_motion;
+    const QNLatestRequest::Ticket motion = m_motionRequests.next();
     const int ms = PZAnimationClock::milliseconds(QNRegionStyle::kSheetMotionSeconds);
     QWidget *barContainer = m_btnsView ? m_btnsView->parentWidget() : nullptr;
     auto finish = [this, motion, alpha, pickerFrame, bar, barContainer, done = std::move(done)] {
-        if (motion != m_motion)
+        if (!motion.isLatest())
             return;
         m_backgroundAlpha = alpha;
         if (m_selectArea && m_selectArea->parentWidget() == this)

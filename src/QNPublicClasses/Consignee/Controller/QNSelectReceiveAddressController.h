@@ -7,6 +7,7 @@
 
 #include "QNBaseViewController.h"
 #include "QNSelectAreaController.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 
@@ -63,5 +64,5 @@ private:
     QPushButton *m_backgroundButton = nullptr;
     double m_viewHeight = 0;
     double m_backgroundAlpha = 0;
-    quint64 m_motion = 0; // drops the end of an animation overtaken by a newer one
+    QNLatestRequest m_motionRequests; // drops the end of an animation overtaken by a newer one
 };

@@ -346,10 +346,10 @@ void QNShippingAddressAddVC::searchAddress()
     // by then the user may have typed on, closed the list or left the page.
     QPointer<QNShippingAddressAddVC> self(this);
     QPointer<QNAddressSearchView> list(addressSearchView());
-    const quint64 generation = ++m_searchGeneration;
+    const QNLatestRequest::Ticket generation = m_searchRequests.next();
     viewModel()->searchAddressWithTitle(m_keyword, m_pageNum,
                                         [self, list, generation](bool, const QList<QNAddressSearchItemModel> &items) {
-                                            if (!self || !list || generation != self->m_searchGeneration
+                                            if (!self || !list || !generation.isLatest()
                                                 || !self->m_showAddress)
                                                 return;
                                             list->reloadDataArray(items);

@@ -8,6 +8,7 @@
 #include "PZSearchLayout.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNShippingAddressAddViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 #include <QVariantList>
@@ -89,6 +90,6 @@ private:
     QPointer<QWidget> m_chooseCountryArea;
     QString m_keyword = QString(QLatin1String(""));
     qint64 m_pageNum = 1;
-    quint64 m_searchGeneration = 0; // the latest search asked; older answers are dropped
+    QNLatestRequest m_searchRequests; // the latest search asked; older answers are dropped
     QWidget *m_bottomView = nullptr;
 };

@@ -60,10 +60,10 @@ void QNCommonFoldCell::reSetModel(const QNCommonCellModelPtr &model, const QList
 
     // The separator follows a moment later, once a reload has settled; only the latest fill counts.
     m_lineView->hide();
-    const quint64 generation = ++m_fillGeneration;
+    const QNLatestRequest::Ticket generation = m_fillRequests.next();
     const bool underline = model && model->showUnderLine;
     QTimer::singleShot(kSeparatorDelayMs, this, [this, generation, underline] {
-        if (generation == m_fillGeneration)
+        if (generation.isLatest())
             m_lineView->setVisible(underline);
     });
 

@@ -6,6 +6,7 @@
 
 #include "QNCommonCellModel.h"
 #include "QNFoldCellBase.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 
@@ -76,5 +77,5 @@ private:
     QPushButton *m_expandBtn = nullptr;
     QWidget *m_customContentView = nullptr;
     QWidget *m_lineView = nullptr;
-    quint64 m_fillGeneration = 0;
+    QNLatestRequest m_fillRequests;
 };

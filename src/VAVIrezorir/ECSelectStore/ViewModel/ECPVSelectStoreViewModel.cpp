@@ -14,7 +14,7 @@ ECPVSelectStoreViewModel::ECPVSelectStoreViewModel(QObject *parent) : QNBaseView
 
 qint64 ECPVSelectStoreViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    return ECPagedListSupport::pageIndex(isHeader, dataList().size(), kPageSize);
+    return pageIndexAfter(isHeader, dataList().size(), kPageSize, PageFormula::SinglePrecision);
 }
 
 QVariantMap ECPVSelectStoreViewModel::getPageBeanParamIsHeader(bool isHeader) const
@@ -50,8 +50,7 @@ std::optional<bool> ECPVSelectStoreViewModel::takeAnswer(const QJsonValue &data,
             dataList().append(std::make_shared<ECPVSelectStoreModel>(store));
         }
     }
-    const qint64 pages = qint64(std::ceil(double(page.totalCount) / double(kPageSize)));
-    return pageIndex < pages;
+    return hasMorePagesAfter(pageIndex, page.totalCount, kPageSize);
 }
 
 void ECPVSelectStoreViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
@@ -60,7 +59,7 @@ void ECPVSelectStoreViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     const qint64 pageIndex = params.value(QStringLiteral("pageIndex")).toLongLong();
     QPointer<ECPVSelectStoreViewModel> self(this);
     ECPagedListSupport::postSettledWithUrl(
-        this, m_generation, QString::fromLatin1(kListPath), params,
+        this, m_requests, QString::fromLatin1(kListPath), params,
         [self, isHeader, pageIndex](const QJsonValue &data) -> std::optional<bool> {
             if (!self)
                 return std::nullopt;

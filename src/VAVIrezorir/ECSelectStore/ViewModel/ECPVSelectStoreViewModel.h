@@ -8,6 +8,7 @@
 
 #include "ECPVSelectStoreModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QVariantMap>
@@ -43,6 +44,6 @@ public:
     void setSelectModel(const ECPVSelectStoreModel &model);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     std::optional<ECPVSelectStoreModel> m_selectModel;
 };

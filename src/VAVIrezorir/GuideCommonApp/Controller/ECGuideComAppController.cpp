@@ -44,12 +44,12 @@ double ECGuideComAppController::contentHeight() const
 void ECGuideComAppController::requestUserAppInfo()
 {
     // Each figures load reloads the grid: only the latest request's answer is shown.
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECGuideComAppController> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryUserAppListApi), requestVCName(), QVariantMap{{QStringLiteral("bizSceneType"), 1}},
         [self, generation](const QNResponse &response) {
-            if (!self || generation != self->m_generation || !response.data.isObject())
+            if (!self || !generation.isLatest() || !response.data.isObject())
                 return;
             QList<ECGuideCommonAppInfoModel> apps =
                 QNModelMapper::map<ECGuideCommonAppModel>(response.data.toObject()).userAppInfoList;

@@ -5,6 +5,7 @@
 
 #include "ECGuideCommonAppModel.h"
 #include "QNBaseViewController.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 
@@ -55,5 +56,5 @@ private:
     SelectBlock m_didSelectItemActionBlock;
     QList<ECGuideCommonAppInfoModel> m_items;
     QList<QPushButton *> m_tiles;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -45,12 +45,12 @@ QVariantMap ECGuideWorkBenchViewModel::baseParams() const
 void ECGuideWorkBenchViewModel::requestWorkBenchDataPerformanceSuccessBlock(DataBlock successBlock,
                                                                             ErrorBlock errorBlock)
 {
-    const quint64 generation = nextGeneration(Performance);
+    const QNLatestRequest::Ticket generation = m_requests.next(Performance);
     QPointer<ECGuideWorkBenchViewModel> self(this);
     ECService::postWithLumexorUrl(
         kGuideWBPerformanceApi, requestVCName(), baseParams(),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || !self->isLatest(Performance, generation))
+            if (!self || !generation.isLatest())
                 return;
             // An answer that cannot be read is a failure that says so: the figures stay.
             if (!QNModelShape::fits<ECGuideWorkBenchDataPerformanceModel>(response.data)) {
@@ -72,7 +72,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchDataPerformanceSuccessBlock(Data
                 successBlock(response.data);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || !self->isLatest(Performance, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -82,14 +82,14 @@ void ECGuideWorkBenchViewModel::requestWorkBenchDataPerformanceSuccessBlock(Data
 void ECGuideWorkBenchViewModel::requestWorkBenchCyclicQuestListSuccessBlock(DataBlock successBlock,
                                                                             ErrorBlock errorBlock)
 {
-    const quint64 generation = nextGeneration(CyclicQuest);
+    const QNLatestRequest::Ticket generation = m_requests.next(CyclicQuest);
     QVariantMap params = baseParams();
     params.insert(QStringLiteral("isNew"), 1);
     QPointer<ECGuideWorkBenchViewModel> self(this);
     ECService::postWithLumexorUrl(
         kGuideWBCyclicQuestApi, requestVCName(), params,
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || !self->isLatest(CyclicQuest, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (!QNModelShape::fits<ECGuideWorkBenchCyclicListModel>(response.data)) {
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBCyclicQuestApi);
@@ -104,7 +104,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCyclicQuestListSuccessBlock(Data
                 successBlock(response.data);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || !self->isLatest(CyclicQuest, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -114,12 +114,12 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCyclicQuestListSuccessBlock(Data
 void ECGuideWorkBenchViewModel::requestWorkBenchCustomerBehaviorListSuccessBlock(CustomerBlock successBlock,
                                                                                  ErrorBlock errorBlock)
 {
-    const quint64 generation = nextGeneration(CustomerBehavior);
+    const QNLatestRequest::Ticket generation = m_requests.next(CustomerBehavior);
     QPointer<ECGuideWorkBenchViewModel> self(this);
     ECService::postWithLumexorUrl(
         kGuideWBCustomerApi, requestVCName(), baseParams(),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || !self->isLatest(CustomerBehavior, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (!QNModelShape::fits<ECGuiWorkBenchCustomerBehaviorModel>(response.data)) {
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBCustomerApi);
@@ -134,7 +134,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCustomerBehaviorListSuccessBlock
                 successBlock(model);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || !self->isLatest(CustomerBehavior, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -144,12 +144,12 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCustomerBehaviorListSuccessBlock
 void ECGuideWorkBenchViewModel::requestWorkBenchHotGoodListSuccessBlock(HotGoodsBlock successBlock,
                                                                         ErrorBlock errorBlock)
 {
-    const quint64 generation = nextGeneration(HotGoods);
+    const QNLatestRequest::Ticket generation = m_requests.next(HotGoods);
     QPointer<ECGuideWorkBenchViewModel> self(this);
     ECService::postWithLumexorUrl(
         kGuideWBHotGoodsApi, requestVCName(), baseParams(),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || !self->isLatest(HotGoods, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (!QNModelShape::fits<ECGuiWorkBenchHotGoodsModel>(response.data)) {
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBHotGoodsApi);
@@ -167,7 +167,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchHotGoodListSuccessBlock(HotGoods
                 successBlock(model);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || !self->isLatest(HotGoods, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -176,7 +176,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchHotGoodListSuccessBlock(HotGoods
 
 void ECGuideWorkBenchViewModel::requestWorkBenchDataTipsSuccessBlock(TipsBlock successBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = nextGeneration(Tips);
+    const QNLatestRequest::Ticket generation = m_requests.next(Tips);
     QPointer<ECGuideWorkBenchViewModel> self(this);
     const QString key = QString::fromLatin1(kTurnCommissionAccountDetailsKey);
     ECService::postWithLumexorUrl(
@@ -187,21 +187,21 @@ void ECGuideWorkBenchViewModel::requestWorkBenchDataTipsSuccessBlock(TipsBlock s
                 QNUserDefaults::setBool(false, key);
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBTipsApi);
                 PZToastPresenter::makeToastWithMessage(message);
-                if (self && self->isLatest(Tips, generation) && errorBlock)
+                if (self && generation.isLatest() && errorBlock)
                     errorBlock(message);
                 return;
             }
             const auto tips = QNModelMapper::map<ECGuideWorkBenchTipsModel>(guideWBDataObject(response)).workbenchTips;
             // The switch is stored whatever became of the page: the data board reads it later.
             QNUserDefaults::setBool(tips.turnCommissionAccountDetails, key);
-            if (!self || !self->isLatest(Tips, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (successBlock)
                 successBlock(tips);
         },
         [self, generation, key, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
             QNUserDefaults::setBool(false, key);
-            if (!self || !self->isLatest(Tips, generation))
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

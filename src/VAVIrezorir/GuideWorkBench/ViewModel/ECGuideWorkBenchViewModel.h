@@ -17,6 +17,7 @@
 #include "ECMenuModel.h"
 #include "ECWorkBenchViewModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -77,8 +78,6 @@ public:
 
 private:
     enum Request { Performance, CyclicQuest, CustomerBehavior, HotGoods, Tips, RequestCount };
-    quint64 nextGeneration(Request request) { return ++m_generations[request]; }
-    bool isLatest(Request request, quint64 generation) const { return m_generations[request] == generation; }
     QVariantMap baseParams() const;
 
     qint64 m_guiderWid = 0;
@@ -89,5 +88,5 @@ private:
     QList<ECGuiWorkBenchHotGoodInfoModel> m_hotGoodsList;
     QList<ECGuideWBMessageInfoModel> m_noticeList;
     bool m_hasUnread = false;
-    std::array<quint64, RequestCount> m_generations{};
+    QNLatestRequest m_requests; // one kind per Request
 };

@@ -17,10 +17,10 @@ void ECWorkBenchShoppingGuideHeaderViewModel::getHomePageGuideInfo(std::function
 {
     // The page reloads on every appearance: an answer to an earlier appearance must not
     // overwrite a later one that came back first.
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECWorkBenchShoppingGuideHeaderViewModel> self(this);
     auto finish = [self, generation, completion](bool success) {
-        if (!self || generation != self->m_generation)
+        if (!self || !generation.isLatest())
             return;
         if (completion)
             completion(success);
@@ -28,7 +28,7 @@ void ECWorkBenchShoppingGuideHeaderViewModel::getHomePageGuideInfo(std::function
     ECService::postWithUrl(
         QString::fromLatin1(HomePageGuideInfoPath), requestVCName(), QVariantMap(),
         [self, generation, finish](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (ECOrderOpReply::flagRefuses(response.responseDictionary)) {
                 self->toast(response.message.isEmpty() ? QStringLiteral("导购业绩加载失败") : response.message);

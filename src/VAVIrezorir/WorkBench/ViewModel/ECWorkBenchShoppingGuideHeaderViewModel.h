@@ -5,6 +5,7 @@
 
 #include "ECWorkBenchViewModel.h"
 #include "ECWorkbenchShopGuideModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 #include <optional>
@@ -26,5 +27,5 @@ public:
 
 private:
     std::optional<ECWorkbenchShopGuideModel> m_shopGuideModel;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

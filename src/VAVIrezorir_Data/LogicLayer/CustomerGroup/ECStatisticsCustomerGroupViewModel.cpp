@@ -14,11 +14,11 @@ QVariantMap ECStatisticsCustomerGroupViewModel::requestParams() const
 void ECStatisticsCustomerGroupViewModel::queryClientGroupAnalyzeSuccessBlock(SuccessBlock success, ErrorBlock error)
 {
     const QVariantMap params = requestParams();
-    const int number = m_generation.next();
+    const QNLatestRequest::Ticket number = m_requests.next();
     QPointer<ECStatisticsCustomerGroupViewModel> self(this);
     ECStatisticsFlowRequest::post(
         QString::fromLatin1(AnalyzePath), requestVCName(), params,
-        [self, number] { return self && self->m_generation.isLatest(number); },
+        [self, number] { return self && number.isLatest(); },
         [self, success](const QJsonValue &data) {
             self->groupAnalyzeModel = ECStatisticsCustomerGroupAnalyzeModel::modelWithJson(data);
             if (success)

@@ -48,5 +48,5 @@ public:
                                                                const QNCurveAttributeModelPtr &curveAttributeModel);
 
 private:
-    ECStatisticsFlowRequest::Generation m_generation;
+    QNLatestRequest m_requests;
 };

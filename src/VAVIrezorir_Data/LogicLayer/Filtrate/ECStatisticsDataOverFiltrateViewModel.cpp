@@ -28,12 +28,12 @@ QString ECStatisticsDataOverFiltrateViewModel::malformedListMessage()
 
 void ECStatisticsDataOverFiltrateViewModel::queryFilltersSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_filltersGeneration;
+    const QNLatestRequest::Ticket generation = m_filltersRequests.next();
     QPointer<ECStatisticsDataOverFiltrateViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(DateIntervalListApi), requestVCName(), {},
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_filltersGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isArray()) {
                 if (errorBlock)
@@ -45,7 +45,7 @@ void ECStatisticsDataOverFiltrateViewModel::queryFilltersSuccessBlock(SuccessBlo
                 successBlock();
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_filltersGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -7,6 +7,7 @@
 
 #include "ECStatisticsDataOverFiltrateModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -55,5 +56,5 @@ private:
     std::optional<QList<ECStatisticsDataOverFiltrateModelPtr>> m_fillters;
     QList<ECStatisticsDataOverFiltrateModelPtr> m_disFillter;
     ECStatisticsDataOverFiltrateModelPtr m_selectFillterModel;
-    quint64 m_filltersGeneration = 0;
+    QNLatestRequest m_filltersRequests;
 };

@@ -21,7 +21,7 @@ void ECStatisticsBusinessViewModel::queryTradeTransformSuccessBlock(SuccessBlock
 void ECStatisticsBusinessViewModel::queryTradeAnalyzeIndexSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
     // The charts asked for under the old list belong to it.
-    m_chartRequests.invalidate();
+    m_chartRequests.dropAll();
     QPointer<ECStatisticsBusinessViewModel> self(this);
     ECStatisticsFlowRequest::send(
         this, m_indexRequests, IndexPath, appendKeyValue(),

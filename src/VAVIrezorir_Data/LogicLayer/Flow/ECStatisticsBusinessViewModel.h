@@ -46,8 +46,8 @@ public:
     bool lastErrorShown() const { return m_lastErrorShown; }
 
 private:
-    ECStatisticsFlowRequest::Generation m_transformRequests;
-    ECStatisticsFlowRequest::Generation m_indexRequests;
-    ECStatisticsFlowRequest::Generation m_chartRequests;
+    QNLatestRequest m_transformRequests;
+    QNLatestRequest m_indexRequests;
+    QNLatestRequest m_chartRequests;
     bool m_lastErrorShown = true;
 };

@@ -51,15 +51,14 @@ void post(const QString &path, const QString &vcName, const QVariantMap &params,
         });
 }
 
-void send(const QNBaseViewModel *owner, Generation &kind, const char *path, const QVariantMap &params,
+void send(const QNBaseViewModel *owner, QNLatestRequest &kind, const char *path, const QVariantMap &params,
           DataBlock keep, bool *errorShown, DoneBlock done, MessageBlock failed)
 {
-    const int number = kind.next();
+    const QNLatestRequest::Ticket number = kind.next();
     QPointer<const QNBaseViewModel> guard(owner);
-    Generation *counter = &kind;
     post(
         QString::fromLatin1(path), owner->requestVCName(), params,
-        [guard, counter, number] { return guard && counter->isLatest(number); },
+        [guard, number] { return guard && number.isLatest(); },
         [keep, done](const QJsonValue &data) {
             keep(data);
             if (done)

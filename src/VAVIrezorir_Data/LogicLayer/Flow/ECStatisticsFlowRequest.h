@@ -7,6 +7,7 @@
 
 #include "PZNetworkResponseModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -44,19 +45,6 @@ QVariantMap appendKeyValue(const QList<std::shared_ptr<Option>> &filtrateTypes, 
 // user id ("guideWid", "guiderWid", "wid" …) as "***", phone and ID-card numbers masked.
 QString logText(const QVariantMap &params);
 
-// Counts the requests of one kind: an answer whose number is no longer the latest is stale.
-class Generation
-{
-public:
-    int next() { return ++m_latest; }
-    bool isLatest(int number) const { return number == m_latest; }
-    // Makes every answer in flight stale.
-    void invalidate() { ++m_latest; }
-
-private:
-    int m_latest = 0;
-};
-
 using DataBlock = std::function<void(const QJsonValue &data)>;
 // `toastShown`: the network layer already showed the failure (false for an answer whose
 // success flag says no, which the page shows itself).
@@ -77,7 +65,7 @@ using MessageBlock = std::function<void(const QString &message)>;
 // answer before `done` runs; a failure stores in `*errorShown` whether the network layer showed
 // it before `failed` runs. Nothing runs once `owner` is gone or a newer request of `kind` went
 // out, so `kind` and `errorShown` must live as long as `owner`.
-void send(const QNBaseViewModel *owner, Generation &kind, const char *path, const QVariantMap &params,
+void send(const QNBaseViewModel *owner, QNLatestRequest &kind, const char *path, const QVariantMap &params,
           DataBlock keep, bool *errorShown, DoneBlock done, MessageBlock failed);
 
 } // namespace ECStatisticsFlowRequest

@@ -18,7 +18,7 @@ void ECStatisticsPassengerFlowViewModel::queryClientFlowDataSuccessBlock(Success
     QNLog(ECStatisticsFlowRequest::logText(params));
     QNLog(QStringLiteral(">>>>>>>>>>>>>>>>>>>>>>>>"));
     // The charts asked for under the old list belong to it.
-    m_chartRequests.invalidate();
+    m_chartRequests.dropAll();
     QPointer<ECStatisticsPassengerFlowViewModel> self(this);
     ECStatisticsFlowRequest::send(
         this, m_indexRequests, IndexPath, params,

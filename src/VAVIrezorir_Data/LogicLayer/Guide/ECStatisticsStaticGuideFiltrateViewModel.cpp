@@ -16,13 +16,13 @@ QString ECStatisticsStaticGuideFiltrateViewModel::malformedMessage()
 
 void ECStatisticsStaticGuideFiltrateViewModel::guideFiscalSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECStatisticsStaticGuideFiltrateViewModel> self(this);
     const QVariantMap params{{QStringLiteral("guiderWid"), guiderWid}, {QStringLiteral("queryType"), filtrateType}};
     ECService::postWithUrl(
         QString::fromLatin1(GuideFiscalPath), requestVCName(), params,
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (errorBlock)
@@ -34,7 +34,7 @@ void ECStatisticsStaticGuideFiltrateViewModel::guideFiscalSuccessBlock(SuccessBl
                 successBlock();
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -6,6 +6,7 @@
 
 #include "ECStatisticsStaticGuideFiltrateModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -38,5 +39,5 @@ public:
     static QString malformedMessage();
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -15,7 +15,7 @@ QString ECStatisticStaticTabBarViewModel::malformedMessage()
 
 void ECStatisticStaticTabBarViewModel::resetFiltrateTypes()
 {
-    ++m_generation; // an answer still under way belongs to the groups dropped here
+    m_requests.drop(); // an answer still under way belongs to the groups dropped here
     m_filtrateTypes.reset();
     m_selectFiltrateTypes.clear();
     m_selectFillterTitle.clear();
@@ -93,14 +93,14 @@ bool ECStatisticStaticTabBarViewModel::switchHidden() const
 void ECStatisticStaticTabBarViewModel::querySelectionPageBizType(qint64 bizType, SuccessBlock successBlock,
                                                                  MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECStatisticStaticTabBarViewModel> self(this);
     const QVariantMap params{{QStringLiteral("guideWid"), ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid()},
                              {QStringLiteral("bizType"), bizType}};
     ECService::postWithUrl(
         QString::fromLatin1(SelectionPagePath), requestVCName(), params,
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("filterList"));
             if (!list.isArray()) {
@@ -124,7 +124,7 @@ void ECStatisticStaticTabBarViewModel::querySelectionPageBizType(qint64 bizType,
                 successBlock(QVariant());
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -8,6 +8,7 @@
 #include "ECStatisticsFiltrateTypeModel.h"
 #include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -66,5 +67,5 @@ private:
     std::optional<QList<ECStatisticsFiltrateTypeModelPtr>> m_filtrateTypes;
     QList<ECStatisticsFiltrateTypeItemModelPtr> m_selectFiltrateTypes;
     QString m_selectFillterTitle;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

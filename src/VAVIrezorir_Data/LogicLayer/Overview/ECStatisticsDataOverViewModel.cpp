@@ -53,7 +53,7 @@ ECStatisticsDataOverViewModel::ECStatisticsDataOverViewModel(QObject *parent) : 
 void ECStatisticsDataOverViewModel::setSelectFillterModel(const ECStatisticsDataOverFiltrateModelPtr &range)
 {
     m_selectFillterModel = range;
-    ++m_rangeGeneration;
+    m_rangeRequests.drop();
     // The indicators kept from an earlier period are drawn under this one until its answer comes.
     m_indicatorssCellHeight = indicatorsHeightFor(m_indicatorss.size());
 }
@@ -83,16 +83,15 @@ QVariantMap ECStatisticsDataOverViewModel::rangeParams() const
             {QStringLiteral("endDate"), range ? range->endDate : 0}};
 }
 
-void ECStatisticsDataOverViewModel::send(const QString &api, const QVariantMap &params, quint64 &kind,
+void ECStatisticsDataOverViewModel::send(const QString &api, const QVariantMap &params, QNLatestRequest &kind,
                                          std::function<void(const QJsonObject &data)> keep, SuccessBlock successBlock,
                                          MessageBlock errorBlock)
 {
-    const quint64 generation = ++kind;
-    const quint64 range = m_rangeGeneration;
+    const QNLatestRequest::Ticket generation = kind.next();
+    const QNLatestRequest::Ticket range = m_rangeRequests.current();
     QPointer<ECStatisticsDataOverViewModel> self(this);
-    const quint64 *counter = &kind;
-    const auto current = [self, counter, generation, range] {
-        return self && generation == *counter && range == self->m_rangeGeneration;
+    const auto current = [self, generation, range] {
+        return self && generation.isLatest() && range.isLatest();
     };
     ECService::postWithLumexorUrl(
         api, requestVCName(), params,
@@ -120,7 +119,7 @@ void ECStatisticsDataOverViewModel::queryMerchantRealTimeDataSuccessBlock(Succes
                                                                            MessageBlock errorBlock)
 {
     QPointer<ECStatisticsDataOverViewModel> self(this);
-    send(kSdovmFiguresApi, rangeParams(), m_figuresGeneration, [self](const QJsonObject &data) {
+    send(kSdovmFiguresApi, rangeParams(), m_figuresRequests, [self](const QJsonObject &data) {
         self->tabsModel = ECStatisticsDataOverTabsModel::modelWithJson(data.value(QStringLiteral("indexTabList")).toArray());
         QList<ECStatisticsDataOverIndicatorssModelPtr> indicators;
         for (const QJsonValue &each : data.value(QStringLiteral("indexList")).toArray()) {
@@ -156,7 +155,7 @@ void ECStatisticsDataOverViewModel::queryChartSuccessBlock(SuccessBlock successB
     const ECStatisticsDataOverTabModelPtr tab = tabsModel ? tabsModel->selectTabModel : nullptr;
     params.insert(QStringLiteral("merchantDataTab"), tab ? tab->indexTabType : 0);
     QPointer<ECStatisticsDataOverViewModel> self(this);
-    send(kSdovmTrendApi, params, m_chartGeneration,
+    send(kSdovmTrendApi, params, m_chartRequests,
          [self](const QJsonObject &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
          successBlock, errorBlock);
 }
@@ -166,7 +165,7 @@ void ECStatisticsDataOverViewModel::loadTopTenGoodsSuccessBlock(SuccessBlock suc
     QVariantMap params = rangeParams();
     params.insert(QStringLiteral("goodsTopTab"), goodsTopTab);
     QPointer<ECStatisticsDataOverViewModel> self(this);
-    send(kSdovmGoodsApi, params, m_goodsGeneration, [self](const QJsonObject &data) {
+    send(kSdovmGoodsApi, params, m_goodsRequests, [self](const QJsonObject &data) {
         QList<ECStatisticsDataOverGoodsModelPtr> goods;
         for (const QJsonValue &each : data.value(QStringLiteral("goodsRealTimeDataVos")).toArray()) {
             if (each.isObject())

@@ -11,6 +11,7 @@
 #include "ECStatisticsDataOverTabsModel.h"
 #include "ECStatisticsLinesModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -101,14 +102,14 @@ private:
     // One request of the kind counted by `kind` (a member): its answer is dropped once a newer
     // request of the kind or another period was asked for; `keep` stores a readable answer's data
     // before `successBlock` runs.
-    void send(const QString &api, const QVariantMap &params, quint64 &kind,
+    void send(const QString &api, const QVariantMap &params, QNLatestRequest &kind,
               std::function<void(const QJsonObject &data)> keep, SuccessBlock successBlock, MessageBlock errorBlock);
 
     ECStatisticsDataOverFiltrateModelPtr m_selectFillterModel;
     QList<ECStatisticsDataOverIndicatorssModelPtr> m_indicatorss;
     double m_indicatorssCellHeight = 0;
-    quint64 m_rangeGeneration = 0;
-    quint64 m_figuresGeneration = 0;
-    quint64 m_chartGeneration = 0;
-    quint64 m_goodsGeneration = 0;
+    QNLatestRequest m_rangeRequests;
+    QNLatestRequest m_figuresRequests;
+    QNLatestRequest m_chartRequests;
+    QNLatestRequest m_goodsRequests;
 };

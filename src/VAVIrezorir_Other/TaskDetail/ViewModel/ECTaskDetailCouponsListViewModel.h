@@ -4,6 +4,7 @@
 
 #include "ECTaskDetailCouponsModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECTaskDetailCouponsListViewModel : public QNBaseViewModel
 {
@@ -18,5 +19,5 @@ public:
     std::shared_ptr<ECTaskDetailCouponsModel> couponAt(qsizetype row) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -6,6 +6,7 @@
 
 #include "ECTaskDetailCouponsModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECTaskDetailCustomerListViewModel : public QNBaseViewModel
 {
@@ -19,5 +20,5 @@ public:
     std::shared_ptr<ECTaskDetailCustomerInfoModel> customerAt(qsizetype row) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

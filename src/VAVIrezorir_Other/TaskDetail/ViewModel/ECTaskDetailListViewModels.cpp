@@ -28,12 +28,12 @@ ECTaskDetailCouponsListViewModel::ECTaskDetailCouponsListViewModel(QObject *pare
 
 void ECTaskDetailCouponsListViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECTaskDetailCouponsListViewModel> self(this);
     ECService::postWithLumexorUrl(
         kTaskCouponsApi, requestVCName(), {{QStringLiteral("mainTaskId"), mainTaskId}},
         [self, generation, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // All coupons come as one array; a null list is an empty one.
             if (!response.data.isArray() && !response.data.isNull() && !response.data.isUndefined())
@@ -47,7 +47,7 @@ void ECTaskDetailCouponsListViewModel::loadDatas(bool, CompleteBlock completeBlo
                 completeBlock(false);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();
@@ -68,14 +68,14 @@ ECTaskDetailCustomerListViewModel::ECTaskDetailCustomerListViewModel(QObject *pa
 
 void ECTaskDetailCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("mainTaskId"), mainTaskId);
     QPointer<ECTaskDetailCustomerListViewModel> self(this);
     ECService::postWithLumexorUrl(
         kTaskCustomersApi, requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("pageList")}))
                 return taskListMalformed(errorBlock);
@@ -91,7 +91,7 @@ void ECTaskDetailCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock c
                 completeBlock(more);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -29,12 +29,12 @@ void ECTaskRecordTaskDetailViewModel::requestTaskDetailWithTaskId(
     std::function<void(const QList<ECTaskDetailKeyValueModel> &)> successBlock, ErrorBlock errorBlock)
 {
     Q_UNUSED(queryOperateAccount);
-    const quint64 generation = ++m_detailGeneration;
+    const QNLatestRequest::Ticket generation = m_detailRequests.next();
     QPointer<ECTaskRecordTaskDetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         kTaskDetailApi, requestVCName(), {{QStringLiteral("mainTaskId"), taskId}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_detailGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("detailKeyValues")}))
                 return taskDetailMalformed(errorBlock);
@@ -44,7 +44,7 @@ void ECTaskRecordTaskDetailViewModel::requestTaskDetailWithTaskId(
                 successBlock(model.detailKeyValues);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_detailGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -55,12 +55,12 @@ void ECTaskRecordTaskDetailViewModel::requestAllTaskProgressListWithTaskId(
     qint64 taskId, std::function<void(const QList<ECTaskRecordTaskProgressItemModel> &)> successBlock,
     ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_progressGeneration;
+    const QNLatestRequest::Ticket generation = m_progressRequests.next();
     QPointer<ECTaskRecordTaskDetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         kTaskProgressApi, requestVCName(), {{QStringLiteral("taskId"), taskId}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_progressGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("taskStatusList")}))
                 return taskDetailMalformed(errorBlock);
@@ -70,7 +70,7 @@ void ECTaskRecordTaskDetailViewModel::requestAllTaskProgressListWithTaskId(
                 successBlock(model.taskStatusList);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_progressGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -6,6 +6,7 @@
 
 #include "ECTaskRecordTaskDetailModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 
@@ -31,6 +32,6 @@ public:
 private:
     QList<ECTaskDetailKeyValueModel> m_taskDetailList;
     QList<ECTaskRecordTaskProgressItemModel> m_taskProgressList;
-    quint64 m_detailGeneration = 0;
-    quint64 m_progressGeneration = 0;
+    QNLatestRequest m_detailRequests;
+    QNLatestRequest m_progressRequests;
 };

@@ -35,12 +35,12 @@ QVariantMap ECTaskFailedListViewModel::listParams(bool isHeader) const
 
 void ECTaskFailedListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECTaskFailedListViewModel> self(this);
     ECService::postWithLumexorUrl(
         kTaskFailedListApi, requestVCName(), listParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("pageList")})) {
                 taskFailedMalformed();
@@ -62,7 +62,7 @@ void ECTaskFailedListViewModel::loadDatas(bool isHeader, CompleteBlock completeB
                 completeBlock(more);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

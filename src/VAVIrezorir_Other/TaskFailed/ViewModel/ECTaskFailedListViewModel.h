@@ -6,6 +6,7 @@
 
 #include "ECTaskFailedInfoModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QVariantList>
 
@@ -43,5 +44,5 @@ public:
 
 private:
     qint64 m_totalCount = 0;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -21,12 +21,12 @@ ECTaskFailedFilterViewModel::ECTaskFailedFilterViewModel(QObject *parent)
 void ECTaskFailedFilterViewModel::requestAllTaskTypeWithMainTaskId(qint64 mainTaskId, SuccessBlock successBlock,
                                                                    ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECTaskFailedFilterViewModel> self(this);
     ECService::postWithLumexorUrl(
         kFailedFilterApi, requestVCName(), {{QStringLiteral("mainTaskId"), mainTaskId}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("filterList")})) {
                 QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
@@ -40,7 +40,7 @@ void ECTaskFailedFilterViewModel::requestAllTaskTypeWithMainTaskId(qint64 mainTa
                 successBlock(model.filterList);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -7,6 +7,7 @@
 
 #include "ECTaskFailedFilterModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QVariantList>
 
@@ -34,5 +35,5 @@ public:
     void clearChoices();
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

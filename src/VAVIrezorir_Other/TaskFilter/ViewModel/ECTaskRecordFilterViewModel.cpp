@@ -24,12 +24,12 @@ void ECTaskRecordFilterViewModel::requestAllTaskTypeSuccessBlock(SuccessBlock su
 void ECTaskRecordFilterViewModel::requestAllTaskTypeWithbizType(qint64 bizType, SuccessBlock successBlock,
                                                                 ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECTaskRecordFilterViewModel> self(this);
     ECService::postWithLumexorUrl(
         kFilterTaskTypeApi, requestVCName(), {{QStringLiteral("bizType"), bizType}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("taskTypeVoList")})) {
                 QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
@@ -42,7 +42,7 @@ void ECTaskRecordFilterViewModel::requestAllTaskTypeWithbizType(qint64 bizType, 
                 successBlock(model.taskTypeVoList);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

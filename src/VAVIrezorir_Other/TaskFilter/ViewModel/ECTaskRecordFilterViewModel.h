@@ -4,6 +4,7 @@
 
 #include "ECTaskRecordFilterModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 
@@ -23,5 +24,5 @@ public:
     void requestAllTaskTypeWithbizType(qint64 bizType, SuccessBlock successBlock, ErrorBlock errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

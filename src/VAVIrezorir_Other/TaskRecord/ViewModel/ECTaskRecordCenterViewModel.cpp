@@ -22,12 +22,12 @@ ECTaskRecordCenterViewModel::ECTaskRecordCenterViewModel(QObject *parent)
 void ECTaskRecordCenterViewModel::requestAllTaskStatusSuccessBlock(StatusSuccess successBlock,
                                                                    StatusError errorBlock)
 {
-    const quint64 generation = ++m_statusGeneration;
+    const QNLatestRequest::Ticket generation = m_statusRequests.next();
     QPointer<ECTaskRecordCenterViewModel> self(this);
     ECService::postWithLumexorUrl(
         kStatusApi, requestVCName(), QVariantMap(),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_statusGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("statusList"));
@@ -43,7 +43,7 @@ void ECTaskRecordCenterViewModel::requestAllTaskStatusSuccessBlock(StatusSuccess
                 successBlock(self->m_statusList);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_statusGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message, true);

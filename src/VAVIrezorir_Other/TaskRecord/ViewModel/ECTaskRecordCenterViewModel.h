@@ -7,6 +7,7 @@
 #include "ECTaskRecordQueryParameterModel.h"
 #include "ECTaskRecordStatusItemModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 #include <memory>
@@ -51,5 +52,5 @@ private:
     qint64 m_taskType = 0;
     qint64 m_taskCreateStartTime = 0;
     qint64 m_taskCreateEndTime = 0;
-    quint64 m_statusGeneration = 0;
+    QNLatestRequest m_statusRequests;
 };

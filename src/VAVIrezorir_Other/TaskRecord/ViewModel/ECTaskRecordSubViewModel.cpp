@@ -31,12 +31,12 @@ QVariantMap ECTaskRecordSubViewModel::requestParams(bool isHeader) const
 
 void ECTaskRecordSubViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECTaskRecordSubViewModel> self(this);
     ECService::postWithLumexorUrl(
         kTaskListApi, requestVCName(), requestParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue pageList = data.value(QStringLiteral("pageList"));
@@ -59,7 +59,7 @@ void ECTaskRecordSubViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 completeBlock(more);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

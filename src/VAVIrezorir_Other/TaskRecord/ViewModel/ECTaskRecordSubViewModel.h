@@ -7,6 +7,7 @@
 #include "ECTaskRecordCenterViewModel.h"
 #include "ECTaskRecordOrderByListItemModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECTaskRecordSubViewModel : public QNBaseViewModel
 {
@@ -33,6 +34,6 @@ private:
     qint64 m_status = 0;
     QList<ECTaskRecordOrderByListItemModel> m_orderBy;
     ECTaskRecordQueryParameterPtr m_queryParameter;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     QString m_unshownError;
 };

@@ -94,9 +94,9 @@ void ECScrollImageBaseView::setImageWithUrl(const QString &url)
     PZLoadingView::showLoading(this);
     QPointer<ECScrollImageBaseView> self(this);
     // Only the latest address is shown: an earlier poster arriving late must not replace it.
-    const quint64 generation = ++m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.next();
     ECImageManager::sharedECImageManager().requestImageWithURL(url, false, [self, generation](const QImage &image, uint) {
-        if (!self || generation != self->m_loadGeneration)
+        if (!self || !generation.isLatest())
             return;
         PZLoadingView::hideLoading(self);
         if (image.isNull()) {

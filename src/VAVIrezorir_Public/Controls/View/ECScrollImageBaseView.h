@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include "QNLatestRequest.h"
 
 class QLabel;
 class QScrollArea;
@@ -43,5 +44,5 @@ private:
     double m_customWidth = 0;
     double m_customTop = 0;
     QSizeF m_contentSize;
-    quint64 m_loadGeneration = 0;
+    QNLatestRequest m_loadRequests;
 };

@@ -48,9 +48,7 @@ ECShareGoodsDefaultModelPtr ECMoreGoodsViewModel::goodsAt(qsizetype row) const
 
 qint64 ECMoreGoodsViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
-    return qint64(std::ceil(double(loadedCount()) / kPageSize)) + 1;
+    return pageIndexAfter(isHeader, loadedCount());
 }
 
 QVariantMap ECMoreGoodsViewModel::listParams(bool isHeader) const
@@ -74,13 +72,13 @@ void ECMoreGoodsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
 {
     if (isHeader)
         resetData();
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     const bool guide = isGuide;
     QPointer<ECMoreGoodsViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(guide ? GuideGoodsListPath : GoodsListPath), requestVCName(), listParams(isHeader),
         [self, generation, guide, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             QJsonObject page = response.data.toObject();
             if (guide)
@@ -104,7 +102,7 @@ void ECMoreGoodsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
                 completeBlock(self->loadedCount() < total);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -6,6 +6,7 @@
 
 #include "ECShareGoodsDefaultModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QVariantList>
 #include <memory>
@@ -42,5 +43,5 @@ public:
 
 private:
     ECShareGoodsDefaultModelPtr m_default = std::make_shared<ECShareGoodsDefaultModel>();
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

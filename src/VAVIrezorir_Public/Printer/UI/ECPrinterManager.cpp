@@ -152,12 +152,12 @@ void ECPrinterManager::queryPrintReceiptDataWithComplete(Complete complete)
     // A receipt names the customer's purchases and amounts: its answer stays out of the logs.
     static const bool unlogged = (QNRequestResponseRefactor::keepAnswersOutOfLogs(QString::fromLatin1(kReceiptApi)), true);
     Q_UNUSED(unlogged);
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECPrinterManager> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kReceiptApi), requestVCName(), params,
         [self, generation, complete](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 QNSVP::showSVPWithType(2, QStringLiteral("小票数据异常，无法打印"), 2, true, nullptr);
@@ -169,7 +169,7 @@ void ECPrinterManager::queryPrintReceiptDataWithComplete(Complete complete)
             self->readyForPrintWithComplete(complete);
         },
         [self, generation, complete](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (complete)
                 complete(false);
@@ -181,10 +181,10 @@ void ECPrinterManager::readyForPrintWithComplete(Complete complete)
     QStringList urls;
     if (!testReceiptInfo.qrCodeUrl.isEmpty())
         urls.append(testReceiptInfo.qrCodeUrl);
-    const quint64 generation = m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.current();
     QPointer<ECPrinterManager> self(this);
     downloadImages(urls, [self, generation, complete](const QList<QVariantList> &imagesAndTexts) {
-        if (!self || generation != self->m_generation)
+        if (!self || !generation.isLatest())
             return;
         self->startPrintingReceiptWithImageDict(imagesAndTexts);
         if (complete)

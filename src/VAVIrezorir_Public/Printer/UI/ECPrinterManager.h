@@ -13,6 +13,7 @@
 #include "ECPrintSettingModel.h"
 #include "HeavyModules/BluetoothService.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QImage>
 #include <QList>
@@ -80,5 +81,5 @@ private:
     void printWhenBluetoothIsOpen(bool autoPrint, QPointer<QNBaseViewController> page);
     void buildReceipt(JWPrinter &printer, const QList<QVariantList> &imagesAndTexts) const;
 
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

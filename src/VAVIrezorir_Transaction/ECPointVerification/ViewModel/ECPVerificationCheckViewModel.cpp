@@ -61,10 +61,10 @@ bool ECPVerificationCheckViewModel::isBatch() const
 
 void ECPVerificationCheckViewModel::checkOrderSuccessBlock(CheckBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_checkGeneration;
+    const QNLatestRequest::Ticket generation = m_checkRequests.next();
     QPointer<ECPVerificationCheckViewModel> self(this);
     const auto answered = [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-        if (!self || generation != self->m_checkGeneration)
+        if (!self || !generation.isLatest())
             return;
         if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
             if (errorBlock)
@@ -80,7 +80,7 @@ void ECPVerificationCheckViewModel::checkOrderSuccessBlock(CheckBlock successBlo
     ECService::postWithUrl(kEcpcPickupCodePath, requestVCName(), true, false,
                            QVariantMap{{QStringLiteral("selfPickupCode"), m_code}}, answered,
                            [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-                               if (!self || generation != self->m_checkGeneration || ecpcCancelled(error))
+                               if (!self || !generation.isLatest() || ecpcCancelled(error))
                                    return;
                                if (errorBlock)
                                    errorBlock(response.message);
@@ -89,12 +89,12 @@ void ECPVerificationCheckViewModel::checkOrderSuccessBlock(CheckBlock successBlo
 
 void ECPVerificationCheckViewModel::querySelfPickupOrderDetailSuccessBlock(CheckBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_checkGeneration;
+    const QNLatestRequest::Ticket generation = m_checkRequests.next();
     QPointer<ECPVerificationCheckViewModel> self(this);
     ECService::postWithLumexorUrl(
         kEcpcBatchApi, requestVCName(), QVariantMap{{QStringLiteral("batchCode"), m_code}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_checkGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
                 if (errorBlock)
@@ -108,7 +108,7 @@ void ECPVerificationCheckViewModel::querySelfPickupOrderDetailSuccessBlock(Check
                 successBlock(model);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-            if (!self || generation != self->m_checkGeneration || ecpcCancelled(error))
+            if (!self || !generation.isLatest() || ecpcCancelled(error))
                 return;
             if (errorBlock)
                 errorBlock(response.message);

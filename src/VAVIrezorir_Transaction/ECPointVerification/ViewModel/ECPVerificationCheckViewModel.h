@@ -12,6 +12,7 @@
 #include "ECVerificationOrderListModel.h"
 #include "ECVerificationOrderListViewModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QObject>
@@ -79,5 +80,5 @@ private:
     QString m_code;
     bool m_searchPhone = false;
     std::unique_ptr<ECVerificationOrderListViewModel> m_listViewModel;
-    quint64 m_checkGeneration = 0;
+    QNLatestRequest m_checkRequests;
 };

@@ -20,12 +20,12 @@ void ECPVerificationDetailViewModel::loadOrderdetaiSuccessBlock(SuccessBlock suc
     QVariantMap params{{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("bizSceneType"), 2}};
     if (selfPickupOrderId)
         params.insert(QStringLiteral("selfPickupOrderId"), *selfPickupOrderId);
-    const quint64 generation = ++m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.next();
     QPointer<ECPVerificationDetailViewModel> self(this);
     ECService::postWithUrl(
         kPVDetailPath, requestVCName(), params,
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_loadGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
                 const QString message = ECOrderOpReply::failureText(response, QStringLiteral("订单详情加载失败"));
@@ -40,7 +40,7 @@ void ECPVerificationDetailViewModel::loadOrderdetaiSuccessBlock(SuccessBlock suc
                 successBlock(nullptr);
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_loadGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

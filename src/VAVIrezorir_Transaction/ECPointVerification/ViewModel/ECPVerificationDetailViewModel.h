@@ -8,6 +8,7 @@
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -37,5 +38,5 @@ public:
     QString deliveryNo() const;
 
 private:
-    quint64 m_loadGeneration = 0;
+    QNLatestRequest m_loadRequests;
 };

@@ -46,10 +46,10 @@ void ECPVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock comple
 {
     // A pull while a page is loading (or a tab flipped back and forth) must not let an older
     // answer land after a newer one.
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECPVerificationListViewModel> self(this);
     auto fail = [self, generation, errorBlock]() {
-        if (!self || generation != self->m_listGeneration)
+        if (!self || !generation.isLatest())
             return;
         if (errorBlock)
             errorBlock();
@@ -57,7 +57,7 @@ void ECPVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock comple
     ECService::postWithUrl(
         kPVListPath, requestVCName(), listParams(isHeader),
         [self, generation, isHeader, completeBlock, fail](const QNResponse &response) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (ECOrderOpReply::refused(response)) {
                 PZToastPresenter::makeToastWithMessage(ECOrderOpReply::failureText(response, QStringLiteral("加载失败")));

@@ -8,6 +8,7 @@
 #include "ECPVerificationListModel.h"
 #include "QNBaseViewModel.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -44,5 +45,5 @@ public:
     QVariantMap listParams(bool isHeader) const;
 
 private:
-    quint64 m_listGeneration = 0;
+    QNLatestRequest m_listRequests;
 };

@@ -60,12 +60,12 @@ void ECVerificationOrderListViewModel::querySelfPickupOrderList(bool /*isHeader*
         params.insert(QStringLiteral("searchType"), QStringLiteral("9"));
         params.insert(QStringLiteral("selfPickupCode"), code);
     }
-    const quint64 generation = ++m_searchGeneration;
+    const QNLatestRequest::Ticket generation = m_searchRequests.next();
     QPointer<ECVerificationOrderListViewModel> self(this);
     ECService::postWithLumexorUrl(
         kEcvolSearchApi, requestVCName(), params, false,
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_searchGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (ECOrderOpReply::refused(response)) {
                 if (errorBlock)
@@ -84,7 +84,7 @@ void ECVerificationOrderListViewModel::querySelfPickupOrderList(bool /*isHeader*
                 successBlock(rows);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-            if (!self || generation != self->m_searchGeneration || ecvolCancelled(error))
+            if (!self || !generation.isLatest() || ecvolCancelled(error))
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -102,12 +102,12 @@ void ECVerificationOrderListViewModel::queryStockupOrderList(bool isHeader, Rows
                               {QStringLiteral("searchType"), QStringLiteral("6")},
                               {QStringLiteral("keyword"), code}});
     params.insert(QStringLiteral("bizSceneType"), 2);
-    const quint64 generation = ++m_searchGeneration;
+    const QNLatestRequest::Ticket generation = m_searchRequests.next();
     QPointer<ECVerificationOrderListViewModel> self(this);
     ECService::postWithUrl(
         kEcvolStockupListPath, requestVCName(), params,
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_searchGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue pageList = data.value(QStringLiteral("pageList"));
@@ -123,7 +123,7 @@ void ECVerificationOrderListViewModel::queryStockupOrderList(bool isHeader, Rows
                 successBlock(rows);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-            if (!self || generation != self->m_searchGeneration || ecvolCancelled(error))
+            if (!self || !generation.isLatest() || ecvolCancelled(error))
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -154,7 +154,7 @@ void ECVerificationOrderListViewModel::loadDatas(bool isHeader, CompleteBlock co
             self->dataList().append(rows);
             self->handleDefaultSelected();
             if (completeBlock)
-                completeBlock(self->dataList().size() < self->totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), self->totalCount));
         },
         [errorBlock](const QString &) {
             if (errorBlock)

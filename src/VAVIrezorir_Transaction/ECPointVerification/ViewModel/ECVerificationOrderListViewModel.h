@@ -15,6 +15,7 @@
 #include "ECVerificationOrderListAdaptCellModel.h"
 #include "ECVerificationOrderListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -95,5 +96,5 @@ public:
 
 private:
     QList<ECVerificationOrderListModelPtr> m_selectedSet;
-    quint64 m_searchGeneration = 0;
+    QNLatestRequest m_searchRequests;
 };

@@ -41,15 +41,15 @@ QString traceFeeText(qint64 cents)
     return negative ? QLatin1Char('-') + text : text;
 }
 
-QString traceFee(const QString &sign, const std::optional<qint64> &cents)
+QString traceFee(const QString &sign, const std::optional<QNMoney> &fee)
 {
-    return sign + (cents ? traceFeeText(*cents) : QStringLiteral("-"));
+    return sign + (fee ? traceFeeText(fee->cents()) : QStringLiteral("-"));
 }
 
 // The two ends of a range differ: compared in cents, an absent end counting as 0.
-bool traceRangeDiffers(const std::optional<qint64> &low, const std::optional<qint64> &high)
+bool traceRangeDiffers(const std::optional<QNMoney> &low, const std::optional<QNMoney> &high)
 {
-    return low.value_or(0) != high.value_or(0);
+    return low.value_or(QNMoney()) != high.value_or(QNMoney());
 }
 
 void traceInsertPresent(QVariantMap &body, const char *key, const QString &value)
@@ -122,10 +122,10 @@ QVariantMap ECLoadLogisticsViewModel::expressParameters() const
 
 void ECLoadLogisticsViewModel::logisticsDetailSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECLoadLogisticsViewModel> self(this);
     auto success = [self, generation, successBlock, errorBlock](const QNResponse &response) {
-        if (!self || generation != self->m_generation)
+        if (!self || !generation.isLatest())
             return;
         if (!response.data.isObject()) {
             traceShowMalformed();
@@ -138,7 +138,7 @@ void ECLoadLogisticsViewModel::logisticsDetailSuccessBlock(SuccessBlock successB
             successBlock(self->steps());
     };
     auto fail = [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-        if (!self || generation != self->m_generation)
+        if (!self || !generation.isLatest())
             return;
         if (errorBlock)
             errorBlock(response.message);
@@ -153,14 +153,14 @@ void ECLoadLogisticsViewModel::logisticsDetailSuccessBlock(SuccessBlock successB
 
 void ECLoadLogisticsViewModel::cityLogisticsDetailSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECLoadLogisticsViewModel> self(this);
     QVariantMap body;
     traceInsertPresent(body, "deliveryOrderNo", deliveryNo);
     ECService::postWithUrl(
         QString::fromLatin1(CityDeliveryDetailPath), requestVCName(), body,
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 traceShowMalformed();
@@ -173,7 +173,7 @@ void ECLoadLogisticsViewModel::cityLogisticsDetailSuccessBlock(SuccessBlock succ
                 successBlock(self->steps());
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -223,10 +223,10 @@ void ECLoadLogisticsViewModel::loadCityKeyValuesArray()
 QString ECLoadLogisticsViewModel::getTipsString() const
 {
     const QString sign = ECCurrencySetting::sharedmanager().currencySign();
-    const auto minDelivery = ECCityLogisticsModel::feeCents(cityLogisticsModel.minDeliveryFee);
-    const auto maxDelivery = ECCityLogisticsModel::feeCents(cityLogisticsModel.maxDeliveryFee);
-    const auto minTip = ECCityLogisticsModel::feeCents(cityLogisticsModel.minTipFee);
-    const auto maxTip = ECCityLogisticsModel::feeCents(cityLogisticsModel.maxTipFee);
+    const auto minDelivery = ECCityLogisticsModel::feeOf(cityLogisticsModel.minDeliveryFee);
+    const auto maxDelivery = ECCityLogisticsModel::feeOf(cityLogisticsModel.maxDeliveryFee);
+    const auto minTip = ECCityLogisticsModel::feeOf(cityLogisticsModel.minTipFee);
+    const auto maxTip = ECCityLogisticsModel::feeOf(cityLogisticsModel.maxTipFee);
     // A range is written whenever its ends differ by a cent: 5.5 to 5.9 is a range.
     QString text = QStringLiteral("基础运费 ") + traceFee(sign, minDelivery);
     if (traceRangeDiffers(minDelivery, maxDelivery))

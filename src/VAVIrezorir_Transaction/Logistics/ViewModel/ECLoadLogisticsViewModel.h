@@ -15,6 +15,7 @@
 #include "ECLogisticsModel.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -81,5 +82,5 @@ public:
 private:
     void applySteps(const QList<ECLogisticsModel> &steps);
 
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-std::optional<qint64> ECCityLogisticsModel::feeCents(const std::optional<double> &fee)
+std::optional<QNMoney> ECCityLogisticsModel::feeOf(const std::optional<double> &fee)
 {
-    // Beyond any fee, and past what whole cents in 64 bits hold: treated as not sent.
-    constexpr double kLargestFee = 1e15;
-    if (!fee || !std::isfinite(*fee) || std::fabs(*fee) > kLargestFee)
+    // Beyond any fee (16 digits and more before the point): treated as not sent.
+    if (!fee)
         return std::nullopt;
-    return qint64(std::llround(*fee * 100.0));
+    return QNMoney::fromAmount(*fee);
 }

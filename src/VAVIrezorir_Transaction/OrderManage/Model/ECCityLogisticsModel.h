@@ -6,6 +6,7 @@
 #include "ECLogisticsModel.h"
 #include "ECOptionalRecord.h"
 #include "QNBaseModel.h"
+#include "QNMoney.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -33,7 +34,7 @@ public:
     QString abnormalDesc;
     QList<ECLogisticsModel> actionList;
     // Fees in the currency's main unit; absent when the server gave none. Compare them in
-    // cents (feeCents), never as raw doubles.
+    // cents (feeOf), never as raw doubles.
     std::optional<double> minDeliveryFee;
     std::optional<double> maxDeliveryFee;
     std::optional<double> minTipFee;
@@ -48,8 +49,8 @@ public:
     QJsonValue maxTipFeeJson() const { return ECOptionalRecord::numberToJson(maxTipFee); }
     void setMaxTipFeeJson(const QJsonValue &v) { ECOptionalRecord::assignNumber(maxTipFee, v); }
 
-    // A fee in whole cents, rounded half away from zero; absent stays absent.
-    static std::optional<qint64> feeCents(const std::optional<double> &fee);
+    // A fee to the cent, rounded half away from zero; absent (or no amount) stays absent.
+    static std::optional<QNMoney> feeOf(const std::optional<double> &fee);
 
     bool operator==(const ECCityLogisticsModel &) const = default;
 };

@@ -45,12 +45,12 @@ QString ECOrderFilterViewModel::sceneStoreId()
 
 void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_filterGeneration;
+    const QNLatestRequest::Ticket generation = m_filterRequests.next();
     QPointer<ECOrderFilterViewModel> self(this);
     ECService::postWithUrl(
         kOFVMFilterPath, QString(), true, true, {{QStringLiteral("refer"), QString(QLatin1String(""))}},
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_filterGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 PZToastPresenter::makeToastWithMessage(kOFVMBrokenFilters);
@@ -65,7 +65,7 @@ void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlo
                 successBlock();
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_filterGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -116,13 +116,13 @@ QVariantMap ECOrderFilterViewModel::listRequestParams(bool isHeader) const
 
 void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECOrderFilterViewModel> self(this);
     ECService::postWithUrl(
         kOFVMListPath, requestVCName(), true, true, listRequestParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             // A page overtaken by a later request (a refresh during paging) changes nothing.
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!self->applyListPage(response.data, isHeader)) {
                 PZToastPresenter::makeToastWithMessage(kOFVMBrokenList);
@@ -134,7 +134,7 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
                 completeBlock(self->loadTotalCount < self->allTotalCount);
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

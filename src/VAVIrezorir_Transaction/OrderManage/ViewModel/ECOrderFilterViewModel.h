@@ -9,6 +9,7 @@
 #include "ECOrderManageTypesModel.h"
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QSet>
@@ -72,7 +73,7 @@ private:
     // remembered, so a list whose texts all differ pays a small table and nothing per order.
     void shareRepeatedTexts(ECOrderModel &order);
 
-    quint64 m_listGeneration = 0;
-    quint64 m_filterGeneration = 0;
+    QNLatestRequest m_listRequests;
+    QNLatestRequest m_filterRequests;
     QSet<QString> m_sharedTexts;
 };

@@ -20,7 +20,7 @@ void ECOrderSearchRetrievalViewModel::setSearchType(qint64 searchType)
     if (searchType != m_searchType) {
         // First retire the running request: an abort may answer at once, and that answer must
         // find itself stale rather than start the queued reload under the old type.
-        ++m_generation;
+        m_requests.drop();
         PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(requestVCName());
         m_isLoading = false;
         m_needRewLoad = false;
@@ -43,12 +43,12 @@ void ECOrderSearchRetrievalViewModel::loadDatas(bool isHeader, CompleteBlock com
                  searchString);
     params.insert(QStringLiteral("queryParameter"), query);
 
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECOrderSearchRetrievalViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ApiName), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->m_isLoading = false;
             // A success whose stores are not a list is a broken answer: say so and keep the rows.
@@ -78,7 +78,7 @@ void ECOrderSearchRetrievalViewModel::loadDatas(bool isHeader, CompleteBlock com
                 self->loadDatas(true, completeBlock, errorBlock);
         },
         [self, generation, completeBlock, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->m_isLoading = false;
             if (errorBlock)

@@ -6,6 +6,7 @@
 
 #include "ECOrderSearchRetrievalModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <optional>
 
@@ -40,5 +41,5 @@ private:
     int m_loadTotalCount = 0;
     int m_allTotalCount = 0;
     // Answers of a cancelled request still arrive (as failures); they must not touch the state.
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -33,14 +33,13 @@ QVariantMap ECOrderSingliInfoViewModel::singleRequestParams() const
 
 void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
-    const QString number = orderNo;
-    m_latestByOrder.insert(number, generation);
+    // Only the newest question about each order counts.
+    const QNLatestRequest::Ticket generation = m_requests.next(orderNo);
     QPointer<ECOrderSingliInfoViewModel> self(this);
     ECService::postWithUrl(
         kOSIVMSingleOrderPath, QString(), true, true, singleRequestParams(),
-        [self, generation, number, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_latestByOrder.value(number))
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 PZToastPresenter::makeToastWithMessage(kOSIVMBrokenOrder);
@@ -52,8 +51,8 @@ void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock succes
             if (successBlock)
                 successBlock(order);
         },
-        [self, generation, number, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_latestByOrder.value(number))
+        [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

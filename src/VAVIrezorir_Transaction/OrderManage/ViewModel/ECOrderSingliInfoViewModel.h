@@ -5,6 +5,7 @@
 
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QHash>
 #include <QString>
@@ -30,6 +31,5 @@ public:
     void orderSingleInfoSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock);
 
 private:
-    quint64 m_generation = 0;
-    QHash<QString, quint64> m_latestByOrder;
+    QNLatestRequest m_requests; // one kind per order number
 };

@@ -31,12 +31,12 @@ ECPrescriptionDetailViewModel::ECPrescriptionDetailViewModel(QObject *parent) : 
 
 void ECPrescriptionDetailViewModel::loadPrescriptionDetailSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECPrescriptionDetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         kPrescriptionDetailApi, requestVCName(), {{QStringLiteral("medicalNo"), ID}},
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 const QString message = QStringLiteral("处方单详情加载失败");
@@ -59,7 +59,7 @@ void ECPrescriptionDetailViewModel::loadPrescriptionDetailSuccessBlock(SuccessBl
                 successBlock();
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -11,6 +11,7 @@
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -39,5 +40,5 @@ public:
     QList<QNGeneralButtonsModel> loadOpBtnsModel() const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -43,12 +43,12 @@ ECPrescriptionsFilterViewModel::ECPrescriptionsFilterViewModel(QObject *parent)
 
 void ECPrescriptionsFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_filterGeneration;
+    const QNLatestRequest::Ticket generation = m_filterRequests.next();
     QPointer<ECPrescriptionsFilterViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(FilterApi), QString(), {{QStringLiteral("refer"), QString(QLatin1String(""))}},
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_filterGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 PZToastPresenter::makeToastWithMessage(kPFVMBrokenFilter);
@@ -64,7 +64,7 @@ void ECPrescriptionsFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock su
                 successBlock();
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_filterGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -98,14 +98,14 @@ void ECPrescriptionsFilterViewModel::loadDatas(bool isHeader, CompleteBlock comp
             query.insert(QStringLiteral("keyword"), searchString);
         body.insert(kPFVMQuery, query);
     }
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECPrescriptionsFilterViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), body,
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             // A page overtaken by a later request (a refresh or a new search during paging)
             // changes nothing.
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!self->applyListPage(response.data, isHeader)) {
                 PZToastPresenter::makeToastWithMessage(kPFVMBrokenList);
@@ -117,7 +117,7 @@ void ECPrescriptionsFilterViewModel::loadDatas(bool isHeader, CompleteBlock comp
                 completeBlock(self->loadTotalCount < self->allTotalCount);
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();
@@ -153,14 +153,13 @@ void ECPrescriptionsFilterViewModel::loadSingleModel(const QString &ID, SingleBl
     query.insert(QStringLiteral("keyword"), ID);
     body.insert(kPFVMQuery, query);
 
-    const quint64 generation = ++m_singleGeneration;
-    m_singleLatest.insert(ID, generation);
+    const QNLatestRequest::Ticket generation = m_singleRequests.next(ID);
     QPointer<ECPrescriptionsFilterViewModel> self(this);
     // Only the latest re-read of a form number answers; it is then forgotten.
     auto current = [self, ID, generation] {
-        if (!self || self->m_singleLatest.value(ID) != generation)
+        if (!self || !generation.isLatest())
             return false;
-        self->m_singleLatest.remove(ID);
+        self->m_singleRequests.drop(ID);
         return true;
     };
     ECService::postWithLumexorUrl(

@@ -9,6 +9,7 @@
 #include "ECPrescriptionsModel.h"
 #include "ECPrescriptionsTypesModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QHash>
 #include <QJsonValue>
@@ -58,8 +59,7 @@ public:
     float heightForFooterInSection(qsizetype section) const;
 
 private:
-    quint64 m_listGeneration = 0;
-    quint64 m_filterGeneration = 0;
-    quint64 m_singleGeneration = 0;
-    QHash<QString, quint64> m_singleLatest; // form number -> generation of its latest re-read
+    QNLatestRequest m_listRequests;
+    QNLatestRequest m_filterRequests;
+    QNLatestRequest m_singleRequests; // one kind per form number
 };

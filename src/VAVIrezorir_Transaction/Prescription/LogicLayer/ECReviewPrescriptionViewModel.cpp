@@ -28,13 +28,13 @@ QList<QNGeneralButtonsModel> ECReviewPrescriptionViewModel::loadOpBtnsModel()
 void ECReviewPrescriptionViewModel::loadReviewPrescriptionSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
     const QVariantMap params{{QStringLiteral("medicalNo"), medicalNo}, {QStringLiteral("verifyType"), verifyType}};
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECReviewPrescriptionViewModel> self(this);
     const QString failed = QStringLiteral("操作失败");
     ECService::postWithLumexorUrl(
         kReviewPrescriptionApi, requestVCName(), params, false,
         [self, generation, successBlock, errorBlock, failed](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // Presence of the flag is not enough: the server answers {"success": false} for a
             // review it did not take, and the form is then unchanged.
@@ -46,7 +46,7 @@ void ECReviewPrescriptionViewModel::loadReviewPrescriptionSuccessBlock(SuccessBl
             }
         },
         [self, generation, errorBlock, failed](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message.isEmpty() ? failed : response.message);

@@ -7,6 +7,7 @@
 
 #include "QNBaseViewModel.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -31,5 +32,5 @@ public:
     void loadReviewPrescriptionSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

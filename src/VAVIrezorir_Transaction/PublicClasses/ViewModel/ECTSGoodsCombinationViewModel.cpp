@@ -12,13 +12,13 @@ ECTSGoodsCombinationViewModel::ECTSGoodsCombinationViewModel(QObject *parent) : 
 void ECTSGoodsCombinationViewModel::loadGoodsCombinationSuccessBlock(std::function<void()> successBlock,
                                                                      std::function<void(const QString &)> errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     const QVariantMap params{{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("itemId"), itemId}};
     QPointer<ECTSGoodsCombinationViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kApiName), requestVCName(), params,
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // No data is an empty list; anything but a list is a broken answer, never half-read.
             if (response.hasData() && !response.data.isArray()) {
@@ -33,7 +33,7 @@ void ECTSGoodsCombinationViewModel::loadGoodsCombinationSuccessBlock(std::functi
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

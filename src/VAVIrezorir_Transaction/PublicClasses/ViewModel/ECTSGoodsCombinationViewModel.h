@@ -5,6 +5,7 @@
 
 #include "ECTSGoodsCombinationModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -32,5 +33,5 @@ public:
                                           std::function<void(const QString &message)> errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -1,5 +1,6 @@
 #include "ECRightsMLRightsItemModel.h"
 
+#include "QNMoney.h"
 #include "QNString.h"
 
 #include <cmath>
@@ -10,12 +11,6 @@ QString rlItemTwoDecimals(const QString &value)
     return QNString::formatTwoDecimals(value.trimmed().toDouble());
 }
 } // namespace
-
-qint64 ECRightsMLRightsItemModel::centsOf(const QString &amount)
-{
-    const double value = amount.trimmed().toDouble();
-    return std::isfinite(value) ? qint64(std::llround(value * 100)) : 0;
-}
 
 void ECRightsMLRightsItemModel::setMaxPrice(const QString &value)
 {
@@ -29,7 +24,7 @@ void ECRightsMLRightsItemModel::setApplyAmount(const QString &value)
     // ever lowered by the server. Compared in cents, so 0.1 + 0.2 style drift cannot flip it.
     if (edditApplyAmount.isEmpty() || lastEditType == EditQuantity)
         edditApplyAmount = value;
-    else if (centsOf(value) < centsOf(edditApplyAmount))
+    else if (QNMoney::fromServerText(value) < QNMoney::fromServerText(edditApplyAmount))
         edditApplyAmount = value;
 }
 

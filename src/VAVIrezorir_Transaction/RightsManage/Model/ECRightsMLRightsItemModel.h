@@ -117,9 +117,6 @@ public:
     QVariantMap bizInfo() const { return m_bizInfo; }
     void setBizInfo(const QVariantMap &mark);
 
-    // An amount text in whole cents, rounded to the nearest cent; 0 for an empty text.
-    static qint64 centsOf(const QString &amount);
-
     bool operator==(const ECRightsMLRightsItemModel &) const = default;
 
 private:

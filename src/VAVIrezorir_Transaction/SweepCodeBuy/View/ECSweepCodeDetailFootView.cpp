@@ -3,6 +3,7 @@
 #include "ECCurrencySetting.h"
 #include "ECPVerificationStyle.h"
 #include "QNString.h"
+#include "QNMoney.h"
 
 #include <QLabel>
 
@@ -32,7 +33,7 @@ QString ECSweepCodeDetailFootView::summaryText(const QList<ECOrderGoodsModel> &i
             continue;
         count += quantity;
         // Summed in cents: adding doubles drifts (three lines of 0.10 are no 0.30).
-        cents += std::llround(line.skuAmount * 100) * quantity;
+        cents += QNMoney::fromAmountOrZero(line.skuAmount).cents() * quantity;
     }
     const QString sign = ECCurrencySetting::sharedmanager().currencySign();
     return QStringLiteral("共%1件,%2%3").arg(count).arg(sign, QNString::decimalNumberWithDouble(double(cents) / 100));

@@ -32,12 +32,12 @@ QString ECSweepCodeBuyViewModel::desContentStr() const
 
 void ECSweepCodeBuyViewModel::checkOrderSuccessBlock(OrderBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_lookupGeneration;
+    const QNLatestRequest::Ticket generation = m_lookupRequests.next();
     QPointer<ECSweepCodeBuyViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryApiName), requestVCName(), {{QStringLiteral("orderNo"), code}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_lookupGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const bool refused = ECOrderOpReply::flagRefuses(response.responseDictionary);
             if (refused || !response.data.isObject()) {
@@ -55,7 +55,7 @@ void ECSweepCodeBuyViewModel::checkOrderSuccessBlock(OrderBlock successBlock, Me
                 successBlock(order);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-            if (!self || generation != self->m_lookupGeneration)
+            if (!self || !generation.isLatest())
                 return;
             // Cancelled with its page: nobody is left to tell.
             if (error.code == PZNetworkErrors::kCancelled)

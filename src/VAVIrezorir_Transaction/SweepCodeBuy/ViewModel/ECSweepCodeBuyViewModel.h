@@ -8,6 +8,7 @@
 
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -50,5 +51,5 @@ public:
                                 std::function<void(const QString &message)> errorBlock);
 
 private:
-    quint64 m_lookupGeneration = 0;
+    QNLatestRequest m_lookupRequests;
 };

@@ -40,10 +40,10 @@ bool ECCusmainBaseViewModel::finishEmptySearch(std::function<void()> clear, Comp
 {
     if (!isFromSearchController || !searchKey.isEmpty())
         return false;
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECCusmainBaseViewModel> self(this);
     QNDispatch::async(this, [self, generation, clear, completeBlock] {
-        if (!self || generation != self->m_listGeneration)
+        if (!self || !generation.isLatest())
             return;
         if (clear)
             clear();
@@ -57,6 +57,6 @@ void ECCusmainBaseViewModel::postList(const QString &apiName, const QVariantMap 
                                       std::function<bool(const QJsonObject &data)> apply,
                                       CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    ECPagedListSupport::postWithLumexorUrl(this, m_listGeneration, apiName, params, std::move(apply),
+    ECPagedListSupport::postWithLumexorUrl(this, m_listRequests, apiName, params, std::move(apply),
                                           std::move(completeBlock), std::move(errorBlock));
 }

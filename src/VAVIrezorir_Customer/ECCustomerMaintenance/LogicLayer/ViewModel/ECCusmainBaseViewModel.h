@@ -7,6 +7,7 @@
 // counts as one). Owned by its page; main thread.
 
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -58,5 +59,5 @@ protected:
                   ErrorBlock errorBlock);
 
 private:
-    quint64 m_listGeneration = 0;
+    QNLatestRequest m_listRequests;
 };

@@ -46,7 +46,7 @@ ECCustomerCluesGroup ECCustomerCluesViewModel::groupAt(qsizetype index) const
 
 qint64 ECCustomerCluesViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    return ECPagedListSupport::pageIndex(isHeader, lastDataListCount, kPageSize);
+    return pageIndexAfter(isHeader, lastDataListCount, kPageSize, PageFormula::SinglePrecision);
 }
 
 void ECCustomerCluesViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
@@ -55,7 +55,7 @@ void ECCustomerCluesViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     params.insert(QStringLiteral("pageIndex"), getPageIndexWithIsHeader(isHeader));
     params.insert(QStringLiteral("guideWid"), guideWid());
     ECPagedListSupport::postWithLumexorUrl(
-        this, m_listGeneration, kClueListApi, params,
+        this, m_listRequests, kClueListApi, params,
         [this, isHeader](const QJsonObject &data) {
             auto page = QNModelMapper::map<ECCustomerCluesDataModel>(data);
             if (isHeader)

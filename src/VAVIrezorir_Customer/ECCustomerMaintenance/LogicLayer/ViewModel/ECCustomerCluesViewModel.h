@@ -8,6 +8,7 @@
 
 #include "ECCustomerCluesDataModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -66,5 +67,5 @@ private:
     qint64 m_nextPollMs = 0;
     CountBlock m_pollComplete;
     ErrorBlock m_pollError;
-    quint64 m_listGeneration = 0;
+    QNLatestRequest m_listRequests;
 };

@@ -49,7 +49,7 @@ bool ECGuideTaskListViewModel::handleAnswer(const QJsonValue &data, bool isHeade
 void ECGuideTaskListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     ECPagedListSupport::postCountedWithLumexorUrl(
-        this, m_generation, kListApi, requestParams(isHeader),
+        this, m_requests, kListApi, requestParams(isHeader),
         [this, isHeader](const QJsonValue &data) { return handleAnswer(data, isHeader); }, totalCount,
         malformedMessage(), std::move(completeBlock), std::move(errorBlock));
 }

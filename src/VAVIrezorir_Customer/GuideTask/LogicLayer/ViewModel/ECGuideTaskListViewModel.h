@@ -9,6 +9,7 @@
 
 #include "ECGuideTaskListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -45,5 +46,5 @@ public:
     static QString malformedMessage();
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -67,19 +67,19 @@ bool ECInviteCustomerCollectionViewCell::eventFilter(QObject *watched, QEvent *e
     if (watched != m_bgView)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        const quint64 press = ++m_pressGeneration;
+        const QNLatestRequest::Ticket press = m_pressRequests.next();
         m_pressBegan = false;
         QPointer<ECInviteCustomerCollectionViewCell> self(this);
         // Held for the minimum press: the recogniser's start.
         PZAnimationClock::after(kMinimumPressSeconds, this, [self, press] {
-            if (!self || press != self->m_pressGeneration)
+            if (!self || !press.isLatest())
                 return;
             self->m_pressBegan = true;
             self->onLongPressAction();
         });
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const bool began = m_pressBegan;
-        ++m_pressGeneration; // a press let go early is no long press
+        m_pressRequests.drop(); // a press let go early is no long press
         m_pressBegan = false;
         if (began)
             onLongPressAction(); // the recogniser's end

@@ -6,6 +6,7 @@
 // QNClock. The press delay follows PZAnimationClock. GUI thread; owned by the card pager.
 
 #include "ECInviteCustomerDataModel.h"
+#include "QNLatestRequest.h"
 
 #include <QImage>
 #include <QWidget>
@@ -45,6 +46,6 @@ private:
     QLabel *m_nameLabel = nullptr;
     QLabel *m_addressLabel = nullptr;
     QLabel *m_qrcodeimgView = nullptr;
-    quint64 m_pressGeneration = 0;
+    QNLatestRequest m_pressRequests;
     bool m_pressBegan = false;
 };

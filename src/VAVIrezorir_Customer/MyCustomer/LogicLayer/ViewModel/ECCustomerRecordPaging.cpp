@@ -14,7 +14,7 @@ void ECCustomerRecordPaging::loadRecordPage(const QString &path, const QVariantM
                                             bool isHeader, RecordReader reader, CompleteBlock completeBlock,
                                             ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QVariantMap query = getPageBeanParamIsHeader(isHeader);
     query.insert(QStringLiteral("queryWid"), queryWid);
     query.insert(params);
@@ -22,7 +22,7 @@ void ECCustomerRecordPaging::loadRecordPage(const QString &path, const QVariantM
     ECService::postWithUrl(
         path, requestVCName(), query,
         [self, generation, listKey, isHeader, reader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             QJsonObject page;
             if (!ECAccountRecordsAnswer::readPage(response.data, listKey, &page)) {
@@ -37,10 +37,10 @@ void ECCustomerRecordPaging::loadRecordPage(const QString &path, const QVariantM
                 self->dataList().clear();
             self->dataList().append(read.records);
             if (completeBlock)
-                completeBlock(self->dataList().size() < read.totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), read.totalCount));
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

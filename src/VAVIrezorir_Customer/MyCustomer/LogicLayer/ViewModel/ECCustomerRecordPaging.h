@@ -6,6 +6,7 @@
 // records and say how one good answer becomes records. Owned by its page or list; main thread.
 
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -61,5 +62,5 @@ protected:
     }
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -104,7 +104,7 @@ void ECRechargeViewModel::send(QList<Completion> completions)
 {
     m_sent = requestModel();
     const QVariantMap body = rcOrderJsonMap(m_sent->toJson());
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     m_inFlight = true;
     QPointer<ECRechargeViewModel> self(this);
     // Runs the answer's completions, then sends the change that waited for it (after a refusal
@@ -133,7 +133,7 @@ void ECRechargeViewModel::send(QList<Completion> completions)
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kRcOrderApi), requestVCName(), body,
         [self, generation, finish](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 rcOrderToast(QStringLiteral("充值信息读取失败，请稍后重试"));
@@ -145,7 +145,7 @@ void ECRechargeViewModel::send(QList<Completion> completions)
             finish(true);
         },
         [self, generation, finish](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->handleErrorRequest();
             finish(false);

@@ -18,6 +18,7 @@
 #include "ECSettlementGuideInfoModel.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -121,6 +122,6 @@ private:
     // The request as it went out: an answer describes it, not later changes of the live one.
     std::optional<ECRechargeRequestModel> m_sent;
     QList<Completion> m_waiting;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     bool m_inFlight = false;
 };

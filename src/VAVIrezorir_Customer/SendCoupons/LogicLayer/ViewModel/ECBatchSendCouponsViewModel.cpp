@@ -184,19 +184,19 @@ void ECBatchSendCouponsViewModel::getGuideSendCouponsQrCodeCycliQuestID(qint64 q
         params.insert(QStringLiteral("cyclicQuestId"), questId);
     if (tapType != 0)
         params.insert(QStringLiteral("tabType"), tapType);
-    const quint64 generation = ++m_qrGeneration;
+    const QNLatestRequest::Ticket generation = m_qrRequests.next();
     QPointer<ECBatchSendCouponsViewModel> self(this);
     ECService::postWithUrl(
         kFaceSendQrCodePath, requestVCName(), params,
         [self, generation, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_qrGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->qrCodes = QNModelMapper::map<ECFaceSendDataModel>(response.data.toObject()).qrCodes;
             if (successBlock)
                 successBlock(true);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_qrGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -15,6 +15,7 @@
 #include "ECSendCouponsPageListModel.h"
 #include "PZNetworkResponseModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -76,5 +77,5 @@ public:
 private:
     ECSendCouponsRows m_selectCouponsMArr;
     bool m_sending = false;
-    quint64 m_qrGeneration = 0;
+    QNLatestRequest m_qrRequests;
 };

@@ -17,12 +17,12 @@ ECSendCouponsPageViewModel::ECSendCouponsPageViewModel(QObject *parent) : QNBase
 void ECSendCouponsPageViewModel::getGuideSendCouponsListTapSuccessBlock(TabSuccessBlock successBlock,
                                                                        TabErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSendCouponsPageViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(TabListApi), requestVCName(), QVariantMap(),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // No tab list where one must be: the held tabs stay, the user is told.
             if (!response.data.isObject()) {
@@ -37,7 +37,7 @@ void ECSendCouponsPageViewModel::getGuideSendCouponsListTapSuccessBlock(TabSucce
                 successBlock(self->guideCouponTabList);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -6,6 +6,7 @@
 
 #include "ECGuideCouponsTabList.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -34,5 +35,5 @@ public:
     void getGuideSendCouponsListTapSuccessBlock(TabSuccessBlock successBlock, TabErrorBlock errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -35,12 +35,12 @@ QVariantMap ECSendCouponsViewModel::listParams(bool isHeader) const
 
 void ECSendCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSendCouponsViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(CouponListPath), requestVCName(), listParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // An answer that is no page cannot be shown: the rows held stay, the user is told.
             if (!response.data.isObject()) {
@@ -68,7 +68,7 @@ void ECSendCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
                 completeBlock(self->m_rows.size() < page.totalCount);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -7,6 +7,7 @@
 
 #include "ECSendCouponsPageListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -42,5 +43,5 @@ public:
 
 private:
     ECSendCouponsRows m_rows;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

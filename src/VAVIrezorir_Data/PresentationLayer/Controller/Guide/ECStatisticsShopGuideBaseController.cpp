@@ -76,7 +76,7 @@ void ECStatisticsShopGuideBaseController::setGuideFiltrateModel(const ECStatisti
         m_trendViewModel = QNBaseViewModel::viewModelWithVC<ECStatisticsShopTrendChartViewModel>(this).release();
         m_trendViewModel->setParent(this);
         m_trendViewModel->setGuideFiltrateModel(model);
-        ++m_trendFilterEpoch;
+        m_trendFilterRequests.drop();
     }
     m_guideFiltrateModel = model;
     refreshPeriod();
@@ -88,17 +88,17 @@ void ECStatisticsShopGuideBaseController::loadGuideDataTrend()
         setGuideFiltrateModel(m_guideFiltrateModel);
     m_trendViewModel->trendType = 1;
     m_trendViewModel->guiderWid = trendGuiderWid();
-    const quint64 query = ++m_trendQuery;
-    const quint64 epoch = m_trendFilterEpoch;
+    const QNLatestRequest::Ticket query = m_trendQueryRequests.next();
+    const QNLatestRequest::Ticket epoch = m_trendFilterRequests.current();
     showLoading();
     QPointer<ECStatisticsShopGuideBaseController> self(this);
     m_trendViewModel->queryGuideDataTrend(
         [self, query, epoch](const QList<ECStatisticsLineModelPtr> &lines) {
             // Only the latest tap's answer counts, and only for the period it was asked for.
-            if (!self || query != self->m_trendQuery)
+            if (!self || !query.isLatest())
                 return;
             self->hideLoading();
-            if (epoch != self->m_trendFilterEpoch)
+            if (!epoch.isLatest())
                 return;
             if (!self->m_tendencyChartView)
                 self->m_tendencyChartView = new ECStatisticsTendencyChartView(self);
@@ -107,7 +107,7 @@ void ECStatisticsShopGuideBaseController::loadGuideDataTrend()
             self->m_tendencyChartView->setSectionTitle(self->performanceTitle());
         },
         [self, query](const QString &) {
-            if (self && query == self->m_trendQuery)
+            if (self && query.isLatest())
                 self->hideLoading();
         });
 }

@@ -8,6 +8,7 @@
 
 #include "ECStatisticsStaticGuideFiltrateModel.h"
 #include "QNBaseViewController.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -60,6 +61,6 @@ private:
     QLabel *m_periodLabel = nullptr;
     ECStatisticsShopTrendChartViewModel *m_trendViewModel = nullptr;
     ECStatisticsTendencyChartView *m_tendencyChartView = nullptr;
-    quint64 m_trendQuery = 0;
-    quint64 m_trendFilterEpoch = 0;
+    QNLatestRequest m_trendQueryRequests;
+    QNLatestRequest m_trendFilterRequests;
 };

@@ -31,7 +31,7 @@ ECInventoryDetailModelPtr ECInventoryDetailViewModel::storeAt(qsizetype row) con
 void ECInventoryDetailViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     ECInventoryPageRequest::post<ECInventoryDetailModel>(
-        this, &ECInventoryDetailViewModel::m_generation, StoreStockApi, requestParams(isHeader), isHeader,
+        this, &ECInventoryDetailViewModel::m_requests, StoreStockApi, requestParams(isHeader), isHeader,
         QStringLiteral("门店库存数据格式错误"),
         [isHeader](ECInventoryDetailViewModel &self, const QJsonObject &data, QJsonArray *rows, qint64 *total) {
             const QJsonObject pagination = data.value(QStringLiteral("paginationData")).toObject();

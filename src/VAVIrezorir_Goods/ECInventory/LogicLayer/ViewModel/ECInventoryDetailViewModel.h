@@ -7,6 +7,7 @@
 
 #include "ECInventoryDetailModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,5 @@ public:
     ECInventoryDetailModelPtr storeAt(qsizetype row) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -29,7 +29,7 @@ ECInventoryListModelPtr ECInventoryListViewModel::productAt(qsizetype row) const
 void ECInventoryListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     ECInventoryPageRequest::post<ECInventoryListModel>(
-        this, &ECInventoryListViewModel::m_generation, ListApi, requestParams(isHeader), isHeader,
+        this, &ECInventoryListViewModel::m_requests, ListApi, requestParams(isHeader), isHeader,
         QStringLiteral("单品列表数据格式错误"),
         [](ECInventoryListViewModel &, const QJsonObject &data, QJsonArray *rows, qint64 *total) {
             const QJsonValue list = data.value(QStringLiteral("pageList"));

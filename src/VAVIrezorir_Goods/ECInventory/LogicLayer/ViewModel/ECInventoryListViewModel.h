@@ -5,6 +5,7 @@
 
 #include "ECInventoryListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -31,5 +32,5 @@ public:
     ECInventoryListModelPtr productAt(qsizetype row) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

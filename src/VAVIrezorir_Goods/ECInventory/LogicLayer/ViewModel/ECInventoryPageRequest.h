@@ -7,6 +7,7 @@
 #include "QNBaseViewModel.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,22 +32,22 @@ inline bool isArrayOrAbsent(const QJsonValue &value)
 template<typename VM>
 using Reader = std::function<bool(VM &viewModel, const QJsonObject &data, QJsonArray *rows, qint64 *total)>;
 
-// Posts `params` to `api` for `viewModel`. `generation` is the view model's own request counter:
+// Posts `params` to `api` for `viewModel`. `requests` is the view model's own request guard:
 // a new search may be asked while the last page of the previous one is on its way, and only the
 // latest answer reaches the rows. A refresh clears the rows before the page's rows are appended;
 // completeBlock learns whether the server holds more rows than are now kept.
 template<typename Row, typename VM>
-void post(VM *viewModel, quint64 VM::*generation, const char *api, const QVariantMap &params, bool isHeader,
+void post(VM *viewModel, QNLatestRequest VM::*requests, const char *api, const QVariantMap &params, bool isHeader,
           const QString &malformedMessage, std::type_identity_t<Reader<VM>> read,
           QNBaseViewModel::CompleteBlock completeBlock, QNBaseViewModel::ErrorBlock errorBlock)
 {
-    const quint64 requested = ++(viewModel->*generation);
+    const QNLatestRequest::Ticket requested = (viewModel->*requests).next();
     QPointer<VM> self(viewModel);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(api), viewModel->requestVCName(), params,
-        [self, generation, requested, isHeader, malformedMessage, read = std::move(read), completeBlock,
+        [self, requested, isHeader, malformedMessage, read = std::move(read), completeBlock,
          errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || requested != self.data()->*generation)
+            if (!self || !requested.isLatest())
                 return;
             QJsonArray rows;
             qint64 total = 0;
@@ -61,10 +62,10 @@ void post(VM *viewModel, quint64 VM::*generation, const char *api, const QVarian
             for (const Row &row : QNModelMapper::mapList<Row>(rows))
                 self->dataList().append(std::make_shared<Row>(row));
             if (completeBlock)
-                completeBlock(self->dataList().size() < total);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         },
-        [self, generation, requested, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || requested != self.data()->*generation)
+        [self, requested, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || !requested.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

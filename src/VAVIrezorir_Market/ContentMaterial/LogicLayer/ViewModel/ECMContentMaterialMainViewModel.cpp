@@ -31,18 +31,18 @@ QStringList ECMContentMaterialMainViewModel::orderByNameList()
 void ECMContentMaterialMainViewModel::requestClassifyInfoListWithComplete(ClassifyBlock complete,
                                                                           ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_classifyGeneration;
+    const QNLatestRequest::Ticket generation = m_classifyRequests.next();
     QPointer<ECMContentMaterialMainViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryMaterialGroupApi), requestVCName(), {},
         [self, generation, complete](const QNResponse &response) {
-            if (!self || generation != self->m_classifyGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (complete)
                 complete(ECMGroupClassifyModel::listWithJson(response.data));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_classifyGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -8,6 +8,7 @@
 #include "ECMContentMaterialOrderByListItemModel.h"
 #include "ECMGroupClassifyModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QDateTime>
 #include <QList>
@@ -62,5 +63,5 @@ public:
 private:
     QList<ECMContentMaterialOrderByListItemModelPtr> m_orderByList;
     std::optional<QStringList> m_orderByNameList;
-    quint64 m_classifyGeneration = 0;
+    QNLatestRequest m_classifyRequests;
 };

@@ -56,13 +56,13 @@ void ECMContentMaterialViewModel::loadDatas(bool isHeader, CompleteBlock complet
     if (!queryParameter.isEmpty())
         params.insert(QStringLiteral("queryParameter"), queryParameter);
 
-    const quint64 generation = ++m_pageGeneration;
+    const QNLatestRequest::Ticket generation = m_pageRequests.next();
     QPointer<ECMContentMaterialViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryListApi), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             // An answer overtaken by a later refresh or page must not touch newer rows.
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!answerSucceeded(response)) {
                 if (errorBlock)
@@ -78,7 +78,7 @@ void ECMContentMaterialViewModel::loadDatas(bool isHeader, CompleteBlock complet
                 completeBlock(self->respondModel->totalCount > self->dataList().size());
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -15,6 +15,7 @@
 #include "ECMContentMaterialMoreGoodsShareInfoModel.h"
 #include "ECMContentMaterialShareInfoModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -87,5 +88,5 @@ private:
     void requestShareInfo(const QString &materialId, qint64 relatedType,
                           std::function<void(const ECMContentMaterialShareInfoModelPtr &)> completed);
 
-    quint64 m_pageGeneration = 0;
+    QNLatestRequest m_pageRequests;
 };

@@ -177,14 +177,14 @@ void ECUpdateCouponsViewController::requestAPIQueryMerchantCouponDetail()
     m_detailRequestedFor = m_cardTemplateId;
     m_detailLoaded = false;
     updateDoneItem();
-    const quint64 generation = ++m_detailGeneration;
+    const QNLatestRequest::Ticket generation = m_detailRequests.next();
     loadViewIfNeeded();
     showLoading();
     QPointer<ECUpdateCouponsViewController> self(this);
     viewModel()->requestAPIQueryMerchantCouponDetail(
         m_cardTemplateId,
         [self, generation](const ECCouponsManagePageListModel &record) {
-            if (!self || generation != self->m_detailGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->hideLoading();
             self->m_editModel = std::make_shared<ECCouponsManagePageListModel>(record);
@@ -198,7 +198,7 @@ void ECUpdateCouponsViewController::requestAPIQueryMerchantCouponDetail()
             }
         },
         [self, generation](const QString &message) {
-            if (!self || generation != self->m_detailGeneration)
+            if (!self || !generation.isLatest())
                 return;
             // The form stays empty and "完成" off: there is no coupon to update.
             self->hideLoading();

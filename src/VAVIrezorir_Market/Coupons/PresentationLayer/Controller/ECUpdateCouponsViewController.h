@@ -22,6 +22,7 @@
 #include "ECUpdateCouponsTimeView.h"
 class ECUpdateCouponsViewModel;
 #include "QNBarButtonItem.h"
+#include "QNLatestRequest.h"
 #include <QStringList>
 #include <QVariantMap>
 #include <optional>
@@ -100,7 +101,7 @@ private:
     bool m_detailLoaded = true;
     // Edit mode: the id of the detail asked for, so a second set of the same id asks once.
     qint64 m_detailRequestedFor = -1;
-    quint64 m_detailGeneration = 0;
+    QNLatestRequest m_detailRequests;
     ECCouponsManagePageListModelPtr m_editModel;
     std::unique_ptr<ECUpdateCouponsViewModel> m_viewModel;
     QPointer<ECUpdateCouponsNameView> m_nameView;

@@ -1,6 +1,6 @@
 #include "ECApptDisposeViewModel.h"
 
-#include "ECApptAmount.h"
+#include "QNMoney.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 
@@ -59,14 +59,14 @@ void ECApptDisposeViewModel::allreadyTSNotSpendSuccessBlock(Block successBlock, 
 
 void ECApptDisposeViewModel::allreadyTSSpendingAmount(const QString &amount, Block successBlock, Block failBlock)
 {
-    const std::optional<qint64> cents = ECApptAmount::centsOfText(amount);
-    if (!cents) {
+    const std::optional<QNMoney> money = QNMoney::fromText(amount);
+    if (!money) {
         if (failBlock)
             failBlock();
         return;
     }
     post({{QStringLiteral("status"), 2},
           {QStringLiteral("consumeType"), 3},
-          {QStringLiteral("consumeAmount"), ECApptAmount::amountOfCents(*cents)}},
+          {QStringLiteral("consumeAmount"), money->toAmount()}},
          std::move(successBlock), std::move(failBlock));
 }

@@ -14,14 +14,14 @@ ECApptListFiltrateViewModel::ECApptListFiltrateViewModel(QObject *parent)
 
 void ECApptListFiltrateViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const qint64 pageIndex = isHeader ? 1 : qint64(std::ceil(1.0 + double(dataList().size()) / double(kPageSize)));
+    const qint64 pageIndex = pageIndexAfter(isHeader, dataList().size(), kPageSize);
     const QVariantMap page{{QStringLiteral("pageSize"), kPageSize}, {QStringLiteral("pageIndex"), pageIndex}};
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECApptListFiltrateViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(NameListPath), requestVCName(), page,
         [self, generation, isHeader, completeBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (isHeader)
                 self->dataList().clear();
@@ -29,10 +29,10 @@ void ECApptListFiltrateViewModel::loadDatas(bool isHeader, CompleteBlock complet
             for (const ECApptListFiltrateInfoPtr &info : model->pageList)
                 self->dataList().append(info);
             if (completeBlock)
-                completeBlock(self->dataList().size() < model->totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), model->totalCount));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

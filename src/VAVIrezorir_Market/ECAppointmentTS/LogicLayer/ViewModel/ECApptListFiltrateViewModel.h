@@ -5,6 +5,7 @@
 
 #include "ECApptListFiltrateInfo.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECApptListFiltrateViewModel : public QNBaseViewModel
 {
@@ -21,5 +22,5 @@ public:
     ECApptListFiltrateInfoPtr nameAt(int row) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -16,12 +16,12 @@ ECApptOrderDetailViewModel::ECApptOrderDetailViewModel(QObject *parent) : QNBase
 
 void ECApptOrderDetailViewModel::loadApptOrderDetailSuccessBlock(Block successBlock, Block failBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECApptOrderDetailViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(kDetailPath), requestVCName(), {{QStringLiteral("reserveOrderId"), reserveOrderId}},
         [self, generation, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->detailModel = ECApptOrderDetailModel::modelWithJson(response.data);
             self->groupDetailListData();
@@ -29,7 +29,7 @@ void ECApptOrderDetailViewModel::loadApptOrderDetailSuccessBlock(Block successBl
                 successBlock();
         },
         [self, generation, failBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (failBlock)
                 failBlock();

@@ -8,6 +8,7 @@
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 
@@ -54,5 +55,5 @@ public:
     void groupDetailListData();
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

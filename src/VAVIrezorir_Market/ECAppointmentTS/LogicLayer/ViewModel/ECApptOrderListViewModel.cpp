@@ -31,9 +31,7 @@ QString ECApptOrderListViewModel::permiss()
 
 qint64 ECApptOrderListViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
-    return qint64(std::ceil(1.0 + double(loadTotalCount) / double(kPageSize)));
+    return pageIndexAfter(isHeader, loadTotalCount, kPageSize);
 }
 
 QVariantMap ECApptOrderListViewModel::listParams(bool isHeader) const
@@ -60,17 +58,17 @@ void ECApptOrderListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             errorBlock();
         return;
     }
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECApptOrderListViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ListPath), requestVCName(), listParams(isHeader),
         [self, generation, isHeader, completeBlock](const QNResponse &response) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->applyPage(isHeader, response.data, completeBlock);
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -14,6 +14,7 @@
 #include "ECApptOrderListSubDataInfo.h"
 #include "QNBaseViewModel.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -80,5 +81,5 @@ private:
     void applyRefetch(qint64 reserveOrderId, const QNIndexPath &hint, const QJsonValue &data,
                       const DisposeBlock &disposeBlock);
 
-    quint64 m_listGeneration = 0;
+    QNLatestRequest m_listRequests;
 };

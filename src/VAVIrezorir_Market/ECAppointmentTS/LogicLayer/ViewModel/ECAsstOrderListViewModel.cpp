@@ -1,6 +1,6 @@
 #include "ECAsstOrderListViewModel.h"
 
-#include "ECApptAmount.h"
+#include "QNMoney.h"
 #include "ECApptDisposeViewModel.h"
 #include "ECAsstOrderListModel.h"
 #include "ECPagedListSupport.h"
@@ -19,7 +19,7 @@ void ECAsstOrderListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     params.insert(QStringLiteral("queryWid"), queryWid);
     params.insert(QStringLiteral("queryStoreId"), storeId);
     ECPagedListSupport::postWithUrl(
-        this, m_generation, QString::fromLatin1(kRelatedOrderPath), params,
+        this, m_requests, QString::fromLatin1(kRelatedOrderPath), params,
         [this, isHeader](const QJsonObject &data) {
             const ECAsstOrderListModelPtr page = ECAsstOrderListModel::modelWithJson(data);
             if (isHeader)
@@ -46,15 +46,16 @@ QList<ECAsstOrderListDataInfoPtr> ECAsstOrderListViewModel::orders() const
 QVariantMap ECAsstOrderListViewModel::dealParams(const QList<ECAsstOrderListDataInfoPtr> &selected) const
 {
     QVariantList numbers;
-    QList<double> amounts;
+    // Each order's amount is taken to the cent before summing, so 0.1 and 0.2 spend 0.3.
+    QNMoney spent;
     for (const ECAsstOrderListDataInfoPtr &order : selected) {
         numbers.append(order->orderNo);
-        amounts.append(order->orderAmount);
+        spent += QNMoney::fromAmount(order->orderAmount).value_or(QNMoney());
     }
     QVariantMap params{{QStringLiteral("status"), 2},
                        {QStringLiteral("consumeType"), 2},
                        {QStringLiteral("orderNoList"), numbers},
-                       {QStringLiteral("consumeAmount"), ECApptAmount::amountOfCents(ECApptAmount::sumCents(amounts))}};
+                       {QStringLiteral("consumeAmount"), spent.toAmount()}};
     if (reserveOrderId != 0)
         params.insert(QStringLiteral("reserveOrderId"), reserveOrderId);
     return params;

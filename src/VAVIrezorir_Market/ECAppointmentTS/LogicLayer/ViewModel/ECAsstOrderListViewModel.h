@@ -7,6 +7,7 @@
 
 #include "ECAsstOrderListDataInfo.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -37,5 +38,5 @@ public:
                                  Block failBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

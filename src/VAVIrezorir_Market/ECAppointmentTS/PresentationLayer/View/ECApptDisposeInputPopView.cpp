@@ -1,6 +1,6 @@
 #include "ECApptDisposeInputPopView.h"
 
-#include "ECApptAmount.h"
+#include "QNMoney.h"
 #include "ECApptHandleStyle.h"
 #include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
@@ -115,13 +115,13 @@ void ECApptDisposeInputPopView::confirmAction()
         return;
     }
     // A pasted tail can bring a third decimal; an amount of a visit has cents at most.
-    if (ECApptAmount::hasMoreThanTwoDecimals(text)) {
+    if (QNMoney::hasMoreThanTwoDecimals(text)) {
         apptPopToast(QStringLiteral("消费金额最多两位小数"));
         return;
     }
-    const std::optional<qint64> cents = ECApptAmount::centsOfText(text);
+    const std::optional<QNMoney> money = QNMoney::fromText(text);
     constexpr qint64 kMaxCents = qint64(999999999) * 100;
-    if (!cents || *cents <= 0 || *cents > kMaxCents) {
+    if (!money || money->cents() <= 0 || money->cents() > kMaxCents) {
         apptPopToast(QStringLiteral("请输入0-999999999的数字"));
         return;
     }

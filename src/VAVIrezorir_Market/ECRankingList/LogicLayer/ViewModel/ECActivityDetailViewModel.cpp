@@ -71,12 +71,12 @@ QVariantMap ECActivityDetailViewModel::rankListParams(bool isHeader) const
 void ECActivityDetailViewModel::requestActivityDetailConfigSuccessBlock(DetailSuccessBlock successBlock,
                                                                         MessageErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_configGeneration;
+    const QNLatestRequest::Ticket generation = m_configRequests.next();
     QPointer<ECActivityDetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         kConfigApi, requestVCName(), configParams(),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (self && generation != self->m_configGeneration)
+            if (self && !generation.isLatest())
                 return;
             if (!rkDetailIsObjectOrNothing(response.data)) {
                 QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
@@ -95,7 +95,7 @@ void ECActivityDetailViewModel::requestActivityDetailConfigSuccessBlock(DetailSu
                 successBlock(detail);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-            if (self && generation != self->m_configGeneration)
+            if (self && !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(rkDetailFailureText(response, error));
@@ -130,7 +130,7 @@ bool ECActivityDetailViewModel::handleRankListAnswer(const QJsonValue &data, boo
 void ECActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     ECPagedListSupport::postCountedWithLumexorUrl(
-        this, m_listGeneration, kRankListApi, rankListParams(isHeader),
+        this, m_listRequests, kRankListApi, rankListParams(isHeader),
         [this, isHeader](const QJsonValue &data) { return handleRankListAnswer(data, isHeader); }, totalCount,
         malformedMessage(), std::move(completeBlock), std::move(errorBlock));
 }

@@ -11,6 +11,7 @@
 #include "ECActivityDetailModel.h"
 #include "ECactivityRankListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -60,6 +61,6 @@ public:
 private:
     ECActivityDetailModelPtr m_detailModel;
     ECactivityRankPersonalModelPtr m_personalModel;
-    quint64 m_listGeneration = 0;
-    quint64 m_configGeneration = 0;
+    QNLatestRequest m_listRequests;
+    QNLatestRequest m_configRequests;
 };

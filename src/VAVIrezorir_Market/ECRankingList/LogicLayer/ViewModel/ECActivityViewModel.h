@@ -7,6 +7,7 @@
 
 #include "ECactivityInfoModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -38,5 +39,5 @@ public:
     static QString malformedMessage();
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

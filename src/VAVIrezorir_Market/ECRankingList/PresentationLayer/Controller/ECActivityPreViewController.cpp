@@ -163,7 +163,7 @@ void ECActivityPreViewController::resizeEvent(QResizeEvent *event)
 
 void ECActivityPreViewController::setActivityUrl(const QString &activityUrl)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     if (m_imageTicket)
         QNImageLoader::shared()->cancel(m_imageTicket);
     m_imageTicket = 0;
@@ -176,7 +176,7 @@ void ECActivityPreViewController::setActivityUrl(const QString &activityUrl)
     m_containerView->show();
     QPointer<ECActivityPreViewController> self(this);
     m_imageTicket = QNImageLoader::shared()->load(QUrl(activityUrl), this, [self, generation](const QImage &image, const QString &) {
-        if (!self || generation != self->m_generation)
+        if (!self || !generation.isLatest())
             return;
         self->m_imageTicket = 0;
         self->reloadContainerView(image);
@@ -185,7 +185,7 @@ void ECActivityPreViewController::setActivityUrl(const QString &activityUrl)
 
 void ECActivityPreViewController::setActivityGifUrl(const QString &activityGifUrl)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     if (m_imageTicket)
         QNImageLoader::shared()->cancel(m_imageTicket);
     m_imageTicket = 0;
@@ -197,7 +197,7 @@ void ECActivityPreViewController::setActivityGifUrl(const QString &activityGifUr
     m_containerView->hide();
     QPointer<ECActivityPreViewController> self(this);
     ECActivityPictureFrames::load(QUrl(activityGifUrl), this, [self, generation](const QList<QImage> &frames) {
-        if (!self || generation != self->m_generation || frames.isEmpty())
+        if (!self || !generation.isLatest() || frames.isEmpty())
             return;
         self->reloadContainerView(frames.first());
         self->m_gifFrames = frames;

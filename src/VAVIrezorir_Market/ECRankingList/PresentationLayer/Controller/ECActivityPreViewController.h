@@ -12,6 +12,7 @@
 // notice closed and was configured anew, is dropped. GUI thread.
 
 #include "ECModalPresentationViewController.h"
+#include "QNLatestRequest.h"
 
 #include <QImage>
 #include <QList>
@@ -84,6 +85,6 @@ private:
     QList<QImage> m_gifFrames;
     int m_gifIndex = 0;
     QSizeF m_pictureSize;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     quint64 m_imageTicket = 0;
 };

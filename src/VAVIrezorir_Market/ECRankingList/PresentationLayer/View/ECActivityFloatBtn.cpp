@@ -30,11 +30,11 @@ int ECActivityFloatBtn::frameIntervalMs() const
 void ECActivityFloatBtn::setImageUrl(const QString &imageUrl)
 {
     m_imageUrl = imageUrl;
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECActivityFloatBtn> self(this);
     ECActivityPictureFrames::load(QUrl(imageUrl), this, [self, generation](const QList<QImage> &frames) {
         // The last set-up wins; nothing loaded keeps the previous picture.
-        if (!self || generation != self->m_generation || frames.isEmpty())
+        if (!self || !generation.isLatest() || frames.isEmpty())
             return;
         self->setFrames(frames);
     });

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include "QNLatestRequest.h"
 
 class QTimer;
 
@@ -37,6 +38,6 @@ private:
     QString m_imageUrl;
     QList<QImage> m_frames;
     int m_frame = 0;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     QTimer *m_timer = nullptr;
 };

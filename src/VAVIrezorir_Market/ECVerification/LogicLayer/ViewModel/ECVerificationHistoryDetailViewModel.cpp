@@ -10,12 +10,12 @@ ECVerificationHistoryDetailViewModel::ECVerificationHistoryDetailViewModel(QObje
 
 void ECVerificationHistoryDetailViewModel::requestDetailCompleteBlock(std::function<void(bool loaded)> completeBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECVerificationHistoryDetailViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(kDetailPath), requestVCName(), {{QStringLiteral("code"), code}},
         [self, generation, completeBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const auto model = ECCouponVerificationModel::fromData(response.data);
             if (!model) {
@@ -28,7 +28,7 @@ void ECVerificationHistoryDetailViewModel::requestDetailCompleteBlock(std::funct
                 completeBlock(true);
         },
         [self, generation, completeBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (completeBlock)
                 completeBlock(false);

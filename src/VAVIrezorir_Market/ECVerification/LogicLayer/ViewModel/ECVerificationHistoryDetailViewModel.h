@@ -5,6 +5,7 @@
 
 #include "ECCouponVerificationModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -29,5 +30,5 @@ public:
 
 private:
     QList<QNCommonCellSection> m_sections;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

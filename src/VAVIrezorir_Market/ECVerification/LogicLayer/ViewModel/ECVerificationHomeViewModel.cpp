@@ -21,12 +21,12 @@ QString ECVerificationHomeViewModel::failureMessage(const PZNetworkResponseModel
 
 void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECVerificationHomeViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(kCheckPath), requestVCName(), true, false, {{QStringLiteral("code"), code}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const auto model = ECCouponVerificationModel::fromData(response.data);
             if (!model) {
@@ -39,7 +39,7 @@ void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SuccessBlock su
                 successBlock(QVariant());
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(failureMessage(response, error));

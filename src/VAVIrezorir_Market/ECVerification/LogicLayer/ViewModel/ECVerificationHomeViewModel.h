@@ -7,6 +7,7 @@
 
 #include "ECCouponVerificationModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QVariant>
@@ -45,5 +46,5 @@ public:
 
 private:
     QList<QNCommonCellSection> m_sections;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -24,7 +24,7 @@ std::optional<ECVerificationListSubModel> ECVerificationListViewModel::recordAt(
 
 qint64 ECVerificationListViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    return ECPagedListSupport::pageIndex(isHeader, loadTotalCount, kPageSize);
+    return pageIndexAfter(isHeader, loadTotalCount, kPageSize, PageFormula::SinglePrecision);
 }
 
 void ECVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
@@ -35,7 +35,7 @@ void ECVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock complet
                               QVariantList{QVariantMap{{QStringLiteral("field"), QStringLiteral("used_time")},
                                                        {QStringLiteral("sort"), QStringLiteral("DESC")}}}}};
     ECPagedListSupport::postWithUrl(
-        this, m_generation, QString::fromLatin1(kLogPath), params,
+        this, m_requests, QString::fromLatin1(kLogPath), params,
         [this, isHeader](const QJsonObject &data) {
             const auto page = QNModelMapper::map<ECVerificationListModel>(data);
             if (isHeader) {

@@ -8,6 +8,7 @@
 #include "ECVerificationListSubModel.h"
 #include "QNArrayFieldGrouping.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECVerificationListViewModel : public QNBaseViewModel
 {
@@ -31,5 +32,5 @@ public:
 
 private:
     QList<QNFieldGroup> m_sections;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

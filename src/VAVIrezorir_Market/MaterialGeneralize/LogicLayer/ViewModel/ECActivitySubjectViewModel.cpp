@@ -42,13 +42,13 @@ void ECActivitySubjectViewModel::loadDatas(bool isHeader, CompleteBlock complete
     if (!QNString::isEmpty(cyclicQuestId))
         params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId.toLongLong());
 
-    const quint64 generation = ++m_pageGeneration;
+    const QNLatestRequest::Ticket generation = m_pageRequests.next();
     QPointer<ECActivitySubjectViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ListPath), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             // An answer overtaken by a later refresh or page must not touch newer rows.
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (ECOrderOpReply::refused(response)) {
                 if (errorBlock)
@@ -61,10 +61,10 @@ void ECActivitySubjectViewModel::loadDatas(bool isHeader, CompleteBlock complete
             for (const ECMaterialGeneralizeSubModelPtr &item : std::as_const(page->pageList))
                 self->dataList().append(item);
             if (completeBlock)
-                completeBlock(self->dataList().size() < page->totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page->totalCount));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

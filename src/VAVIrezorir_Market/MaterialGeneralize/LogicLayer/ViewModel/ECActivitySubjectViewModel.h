@@ -11,6 +11,7 @@
 
 #include "ECMaterialGeneralizeSubModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -58,5 +59,5 @@ public:
     static qint64 guiderWid();
 
 private:
-    quint64 m_pageGeneration = 0;
+    QNLatestRequest m_pageRequests;
 };

@@ -42,17 +42,17 @@ QString ECMateFilterViewModel::getFilterRequestURL() const
 void ECMateFilterViewModel::requestActivityTypeAndTimeWithpageType(qint64 pageType, SectionsBlock successBlock,
                                                                    MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_sectionsGeneration;
+    const QNLatestRequest::Ticket generation = m_sectionsRequests.next();
     QPointer<ECMateFilterViewModel> self(this);
     ECService::postWithLumexorUrl(
         getFilterRequestURL(), requestVCName(), {{QStringLiteral("pageType"), pageType}},
         [self, generation, successBlock](const QNResponse &response) {
-            if (!self || generation != self->m_sectionsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->applyFilterData(response.data, successBlock);
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_sectionsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -80,17 +80,16 @@ void ECMateFilterViewModel::applyFilterData(const QJsonValue &data, const Sectio
 void ECMateFilterViewModel::queryFeatureArticle(bool isRefresh, qint64 pageType, CompleteBlock completeBlock,
                                                 ErrorBlock errorBlock)
 {
-    const qsizetype held = dataList().size();
-    const qint64 pageIndex = isRefresh ? 1 : (held + kFeatureArticlePageSize - 1) / kFeatureArticlePageSize + 1;
+    const qint64 pageIndex = pageIndexAfter(isRefresh, dataList().size(), kFeatureArticlePageSize);
     const QVariantMap params{{QStringLiteral("pageIndex"), pageIndex},
                              {QStringLiteral("pageSize"), kFeatureArticlePageSize},
                              {QStringLiteral("pageType"), pageType}};
-    const quint64 generation = ++m_rowsGeneration;
+    const QNLatestRequest::Ticket generation = m_rowsRequests.next();
     QPointer<ECMateFilterViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(FeatureArticleApi), requestVCName(), params,
         [self, generation, isRefresh, completeBlock](const QNResponse &response) {
-            if (!self || generation != self->m_rowsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const ECMateFilterModelPtr model = ECMateFilterModel::modelWithJson(response.data);
             // The rows brought are marked by the filter list as it is now (applied while the
@@ -109,10 +108,10 @@ void ECMateFilterViewModel::queryFeatureArticle(bool isRefresh, qint64 pageType,
                 rows.append(row);
             self->setDataList(rows);
             if (completeBlock)
-                completeBlock(self->m_filterCellInfoList.size() < model->totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->m_filterCellInfoList.size(), model->totalCount));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_rowsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

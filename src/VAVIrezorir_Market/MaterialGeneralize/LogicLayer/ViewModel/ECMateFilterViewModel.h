@@ -11,6 +11,7 @@
 
 #include "ECMateFilterModels.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -80,6 +81,6 @@ private:
     QList<ECMateFilterItemModelPtr> m_filterItemInfoList;
     QList<ECMateFilterCellValueInfoModelPtr> m_filterCellInfoList;
     QList<QVariantMap> m_queryFilterList;
-    quint64 m_sectionsGeneration = 0;
-    quint64 m_rowsGeneration = 0;
+    QNLatestRequest m_sectionsRequests;
+    QNLatestRequest m_rowsRequests;
 };

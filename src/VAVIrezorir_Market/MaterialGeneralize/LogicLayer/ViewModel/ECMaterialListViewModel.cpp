@@ -64,12 +64,12 @@ void ECMaterialListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
     query.insert(QStringLiteral("queryFilterList"), filters);
     params.insert(QStringLiteral("queryParameter"), query);
 
-    const quint64 generation = ++m_pageGeneration;
+    const QNLatestRequest::Ticket generation = m_pageRequests.next();
     QPointer<ECMaterialListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (ECOrderOpReply::refused(response)) {
                 if (errorBlock)
@@ -85,10 +85,10 @@ void ECMaterialListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
             }
             const qint64 total = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
             if (completeBlock)
-                completeBlock(self->dataList().size() < total);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -10,6 +10,7 @@
 
 #include "ECMaterialListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -55,5 +56,5 @@ public:
 private:
     QList<QVariantMap> m_defaultQueryFilterList;
     QVariantMap m_filterListResponse;
-    quint64 m_pageGeneration = 0;
+    QNLatestRequest m_pageRequests;
 };

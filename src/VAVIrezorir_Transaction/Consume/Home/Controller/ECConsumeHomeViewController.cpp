@@ -115,10 +115,10 @@ void ECConsumeHomeViewController::registerForKeyboardNotifications()
 void ECConsumeHomeViewController::keepConfirmAbove(double bottom, double duration)
 {
     const double from = m_confirmBottom;
-    const quint64 generation = ++m_keyboardGeneration;
+    const QNLatestRequest::Ticket generation = m_keyboardRequests.next();
     QPointer<ECConsumeHomeViewController> self(this);
     PZViewAnimation::animate(this, duration, [self, from, bottom, generation](double t) {
-        if (!self || generation != self->m_keyboardGeneration)
+        if (!self || !generation.isLatest())
             return;
         self->m_confirmBottom = from + (bottom - from) * t;
         QMargins margins = self->m_pageLayout->contentsMargins();

@@ -6,6 +6,7 @@
 // stack.
 
 #include "QNBaseViewController.h"
+#include "QNLatestRequest.h"
 
 class ECDiscountInputView;
 class QLabel;
@@ -55,5 +56,5 @@ private:
     QWidget *m_notJoinBgView = nullptr;
     QVBoxLayout *m_pageLayout = nullptr;
     double m_confirmBottom = kConfirmRestingBottom;
-    quint64 m_keyboardGeneration = 0;
+    QNLatestRequest m_keyboardRequests;
 };

@@ -46,7 +46,7 @@ void ECConsumeSettlementViewModel::requestUpdateConsumeConfirmOrderWithSuccess(B
 
 void ECConsumeSettlementViewModel::send(Block success, Block failure, bool restoreOnFailure)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECConsumeSettlementViewModel> self(this);
     auto fail = [self, failure, restoreOnFailure] {
         if (restoreOnFailure)
@@ -57,7 +57,7 @@ void ECConsumeSettlementViewModel::send(Block success, Block failure, bool resto
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ConfirmOrderApi), requestVCName(), m_requestModel.toJson().toVariantMap(),
         [self, generation, success, fail](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return; // a later call owns the page now
             if (!self->handleSuccessRequest(response.data)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("结算数据错误"), 2, true, nullptr);
@@ -68,7 +68,7 @@ void ECConsumeSettlementViewModel::send(Block success, Block failure, bool resto
                 success();
         },
         [self, generation, fail](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             fail();
         });

@@ -9,6 +9,7 @@
 #include "ECConsumeSettlementResponseModel.h"
 #include "ECSettlementOrderParamsModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QVariantMap>
@@ -61,5 +62,5 @@ private:
     ECConsumeSettlementResponseModel m_responseModel;
     std::optional<ECConsumeSettlementRequestModel> m_backupRequestParams;
     bool m_hasResponse = false;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

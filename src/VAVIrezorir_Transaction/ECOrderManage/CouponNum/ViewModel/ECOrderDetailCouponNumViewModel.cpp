@@ -85,13 +85,13 @@ bool ECOrderDetailCouponNumViewModel::applyAnswerData(const QJsonValue &data)
 
 void ECOrderDetailCouponNumViewModel::loadCouponData(std::function<void(bool success)> completion)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     const QVariantMap params{{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("needInvoiceInfo"), true}};
     QPointer<ECOrderDetailCouponNumViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ApiName), requestVCName(), params,
         [self, generation, completion](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return; // a later load answers for the sheet
             if (ECOrderOpReply::refused(response)) {
                 self->detailError = ECOrderOpReply::failureText(response, kCouponNumBadAnswer);
@@ -104,7 +104,7 @@ void ECOrderDetailCouponNumViewModel::loadCouponData(std::function<void(bool suc
                 completion(ok);
         },
         [self, generation, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->detailError.clear(); // the request service has shown the server's message
             if (completion)

@@ -7,6 +7,7 @@
 
 #include "ECOrderDetailCouponNumModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 
@@ -48,5 +49,5 @@ public:
     static std::optional<QList<ECOrderDetailPayCouponNumItemModel>> parseItemDetail(const QString &text);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -40,13 +40,13 @@ ECOrderDetailViewModel::ECOrderDetailViewModel(QObject *parent)
 
 void ECOrderDetailViewModel::loadOrderdetaiSuccessBlock(DoneBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.next();
     QPointer<ECOrderDetailViewModel> self(this);
     ECService::postWithUrl(
         kODVMDetailPath, requestVCName(),
         {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("needInvoiceInfo"), true}},
         [self, generation, successBlock](const QNResponse &response) {
-            if (!self || generation != self->m_loadGeneration)
+            if (!self || !generation.isLatest())
                 return;
             // A success without order data draws an empty order rather than keeping a stale one.
             self->orderDetail = std::make_shared<ECOrderModel>(QNModelMapper::map<ECOrderModel>(response.data.toObject()));
@@ -57,7 +57,7 @@ void ECOrderDetailViewModel::loadOrderdetaiSuccessBlock(DoneBlock successBlock, 
                 successBlock();
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_loadGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

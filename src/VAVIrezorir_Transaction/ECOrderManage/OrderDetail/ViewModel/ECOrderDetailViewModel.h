@@ -12,6 +12,7 @@
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -91,5 +92,5 @@ public:
     static constexpr const char *kDelayFailedMessage = "延长收货失败，请稍后重试";
 
 private:
-    quint64 m_loadGeneration = 0;
+    QNLatestRequest m_loadRequests;
 };

@@ -5,13 +5,13 @@
 #include "ECCurrencySetting.h"
 #include "ECGoodsCell.h"
 #include "ECGoodsCellViewModel.h"
-#include "ECOrderEditPriceMoney.h"
 #include "ECOrderEditPriceTotalPriceView.h"
 #include "ECOrderEditStyle.h"
 #include "PZThemeManager.h"
 #include "QNCommonFoldCell.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "QNString.h"
 #include "UIResponder_Callback.h"
 #include "UIView_Extension.h"
 
@@ -69,7 +69,7 @@ void ECOrderEditPriceController::viewDidLoad()
         m_taxRow->setType(QStringLiteral("show"));
         m_taxRow->showUnderLine = false;
         m_taxRow->value = ECCurrencySetting::sharedmanager().currencySign()
-            + ECOrderEditPriceMoney::format(orderModel->invoiceTexPaymentAmount());
+            + QNString::formatTwoDecimals(orderModel->invoiceTexPaymentAmount());
     }
 
     m_bottomView = new QWidget(this);
@@ -83,7 +83,7 @@ void ECOrderEditPriceController::viewDidLoad()
         if (self)
             self->sureAction();
     });
-    totalPriceView()->setPrice(ECOrderEditPriceMoney::format(orderModel ? orderModel->paymentAmount : 0));
+    totalPriceView()->setPrice(QNString::formatTwoDecimals(orderModel ? orderModel->paymentAmount : 0));
     m_bottomView->show();
     totalPriceView()->show();
     layoutBottomBar();

@@ -1,9 +1,10 @@
 #include "ECOrderEditPriceFooterView.h"
 
 #include "ECCurrencySetting.h"
-#include "ECOrderEditPriceMoney.h"
+#include "ECOrderEditPriceViewModel.h"
 #include "ECOrderEditStyle.h"
 #include "PZThemeManager.h"
+#include "QNMoney.h"
 #include "QNSVP.h"
 
 #include <QEvent>
@@ -137,22 +138,22 @@ QString ECOrderEditPriceFooterView::removeMoney(const QString &text) const
 
 qint64 ECOrderEditPriceFooterView::amountCents() const
 {
-    return ECOrderEditPriceMoney::textCentsOrZero(removeMoney(m_textFiled->text()));
+    return ECOrderEditPriceViewModel::changeOf(removeMoney(m_textFiled->text())).cents();
 }
 
 qint64 ECOrderEditPriceFooterView::capCents() const
 {
-    const qint64 max = ECOrderEditPriceMoney::cents(m_maxPrice);
-    return m_hasDistribution ? max - ECOrderEditPriceMoney::cents(m_distributionGoodsFrice) : max;
+    const qint64 max = QNMoney::fromAmountOrZero(m_maxPrice).cents();
+    return m_hasDistribution ? max - QNMoney::fromAmountOrZero(m_distributionGoodsFrice).cents() : max;
 }
 
 void ECOrderEditPriceFooterView::showStoredValue(const QString &stored)
 {
-    const qint64 cents = ECOrderEditPriceMoney::textCentsOrZero(stored);
+    const qint64 cents = ECOrderEditPriceViewModel::changeOf(stored).cents();
     m_editPriceType = cents > 0 ? Raise : cents < 0 ? Reduce : NoDirection;
     setSelected(m_addButton, cents > 0);
     setSelected(m_minusButtom, cents < 0);
-    m_textFiled->setText(sign() + ECOrderEditPriceMoney::formatCents(cents < 0 ? -cents : cents));
+    m_textFiled->setText(sign() + QNMoney::fromCents(cents < 0 ? -cents : cents).toText());
     m_olrPrice = m_textFiled->text();
     setFieldColor();
     updateFreeButton();
@@ -208,10 +209,10 @@ void ECOrderEditPriceFooterView::buttonAction(int tag)
         m_editPriceType = Reduce;
         setSelected(m_minusButtom, true);
         const qint64 whole = m_viewType == InvoiceTax && m_orderModel
-            ? ECOrderEditPriceMoney::cents(m_orderModel->invoiceTexPaymentAmount())
-            : qMax<qint64>(0, ECOrderEditPriceMoney::cents(m_maxPrice)
-                                  - ECOrderEditPriceMoney::cents(m_distributionGoodsFrice));
-        m_textFiled->setText(sign() + ECOrderEditPriceMoney::formatCents(whole));
+            ? QNMoney::fromAmountOrZero(m_orderModel->invoiceTexPaymentAmount()).cents()
+            : qMax<qint64>(0, QNMoney::fromAmountOrZero(m_maxPrice).cents()
+                                  - QNMoney::fromAmountOrZero(m_distributionGoodsFrice).cents());
+        m_textFiled->setText(sign() + QNMoney::fromCents(whole).toText());
         m_olrPrice = m_textFiled->text();
         updateFreeButton();
         setFieldColor();
@@ -250,17 +251,17 @@ void ECOrderEditPriceFooterView::buttonAction(int tag)
 bool ECOrderEditPriceFooterView::isOutMisMonery()
 {
     const qint64 amount = amountCents();
-    const qint64 max = ECOrderEditPriceMoney::cents(m_maxPrice);
-    const qint64 distribution = ECOrderEditPriceMoney::cents(m_distributionGoodsFrice);
+    const qint64 max = QNMoney::fromAmountOrZero(m_maxPrice).cents();
+    const qint64 distribution = QNMoney::fromAmountOrZero(m_distributionGoodsFrice).cents();
     // Whole cents: a reduction of exactly what was paid fits, one cent more does not.
     if (amount > max) {
         toast(QStringLiteral("减价不能超过原价"));
-        m_textFiled->setText(sign() + ECOrderEditPriceMoney::formatCents(qMax<qint64>(0, capCents())));
+        m_textFiled->setText(sign() + QNMoney::fromCents(qMax<qint64>(0, capCents())).toText());
         m_olrPrice = m_textFiled->text();
         return true;
     }
     if (m_hasDistribution && distribution > max - amount) {
-        m_textFiled->setText(sign() + ECOrderEditPriceMoney::formatCents(qMax<qint64>(0, max - distribution)));
+        m_textFiled->setText(sign() + QNMoney::fromCents(qMax<qint64>(0, max - distribution)).toText());
         m_olrPrice = m_textFiled->text();
         toast(QStringLiteral("运费不得低于分销商品的运费"));
         return true;
@@ -329,7 +330,7 @@ void ECOrderEditPriceFooterView::textFieldWillEdit()
 void ECOrderEditPriceFooterView::textFieldDidEndEdit()
 {
     QString value = removeMoney(m_textFiled->text());
-    if (ECOrderEditPriceMoney::textCentsOrZero(value) == 0) {
+    if (ECOrderEditPriceViewModel::changeOf(value).cents() == 0) {
         m_textFiled->setText(sign() + QStringLiteral("0.00"));
         m_olrPrice = m_textFiled->text();
         setFieldColor();

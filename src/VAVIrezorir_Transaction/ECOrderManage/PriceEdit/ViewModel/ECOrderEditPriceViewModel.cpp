@@ -1,6 +1,5 @@
 #include "ECOrderEditPriceViewModel.h"
 
-#include "ECOrderEditPriceMoney.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
@@ -17,7 +16,7 @@ namespace {
 // A change as sent: the stored text, or "0" when it reads as zero or is unset.
 QString editPriceSentChange(const QString &stored)
 {
-    return ECOrderEditPriceMoney::textCentsOrZero(stored) == 0 ? QStringLiteral("0") : stored;
+    return ECOrderEditPriceViewModel::changeOf(stored).cents() == 0 ? QStringLiteral("0") : stored;
 }
 
 // A decimal the server sent as text goes back as a number; nothing when it sent none.
@@ -49,6 +48,15 @@ void ECOrderEditPriceViewModel::setOrderModel(const ECOrderModelPtr &order)
     }
 }
 
+QNMoney ECOrderEditPriceViewModel::changeOf(const QString &text)
+{
+    QNMoney::TextRules rules;
+    rules.allowSign = true;
+    rules.emptyIsZero = true;
+    rules.roundExtraDecimals = true;
+    return QNMoney::fromText(text, rules).value_or(QNMoney());
+}
+
 ECOrderGoodsModelPtr ECOrderEditPriceViewModel::lineAt(qsizetype index) const
 {
     if (index < 0 || index >= dataList().size())
@@ -59,13 +67,13 @@ ECOrderGoodsModelPtr ECOrderEditPriceViewModel::lineAt(qsizetype index) const
 QString ECOrderEditPriceViewModel::upDataTotalPrice() const
 {
     if (!m_orderModel)
-        return ECOrderEditPriceMoney::formatCents(0);
-    qint64 total = ECOrderEditPriceMoney::cents(m_orderModel->paymentAmount);
+        return QNMoney::fromCents(0).toText();
+    qint64 total = QNMoney::fromAmountOrZero(m_orderModel->paymentAmount).cents();
     for (qsizetype i = 0; i < dataList().size(); ++i)
-        total += ECOrderEditPriceMoney::textCentsOrZero(lineAt(i)->scEditPrice());
-    total += ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditFreightPrice());
-    total += ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditInvoiceTexAmount());
-    return ECOrderEditPriceMoney::formatCents(qMax<qint64>(0, total));
+        total += ECOrderEditPriceViewModel::changeOf(lineAt(i)->scEditPrice()).cents();
+    total += ECOrderEditPriceViewModel::changeOf(m_orderModel->scEditFreightPrice()).cents();
+    total += ECOrderEditPriceViewModel::changeOf(m_orderModel->scEditInvoiceTexAmount()).cents();
+    return QNMoney::fromCents(qMax<qint64>(0, total)).toText();
 }
 
 bool ECOrderEditPriceViewModel::canEditPrice() const
@@ -73,11 +81,11 @@ bool ECOrderEditPriceViewModel::canEditPrice() const
     if (!m_orderModel)
         return false;
     for (qsizetype i = 0; i < dataList().size(); ++i) {
-        if (ECOrderEditPriceMoney::textCentsOrZero(lineAt(i)->scEditPrice()) != 0)
+        if (ECOrderEditPriceViewModel::changeOf(lineAt(i)->scEditPrice()).cents() != 0)
             return true;
     }
-    return ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditFreightPrice()) != 0
-        || ECOrderEditPriceMoney::textCentsOrZero(m_orderModel->scEditInvoiceTexAmount()) != 0;
+    return ECOrderEditPriceViewModel::changeOf(m_orderModel->scEditFreightPrice()).cents() != 0
+        || ECOrderEditPriceViewModel::changeOf(m_orderModel->scEditInvoiceTexAmount()).cents() != 0;
 }
 
 QVariantMap ECOrderEditPriceViewModel::requestParams() const
@@ -111,8 +119,8 @@ void ECOrderEditPriceViewModel::orderEditPriceSuccess(std::function<void(const Q
     const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
     if (key != m_actionKey) {
         m_action.settle();
-        m_totalBefore = m_orderModel ? ECOrderEditPriceMoney::cents(m_orderModel->paymentAmount) : 0;
-        m_totalAfter = ECOrderEditPriceMoney::textCentsOrZero(upDataTotalPrice());
+        m_totalBefore = m_orderModel ? QNMoney::fromAmountOrZero(m_orderModel->paymentAmount).cents() : 0;
+        m_totalAfter = ECOrderEditPriceViewModel::changeOf(upDataTotalPrice()).cents();
     }
     m_actionKey = key;
     ECChangeRequest::postWithUrl(
@@ -159,8 +167,8 @@ void ECOrderEditPriceViewModel::rereadAmount(ECChangeRequest::FoundBlock found)
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }
-            const qint64 now = ECOrderEditPriceMoney::cents(
-                QNModelMapper::map<ECOrderModel>(response.data.toObject()).paymentAmount);
+            const qint64 now = QNMoney::fromAmountOrZero(
+                QNModelMapper::map<ECOrderModel>(response.data.toObject()).paymentAmount).cents();
             if (now == self->m_totalAfter && now != self->m_totalBefore)
                 found(ECChangeRequest::Found::Made);
             else if (now == self->m_totalBefore)

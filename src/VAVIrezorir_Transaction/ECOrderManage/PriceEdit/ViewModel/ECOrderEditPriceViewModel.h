@@ -11,6 +11,7 @@
 #include "ECChangeRequest.h"
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
+#include "QNMoney.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -35,6 +36,10 @@ public:
     void setOrderModel(const ECOrderModelPtr &order);
     // The line of row `index` (an alias into the order), or null.
     ECOrderGoodsModelPtr lineAt(qsizetype index) const;
+    // A typed or stored change ("", ".", "5.", ".5", "-12.34", "+1"): empty or a lone point is 0,
+    // digits past the second decimal are rounded away, anything that is no such number is 0
+    // (an unset change reads as 0).
+    static QNMoney changeOf(const QString &text);
 
     // The new order total, "%.2f": paid plus every change (unset reads as 0), never below 0.
     QString upDataTotalPrice() const;

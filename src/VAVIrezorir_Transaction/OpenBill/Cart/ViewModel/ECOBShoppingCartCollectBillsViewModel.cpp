@@ -35,12 +35,12 @@ QVariantMap ECOBShoppingCartCollectBillsViewModel::goodsRequestParams(bool isHea
 void ECOBShoppingCartCollectBillsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
                                                       ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECOBShoppingCartCollectBillsViewModel> self(this);
     ECService::postWithLumexorUrl(
         goodsApi(), requestVCName(), goodsRequestParams(isHeader),
         [self, generation, isHeader, completeBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const auto page = QNModelMapper::map<ECSelectedGoodsTotalModel>(response.data.toObject());
             if (isHeader)
@@ -48,10 +48,10 @@ void ECOBShoppingCartCollectBillsViewModel::loadDatas(bool isHeader, CompleteBlo
             for (const ECSelectedGoodsModel &goods : page.pageList)
                 self->dataList().append(std::make_shared<ECSelectedGoodsModel>(goods));
             if (completeBlock)
-                completeBlock(self->dataList().size() < page.totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

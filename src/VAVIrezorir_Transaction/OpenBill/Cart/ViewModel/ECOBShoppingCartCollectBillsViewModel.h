@@ -6,6 +6,7 @@
 #include "ECOpenBillShoppingCartResponseModel.h"
 #include "ECSelectedGoodsModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <memory>
 
@@ -38,5 +39,5 @@ public:
     std::shared_ptr<ECSelectedGoodsModel> goodsAt(qsizetype index) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

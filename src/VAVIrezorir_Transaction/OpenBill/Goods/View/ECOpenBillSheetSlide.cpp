@@ -33,21 +33,21 @@ void ECOpenBillSheetSlide::slideTo(double target)
     if (!m_popup)
         return;
     // A slide that starts while another runs takes over from where the sheet is.
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     const double from = m_shown;
     m_sliding = true;
     QPointer<ECOpenBillSheetSlide> self(this);
     PZViewAnimation::animate(
         m_popup, kSlideSeconds,
         [self, generation, from, target](double t) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->m_shown = from + (target - from) * t;
             if (self->m_relayout)
                 self->m_relayout();
         },
         [self, generation] {
-            if (self && generation == self->m_generation)
+            if (self && generation.isLatest())
                 self->m_sliding = false;
         });
 }

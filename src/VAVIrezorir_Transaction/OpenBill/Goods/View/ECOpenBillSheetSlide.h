@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <functional>
+#include "QNLatestRequest.h"
 
 class QWidget;
 
@@ -37,5 +38,5 @@ private:
     std::function<void()> m_relayout;
     double m_shown = 0;
     bool m_sliding = false;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -62,12 +62,12 @@ QVariantMap ECOpenBillGoodsListViewModel::goodsRequestParams(bool isHeader) cons
 
 void ECOpenBillGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_goodsGeneration;
+    const QNLatestRequest::Ticket generation = m_goodsRequests.next();
     QPointer<ECOpenBillGoodsListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SearchApi), requestVCName(), goodsRequestParams(isHeader),
         [self, generation, isHeader, completeBlock](const QNResponse &response) {
-            if (!self || generation != self->m_goodsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const auto page = QNModelMapper::map<ECSelectedGoodsTotalModel>(response.data.toObject());
             if (isHeader)
@@ -75,10 +75,10 @@ void ECOpenBillGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock comple
             for (const ECSelectedGoodsModel &goods : page.pageList)
                 self->dataList().append(std::make_shared<ECSelectedGoodsModel>(goods));
             if (completeBlock)
-                completeBlock(self->dataList().size() < page.totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_goodsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -9,6 +9,7 @@
 #include "ECOBGoodsClassifyModel.h"
 #include "ECSelectedGoodsModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 
@@ -44,5 +45,5 @@ public:
     QVariantMap goodsRequestParams(bool isHeader) const;
 
 private:
-    quint64 m_goodsGeneration = 0;
+    QNLatestRequest m_goodsRequests;
 };

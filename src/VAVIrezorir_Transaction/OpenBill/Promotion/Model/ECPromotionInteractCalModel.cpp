@@ -5,6 +5,7 @@
 #include "QNPersistedKeys.h"
 #include "QNString.h"
 #include "QNUserDefaults.h"
+#include "QNMoney.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ std::optional<QString> ECPromotionInteractCalModel::adpatShowDiscountAmount() co
     if (totalBuyCount == 0)
         return std::nullopt;
     // In whole cents, so 52 − 40.1 is 11.9 and never 11.899999.
-    const qint64 cents = std::llround(salePriceValue().value_or(0) * 100) - std::llround(priceValue().value_or(0) * 100);
+    const qint64 cents = (QNMoney::fromAmountOrZero(salePriceValue().value_or(0)) - QNMoney::fromAmountOrZero(priceValue().value_or(0))).cents();
     const QString amount = QNString::deleteUnnecessaryZero(QNString::decimalNumberWithDouble(double(cents) / 100));
     return QStringLiteral("已选%1件，共优惠%2%3")
         .arg(QString::number(totalBuyCount), ECCurrencySetting::sharedmanager().currencySign(), amount);

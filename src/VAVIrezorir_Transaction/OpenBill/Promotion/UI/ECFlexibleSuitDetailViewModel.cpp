@@ -284,12 +284,12 @@ void ECFlexibleSuitDetailViewModel::queryInteractCalResultWithGroupId(qint64 gro
                                                                       PriceSuccess successBlock, Failure errorBlock)
 {
     readyInteractCalRequestParamsWithGroupId(groupId, goods.goodsId, skuId, buyNum);
-    const quint64 generation = ++m_priceGeneration;
+    const QNLatestRequest::Ticket generation = m_priceRequests.next();
     QPointer<ECFlexibleSuitDetailViewModel> self(this);
     if (m_groupInfoList.isEmpty()) {
         dropOverStockLeavingChoice();
         post([self, generation, successBlock] {
-            if (self && generation == self->m_priceGeneration && successBlock)
+            if (self && generation.isLatest() && successBlock)
                 successBlock(ECPromotionInteractCalModel());
         });
         return;
@@ -303,7 +303,7 @@ void ECFlexibleSuitDetailViewModel::queryInteractCalResultWithGroupId(qint64 gro
         QString::fromLatin1(PriceApi), requestVCName(), params,
         [self, generation, goods, skuId, buyNum, successBlock](const PZNetworkResponseModel &response) {
             // A later change is on its way: its answer prices the whole choice.
-            if (!self || generation != self->m_priceGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const auto answer = QNModelMapper::map<ECPromotionInteractCalModel>(response.data.toObject());
             self->noteOverStock(goods, skuId, buyNum);
@@ -312,7 +312,7 @@ void ECFlexibleSuitDetailViewModel::queryInteractCalResultWithGroupId(qint64 gro
                 successBlock(answer);
         },
         [self, generation, backup, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_priceGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->m_groupInfoList = QNModelMapper::mapList<ECPromotionInteractCalRequestModel>(backup);
             if (errorBlock)

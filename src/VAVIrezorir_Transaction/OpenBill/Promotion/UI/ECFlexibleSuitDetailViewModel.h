@@ -17,6 +17,7 @@
 #include "ECPromotionSuitDetailModel.h"
 #include "ECSkuSelectSumModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -118,5 +119,5 @@ private:
     QJsonArray m_backupGroupInfoList;
     QStringList m_groupTitlList;
     QList<OverStockGoods> m_overStock;
-    quint64 m_priceGeneration = 0;
+    QNLatestRequest m_priceRequests;
 };

@@ -17,21 +17,19 @@ ECPromotionListViewModel::ECPromotionListViewModel(QObject *parent)
 
 qint64 ECPromotionListViewModel::pageNumForRefresh(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
-    return qint64(std::ceil(double(dataList().size()) / pageSize + 1));
+    return pageIndexAfter(isHeader, dataList().size(), pageSize);
 }
 
 void ECPromotionListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const QVariantMap params{{QStringLiteral("pageNum"), pageNumForRefresh(isHeader)},
                              {QStringLiteral("pageSize"), pageSize}};
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECPromotionListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), params,
         [self, isHeader, completeBlock, generation](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             QList<QNBaseModelPtr> rows;
@@ -48,10 +46,10 @@ void ECPromotionListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             if (!total.isNull() && !total.isUndefined())
                 self->totalCount = total.isString() ? total.toString().toLongLong() : qint64(total.toDouble());
             if (completeBlock)
-                completeBlock(self->dataList().size() < self->totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), self->totalCount));
         },
         [self, errorBlock, generation](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -5,6 +5,7 @@
 
 #include "ECPromotionSuitDetailModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 
@@ -30,5 +31,5 @@ public:
                                        ErrorBlock errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

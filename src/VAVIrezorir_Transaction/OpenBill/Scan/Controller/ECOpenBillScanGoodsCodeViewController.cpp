@@ -198,10 +198,10 @@ void ECOpenBillScanGoodsCodeViewController::popInSingleGoodsView()
     auto *fade = new QGraphicsOpacityEffect(card);
     fade->setOpacity(0);
     card->setGraphicsEffect(fade);
-    const quint64 generation = ++m_cardPopInGeneration;
+    const QNLatestRequest::Ticket generation = m_cardPopInRequests.next();
     QPointer<ECOpenBillScanGoodsCodeViewController> self(this);
     const auto place = [self, card, generation](double t) {
-        if (!self || !card || generation != self->m_cardPopInGeneration)
+        if (!self || !card || !generation.isLatest())
             return;
         self->placeCard();
         const QRect rest = card->geometry();
@@ -213,7 +213,7 @@ void ECOpenBillScanGoodsCodeViewController::popInSingleGoodsView()
     };
     place(0);
     PZViewAnimation::animate(card, kCardPopInSeconds, place, [self, card, generation] {
-        if (!self || !card || generation != self->m_cardPopInGeneration)
+        if (!self || !card || !generation.isLatest())
             return;
         card->setGraphicsEffect(nullptr);
         self->placeCard();

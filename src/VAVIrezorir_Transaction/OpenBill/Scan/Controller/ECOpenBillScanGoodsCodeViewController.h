@@ -9,6 +9,7 @@
 
 #include "ECOpenBillScanGoodsCodePopController.h"
 #include "ECScanGoodsCodeViewController.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 
@@ -68,7 +69,7 @@ private:
     QPointer<ECOpenBillScanGoodsCodePopController> m_goodsPopController;
     ECOpenBillMiniShoppingCart *m_cartView = nullptr;
     bool m_adding = false;
-    quint64 m_cardPopInGeneration = 0;
+    QNLatestRequest m_cardPopInRequests;
     // A code typed while an add was running: looked up once the add has finished.
     QString m_pendingCode;
 };

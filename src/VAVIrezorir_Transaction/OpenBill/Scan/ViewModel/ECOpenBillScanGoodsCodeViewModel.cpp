@@ -21,12 +21,12 @@ void ECOpenBillScanGoodsCodeViewModel::queryBarGoods(QueryBlock done)
     const QVariantMap params{{QStringLiteral("pageSize"), 10},
                              {QStringLiteral("pageIndex"), 1},
                              {QStringLiteral("queryParameter"), query}};
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECOpenBillScanGoodsCodeViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SearchApi), requestVCName(), params,
         [self, done, generation](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const ECSelectedGoodsTotalModel page = response.data.isObject()
                 ? QNModelMapper::map<ECSelectedGoodsTotalModel>(response.data.toObject())
@@ -45,7 +45,7 @@ void ECOpenBillScanGoodsCodeViewModel::queryBarGoods(QueryBlock done)
                 done(outcome, QString());
         },
         [self, done, generation](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (done)
                 done(Outcome::Failed, response.message);

@@ -6,6 +6,7 @@
 
 #include "ECSelectedGoodsModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -33,5 +34,5 @@ public:
     void queryBarGoods(QueryBlock done);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -177,7 +177,7 @@ void ECOpenBillSettlementViewModel::getAllZonesWithCompleteBlock(ZoneBlock compl
         if (self && (self->selectedDeliveryTypeCode() != 3 || !self->areaModels.isEmpty()))
             finish(true);
     });
-    const quint64 generation = ++m_zoneGeneration;
+    const QNLatestRequest::Ticket generation = m_zoneRequests.next();
     PZNetworkServiceManager::POST(
         QString::fromLatin1(ZoneBusiness), QString::fromLatin1(ZonesPath), requestVCName(), QVariantMap(),
         QVariantMap(), true, true, 0,
@@ -186,7 +186,7 @@ void ECOpenBillSettlementViewModel::getAllZonesWithCompleteBlock(ZoneBlock compl
                 return;
             const bool ok = succeeded && response.succeed() && response.data.isArray();
             // Only the latest lookup may replace the zones.
-            if (ok && generation == self->m_zoneGeneration)
+            if (ok && generation.isLatest())
                 self->areaModels = response.data.toArray().toVariantList();
             finish(ok);
         });

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "ECSettlementOrderParamsModel.h"
+#include "QNLatestRequest.h"
 
 class ECOpenBillSettlementViewModel : public QNBaseViewModel
 {
@@ -138,5 +139,5 @@ private:
     // Edits since the last accepted answer may re-request once after a coupon refusal; a second
     // refusal for the same edits ends as a failure instead of looping.
     bool m_couponRetryUsed = false;
-    quint64 m_zoneGeneration = 0;
+    QNLatestRequest m_zoneRequests;
 };

@@ -242,10 +242,10 @@ void ECOpenBillGoodsSkuPopController::viewWillDisappear()
 void ECOpenBillGoodsSkuPopController::liftSheetTo(double lift, double duration)
 {
     const double from = m_keyboardLift;
-    const quint64 generation = ++m_keyboardGeneration;
+    const QNLatestRequest::Ticket generation = m_keyboardRequests.next();
     QPointer<ECOpenBillGoodsSkuPopController> self(this);
     PZViewAnimation::animate(this, duration, [self, from, lift, generation](double t) {
-        if (!self || generation != self->m_keyboardGeneration)
+        if (!self || !generation.isLatest())
             return;
         self->m_keyboardLift = from + (lift - from) * t;
         self->placeViews();

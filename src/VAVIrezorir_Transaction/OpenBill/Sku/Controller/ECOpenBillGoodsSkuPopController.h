@@ -10,6 +10,7 @@
 #include "ECModalPresentationViewController.h"
 #include "ECOpenBillGoodsSkuPopViewModel.h"
 #include "ECSkuSelectSumModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QStringList>
@@ -82,7 +83,7 @@ private:
     QWidget *m_skuView = nullptr;
     ECOpenBillSheetSlide *m_sheetSlide = nullptr;
     double m_keyboardLift = 0; // how far the keyboard has pushed the sheet up
-    quint64 m_keyboardGeneration = 0;
+    QNLatestRequest m_keyboardRequests;
     PZImageView *m_goodsImageView = nullptr;
     QLabel *m_goodsName = nullptr;
     QLabel *m_goodsPrice = nullptr;

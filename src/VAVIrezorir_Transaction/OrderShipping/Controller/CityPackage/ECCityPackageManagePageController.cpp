@@ -75,12 +75,12 @@ void ECCityPackageManagePageController::viewDidLoad()
 
 void ECCityPackageManagePageController::loadCityData()
 {
-    const quint64 generation = ++m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.next();
     showLoading();
     QPointer<ECCityPackageManagePageController> self(this);
     // The packages come next either way: without settings the re-send tabs are the own rider's.
     const auto next = [self, generation] {
-        if (!self || generation != self->m_loadGeneration)
+        if (!self || !generation.isLatest())
             return;
         self->hideLoading();
         self->loadDeliveryDetail();
@@ -90,7 +90,7 @@ void ECCityPackageManagePageController::loadCityData()
 
 void ECCityPackageManagePageController::loadDeliveryDetail()
 {
-    const quint64 generation = m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.current();
     ECQueryDeliveryDetailViewModel *detail = deliveryDetailViewModel();
     detail->orderNo = orderNo;
     detail->packageStatus = kCityPackagesShipped;
@@ -101,7 +101,7 @@ void ECCityPackageManagePageController::loadDeliveryDetail()
             if (!self)
                 return;
             self->hideLoading();
-            if (generation == self->m_loadGeneration)
+            if (generation.isLatest())
                 self->loadRequestDataUpToUI();
         },
         [self](const QString &) {

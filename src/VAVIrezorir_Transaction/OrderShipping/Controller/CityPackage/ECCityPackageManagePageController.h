@@ -15,6 +15,7 @@
 #include "ECPackageTabsPage.h"
 #include "QNBasePageController.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QPointer>
@@ -78,6 +79,6 @@ private:
     QStringList m_titlesArray;
     QList<QPointer<QWidget>> m_subViewControllersArray;
     // Each load chain's number: the answers of an earlier chain build no tabs.
-    quint64 m_loadGeneration = 0;
+    QNLatestRequest m_loadRequests;
     bool m_leaving = false;
 };

@@ -197,7 +197,7 @@ void ECCitySinglePackageTipsViewController::showOver(QWidget *navigationView)
 {
     if (!navigationView)
         return;
-    ++m_placement;
+    m_placementRequests.drop();
     setParent(navigationView);
     setGeometry(navigationView->rect());
     loadViewIfNeeded();
@@ -209,7 +209,7 @@ void ECCitySinglePackageTipsViewController::showOver(QWidget *navigationView)
 
 void ECCitySinglePackageTipsViewController::removeFromSuperview()
 {
-    ++m_placement;
+    m_placementRequests.drop();
     hide();
     setParent(nullptr);
 }
@@ -244,12 +244,12 @@ void ECCitySinglePackageTipsViewController::updateTableView()
     tableView()->reloadData();
     // The panel sits at the bottom once the rows are measured: placed on the next loop turn,
     // for this opening only.
-    const quint64 placement = m_placement;
+    const QNLatestRequest::Ticket placement = m_placementRequests.current();
     QPointer<ECCitySinglePackageTipsViewController> self(this);
     QMetaObject::invokeMethod(
         this,
         [self, placement] {
-            if (self && self->m_placement == placement)
+            if (self && placement.isLatest())
                 self->placeTopView();
         },
         Qt::QueuedConnection);

@@ -15,6 +15,7 @@
 
 #include "ECOrderOpListModel.h"
 #include "QNBaseTableViewController.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 #include <QString>
@@ -94,6 +95,6 @@ private:
     QNGeneralButtonsViewButton *m_cancelButton = nullptr;
     QNGeneralButtonsViewButton *m_confirmButton = nullptr;
     // Counts the sheet's openings: a panel placement queued for an earlier one is dropped.
-    quint64 m_placement = 0;
+    QNLatestRequest m_placementRequests;
     bool m_sending = false;
 };

@@ -30,12 +30,12 @@ ECOrderCityViewModel::ECOrderCityViewModel(QObject *parent)
 void ECOrderCityViewModel::viewDeliveryCompanyOrderdetaiSuccessBlock(
     std::function<void()> successBlock, std::function<void(const QString &message)> errorBlock)
 {
-    const quint64 generation = ++m_lookupGeneration;
+    const QNLatestRequest::Ticket generation = m_lookupRequests.next();
     QPointer<ECOrderCityViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(DeliveryCompanyPath), requestVCName(), QVariantMap(),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_lookupGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 // Nothing to read: the settings held stay, and the page falls back as on a failure.
@@ -49,7 +49,7 @@ void ECOrderCityViewModel::viewDeliveryCompanyOrderdetaiSuccessBlock(
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_lookupGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

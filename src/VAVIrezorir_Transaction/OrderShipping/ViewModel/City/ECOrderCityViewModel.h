@@ -14,6 +14,7 @@
 #include "ECCityThirdLogisticsModel.h"
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -91,5 +92,5 @@ public:
 private:
     qint64 m_cyclePurchaseSelectedIndex = 0;
     bool m_periodMenuBuilt = false;
-    quint64 m_lookupGeneration = 0;
+    QNLatestRequest m_lookupRequests;
 };

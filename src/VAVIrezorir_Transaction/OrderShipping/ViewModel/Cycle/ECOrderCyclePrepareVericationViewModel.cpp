@@ -82,12 +82,12 @@ QString ECOrderCyclePrepareVericationViewModel::currentTitle() const
 
 void ECOrderCyclePrepareVericationViewModel::loadSendGoodsDetailSuccess(TextBlock successBlock, TextBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECOrderCyclePrepareVericationViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(QueryDeliveryDetailPath), requestVCName(), {{QStringLiteral("orderNo"), orderNo}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (errorBlock)
@@ -100,7 +100,7 @@ void ECOrderCyclePrepareVericationViewModel::loadSendGoodsDetailSuccess(TextBloc
                 successBlock(QString());
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

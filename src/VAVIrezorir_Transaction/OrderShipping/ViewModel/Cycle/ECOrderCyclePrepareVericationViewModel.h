@@ -11,6 +11,7 @@
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -56,6 +57,6 @@ public:
 
 private:
     QList<QNCommonCellModelPtr> m_keyValues;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     bool m_hasDetail = false;
 };

@@ -18,12 +18,12 @@ void ECOrderLogisticsPagedViewModel::loadPage(bool isHeader, const PagePost &pos
                                               const QString &formatError, AppendList append,
                                               CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECOrderLogisticsPagedViewModel> self(this);
     post(
         [self, generation, isHeader, listKey, formatError, append, completeBlock,
          errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject page = response.data.toObject();
             const QJsonValue list = page.value(listKey);
@@ -40,12 +40,12 @@ void ECOrderLogisticsPagedViewModel::loadPage(bool isHeader, const PagePost &pos
             self->loadTotalCount += qint32(append(list.toArray()));
             self->hasLoaded = true;
             const qint64 total = page.value(QStringLiteral("totalCount")).toVariant().toLongLong();
-            self->haveMore = self->loadTotalCount < total;
+            self->haveMore = QNBaseViewModel::hasMorePages(self->loadTotalCount, total);
             if (completeBlock)
                 completeBlock(self->haveMore);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

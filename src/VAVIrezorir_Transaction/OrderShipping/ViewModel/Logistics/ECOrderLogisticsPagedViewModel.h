@@ -6,6 +6,7 @@
 #include "ECService.h"
 #include "QNBaseViewModel.h"
 #include "QNModelMapper.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonArray>
 
@@ -54,7 +55,7 @@ private:
     void loadPage(bool isHeader, const PagePost &post, const QString &listKey, const QString &formatError,
                   AppendList append, CompleteBlock completeBlock, ErrorBlock errorBlock);
 
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };
 
 } // namespace ECOrderLogisticsInternal

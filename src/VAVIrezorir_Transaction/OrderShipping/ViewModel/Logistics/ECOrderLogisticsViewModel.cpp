@@ -76,7 +76,7 @@ quint64 ECOrderLogisticsViewModel::billTypeForCompany(qint64 billTypeId)
 
 void ECOrderLogisticsViewModel::setExpressesModel(const std::optional<ECExpressesModel> &company)
 {
-    ++m_companyGeneration;
+    m_companyRequests.drop();
     m_expressesModel = company;
     // The quota belonged to the company before.
     quantityModel.reset();
@@ -208,11 +208,11 @@ void ECOrderLogisticsViewModel::queryForCompany(const char *api, const QVariantM
                                                 DataBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECOrderLogisticsViewModel> self(this);
-    const quint64 generation = m_companyGeneration;
+    const QNLatestRequest::Ticket generation = m_companyRequests.current();
     ECService::postWithLumexorUrl(
         QString::fromLatin1(api), requestVCName(), params,
         [self, generation, formatError, apply, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_companyGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (errorBlock)
@@ -224,7 +224,7 @@ void ECOrderLogisticsViewModel::queryForCompany(const char *api, const QVariantM
                 successBlock(response.data);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_companyGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -13,6 +13,7 @@
 #include "ECExpressesModel.h"
 #include "ECShippAddressModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -145,5 +146,5 @@ private:
     std::optional<ECExpressServiceModel> m_serviceModel;
     // Bumped with every change of company: a service or quota reply of an earlier company is
     // dropped.
-    quint64 m_companyGeneration = 0;
+    QNLatestRequest m_companyRequests;
 };

@@ -12,16 +12,15 @@ QVariantMap ECPackageQuery::parameters(const QString &orderNo, qint64 packageSta
     return params;
 }
 
-ECPackageQuery::Completions ECPackageQuery::nextRequest(QObject *owner, quint64 *generation,
+ECPackageQuery::Completions ECPackageQuery::nextRequest(QObject *owner, QNLatestRequest *requests,
                                                         const char *noDataMessage,
                                                         std::function<void(const QNResponse &response)> read,
                                                         std::function<void()> successBlock,
                                                         std::function<void(const QString &message)> errorBlock)
 {
-    const quint64 asked = ++*generation;
+    const QNLatestRequest::Ticket asked = requests->next();
     QPointer<QObject> alive(owner);
-    // The counter is only read while `alive` holds: it belongs to the owner.
-    auto current = [alive, generation, asked] { return alive && *generation == asked; };
+    auto current = [alive, asked] { return alive && asked.isLatest(); };
     Completions completions;
     completions.success = [current, noDataMessage, read, successBlock, errorBlock](const QNResponse &response) {
         if (!current())

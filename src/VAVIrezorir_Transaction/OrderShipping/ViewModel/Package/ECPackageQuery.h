@@ -5,6 +5,7 @@
 // state of its own; main thread.
 
 #include "ECService.h"
+#include "QNLatestRequest.h"
 
 #include <QObject>
 #include <QString>
@@ -22,12 +23,12 @@ struct Completions
     ECService::Fail fail;
 };
 
-// Starts a new request of `owner`, whose counter `generation` lives as long as it does, and
+// Starts a new request of `owner`, whose guard `requests` lives as long as it does, and
 // returns its two completions. An answer overtaken by a later request, or arriving after `owner`
 // went, calls nothing. A success without a data object hands errorBlock `noDataMessage` and keeps
 // what was read before; any other success goes to `read`, then successBlock. A failure hands
 // errorBlock the server's message. Missing blocks are skipped.
-Completions nextRequest(QObject *owner, quint64 *generation, const char *noDataMessage,
+Completions nextRequest(QObject *owner, QNLatestRequest *requests, const char *noDataMessage,
                         std::function<void(const QNResponse &response)> read, std::function<void()> successBlock,
                         std::function<void(const QString &message)> errorBlock);
 } // namespace ECPackageQuery

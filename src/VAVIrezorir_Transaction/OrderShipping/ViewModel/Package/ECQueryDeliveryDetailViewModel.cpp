@@ -21,7 +21,7 @@ void ECQueryDeliveryDetailViewModel::loadDeliveryDetailSuccess(std::function<voi
 {
     // `this` in the reader is safe: the completions call nothing once the view model has gone.
     const ECPackageQuery::Completions done = ECPackageQuery::nextRequest(
-        this, &m_generation, kQDDNoDetailMessage,
+        this, &m_requests, kQDDNoDetailMessage,
         [this](const QNResponse &response) {
             deliveryDetailModel = QNModelMapper::map<ECOrderBeatchSendModel>(response.data.toObject());
             m_hasDeliveryDetail = true;

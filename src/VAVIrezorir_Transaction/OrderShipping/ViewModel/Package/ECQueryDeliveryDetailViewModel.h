@@ -8,6 +8,7 @@
 #include "ECOrderBeatchSendModel.h"
 #include "ECOrderGoodsModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -44,6 +45,6 @@ public:
     QList<ECOrderGoodsModel> delActivistGoods() const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     bool m_hasDeliveryDetail = false;
 };

@@ -20,7 +20,7 @@ void ECQueryPackageInfoViewModel::loadDeliveryDetailSuccess(std::function<void()
 {
     // `this` in the reader is safe: the completions call nothing once the view model has gone.
     const ECPackageQuery::Completions done = ECPackageQuery::nextRequest(
-        this, &m_generation, kQPINoInfoMessage,
+        this, &m_requests, kQPINoInfoMessage,
         [this](const QNResponse &response) {
             // The record reads "data" and "keyvalueData" side by side in the whole reply; an
             // answer that nests both inside "data" is read from there.

@@ -7,6 +7,7 @@
 
 #include "ECOrderBeatchPackageInfoModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -33,6 +34,6 @@ public:
                                    std::function<void(const QString &message)> errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     bool m_hasPackageInfo = false;
 };

@@ -45,10 +45,10 @@ void ECSendCustomerQRCodeViewModel::requestGetChannelQRCodeWithType(qint64 chann
     const QString kept = channelType == OfficialAccount ? publicAccountUrl : appletUrl;
     QPointer<ECSendCustomerQRCodeViewModel> self(this);
     // A later tab switch wins: an earlier answer arriving after it is dropped.
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     if (!kept.isEmpty()) {
         QTimer::singleShot(0, this, [self, generation, kept, completion] {
-            if (self && generation == self->m_generation && completion)
+            if (self && generation.isLatest() && completion)
                 completion(kept);
         });
         return;
@@ -58,7 +58,7 @@ void ECSendCustomerQRCodeViewModel::requestGetChannelQRCodeWithType(qint64 chann
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kChannelQRCodeApi), requestVCName(), params,
         [self, generation, channelType, completion](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QString url = response.data.toObject().value(QStringLiteral("qrCodeUrl")).toString();
             if (!url.isEmpty()) {
@@ -71,7 +71,7 @@ void ECSendCustomerQRCodeViewModel::requestGetChannelQRCodeWithType(qint64 chann
                 completion(url);
         },
         [self, generation, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (completion)
                 completion(QString());

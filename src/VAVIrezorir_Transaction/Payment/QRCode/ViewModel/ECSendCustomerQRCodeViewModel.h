@@ -5,6 +5,7 @@
 // Main thread; owned by its page.
 
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -47,5 +48,5 @@ public:
     void requestGetChannelQRCodeWithType(qint64 channelType, std::function<void(const QString &url)> completion);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

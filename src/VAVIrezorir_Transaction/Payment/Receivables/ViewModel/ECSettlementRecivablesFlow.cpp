@@ -95,13 +95,13 @@ void ECSettlementRecivablesFlow::startRecivables()
     m_recordOrderInfo.reset();
     presentLoading(true);
     // A second tap on collect starts a new run: only the latest query opens a sheet.
-    const quint64 run = ++m_queryGeneration;
+    const QNLatestRequest::Ticket run = m_queryRequests.next();
     QPointer<ECSettlementRecivablesFlow> self(this);
     queryPaymentMethodsWithCompletion([self, run](const QList<ECSettlementPaymentMethodModel> &methods) {
         if (!self)
             return;
         self->presentLoading(false);
-        if (run != self->m_queryGeneration)
+        if (!run.isLatest())
             return;
         self->m_paymentMethodList = methods;
         if (methods.isEmpty()) {

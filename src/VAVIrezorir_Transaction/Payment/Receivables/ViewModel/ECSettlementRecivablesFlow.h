@@ -19,6 +19,7 @@
 #include "ECSettlementPaymentResultArgs.h"
 #include "ECSettlementPaymentMethodModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -131,5 +132,5 @@ private:
 
     QList<ECSettlementPaymentMethodModel> m_paymentMethodList;
     std::optional<ECSettlementOrderModel> m_recordOrderInfo;
-    quint64 m_queryGeneration = 0;
+    QNLatestRequest m_queryRequests;
 };

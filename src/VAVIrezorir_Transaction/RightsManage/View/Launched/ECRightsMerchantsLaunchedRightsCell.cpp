@@ -4,6 +4,7 @@
 #include "ECRightsLaunchedStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNMoney.h"
 #include "QNSVP.h"
 #include "QNString.h"
 #include "UIImageView_QNExtension.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace RlCell = ECRightsLaunchedStyle;
@@ -46,11 +48,6 @@ int rlCellWrappedHeight(const QString &text, double size, int width)
         return 0;
     const QFontMetrics metrics(RlCell::font(size));
     return metrics.boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, text).height();
-}
-
-qint64 rlCellCents(const QString &amount)
-{
-    return ECRightsMLRightsItemModel::centsOf(amount);
 }
 } // namespace
 
@@ -333,7 +330,7 @@ bool ECRightsMerchantsLaunchedRightsCell::validateMoney(const QString &text)
     // through to the form checks below.
     static const QRegularExpression number(QStringLiteral("^\\d+(\\.\\d*)?$"));
     const bool isNumber = number.match(text).hasMatch();
-    if (item && isNumber && text.toDouble() * 100 > double(rlCellCents(item->maxPrice())) + 1e-6) {
+    if (item && isNumber && text.toDouble() * 100 > double(QNMoney::fromServerText(item->maxPrice()).cents()) + 1e-6) {
         toast(QStringLiteral("最大输入金额不能超过¥%1").arg(item->maxPrice()));
         return false;
     }
@@ -414,11 +411,8 @@ void ECRightsMerchantsLaunchedRightsCell::textFieldDidEndEdit()
     const ECRightsMLRightsItemPtr item = line();
     if (!item || !item->isSelect || m_filling)
         return;
-    qint64 cents = rlCellCents(removeMoney(m_moneyField->text()));
-    const qint64 maxCents = rlCellCents(item->maxPrice());
-    if (cents > maxCents)
-        cents = maxCents;
-    const QString amount = QNString::formatTwoDecimals(double(cents) / 100.0);
+    const QNMoney typed = QNMoney::fromServerText(removeMoney(m_moneyField->text()));
+    const QString amount = std::min(typed, QNMoney::fromServerText(item->maxPrice())).toText();
     m_moneyField->setText(currencySignStr() + amount);
     RlCell::textColour(m_moneyField, RlCell::kTyped);
     item->edditApplyAmount = amount;

@@ -137,7 +137,7 @@ QWidget *ECRightsDetailViewModel::viewForHeaderInSection(int section,
 void ECRightsDetailViewModel::requestDetailSuccessBlock(std::function<void(const ECRightsDetailModel &)> successBlock,
                                                         std::function<void(const QString &)> errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     const QString id = rightsId.trimmed();
     if (id.isEmpty()) {
         if (errorBlock)
@@ -152,7 +152,7 @@ void ECRightsDetailViewModel::requestDetailSuccessBlock(std::function<void(const
     ECService::postWithUrl(
         QString::fromLatin1(DetailPath), requestVCName(), params,
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!self->applyDetailData(response.data)) {
                 if (errorBlock)
@@ -163,7 +163,7 @@ void ECRightsDetailViewModel::requestDetailSuccessBlock(std::function<void(const
                 successBlock(*self->m_detail);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -16,6 +16,7 @@
 #include "ECRightsOperationViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -100,5 +101,5 @@ private:
     QStringList m_reasonImageUrlList;
     std::shared_ptr<ECLogisticsModel> m_logisticsModel;
     QList<QNCommonCellSection> m_sections;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

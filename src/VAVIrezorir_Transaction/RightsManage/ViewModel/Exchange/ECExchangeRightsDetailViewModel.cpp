@@ -25,12 +25,12 @@ std::unique_ptr<ECExchangeRightsDetailViewModel> ECExchangeRightsDetailViewModel
 void ECExchangeRightsDetailViewModel::requestDetailSuccessBlock(
     std::function<void(const ECExchangeRightsDetailModel &)> successBlock, std::function<void(const QString &)> errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECExchangeRightsDetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(DetailApi), requestVCName(), {{QStringLiteral("id"), rightsId}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 // Nothing to show: the page keeps what it had.
@@ -60,7 +60,7 @@ void ECExchangeRightsDetailViewModel::requestDetailSuccessBlock(
                 successBlock(*record);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

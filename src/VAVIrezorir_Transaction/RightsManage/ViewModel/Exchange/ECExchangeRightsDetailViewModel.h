@@ -9,6 +9,7 @@
 #include "ECExchangeRightsDetailModel.h"
 #include "ECRightsOperationViewModel.h"
 #include "QNCommonCellModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -59,5 +60,5 @@ public:
     std::optional<ECExchangeRightsModel> exchangeRightsRowAt(qint64 locationType, const QNIndexPath &indexPath) override;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

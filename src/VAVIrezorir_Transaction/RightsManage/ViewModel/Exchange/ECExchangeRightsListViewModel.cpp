@@ -45,13 +45,13 @@ QVariantMap ECExchangeRightsListViewModel::listParams(bool isHeader)
 
 void ECExchangeRightsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECExchangeRightsListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), listParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             // A refresh overtaken by a later load must not replace newer rows.
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
@@ -74,7 +74,7 @@ void ECExchangeRightsListViewModel::loadDatas(bool isHeader, CompleteBlock compl
                 completeBlock(self->loadTotalCount < self->allTotalCount);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();
@@ -89,9 +89,7 @@ double ECExchangeRightsListViewModel::calculatorRowHeightWithIndexPath(const QNI
 
 qint64 ECExchangeRightsListViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
-    return qint64(std::ceil(double(loadTotalCount) / double(kPageSize) + 1));
+    return pageIndexAfter(isHeader, loadTotalCount, kPageSize);
 }
 
 std::shared_ptr<ECExchangeRightsModel> ECExchangeRightsListViewModel::rowAt(qsizetype row) const

@@ -7,6 +7,7 @@
 
 #include "ECExchangeRightsModel.h"
 #include "ECRightsOperationViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QVariant>
 #include <QVariantMap>
@@ -51,5 +52,5 @@ public:
     std::optional<ECExchangeRightsModel> exchangeRightsRowAt(qint64 locationType, const QNIndexPath &indexPath) override;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

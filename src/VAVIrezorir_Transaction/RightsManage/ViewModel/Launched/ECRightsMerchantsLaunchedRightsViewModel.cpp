@@ -85,12 +85,12 @@ void ECRightsMerchantsLaunchedRightsViewModel::postCashier(
     const QVariantMap &params, std::function<void(const ECRightsMerchantsLaunchedCreateCashierModel &)> done,
     MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECRightsMerchantsLaunchedRightsViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CashierApi), requestVCName(), params,
         [self, generation, done, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (errorBlock)
@@ -100,7 +100,7 @@ void ECRightsMerchantsLaunchedRightsViewModel::postCashier(
             done(QNModelMapper::map<ECRightsMerchantsLaunchedCreateCashierModel>(response.data.toObject()));
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(rlFailureMessage(response, error));

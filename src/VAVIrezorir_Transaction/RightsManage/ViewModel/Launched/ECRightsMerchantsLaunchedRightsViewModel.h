@@ -19,6 +19,7 @@
 #include "ECRightsOperationModel.h"
 #include "QNBaseViewModel.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -97,5 +98,5 @@ private:
     static void mergeGood(ECRightsMLRightsItemModel &line, const ECRightsMLRightsItemModel &good);
 
     QList<ECRightsMLRightsItemPtr> m_seletItems;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

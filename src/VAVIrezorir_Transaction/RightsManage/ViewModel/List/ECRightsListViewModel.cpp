@@ -82,10 +82,8 @@ QVariantMap ECRightsListViewModel::listParams(bool isHeader)
 
 qint64 ECRightsListViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
     // Counted in records received, so rows that left the list do not move the paging.
-    return qint64(std::ceil(double(loadTotalCount) / double(kPageSize) + 1));
+    return pageIndexAfter(isHeader, loadTotalCount, kPageSize);
 }
 
 std::optional<ECRightsListViewModel::Page> ECRightsListViewModel::pageOfAnswer(const QJsonValue &data)
@@ -120,13 +118,13 @@ bool ECRightsListViewModel::applyPage(const Page &page, bool isHeader)
 
 void ECRightsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECRightsListViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ListPath), requestVCName(), listParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             // A load overtaken by a later one must not replace newer rows.
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const std::optional<Page> page = pageOfAnswer(response.data);
             if (!page) {
@@ -141,7 +139,7 @@ void ECRightsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock
                 completeBlock(more);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

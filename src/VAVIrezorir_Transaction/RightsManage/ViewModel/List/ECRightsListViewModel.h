@@ -12,6 +12,7 @@
 #include "ECRightsModel.h"
 #include "ECRightsOperationViewModel.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -86,5 +87,5 @@ public:
     bool acceptsEvent(const QVariantMap &params) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

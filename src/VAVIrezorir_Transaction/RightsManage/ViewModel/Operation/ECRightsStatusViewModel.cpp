@@ -49,13 +49,13 @@ bool ECRightsStatusViewModel::applyQueryData(const QJsonValue &data)
 void ECRightsStatusViewModel::queryRelatedRightsOrderWithRightsId(qint64 rightsId, qint64 orderNo,
                                                                   DoneBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECRightsStatusViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(QueryPath), requestVCName(),
         {{QStringLiteral("rightsId"), rightsId}, {QStringLiteral("orderNo"), orderNo}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!self->applyQueryData(response.data)) {
                 QNSVP::showSVPWithType(2, malformedAnswerText(), 2.0, true, nullptr);
@@ -67,7 +67,7 @@ void ECRightsStatusViewModel::queryRelatedRightsOrderWithRightsId(qint64 rightsI
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && generation == self->m_generation && errorBlock)
+            if (self && generation.isLatest() && errorBlock)
                 errorBlock(response.message);
         });
 }

@@ -9,6 +9,7 @@
 
 #include "ECRightsStatusModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -54,5 +55,5 @@ public:
 private:
     ECRightsStatusModel m_rightsStatusModel;
     QList<ECRightStatusGoodsModel> m_goods;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -22,12 +22,12 @@ QVariantMap ECExpressAddressListViewModel::requestParams(bool isHeader)
 
 void ECExpressAddressListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECExpressAddressListViewModel> self(this);
     if (!startAddressList.isEmpty()) {
         // The sheet's page, taken on a later turn, after the refresh has begun.
         QNDispatch::async(this, [self, completeBlock, generation] {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             QList<QNBaseModelPtr> rows;
             for (const ECSelectExpressModel &address : std::as_const(self->startAddressList))
@@ -42,7 +42,7 @@ void ECExpressAddressListViewModel::loadDatas(bool isHeader, CompleteBlock compl
     ECService::postWithUrl(
         QString::fromLatin1(ECSelectExpressViewModel::ListPath), requestVCName(), requestParams(isHeader),
         [self, isHeader, completeBlock, generation](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (completeBlock)
@@ -60,7 +60,7 @@ void ECExpressAddressListViewModel::loadDatas(bool isHeader, CompleteBlock compl
                 completeBlock(self->hasNext);
         },
         [self, completeBlock, generation](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // A failed page ends the loading and offers no more.
             if (completeBlock)

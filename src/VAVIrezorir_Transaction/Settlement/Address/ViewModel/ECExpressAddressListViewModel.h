@@ -6,6 +6,7 @@
 
 #include "ECSelectExpressModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECExpressAddressListViewModel : public QNBaseViewModel
 {
@@ -25,5 +26,5 @@ public:
     QList<ECSelectExpressModel> addresses() const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

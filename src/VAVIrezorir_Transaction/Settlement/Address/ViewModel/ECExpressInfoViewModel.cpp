@@ -14,12 +14,12 @@ ECExpressInfoViewModel::ECExpressInfoViewModel(QObject *parent) : QNBaseViewMode
 void ECExpressInfoViewModel::queryAddressDetailInfo(CompleteBlock completeBlock)
 {
     const QVariantMap params{{QStringLiteral("addressId"), expressModel.ID}, {QStringLiteral("ecBizWid"), customerId}};
-    const quint64 generation = ++m_detailGeneration;
+    const QNLatestRequest::Ticket generation = m_detailRequests.next();
     QPointer<ECExpressInfoViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(DetailPath), requestVCName(), params,
         [self, completeBlock, generation](const QNResponse &response) {
-            if (!self || generation != self->m_detailGeneration)
+            if (!self || !generation.isLatest())
                 return;
             // An answer without an address is no detail to edit.
             if (!response.data.isObject()) {
@@ -33,7 +33,7 @@ void ECExpressInfoViewModel::queryAddressDetailInfo(CompleteBlock completeBlock)
                 completeBlock(true);
         },
         [self, completeBlock, generation](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_detailGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (completeBlock)
                 completeBlock(false);
@@ -42,7 +42,7 @@ void ECExpressInfoViewModel::queryAddressDetailInfo(CompleteBlock completeBlock)
 
 void ECExpressInfoViewModel::getAllZonesWithCompleteBlock(CompleteBlock completeBlock)
 {
-    const quint64 generation = ++m_zoneGeneration;
+    const QNLatestRequest::Ticket generation = m_zoneRequests.next();
     QPointer<ECExpressInfoViewModel> self(this);
     // The zones are the account server's; the request outlives no page (no request name).
     PZNetworkServiceManager::POST(
@@ -51,7 +51,7 @@ void ECExpressInfoViewModel::getAllZonesWithCompleteBlock(CompleteBlock complete
             if (!self)
                 return;
             const bool ok = succeeded && response.succeed() && response.data.isArray();
-            if (ok && generation == self->m_zoneGeneration)
+            if (ok && generation.isLatest())
                 self->areaZoneList = response.data.toArray().toVariantList();
             if (completeBlock)
                 completeBlock(ok);

@@ -8,6 +8,7 @@
 #include "ECExpressInfoModel.h"
 #include "ECSelectExpressModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -54,6 +55,6 @@ public:
     static bool phoneMatches(const QString &phone, const QString &regexp);
 
 private:
-    quint64 m_detailGeneration = 0;
-    quint64 m_zoneGeneration = 0;
+    QNLatestRequest m_detailRequests;
+    QNLatestRequest m_zoneRequests;
 };

@@ -41,12 +41,12 @@ QString ECSelectExpressViewModel::cursorAfter(const QJsonObject &data, const QSt
 void ECSelectExpressViewModel::requestAddressList(std::function<void(bool success)> completion)
 {
     const QVariantMap params{{QStringLiteral("ecBizWid"), ecBizWid}, {QStringLiteral("size"), ListSize}};
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSelectExpressViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ListPath), requestVCName(), params,
         [self, completion, generation](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (completion)
@@ -61,7 +61,7 @@ void ECSelectExpressViewModel::requestAddressList(std::function<void(bool succes
                 completion(true);
         },
         [self, completion, generation](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (completion)
                 completion(false);

@@ -5,6 +5,7 @@
 
 #include "ECSelectExpressModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -36,5 +37,5 @@ public:
     static QString cursorAfter(const QJsonObject &data, const QString &current);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -40,12 +40,12 @@ QVariantMap ECSettlementStoreCardViewModel::storeCardRequestParams() const
 void ECSettlementStoreCardViewModel::requestStoreCardListWithCompletionBlock(std::function<void(bool success)> completion)
 {
     QVariantMap params = storeCardRequestParams();
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSettlementStoreCardViewModel> self(this);
     ECOBSettlementService(cartSession).updateSettlementInfoWithParams(
         params, requestVCName(),
         [self, generation, completion](const ECOBSettlementTotalModel &answer) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->setAllStoreCardList(answer.paymentInfo.storedValueCardList);
             if (completion)
@@ -54,7 +54,7 @@ void ECSettlementStoreCardViewModel::requestStoreCardListWithCompletionBlock(std
         [self, generation, completion](const std::optional<QString> &message) {
             if (message)
                 QNSVP::showSVPWithType(2, *message, 2.0, true, nullptr);
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // The tap is undone: the set is the last answer's again.
             self->usedStoreCardList = self->preInputStoreCardList;

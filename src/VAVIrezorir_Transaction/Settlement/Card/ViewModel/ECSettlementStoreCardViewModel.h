@@ -7,6 +7,7 @@
 #include "ECCartSession.h"
 #include "ECOBSettlementTotalModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -50,5 +51,5 @@ public:
 
 private:
     QList<ECOBStoreValueCardModel> m_allStoreCardList;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -196,12 +196,12 @@ void ECSettlementCouponListContainerViewModel::applyConsumeAnswer(const ECConsum
 void ECSettlementCouponListContainerViewModel::sendConsumePreview(std::function<void(bool success)> completion)
 {
     const QVariantMap params = nextRequestParams();
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSettlementCouponListContainerViewModel> self(this);
     ECService::postWithLumexorUrl(
         QStringLiteral("ZODud.consume.updateOrInitConsumeConfirmOrder"), requestVCName(), params,
         [self, generation, completion](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const auto answer = ECConsumeSettlementResponseModel::fromData(response.data);
             if (!answer) {
@@ -217,7 +217,7 @@ void ECSettlementCouponListContainerViewModel::sendConsumePreview(std::function<
                 completion(true);
         },
         [self, generation, completion](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->usedCouponList = self->preInputCouponList;
             if (completion)
@@ -232,12 +232,12 @@ void ECSettlementCouponListContainerViewModel::sendPreview(std::function<void(bo
         return;
     }
     QVariantMap params = nextRequestParams();
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSettlementCouponListContainerViewModel> self(this);
     ECOBSettlementService(cartSession).updateSettlementInfoWithParams(
         params, requestVCName(),
         [self, generation, completion](const ECOBSettlementTotalModel &answer) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             QString refusal;
             if (self->applyOpenBillAnswer(answer, &refusal)) {
@@ -260,7 +260,7 @@ void ECSettlementCouponListContainerViewModel::sendPreview(std::function<void(bo
         [self, generation, completion](const std::optional<QString> &message) {
             if (message)
                 QNSVP::showSVPWithType(2, *message, 2.0, true, nullptr);
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->usedCouponList = self->preInputCouponList;
             if (completion)

@@ -10,6 +10,7 @@
 
 struct ECConsumeSettlementResponseModel;
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QStringList>
@@ -79,7 +80,7 @@ private:
     void sendPreview(std::function<void(bool success)> completion);
     void sendConsumePreview(std::function<void(bool success)> completion);
 
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
     // A refused selection is asked again once without coupons; a second refusal stops there.
     bool m_retriedAfterRefusal = false;
 };

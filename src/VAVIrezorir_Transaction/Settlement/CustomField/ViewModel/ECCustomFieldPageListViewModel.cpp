@@ -12,9 +12,7 @@ ECCustomFieldPageListViewModel::ECCustomFieldPageListViewModel(QObject *parent) 
 
 qint64 ECCustomFieldPageListViewModel::pageIndexForRefresh(bool isHeader) const
 {
-    if (isHeader)
-        return 1;
-    return qint64(std::ceil(double(dataList().size()) / OptionPageSize + 1));
+    return pageIndexAfter(isHeader, dataList().size(), OptionPageSize);
 }
 
 QVariantMap ECCustomFieldPageListViewModel::requestParams(bool isHeader) const
@@ -29,12 +27,12 @@ QVariantMap ECCustomFieldPageListViewModel::requestParams(bool isHeader) const
 
 void ECCustomFieldPageListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECCustomFieldPageListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(OptionApi), requestVCName(), requestParams(isHeader),
         [self, isHeader, completeBlock, errorBlock, generation](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (errorBlock)
@@ -62,10 +60,10 @@ void ECCustomFieldPageListViewModel::loadDatas(bool isHeader, CompleteBlock comp
             self->dataList().append(rows);
             const qint64 total = QNModelMapper::textOf(data.value(QStringLiteral("totalCount"))).toLongLong();
             if (completeBlock)
-                completeBlock(self->dataList().size() < total);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         },
         [self, errorBlock, generation](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();
@@ -84,6 +82,6 @@ QList<ECCustomFieldPageListModel> ECCustomFieldPageListViewModel::options() cons
 
 void ECCustomFieldPageListViewModel::clearRows()
 {
-    ++m_generation;
+    m_requests.drop();
     dataList().clear();
 }

@@ -5,6 +5,7 @@
 
 #include "ECCustomFieldPageListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 
@@ -31,5 +32,5 @@ public:
     void clearRows();
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

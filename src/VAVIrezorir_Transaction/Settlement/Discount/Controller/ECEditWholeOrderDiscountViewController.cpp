@@ -233,10 +233,10 @@ void ECEditWholeOrderDiscountViewController::onTapAuthorize()
 void ECEditWholeOrderDiscountViewController::followKeyboardTo(double bottom, double duration)
 {
     const double from = m_keyboardBottom;
-    const quint64 generation = ++m_keyboardGeneration;
+    const QNLatestRequest::Ticket generation = m_keyboardRequests.next();
     QPointer<ECEditWholeOrderDiscountViewController> self(this);
     PZViewAnimation::animate(this, duration, [self, from, bottom, generation](double t) {
-        if (!self || generation != self->m_keyboardGeneration)
+        if (!self || !generation.isLatest())
             return;
         self->m_keyboardBottom = from + (bottom - from) * t;
         self->layoutViews();

@@ -8,6 +8,7 @@
 
 #include "ECEditWholeOrderDiscountViewModel.h"
 #include "QNBaseViewController.h"
+#include "QNLatestRequest.h"
 
 #include <memory>
 #include <optional>
@@ -89,5 +90,5 @@ private:
     QWidget *m_noDiscountButton = nullptr;
     bool m_modeSelected = false;
     double m_keyboardBottom = 0;
-    quint64 m_keyboardGeneration = 0;
+    QNLatestRequest m_keyboardRequests;
 };

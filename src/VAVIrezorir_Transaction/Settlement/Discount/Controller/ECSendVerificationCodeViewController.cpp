@@ -129,10 +129,10 @@ void ECSendVerificationCodeViewController::placeCard()
 void ECSendVerificationCodeViewController::followKeyboardTo(double bottom, double duration)
 {
     const double from = m_cardBottom < 0 ? (height() - ECSettlementDiscountStyle::kSmsCardHeight) / 2 : m_cardBottom;
-    const quint64 generation = ++m_keyboardGeneration;
+    const QNLatestRequest::Ticket generation = m_keyboardRequests.next();
     QPointer<ECSendVerificationCodeViewController> self(this);
     PZViewAnimation::animate(this, duration, [self, from, bottom, generation](double t) {
-        if (!self || generation != self->m_keyboardGeneration)
+        if (!self || !generation.isLatest())
             return;
         self->m_cardBottom = from + (bottom - from) * t;
         self->placeCard();

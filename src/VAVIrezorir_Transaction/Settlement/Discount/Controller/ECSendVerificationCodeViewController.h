@@ -6,6 +6,7 @@
 // in the field. Lifetime and thread as its base (deleted after it closes).
 
 #include "ECModalPresentationViewController.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 
@@ -68,5 +69,5 @@ private:
     bool m_finished = false;
     // The card's distance from the bottom while the keyboard is up; below 0: centred.
     double m_cardBottom = -1;
-    quint64 m_keyboardGeneration = 0;
+    QNLatestRequest m_keyboardRequests;
 };

@@ -22,12 +22,12 @@ std::shared_ptr<ECSettlementIDCardInfoModel> ECSettlementIDCardInfoViewModel::ro
 
 void ECSettlementIDCardInfoViewModel::requestFetchIDCardListWithCompletionBlock(std::function<void(bool ok)> completion)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSettlementIDCardInfoViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CardListApi), requestVCName(), {{QStringLiteral("customerWid"), customerWid}},
         [self, generation, completion](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("pageList"));
             if (!list.isArray() && !list.isNull() && !list.isUndefined()) {
@@ -51,7 +51,7 @@ void ECSettlementIDCardInfoViewModel::requestFetchIDCardListWithCompletionBlock(
                 completion(true);
         },
         [self, generation, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (completion)
                 completion(false);

@@ -5,6 +5,7 @@
 
 #include "ECSettlementIDCardInfoModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 #include <memory>
@@ -29,5 +30,5 @@ public:
     std::shared_ptr<ECSettlementIDCardInfoModel> rowAt(qsizetype row) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -27,13 +27,13 @@ QVariantMap ECSettlementSelectGuideViewModel::requestParams(bool isHeader) const
 
 void ECSettlementSelectGuideViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSettlementSelectGuideViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(GuideListApi), requestVCName(), requestParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             // A refresh overtaken by a later load must not replace newer rows.
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
@@ -53,10 +53,10 @@ void ECSettlementSelectGuideViewModel::loadDatas(bool isHeader, CompleteBlock co
                 self->dataList().append(std::make_shared<ECSettlementGuideInfoModel>(guide));
             }
             if (completeBlock)
-                completeBlock(self->dataList().size() < self->totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), self->totalCount));
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -4,6 +4,7 @@
 
 #include "ECSettlementGuideInfoModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QVariantMap>
 
@@ -33,5 +34,5 @@ protected:
     virtual bool marksSelectedGuide() const { return true; }
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

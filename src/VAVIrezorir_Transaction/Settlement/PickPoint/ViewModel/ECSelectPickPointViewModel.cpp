@@ -27,18 +27,18 @@ void ECSelectPickPointViewModel::requestHttpDataWithPageNum(qint64 pageNum,
                                                             std::function<void(const QJsonValue &data)> successBlock,
                                                             std::function<void(const QString &message)> errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSelectPickPointViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SiteListApi), requestVCName(), requestParams(pageNum),
         [self, generation, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (successBlock)
                 successBlock(response.data);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -4,6 +4,7 @@
 // Owned by its sheet; main thread.
 
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -29,5 +30,5 @@ public:
                                     std::function<void(const QString &message)> errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

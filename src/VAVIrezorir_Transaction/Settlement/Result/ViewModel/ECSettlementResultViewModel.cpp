@@ -46,12 +46,12 @@ QVariantMap ECSettlementResultViewModel::paymentStatusParams() const
 
 void ECSettlementResultViewModel::queryFinishInfo(Complete complete)
 {
-    const quint64 generation = ++m_finishGeneration;
+    const QNLatestRequest::Ticket generation = m_finishRequests.next();
     QPointer<ECSettlementResultViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(kFinishInfoPath), requestVCName(), finishInfoParams(),
         [self, generation, complete](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_finishGeneration)
+            if (!self || !generation.isLatest())
                 return;
             QList<QNCommonCellModelPtr> rows;
             const QJsonArray keyValues = response.data.toObject().value(QStringLiteral("keyValues")).toArray();
@@ -64,7 +64,7 @@ void ECSettlementResultViewModel::queryFinishInfo(Complete complete)
                 complete(true);
         },
         [self, generation, complete](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_finishGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (complete)
                 complete(false);

@@ -7,6 +7,7 @@
 #include "ECSettlementPayResultModel.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -58,5 +59,5 @@ public:
 
 private:
     ECSettlementPayResultModel m_payInfo;
-    quint64 m_finishGeneration = 0;
+    QNLatestRequest m_finishRequests;
 };

@@ -34,7 +34,7 @@ ECGuideTaskCustomerRow ECGuideTaskCustomerListViewModel::rowAt(qsizetype index) 
 
 qint64 ECGuideTaskCustomerListViewModel::getPageIndexWithIsHeader(bool isHeader) const
 {
-    return ECPagedListSupport::pageIndex(isHeader, dataList().size(), kCustomerPageSize);
+    return pageIndexAfter(isHeader, dataList().size(), kCustomerPageSize, PageFormula::SinglePrecision);
 }
 
 void ECGuideTaskCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
@@ -47,7 +47,7 @@ void ECGuideTaskCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock co
     if (isSearch)
         params.insert(QStringLiteral("customerSearch"), searchKey);
     ECPagedListSupport::postWithLumexorUrl(
-        this, m_listGeneration, kCustomerListApi, params,
+        this, m_listRequests, kCustomerListApi, params,
         [this, isHeader](const QJsonObject &data) {
             if (isHeader)
                 dataList().clear();

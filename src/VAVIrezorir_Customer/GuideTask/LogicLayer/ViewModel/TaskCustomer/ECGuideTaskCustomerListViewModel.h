@@ -8,6 +8,7 @@
 
 #include "ECGuideTaskCustomerListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,5 +55,5 @@ public:
     void sendMessageWithCustomerWid(qint64 customerWid, std::function<void(bool isSuccess)> completion);
 
 private:
-    quint64 m_listGeneration = 0;
+    QNLatestRequest m_listRequests;
 };

@@ -21,7 +21,7 @@ void ECGuideTaskCustomerPopListViewModel::loadDatas(bool isHeader, CompleteBlock
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("customerWid"), customerWid}});
     ECPagedListSupport::postWithLumexorUrl(
-        this, m_generation, kRelatedTasksApi, params,
+        this, m_requests, kRelatedTasksApi, params,
         [this, isHeader](const QJsonObject &data) {
             auto rows = QNModelMapper::mapList<ECGuideTaskCustomerPopListModel>(data.value(QStringLiteral("pageList")).toArray());
             if (!rows.isEmpty())
@@ -33,7 +33,7 @@ void ECGuideTaskCustomerPopListViewModel::loadDatas(bool isHeader, CompleteBlock
             QVariant total(qint64(0));
             QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<qint64>(), total);
             totalCount = total.toLongLong();
-            return dataList().size() < totalCount;
+            return hasMorePages(dataList().size(), totalCount);
         },
         std::move(completeBlock), std::move(errorBlock));
 }

@@ -4,6 +4,7 @@
 
 #include "ECGuideTaskCustomerPopListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECGuideTaskCustomerPopListViewModel : public QNBaseViewModel
 {
@@ -20,5 +21,5 @@ public:
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

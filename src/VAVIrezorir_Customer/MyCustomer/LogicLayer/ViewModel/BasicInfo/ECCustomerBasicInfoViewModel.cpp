@@ -45,7 +45,7 @@ QVariantMap ECCustomerBasicInfoViewModel::widParams(const char *key) const
 
 void ECCustomerBasicInfoViewModel::queryCustomerBasicInfo(bool isHeader, HasNextBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECCustomerBasicInfoViewModel> self(this);
     if (!isHeader) {
         addresses(generation, false,
@@ -73,21 +73,21 @@ void ECCustomerBasicInfoViewModel::queryCustomerBasicInfo(bool isHeader, HasNext
 
 void ECCustomerBasicInfoViewModel::queryCustomerDetailKeyValuesSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    keyValues(++m_generation, std::move(successBlock), std::move(errorBlock));
+    keyValues(m_requests.next(), std::move(successBlock), std::move(errorBlock));
 }
 
 void ECCustomerBasicInfoViewModel::queryAdressInfo(bool isHeader, SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    addresses(++m_generation, isHeader, std::move(successBlock), std::move(errorBlock));
+    addresses(m_requests.next(), isHeader, std::move(successBlock), std::move(errorBlock));
 }
 
-void ECCustomerBasicInfoViewModel::keyValues(quint64 generation, SuccessBlock successBlock, MessageBlock errorBlock)
+void ECCustomerBasicInfoViewModel::keyValues(const QNLatestRequest::Ticket &generation, SuccessBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECCustomerBasicInfoViewModel> self(this);
     ECService::postWithLumexorUrl(
         kBasicInfoKeyValueApi, requestVCName(), widParams("queryWid"),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 self->reportMalformed(errorBlock);
@@ -99,14 +99,14 @@ void ECCustomerBasicInfoViewModel::keyValues(quint64 generation, SuccessBlock su
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
         });
 }
 
-void ECCustomerBasicInfoViewModel::addresses(quint64 generation, bool isHeader, SuccessBlock successBlock,
+void ECCustomerBasicInfoViewModel::addresses(const QNLatestRequest::Ticket &generation, bool isHeader, SuccessBlock successBlock,
                                              MessageBlock errorBlock)
 {
     QVariantMap params = widParams("customerWid");
@@ -118,7 +118,7 @@ void ECCustomerBasicInfoViewModel::addresses(quint64 generation, bool isHeader, 
     ECService::postWithLumexorUrl(
         kBasicInfoAddressApi, requestVCName(), params,
         [self, generation, isHeader, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 self->reportMalformed(errorBlock);
@@ -136,7 +136,7 @@ void ECCustomerBasicInfoViewModel::addresses(quint64 generation, bool isHeader, 
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -151,11 +151,11 @@ void ECCustomerBasicInfoViewModel::requestQuestCustomerFaceInfoWithCompletion(st
             this, [completion] { if (completion) completion(true); }, Qt::QueuedConnection);
         return;
     }
-    const quint64 generation = ++m_faceGeneration;
+    const QNLatestRequest::Ticket generation = m_faceRequests.next();
     ECService::postWithLumexorUrl(
         kBasicInfoFigureApi, requestVCName(), widParams("queryWid"),
         [self, generation, completion](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_faceGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject() && response.hasData()) {
                 emit self->malformedAnswer(kBasicInfoMalformed);
@@ -169,7 +169,7 @@ void ECCustomerBasicInfoViewModel::requestQuestCustomerFaceInfoWithCompletion(st
                 completion(true);
         },
         [self, generation, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_faceGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (completion)
                 completion(false);

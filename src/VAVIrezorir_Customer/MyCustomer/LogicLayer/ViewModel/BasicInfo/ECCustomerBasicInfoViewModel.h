@@ -10,6 +10,7 @@
 
 #include "ECCustomerBasicInfoDataModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -55,8 +56,8 @@ Q_SIGNALS:
 
 private:
     void reportMalformed(const MessageBlock &errorBlock);
-    void keyValues(quint64 generation, SuccessBlock successBlock, MessageBlock errorBlock);
-    void addresses(quint64 generation, bool isHeader, SuccessBlock successBlock, MessageBlock errorBlock);
+    void keyValues(const QNLatestRequest::Ticket &generation, SuccessBlock successBlock, MessageBlock errorBlock);
+    void addresses(const QNLatestRequest::Ticket &generation, bool isHeader, SuccessBlock successBlock, MessageBlock errorBlock);
     QVariantMap widParams(const char *key) const;
 
     QList<ECCustomerBasicGroupInfoModel> m_groupInfoList;
@@ -64,6 +65,6 @@ private:
     bool m_hasNext = false;
     QString m_nextStartCursorId;
     std::optional<QList<ECCustomerFaceInfoModel>> m_faceInfoArray;
-    quint64 m_generation = 0;
-    quint64 m_faceGeneration = 0;
+    QNLatestRequest m_requests;
+    QNLatestRequest m_faceRequests;
 };

@@ -33,12 +33,12 @@ void ECMyCustomerDetailBookingInfoViewModel::loadDatas(bool isHeader, CompleteBl
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryWid"), queryWid);
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECMyCustomerDetailBookingInfoViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ListPath), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
@@ -54,10 +54,10 @@ void ECMyCustomerDetailBookingInfoViewModel::loadDatas(bool isHeader, CompleteBl
             for (const ECMyCustomerDetailBookingInfoPageListModel &booking : page.pageList)
                 self->dataList().append(std::make_shared<ECMyCustomerDetailBookingInfoPageListModel>(booking));
             if (completeBlock)
-                completeBlock(self->dataList().size() < page.totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();
@@ -68,12 +68,12 @@ void ECMyCustomerDetailBookingInfoViewModel::queryCustomerBookGeneralInfoSuccess
     std::function<void(const ECMyCustomerDetailBookingInfoHeaderDataModel &)> successBlock,
     std::function<void(const QString &)> errorBlock)
 {
-    const quint64 generation = ++m_summaryGeneration;
+    const QNLatestRequest::Ticket generation = m_summaryRequests.next();
     QPointer<ECMyCustomerDetailBookingInfoViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(SummaryPath), requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_summaryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 QNSVP::showSVPWithType(1, bookingInfoUnreadable(), 2, true, nullptr);
@@ -85,7 +85,7 @@ void ECMyCustomerDetailBookingInfoViewModel::queryCustomerBookGeneralInfoSuccess
                 successBlock(QNModelMapper::map<ECMyCustomerDetailBookingInfoHeaderDataModel>(response.data.toObject()));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_summaryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(QString());

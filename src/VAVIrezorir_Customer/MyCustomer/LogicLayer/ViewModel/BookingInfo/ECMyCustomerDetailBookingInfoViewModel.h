@@ -8,6 +8,7 @@
 #include "ECMyCustomerDetailBookingInfoHeaderModel.h"
 #include "ECMyCustomerDetailBookingInfoModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -36,6 +37,6 @@ public:
     ECMyCustomerDetailBookingRow rowAt(qsizetype index) const;
 
 private:
-    quint64 m_listGeneration = 0;
-    quint64 m_summaryGeneration = 0;
+    QNLatestRequest m_listRequests;
+    QNLatestRequest m_summaryRequests;
 };

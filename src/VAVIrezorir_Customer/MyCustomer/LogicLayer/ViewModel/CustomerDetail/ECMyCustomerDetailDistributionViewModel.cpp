@@ -16,7 +16,7 @@ void ECMyCustomerDetailDistributionViewModel::loadDatas(bool isHeader, CompleteB
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryWid"), queryWid);
     ECPagedListSupport::postWithUrl(
-        this, m_generation, kTuikeInfoPath, params,
+        this, m_requests, kTuikeInfoPath, params,
         [this, isHeader](const QJsonObject &data) {
             const auto page = QNModelMapper::map<ECMyCustomerDetailDistributionDataModel>(data);
             if (isHeader)

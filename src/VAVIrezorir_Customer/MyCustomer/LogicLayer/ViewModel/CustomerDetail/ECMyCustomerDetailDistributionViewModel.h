@@ -5,6 +5,7 @@
 
 #include "ECMyCustomerDetailDistributionDataModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECMyCustomerDetailDistributionViewModel : public QNBaseViewModel
 {
@@ -20,5 +21,5 @@ public:
     std::shared_ptr<ECMyCustomerDetailDistributionTuikeInfoModel> groupAt(qsizetype section) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -12,12 +12,12 @@ ECMyCustomerDetailOpensViewModel::ECMyCustomerDetailOpensViewModel(QObject *pare
 void ECMyCustomerDetailOpensViewModel::getMyCustomerDetailOpensSuccessBlock(
     std::function<void()> successBlock, std::function<void(const QString &message)> errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECMyCustomerDetailOpensViewModel> self(this);
     ECService::postWithUrl(
         kGuideInfoPath, requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
         [self, generation, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             // Data that is no object, or has no list of rows, gives no sections.
             self->dataList().clear();
@@ -27,7 +27,7 @@ void ECMyCustomerDetailOpensViewModel::getMyCustomerDetailOpensSuccessBlock(
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

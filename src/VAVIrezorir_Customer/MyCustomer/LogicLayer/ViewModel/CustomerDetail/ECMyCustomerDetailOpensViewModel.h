@@ -6,6 +6,7 @@
 
 #include "QNBaseViewModel.h"
 #include "QNCommonCellSectionModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -29,5 +30,5 @@ public:
     QNCommonCellSection rowsInSection(qsizetype section) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -17,7 +17,7 @@ void ECMyCustomerDetailRevisitRecordViewModle::loadDatas(bool isHeader, Complete
     params.insert(QStringLiteral("queryWid"), queryWid);
     // A success without its page changes nothing shown.
     ECPagedListSupport::postWithLumexorUrl(
-        this, m_generation, kVisitRecordApi, params,
+        this, m_requests, kVisitRecordApi, params,
         [this, isHeader](const QJsonObject &data) {
             const auto page = QNModelMapper::map<ECMyCustomerDetailRevisitRecordDataModel>(data);
             if (isHeader)

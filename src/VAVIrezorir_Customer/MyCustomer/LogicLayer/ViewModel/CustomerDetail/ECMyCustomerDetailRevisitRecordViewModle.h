@@ -6,6 +6,7 @@
 
 #include "ECMyCustomerDetailRevisitRecordModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECMyCustomerDetailRevisitRecordViewModle : public QNBaseViewModel
 {
@@ -21,5 +22,5 @@ public:
     std::shared_ptr<ECMyCustomerDetailRevisitRecordModel> recordAt(qsizetype row) const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -154,12 +154,12 @@ void ECMyCustomerDetailViewModel::applyAnswer(const ECMyCustomerDetailDataModel 
 void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(SuccessBlock successBlock,
                                                                           ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECMyCustomerDetailViewModel> self(this);
     ECService::postWithUrl(
         kGeneralInfoPath, requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 // A success without the customer is no customer: keep what is shown.
@@ -172,7 +172,7 @@ void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(Succes
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -228,16 +228,16 @@ QList<QNGeneralButtonsModel> ECMyCustomerDetailViewModel::bottomBtnViewDataSourc
 void ECMyCustomerDetailViewModel::customerMessageSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
     // A second tap while the first asks is the same question: only the latest answer counts.
-    const quint64 generation = ++m_messageGeneration;
+    const QNLatestRequest::Ticket generation = m_messageRequests.next();
     QPointer<ECMyCustomerDetailViewModel> self(this);
     ECService::postWithUrl(
         kCustomerMessagePath, requestVCName(), {{QStringLiteral("customerWid"), queryWid}, {QStringLiteral("terminal"), 2}},
         [self, generation, successBlock](const PZNetworkResponseModel &) {
-            if (self && generation == self->m_messageGeneration && successBlock)
+            if (self && generation.isLatest() && successBlock)
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && generation == self->m_messageGeneration && errorBlock)
+            if (self && generation.isLatest() && errorBlock)
                 errorBlock(response.message);
         });
 }

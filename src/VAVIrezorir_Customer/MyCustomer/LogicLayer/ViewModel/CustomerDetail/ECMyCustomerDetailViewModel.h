@@ -12,6 +12,7 @@
 #include "ECMyCustomerDetailDataModel.h"
 #include "QNBaseViewModel.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 
@@ -62,6 +63,6 @@ public:
 private:
     void applyAnswer(const ECMyCustomerDetailDataModel &data);
 
-    quint64 m_generation = 0;
-    quint64 m_messageGeneration = 0;
+    QNLatestRequest m_requests;
+    QNLatestRequest m_messageRequests;
 };

@@ -95,13 +95,13 @@ void ECCustomerFiliterViewModel::queryCustomerConditionInfoSuccessBlock(Conditio
 
 void ECCustomerFiliterViewModel::queryCustomerConditionSubInfoSuccessBlock(ConditionsBlock successBlock, std::function<void()> errorBlock)
 {
-    const quint64 generation = ++m_subInfoGeneration;
+    const QNLatestRequest::Ticket generation = m_subInfoRequests.next();
     const qint64 type = searchType;
     QPointer<ECCustomerFiliterViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ConditionSubInfoPath), requestVCName(), QVariantMap{{QStringLiteral("searchType"), searchType}},
         [self, generation, type, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_subInfoGeneration)
+            if (!self || !generation.isLatest())
                 return;
             ECCustomerFiliterConditions options = ECCustomerFiliterDataModel::fromJson(response.data.toObject()).infoList;
             for (qsizetype i = 0; i < options.size(); ++i) {
@@ -118,7 +118,7 @@ void ECCustomerFiliterViewModel::queryCustomerConditionSubInfoSuccessBlock(Condi
                 successBlock(options);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_subInfoGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();
@@ -129,7 +129,7 @@ void ECCustomerFiliterViewModel::loadDataForTags(bool isFirstPage, TagsBlock com
 {
     // The page advances before asking and stays advanced when the request fails.
     m_pageIndex = isFirstPage ? 1 : m_pageIndex + 1;
-    const quint64 generation = ++m_tagsGeneration;
+    const QNLatestRequest::Ticket generation = m_tagsRequests.next();
     const QVariantMap params{{QStringLiteral("pageIndex"), m_pageIndex},
                              {QStringLiteral("pageSize"), kPageSize},
                              {QStringLiteral("queryParameter"), QVariantMap()}};
@@ -137,7 +137,7 @@ void ECCustomerFiliterViewModel::loadDataForTags(bool isFirstPage, TagsBlock com
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CustomerTagApi), requestVCName(), params,
         [self, generation, isFirstPage, completeBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_tagsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const ECCustomerFiliterDataModel data = ECCustomerFiliterDataModel::fromJson(response.data.toObject());
             self->m_tagsTotalCount = data.totalCount;
@@ -152,7 +152,7 @@ void ECCustomerFiliterViewModel::loadDataForTags(bool isFirstPage, TagsBlock com
                 completeBlock(true, data.pageList);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_tagsGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

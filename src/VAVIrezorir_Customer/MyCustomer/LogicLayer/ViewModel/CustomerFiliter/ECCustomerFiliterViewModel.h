@@ -11,6 +11,7 @@
 
 #include "ECCustomerFiliterListConditionModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QVariantList>
@@ -82,6 +83,6 @@ private:
     QVariantMap m_queryParameterDic;
     qint64 m_pageIndex = 0;
     qint64 m_tagsTotalCount = 0;
-    quint64 m_subInfoGeneration = 0;
-    quint64 m_tagsGeneration = 0;
+    QNLatestRequest m_subInfoRequests;
+    QNLatestRequest m_tagsRequests;
 };

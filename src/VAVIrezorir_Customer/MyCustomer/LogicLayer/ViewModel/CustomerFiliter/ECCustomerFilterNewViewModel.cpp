@@ -24,14 +24,14 @@ ECCustomerFiliterConditionPtr ECCustomerFilterNewViewModel::tagAt(qint64 section
 
 void ECCustomerFilterNewViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("tagType"), QVariantList{1, 2, 3, 4, 5}}});
     QPointer<ECCustomerFilterNewViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(AllTagListApi), requestVCName(), params,
         [self, generation, isHeader, completeBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (isHeader)
                 self->dataList().clear();
@@ -39,10 +39,10 @@ void ECCustomerFilterNewViewModel::loadDatas(bool isHeader, CompleteBlock comple
             for (const ECCustomerFiliterConditionPtr &tag : data.pageList)
                 self->dataList() << tag;
             if (completeBlock)
-                completeBlock(self->dataList().size() < data.totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), data.totalCount));
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -6,6 +6,7 @@
 #include "ECCustomerFilterConditionsModel.h"
 #include "ECCustomerFiliterListConditionModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QVariantList>
@@ -34,5 +35,5 @@ public:
 
 private:
     QList<ECCustomerFilterConditionsModel> m_conditions;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -36,12 +36,12 @@ ECCustomerGroupViewModel::EmptyText ECCustomerGroupViewModel::getEmptyAttrutedSt
 
 void ECCustomerGroupViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     if (isFromSearchController && searchKey.isEmpty()) {
         // An empty search never reaches the server; the answer comes after the call returns.
         QPointer<ECCustomerGroupViewModel> self(this);
         QNDispatch::async(this, [self, generation, completeBlock] {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->dataList().clear();
             if (completeBlock)
@@ -56,7 +56,7 @@ void ECCustomerGroupViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     ECService::postWithLumexorUrl(
         QString::fromLatin1(GroupsApi), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue pageList = data.value(QStringLiteral("pageList"));
@@ -72,10 +72,10 @@ void ECCustomerGroupViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 self->dataList().append(std::make_shared<ECCustomerGroupModel>(group));
             const qint64 total = QNModelMapper::map<ECCustomerGroupTotal>(data).totalCount;
             if (completeBlock)
-                completeBlock(self->dataList().size() < total);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

@@ -8,6 +8,7 @@
 
 #include "ECCustomerGroupModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 
@@ -41,5 +42,5 @@ public:
     EmptyText getEmptyAttrutedString() const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -204,16 +204,16 @@ bool ECMyCustomerViewModel::handleAnswer(const QJsonValue &data, bool isHeader, 
     m_sortDataList.clear();
     for (const ECMyCustomerSortFildModel &option : std::as_const(m_sortFild))
         m_sortDataList << option.name;
-    return dataList().size() < m_totalCount;
+    return hasMorePages(dataList().size(), m_totalCount);
 }
 
 void ECMyCustomerViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const QVariantMap params = listParams(isHeader);
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECMyCustomerViewModel> self(this);
     auto success = [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-        if (!self || generation != self->m_generation)
+        if (!self || !generation.isLatest())
             return;
         bool malformed = false;
         const bool more = self->handleAnswer(response.data, isHeader, &malformed);
@@ -227,7 +227,7 @@ void ECMyCustomerViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock
             completeBlock(more);
     };
     auto fail = [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-        if (!self || generation != self->m_generation)
+        if (!self || !generation.isLatest())
             return;
         if (errorBlock)
             errorBlock();

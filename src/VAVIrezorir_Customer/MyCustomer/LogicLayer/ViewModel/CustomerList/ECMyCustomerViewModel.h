@@ -14,6 +14,7 @@
 
 #include "ECMyCustomerPageListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -123,5 +124,5 @@ private:
     qint64 m_totalCount = 0;
     qint64 m_memberShipCount = 0;
     QString m_bottomCount;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

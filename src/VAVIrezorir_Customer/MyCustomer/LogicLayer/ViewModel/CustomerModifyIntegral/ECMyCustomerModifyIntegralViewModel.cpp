@@ -18,12 +18,12 @@ ECMyCustomerModifyIntegralViewModel::ECMyCustomerModifyIntegralViewModel(QObject
 
 void ECMyCustomerModifyIntegralViewModel::apiQueryAccountInfo(AccountBlock success, FailBlock fail)
 {
-    const quint64 generation = ++m_accountGeneration;
+    const QNLatestRequest::Ticket generation = m_accountRequests.next();
     QPointer<ECMyCustomerModifyIntegralViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(AccountInfoPath), requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
         [self, generation, success, fail](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_accountGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 QNSVP::showSVPWithType(2, QStringLiteral("客户积分信息有误，请稍后重试"), 2, true, {});
@@ -35,7 +35,7 @@ void ECMyCustomerModifyIntegralViewModel::apiQueryAccountInfo(AccountBlock succe
                 success(QNModelMapper::map<ECCustomerModifyIntegralAccountInfoDataModel>(response.data.toObject()));
         },
         [self, generation, fail](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && generation == self->m_accountGeneration && fail)
+            if (self && generation.isLatest() && fail)
                 fail();
         });
 }

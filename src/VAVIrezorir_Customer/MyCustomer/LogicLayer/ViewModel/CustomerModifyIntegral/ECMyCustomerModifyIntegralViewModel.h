@@ -10,6 +10,7 @@
 #include "ECCustomerModifyIntegralAccountInfoDataModel.h"
 #include "ECMyCustomerModifyIntegralDataModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -48,5 +49,5 @@ public:
     static QString changeReason(qint64 bisSignType, const QString &nickName);
 
 private:
-    quint64 m_accountGeneration = 0;
+    QNLatestRequest m_accountRequests;
 };

@@ -43,13 +43,13 @@ void ECCustomerDetailBehaviorRecordViewModel::loadDatas(bool isHeader, CompleteB
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     if (customerWid != 0)
         params.insert(QStringLiteral("customerWid"), customerWid);
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECCustomerDetailBehaviorRecordViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             // A refresh overtaken by a later request must not replace newer rows.
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonValue dataValue = response.data;
             const QJsonObject data = dataValue.toObject();
@@ -70,10 +70,10 @@ void ECCustomerDetailBehaviorRecordViewModel::loadDatas(bool isHeader, CompleteB
             QNModelMapper::convert(data.value(QStringLiteral("totalCount")), QMetaType::fromType<qint64>(), count);
             const qint64 totalCount = count.toLongLong();
             if (completeBlock)
-                completeBlock(self->dataList().size() < totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), totalCount));
         },
         [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();
@@ -86,12 +86,12 @@ void ECCustomerDetailBehaviorRecordViewModel::queryBehaviorRecordDetailWithSessi
     QVariantMap params{{QStringLiteral("customerWid"), customerWid}};
     if (!sessionid.isEmpty())
         params.insert(QStringLiteral("sessionId"), sessionid);
-    const quint64 generation = ++m_detailGeneration;
+    const QNLatestRequest::Ticket generation = m_detailRequests.next();
     QPointer<ECCustomerDetailBehaviorRecordViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(DetailApi), requestVCName(), params,
         [self, generation, completeBlock](const QNResponse &response) {
-            if (!self || generation != self->m_detailGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             if ((!response.data.isObject() && !response.data.isNull() && !response.data.isUndefined())
@@ -109,7 +109,7 @@ void ECCustomerDetailBehaviorRecordViewModel::queryBehaviorRecordDetailWithSessi
                 completeBlock(lines);
         },
         [self, generation, completeBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || generation != self->m_detailGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (completeBlock)
                 completeBlock(std::nullopt);

@@ -8,6 +8,7 @@
 #include "ECCustomerDetailBehaviorRecordItemDetailModel.h"
 #include "ECCustomerDetailBehaviorRecordModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -45,6 +46,6 @@ public:
     ECCustomerDetailBehaviorRecordRow rowAt(qsizetype index) const;
 
 private:
-    quint64 m_listGeneration = 0;
-    quint64 m_detailGeneration = 0;
+    QNLatestRequest m_listRequests;
+    QNLatestRequest m_detailRequests;
 };

@@ -35,17 +35,17 @@ ECMyCustomerDetailLabelRow ECMyCustomerDetailLabelViewModel::rowAt(qsizetype ind
 
 void ECMyCustomerDetailLabelViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.next();
     QPointer<ECMyCustomerDetailLabelViewModel> self(this);
     ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType(
         [self, generation, isHeader, completeBlock, errorBlock](qint64 status) {
-            if (!self || generation != self->m_loadGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const bool upgraded = status == ECCustomerPublicViewModel::StatusTagSystem2;
             QVariantMap params = self->getPageBeanParamIsHeader(isHeader);
             params.insert(upgraded ? QStringLiteral("customerWid") : QStringLiteral("queryWid"), self->queryWid);
             auto success = [self, generation, isHeader, upgraded, completeBlock, errorBlock](const QNResponse &response) {
-                if (!self || generation != self->m_loadGeneration)
+                if (!self || !generation.isLatest())
                     return;
                 const QJsonObject data = response.data.toObject();
                 const QString key = upgraded ? QStringLiteral("userTagInfoList") : QStringLiteral("pageList");
@@ -61,10 +61,10 @@ void ECMyCustomerDetailLabelViewModel::loadDatas(bool isHeader, CompleteBlock co
                 for (const ECMyCustomerDetailLabelPageListModel &row : upgraded ? page.userTagInfoList : page.pageList)
                     self->dataList().append(std::make_shared<ECMyCustomerDetailLabelPageListModel>(row));
                 if (completeBlock)
-                    completeBlock(self->dataList().size() < page.totalCount);
+                    completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
             };
             auto failure = [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
-                if (!self || generation != self->m_loadGeneration)
+                if (!self || !generation.isLatest())
                     return;
                 if (errorBlock)
                     errorBlock();

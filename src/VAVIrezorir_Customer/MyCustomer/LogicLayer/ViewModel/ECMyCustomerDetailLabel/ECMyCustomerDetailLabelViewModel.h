@@ -8,6 +8,7 @@
 
 #include "ECMyCustomerDetailLabelPageListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QVariantList>
@@ -40,5 +41,5 @@ public:
     ECMyCustomerDetailLabelRow rowAt(qsizetype index) const;
 
 private:
-    quint64 m_loadGeneration = 0;
+    QNLatestRequest m_loadRequests;
 };

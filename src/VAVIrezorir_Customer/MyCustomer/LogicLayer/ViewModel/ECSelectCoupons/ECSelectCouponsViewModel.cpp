@@ -32,12 +32,12 @@ void ECSelectCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     if (!keyWord.isEmpty())
         params.insert(QStringLiteral("keyWord"), keyWord);
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSelectCouponsViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(CouponListPath), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 QNSVP::showSVPWithType(2, QStringLiteral("优惠券数据有误，请稍后重试"), 2, true, {});
@@ -53,10 +53,10 @@ void ECSelectCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             for (const ECSelectCouponsModel &coupon : page.list)
                 self->dataList().append(std::make_shared<ECSelectCouponsModel>(coupon));
             if (completeBlock)
-                completeBlock(self->dataList().size() < page.total);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.total));
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && generation == self->m_generation && errorBlock)
+            if (self && generation.isLatest() && errorBlock)
                 errorBlock();
         });
 }

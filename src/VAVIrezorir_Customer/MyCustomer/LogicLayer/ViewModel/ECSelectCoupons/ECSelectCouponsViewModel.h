@@ -6,6 +6,7 @@
 
 #include "ECSelectCouponsModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -30,5 +31,5 @@ public:
 
 private:
     QList<ECSelectCouponsRow> m_selectedFileList;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

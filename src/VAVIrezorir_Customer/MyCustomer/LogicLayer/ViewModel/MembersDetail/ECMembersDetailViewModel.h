@@ -5,6 +5,7 @@
 
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -29,5 +30,5 @@ public:
 
 private:
     QList<QNCommonCellSection> m_sections;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -27,12 +27,12 @@ void ECCustomerRemarksViewModel::loadDatas(bool isHeader, CompleteBlock complete
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("customerWid"), queryWid);
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECCustomerRemarksViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(RemarkListPath), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (errorBlock)
@@ -45,10 +45,10 @@ void ECCustomerRemarksViewModel::loadDatas(bool isHeader, CompleteBlock complete
             for (const ECCustomerRemarksPageListModel &remark : page.pageList)
                 self->dataList().append(std::make_shared<ECCustomerRemarksPageListModel>(remark));
             if (completeBlock)
-                completeBlock(self->dataList().size() < page.totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

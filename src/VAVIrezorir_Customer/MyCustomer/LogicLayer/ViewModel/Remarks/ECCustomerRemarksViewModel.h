@@ -12,6 +12,7 @@
 #include "ECChangeRequest.h"
 #include "ECCustomerRemarksDataModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QImage>
 #include <QList>
@@ -70,7 +71,7 @@ private:
               MessageBlock errorBlock);
     void reread(std::function<void(bool read)> done);
 
-    quint64 m_listGeneration = 0;
+    QNLatestRequest m_listRequests;
     ECChangeAction m_addAction;
     QString m_addKey; // what the pending add sends: a different add is a new action
     QList<qint64> m_idsBeforeAdd; // the remarks listed when the pending add went out

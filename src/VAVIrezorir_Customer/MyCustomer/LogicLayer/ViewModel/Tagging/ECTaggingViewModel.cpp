@@ -52,9 +52,7 @@ ECTaggingViewModel::~ECTaggingViewModel() = default;
 
 qint64 ECTaggingViewModel::pageIndexFor(const QList<QNBaseModelPtr> &list, bool isRefresh)
 {
-    if (isRefresh)
-        return 1;
-    return (list.size() + kPageSize - 1) / kPageSize + 1;
+    return pageIndexAfter(isRefresh, list.size(), kPageSize);
 }
 
 ECCTagsPageListModelList ECTaggingViewModel::tagsOf(const QList<QNBaseModelPtr> &rows)
@@ -97,11 +95,11 @@ void ECTaggingViewModel::loadDatas(bool isHeader, CompleteBlock complete, ErrorB
     completeBlock = std::move(complete);
     errorBlock = std::move(error);
     // Counted before the status is known: a load started meanwhile supersedes this one.
-    const quint64 generation = ++m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.next();
     QPointer<ECTaggingViewModel> self(this);
     ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType(
         [self, generation, isHeader](qint64 status) {
-            if (!self || generation != self->m_loadGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (status == ECCustomerPublicViewModel::StatusTagSystem2)
                 self->reloadUpgradeEnd(isHeader);
@@ -156,11 +154,11 @@ void ECTaggingViewModel::reloadUpgradeEnd(bool isRefresh)
 
 void ECTaggingViewModel::postListQuery(bool tagSystem2, const QString &route, const QVariantMap &params, PageStore store)
 {
-    const quint64 generation = m_loadGeneration;
+    const QNLatestRequest::Ticket generation = m_loadRequests.current();
     QPointer<ECTaggingViewModel> self(this);
     const ErrorBlock error = errorBlock;
     ECService::Success success = [self, generation, error, store = std::move(store)](const QNResponse &response) {
-        if (!self || generation != self->m_loadGeneration)
+        if (!self || !generation.isLatest())
             return;
         const QJsonObject data = response.data.toObject();
         if (!response.data.isObject() || !taggingIsList(data.value(QStringLiteral("pageList")))) {
@@ -172,7 +170,7 @@ void ECTaggingViewModel::postListQuery(bool tagSystem2, const QString &route, co
         store(*self, ECCTagsDataModel::fromJson(data));
     };
     ECService::Fail fail = [self, generation, error](const QNResponse &, const PZNetworkError &) {
-        if (!self || generation != self->m_loadGeneration)
+        if (!self || !generation.isLatest())
             return;
         if (error)
             error();

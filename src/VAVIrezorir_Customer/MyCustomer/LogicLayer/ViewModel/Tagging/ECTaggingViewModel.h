@@ -15,6 +15,7 @@
 
 #include "ECCTagsPageListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -116,5 +117,5 @@ private:
     // "pageList" of the wrong shape shows the toast and runs the error block, rows untouched.
     void postListQuery(bool tagSystem2, const QString &route, const QVariantMap &params, PageStore store);
 
-    quint64 m_loadGeneration = 0;
+    QNLatestRequest m_loadRequests;
 };

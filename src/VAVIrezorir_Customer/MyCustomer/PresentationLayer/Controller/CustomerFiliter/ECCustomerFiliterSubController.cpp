@@ -180,7 +180,7 @@ void ECCustomerFiliterSubController::showWithItemModel(const ECCustomerFiliterCo
     this->itemIndex = itemIndex;
     setSearchType(searchType);
     this->isLocalData = isLocalData;
-    ++m_opening;
+    m_openingRequests.drop();
     loadViewIfNeeded();
     m_dataListArr.clear();
     // No row of the last opening stays on screen while the options load.
@@ -213,17 +213,17 @@ void ECCustomerFiliterSubController::loadSubInfo()
 {
     showLoading();
     QPointer<ECCustomerFiliterSubController> self(this);
-    const quint64 opening = m_opening;
+    const QNLatestRequest::Ticket opening = m_openingRequests.current();
     viewModel()->queryCustomerConditionSubInfoSuccessBlock(
         [self, opening](const ECCustomerFiliterConditions &list) {
-            if (!self || opening != self->m_opening)
+            if (!self || !opening.isLatest())
                 return;
             self->hideLoading();
             self->m_dataListArr = list;
             self->tableView()->reloadData();
         },
         [self, opening] {
-            if (self && opening == self->m_opening)
+            if (self && opening.isLatest())
                 self->hideLoading();
         });
 }
@@ -233,11 +233,11 @@ void ECCustomerFiliterSubController::loadDataForTags(bool isFirstPage)
     if (isFirstPage)
         showLoading();
     QPointer<ECCustomerFiliterSubController> self(this);
-    const quint64 opening = m_opening;
+    const QNLatestRequest::Ticket opening = m_openingRequests.current();
     viewModel()->loadDataForTags(
         isFirstPage,
         [self, opening, isFirstPage](bool, const ECCustomerFiliterConditions &list) {
-            if (!self || opening != self->m_opening)
+            if (!self || !opening.isLatest())
                 return;
             if (isFirstPage)
                 self->hideLoading();
@@ -247,7 +247,7 @@ void ECCustomerFiliterSubController::loadDataForTags(bool isFirstPage)
             self->tableViewDidFinishTriggerHeader(isFirstPage, true, more);
         },
         [self, opening, isFirstPage] {
-            if (!self || opening != self->m_opening)
+            if (!self || !opening.isLatest())
                 return;
             if (isFirstPage)
                 self->hideLoading();

@@ -11,6 +11,7 @@
 #include "ECCustomerFiliterListConditionModel.h"
 #include "ECCustomerFiliterViewModel.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNLatestRequest.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -100,5 +101,5 @@ private:
     int m_shift = 0;
     bool m_isShow = false;
     QPoint m_pressAt;
-    quint64 m_opening = 0; // which opening the loads in flight belong to
+    QNLatestRequest m_openingRequests; // which opening the loads in flight belong to
 };

@@ -65,13 +65,13 @@ void ECOpenMembersAddDataViewModel::setQuickBindCardDictionary(const QVariantMap
 void ECOpenMembersAddDataViewModel::requestQuickBindCardWithSuccessBlock(std::function<void(bool needsData)> success,
                                                                          std::function<void(const QString &)> failure)
 {
-    const quint64 generation = ++m_bindGeneration;
+    const QNLatestRequest::Ticket generation = m_bindRequests.next();
     QPointer<ECOpenMembersAddDataViewModel> self(this);
     const QVariantMap body = QNModelMapper::toJson(quickBindCardParams).toVariantMap();
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kQuickBindApi), requestVCName(), body, false,
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_bindGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue result = data.value(QStringLiteral("result"));
@@ -91,7 +91,7 @@ void ECOpenMembersAddDataViewModel::requestQuickBindCardWithSuccessBlock(std::fu
                 success(code != 1);
         },
         [self, generation, failure](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_bindGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (failure)
                 failure(response.message);
@@ -111,12 +111,12 @@ void ECOpenMembersAddDataViewModel::requestQueryCardInfoWithSuccessBlock(std::fu
         body.insert(QStringLiteral("customerWid"), customerWid);
     body.insert(QStringLiteral("membershipCardTemplateId"), membershipCardTemplateId);
     body.insert(QStringLiteral("qrCodeFlag"), 1);
-    const quint64 generation = ++m_queryGeneration;
+    const QNLatestRequest::Ticket generation = m_queryRequests.next();
     QPointer<ECOpenMembersAddDataViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kQueryCardInfoApi), requestVCName(), body, false,
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_queryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 if (failure)
@@ -134,7 +134,7 @@ void ECOpenMembersAddDataViewModel::requestQueryCardInfoWithSuccessBlock(std::fu
                 success();
         },
         [self, generation, failure](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_queryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (failure)
                 failure(response.message);
@@ -149,12 +149,12 @@ void ECOpenMembersAddDataViewModel::requestSubmitDataToBindCardWithCompletionBlo
     body.insert(QStringLiteral("guiderInfo"),
                 cardInfoModel ? QNModelMapper::toJson(cardInfoModel->guiderInfo).toVariantMap() : QVariantMap());
     body.insert(QStringLiteral("cardGroupList"), QNModelMapper::toJsonArray(cardGroupList).toVariantList());
-    const quint64 generation = ++m_submitGeneration;
+    const QNLatestRequest::Ticket generation = m_submitRequests.next();
     QPointer<ECOpenMembersAddDataViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kBindCardApi), requestVCName(), body,
         [self, generation, completion](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_submitGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonValue code = response.data.toObject().value(QStringLiteral("cardCode"));
             if (!omAddDataIsNull(code))
@@ -163,7 +163,7 @@ void ECOpenMembersAddDataViewModel::requestSubmitDataToBindCardWithCompletionBlo
                 completion(true);
         },
         [self, generation, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_submitGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (completion)
                 completion(false);

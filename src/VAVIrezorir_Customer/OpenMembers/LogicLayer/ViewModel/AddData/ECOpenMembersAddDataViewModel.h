@@ -18,6 +18,7 @@
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QDate>
 #include <QImage>
@@ -127,7 +128,7 @@ private:
     QNCommonCellModel phoneRow() const;
     std::optional<QNCommonCellModel> amountRow() const;
 
-    quint64 m_bindGeneration = 0;
-    quint64 m_queryGeneration = 0;
-    quint64 m_submitGeneration = 0;
+    QNLatestRequest m_bindRequests;
+    QNLatestRequest m_queryRequests;
+    QNLatestRequest m_submitRequests;
 };

@@ -116,12 +116,12 @@ void ECOpenMembersViewModel::requestQueryStoreMemberCardListWithCompletionBlock(
     QVariantMap params;
     if (m_customer && m_customer->wid != 0)
         params.insert(QStringLiteral("customerWid"), m_customer->wid);
-    const quint64 generation = ++m_queryGeneration;
+    const QNLatestRequest::Ticket generation = m_queryRequests.next();
     QPointer<ECOpenMembersViewModel> self(this);
     ECService::postWithLumexorUrl(
         QStringLiteral("ZODud.openMemeber.queryCardInfoByOffline"), requestVCName(), params,
         [self, generation, completion](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_queryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 // Nothing usable came: say so and keep what the page shows.
@@ -136,7 +136,7 @@ void ECOpenMembersViewModel::requestQueryStoreMemberCardListWithCompletionBlock(
                 completion(true);
         },
         [self, generation, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_queryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (completion)
                 completion(false);

@@ -15,6 +15,7 @@
 #include "ECSettlementGuideInfoModel.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -125,5 +126,5 @@ private:
     qsizetype m_selectedIndex = -1;
     bool m_isPaySuccess = false;
     std::optional<PaidOpening> m_paidOpening;
-    quint64 m_queryGeneration = 0;
+    QNLatestRequest m_queryRequests;
 };

@@ -88,10 +88,10 @@ bool ECSendGoodsToCustomerViewModel::send(const QList<qint64> &wids, SendSuccess
         sendCustomerParams.insert(kSendGoodsWidList, sendGoodsWidList(wids));
     }
     // A second tap while the first send is on its way: only the latest answer counts.
-    const quint64 generation = ++m_sendGeneration;
+    const QNLatestRequest::Ticket generation = m_sendRequests.next();
     QPointer<ECSendGoodsToCustomerViewModel> self(this);
     auto onSuccess = [self, generation, success](const PZNetworkResponseModel &response) {
-        if (!self || generation != self->m_sendGeneration)
+        if (!self || !generation.isLatest())
             return;
         const QJsonObject data = response.data.toObject();
         const QJsonArray succeeded = data.value(QStringLiteral("successWidList")).toArray();
@@ -101,7 +101,7 @@ bool ECSendGoodsToCustomerViewModel::send(const QList<qint64> &wids, SendSuccess
             success(data);
     };
     auto onFail = [self, generation, fail](const PZNetworkResponseModel &, const PZNetworkError &) {
-        if (!self || generation != self->m_sendGeneration)
+        if (!self || !generation.isLatest())
             return;
         if (fail)
             fail();

@@ -11,6 +11,7 @@
 // Main thread; owned by its page, whose request name cancels the request with it.
 
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -62,5 +63,5 @@ public:
     static QString resultMessage(const QJsonObject &data);
 
 private:
-    quint64 m_sendGeneration = 0;
+    QNLatestRequest m_sendRequests;
 };

@@ -80,7 +80,7 @@ void ECSettlementSelectCustomerViewModel::apply(const ECSettlementSelectCustomer
 void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &phone, qint64 customerWid,
                                                                  CustomerSuccess success, MessageFailure failure)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QVariantMap params{{QStringLiteral("searchType"), 1}};
     if (!phone.isEmpty())
         params.insert(QStringLiteral("mobileNo"), phone);
@@ -90,7 +90,7 @@ void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SampleUserInfoApi), requestVCName(), params, false,
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const auto customer = QNModelMapper::map<ECSettlementSelectCustomerModel>(data);
@@ -110,7 +110,7 @@ void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &
             self->checkStatus(customer, guide, generation, success, failure);
         },
         [self, generation, failure](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (failure)
                 failure(QString());
@@ -120,7 +120,7 @@ void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &
 void ECSettlementSelectCustomerViewModel::checkCustomerStatusWithModel(
     const std::optional<ECSettlementSelectCustomerModel> &customer, CustomerSuccess success, MessageFailure failure)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     if (!customer) {
         QMetaObject::invokeMethod(
             this, [failure] { if (failure) failure(QString()); }, Qt::QueuedConnection);
@@ -131,7 +131,7 @@ void ECSettlementSelectCustomerViewModel::checkCustomerStatusWithModel(
 
 void ECSettlementSelectCustomerViewModel::checkStatus(const ECSettlementSelectCustomerModel &customer,
                                                       const std::optional<ECSettlementGuideInfoModel> &guide,
-                                                      quint64 generation, CustomerSuccess success, MessageFailure failure)
+                                                      const QNLatestRequest::Ticket &generation, CustomerSuccess success, MessageFailure failure)
 {
     QPointer<ECSettlementSelectCustomerViewModel> self(this);
     if (sourceType == -1) {
@@ -139,7 +139,7 @@ void ECSettlementSelectCustomerViewModel::checkStatus(const ECSettlementSelectCu
         QMetaObject::invokeMethod(
             this,
             [self, customer, guide, generation, success] {
-                if (!self || generation != self->m_generation)
+                if (!self || !generation.isLatest())
                     return;
                 self->apply(customer, guide, StatusSelectable, QString());
                 if (success)
@@ -153,7 +153,7 @@ void ECSettlementSelectCustomerViewModel::checkStatus(const ECSettlementSelectCu
     ECService::postWithLumexorUrl(
         QString::fromLatin1(StatusCheckApi), requestVCName(), params, true,
         [self, customer, guide, generation, scene, success](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonValue raw = response.data.toObject().value(QStringLiteral("errorType"));
             qint64 errorType = 0;
@@ -170,7 +170,7 @@ void ECSettlementSelectCustomerViewModel::checkStatus(const ECSettlementSelectCu
                 success(customer);
         },
         [self, generation, failure](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (failure)
                 failure(QString());

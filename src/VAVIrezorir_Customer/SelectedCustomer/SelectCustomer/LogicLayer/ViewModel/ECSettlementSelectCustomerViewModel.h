@@ -14,6 +14,7 @@
 #include "ECSettlementGuideInfoModel.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,9 +77,9 @@ public:
 
 private:
     void checkStatus(const ECSettlementSelectCustomerModel &customer, const std::optional<ECSettlementGuideInfoModel> &guide,
-                     quint64 generation, CustomerSuccess success, MessageFailure failure);
+                     const QNLatestRequest::Ticket &generation, CustomerSuccess success, MessageFailure failure);
     void apply(const ECSettlementSelectCustomerModel &customer, const std::optional<ECSettlementGuideInfoModel> &guide,
                qint64 status, const QString &reason);
 
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

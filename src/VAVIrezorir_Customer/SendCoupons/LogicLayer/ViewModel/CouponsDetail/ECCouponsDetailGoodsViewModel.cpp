@@ -12,5 +12,5 @@ QVariantMap ECCouponsDetailGoodsViewModel::listParams(bool isHeader) const
 void ECCouponsDetailGoodsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     loadCouponPage<ECCouponsDetailGoodsDataModel, ECCouponsDetailGoodsPageListModel>(
-        this, &m_generation, kGoodsPath, listParams(isHeader), isHeader, std::move(completeBlock), std::move(errorBlock));
+        this, &m_requests, kGoodsPath, listParams(isHeader), isHeader, std::move(completeBlock), std::move(errorBlock));
 }

@@ -8,6 +8,7 @@
 #include "ECService.h"
 #include "QNBaseViewModel.h"
 #include "QNModelMapper.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -31,17 +32,17 @@ public:
 
     // One page of a coupon's list (goods or stores): the rows of the answer appended (after
     // emptying on a refresh); the completion says whether the server holds more than the rows now
-    // loaded. An answer to a load older than `*generation` is dropped.
+    // loaded. An answer to a load older than the newest of `*requests` is dropped.
     template<class Data, class Row, class Model>
-    static void loadCouponPage(Model *model, quint64 *generation, const QString &path, const QVariantMap &params,
+    static void loadCouponPage(Model *model, QNLatestRequest *requests, const QString &path, const QVariantMap &params,
                                bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
     {
-        const quint64 current = ++*generation;
+        const QNLatestRequest::Ticket current = requests->next();
         QPointer<Model> self(model);
         ECService::postWithUrl(
             path, model->requestVCName(), params,
-            [self, generation, current, isHeader, completeBlock](const PZNetworkResponseModel &response) {
-                if (!self || current != *generation)
+            [self, current, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+                if (!self || !current.isLatest())
                     return;
                 const auto data = QNModelMapper::map<Data>(response.data.toObject());
                 if (isHeader)
@@ -51,8 +52,8 @@ public:
                 if (completeBlock)
                     completeBlock(data.totalCount > self->dataList().size());
             },
-            [self, generation, current, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-                if (!self || current != *generation)
+            [self, current, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+                if (!self || !current.isLatest())
                     return;
                 if (errorBlock)
                     errorBlock();
@@ -60,5 +61,5 @@ public:
     }
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

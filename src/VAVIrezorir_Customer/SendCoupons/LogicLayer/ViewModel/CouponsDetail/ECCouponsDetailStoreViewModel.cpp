@@ -7,5 +7,5 @@ void ECCouponsDetailStoreViewModel::loadDatas(bool isHeader, CompleteBlock compl
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("cardTemplateId"), cardTemplateId);
     ECCouponsDetailGoodsViewModel::loadCouponPage<ECCouponsDetailStoreDataModel, ECCouponsDetailStorePageListModel>(
-        this, &m_generation, kStorePath, params, isHeader, std::move(completeBlock), std::move(errorBlock));
+        this, &m_requests, kStorePath, params, isHeader, std::move(completeBlock), std::move(errorBlock));
 }

@@ -4,6 +4,7 @@
 
 #include "ECCouponsDetailStoreDataModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 class ECCouponsDetailStoreViewModel : public QNBaseViewModel
 {
@@ -18,5 +19,5 @@ public:
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

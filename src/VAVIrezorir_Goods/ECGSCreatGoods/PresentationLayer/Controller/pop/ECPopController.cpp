@@ -95,11 +95,11 @@ void ECPopController::resizeEvent(QResizeEvent *event)
 
 void ECPopController::animateTranslation(double translation, double seconds)
 {
-    const int generation = ++m_animationGeneration;
+    const QNLatestRequest::Ticket generation = m_animationRequests.next();
     const double from = m_translationY;
     PZViewAnimation::animate(this, seconds, [this, generation, from, translation](double t) {
         // A later animation of the transform takes over from this one.
-        if (generation != m_animationGeneration)
+        if (!generation.isLatest())
             return;
         m_translationY = from + (translation - from) * t;
         placePopView();
@@ -167,7 +167,7 @@ void ECPopController::pan(const ECPanGesture &gesture)
         const double y = std::clamp(m_centreY + t.y(), rest, lowest);
         m_centreY = y;
         m_centreMoved = true;
-        ++m_animationGeneration; // a running snap back stops where the finger took over
+        m_animationRequests.drop(); // a running snap back stops where the finger took over
         placePopView();
         break;
     }
@@ -176,10 +176,10 @@ void ECPopController::pan(const ECPanGesture &gesture)
             hide();
             return;
         }
-        const int generation = ++m_animationGeneration;
+        const QNLatestRequest::Ticket generation = m_animationRequests.next();
         const double from = m_centreY;
         PZViewAnimation::animate(this, kSnapBackSeconds, [this, generation, from](double t) {
-            if (generation != m_animationGeneration)
+            if (!generation.isLatest())
                 return;
             m_centreY = from + (restingCentreY() - from) * t;
             m_centreMoved = t < 1.0;

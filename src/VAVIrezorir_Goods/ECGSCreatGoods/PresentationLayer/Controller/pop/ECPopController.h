@@ -14,6 +14,7 @@
 
 #include "ECBasePopView.h"
 #include "ECPresentationOverlay.h"
+#include "QNLatestRequest.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -87,7 +88,7 @@ private:
     double m_translationY = 0;
     double m_centreY = 0;
     bool m_centreMoved = false;
-    int m_animationGeneration = 0;
+    QNLatestRequest m_animationRequests;
 
     // The drag in progress.
     bool m_tracking = false;

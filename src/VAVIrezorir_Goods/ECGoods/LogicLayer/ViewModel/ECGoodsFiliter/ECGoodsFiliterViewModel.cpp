@@ -26,12 +26,12 @@ ECGoodsFiliterListModelPtr ECGoodsFiliterViewModel::conditionAt(qint64 section) 
 
 void ECGoodsFiliterViewModel::requestFiliterListSuccessBlock(SuccessBlock successBlock, MessageError errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECGoodsFiliterViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(FilterConditionsPath), requestVCName(), QVariantMap(),
         [self, generation, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->hasRequested = true;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("conditionList"));
@@ -45,7 +45,7 @@ void ECGoodsFiliterViewModel::requestFiliterListSuccessBlock(SuccessBlock succes
                 successBlock();
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->hasRequested = true;
             if (errorBlock)

@@ -9,6 +9,7 @@
 #include "ECGoodsFiliterItemModel.h"
 #include "ECGoodsFiliterListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -58,5 +59,5 @@ public:
     QVariantList getFilterList() const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -104,14 +104,14 @@ QVariantMap ECGoodsListViewModel::listParams(bool isHeader) const
 void ECGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const QVariantMap params = listParams(isHeader);
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECGoodsListViewModel> self(this);
     // The rows are replaced when the answer comes, not before: the table keeps drawing the
     // old rows meanwhile.
     ECService::postWithUrl(
         QString::fromLatin1(GoodsListPath), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
@@ -138,10 +138,10 @@ void ECGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
             }
             self->selectedAll(self->m_isBatch);
             if (completeBlock)
-                completeBlock(self->dataList().size() < self->allTotalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), self->allTotalCount));
         },
         [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (isHeader)
                 self->dataList().clear();

@@ -13,6 +13,7 @@
 #include "ECGoodsListModel.h"
 #include "QNBaseViewModel.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -108,5 +109,5 @@ private:
     bool m_isShowAnimation = false;
     qint64 m_selectedGoodsCount = 0;
     qint64 m_allGoodsCount = 0;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -16,16 +16,16 @@ ECGoodsShareViewModel::ECGoodsShareViewModel(QObject *parent)
 void ECGoodsShareViewModel::resetShareInfo()
 {
     shareInfoModel.reset();
-    ++m_generation; // an answer still on its way belongs to the earlier show
+    m_requests.drop(); // an answer still on its way belongs to the earlier show
 }
 
 void ECGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, Error error)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECGoodsShareViewModel> self(this);
     ECPurchaseShareRequest::requestWithGoodsId(
         listModel ? listModel->goodsId : 0, requestVCName(),
-        [self, generation] { return self && generation == self->m_generation; },
+        [self, generation] { return self && generation.isLatest(); },
         [self, success](ECPurchaseShareModel &&model) {
             self->shareInfoModel = std::move(model);
             if (success)

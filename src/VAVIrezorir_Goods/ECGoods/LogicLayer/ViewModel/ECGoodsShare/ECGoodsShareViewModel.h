@@ -9,6 +9,7 @@
 #include "ECPurchaseShareModel.h"
 #include "QNBaseViewModel.h"
 #include "QNShareItemModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -41,5 +42,5 @@ public:
     QVariantMap posterParams() const;
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -96,11 +96,11 @@ QVariantMap ECGoodsStockUpdateViewModel::saveParams() const
 void ECGoodsStockUpdateViewModel::queryStockAndPriceSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
     QPointer<ECGoodsStockUpdateViewModel> self(this);
-    const quint64 generation = ++m_queryGeneration;
+    const QNLatestRequest::Ticket generation = m_queryRequests.next();
     ECService::postWithUrl(
         QString::fromLatin1(QueryPath), requestVCName(), queryParams(),
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_queryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (!response.data.isObject() || ECOrderOpReply::refused(response)) {
                 const QString message =
@@ -125,7 +125,7 @@ void ECGoodsStockUpdateViewModel::queryStockAndPriceSuccessBlock(SuccessBlock su
                 successBlock(QVariant());
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && generation == self->m_queryGeneration && errorBlock)
+            if (self && generation.isLatest() && errorBlock)
                 errorBlock(response.message);
         });
 }

@@ -11,6 +11,7 @@
 #include "ECGoodsListModel.h"
 #include "ECGoodsStockUpdateModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -93,7 +94,7 @@ private:
     std::shared_ptr<ECGoodsStockUpdateModel> m_dataModel;
     qint64 m_unFoldNum = 0;
     bool m_saving = false;
-    quint64 m_queryGeneration = 0;
+    QNLatestRequest m_queryRequests;
     ECChangeAction m_action;
     QByteArray m_actionKey; // the body of the pending save: other edits are another action
     // What the pending save asks the store to hold: SKU id -> (stock, price as the answer

@@ -1,10 +1,7 @@
 #include "ECNRGoodsDetailScellModel.h"
 
-#include "NSDecimalNumber_QNExtension.h"
 #include "PZThemeManager.h"
 #include "QNHexColor.h"
-
-#include <limits>
 
 namespace {
 const double kNrScellTitlePointSize = 15;
@@ -79,32 +76,4 @@ QNString::AttributedString ECNRGoodsDetailScellModel::sepAttributedStr()
     attribute.font = QNString::Font{kNrScellTitlePointSize, true};
     text.attributes.append(attribute);
     return text;
-}
-
-std::optional<qint64> ECNRGoodsDetailScellModel::centsFromText(const QString &text)
-{
-    if (QNString::isEmpty(text))
-        return std::nullopt;
-    const std::optional<QNDecimalNumber> number = QNDecimalNumber::fromString(text.trimmed());
-    if (!number)
-        return std::nullopt;
-    // Two decimals exactly, then read back as whole cents from the digits themselves.
-    const QString fixed = number->rounded(2).toFixedString(2);
-    QString digits = fixed;
-    digits.remove(QLatin1Char('.'));
-    bool ok = false;
-    const qint64 cents = digits.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return cents;
-}
-
-QString ECNRGoodsDetailScellModel::textOfCents(qint64 cents)
-{
-    const bool negative = cents < 0;
-    // The magnitude as unsigned, so the smallest 64-bit value has one too.
-    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    const QString units = QString::number(magnitude / 100);
-    const QString fraction = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    return (negative ? QStringLiteral("-") : QString()) + units + QLatin1Char('.') + fraction;
 }

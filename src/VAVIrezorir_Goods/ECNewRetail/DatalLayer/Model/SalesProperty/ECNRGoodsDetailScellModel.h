@@ -9,6 +9,7 @@
 
 #include "QNBaseModel.h"
 #include "QNString.h"
+#include "QNMoney.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,10 +45,10 @@ public:
     // The merchant's unified price in cents.
     qint64 merchantSalePrice = 0;
 
-    QString salePriceText() const { return textOfCents(salePrice); }
-    void setSalePriceText(const QString &text) { salePrice = centsFromText(text).value_or(0); }
-    QString merchantSalePriceText() const { return textOfCents(merchantSalePrice); }
-    void setMerchantSalePriceText(const QString &text) { merchantSalePrice = centsFromText(text).value_or(0); }
+    QString salePriceText() const { return QNMoney::fromCents(salePrice).toText(); }
+    void setSalePriceText(const QString &text) { salePrice = QNMoney::fromServerText(text).cents(); }
+    QString merchantSalePriceText() const { return QNMoney::fromCents(merchantSalePrice).toText(); }
+    void setMerchantSalePriceText(const QString &text) { merchantSalePrice = QNMoney::fromServerText(text).cents(); }
 
     // "~" when the stored text is empty or null-like.
     QString onlineStockNum() const;
@@ -64,12 +65,6 @@ public:
     static QNString::AttributedString appAttributedStr(const QString &value);
     // " / " in the bold system font of 15 pt, colour E1E0E6.
     static QNString::AttributedString sepAttributedStr();
-
-    // A plain decimal amount ("12.5", "-3", "0.125") in cents, rounded half away from zero at
-    // the third decimal; none for an empty, null-like or malformed text, or one out of range.
-    static std::optional<qint64> centsFromText(const QString &text);
-    // Cents written with exactly two decimals, as "%.2f" writes the amount ("-0.05", "12.50").
-    static QString textOfCents(qint64 cents);
 
 private:
     QString m_onlineStockNum;

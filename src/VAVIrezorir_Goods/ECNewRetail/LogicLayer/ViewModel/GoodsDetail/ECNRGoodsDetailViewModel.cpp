@@ -11,20 +11,20 @@ ECNRGoodsDetailViewModel::ECNRGoodsDetailViewModel(QObject *parent) : QNBaseView
 
 void ECNRGoodsDetailViewModel::queryGoodsDetailSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECNRGoodsDetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         QStringLiteral("VAVIrezorir.goods.queryGoodsDetail"), requestVCName(),
         {{QStringLiteral("goodsId"), goodsId}},
         [self, generation, successBlock](const QNResponse &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             self->goodsDetailModel = ECNRGoodsDetailModel::fromJson(response.data.toObject());
             if (successBlock)
                 successBlock(response.data);
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

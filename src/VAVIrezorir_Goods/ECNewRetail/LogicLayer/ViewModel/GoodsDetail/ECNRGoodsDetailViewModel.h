@@ -6,6 +6,7 @@
 
 #include "ECNRGoodsDetailModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -33,5 +34,5 @@ public:
     static bool hasOpAuth();
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -11,12 +11,12 @@ ECNRGoodsDetaiMalldetailViewModel::ECNRGoodsDetaiMalldetailViewModel(QObject *pa
 void ECNRGoodsDetaiMalldetailViewModel::queryGoodsDetailSuccessBlock(
     std::function<void(const QJsonValue &data)> successBlock, std::function<void(const QString &message)> errorBlock)
 {
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECNRGoodsDetaiMalldetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(DescriptionApi), requestVCName(), QVariantMap{{QStringLiteral("goodsId"), goodsId}},
         [self, generation, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonValue description = response.data.toObject().value(QStringLiteral("goodsDescription"));
             // Only a text is a description; anything else reads as none.
@@ -25,7 +25,7 @@ void ECNRGoodsDetaiMalldetailViewModel::queryGoodsDetailSuccessBlock(
                 successBlock(response.data);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -4,6 +4,7 @@
 // description page.
 
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -27,5 +28,5 @@ public:
                                       std::function<void(const QString &message)> errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

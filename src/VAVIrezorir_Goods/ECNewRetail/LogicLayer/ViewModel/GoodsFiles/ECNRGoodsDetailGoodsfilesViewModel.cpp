@@ -20,12 +20,12 @@ void ECNRGoodsDetailGoodsfilesViewModel::loadGoodsFilesDatas(bool isRefresh,
 {
     QVariantMap params = getPageBeanParamIsHeader(isRefresh);
     params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("goodsId"), goodsId}});
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECNRGoodsDetailGoodsfilesViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ArchivesApi), requestVCName(), params,
         [self, generation, isRefresh, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (isRefresh)
                 self->dataList().clear();
@@ -40,12 +40,12 @@ void ECNRGoodsDetailGoodsfilesViewModel::loadGoodsFilesDatas(bool isRefresh,
             for (const ECNRGoodsDetailGoodsfilesModelPtr &file : std::as_const(files))
                 self->dataList() << file;
             self->loadDataList = files;
-            self->hasMore = self->dataList().size() < total;
+            self->hasMore = QNBaseViewModel::hasMorePages(self->dataList().size(), total);
             if (successBlock)
                 successBlock(response.data);
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

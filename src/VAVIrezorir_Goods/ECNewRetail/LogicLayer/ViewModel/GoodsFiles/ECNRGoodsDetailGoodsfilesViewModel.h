@@ -6,6 +6,7 @@
 
 #include "ECNRGoodsDetailGoodsfilesModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -32,5 +33,5 @@ public:
                              std::function<void(const QString &message)> errorBlock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

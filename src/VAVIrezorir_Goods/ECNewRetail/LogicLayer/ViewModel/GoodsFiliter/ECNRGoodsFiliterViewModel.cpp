@@ -26,12 +26,12 @@ ECNRGoodsFiliterListModelPtr ECNRGoodsFiliterViewModel::conditionAt(qint64 secti
 
 void ECNRGoodsFiliterViewModel::requestFiliterListSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECNRGoodsFiliterViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(FilterConditionsPath), requestVCName(), QVariantMap{{QStringLiteral("selectType"), 1}},
         [self, generation, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             QList<QNBaseModelPtr> rows;
             for (const ECNRGoodsFiliterListModelPtr &condition :
@@ -44,7 +44,7 @@ void ECNRGoodsFiliterViewModel::requestFiliterListSuccessBlock(SuccessBlock succ
                 successBlock(QVariant());
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->hasRequested = true;
             self->hasRequestSuccessed = false;
@@ -58,13 +58,13 @@ void ECNRGoodsFiliterViewModel::getSubConditionsSuccessBlock(SuccessBlock succes
     const ECNRGoodsFiliterItemModelPtr item = selectItemModel;
     if (!item)
         return;
-    const quint64 generation = ++m_subGeneration;
+    const QNLatestRequest::Ticket generation = m_subRequests.next();
     QPointer<ECNRGoodsFiliterViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(SubConditionsPath), requestVCName(),
         QVariantMap{{QStringLiteral("type"), item->type}, {QStringLiteral("id"), item->itemId}},
         [self, generation, item, successBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_subGeneration)
+            if (!self || !generation.isLatest())
                 return;
             // Stored in the item that asked, which is the current one: a later tap on another
             // chip would have made this answer stale.
@@ -73,7 +73,7 @@ void ECNRGoodsFiliterViewModel::getSubConditionsSuccessBlock(SuccessBlock succes
                 successBlock(QVariant());
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || generation != self->m_subGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -9,6 +9,7 @@
 #include "ECNRGoodsFiliterItemModel.h"
 #include "ECNRGoodsFiliterListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -66,6 +67,6 @@ public:
     bool setFiliterList();
 
 private:
-    quint64 m_listGeneration = 0;
-    quint64 m_subGeneration = 0;
+    QNLatestRequest m_listRequests;
+    QNLatestRequest m_subRequests;
 };

@@ -119,14 +119,14 @@ QVariantMap ECNRGoodsListViewModel::listParams(bool isHeader) const
 void ECNRGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const QVariantMap params = listParams(isHeader);
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECNRGoodsListViewModel> self(this);
     // A refresh replaces the rows when its answer comes, not before: the table keeps drawing
     // the rows it has until the page reloads it.
     ECService::postWithUrl(
         QString::fromLatin1(GoodsListPath), requestVCName(), params,
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const std::optional<bool> more = self->takePage(response.data, isHeader);
             if (!more) {
@@ -141,7 +141,7 @@ void ECNRGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
                 completeBlock(*more);
         },
         [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (isHeader)
                 self->dataList().clear();
@@ -178,7 +178,7 @@ std::optional<bool> ECNRGoodsListViewModel::takePage(const QJsonValue &answer, b
         setSelectedGoodsCount(dataList().size());
     // A missing total counts as 0: no more.
     const qint64 totalCount = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
-    return dataList().size() < totalCount;
+    return hasMorePages(dataList().size(), totalCount);
 }
 
 void ECNRGoodsListViewModel::updateGoodsShelfStatusGoodsId(qint64 goodsId, qint64 isPutAway,

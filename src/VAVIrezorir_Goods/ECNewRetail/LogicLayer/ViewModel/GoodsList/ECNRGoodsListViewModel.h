@@ -17,6 +17,7 @@
 #include "ECNRGoodsListModel.h"
 #include "QNBaseViewModel.h"
 #include "QNIndexPath.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -121,5 +122,5 @@ private:
     bool m_isBatch = false;
     bool m_isShowAnimation = false;
     qint64 m_selectedGoodsCount = 0;
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -21,11 +21,11 @@ void ECNRGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, 
 {
     // An earlier goods item's links must never be shared for this one.
     shareModel.reset();
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECNRGoodsShareViewModel> self(this);
     ECPurchaseShareRequest::requestWithGoodsId(
         goodsId, requestVCName(),
-        [self, generation] { return self && generation == self->m_generation; },
+        [self, generation] { return self && generation.isLatest(); },
         [self, success](ECPurchaseShareModel &&model) {
             self->shareModel = std::move(model);
             if (success)

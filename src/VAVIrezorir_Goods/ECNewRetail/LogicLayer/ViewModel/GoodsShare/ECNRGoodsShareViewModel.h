@@ -9,6 +9,7 @@
 #include "ECPurchaseShareModel.h"
 #include "QNBaseViewModel.h"
 #include "QNShareItemModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -67,5 +68,5 @@ public:
     static qint64 signedInWid();
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

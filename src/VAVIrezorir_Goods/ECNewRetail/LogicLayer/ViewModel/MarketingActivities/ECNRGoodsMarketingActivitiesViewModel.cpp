@@ -16,9 +16,9 @@ void ECNRGoodsMarketingActivitiesViewModel::queryGoodsDetailSuccessBlock(Success
 {
     const quint64 channel = tradeChannel;
     const bool online = channel == ChannelOnline;
-    const quint64 generation = ++m_generations[online];
+    const QNLatestRequest::Ticket generation = m_requests.next(online ? 1 : 0);
     QPointer<ECNRGoodsMarketingActivitiesViewModel> self(this);
-    auto current = [self, online, generation] { return self && self->m_generations.value(online) == generation; };
+    auto current = [self, generation] { return self && generation.isLatest(); };
     ECService::postWithLumexorUrl(
         QStringLiteral("VAVIrezorir.goods.queryActivityListByGoodsId"), requestVCName(),
         {{QStringLiteral("goodsId"), goodsId}, {QStringLiteral("applyTradeChannel"), channel}},

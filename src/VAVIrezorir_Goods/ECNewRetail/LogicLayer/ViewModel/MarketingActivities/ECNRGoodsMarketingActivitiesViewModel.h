@@ -7,6 +7,7 @@
 
 #include "ECNRGoodsMarketingActivitiesModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QHash>
 #include <QJsonValue>
@@ -41,5 +42,5 @@ public:
     QList<ECNRGoodsMarketingActivitiesListModel> activitiesOfSection(int section) const;
 
 private:
-    QHash<bool, quint64> m_generations; // by "online"
+    QNLatestRequest m_requests; // one kind per "online"
 };

@@ -19,20 +19,20 @@ void ECGoodsModifyInventoryViewModel::applyDetailData(const QJsonValue &data)
 void ECGoodsModifyInventoryViewModel::getQueryGoodsDetailGoodId(const QVariant &goodsId, qint64 channelType,
                                                                 DetailBlock successBlock, ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_queryGeneration;
+    const QNLatestRequest::Ticket generation = m_queryRequests.next();
     QPointer<ECGoodsModifyInventoryViewModel> self(this);
     const QVariantMap params{{QStringLiteral("goodsId"), goodsId}, {QStringLiteral("channelType"), channelType}};
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kQueryApi), requestVCName(), params,
         [self, generation, successBlock](const QNResponse &response) {
-            if (!self || generation != self->m_queryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->applyDetailData(response.data);
             if (successBlock)
                 successBlock(self->inventoryInfoModel);
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_queryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

@@ -10,6 +10,7 @@
 #include "ECChangeRequest.h"
 #include "ECGoodsModifyInventoryModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -61,7 +62,7 @@ public:
     void settleChange() { m_changeAction.settle(); }
 
 private:
-    quint64 m_queryGeneration = 0;
+    QNLatestRequest m_queryRequests;
     ECChangeAction m_changeAction;
     QVariantMap m_changeParams; // the body of the pending change: another body is another action
 };

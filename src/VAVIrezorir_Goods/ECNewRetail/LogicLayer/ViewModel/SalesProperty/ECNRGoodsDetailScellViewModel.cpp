@@ -40,12 +40,12 @@ void ECNRGoodsDetailScellViewModel::loadDatas(bool isHeader, CompleteBlock compl
 {
     // Only the latest request's answer applies: a refresh overtaken by another must not mix
     // its rows with the newer ones.
-    const quint64 generation = ++m_pageGeneration;
+    const QNLatestRequest::Ticket generation = m_pageRequests.next();
     QPointer<ECNRGoodsDetailScellViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SkuListApiName), requestVCName(), skuListParams(isHeader),
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
@@ -70,7 +70,7 @@ void ECNRGoodsDetailScellViewModel::loadDatas(bool isHeader, CompleteBlock compl
                 completeBlock(quint64(self->dataList().size()) < quint64(total));
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && generation == self->m_pageGeneration && errorBlock)
+            if (self && generation.isLatest() && errorBlock)
                 errorBlock();
         });
 }

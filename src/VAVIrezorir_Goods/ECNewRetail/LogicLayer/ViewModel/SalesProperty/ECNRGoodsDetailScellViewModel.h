@@ -9,6 +9,7 @@
 
 #include "ECNRGoodsDetailScellModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -62,6 +63,6 @@ public:
     bool isAskingEditPricePermissions() const { return m_askingPermissions; }
 
 private:
-    quint64 m_pageGeneration = 0;
+    QNLatestRequest m_pageRequests;
     bool m_askingPermissions = false;
 };

@@ -9,6 +9,7 @@
 #include "QNHexColor.h"
 #include "QNSVP.h"
 #include "QNString.h"
+#include "QNMoney.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,9 +34,9 @@ qint64 nrPriceBound(const QString &text)
 {
     if (QNString::isEmpty(text))
         return ECNRGoodsStockUpdateViewModel::kNoBound;
-    const std::optional<qint64> cents = ECNRGoodsDetailScellModel::centsFromText(text);
+    const std::optional<QNMoney> bound = QNMoney::fromText(text, QNMoney::serverRules());
     // A bound that is no amount (or below zero) bounds nothing.
-    return cents && *cents >= 0 ? *cents : ECNRGoodsStockUpdateViewModel::kNoBound;
+    return bound && !bound->isNegative() ? bound->cents() : ECNRGoodsStockUpdateViewModel::kNoBound;
 }
 
 // Only digits and at most one point: the number tests also take signs, blanks and exponents,
@@ -66,7 +67,7 @@ void ECNRGoodsStockUpdateViewModel::setScellModel(const ECNRGoodsDetailScellMode
     maxPrice = model ? nrPriceBound(model->adviseSalePriceMax) : kNoBound;
     minPrice = model ? nrPriceBound(model->adviseSalePriceMin) : kNoBound;
     const QString sign = ECCurrencySetting::sharedmanager().currencySign();
-    const auto text = ECNRGoodsDetailScellModel::textOfCents;
+    const auto text = [](qint64 cents) { return QNMoney::fromCents(cents).toText(); };
     if (minPrice != kNoBound && maxPrice != kNoBound)
         rangeStr = QStringLiteral("%1%2 ～ %3%4").arg(sign, text(minPrice), sign, text(maxPrice));
     else if (minPrice != kNoBound)
@@ -134,7 +135,7 @@ void ECNRGoodsStockUpdateViewModel::resUIData()
     };
     const qint64 lower = minPrice == kNoBound ? 0 : minPrice;
     const bool noUpper = maxPrice == kNoBound;
-    const qint64 value = ECNRGoodsDetailScellModel::centsFromText(olrPrice).value_or(0);
+    const qint64 value = QNMoney::fromServerText(olrPrice).cents();
     if ((minPrice == kNoBound && maxPrice == kNoBound) || (minPrice == 0 && maxPrice == 0)) {
         apply(neutral, black, nrPriceDisabled(), false);
     } else if (olrPrice.isEmpty() || value < lower) {
@@ -152,8 +153,8 @@ QVariantMap ECNRGoodsStockUpdateViewModel::updatePriceParams() const
     const qint64 goodsId = m_scellModel ? m_scellModel->goodsId : 0;
     const qint64 original = m_scellModel ? m_scellModel->salePrice : 0;
     const QVariantMap entry{{QStringLiteral("skuId"), skuId},
-                            {QStringLiteral("originalPrice"), ECNRGoodsDetailScellModel::textOfCents(original)},
-                            {QStringLiteral("salePrice"), ECNRGoodsDetailScellModel::textOfCents(editPrice)}};
+                            {QStringLiteral("originalPrice"), QNMoney::fromCents(original).toText()},
+                            {QStringLiteral("salePrice"), QNMoney::fromCents(editPrice).toText()}};
     return {{QStringLiteral("goodsId"), goodsId},
             {QStringLiteral("updateStorePrice"), 1},
             {QStringLiteral("skuList"), QVariantList{entry}}};

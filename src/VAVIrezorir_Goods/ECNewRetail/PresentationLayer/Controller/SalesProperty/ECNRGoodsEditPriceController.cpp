@@ -6,6 +6,7 @@
 #include "ECNRSalesPropertyStyle.h"
 #include "QNCommonTool.h"
 #include "QNSVP.h"
+#include "QNMoney.h"
 
 #include <QEvent>
 #include <QFont>
@@ -210,8 +211,8 @@ void ECNRGoodsEditPriceController::updateUI()
     const qint64 unified = m_scellModel ? m_scellModel->merchantSalePrice : 0;
     nrPopupSaveLook(saveBtn, NRSP::nrHexColor(NRSP::kDisabledSaveHex));
     saveBtn->setEnabled(false);
-    unifiedPriceLabel->setText(sign + ECNRGoodsDetailScellModel::textOfCents(unified));
-    textField->setPlaceholderText(ECNRGoodsDetailScellModel::textOfCents(current));
+    unifiedPriceLabel->setText(sign + QNMoney::fromCents(unified).toText());
+    textField->setPlaceholderText(QNMoney::fromCents(current).toText());
     rangePriceLabel->setText(viewModel()->rangeStr);
 }
 
@@ -251,7 +252,7 @@ void ECNRGoodsEditPriceController::confirmAction()
     if (!model->saveBtnEnable || model->isSaving())
         return;
     showLoading();
-    model->editPrice = ECNRGoodsDetailScellModel::centsFromText(textField->text()).value_or(0);
+    model->editPrice = QNMoney::fromServerText(textField->text()).cents();
     QPointer<ECNRGoodsEditPriceController> self(this);
     model->saveStockAndPriceSuccessBlock(
         [self](const QString &message) {

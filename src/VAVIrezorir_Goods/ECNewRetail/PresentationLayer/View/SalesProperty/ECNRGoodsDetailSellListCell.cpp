@@ -3,6 +3,7 @@
 #include "ECCurrencySetting.h"
 #include "ECNRGoodsDetailScellViewModel.h"
 #include "ECNRSalesPropertyStyle.h"
+#include "QNMoney.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -186,7 +187,7 @@ void ECNRGoodsDetailSellListCell::dataFill(const QNBaseModelPtr &model)
     scellOnLabel->setText(QStringLiteral("线上可售:%1").arg(row->onlineStockNum()));
     scellOffLabel->setText(QStringLiteral("线下可售:%1").arg(row->offlineStockNum()));
     priceLabel->setText(QStringLiteral("售价：%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(),
-                                                      ECNRGoodsDetailScellModel::textOfCents(row->salePrice)));
+                                                      QNMoney::fromCents(row->salePrice).toText()));
 }
 
 void ECNRGoodsDetailSellListCell::editPriceAction()

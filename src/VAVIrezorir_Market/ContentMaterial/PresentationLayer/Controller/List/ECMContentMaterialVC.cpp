@@ -72,7 +72,7 @@ void ECMContentMaterialVC::reloadTableView()
 
 void ECMContentMaterialVC::removeAllRows()
 {
-    ++m_rowsGeneration;
+    m_rowsRequests.drop();
     viewModel()->dataList().clear();
     // Nothing left to page through either.
     resetMoreDataView(false);
@@ -82,10 +82,10 @@ void ECMContentMaterialVC::removeAllRows()
 void ECMContentMaterialVC::loadData(bool isHeader)
 {
     QPointer<ECMContentMaterialVC> self(this);
-    const quint64 generation = m_rowsGeneration;
+    const QNLatestRequest::Ticket generation = m_rowsRequests.current();
     // Rows that land after the list was emptied belong to a query no longer shown.
     auto emptiedMeanwhile = [self, generation] {
-        if (!self || generation == self->m_rowsGeneration)
+        if (!self || generation.isLatest())
             return false;
         self->viewModel()->dataList().clear();
         return true;

@@ -17,6 +17,7 @@
 #include "ECMContentMaterialOrderByListItemModel.h"
 #include "ECMContentMaterialViewModel.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 
@@ -95,5 +96,5 @@ private:
 
     std::unique_ptr<ECMContentMaterialViewModel> m_viewModel;
     // Raised by removeAllRows(): loads started before it land without rows.
-    quint64 m_rowsGeneration = 0;
+    QNLatestRequest m_rowsRequests;
 };

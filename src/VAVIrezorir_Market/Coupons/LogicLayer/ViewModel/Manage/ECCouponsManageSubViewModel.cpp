@@ -32,13 +32,13 @@ void ECCouponsManageSubViewModel::loadDatas(bool isHeader, CompleteBlock complet
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("status"), status}});
-    const quint64 generation = ++m_generation;
+    const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECCouponsManageSubViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), params, true,
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             // An answer overtaken by a later load must not replace newer rows.
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             const QJsonValue dataValue = response.data;
             const QJsonValue list = dataValue.toObject().value(QStringLiteral("pageList"));
@@ -55,10 +55,10 @@ void ECCouponsManageSubViewModel::loadDatas(bool isHeader, CompleteBlock complet
             for (const ECCouponsManagePageListModel &coupon : data.pageList)
                 self->dataList().append(std::make_shared<ECCouponsManagePageListModel>(coupon));
             if (completeBlock)
-                completeBlock(self->dataList().size() < data.totalCount);
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), data.totalCount));
         },
         [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_generation)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock();

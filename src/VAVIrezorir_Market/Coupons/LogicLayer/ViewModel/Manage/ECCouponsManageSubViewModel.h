@@ -8,6 +8,7 @@
 
 #include "ECCouponsManagePageListModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <functional>
 
@@ -48,5 +49,5 @@ public:
     static qint64 stockChangeFor(bool increase, qint64 amount, qint64 stock);
 
 private:
-    quint64 m_generation = 0;
+    QNLatestRequest m_requests;
 };

@@ -40,12 +40,12 @@ ECActivityLeaderBoardModelPtr ECGroupActivityViewModel::leaderBoardModel()
 void ECGroupActivityViewModel::requestActivityLeaderBoardPageActivityID(qint64 activityId, PageBlock successBlock,
                                                                         ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_pageGeneration;
+    const QNLatestRequest::Ticket generation = m_pageRequests.next();
     QPointer<ECGroupActivityViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(PageApi), requestVCName(), {{QStringLiteral("activityId"), activityId}},
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (refuseMalformed(response.data, errorBlock))
                 return;
@@ -54,7 +54,7 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardPageActivityID(qint64 a
                 successBlock(self->m_pageModel);
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_pageGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -64,12 +64,12 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardPageActivityID(qint64 a
 void ECGroupActivityViewModel::requestActivityLeaderBoardListActivityID(qint64 activityId, ListBlock successBlock,
                                                                         ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_listGeneration;
+    const QNLatestRequest::Ticket generation = m_listRequests.next();
     QPointer<ECGroupActivityViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), {{QStringLiteral("activityId"), activityId}},
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (refuseMalformed(response.data, errorBlock))
                 return;
@@ -78,7 +78,7 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardListActivityID(qint64 a
                 successBlock(self->m_leaderBoardModel);
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_listGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);
@@ -89,14 +89,14 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardRanksleaderboardID(qint
                                                                             RanksBlock successBlock,
                                                                             ErrorBlock errorBlock)
 {
-    const quint64 generation = ++m_ranksGeneration;
+    const QNLatestRequest::Ticket generation = m_ranksRequests.next();
     QPointer<ECGroupActivityViewModel> self(this);
     const QVariantMap params{{QStringLiteral("leaderboardId"), leaderboardId},
                              {QStringLiteral("guideId"), ECGlobalVariable::sharedECGlobalVariable().guideWid()}};
     ECService::postWithLumexorUrl(
         QString::fromLatin1(RanksApi), requestVCName(), params,
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || generation != self->m_ranksGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (refuseMalformed(response.data, errorBlock))
                 return;
@@ -110,7 +110,7 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardRanksleaderboardID(qint
                 successBlock(self->m_rankModel);
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (!self || generation != self->m_ranksGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (errorBlock)
                 errorBlock(response.message);

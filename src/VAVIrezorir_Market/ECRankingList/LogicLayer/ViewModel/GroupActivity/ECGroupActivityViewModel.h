@@ -14,6 +14,7 @@
 #include "ECGroupActivityModel.h"
 #include "ECGroupActivityRankModel.h"
 #include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -54,7 +55,7 @@ private:
     ECGroupActivityModel m_pageModel;
     ECActivityLeaderBoardModelPtr m_leaderBoardModel;
     ECGroupActivityRankModel m_rankModel;
-    quint64 m_pageGeneration = 0;
-    quint64 m_listGeneration = 0;
-    quint64 m_ranksGeneration = 0;
+    QNLatestRequest m_pageRequests;
+    QNLatestRequest m_listRequests;
+    QNLatestRequest m_ranksRequests;
 };

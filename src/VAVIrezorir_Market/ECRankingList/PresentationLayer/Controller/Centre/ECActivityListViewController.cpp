@@ -96,11 +96,11 @@ void ECActivityListViewController::reloadActivityListUI()
         showBanner(false);
         return;
     }
-    const quint64 generation = ++m_entryGeneration;
+    const QNLatestRequest::Ticket generation = m_entryRequests.next();
     QPointer<ECActivityListViewController> self(this);
     groupViewModel()->requestGroupActivityConfigSuccessBlock(
         [self, generation](const ECGroupActivityEntryModelPtr &entry) {
-            if (!self || generation != self->m_entryGeneration)
+            if (!self || !generation.isLatest())
                 return;
             self->m_entryModel = entry ? *entry : ECGroupActivityEntryModel();
             const bool show = self->m_entryModel.isShowActivityEnterImg != 0
@@ -110,7 +110,7 @@ void ECActivityListViewController::reloadActivityListUI()
                 self->headerView()->setActivityImageUrl(self->m_entryModel.activityEnterImgUrl);
         },
         [self, generation](const QString &) {
-            if (self && generation == self->m_entryGeneration)
+            if (self && generation.isLatest())
                 self->showBanner(false);
         });
 }

@@ -9,6 +9,7 @@
 #include "ECActivityViewModel.h"
 #include "ECGroupActivityEntryModel.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 #include <QString>
@@ -67,5 +68,5 @@ private:
     QPointer<ECGroupActivityListHeaderView> m_headerView;
     ECGroupActivityEntryModel m_entryModel;
     // Only the latest entry answer shows (tab switches may leave several in flight).
-    quint64 m_entryGeneration = 0;
+    QNLatestRequest m_entryRequests;
 };

@@ -461,14 +461,14 @@ void ECOpenMembersResultViewModel::queryPaymentStatusInfoWithComplete(Complete c
 
 void ECOpenMembersResultViewModel::queryFinishInfo(Complete complete)
 {
-    const quint64 generation = ++m_finishGeneration;
+    const QNLatestRequest::Ticket generation = m_finishRequests.next();
     QPointer<ECOpenMembersResultViewModel> self(this);
     if (functionType != Recharge) {
         // The membership's rows came with the page.
         QMetaObject::invokeMethod(
             this,
             [self, generation, complete] {
-                if (self && generation == self->m_finishGeneration && complete)
+                if (self && generation.isLatest() && complete)
                     complete(true);
             },
             Qt::QueuedConnection);
@@ -482,7 +482,7 @@ void ECOpenMembersResultViewModel::queryFinishInfo(Complete complete)
     ECService::postWithUrl(
         QString::fromLatin1(kFinishInfoPath), requestVCName(), params,
         [self, generation, complete](const PZNetworkResponseModel &response) {
-            if (!self || generation != self->m_finishGeneration)
+            if (!self || !generation.isLatest())
                 return;
             QList<QNCommonCellModelPtr> rows;
             const QJsonArray keyValues = response.data.toObject().value(QStringLiteral("keyValues")).toArray();
@@ -495,7 +495,7 @@ void ECOpenMembersResultViewModel::queryFinishInfo(Complete complete)
                 complete(true);
         },
         [self, generation, complete](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || generation != self->m_finishGeneration)
+            if (!self || !generation.isLatest())
                 return;
             if (complete)
                 complete(false);

@@ -15,6 +15,7 @@
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNLatestRequest.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -123,5 +124,5 @@ private:
     QList<QNCommonCellModelPtr> m_rows;
     bool m_querying = false;
     bool m_askAgain = false;
-    quint64 m_finishGeneration = 0;
+    QNLatestRequest m_finishRequests;
 };
