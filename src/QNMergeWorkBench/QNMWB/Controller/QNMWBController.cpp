@@ -609,7 +609,7 @@ void QNMWBController::checkVersionUpdateWithItemModel(const QNMWBItemBaseModel &
         // The start's own check still runs (a tap right after the workbench showed): this tap
         // waits for it rather than being refused.
         QNPublicVersionUpdateClass::afterCurrentCheck([self, generation, itemModel, routerItem] {
-            if (self && generation == self->m_routeGeneration)
+            if (self && generation.isLatest())
                 self->checkVersionUpdateWithItemModel(itemModel, routerItem);
             else if (self)
                 self->hideLoading();
