@@ -218,6 +218,7 @@ void VAVIrezorir_TransactionModule::registerModule()
     registry.registerClass<ECSettlementPaymentResultViewController>();
     // Collection ranks below settlement: it opens the result page through this entry.
     ECSettlementPaymentResultViewController::registerEntry();
+    ECRightsDetailViewController::registerEntry();
     // Payment: the customer QR code page.
     registry.registerClass<ECSendCustomerQRCodeViewController>();
     // Counter billing: the collect-bills page the cart page opens for one activity.

@@ -1,8 +1,9 @@
 #include "ECInventoryController.h"
 
+#include "ECInventoryDetailController.h"
 #include "ECInventoryGoodsCell.h"
 #include "ECInventoryLookupStyle.h"
-#include "QNJumpVCViewModel.h"
+#include "ECInventorySearchController.h"
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -56,7 +57,7 @@ void ECInventoryController::installBarItems()
 
 void ECInventoryController::openSearch()
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECInventorySearchController"), QVariantMap());
+    ECInventorySearchController::open(this);
 }
 
 void ECInventoryController::setSearchKey(const QString &searchKey)
@@ -123,8 +124,7 @@ void ECInventoryController::tableViewDidSelectRowAtIndexPath(QNTableView *table,
     const ECInventoryListModelPtr product = viewModel()->productAt(indexPath.row);
     if (!product)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECInventoryDetailController"),
-                                      QVariantMap{{QStringLiteral("singleProductId"), product->singleProductId}});
+    ECInventoryDetailController::open(this, {product->singleProductId});
 }
 
 ECInventoryController::Args ECInventoryController::fromVariantMap(const QVariantMap &params, QStringList *taken)

@@ -205,6 +205,11 @@ void ECInventoryDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *
     table->deselectRowAtIndexPath(indexPath, true);
 }
 
+ECInventoryDetailController *ECInventoryDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECInventoryDetailController>(from, args, animated);
+}
+
 ECInventoryDetailController::Args ECInventoryDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -2,7 +2,7 @@
 // One single product's stock by store "库存详情": a card per store (the user's own store in a
 // bold, dark name) with its physical and available stock and a phone button. The title shows the
 // chosen sort order as its subtitle; tapping it opens the sort sheet the server's entries fill,
-// and a pick reloads page 1 in that order. Opened by class name with "singleProductId" (set
+// and a pick reloads page 1 in that order. Opened with open() or by class name with "singleProductId" (set
 // before the view loads). GUI thread; owned by the navigation stack.
 
 #include "ECInventoryDetailViewModel.h"
@@ -30,6 +30,7 @@ public:
     {
         std::optional<qint64> singleProductId;
     };
+    static ECInventoryDetailController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -1,7 +1,7 @@
 #pragma once
 // The product search "搜索单品": a search bar ("请输入单品名称/单品条码", no empty searches) above
 // the results list; the bar's search hands the text, as typed, to the results; the scan icon
-// opens the code scan, whose code comes back through setScanKey(). Pushed by class name with no
+// opens the code scan, whose code comes back through setScanKey(). Opened with open(), with no
 // parameters. GUI thread; owns its results list as a child page.
 
 #include "ECInventorySearchPage.h"
@@ -15,6 +15,13 @@ class ECInventorySearchController : public ECInventorySearchPage
 {
     Q_OBJECT
 public:
+    // Opened by the product list; it takes nothing.
+    struct Args
+    {
+    };
+    static ECInventorySearchController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit ECInventorySearchController(QWidget *parent = nullptr);
     ~ECInventorySearchController() override;
 

@@ -106,7 +106,7 @@ void ECActivitySubjectController::materialHeaderAction(int index)
                                       });
         return;
     }
-    ECMaterialTabFlow::openSearch(this, QStringLiteral("ECSearchActivitySubjectController"), m_type, m_cyclicQuestId);
+    ECMaterialTabFlow::openSearch(this, ECMaterialTabFlow::SearchPage::ActivitySubjects, m_type, m_cyclicQuestId);
 }
 
 void ECActivitySubjectController::reloadTableViewwithfilterArr(const QList<QVariantMap> &filterArr, bool dismiss)

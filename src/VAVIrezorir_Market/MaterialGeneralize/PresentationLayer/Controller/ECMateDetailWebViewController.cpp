@@ -84,6 +84,11 @@ void ECMateDetailWebViewController::collectionMaterialDatModel(const ECMaterialG
     ECMaterialShareTracking::reportShareButton(QString::fromLatin1(PageName), elementid, model, task);
 }
 
+ECMateDetailWebViewController *ECMateDetailWebViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMateDetailWebViewController>(from, args, animated);
+}
+
 ECMateDetailWebViewController::Args ECMateDetailWebViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
@@ -115,4 +120,6 @@ void ECMateDetailWebViewController::setArgs(const Args &args)
         elementid = *args.elementid;
     if (args.type)
         type = *args.type;
+    if (args.webPath)
+        setWebPath(*args.webPath);
 }

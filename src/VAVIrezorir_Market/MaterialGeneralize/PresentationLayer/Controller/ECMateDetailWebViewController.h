@@ -31,7 +31,10 @@ public:
         std::optional<QString> cyclicQuestId;
         std::optional<QString> elementid;
         std::optional<ECMaterialGeneralizeSubModelPtr> baseModel;
+        // Typed openers only: by name the base takes "webPath".
+        std::optional<QString> webPath;
     };
+    static ECMateDetailWebViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -8,7 +8,6 @@
 #include "ECMaterialTabFlow.h"
 #include "ECModalPresentationFilterController.h"
 #include "ECTaskProgressView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "UIBarButtonItem_Extension.h"
@@ -185,13 +184,12 @@ void ECMaterialListController::tableViewDidSelectRowAtIndexPath(QNTableView *tab
         QNSVP::showSVPWithType(1, QStringLiteral("该活动无法查看详情"), 2, true, nullptr);
         return;
     }
-    QNJumpVCViewModel::viewController(
-        this, QStringLiteral("ECMateDetailWebViewController"),
-        {{QStringLiteral("webPath"), row->h5Url},
-         {QStringLiteral("type"), qint64(row->type)},
-         {QStringLiteral("elementid"), QStringLiteral("contentmaterial")},
-         {QStringLiteral("cyclicQuestId"), viewModel()->cyclicQuestId.isEmpty() ? QStringLiteral("") : viewModel()->cyclicQuestId},
-         {QStringLiteral("baseModel"), QVariant::fromValue(ECMaterialGeneralizeSubModelPtr(row))}});
+    ECMateDetailWebViewController::open(
+        this, {.type = int(row->type),
+               .cyclicQuestId = viewModel()->cyclicQuestId.isEmpty() ? QStringLiteral("") : viewModel()->cyclicQuestId,
+               .elementid = QStringLiteral("contentmaterial"),
+               .baseModel = ECMaterialGeneralizeSubModelPtr(row),
+               .webPath = row->h5Url});
 }
 
 ECMaterialListController::Args ECMaterialListController::fromVariantMap(const QVariantMap &params, QStringList *taken)

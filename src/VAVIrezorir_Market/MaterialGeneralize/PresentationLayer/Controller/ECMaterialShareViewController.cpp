@@ -1,6 +1,7 @@
 #include "ECMaterialShareViewController.h"
 
 #include "CTMediator_VAVIrezorir_Goods.h"
+#include "ECMContentMaterialVC.h"
 #include "ECMaterialQRViewController.h"
 #include "ECMaterialShareTracking.h"
 #include "ECMaterialShareViewModel.h"
@@ -129,14 +130,10 @@ void ECMaterialShareViewController::shareSelectItem(const QNShareItemModel &item
         break;
     }
     case 14:
-        QNJumpVCViewModel::viewController(
-            this, QStringLiteral("ECMContentMaterialVC"), true,
-            {{QStringLiteral("viewModel.queryParameter"),
-              QVariantMap{{QStringLiteral("relatedType"), shown.relatedType},
-                          {QStringLiteral("relatedDataCategory"), shown.relatedDataCategory},
-                          {QStringLiteral("relatedDataId"), shown.relatedDataId}}},
-             {QStringLiteral("viewModel.cyclicQuestId"), cyclicQuestId},
-             {QStringLiteral("viewModel.isFromShare"), true}});
+        ECMContentMaterialVC::open(this, {QVariantMap{{QStringLiteral("relatedType"), shown.relatedType},
+                                                      {QStringLiteral("relatedDataCategory"), shown.relatedDataCategory},
+                                                      {QStringLiteral("relatedDataId"), shown.relatedDataId}},
+                                          cyclicQuestId, true});
         collectionMaterialDat_Alert(elementid, false);
         break;
     default:

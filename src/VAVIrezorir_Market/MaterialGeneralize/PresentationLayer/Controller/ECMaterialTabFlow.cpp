@@ -6,8 +6,9 @@
 #include "ECMaterialGeneralizeStyle.h"
 #include "ECMaterialShareViewController.h"
 #include "ECModalPresentationFilterController.h"
+#include "ECSearchActivitySubjectController.h"
+#include "ECSearchShopPageController.h"
 #include "QNBaseViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "QNString.h"
@@ -54,21 +55,21 @@ void openDetail(QNBaseViewController *page, const ECMaterialGeneralizeSubModelPt
         QNSVP::showSVPWithType(1, QStringLiteral("该活动无法查看详情"), 2, true, nullptr);
         return;
     }
-    QNJumpVCViewModel::viewController(
-        page, QStringLiteral("ECMateDetailWebViewController"),
-        {{QStringLiteral("webPath"), item->h5Url},
-         {QStringLiteral("type"), type},
-         {QStringLiteral("elementid"), elementId},
-         {QStringLiteral("cyclicQuestId"), QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId},
-         {QStringLiteral("baseModel"), QVariant::fromValue(item)}});
+    ECMateDetailWebViewController::open(
+        page, {.type = type,
+               .cyclicQuestId = QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId,
+               .elementid = elementId,
+               .baseModel = item,
+               .webPath = item->h5Url});
 }
 
-void openSearch(QNBaseViewController *page, const QString &searchPage, int type, const QString &cyclicQuestId)
+void openSearch(QNBaseViewController *page, SearchPage searchPage, int type, const QString &cyclicQuestId)
 {
-    QNJumpVCViewModel::viewController(
-        page, searchPage,
-        {{QStringLiteral("type"), type},
-         {QStringLiteral("cyclicQuestId"), QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId}});
+    const QString questId = QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId;
+    if (searchPage == SearchPage::ShopPages)
+        ECSearchShopPageController::open(page, {type, questId});
+    else
+        ECSearchActivitySubjectController::open(page, {type, questId});
 }
 
 void showFilter(QNBaseViewController *page, ECMateFilterViewController *&filter,

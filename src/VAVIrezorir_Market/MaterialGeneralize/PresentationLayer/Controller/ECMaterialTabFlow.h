@@ -26,8 +26,10 @@ void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel
 // Pushes the detail web page when the item may be opened, else the toast "该活动无法查看详情".
 void openDetail(QNBaseViewController *page, const ECMaterialGeneralizeSubModelPtr &item, int type,
                 const QString &elementId, const QString &cyclicQuestId);
+// The two search pages: the activity subjects' and the shop pages'.
+enum class SearchPage { ActivitySubjects, ShopPages };
 // Pushes the search page `searchPage` with the list's type and task id text ("" without one).
-void openSearch(QNBaseViewController *page, const QString &searchPage, int type, const QString &cyclicQuestId);
+void openSearch(QNBaseViewController *page, SearchPage searchPage, int type, const QString &cyclicQuestId);
 // Makes (once) the filter page for `type` and its drawer, hands the current filter list in and
 // shows the drawer. `answer` receives the filter page's result.
 void showFilter(QNBaseViewController *page, ECMateFilterViewController *&filter,

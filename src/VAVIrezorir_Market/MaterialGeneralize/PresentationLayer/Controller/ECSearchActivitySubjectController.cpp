@@ -77,6 +77,11 @@ void ECSearchActivitySubjectController::searchAction()
     listViewController()->searchAction(m_searchBar ? m_searchBar->textField()->text() : QString());
 }
 
+ECSearchActivitySubjectController *ECSearchActivitySubjectController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSearchActivitySubjectController>(from, args, animated);
+}
+
 ECSearchActivitySubjectController::Args ECSearchActivitySubjectController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

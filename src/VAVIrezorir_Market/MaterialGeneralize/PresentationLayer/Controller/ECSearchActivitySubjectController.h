@@ -29,6 +29,7 @@ public:
         std::optional<int> type;
         std::optional<QString> cyclicQuestId;
     };
+    static ECSearchActivitySubjectController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -62,6 +62,11 @@ void ECSearchShopPageController::searchAction()
     listViewController()->searchAction(m_searchBar ? m_searchBar->textField()->text() : QString());
 }
 
+ECSearchShopPageController *ECSearchShopPageController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSearchShopPageController>(from, args, animated);
+}
+
 ECSearchShopPageController::Args ECSearchShopPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -100,7 +100,7 @@ void ECShopPageController::materialHeaderAction(int index)
                                       });
         return;
     }
-    ECMaterialTabFlow::openSearch(this, QStringLiteral("ECSearchShopPageController"), m_type, m_cyclicQuestId);
+    ECMaterialTabFlow::openSearch(this, ECMaterialTabFlow::SearchPage::ShopPages, m_type, m_cyclicQuestId);
 }
 
 void ECShopPageController::reloadTableViewwithfilterArr(const QList<QVariantMap> &filterArr, bool dismiss)

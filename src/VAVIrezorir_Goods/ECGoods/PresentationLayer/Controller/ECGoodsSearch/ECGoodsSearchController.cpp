@@ -3,8 +3,14 @@
 #include "ECGoodsSearchListController.h"
 #include "ECGoodsSearchStyle.h"
 #include "QNCommonSearchBar.h"
+#include "QNPageOpen.h"
 
 namespace GSS = ECGoodsSearchStyle;
+
+ECGoodsSearchController *ECGoodsSearchController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGoodsSearchController>(from, args, animated);
+}
 
 ECGoodsSearchController::ECGoodsSearchController(QWidget *parent) : QNBaseViewController(parent) {}
 

@@ -29,7 +29,7 @@ class ECNRGoodsListViewModel;
 class PZImageView;
 class QAbstractButton;
 class QLabel;
-class QNShareController;
+class ECNRGoodsShareController;
 class QPushButton;
 class QVariantAnimation;
 
@@ -51,6 +51,7 @@ public:
         std::optional<QVariant> indexPath;
         std::optional<qint64> cyclicQuestId;
     };
+    static ECNRGoodsDetailViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
@@ -118,7 +119,7 @@ private:
     std::unique_ptr<ECNRGoodsDetailViewModel> m_goodsDetailViewModel;
     std::unique_ptr<ECNRGoodsListViewModel> m_goodsListViewModel;
     QPointer<ECNRGoodsDetailPageController> m_pageManage;
-    QPointer<QNShareController> m_shareController;
+    QPointer<ECNRGoodsShareController> m_shareController;
     bool m_canShare = false;
     bool m_isOnTop = true;
     QWidget *m_headView = nullptr;

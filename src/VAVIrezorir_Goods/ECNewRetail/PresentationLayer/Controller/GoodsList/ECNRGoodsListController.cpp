@@ -4,7 +4,8 @@
 #include "ECNRGoodsListStyle.h"
 #include "ECNRGoodsListTableViewCell.h"
 #include "QNAlertView.h"
-#include "QNClassRegistry.h"
+#include "ECNRGoodsDetailViewController.h"
+#include "ECNRGoodsModifyInventoryTableController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -315,11 +316,8 @@ void ECNRGoodsListController::modifyInventoryVC(const QNIndexPath &indexPath)
     const ECNRGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
     if (!model)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECNRGoodsModifyInventoryTableController"),
-                                      {{QStringLiteral("goodsId"), model->goodsId},
-                                       {QStringLiteral("indexPath"), QVariant::fromValue(indexPath)},
-                                       {QStringLiteral("isModifyOnlineStock"), model->isModifyOnlineStock},
-                                       {QStringLiteral("isModifyOfflineStock"), model->isModifyOfflineStock}});
+    ECNRGoodsModifyInventoryTableController::open(
+        this, {model->goodsId, model->isModifyOnlineStock, model->isModifyOfflineStock, indexPath});
 }
 
 void ECNRGoodsListController::goTodetail(const QNIndexPath &indexPath)
@@ -327,34 +325,25 @@ void ECNRGoodsListController::goTodetail(const QNIndexPath &indexPath)
     const ECNRGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
     if (!model)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECNRGoodsDetailViewController"),
-                                      {{QStringLiteral("goodsId"), model->goodsId},
-                                       {QStringLiteral("indexPath"), QVariant::fromValue(indexPath)}});
+    ECNRGoodsDetailViewController::open(this, {model->goodsId, QVariant::fromValue(indexPath)});
 }
 
 void ECNRGoodsListController::openShare(const ECNRGoodsListModelPtr &model)
 {
-    const QString name = QStringLiteral("ECNRGoodsShareController");
-    if (!m_shareController) {
-        QObject *made = QNClassRegistry::instance().create(name);
-        m_shareController = qobject_cast<QWidget *>(made);
-        if (!m_shareController) {
-            delete made;
-            QNJumpVCViewModel::showMissingPage(this, name);
-            return;
-        }
-    }
+    if (!m_shareController)
+        m_shareController = new ECNRGoodsShareController;
     // Every share overwrites the goods fields of the one sheet.
-    QNJumpVCViewModel::applyParameters(m_shareController,
-                                       {{QStringLiteral("viewModel.goodsId"), model->goodsId},
-                                        {QStringLiteral("viewModel.goodsImage"), model->defaultImageUrl},
-                                        {QStringLiteral("viewModel.goodsBizType"), model->goodsBizType},
-                                        {QStringLiteral("viewModel.isPutAway"), model->isPutAway},
-                                        {QStringLiteral("viewModel.isCanSell"), model->isCanSell},
-                                        {QStringLiteral("viewModel.goodsShowType"), model->goodsShowType},
-                                        {QStringLiteral("viewModel.title"), model->title},
-                                        {QStringLiteral("viewModel.disPlaySalePrice"), model->disPlaySalePrice}});
-    QMetaObject::invokeMethod(m_shareController, "show");
+    ECNRGoodsShareController::Args goods;
+    goods.goodsId = model->goodsId;
+    goods.goodsImage = model->defaultImageUrl;
+    goods.goodsBizType = int(model->goodsBizType);
+    goods.isPutAway = int(model->isPutAway);
+    goods.isCanSell = model->isCanSell;
+    goods.goodsShowType = int(model->goodsShowType);
+    goods.title = model->title;
+    goods.disPlaySalePrice = model->disPlaySalePrice;
+    m_shareController->setArgs(goods);
+    m_shareController->show();
 }
 
 // --- results from other pages

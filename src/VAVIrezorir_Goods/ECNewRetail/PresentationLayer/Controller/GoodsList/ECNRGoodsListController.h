@@ -17,6 +17,7 @@
 // page weakly. GUI thread.
 
 #include "ECNRGoodsListViewModel.h"
+#include "ECNRGoodsShareController.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -82,5 +83,5 @@ private:
     std::unique_ptr<ECNRGoodsListViewModel> m_viewModel;
     std::unique_ptr<ECNRGoodsDetailScellViewModel> m_editPriceViewModel;
     QPointer<QWidget> m_manager;
-    QPointer<QWidget> m_shareController;
+    QPointer<ECNRGoodsShareController> m_shareController;
 };

@@ -11,7 +11,7 @@
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
-#include "QNJumpVCViewModel.h"
+#include "ECNRGoodsSearchController.h"
 #include "QNNavigationViewController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
@@ -116,7 +116,7 @@ void ECNRGoodsListManagerController::viewDidLoad()
     m_titleViewSearch->setObjectName(QStringLiteral("titleViewSearch"));
     m_titleViewSearch->actionCallback = [self](const QVariant &) {
         if (self)
-            QNJumpVCViewModel::viewController(self, QStringLiteral("ECNRGoodsSearchController"), true, {});
+            ECNRGoodsSearchController::open(self);
     };
     QNNavigationViewController::setTitleView(this, m_titleViewSearch);
     // The batch-mode title, shown in the search header's place.

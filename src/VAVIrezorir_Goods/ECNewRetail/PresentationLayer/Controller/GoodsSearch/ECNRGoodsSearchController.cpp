@@ -4,7 +4,7 @@
 #include "ECNRGoodsSearchListController.h"
 #include "ECSearchBarView.h"
 #include "QNImageAsset.h"
-#include "QNJumpVCViewModel.h"
+#include "ECNRGoodsScanController.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
 #include "QNHandOffMap.h"
@@ -95,8 +95,7 @@ void ECNRGoodsSearchController::scanItemTapped()
             nav->popViewControllerAnimated(true);
         return;
     }
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECNRGoodsScanController"),
-                                      {{QStringLiteral("searchController"), QVariant::fromValue(static_cast<QObject *>(this))}});
+    ECNRGoodsScanController::open(this, {this});
 }
 
 void ECNRGoodsSearchController::setScanKey(const QString &code)
@@ -121,6 +120,11 @@ void ECNRGoodsSearchController::layoutPage()
     // The list is pinned to the list area on all four edges.
     if (m_listViewController)
         m_listViewController->setGeometry(m_listView->rect());
+}
+
+ECNRGoodsSearchController *ECNRGoodsSearchController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECNRGoodsSearchController>(from, args, animated);
 }
 
 ECNRGoodsSearchController::Args ECNRGoodsSearchController::fromVariantMap(const QVariantMap &params, QStringList *taken)

@@ -9,7 +9,7 @@
 #include "ECMGoodsCategoryVC.h"
 #include "ECMNavGroupView.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
+#include "ECMContentMaterialSearchViewController.h"
 #include "QNScreen.h"
 
 #include <QPointer>
@@ -55,8 +55,7 @@ ECMConditionsBarView *ECContentMaterialMainVC::conditionsBarView()
         // The keyword search page searches the whole library: the field's text is not used.
         m_conditionsBarView->onClickSearchBtnBlock = [guard](const QString &) {
             if (guard)
-                QNJumpVCViewModel::viewController(guard, QStringLiteral("ECMContentMaterialSearchViewController"), true,
-                                                  QVariantMap());
+                ECMContentMaterialSearchViewController::open(guard);
         };
     }
     return m_conditionsBarView;

@@ -4,10 +4,16 @@
 #include "ECMContentMaterialListStyle.h"
 #include "ECMContentMaterialVC.h"
 #include "QNString.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace S = ECMContentMaterialListStyle;
 } // namespace
+
+ECMContentMaterialSearchViewController *ECMContentMaterialSearchViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMContentMaterialSearchViewController>(from, args, animated);
+}
 
 ECMContentMaterialSearchViewController::ECMContentMaterialSearchViewController(QWidget *parent)
     : QNBaseViewController(parent)

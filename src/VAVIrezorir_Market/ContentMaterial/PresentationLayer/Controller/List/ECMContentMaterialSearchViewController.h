@@ -3,7 +3,7 @@
 // keyword alone (queryParameter {"search": keyword}, from page 1); the home page's group, sort,
 // dates and media types play no part. An empty keyword ("", "null" and the like) empties the
 // list and sends nothing. Opening the page sends nothing and does not focus the field.
-// Opened by class name with no parameters. Owns its bar and list page. GUI thread.
+// Opened with open(), with no parameters. Owns its bar and list page. GUI thread.
 
 #include "ECExpandSearchBarView.h"
 #include "ECMContentMaterialVC.h"
@@ -15,6 +15,13 @@ class ECMContentMaterialSearchViewController : public QNBaseViewController
 {
     Q_OBJECT
 public:
+    // Opened by the library's home; it takes nothing.
+    struct Args
+    {
+    };
+    static ECMContentMaterialSearchViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit ECMContentMaterialSearchViewController(QWidget *parent = nullptr);
     ~ECMContentMaterialSearchViewController() override;
 

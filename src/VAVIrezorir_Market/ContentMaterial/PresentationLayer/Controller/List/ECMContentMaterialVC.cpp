@@ -6,6 +6,7 @@
 #include "ECMImagePreviewVC.h"
 #include "ECToastView.h"
 #include "QNDispatch.h"
+#include "QNBaseWebViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
@@ -19,7 +20,6 @@
 
 namespace {
 namespace S = ECMContentMaterialListStyle;
-const QString kWebPageName = QStringLiteral("QNBaseWebViewController");
 } // namespace
 
 ECMContentMaterialVC::ECMContentMaterialVC(QWidget *parent)
@@ -201,12 +201,10 @@ void ECMContentMaterialVC::handleClickActivityLogicWithItemModel(const ECMConten
         return;
     }
     const QString title = itemModel->relatedType == 1 ? QStringLiteral("商品详情") : QStringLiteral("查看活动");
-    QWidget *web = QNJumpVCViewModel::needJumpToVCName(
-        kWebPageName, {{QStringLiteral("webPath"), address}, {QStringLiteral("title"), title}});
+    auto *web = new QNBaseWebViewController;
     // The web page shows this title until its document reports its own.
-    if (web && web->windowTitle().isEmpty())
-        web->setWindowTitle(title);
-    QNJumpVCViewModel::pushPage(this, web, true, kWebPageName);
+    web->setArgs({address, title});
+    QNJumpVCViewModel::pushPage(this, web, true, QStringLiteral("QNBaseWebViewController"));
 }
 
 void ECMContentMaterialVC::gotoImagePickerControllerWithModel(const ECMContentMaterialListItemModelPtr &itemModel,
@@ -248,6 +246,11 @@ void ECMContentMaterialVC::handleClickShareBtnLogicWithItemModel(const ECMConten
                                                                  const QNIndexPath &)
 {
     ContentMaterial::Internal::openMaterialShare(this, viewModel(), itemModel);
+}
+
+ECMContentMaterialVC *ECMContentMaterialVC::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMContentMaterialVC>(from, args, animated);
 }
 
 ECMContentMaterialVC::Args ECMContentMaterialVC::fromVariantMap(const QVariantMap &params, QStringList *taken)

@@ -39,6 +39,7 @@ public:
         std::optional<qint64> cyclicQuestId; // "viewModel.cyclicQuestId"
         std::optional<bool> isFromShare; // "viewModel.isFromShare"
     };
+    static ECMContentMaterialVC *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

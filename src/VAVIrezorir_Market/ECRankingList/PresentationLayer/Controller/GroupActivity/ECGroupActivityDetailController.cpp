@@ -319,6 +319,11 @@ void ECGroupActivityDetailController::tableViewDidSelectRowAtIndexPath(QNTableVi
     // Rows open nothing.
 }
 
+ECGroupActivityDetailController *ECGroupActivityDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGroupActivityDetailController>(from, args, animated);
+}
+
 ECGroupActivityDetailController::Args ECGroupActivityDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
