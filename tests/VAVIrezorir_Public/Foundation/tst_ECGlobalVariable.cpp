@@ -6,6 +6,7 @@
 #include "ECAuthorizationManager.h"
 #include "ECCurrencySetting.h"
 #include "ECGlobalVariable.h"
+#include "ECStoreContext.h"
 #include "PZToastPresenter.h"
 #include "QNGlobalVariable.h"
 #include "QNPersistedKeys.h"
@@ -170,6 +171,67 @@ private slots:
         const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
         QCOMPARE(global.isGuide(), guide);
         QCOMPARE(global.guideWid(), guide ? QStringLiteral("10001") : QString(""));
+    }
+
+    // What an entry hands its pages: the state of the moment, kept by the copy when the picker
+    // or the currency changes afterwards.
+    void storeContextIsReadOnce_data()
+    {
+        QTest::addColumn<bool>("plugIn");
+        QTest::addColumn<QString>("workbench");
+        QTest::newRow("chosen store") << false << "5001";
+        QTest::newRow("plug-in store") << true << "6001";
+    }
+
+    void storeContextIsReadOnce()
+    {
+        QFETCH(bool, plugIn);
+        QFETCH(QString, workbench);
+        const ECStoreContext fresh = ECStoreContext::current();
+        QCOMPARE(fresh.sceneType, 0);
+        QCOMPARE(fresh.bisSignType, -1);
+        QVERIFY(!fresh.isGuide);
+        QCOMPARE(fresh.currencyName, QStringLiteral("元"));
+        QCOMPARE(fresh.currencySign, QStringLiteral("￥"));
+        QCOMPARE(fresh, ECStoreContext{});
+
+        ecGlobalScene(QStringLiteral("2"));
+        ecGlobalGrant(QStringLiteral("App#work;zoDud#work.guider#all"));
+        QNUserDefaults::setDict({{"wid", "10001"}}, QStringLiteral("AMUserInfoModel"));
+        QNUserDefaults::setDict({{"pid", "1"}, {"bizSign", "ZIZurUruzez"}}, QStringLiteral("AMSelAccountModel"));
+        auto &app = QNGlobalVariable::sharedQNGlobalVariable();
+        app.setStoreId(QStringLiteral("5001"));
+        app.setStoreName(QStringLiteral("滨江店"));
+        auto &global = ECGlobalVariable::sharedECGlobalVariable();
+        global.isPlug_in = true;
+        global.setPlug_storeId(QStringLiteral("6001"));
+        global.isPlug_in = plugIn;
+        global.siteId = QStringLiteral("88");
+        ECCurrencySetting::sharedmanager().setCurrencyName(QStringLiteral("港元"));
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("HK$"));
+
+        const ECStoreContext context = ECStoreContext::current();
+        QCOMPARE(context.storeId, QStringLiteral("5001"));
+        QCOMPARE(context.storeName, QStringLiteral("滨江店"));
+        QCOMPARE(context.workbenchId, workbench);
+        QCOMPARE(context.sceneType, 2);
+        QCOMPARE(context.bisSignType, 1);
+        QVERIFY(context.isGuide);
+        QCOMPARE(context.guideWid, QStringLiteral("10001"));
+        QCOMPARE(context.currencyName, QStringLiteral("港元"));
+        QCOMPARE(context.currencySign, QStringLiteral("HK$"));
+        QCOMPARE(context.siteId, QStringLiteral("88"));
+
+        app.setStoreId(QStringLiteral("5002"));
+        ecGlobalScene(QStringLiteral("1"));
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("$"));
+        QCOMPARE(context.storeId, QStringLiteral("5001"));
+        QCOMPARE(context.sceneType, 2);
+        QCOMPARE(context.currencySign, QStringLiteral("HK$"));
+
+        app.setStoreName(QString());
+        global.siteId.clear();
+        global.isPlug_in = false;
     }
 
     void plugInStore_data()
