@@ -1,5 +1,6 @@
 #include "ECActivityEntry.h"
 
+#include "ECStoreContext.h"
 #include "Date_PZ.h"
 #include "ECActivityDetailViewController.h"
 #include "ECActivityEntryViewModel.h"
@@ -29,7 +30,11 @@ void rkEntryOpenDetail(const QPointer<QWidget> &from, qint64 activityId)
 {
     if (!from)
         return;
-    Page::open(from, {activityId});
+    typename Page::Args args;
+    args.activityId = activityId;
+    if constexpr (requires { args.store; })
+        args.store = ECStoreContext::current(); // the workbench's entry: the store of the moment
+    Page::open(from, args);
 }
 } // namespace
 

@@ -141,6 +141,7 @@ void ECMaterialListController::showShareVC(const ECMaterialListModelPtr &row)
     if (!row)
         return;
     auto *sheet = new ECMaterialShareViewController;
+    sheet->setStore(store);
     sheet->shareModel = row;
     sheet->materialType = int(row->type);
     sheet->pagename = QStringLiteral("materialcenter");
@@ -189,7 +190,8 @@ void ECMaterialListController::tableViewDidSelectRowAtIndexPath(QNTableView *tab
                .cyclicQuestId = viewModel()->cyclicQuestId.isEmpty() ? QStringLiteral("") : viewModel()->cyclicQuestId,
                .elementid = QStringLiteral("contentmaterial"),
                .baseModel = ECMaterialGeneralizeSubModelPtr(row),
-               .webPath = row->h5Url});
+               .webPath = row->h5Url,
+               .store = store});
 }
 
 ECMaterialListController::Args ECMaterialListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
@@ -199,6 +201,8 @@ ECMaterialListController::Args ECMaterialListController::fromVariantMap(const QV
     map.take("title", args.title);
     map.take("isAppointCustomer", args.isAppointCustomer);
     map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -211,6 +215,8 @@ QStringList ECMaterialListController::handOffParameters(const QVariantMap &param
 
 void ECMaterialListController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.isAppointCustomer)
         isAppointCustomer = *args.isAppointCustomer;
     if (args.title)

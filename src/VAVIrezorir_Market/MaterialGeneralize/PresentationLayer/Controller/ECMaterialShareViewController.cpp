@@ -41,6 +41,12 @@ ECMaterialShareViewModel *ECMaterialShareViewController::viewModel()
     return m_viewModel.get();
 }
 
+void ECMaterialShareViewController::setStore(const ECStoreContext &context)
+{
+    store = context;
+    viewModel()->store = context;
+}
+
 PZImageView *ECMaterialShareViewController::shareImgView() const
 {
     return m_shareImgView;
@@ -90,6 +96,7 @@ void ECMaterialShareViewController::shareSelectItem(const QNShareItemModel &item
         break;
     case 2: {
         auto *poster = new ECMaterialQRViewController();
+        poster->store = store;
         poster->materialType = materialType;
         poster->cyclicQuestId = cyclicQuestId;
         poster->setModel(shareModel);
@@ -133,7 +140,7 @@ void ECMaterialShareViewController::shareSelectItem(const QNShareItemModel &item
         ECMContentMaterialVC::open(this, {QVariantMap{{QStringLiteral("relatedType"), shown.relatedType},
                                                       {QStringLiteral("relatedDataCategory"), shown.relatedDataCategory},
                                                       {QStringLiteral("relatedDataId"), shown.relatedDataId}},
-                                          cyclicQuestId, true});
+                                          cyclicQuestId, true, store});
         collectionMaterialDat_Alert(elementid, false);
         break;
     default:

@@ -18,7 +18,7 @@
 namespace ECMaterialTabFlow {
 
 void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel,
-               const ECMaterialGeneralizeSubModelPtr &item)
+               const ECMaterialGeneralizeSubModelPtr &item, const ECStoreContext &store)
 {
     if (!page || !viewModel || !item)
         return;
@@ -30,13 +30,14 @@ void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel
             if (self)
                 self->showLoading();
         },
-        [self, model, item](bool success) {
+        [self, model, item, store](bool success) {
             if (!self || !model)
                 return;
             self->hideLoading();
             if (!success)
                 return;
             auto *sheet = new ECMaterialShareViewController;
+            sheet->setStore(store);
             sheet->shareModel = item;
             sheet->materialType = model->type;
             sheet->pagename = QString::fromLatin1(ECActivitySubjectViewModel::PageName);
@@ -47,7 +48,7 @@ void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel
 }
 
 void openDetail(QNBaseViewController *page, const ECMaterialGeneralizeSubModelPtr &item, int type,
-                const QString &elementId, const QString &cyclicQuestId)
+                const QString &elementId, const QString &cyclicQuestId, const ECStoreContext &store)
 {
     if (!item)
         return;
@@ -60,16 +61,18 @@ void openDetail(QNBaseViewController *page, const ECMaterialGeneralizeSubModelPt
                .cyclicQuestId = QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId,
                .elementid = elementId,
                .baseModel = item,
-               .webPath = item->h5Url});
+               .webPath = item->h5Url,
+               .store = store});
 }
 
-void openSearch(QNBaseViewController *page, SearchPage searchPage, int type, const QString &cyclicQuestId)
+void openSearch(QNBaseViewController *page, SearchPage searchPage, int type, const QString &cyclicQuestId,
+                const ECStoreContext &store)
 {
     const QString questId = QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId;
     if (searchPage == SearchPage::ShopPages)
-        ECSearchShopPageController::open(page, {type, questId});
+        ECSearchShopPageController::open(page, {type, questId, store});
     else
-        ECSearchActivitySubjectController::open(page, {type, questId});
+        ECSearchActivitySubjectController::open(page, {type, questId, store});
 }
 
 void showFilter(QNBaseViewController *page, ECMateFilterViewController *&filter,

@@ -16,6 +16,7 @@ ECShopPageController *ECSearchShopPageController::listViewController()
 {
     if (!m_listViewController) {
         m_listViewController = new ECShopPageController;
+        m_listViewController->store = store;
         m_listViewController->isSearch = true;
         m_listViewController->setType(type);
         m_listViewController->setCyclicQuestId(cyclicQuestId);
@@ -73,6 +74,8 @@ ECSearchShopPageController::Args ECSearchShopPageController::fromVariantMap(cons
     QNHandOffMap map(params);
     map.take("type", args.type);
     map.take("cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -85,6 +88,8 @@ QStringList ECSearchShopPageController::handOffParameters(const QVariantMap &par
 
 void ECSearchShopPageController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.cyclicQuestId)
         cyclicQuestId = *args.cyclicQuestId;
     if (args.type)

@@ -37,6 +37,7 @@ void ECMContentMaterialSearchViewController::viewDidLoad()
 
     // Not opened from a share page, so the list waits for the first search.
     m_listVc = new ECMContentMaterialVC(this);
+    m_listVc->setStore(store);
     m_listVc->loadViewIfNeeded();
     m_searchBar->show();
     m_listVc->show();

@@ -6,6 +6,7 @@
 // Opened with open(), with no parameters. Owns its bar and list page. GUI thread.
 
 #include "ECExpandSearchBarView.h"
+#include "ECStoreContext.h"
 #include "ECMContentMaterialVC.h"
 #include "QNBaseViewController.h"
 
@@ -18,9 +19,12 @@ public:
     // Opened by the library's home; it takes nothing.
     struct Args
     {
+        ECStoreContext store;
     };
-    static ECMContentMaterialSearchViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
-    void setArgs(const Args &) {}
+    static ECMContentMaterialSearchViewController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args) { store = args.store; }
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECMContentMaterialSearchViewController(QWidget *parent = nullptr);
     ~ECMContentMaterialSearchViewController() override;

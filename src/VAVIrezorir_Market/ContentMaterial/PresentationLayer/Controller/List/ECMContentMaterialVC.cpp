@@ -129,6 +129,7 @@ QNTableViewCell *ECMContentMaterialVC::tableViewCellForRowAtIndexPath(QNTableVie
 {
     ECMContentMaterialCell *cell = ECMContentMaterialCell::cellFromTableView(table);
     cell->indexPath = indexPath;
+    cell->setCurrencySign(viewModel()->store.currencySign);
     cell->setBaseModel(viewModel()->materialAt(indexPath.section));
 
     QPointer<ECMContentMaterialVC> self(this);
@@ -228,6 +229,7 @@ void ECMContentMaterialVC::gotoImagePickerControllerWithModel(const ECMContentMa
         }
     }
     auto *preview = new ECMImagePreviewVC(photos, index, itemModel, viewModel()->cyclicQuestId);
+    preview->setStore(viewModel()->store);
     preview->presentFrom(this);
 }
 
@@ -260,6 +262,8 @@ ECMContentMaterialVC::Args ECMContentMaterialVC::fromVariantMap(const QVariantMa
     map.take("viewModel.queryParameter", args.queryParameter);
     map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
     map.take("viewModel.isFromShare", args.isFromShare);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -278,4 +282,6 @@ void ECMContentMaterialVC::setArgs(const Args &args)
         viewModel()->isFromShare = *args.isFromShare;
     if (args.queryParameter)
         viewModel()->queryParameter = *args.queryParameter;
+    if (args.store)
+        viewModel()->store = *args.store;
 }

@@ -329,6 +329,8 @@ ECGroupActivityDetailController::Args ECGroupActivityDetailController::fromVaria
     Args args;
     QNHandOffMap map(params);
     map.take("activityId", args.activityId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -343,4 +345,6 @@ void ECGroupActivityDetailController::setArgs(const Args &args)
 {
     if (args.activityId)
         activityId = *args.activityId;
+    if (args.store)
+        viewModel()->store = *args.store;
 }

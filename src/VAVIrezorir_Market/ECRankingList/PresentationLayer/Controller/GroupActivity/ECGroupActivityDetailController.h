@@ -7,6 +7,7 @@
 // GUI thread; owned by the navigation stack; its requests end with it.
 
 #include "ECActivityLeaderBoardModel.h"
+#include "ECStoreContext.h"
 #include "ECGroupActivityViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -32,6 +33,7 @@ public:
     struct Args
     {
         std::optional<qint64> activityId;
+        std::optional<ECStoreContext> store;
     };
     static ECGroupActivityDetailController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
