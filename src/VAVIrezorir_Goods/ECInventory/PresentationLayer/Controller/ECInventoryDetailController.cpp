@@ -175,6 +175,7 @@ QNTableViewCell *ECInventoryDetailController::tableViewCellForRowAtIndexPath(QNT
 {
     auto *cell = ECInventoryDetailCell::cellFromTableView<ECInventoryDetailCell>(table);
     cell->searchKey = viewModel()->searchKey;
+    cell->currentStoreId = store.workbenchId.toLongLong();
     QPointer<ECInventoryDetailController> self(this);
     cell->telCallback = [self](const QString &tel) {
         if (self)
@@ -215,6 +216,8 @@ ECInventoryDetailController::Args ECInventoryDetailController::fromVariantMap(co
     Args args;
     QNHandOffMap map(params);
     map.take("singleProductId", args.singleProductId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -227,6 +230,8 @@ QStringList ECInventoryDetailController::handOffParameters(const QVariantMap &pa
 
 void ECInventoryDetailController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.singleProductId)
         setSingleProductId(*args.singleProductId);
 }

@@ -6,6 +6,7 @@
 // before the view loads). GUI thread; owned by the navigation stack.
 
 #include "ECInventoryDetailViewModel.h"
+#include "ECStoreContext.h"
 #include "ECNavTitleView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNFilterViewController.h"
@@ -29,11 +30,14 @@ public:
     struct Args
     {
         std::optional<qint64> singleProductId;
+        std::optional<ECStoreContext> store;
     };
     static ECInventoryDetailController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     static constexpr int kCardHeight = 100;
 

@@ -22,6 +22,7 @@ ECInventorySearchListController *ECInventorySearchController::listViewController
 {
     if (!m_listViewController)
         m_listViewController = new ECInventorySearchListController(listView() ? listView() : this);
+        m_listViewController->store = store;
     return m_listViewController;
 }
 

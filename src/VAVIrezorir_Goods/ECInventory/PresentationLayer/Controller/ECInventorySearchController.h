@@ -5,6 +5,7 @@
 // parameters. GUI thread; owns its results list as a child page.
 
 #include "ECInventorySearchPage.h"
+#include "ECStoreContext.h"
 
 #include <QPointer>
 #include <QString>
@@ -18,9 +19,12 @@ public:
     // Opened by the product list; it takes nothing.
     struct Args
     {
+        ECStoreContext store;
     };
-    static ECInventorySearchController *open(QWidget *from, const Args &args = {}, bool animated = true);
-    void setArgs(const Args &) {}
+    static ECInventorySearchController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args) { store = args.store; }
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECInventorySearchController(QWidget *parent = nullptr);
     ~ECInventorySearchController() override;
