@@ -85,6 +85,7 @@ QNTableViewCell *ECGoodsListController::tableViewCellForRowAtIndexPath(QNTableVi
         QNLog(QStringLiteral("索引越界了"));
         return cell;
     }
+    cell->currencySign = store.currencySign;
     cell->setBaseModel(model);
     cell->index = indexPath.row;
     QPointer<ECGoodsListController> self(this);
@@ -213,6 +214,7 @@ void ECGoodsListController::openShare(const ECGoodsListModelPtr &model)
     // which also starts every share from nothing.
     if (!m_shareController)
         m_shareController = ECGoodsSharesController::xibView();
+    m_shareController->viewModel()->store = store;
     m_shareController->viewModel()->listModel = model;
     m_shareController->show();
 }

@@ -105,6 +105,7 @@ void ECGoodsListManagerController::buildTabs()
     m_tabs.clear();
     for (quint64 type = 0; type < 4; ++type) {
         ECGoodsListController *page = ECGoodsListController::initWithGoodsType(type);
+        page->store = store;
         page->setSource(m_goodsSource);
         page->setManagerViewController(this);
         page->viewModel()->filiterCondtionList = viewModel()->filiterConditionList();
@@ -233,7 +234,7 @@ QAbstractButton *ECGoodsListManagerController::filterButton() const
 
 void ECGoodsListManagerController::openSearch()
 {
-    ECGoodsSearchController::open(this);
+    ECGoodsSearchController::open(this, {store});
 }
 
 void ECGoodsListManagerController::openFilter()
@@ -581,6 +582,8 @@ ECGoodsListManagerController::Args ECGoodsListManagerController::fromVariantMap(
     Args args;
     QNHandOffMap map(params);
     map.take("changeTheme", args.changeTheme);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -595,4 +598,6 @@ void ECGoodsListManagerController::setArgs(const Args &args)
 {
     if (args.changeTheme)
         changeTheme = *args.changeTheme;
+    if (args.store)
+        store = *args.store;
 }

@@ -20,6 +20,7 @@ ECGoodsSearchListController *ECGoodsSearchController::listViewController()
 {
     if (!m_listViewController)
         m_listViewController = new ECGoodsSearchListController(m_listView ? m_listView : this);
+        m_listViewController->store = store;
     return m_listViewController;
 }
 

@@ -5,6 +5,7 @@
 // with no parameters. GUI thread; owns its result list as a child page.
 
 #include "QNBaseViewController.h"
+#include "ECStoreContext.h"
 
 #include <QPointer>
 
@@ -18,9 +19,12 @@ public:
     // Opened by the goods management page; it takes nothing.
     struct Args
     {
+        ECStoreContext store;
     };
-    static ECGoodsSearchController *open(QWidget *from, const Args &args = {}, bool animated = true);
-    void setArgs(const Args &) {}
+    static ECGoodsSearchController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args) { store = args.store; }
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECGoodsSearchController(QWidget *parent = nullptr);
     ~ECGoodsSearchController() override;
