@@ -1,6 +1,5 @@
 #include "ECNRGoodsDetailViewController.h"
 
-#include "ECGlobalVariable.h"
 #include "ECGoodsDetailWebController.h"
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailStyle.h"
@@ -217,7 +216,7 @@ void ECNRGoodsDetailViewController::addShareItem()
                                                            [self](QAbstractButton *) {
                                                                if (!self)
                                                                    return;
-                                                               if (ECGlobalVariable::sharedECGlobalVariable().isGuide())
+                                                               if (self->store.isGuide)
                                                                    self->guideShareAction();
                                                                else
                                                                    self->shareAction();
@@ -312,6 +311,7 @@ void ECNRGoodsDetailViewController::shareAction()
     goods.isCanSell = record->isCanSell;
     goods.goodsShowType = int(record->goodsShowType);
     goods.disPlaySalePrice = record->disPlaySalePrice;
+    goods.store = store;
     m_shareController->setArgs(goods);
     m_shareController->show();
 }
@@ -401,6 +401,8 @@ ECNRGoodsDetailViewController::Args ECNRGoodsDetailViewController::fromVariantMa
     map.take("goodsId", args.goodsId);
     map.take("indexPath", args.indexPath);
     map.take("cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -413,6 +415,8 @@ QStringList ECNRGoodsDetailViewController::handOffParameters(const QVariantMap &
 
 void ECNRGoodsDetailViewController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.cyclicQuestId)
         cyclicQuestId = *args.cyclicQuestId;
     if (args.goodsId)

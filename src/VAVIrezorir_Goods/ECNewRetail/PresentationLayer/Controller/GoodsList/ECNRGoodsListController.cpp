@@ -102,6 +102,7 @@ QNTableViewCell *ECNRGoodsListController::tableViewCellForRowAtIndexPath(QNTable
 {
     auto *cell = ECNRGoodsListTableViewCell::cellFromTableView<ECNRGoodsListTableViewCell>(table);
     cell->searchKey = viewModel()->highlightKey();
+    cell->currencySign = store.currencySign;
     cell->setBaseModel(viewModel()->goodsAt(indexPath.row));
     QPointer<ECNRGoodsListController> self(this);
     cell->operationType = [self](quint64 code, const ECNRGoodsListModelPtr &model) {
@@ -140,6 +141,7 @@ void ECNRGoodsListController::reloadRow(const QNIndexPath &indexPath)
     const ECNRGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
     if (cell && model) {
         cell->searchKey = viewModel()->highlightKey();
+        cell->currencySign = store.currencySign;
         cell->setBaseModel(model);
     }
 }
@@ -325,7 +327,8 @@ void ECNRGoodsListController::goTodetail(const QNIndexPath &indexPath)
     const ECNRGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
     if (!model)
         return;
-    ECNRGoodsDetailViewController::open(this, {model->goodsId, QVariant::fromValue(indexPath)});
+    ECNRGoodsDetailViewController::open(this, {.goodsId = model->goodsId, .indexPath = QVariant::fromValue(indexPath),
+                                               .store = store});
 }
 
 void ECNRGoodsListController::openShare(const ECNRGoodsListModelPtr &model)
@@ -342,6 +345,7 @@ void ECNRGoodsListController::openShare(const ECNRGoodsListModelPtr &model)
     goods.goodsShowType = int(model->goodsShowType);
     goods.title = model->title;
     goods.disPlaySalePrice = model->disPlaySalePrice;
+    goods.store = store;
     m_shareController->setArgs(goods);
     m_shareController->show();
 }

@@ -17,6 +17,7 @@
 // page weakly. GUI thread.
 
 #include "ECNRGoodsListViewModel.h"
+#include "ECStoreContext.h"
 #include "ECNRGoodsShareController.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -32,6 +33,8 @@ class ECNRGoodsListController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     // The table is grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECNRGoodsListController(QWidget *parent = nullptr);
     ~ECNRGoodsListController() override;

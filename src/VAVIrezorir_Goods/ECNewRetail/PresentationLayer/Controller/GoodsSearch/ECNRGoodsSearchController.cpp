@@ -28,6 +28,7 @@ ECNRGoodsSearchListController *ECNRGoodsSearchController::listViewController()
 {
     if (!m_listViewController) {
         m_listViewController = new ECNRGoodsSearchListController(m_listView ? m_listView : this);
+        m_listViewController->store = store;
         m_listViewController->viewModel()->listType = 0;
     }
     return m_listViewController;
@@ -133,6 +134,8 @@ ECNRGoodsSearchController::Args ECNRGoodsSearchController::fromVariantMap(const 
     QNHandOffMap map(params);
     map.take("aggregation", args.aggregation);
     map.take("scanCode", args.scanCode);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -145,6 +148,8 @@ QStringList ECNRGoodsSearchController::handOffParameters(const QVariantMap &para
 
 void ECNRGoodsSearchController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.aggregation)
         aggregation = *args.aggregation;
     if (args.scanCode)
