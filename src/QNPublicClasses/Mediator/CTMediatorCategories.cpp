@@ -110,6 +110,7 @@ const QStringList &CTMediatorCategories::operationSelectors()
         QStringLiteral("goToAM_UpdatePhoneNumber:parameter:"),
         QStringLiteral("gotoOrderRank:parameter:"),
         QStringLiteral("selectCustomer:parameter:"),
+        QStringLiteral("gotoOpenMembers:parameter:"),
         QStringLiteral("gotoOpenMembersResult:parameter:"),
         QStringLiteral("gotoOpenMembersAddData:parameter:"),
         QStringLiteral("gotoGoodsDetailH5:parameter:"),
@@ -224,6 +225,7 @@ const QList<CTMediatorCategories::Call> &CTMediatorCategories::callTable()
         {QStringLiteral("VAVIrezorir_Transaction"), QStringLiteral("OrderRank")},
         {QStringLiteral("VAVIrezorir_Market"), QStringLiteral("DismissActivityEntry")},
         {QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("SelectCustomer")},
+        {QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("openMembers")},
         {QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("OpenMembersResult")},
         {QStringLiteral("VAVIrezorir_Customer"), QStringLiteral("OpenMembersAddData")},
         {QStringLiteral("VAVIrezorir_Goods"), QStringLiteral("NRGoodsDetailH5")},
@@ -326,6 +328,7 @@ void CTMediatorCategories::registerOperations()
     registerBoth(QStringLiteral("goToAM_UpdatePhoneNumber:parameter:"), copied(&CTMediator_VAVIrezorir_GroupBuy::goToAM_UpdatePhoneNumber));
     registerBoth(QStringLiteral("gotoOrderRank:parameter:"), inPlace(&CTMediator_VAVIrezorir_Market::gotoOrderRank));
     registerBoth(QStringLiteral("selectCustomer:parameter:"), inPlace(&CTMediator_VAVIrezorir_Transaction::selectCustomer));
+    registerBoth(QStringLiteral("gotoOpenMembers:parameter:"), inPlace(&CTMediator_VAVIrezorir_Transaction::gotoOpenMembers));
     registerBoth(QStringLiteral("gotoOpenMembersResult:parameter:"), inPlace(&CTMediator_VAVIrezorir_Transaction::gotoOpenMembersResult));
     registerBoth(QStringLiteral("gotoOpenMembersAddData:parameter:"), inPlace(&CTMediator_VAVIrezorir_Transaction::gotoOpenMembersAddData));
     registerBoth(QStringLiteral("gotoGoodsDetailH5:parameter:"), inPlace(&CTMediator_VAVIrezorir_Transaction::gotoGoodsDetailH5));

@@ -5,6 +5,7 @@
 // the sheet with the server's message.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECGlobalVariable.h"
 #include "ECGoodsShareViewModel.h"
 #include "ECGoodsSharesController.h"
@@ -146,6 +147,8 @@ private slots:
         QFETCH(QStringList, expected);
         setNoH5Posters(noH5Posters);
         ECGoodsShareViewModel vm;
+        // The store its list was handed: the one the test set up.
+        vm.store = ECStoreContext::current();
         vm.listModel = shareRow(81001, bizType);
         QCOMPARE(titles(vm.shareItems()), expected);
         const QList<QNShareItemModel> items = vm.shareItems();

@@ -14,9 +14,13 @@
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailViewController.h"
 #include "ECNRGoodsDetailListController.h"
+#include "ECNRGoodsDetailGoodsfilesController.h"
+#include "ECNRGoodsDetaiMalldetailsController.h"
 #include "ECNRGoodsDetailViewModel.h"
 #include "ECNRGoodsListController.h"
 #include "ECNRGoodsMarketActivitiesListController.h"
+#include "ECNRGoodsShareController.h"
+#include "ECGoodsDetailWebController.h"
 #include "ECTestStore.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -44,89 +48,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 const QString kNrDetailApi = QStringLiteral("VAVIrezorir.goods.queryGoodsDetail");
 const QString kNrDetailShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
 
-// The goods' own page as the preview opens it by class name: what it was given.
-class NRDetailWebStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString webPath MEMBER webPath)
-    Q_PROPERTY(QString title MEMBER title)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE NRDetailWebStandIn() = default;
-    QString webPath;
-    QString title;
-};
-
-// A tab page as the tab container makes it by class name: it keeps the container it is given and
-// reads the goods id from the container's detail page when its view loads.
-class NRDetailTabStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject *pageManage READ pageManage WRITE setPageManage)
-public:
-    Q_INVOKABLE NRDetailTabStandIn() = default;
-    QObject *pageManage() const { return m_pageManage; }
-    void setPageManage(QObject *container) { m_pageManage = container; }
-    qint64 goodsIdAtLoad = 0;
-    bool loaded = false;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QWidget::showEvent(event);
-        if (loaded || !m_pageManage)
-            return;
-        loaded = true;
-        if (QObject *detail = m_pageManage->property("goodDetail").value<QObject *>())
-            goodsIdAtLoad = detail->property("goodsId").toLongLong();
-    }
-
-private:
-    QPointer<QObject> m_pageManage;
-};
-
-// The goods share sheet as the detail opens it by class name: the goods its view model is given
-// and how often it was shown.
-class NRDetailShareModelStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(qint64 goodsBizType MEMBER goodsBizType)
-    Q_PROPERTY(QString goodsImage MEMBER goodsImage)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString disPlaySalePrice MEMBER disPlaySalePrice)
-    Q_PROPERTY(bool isPutAway MEMBER isPutAway)
-    Q_PROPERTY(bool isCanSell MEMBER isCanSell)
-    Q_PROPERTY(qint64 goodsShowType MEMBER goodsShowType)
-public:
-    qint64 goodsId = 0;
-    qint64 goodsBizType = -1;
-    QString goodsImage;
-    QString title;
-    QString disPlaySalePrice;
-    bool isPutAway = true;
-    bool isCanSell = false;
-    qint64 goodsShowType = -1;
-};
-
-class NRDetailShareStandIn : public QNShareController
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject *viewModel READ viewModel)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE NRDetailShareStandIn() { ++made; }
-    static inline int made = 0;
-    NRDetailShareModelStandIn model;
-    int shows = 0;
-    QObject *viewModel() { return &model; }
-    void show() override { ++shows; }
-};
 } // namespace
 
 class tst_ECNRGoodsDetailViewController : public QObject
@@ -136,7 +64,6 @@ class tst_ECNRGoodsDetailViewController : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
-    QStringList m_standIns;
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
@@ -170,12 +97,6 @@ class tst_ECNRGoodsDetailViewController : public QObject
         const QByteArray filled = SandboxGateway::substituteMarkers(QJsonDocument(raw).toJson(QJsonDocument::Compact),
                                                                     m_gateway->port(), QDateTime::currentDateTime());
         return QJsonDocument::fromJson(filled).object();
-    }
-
-    void standIn(const QString &name, const QMetaObject &meta, std::function<QObject *()> make)
-    {
-        m_standIns.append(name);
-        QNClassRegistry::instance().registerClass(name, &meta, std::move(make));
     }
 
     static QNAlertController *shownAlert()
@@ -215,10 +136,6 @@ private slots:
 
     void cleanup()
     {
-        // The module's own pages back in place of the stand-ins.
-        for (const QString &name : std::as_const(m_standIns))
-            QNClassRegistry::instance().unregisterClass(name);
-        m_standIns.clear();
         VAVIrezorir_GoodsModule::registerModule();
     }
 
@@ -481,7 +398,8 @@ private slots:
                                 << false;
         QTest::newRow("a script") << qint64(560001) << QStringLiteral("javascript:alert(1)")
                                   << QStringLiteral("商品链接无效") << false;
-        QTest::newRow("https") << qint64(560001) << QStringLiteral("https://shop.example.com/goods/1") << QString() << true;
+        // Over https to this machine: the opened page's own load leaves no traffic elsewhere.
+        QTest::newRow("https") << qint64(560001) << QStringLiteral("https://127.0.0.1:1/goods/1") << QString() << true;
     }
     void previewOpensOnlyAWebAddress()
     {
@@ -489,25 +407,30 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, toast);
         QFETCH(bool, opens);
-        standIn(QStringLiteral("ECGoodsDetailWebController"), NRDetailWebStandIn::staticMetaObject,
-                [] { return new NRDetailWebStandIn; });
         if (!address.isEmpty())
             m_gateway->service<SandboxNewRetailDetail>().setOriginalUrl(goodsId, address);
         ECNRGoodsDetailViewController *page = openDetail(goodsId);
         QVERIFY(page);
         QN_TAP(page->previewBtn());
         if (opens) {
-            NRDetailWebStandIn *web = nullptr;
+            ECGoodsDetailWebController *web = nullptr;
             QVERIFY(QNTestRunner::waitFor([&] {
-                web = settled() ? qobject_cast<NRDetailWebStandIn *>(nav()->topViewController()) : nullptr;
+                web = settled() ? qobject_cast<ECGoodsDetailWebController *>(nav()->topViewController()) : nullptr;
                 return web != nullptr;
             }));
-            QCOMPARE(web->title, QStringLiteral("预览"));
+            QCOMPARE(web->title(), QStringLiteral("预览"));
+            // The page adds its own "APP=true" to the address it was given.
+            QUrl shown(web->webPath());
+            QUrlQuery query(shown);
+            QCOMPARE(query.queryItemValue(QStringLiteral("APP")), QStringLiteral("true"));
+            query.removeQueryItem(QStringLiteral("APP"));
+            shown.setQuery(query.isEmpty() ? QString() : query.query(QUrl::FullyEncoded));
+            const QString given = shown.toString(QUrl::FullyEncoded);
             if (address.isEmpty()) {
-                QVERIFY(web->webPath.startsWith(QStringLiteral("http://127.0.0.1:")));
-                QVERIFY(web->webPath.endsWith(QStringLiteral("/web/nr_goods_page.html?goodsId=%1").arg(goodsId)));
+                QVERIFY(given.startsWith(QStringLiteral("http://127.0.0.1:")));
+                QVERIFY(given.endsWith(QStringLiteral("/web/nr_goods_page.html?goodsId=%1").arg(goodsId)));
             } else {
-                QCOMPARE(web->webPath, address);
+                QCOMPARE(given, address);
             }
         } else {
             QVERIFY(QNTestToast::appears(toast));
@@ -520,47 +443,53 @@ private slots:
 
     void theShareItemHandsTheGoodsToTheSheet()
     {
-        NRDetailShareStandIn::made = 0;
-        standIn(QStringLiteral("ECNRGoodsShareController"), NRDetailShareStandIn::staticMetaObject,
-                [] { return new NRDetailShareStandIn; });
         ECNRGoodsDetailViewController *page = openDetail(560001);
         QVERIFY(page);
         QAbstractButton *share = shareButton(page);
         QVERIFY(share);
-        QN_TAP(share);
-        QTRY_COMPARE(NRDetailShareStandIn::made, 1);
-        NRDetailShareStandIn *sheet = page->findChild<NRDetailShareStandIn *>();
-        if (!sheet) {
-            // The sheet may live outside the page; the registry made exactly one.
+        const auto sheets = [] {
+            QList<ECNRGoodsShareController *> found;
             for (QWidget *each : QApplication::allWidgets())
-                if (auto *found = qobject_cast<NRDetailShareStandIn *>(each))
-                    sheet = found;
-        }
-        QVERIFY(sheet);
-        QTRY_COMPARE(sheet->shows, 1);
+                if (auto *sheet = qobject_cast<ECNRGoodsShareController *>(each))
+                    found.append(sheet);
+            return found;
+        };
+        const qsizetype before = sheets().size();
+        QN_TAP(share);
+        QTRY_COMPARE(sheets().size(), before + 1);
+        QPointer<ECNRGoodsShareController> sheet = sheets().last();
+        const ECNRGoodsShareViewModel *model = sheet->viewModel();
         const QJsonObject detail = gatewayDetail(560001);
-        QCOMPARE(sheet->model.goodsId, qint64(560001));
-        QCOMPARE(sheet->model.title, detail.value("title").toString());
-        QCOMPARE(sheet->model.goodsImage, detail.value("defaultImageUrl").toString());
-        QCOMPARE(sheet->model.isPutAway, false);
-        QCOMPARE(sheet->model.isCanSell, true);
-        QCOMPARE(sheet->model.goodsBizType, detail.value("goodsBizType").toInteger());
-        QCOMPARE(sheet->model.goodsShowType, detail.value("goodsShowType").toInteger());
+        QCOMPARE(model->goodsId, qint64(560001));
+        QCOMPARE(model->title, detail.value("title").toString());
+        QCOMPARE(model->goodsImage, detail.value("defaultImageUrl").toString());
+        QCOMPARE(model->isPutAway, 0);
+        QCOMPARE(model->isCanSell, true);
+        QCOMPARE(qint64(model->goodsBizType), detail.value("goodsBizType").toInteger());
+        QCOMPARE(qint64(model->goodsShowType), detail.value("goodsShowType").toInteger());
         // The SKUs' current lowest and highest store prices, as the price service keeps them.
         const auto range = m_gateway->service<SandboxNewRetailPrices>().priceRange(560001);
         QVERIFY(range && range->first != range->second);
-        QCOMPARE(sheet->model.disPlaySalePrice, QStringLiteral("￥%1~%2").arg(range->first, range->second));
-        // A second tap shows the same sheet again.
+        QCOMPARE(model->disPlaySalePrice, QStringLiteral("￥%1~%2").arg(range->first, range->second));
+        // Cancelled, a second tap shows the same sheet again.
+        QTRY_VERIFY(sheet && sheet->isVisible() && !sheet->isLoadingShown());
+        QTRY_VERIFY(QNTestInput::settle(sheet->cancelButton()));
+        QN_TAP(sheet->cancelButton());
+        QTRY_VERIFY(!sheet || !sheet->isVisible());
+        QTRY_VERIFY(settled());
         QN_TAP(share);
-        QTRY_COMPARE(sheet->shows, 2);
-        QCOMPARE(NRDetailShareStandIn::made, 1);
+        QTRY_VERIFY(sheets().size() == before + 1 && sheets().last()->isVisible());
+        QPointer<ECNRGoodsShareController> again = sheets().last();
+        QCOMPARE(again->viewModel()->goodsId, qint64(560001));
+        QTRY_VERIFY(again && !again->isLoadingShown() && QNTestInput::settle(again->cancelButton()));
+        QN_TAP(again->cancelButton());
+        QTRY_VERIFY(!again || !again->isVisible());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 
     // Before the detail has arrived the preview has no address: a tap opens nothing and says nothing.
     void previewBeforeTheDetailArrivesDoesNothing()
     {
-        standIn(QStringLiteral("ECGoodsDetailWebController"), NRDetailWebStandIn::staticMetaObject,
-                [] { return new NRDetailWebStandIn; });
         SandboxGateway::Behaviour held;
         held.hold = true;
         m_gateway->setBehaviour(kNrDetailApi, held);
@@ -587,10 +516,6 @@ private slots:
 
     void tabsComeInOrderWithSalesPropertiesFirst()
     {
-        for (const QString &name : {QStringLiteral("ECNRGoodsDetailListController"),
-                                    QStringLiteral("ECNRGoodsDetailGoodsfilesController"),
-                                    QStringLiteral("ECNRGoodsDetaiMalldetailsController")})
-            standIn(name, NRDetailTabStandIn::staticMetaObject, [] { return new NRDetailTabStandIn; });
         ECNRGoodsDetailViewController *page = openDetail(560001);
         QVERIFY(page);
         ECNRGoodsDetailPageController *tabs = page->pageManage();
@@ -600,22 +525,29 @@ private slots:
         QVERIFY(tabs->shadowView());
         QCOMPARE(tabs->shadowView()->geometry().height(), 25);
         QCOMPARE(tabs->shadowView()->geometry().y(), 44);
-        auto *first = qobject_cast<NRDetailTabStandIn *>(tabs->childControllerAtIndex(0));
+        auto *first = qobject_cast<ECNRGoodsDetailListController *>(tabs->childControllerAtIndex(0));
         QVERIFY(first);
-        QTRY_VERIFY(first->loaded);
-        QCOMPARE(first->goodsIdAtLoad, qint64(560001));
         QCOMPARE(first->pageManage(), tabs);
+        // Each tab is its own page, in the titles' order, and knows the container.
         const QList<int> order{1, 2, 3, 0};
         for (int tab : order) {
             QN_TAP(tabs->menuView(), tabs->menuView()->itemRect(tab).center().toPoint());
             QTRY_COMPARE(tabs->selectedIndex(), tab);
             QWidget *shown = tabs->childControllerAtIndex(tab);
             QTRY_VERIFY(shown->isVisible());
-            if (auto *standIn = qobject_cast<NRDetailTabStandIn *>(shown)) {
-                QTRY_VERIFY(standIn->loaded);
-                QCOMPARE(standIn->goodsIdAtLoad, qint64(560001));
-            } else {
-                QVERIFY(qobject_cast<ECNRGoodsMarketActivitiesListController *>(shown));
+            switch (tab) {
+            case 0:
+                QVERIFY(qobject_cast<ECNRGoodsDetailListController *>(shown));
+                break;
+            case 1:
+                QCOMPARE(qobject_cast<ECNRGoodsMarketActivitiesListController *>(shown)->pageManage(), tabs);
+                break;
+            case 2:
+                QCOMPARE(qobject_cast<ECNRGoodsDetailGoodsfilesController *>(shown)->pageManage(), tabs);
+                break;
+            default:
+                QCOMPARE(qobject_cast<ECNRGoodsDetaiMalldetailsController *>(shown)->pageManage(), tabs);
+                break;
             }
         }
     }

@@ -9,7 +9,10 @@
 
 #include "PZImageView.h"
 #include "QNTestMain.h"
+#include "ECNRGoodsDetailViewController.h"
 #include "ECNRGoodsListController.h"
+#include "ECNRGoodsModifyInventoryTableController.h"
+#include "ECNRGoodsShareController.h"
 #include "ECNRGoodsListTableViewCell.h"
 #include "NRGoodsTestStage.h"
 #include "QNAlertController.h"
@@ -23,6 +26,7 @@
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
@@ -30,6 +34,8 @@
 #include "QNTestHandOff.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QJsonArray>
 #include <QPointer>
 #include <QPushButton>
@@ -37,109 +43,41 @@
 #include <QTest>
 #include <QToolButton>
 
-// What a page opened by class name was handed, recorded by the stand-ins below.
+// The pages a row opens (the goods detail, the sellable stock), counted as they first show.
 struct NRListOpened
 {
     QString name;
-    QVariantMap params;
     int count = 0;
 };
 static NRListOpened g_nrListOpened;
 static const QString kNRListShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
 
-// Stand-in for the goods detail: keeps what it is opened with and can report a shelf change
-// back as the detail does.
-class NRListDetailStandIn : public QNBaseViewController
+class NRListOpenWatch : public QObject
 {
-    Q_OBJECT
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(QVariant indexPath MEMBER indexPath)
 public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit NRListDetailStandIn(QWidget *parent = nullptr)
-        : QNBaseViewController(parent)
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        g_nrListOpened.name = QStringLiteral("ECNRGoodsDetailViewController");
-        ++g_nrListOpened.count;
-    }
-    qint64 goodsId = 0;
-    QVariant indexPath;
-    void reportShelf(qint64 isPutAway, qint64 otherGoodsId = 0, QVariant otherPath = QVariant())
-    {
-        UIResponder_Callback::performOperationWithCallbackControllers(
-            this, {QStringLiteral("ECNRGoodsListController"), QStringLiteral("ECNRGoodsSearchListController")},
-            {{QStringLiteral("indexPath"), otherPath.isValid() ? otherPath : indexPath},
-             {QStringLiteral("goodsId"), otherGoodsId ? otherGoodsId : goodsId},
-             {QStringLiteral("isPutAway"), isPutAway}});
+        if (event->type() == QEvent::Polish
+            && (qobject_cast<ECNRGoodsDetailViewController *>(watched)
+                || qobject_cast<ECNRGoodsModifyInventoryTableController *>(watched))) {
+            g_nrListOpened.name = QString::fromLatin1(watched->metaObject()->className());
+            ++g_nrListOpened.count;
+        }
+        return false;
     }
 };
 
-// Stand-in for the sellable-stock page.
-class NRListStockStandIn : public QNBaseViewController
+// The shelf change the goods detail reports to the lists that opened it, for its goods and place
+// or for other ones.
+static void nrListReportShelf(ECNRGoodsDetailViewController *detail, qint64 isPutAway, qint64 otherGoodsId = 0,
+                              QVariant otherPath = QVariant())
 {
-    Q_OBJECT
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(QVariant indexPath MEMBER indexPath)
-    Q_PROPERTY(bool isModifyOnlineStock MEMBER isModifyOnlineStock)
-    Q_PROPERTY(bool isModifyOfflineStock MEMBER isModifyOfflineStock)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit NRListStockStandIn(QWidget *parent = nullptr)
-        : QNBaseViewController(parent)
-    {
-        g_nrListOpened.name = QStringLiteral("ECNRGoodsModifyInventoryTableController");
-        ++g_nrListOpened.count;
-    }
-    qint64 goodsId = 0;
-    QVariant indexPath;
-    bool isModifyOnlineStock = false;
-    bool isModifyOfflineStock = false;
-};
-
-// Stand-in for the share sheet's view model and the sheet, which takes the goods fields as key
-// paths and then shows.
-class NRListShareModelStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(QString goodsImage MEMBER goodsImage)
-    Q_PROPERTY(qint64 goodsBizType MEMBER goodsBizType)
-    Q_PROPERTY(qint64 isPutAway MEMBER isPutAway)
-    Q_PROPERTY(bool isCanSell MEMBER isCanSell)
-    Q_PROPERTY(qint64 goodsShowType MEMBER goodsShowType)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString disPlaySalePrice MEMBER disPlaySalePrice)
-public:
-    qint64 goodsId = 0;
-    QString goodsImage;
-    qint64 goodsBizType = 0;
-    qint64 isPutAway = -1;
-    bool isCanSell = false;
-    qint64 goodsShowType = 0;
-    QString title;
-    QString disPlaySalePrice;
-};
-
-class NRListShareStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject *viewModel READ viewModel)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit NRListShareStandIn(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-        s_last = this;
-    }
-    QObject *viewModel() { return &m_model; }
-    NRListShareModelStandIn &model() { return m_model; }
-    Q_INVOKABLE void show() { ++shows; }
-    int shows = 0;
-    static inline QPointer<NRListShareStandIn> s_last;
-
-private:
-    NRListShareModelStandIn m_model;
-};
+    UIResponder_Callback::performOperationWithCallbackControllers(
+        detail, {QStringLiteral("ECNRGoodsListController"), QStringLiteral("ECNRGoodsSearchListController")},
+        {{QStringLiteral("indexPath"), otherPath.isValid() ? otherPath : detail->indexPath},
+         {QStringLiteral("goodsId"), otherGoodsId ? otherGoodsId : detail->goodsId},
+         {QStringLiteral("isPutAway"), isPutAway}});
+}
 
 // Stand-in for the goods manager: hears the batch end and the scroll direction.
 class NRListManagerStandIn : public QWidget
@@ -161,6 +99,7 @@ public:
 class tst_ECNRGoodsListController : public QObject
 {
     Q_OBJECT
+    NRListOpenWatch m_openWatch;
 
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
@@ -251,15 +190,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(NRGoodsTestStage::start(m_stage, m_dir));
+        qApp->installEventFilter(&m_openWatch);
     }
     void cleanupTestCase() { m_stage.finish(); }
     void init()
     {
         QVERIFY(NRGoodsTestStage::resetAsStore(m_stage));
-        QNClassRegistry::instance().registerClass<NRListDetailStandIn>(QStringLiteral("ECNRGoodsDetailViewController"));
-        QNClassRegistry::instance().registerClass<NRListStockStandIn>(
-            QStringLiteral("ECNRGoodsModifyInventoryTableController"));
-        QNClassRegistry::instance().registerClass<NRListShareStandIn>(QStringLiteral("ECNRGoodsShareController"));
         g_nrListOpened = {};
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
@@ -362,7 +298,7 @@ private slots:
         QTRY_COMPARE(g_nrListOpened.count, 1);
         QCOMPARE(g_nrListOpened.name, QStringLiteral("ECNRGoodsDetailViewController"));
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
-        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        auto *detail = qobject_cast<ECNRGoodsDetailViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->goodsId, qint64(560007));
         QCOMPARE(detail->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 6}));
@@ -468,11 +404,11 @@ private slots:
         QVERIFY(cell(page, 0)->inventoryBtn());
         QN_TAP(cell(page, 0)->inventoryBtn());
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
-        auto *stock = qobject_cast<NRListStockStandIn *>(m_stage.navigation()->topViewController());
+        auto *stock = qobject_cast<ECNRGoodsModifyInventoryTableController *>(m_stage.navigation()->topViewController());
         QVERIFY(stock);
         const ECNRGoodsListModelPtr row = page->viewModel()->goodsAt(0);
         QCOMPARE(stock->goodsId, qint64(560001));
-        QCOMPARE(stock->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 0}));
+        QCOMPARE(stock->indexPath, (QNIndexPath{0, 0}));
         QCOMPARE(stock->isModifyOnlineStock, row->isModifyOnlineStock);
         QCOMPARE(stock->isModifyOfflineStock, row->isModifyOfflineStock);
     }
@@ -484,17 +420,22 @@ private slots:
         for (int row : {0, 1}) {
             QVERIFY(openPanel(page, row));
             QN_TAP(cell(page, row)->shareBtn());
-            QTRY_VERIFY(NRListShareStandIn::s_last);
-            NRListShareStandIn *sheet = NRListShareStandIn::s_last;
+            QTRY_VERIFY(page->shareController());
+            QPointer<ECNRGoodsShareController> sheet = qobject_cast<ECNRGoodsShareController *>(page->shareController());
+            QVERIFY(sheet);
             const ECNRGoodsListModelPtr model = page->viewModel()->goodsAt(row);
-            QCOMPARE(sheet->model().goodsId, model->goodsId);
-            QCOMPARE(sheet->model().title, model->title);
-            QCOMPARE(sheet->model().goodsImage, model->defaultImageUrl);
-            QCOMPARE(sheet->model().isPutAway, model->isPutAway);
-            QCOMPARE(sheet->model().isCanSell, model->isCanSell);
-            QCOMPARE(sheet->model().disPlaySalePrice, model->disPlaySalePrice);
-            QCOMPARE(sheet->shows, row + 1); // one sheet for every share of the page
-            QCOMPARE(page->shareController(), static_cast<QWidget *>(sheet));
+            QCOMPARE(sheet->viewModel()->goodsId, model->goodsId);
+            QCOMPARE(sheet->viewModel()->title, model->title);
+            QCOMPARE(sheet->viewModel()->goodsImage, model->defaultImageUrl);
+            QCOMPARE(qint64(sheet->viewModel()->isPutAway), model->isPutAway);
+            QCOMPARE(sheet->viewModel()->isCanSell, model->isCanSell);
+            QCOMPARE(sheet->viewModel()->disPlaySalePrice, model->disPlaySalePrice);
+            QTRY_VERIFY(sheet && sheet->isVisible() && !sheet->isLoadingShown());
+            QTRY_VERIFY(sheet && QNTestInput::settle(sheet->cancelButton()));
+            QN_TAP(sheet->cancelButton());
+            QTRY_VERIFY(!sheet || !sheet->isVisible());
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
+            QVERIFY(settledOn(page));
         }
     }
 
@@ -506,7 +447,7 @@ private slots:
         QVERIFY(cell(page, 0)->priceBtn());
         QN_TAP(cell(page, 0)->priceBtn());
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
-        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        auto *detail = qobject_cast<ECNRGoodsDetailViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->goodsId, qint64(560001));
         QCOMPARE(detail->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 0}));
@@ -567,11 +508,11 @@ private slots:
         const ECNRGoodsListModelPtr third = page->viewModel()->goodsAt(2);
         QN_TAP_ROW(page->tableView(), {0, 2});
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
-        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        auto *detail = qobject_cast<ECNRGoodsDetailViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->goodsId, third->goodsId);
         const qint64 flipped = third->isPutAway == 0 ? 1 : 0;
-        detail->reportShelf(flipped, reportGoods,
+        nrListReportShelf(detail, flipped, reportGoods,
                             reportRow >= 0 ? QVariant::fromValue(QNIndexPath{0, reportRow}) : QVariant());
         if (expect == "flip") {
             QCOMPARE(page->viewModel()->dataList().size(), rows);
@@ -608,9 +549,9 @@ private slots:
         QTRY_VERIFY(all->cellAt({0, 3}));
         QN_TAP_ROW(all->tableView(), {0, 3});
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
-        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        auto *detail = qobject_cast<ECNRGoodsDetailViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(detail);
-        detail->reportShelf(1);
+        nrListReportShelf(detail, 1);
         QCOMPARE(all->viewModel()->goodsAt(3)->isPutAway, qint64(1));
         QCOMPARE(all->viewModel()->dataList().size(), qsizetype(10));
         QCOMPARE(onSale->viewModel()->dataList().size(), qsizetype(9));

@@ -154,22 +154,20 @@ private slots:
         QFETCH(QString, sign);
         QFETCH(QString, price);
         QFETCH(bool, multi);
-        ECCurrencySetting::sharedmanager().setCurrencySign(sign);
         const auto model = ECMContentMaterialItemLinkDataVoModel::modelWithJson(link);
-        QCOMPARE(model->showPrice(), price);
+        QCOMPARE(model->showPrice(sign), price);
         QCOMPARE(model->isMultiPrice(), multi);
     }
 
     void showPriceIsCached()
     {
         const auto model = ECMContentMaterialItemLinkDataVoModel::modelWithJson(QJsonObject{{"minPrice", 9.9}, {"maxPrice", 19.9}});
-        QCOMPARE(model->showPrice(), QStringLiteral("￥9.90~19.90"));
-        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("$"));
-        QCOMPARE(model->showPrice(), QStringLiteral("￥9.90~19.90"));
+        QCOMPARE(model->showPrice(QStringLiteral("￥")), QStringLiteral("￥9.90~19.90"));
+        QCOMPARE(model->showPrice(QStringLiteral("$")), QStringLiteral("￥9.90~19.90"));
         model->setShowPrice(QStringLiteral("面议"));
-        QCOMPARE(model->showPrice(), QStringLiteral("面议"));
+        QCOMPARE(model->showPrice(QStringLiteral("$")), QStringLiteral("面议"));
         model->setShowPrice(std::nullopt);
-        QCOMPARE(model->showPrice(), QStringLiteral("$9.90~19.90"));
+        QCOMPARE(model->showPrice(QStringLiteral("$")), QStringLiteral("$9.90~19.90"));
     }
 
     void showTimeDuration_data()

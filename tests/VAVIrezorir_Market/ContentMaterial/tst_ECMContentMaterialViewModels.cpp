@@ -4,6 +4,7 @@
 // information with its posters (single material and several goods), and collecting.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECMContentMaterialMainViewModel.h"
 #include "ECMContentMaterialViewModel.h"
 #include "ECGlobalVariable.h"
@@ -474,6 +475,8 @@ private slots:
         QNUserDefaults::setDict(retail, accountKey);
         ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(true);
         auto vm = listModel();
+        // The store its page was handed: the one the test set up.
+        vm->store = ECStoreContext::current();
         const CmvShare outcome = share(*vm, QStringLiteral("5001"), 1, false);
         ECGlobalVariable::sharedECGlobalVariable().setAppDonotShareH5Posters(false);
         if (account)

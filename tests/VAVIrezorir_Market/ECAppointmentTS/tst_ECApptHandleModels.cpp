@@ -133,7 +133,7 @@ private slots:
         QFETCH(int, consumeType);
         QFETCH(double, amount);
         const auto model = ECApptOrderDetailModel::modelWithJson(hmDetail(status, consumeType, amount, 0, {}));
-        QTEST(model->consumeText(), "text");
+        QTEST(model->consumeText(QStringLiteral("￥")), "text");
     }
 
     void malformedDetailKeepsDefaults()

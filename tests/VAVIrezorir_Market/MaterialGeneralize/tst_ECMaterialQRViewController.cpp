@@ -5,6 +5,7 @@
 // page's reports: every appearance, every tab applied and the items by tab and material type.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECMaterialQRViewController.h"
 #include "ECScrollImageBaseView.h"
 #include "ECTestMaterialPromotion.h"
@@ -74,6 +75,8 @@ class tst_ECMaterialQRViewController : public QObject
         if (!row)
             return nullptr;
         QPointer<ECMaterialQRViewController> page = new ECMaterialQRViewController();
+        // The store the share sheet was handed: the one the test set up.
+        page->store = ECStoreContext::current();
         page->materialType = materialType;
         page->cyclicQuestId = cyclicQuestId;
         page->setModel(row);

@@ -7,6 +7,7 @@
 // to the messaging app, with the poster page's own reports.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "CTMediator.h"
 #include "ECMaterialQRViewController.h"
 #include "ECMaterialShareViewController.h"
@@ -102,6 +103,8 @@ class tst_ECMaterialShareViewController : public QObject
         if (!row)
             return nullptr;
         QPointer<ECMaterialShareViewController> sheet = new ECMaterialShareViewController();
+        // The store its opener was handed: the one the test set up.
+        sheet->setStore(ECStoreContext::current());
         sheet->shareModel = row;
         sheet->materialType = materialType;
         sheet->pagename = pagename;

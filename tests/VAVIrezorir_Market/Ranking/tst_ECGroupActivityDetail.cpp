@@ -6,6 +6,7 @@
 // failure too, also on an answer whose data is no object (a toast, nothing lost); the view model's records before any answer, and a non-guide's empty "guideId".
 
 #include "QNTestMain.h"
+#include "QNJumpVCViewModel.h"
 #include "ECActivityPreheatCountdownView.h"
 #include "ECGlobalVariable.h"
 #include "ECGroupActicityTableTitleView.h"
@@ -84,7 +85,7 @@ class tst_ECGroupActivityDetail : public QObject
         auto *page = qobject_cast<ECGroupActivityDetailController *>(made);
         if (!page)
             return nullptr;
-        page->setProperty("activityId", activityId);
+        QNJumpVCViewModel::applyParameters(page, {{QStringLiteral("activityId"), activityId}});
         m_stage.push(page);
         return page;
     }

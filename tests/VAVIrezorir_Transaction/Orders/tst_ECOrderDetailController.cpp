@@ -22,6 +22,7 @@
 #include "ECFreightInsuranceListViewController.h"
 #include "ECGoodsCell.h"
 #include "ECOrderDetailController.h"
+#include "ECRightsDetailViewController.h"
 #include "ECOrderDetailSignController.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
@@ -860,11 +861,11 @@ private slots:
             QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("您没有售后管理权限"));
             QCOMPARE(nav()->topViewController(), detail);
         } else {
-            auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+            auto *page = qobject_cast<ECRightsDetailViewController *>(nav()->topViewController());
             QVERIFY(page);
-            QCOMPARE(page->openedAs, QStringLiteral("ECRightsDetailViewController"));
             QCOMPARE(page->rightsId, QStringLiteral("R2026121800000004"));
-            QCOMPARE(page->isEnterOrderDetail, qint64(1));
+            QVERIFY(page->isEnterOrderDetail);
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
         }
     }
     // The freight-insurance row opens the policy's log for the order's policy number.

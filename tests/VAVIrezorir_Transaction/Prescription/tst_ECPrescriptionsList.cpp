@@ -515,8 +515,9 @@ private slots:
         QVERIFY(!toastShows(m_harness, QStringLiteral("查询失败")));
     }
 
-    // The list home opens from the page registry by its class name; a page the registry does
-    // not know is answered by the missing page, never asked of the mini-program container.
+    // The list home opens from the page registry by its class name; the pages after it are
+    // opened typed, whatever the registry holds, and nothing is asked of the mini-program
+    // container.
     void pagesOnlyFromTheRegistry()
     {
         QVERIFY(QNClassRegistry::instance().contains(QStringLiteral("ECPrescriptionsListHomeController")));
@@ -525,9 +526,9 @@ private slots:
         ECPrescriptionsListController *list = settledTab(home->tabPages().first());
         QNClassRegistry::instance().unregisterClass(kPrlDetail);
         QN_TAP_ROW(list->tableView(), QNIndexPath::indexPathForRow(0, 0));
-        // Without a fallback page of the shell, the missing page's answer is its toast.
-        QTRY_VERIFY_WITH_TIMEOUT(toastShows(m_harness, CTMediator::kFallbackMessage), kPatienceMs);
-        QCOMPARE(ECTestOrders::topPage(m_harness), home);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECPrescriptionDetailController *>(ECTestOrders::topPage(m_harness)),
+                                 kPatienceMs);
+        QVERIFY(!toastShows(m_harness, CTMediator::kFallbackMessage));
         QNClassRegistry::instance().registerClass<ECPrescriptionDetailController>();
         for (const QNMiniAppService::Call &call : QNMiniAppService::shared()->recordedCalls())
             QVERIFY2(call.operation != QLatin1String("pageNamed"), qPrintable(call.arguments.value(0).toString()));

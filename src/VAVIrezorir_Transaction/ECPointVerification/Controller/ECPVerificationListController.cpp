@@ -1,5 +1,6 @@
 #include "ECPVerificationListController.h"
 
+#include "ECOrderDetailController.h"
 #include "ECPVericationGoodsCell.h"
 #include "ECPVerificationListHeader.h"
 #include "ECPVerificationListPageController.h"
@@ -169,9 +170,7 @@ void ECPVerificationListController::tableViewDidSelectSecion(qint64 section)
     const ECPVerificationListModelPtr order = viewModel()->orderAt(section);
     if (!order)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECOrderDetailController"),
-                                      {{QStringLiteral("orderNo"), order->orderNo},
-                                       {QStringLiteral("showOpBtns"), false}});
+    ECOrderDetailController::open(this, {.orderNo = order->orderNo, .showOpBtns = false});
 }
 
 void ECPVerificationListController::clickFooterBtns(ECPVerificationListFooter *, const ECPVerificationListModelPtr &model,

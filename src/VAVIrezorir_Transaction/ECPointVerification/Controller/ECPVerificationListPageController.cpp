@@ -1,9 +1,9 @@
 #include "ECPVerificationListPageController.h"
 
+#include "ECPVerificationScanController.h"
 #include "ECPVerificationListController.h"
 #include "ECTSPublicStyle.h"
 #include "QNBarButtonItem.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -49,7 +49,7 @@ void ECPVerificationListPageController::viewDidLoad()
     QNBarButtonItem *item = UIBarButtonItem_Extension::itemWithTitle(
         QStringLiteral("核销"), ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId), [self](QAbstractButton *) {
             if (self)
-                QNJumpVCViewModel::viewController(self, QStringLiteral("ECPVerificationScanController"), QVariantMap());
+                ECPVerificationScanController::open(self);
         });
     item->setParent(this);
     m_verifyButton = item->customView();

@@ -1,5 +1,6 @@
 #include "ECPVerificationManualController.h"
 
+#include "ECVerificationOrderPageController.h"
 #include "ECAlertController.h"
 #include "ECEditGateTextField.h"
 #include "ECPVerificationCheckViewModel.h"
@@ -153,10 +154,7 @@ void ECPVerificationManualController::startSearch(const QString &, bool isPhone)
                                                      .arg(isPhone ? QStringLiteral("提货手机号") : QStringLiteral("提货码")));
                 return;
             }
-            QNJumpVCViewModel::viewController(self, QStringLiteral("ECVerificationOrderPageController"), true,
-                                              {{QStringLiteral("code"), code},
-                                               {QStringLiteral("phone"), self->viewModel()->selfPickupMobile()},
-                                               {QStringLiteral("searchPhone"), isPhone}});
+            ECVerificationOrderPageController::open(self, {code, self->viewModel()->selfPickupMobile(), isPhone});
         },
         [self](const QString &message) {
             if (!self)

@@ -1,5 +1,6 @@
 #include "ECPVerificationScanController.h"
 
+#include "ECVerificationOrderPageController.h"
 #include "ECAlertController.h"
 #include "ECPVerificationCheckViewModel.h"
 #include "ECPVerificationController.h"
@@ -7,9 +8,15 @@
 #include "QNAlertView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 
 #include <QPointer>
 #include <QPushButton>
+
+ECPVerificationScanController *ECPVerificationScanController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECPVerificationScanController>(from, args, animated);
+}
 
 ECPVerificationScanController::ECPVerificationScanController(QWidget *parent) : QNBaseScanController(parent)
 {
@@ -94,10 +101,7 @@ void ECPVerificationScanController::scanResultWithCode(const QString &code)
                 self->showAlertControllerWithMsg(QStringLiteral("未查询到订单信息，请确认二维码是否正确"));
                 return;
             }
-            QNJumpVCViewModel::viewController(self, QStringLiteral("ECVerificationOrderPageController"), true,
-                                              {{QStringLiteral("code"), code},
-                                               {QStringLiteral("phone"), self->viewModel()->selfPickupMobile()},
-                                               {QStringLiteral("searchPhone"), false}});
+            ECVerificationOrderPageController::open(self, {code, self->viewModel()->selfPickupMobile(), false});
         },
         [self](const QString &message) {
             if (!self)

@@ -17,6 +17,13 @@ class ECPVerificationScanController : public QNBaseScanController
 {
     Q_OBJECT
 public:
+    // Opened by the verification list; it takes nothing.
+    struct Args
+    {
+    };
+    static ECPVerificationScanController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit ECPVerificationScanController(QWidget *parent = nullptr);
     ~ECPVerificationScanController() override;
 

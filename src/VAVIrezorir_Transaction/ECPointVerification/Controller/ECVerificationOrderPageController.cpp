@@ -63,6 +63,11 @@ void ECVerificationOrderPageController::loadBaseData()
     }
 }
 
+ECVerificationOrderPageController *ECVerificationOrderPageController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECVerificationOrderPageController>(from, args, animated);
+}
+
 ECVerificationOrderPageController::Args ECVerificationOrderPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -32,6 +32,7 @@ public:
         std::optional<QString> phone;
         std::optional<bool> searchPhone;
     };
+    static ECVerificationOrderPageController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -19,6 +19,8 @@ void VAVIrezorir_Transaction::registerRights()
     // After-sale: the case's detail and its return-logistics entry, opened by class name; the
     // operation flow asks its questions through the app's alert.
     registry.registerClass<ECRightsDetailViewController>();
+    // The order detail (a lower feature) opens the after-sale detail through this entry.
+    ECRightsDetailViewController::registerEntry();
     registry.registerClass<ECRightsMerchantsLaunchedRightsController>();
     registry.registerClass<ECRightsDetailInputLogisticsViewController>();
     registry.registerClass<ECExchangeRightsDetailViewController>();

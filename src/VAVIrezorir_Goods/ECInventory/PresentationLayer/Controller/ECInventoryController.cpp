@@ -1,8 +1,9 @@
 #include "ECInventoryController.h"
 
+#include "ECInventoryDetailController.h"
 #include "ECInventoryGoodsCell.h"
 #include "ECInventoryLookupStyle.h"
-#include "QNJumpVCViewModel.h"
+#include "ECInventorySearchController.h"
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -56,7 +57,7 @@ void ECInventoryController::installBarItems()
 
 void ECInventoryController::openSearch()
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECInventorySearchController"), QVariantMap());
+    ECInventorySearchController::open(this, {store});
 }
 
 void ECInventoryController::setSearchKey(const QString &searchKey)
@@ -123,8 +124,7 @@ void ECInventoryController::tableViewDidSelectRowAtIndexPath(QNTableView *table,
     const ECInventoryListModelPtr product = viewModel()->productAt(indexPath.row);
     if (!product)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECInventoryDetailController"),
-                                      QVariantMap{{QStringLiteral("singleProductId"), product->singleProductId}});
+    ECInventoryDetailController::open(this, {product->singleProductId, store});
 }
 
 ECInventoryController::Args ECInventoryController::fromVariantMap(const QVariantMap &params, QStringList *taken)
@@ -133,6 +133,8 @@ ECInventoryController::Args ECInventoryController::fromVariantMap(const QVariant
     QNHandOffMap map(params);
     map.take("searchKey", args.searchKey);
     map.take("scanKey", args.scanKey);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -145,6 +147,8 @@ QStringList ECInventoryController::handOffParameters(const QVariantMap &params)
 
 void ECInventoryController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.scanKey)
         setScanKey(*args.scanKey);
     if (args.searchKey)

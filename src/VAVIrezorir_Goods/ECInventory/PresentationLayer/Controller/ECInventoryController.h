@@ -5,6 +5,7 @@
 // router's "Inventory" action with no parameter. GUI thread; owned by the navigation stack.
 
 #include "ECInventoryListViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QString>
@@ -26,10 +27,13 @@ public:
     {
         std::optional<QString> searchKey;
         std::optional<QString> scanKey;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     static constexpr int kRowHeight = 110;
 

@@ -175,6 +175,7 @@ QNTableViewCell *ECInventoryDetailController::tableViewCellForRowAtIndexPath(QNT
 {
     auto *cell = ECInventoryDetailCell::cellFromTableView<ECInventoryDetailCell>(table);
     cell->searchKey = viewModel()->searchKey;
+    cell->currentStoreId = store.workbenchId.toLongLong();
     QPointer<ECInventoryDetailController> self(this);
     cell->telCallback = [self](const QString &tel) {
         if (self)
@@ -205,11 +206,18 @@ void ECInventoryDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *
     table->deselectRowAtIndexPath(indexPath, true);
 }
 
+ECInventoryDetailController *ECInventoryDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECInventoryDetailController>(from, args, animated);
+}
+
 ECInventoryDetailController::Args ECInventoryDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
     QNHandOffMap map(params);
     map.take("singleProductId", args.singleProductId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -222,6 +230,8 @@ QStringList ECInventoryDetailController::handOffParameters(const QVariantMap &pa
 
 void ECInventoryDetailController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.singleProductId)
         setSingleProductId(*args.singleProductId);
 }

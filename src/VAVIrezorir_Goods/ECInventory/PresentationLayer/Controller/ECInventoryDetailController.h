@@ -2,10 +2,11 @@
 // One single product's stock by store "库存详情": a card per store (the user's own store in a
 // bold, dark name) with its physical and available stock and a phone button. The title shows the
 // chosen sort order as its subtitle; tapping it opens the sort sheet the server's entries fill,
-// and a pick reloads page 1 in that order. Opened by class name with "singleProductId" (set
+// and a pick reloads page 1 in that order. Opened with open() or by class name with "singleProductId" (set
 // before the view loads). GUI thread; owned by the navigation stack.
 
 #include "ECInventoryDetailViewModel.h"
+#include "ECStoreContext.h"
 #include "ECNavTitleView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNFilterViewController.h"
@@ -29,10 +30,14 @@ public:
     struct Args
     {
         std::optional<qint64> singleProductId;
+        std::optional<ECStoreContext> store;
     };
+    static ECInventoryDetailController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     static constexpr int kCardHeight = 100;
 

@@ -54,6 +54,11 @@ void ECInventoryScanController::handVerificationEvent()
         nav->popViewControllerAnimated(true);
 }
 
+ECInventoryScanController *ECInventoryScanController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECInventoryScanController>(from, args, animated);
+}
+
 ECInventoryScanController::Args ECInventoryScanController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

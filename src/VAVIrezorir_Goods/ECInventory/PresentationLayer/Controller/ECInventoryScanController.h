@@ -25,6 +25,7 @@ public:
     {
         std::optional<QObject *> searchController;
     };
+    static ECInventoryScanController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

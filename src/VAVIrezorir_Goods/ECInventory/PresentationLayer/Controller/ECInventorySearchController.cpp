@@ -1,9 +1,15 @@
 #include "ECInventorySearchController.h"
 
+#include "ECInventoryScanController.h"
 #include "ECInventorySearchListController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
+#include "QNPageOpen.h"
+
+ECInventorySearchController *ECInventorySearchController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECInventorySearchController>(from, args, animated);
+}
 
 ECInventorySearchController::ECInventorySearchController(QWidget *parent) : ECInventorySearchPage(parent)
 {
@@ -16,6 +22,7 @@ ECInventorySearchListController *ECInventorySearchController::listViewController
 {
     if (!m_listViewController)
         m_listViewController = new ECInventorySearchListController(listView() ? listView() : this);
+        m_listViewController->store = store;
     return m_listViewController;
 }
 
@@ -43,8 +50,7 @@ void ECInventorySearchController::searchFor(const QString &text)
 
 void ECInventorySearchController::openScan()
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECInventoryScanController"),
-                                      QVariantMap{{QStringLiteral("searchController"), QVariant::fromValue<QObject *>(this)}});
+    ECInventoryScanController::open(this, {this});
 }
 
 void ECInventorySearchController::setScanKey(const QString &scanKey)

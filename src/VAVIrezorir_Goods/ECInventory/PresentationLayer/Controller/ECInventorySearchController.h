@@ -1,10 +1,11 @@
 #pragma once
 // The product search "搜索单品": a search bar ("请输入单品名称/单品条码", no empty searches) above
 // the results list; the bar's search hands the text, as typed, to the results; the scan icon
-// opens the code scan, whose code comes back through setScanKey(). Pushed by class name with no
+// opens the code scan, whose code comes back through setScanKey(). Opened with open(), with no
 // parameters. GUI thread; owns its results list as a child page.
 
 #include "ECInventorySearchPage.h"
+#include "ECStoreContext.h"
 
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,16 @@ class ECInventorySearchController : public ECInventorySearchPage
 {
     Q_OBJECT
 public:
+    // Opened by the product list; it takes nothing.
+    struct Args
+    {
+        ECStoreContext store;
+    };
+    static ECInventorySearchController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args) { store = args.store; }
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
+
     Q_INVOKABLE explicit ECInventorySearchController(QWidget *parent = nullptr);
     ~ECInventorySearchController() override;
 

@@ -15,6 +15,7 @@ ECInventorySearchDetailController *ECInventoryStoreSearchController::listViewCon
 {
     if (!m_listViewController)
         m_listViewController = new ECInventorySearchDetailController(listView() ? listView() : this);
+        m_listViewController->store = store;
     return m_listViewController;
 }
 
@@ -39,6 +40,8 @@ ECInventoryStoreSearchController::Args ECInventoryStoreSearchController::fromVar
     Args args;
     QNHandOffMap map(params);
     map.take("singleProductId", args.singleProductId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -51,6 +54,8 @@ QStringList ECInventoryStoreSearchController::handOffParameters(const QVariantMa
 
 void ECInventoryStoreSearchController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.singleProductId)
         setSingleProductId(*args.singleProductId);
 }

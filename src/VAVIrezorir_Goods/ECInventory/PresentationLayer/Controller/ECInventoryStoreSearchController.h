@@ -5,6 +5,7 @@
 // then. GUI thread; owns its results list as a child page.
 
 #include "ECInventorySearchPage.h"
+#include "ECStoreContext.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -23,10 +24,13 @@ public:
     struct Args
     {
         std::optional<qint64> singleProductId;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECInventoryStoreSearchController(QWidget *parent = nullptr);
     ~ECInventoryStoreSearchController() override;

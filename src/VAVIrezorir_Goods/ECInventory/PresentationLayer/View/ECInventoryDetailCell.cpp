@@ -1,6 +1,5 @@
 #include "ECInventoryDetailCell.h"
 
-#include "ECGlobalVariable.h"
 #include "ECInventoryDetailModel.h"
 #include "ECInventoryLookupStyle.h"
 #include "QNImageAsset.h"
@@ -52,7 +51,7 @@ void ECInventoryDetailCell::dataFill(const QNBaseModelPtr &model)
     m_storeTel = store->storeTel;
     m_cellRealLabel->setText(QStringLiteral("实物库存：%1").arg(store->realStockNum));
     m_cellCanUseLabel->setText(QStringLiteral("可用库存：%1").arg(store->availableStockNum));
-    m_isCurrentStore = store->storeId == ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId().toLongLong();
+    m_isCurrentStore = store->storeId == currentStoreId;
     m_cellTitle->setFont(ILS::systemFont(ILS::kNameFontSize, m_isCurrentStore));
     ILS::setTextColor(m_cellTitle, m_isCurrentStore ? ILS::hex(ILS::kCurrentStoreHex) : ILS::theme(ILS::kMainFourId));
     if (searchKey.isEmpty() || store->storeName.isEmpty())

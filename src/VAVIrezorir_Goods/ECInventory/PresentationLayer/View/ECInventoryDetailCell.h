@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -19,6 +20,8 @@ class ECInventoryDetailCell : public QNBaseTableViewCell
 {
     Q_OBJECT
 public:
+    // The store the page works for (its card is drawn bold and dark).
+    qint64 currentStoreId = 0;
     explicit ECInventoryDetailCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),
                                    QWidget *parent = nullptr);
 

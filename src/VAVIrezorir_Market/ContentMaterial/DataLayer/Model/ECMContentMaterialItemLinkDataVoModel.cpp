@@ -1,6 +1,5 @@
 #include "ECMContentMaterialItemLinkDataVoModel.h"
 
-#include "ECCurrencySetting.h"
 #include "ECMContentMaterialJson.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
@@ -68,14 +67,14 @@ QList<ECTagTitleLabelModel> &ECMContentMaterialItemLinkDataVoModel::tagList()
     return *m_tagList;
 }
 
-QString ECMContentMaterialItemLinkDataVoModel::showPrice() const
+QString ECMContentMaterialItemLinkDataVoModel::showPrice(const QString &currencySign) const
 {
     if (!m_showPrice) {
         // Compared as doubles: single-precision floats would call two different large prices
         // equal and hide the range.
         const double minimum = minPriceValue().value_or(0);
         const double maximum = maxPriceValue().value_or(0);
-        const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+        const QString &sign = currencySign;
         m_isMultiPrice = maximum > minimum;
         m_showPrice = m_isMultiPrice ? QStringLiteral("%1%2~%3").arg(sign, QNString::decimalNumberWithDouble(minimum),
                                                                      QNString::decimalNumberWithDouble(maximum))

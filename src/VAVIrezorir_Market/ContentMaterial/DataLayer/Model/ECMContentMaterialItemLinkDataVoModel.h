@@ -64,8 +64,8 @@ public:
     void setTagList(std::optional<QList<ECTagTitleLabelModel>> value) { m_tagList = std::move(value); }
 
     // "￥9.90~19.90" when maxPrice is above minPrice, else "￥9.90"; amounts rounded to two
-    // decimals, the sign from the currency setting at the first read.
-    QString showPrice() const;
+    // decimals, after `currencySign` (the store's currency the page was handed) of the first read.
+    QString showPrice(const QString &currencySign) const;
     void setShowPrice(std::optional<QString> value) { m_showPrice = std::move(value); }
     // Valid once showPrice has been read: a range is shown.
     bool isMultiPrice() const { return m_isMultiPrice; }

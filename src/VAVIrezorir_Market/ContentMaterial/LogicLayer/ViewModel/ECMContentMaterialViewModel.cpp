@@ -1,6 +1,5 @@
 #include "ECMContentMaterialViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECMContentMaterialJson.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
@@ -190,12 +189,12 @@ void ECMContentMaterialViewModel::getCustomMaterialShareInfoMoreGoodsWithMateria
     });
 }
 
-QVariantMap ECMContentMaterialViewModel::waterMarkParameters(QVariantMap params)
+QVariantMap ECMContentMaterialViewModel::waterMarkParameters(QVariantMap params) const
 {
     params.insert(QStringLiteral("source"), 9);
     params.insert(QStringLiteral("posterScene"), QStringLiteral("app"));
     bool numeric = false;
-    const qint64 wid = ECGlobalVariable::sharedECGlobalVariable().guideWid().trimmed().toLongLong(&numeric);
+    const qint64 wid = store.guideWid.trimmed().toLongLong(&numeric);
     if (numeric)
         params.insert(QStringLiteral("guiderWid"), wid);
     else
@@ -215,7 +214,7 @@ void ECMContentMaterialViewModel::getWateMarkWithShareInfo(const ECMContentMater
     params.remove(QStringLiteral("posterModeType"));
     ECService::postWithLumexorUrl(
         QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName), params,
-        [completionBlock](const QNResponse &response) {
+        [completionBlock, webPosters = !store.appDonotShareH5Posters](const QNResponse &response) {
             if (!answerSucceeded(response)) {
                 if (completionBlock)
                     completionBlock(std::nullopt);
@@ -227,7 +226,7 @@ void ECMContentMaterialViewModel::getWateMarkWithShareInfo(const ECMContentMater
             if (!miniProgram.isEmpty())
                 posters.append(miniProgram);
             const QString webPage = posterAddress(data, "h5WaterMarkUrl");
-            if (!webPage.isEmpty() && !ECGlobalVariable::sharedECGlobalVariable().appDonotShareH5Posters())
+            if (!webPage.isEmpty() && webPosters)
                 posters.append(webPage);
             if (completionBlock)
                 completionBlock(posters);
@@ -251,7 +250,7 @@ void ECMContentMaterialViewModel::getWateMarkMoreGoodsWithShareInfo(
 }
 
 void ECMContentMaterialViewModel::requestGoodsPoster(const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo,
-                                                     PosterChoice choose, WaterMarkBlock completionBlock)
+                                                     PosterChoice choose, WaterMarkBlock completionBlock) const
 {
     if (!shareInfo) {
         if (completionBlock)

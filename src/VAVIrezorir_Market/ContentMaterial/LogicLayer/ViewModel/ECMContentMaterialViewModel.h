@@ -11,6 +11,7 @@
 // (made with viewModelWithVC); main thread; blocks run on the main thread.
 
 #include "ECMContentMaterialDataModel.h"
+#include "ECStoreContext.h"
 #include "ECMContentMaterialListItemModel.h"
 #include "ECMContentMaterialMoreGoodsShareInfoModel.h"
 #include "ECMContentMaterialShareInfoModel.h"
@@ -35,6 +36,8 @@ class ECMContentMaterialViewModel : public QNBaseViewModel
     Q_PROPERTY(QVariantMap queryParameter MEMBER queryParameter)
 
 public:
+    // The store the list works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     using ShareInfoBlock = std::function<void(const ECMContentMaterialShareInfoModelPtr &shareInfo)>; // null: failed
     using WaterMarkListBlock = std::function<void(const std::optional<QStringList> &posters)>; // nothing: failed
     using WaterMarkBlock = std::function<void(const QString &poster)>; // empty: no poster
@@ -79,12 +82,12 @@ protected:
     using PosterChoice = std::function<QString(const QJsonObject &data)>;
     // The goods poster request: `choose` reads a successful answer; a missing share info, a
     // refused answer or a failed request give the empty poster.
-    static void requestGoodsPoster(const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo,
-                                   PosterChoice choose, WaterMarkBlock completionBlock);
+    void requestGoodsPoster(const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo,
+                            PosterChoice choose, WaterMarkBlock completionBlock) const;
 
 private:
     // The poster request's fixed parameters added to `params`.
-    static QVariantMap waterMarkParameters(QVariantMap params);
+    QVariantMap waterMarkParameters(QVariantMap params) const;
     void requestShareInfo(const QString &materialId, qint64 relatedType,
                           std::function<void(const ECMContentMaterialShareInfoModelPtr &)> completed);
 

@@ -371,6 +371,11 @@ void ECUpdateCouponsViewController::onClickDescBtnAction()
     });
 }
 
+ECUpdateCouponsViewController *ECUpdateCouponsViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECUpdateCouponsViewController>(from, args, animated);
+}
+
 ECUpdateCouponsViewController::Args ECUpdateCouponsViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
@@ -393,4 +398,6 @@ void ECUpdateCouponsViewController::setArgs(const Args &args)
         setCardTemplateId(*args.cardTemplateId);
     if (args.displayType)
         setDisplayType(*args.displayType);
+    if (args.onUpdateCouponsSuccess)
+        onUpdateCouponsSuccess = args.onUpdateCouponsSuccess;
 }

@@ -40,7 +40,10 @@ public:
     {
         std::optional<qint64> displayType;
         std::optional<qint64> cardTemplateId;
+        // Typed openers only: told after a successful save (see onUpdateCouponsSuccess).
+        std::function<void(bool isEdit, const ECCouponsManagePageListModelPtr &record)> onUpdateCouponsSuccess;
     };
+    static ECUpdateCouponsViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -1,20 +1,19 @@
 #include "ECApptOrderDetailModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
-QString ECApptOrderDetailModel::consumeText() const
+QString ECApptOrderDetailModel::consumeText(const QString &currencySign) const
 {
     if (status != kStatusCame)
         return QString();
     if (consumeType == kConsumeNothing)
         return QStringLiteral("未消费");
     if (consumeType == kConsumeAmount)
-        return ECCurrencySetting::sharedmanager().currencySign() + QNString::decimalNumberWithDouble(consumeAmount);
+        return currencySign + QNString::decimalNumberWithDouble(consumeAmount);
     return QString();
 }
 

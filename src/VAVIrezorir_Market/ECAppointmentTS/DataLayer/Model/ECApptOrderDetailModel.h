@@ -52,7 +52,8 @@ public:
 
     // The consume row's right-hand text: "未消费", the currency sign and the amount with two
     // decimals, or nothing (orders placed: their rows say it).
-    QString consumeText() const;
+    // `currencySign`: the store's currency, as the page was handed it.
+    QString consumeText(const QString &currencySign) const;
 
     // Anything but an object gives a model with every default; list elements that are not
     // objects are skipped.

@@ -279,7 +279,7 @@ void ECApptDisposeVC::showAlertWithQuestion(const QString &question, int operate
 
 void ECApptDisposeVC::showinputPopView()
 {
-    auto *pop = ECApptDisposeInputPopView::loadDisposeInputPopView(this);
+    auto *pop = ECApptDisposeInputPopView::loadDisposeInputPopView(this, store.currencySign);
     m_inputPopView = pop;
     QPointer<ECApptDisposeVC> self(this);
     pop->inputCallBack = [self](const QString &text) {

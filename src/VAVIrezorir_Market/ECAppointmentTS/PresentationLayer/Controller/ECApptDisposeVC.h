@@ -10,6 +10,7 @@
 // the sheet and goes with it. GUI thread; answers arriving after the sheet went are dropped.
 
 #include "ECApptDisposeViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <QPointer>
@@ -27,6 +28,8 @@ class ECApptDisposeVC : public QNBaseViewController
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     // The choices' tags; any other tag closes the sheet.
     enum Tag : int { NotCome = 1, CameNoSpend = 2, CameSpent = 3, CameOrders = 4, Close = 0 };
 

@@ -144,6 +144,7 @@ void ECApptOrderDetailVC::btnAction()
     if (!detail)
         return;
     auto *sheet = new ECApptDisposeVC;
+    sheet->store = store;
     sheet->viewModel()->reserveOrderId = detail->apptId;
     QPointer<ECApptOrderDetailVC> self(this);
     sheet->clickCallBack = [self](int code) {
@@ -170,6 +171,7 @@ void ECApptOrderDetailVC::disposeClickCallBack()
     if (!detail || !navigation)
         return;
     auto *page = new ECAssociatedOrderListVC;
+    page->store = store;
     page->viewModel()->queryWid = detail->queryWid;
     page->viewModel()->storeId = detail->storeId;
     page->viewModel()->reserveOrderId = detail->apptId;
@@ -211,11 +213,11 @@ QNTableViewCell *ECApptOrderDetailVC::tableViewCellForRowAtIndexPath(QNTableView
     if (indexPath.section == 1 && model->isShowConsumeList()) {
         if (indexPath.row == 0) {
             ECApptOrderDetailCell *cell = ECApptOrderDetailCell::loadCellWithTableView(tableView, 1);
-            cell->loadConsumeData(model->detailModel);
+            cell->loadConsumeData(model->detailModel, store.currencySign);
             return cell;
         }
         ECApptOrderDetailCell *cell = ECApptOrderDetailCell::loadCellWithTableView(tableView, 2);
-        cell->loadOrderData(model->detailModel->relatedOrderList.value(indexPath.row - 1));
+        cell->loadOrderData(model->detailModel->relatedOrderList.value(indexPath.row - 1), store.currencySign);
         return cell;
     }
     const QNCommonCellSection rows = model->rowsOfSection(indexPath.section);
@@ -275,6 +277,8 @@ ECApptOrderDetailVC::Args ECApptOrderDetailVC::fromVariantMap(const QVariantMap 
     QNHandOffMap map(params);
     map.take("type", args.type);
     map.take("reserveOrderId", args.reserveOrderId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -291,4 +295,6 @@ void ECApptOrderDetailVC::setArgs(const Args &args)
         reserveOrderId = *args.reserveOrderId;
     if (args.type)
         type = *args.type;
+    if (args.store)
+        store = *args.store;
 }

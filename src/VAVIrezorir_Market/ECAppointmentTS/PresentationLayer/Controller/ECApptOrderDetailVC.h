@@ -11,6 +11,7 @@
 
 #include "ECApptDisposeVC.h"
 #include "ECApptOrderDetailViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -36,10 +37,13 @@ public:
     {
         std::optional<int> type;
         std::optional<qint64> reserveOrderId;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECApptOrderDetailVC(QWidget *parent = nullptr);
     ~ECApptOrderDetailVC() override;

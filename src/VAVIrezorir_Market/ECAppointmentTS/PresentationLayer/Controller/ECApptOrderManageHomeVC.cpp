@@ -1,5 +1,6 @@
 #include "ECApptOrderManageHomeVC.h"
 
+#include "QNPageOpen.h"
 #include "ECApptListFiltrateVC.h"
 #include "ECApptOrderManageListVC.h"
 #include "ECApptOrderSearchVC.h"
@@ -29,6 +30,27 @@ double aomhPickerTop()
     return statusBar + kAomhNavigationBar;
 }
 } // namespace
+
+ECApptOrderManageHomeVC::Args ECApptOrderManageHomeVC::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    Args args;
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
+    if (taken)
+        taken->clear();
+    return args;
+}
+
+QStringList ECApptOrderManageHomeVC::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECApptOrderManageHomeVC::setArgs(const Args &args)
+{
+    if (args.store)
+        store = *args.store;
+}
 
 ECApptOrderManageHomeVC::ECApptOrderManageHomeVC(QWidget *parent)
     : QNBasePageController(parent)
@@ -118,6 +140,7 @@ void ECApptOrderManageHomeVC::loadSubVC()
     m_tabs.clear();
     for (int i = 0; i < titlesArray.size(); ++i) {
         auto *tab = new ECApptOrderManageListVC;
+        tab->store = store;
         // The server's id of the tab's status, not the tab's position.
         tab->listType = model->statusOfTab(i);
         tab->viewModel()->type = ECApptOrderListViewModel::kTabType;
@@ -238,8 +261,11 @@ void ECApptOrderManageHomeVC::loadRithtBarItem(bool isFiltered)
         });
     QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(
         QString::fromLatin1(kAomhSearchImage), QString::fromLatin1(kAomhSearchImage), [self](QAbstractButton *) {
-            if (self)
-                QNJumpVCViewModel::pushPage(self, new ECApptOrderSearchVC, true);
+            if (self) {
+                auto *page = new ECApptOrderSearchVC;
+                page->store = self->store;
+                QNJumpVCViewModel::pushPage(self, page, true);
+            }
         });
     // The search button stands at the right edge, the filter button beside it.
     layout->addWidget(filter->customView());

@@ -10,12 +10,14 @@
 // once it has gone. GUI thread.
 
 #include "ECApptOrderHomeViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBasePageController.h"
 
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include "ECApptListFiltrateVC.h"
 #include "ECApptOrderManageListVC.h"
@@ -28,6 +30,15 @@ class ECApptOrderManageHomeVC : public QNBasePageController
 {
     Q_OBJECT
 public:
+    // Entered by name only: the store of the moment, read there.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECApptOrderManageHomeVC(QWidget *parent = nullptr);
     ~ECApptOrderManageHomeVC() override;
 
@@ -37,6 +48,8 @@ public:
     QNFilterViewController *filterController() const { return m_filterController; }
     // The filter panel, built on first use.
     ECApptListFiltrateVC *filtrateController();
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     QStringList titlesArray;
     QList<ECApptOrderManageListVC *> subViewControllersArray() const;
 

@@ -118,6 +118,7 @@ void ECApptOrderManageListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, co
     if (!row)
         return;
     auto *detail = new ECApptOrderDetailVC;
+    detail->store = store;
     detail->type = row->status;
     detail->reserveOrderId = row->reserveOrderId;
     const qint64 reserveOrderId = row->reserveOrderId;
@@ -134,6 +135,7 @@ void ECApptOrderManageListVC::disposeOrder(qint64 reserveOrderId)
     if (!viewModel()->indexPathOfReserveOrderId(reserveOrderId))
         return;
     auto *sheet = new ECApptDisposeVC;
+    sheet->store = store;
     sheet->viewModel()->reserveOrderId = reserveOrderId;
     QPointer<ECApptOrderManageListVC> self(this);
     sheet->clickCallBack = [self, reserveOrderId](int code) {
@@ -154,6 +156,7 @@ void ECApptOrderManageListVC::disposeClickCallBack(qint64 reserveOrderId)
         return;
     const ECApptOrderListSubDataInfoPtr row = viewModel()->rowAt(*where);
     auto *page = new ECAssociatedOrderListVC;
+    page->store = store;
     page->viewModel()->queryWid = row->queryWid;
     page->viewModel()->storeId = row->storeId;
     page->viewModel()->reserveOrderId = row->reserveOrderId;

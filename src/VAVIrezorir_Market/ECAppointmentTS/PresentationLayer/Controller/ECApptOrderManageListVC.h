@@ -9,6 +9,7 @@
 // callbacks of the pages it opens do nothing once it has gone. GUI thread.
 
 #include "ECApptOrderListViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ class ECApptOrderManageListVC : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     Q_INVOKABLE explicit ECApptOrderManageListVC(QWidget *parent = nullptr);
     ~ECApptOrderManageListVC() override;
 

@@ -74,6 +74,7 @@ void ECApptOrderSearchVC::loadSearchData()
     if (m_resultList)
         m_resultList->deleteLater();
     auto *list = new ECApptOrderManageListVC(this);
+    list->store = store;
     list->viewModel()->type = ECApptOrderListViewModel::kSearchType;
     list->viewModel()->searchStr = m_searchTF->text();
     m_resultList = list;

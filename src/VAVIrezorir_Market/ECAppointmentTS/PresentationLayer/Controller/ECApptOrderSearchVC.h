@@ -6,6 +6,7 @@
 // its result list. GUI thread.
 
 #include "QNBaseViewController.h"
+#include "ECStoreContext.h"
 
 #include <QPointer>
 
@@ -17,6 +18,8 @@ class ECApptOrderSearchVC : public QNBaseViewController
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     Q_INVOKABLE explicit ECApptOrderSearchVC(QWidget *parent = nullptr);
     ~ECApptOrderSearchVC() override;
 

@@ -234,6 +234,7 @@ QWidget *ECAssociatedOrderListVC::tableViewViewForFooterInSection(QNTableView *t
     const ECAsstOrderListDataInfoPtr order = orderAt(section);
     if (!footer) {
         footer = ECAOLSectionFooterView::loadSectionFooterViewData(order);
+        footer->setCurrencySign(store.currencySign);
         QNTableView::setHeaderFooterReuseIdentifier(footer, kAolFooterReuse);
     } else {
         footer->loadData(order);

@@ -9,6 +9,7 @@
 // owned by the navigation stack; its requests go with it.
 
 #include "ECAsstOrderListViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <functional>
@@ -21,6 +22,8 @@ class ECAssociatedOrderListVC : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     static constexpr int kMaxSelection = 10;
 
     // Always the grouped table, whatever style is asked for.

@@ -1,7 +1,6 @@
 #include "ECAOLSectionFooterView.h"
 
 #include "ECApptHandleStyle.h"
-#include "ECCurrencySetting.h"
 #include "QNString.h"
 
 #include <QLabel>
@@ -15,8 +14,7 @@ ECAOLSectionFooterView::ECAOLSectionFooterView(QWidget *parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("ECAOLSectionFooterView"));
     Style::setBackground(this, Style::hex(Style::kWhite));
-    // The sign is set once: the currency does not change while the page is up.
-    m_signLabel = new QLabel(QStringLiteral("实收款：%1").arg(ECCurrencySetting::sharedmanager().currencySign()), this);
+    m_signLabel = new QLabel(QStringLiteral("实收款："), this);
     m_signLabel->setObjectName(QStringLiteral("signLabel"));
     m_signLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_signLabel->setFont(Style::systemFont(13));
@@ -26,6 +24,11 @@ ECAOLSectionFooterView::ECAOLSectionFooterView(QWidget *parent) : QWidget(parent
     m_moneyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_moneyLabel->setFont(Style::systemFont(15, true));
     Style::setTextColor(m_moneyLabel, Style::theme(Style::kMainTwoId));
+}
+
+void ECAOLSectionFooterView::setCurrencySign(const QString &currencySign)
+{
+    m_signLabel->setText(QStringLiteral("实收款：%1").arg(currencySign));
 }
 
 ECAOLSectionFooterView *ECAOLSectionFooterView::loadSectionFooterViewData(const ECAsstOrderListDataInfoPtr &order)

@@ -17,6 +17,8 @@ public:
     explicit ECAOLSectionFooterView(QWidget *parent = nullptr);
     // A new footer showing `order` (empty without one).
     static ECAOLSectionFooterView *loadSectionFooterViewData(const ECAsstOrderListDataInfoPtr &order);
+    // The store's currency the page was handed, before the amount.
+    void setCurrencySign(const QString &currencySign);
 
     QLabel *signLabel() const { return m_signLabel; }
     QLabel *moneyLabel() const { return m_moneyLabel; }

@@ -2,7 +2,6 @@
 
 #include "QNMoney.h"
 #include "ECApptHandleStyle.h"
-#include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
 #include "QNSVP.h"
 #include "QNString.h"
@@ -33,7 +32,7 @@ ECApptDisposeInputPopView::ECApptDisposeInputPopView(QWidget *parent) : QWidget(
     m_titleLabel->setFont(Style::systemFont(16, true));
     Style::setTextColor(m_titleLabel, Style::theme(Style::kMainTwoId));
 
-    m_signLabel = new QLabel(ECCurrencySetting::sharedmanager().currencySign(), m_box);
+    m_signLabel = new QLabel(m_box);
     m_signLabel->setObjectName(QStringLiteral("signLabel"));
     m_signLabel->setFont(Style::systemFont(18, true));
     Style::setTextColor(m_signLabel, Style::theme(Style::kMainTwoId));
@@ -68,9 +67,10 @@ ECApptDisposeInputPopView::ECApptDisposeInputPopView(QWidget *parent) : QWidget(
     connect(m_confirmButton, &QPushButton::clicked, this, &ECApptDisposeInputPopView::confirmAction);
 }
 
-ECApptDisposeInputPopView *ECApptDisposeInputPopView::loadDisposeInputPopView(QWidget *parent)
+ECApptDisposeInputPopView *ECApptDisposeInputPopView::loadDisposeInputPopView(QWidget *parent, const QString &currencySign)
 {
     auto *view = new ECApptDisposeInputPopView(parent);
+    view->m_signLabel->setText(currencySign);
     if (parent)
         view->setGeometry(parent->rect());
     return view;

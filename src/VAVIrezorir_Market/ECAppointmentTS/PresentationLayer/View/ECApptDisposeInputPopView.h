@@ -20,7 +20,8 @@ public:
     explicit ECApptDisposeInputPopView(QWidget *parent = nullptr);
 
     // A pop-up over `parent`, covering it (the sheet's view is the screen).
-    static ECApptDisposeInputPopView *loadDisposeInputPopView(QWidget *parent);
+    // The amount is entered in `currencySign`, the store's currency the page was handed.
+    static ECApptDisposeInputPopView *loadDisposeInputPopView(QWidget *parent, const QString &currencySign);
 
     ECEditGateTextField *moneyTextField() const { return m_moneyTextField; }
     QLabel *signLabel() const { return m_signLabel; }

@@ -1,7 +1,6 @@
 #include "ECApptOrderDetailCell.h"
 
 #include "ECApptHandleStyle.h"
-#include "ECCurrencySetting.h"
 #include "QNString.h"
 
 #include <QLabel>
@@ -48,21 +47,20 @@ void ECApptOrderDetailCell::loadStatusData(const ECApptOrderDetailModelPtr &mode
     m_line->hide();
 }
 
-void ECApptOrderDetailCell::loadConsumeData(const ECApptOrderDetailModelPtr &model)
+void ECApptOrderDetailCell::loadConsumeData(const ECApptOrderDetailModelPtr &model, const QString &currencySign)
 {
     m_leftLabel->setText(QStringLiteral("到店消费"));
-    m_rightLabel->setText(model ? model->consumeText() : QString());
+    m_rightLabel->setText(model ? model->consumeText(currencySign) : QString());
     Style::setTextColor(m_rightLabel, Style::theme(Style::kMainThreeId));
     m_line->show();
 }
 
-void ECApptOrderDetailCell::loadOrderData(const ECApptRelatedOrderInfoPtr &order)
+void ECApptOrderDetailCell::loadOrderData(const ECApptRelatedOrderInfoPtr &order, const QString &currencySign)
 {
     if (!order)
         return;
     m_leftLabel->setText(QStringLiteral("编号：%1").arg(order->orderNo));
-    m_rightLabel->setText(ECCurrencySetting::sharedmanager().currencySign()
-                          + QNString::decimalNumberWithDouble(order->orderAmount));
+    m_rightLabel->setText(currencySign + QNString::decimalNumberWithDouble(order->orderAmount));
     Style::setTextColor(m_rightLabel, Style::theme(Style::kMainThreeId));
     m_line->hide();
 }

@@ -28,8 +28,9 @@ public:
     QWidget *line() const { return m_line; }
 
     void loadStatusData(const ECApptOrderDetailModelPtr &model);
-    void loadConsumeData(const ECApptOrderDetailModelPtr &model);
-    void loadOrderData(const ECApptRelatedOrderInfoPtr &order);
+    // Amounts in `currencySign`, the store's currency the page was handed.
+    void loadConsumeData(const ECApptOrderDetailModelPtr &model, const QString &currencySign);
+    void loadOrderData(const ECApptRelatedOrderInfoPtr &order, const QString &currencySign);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

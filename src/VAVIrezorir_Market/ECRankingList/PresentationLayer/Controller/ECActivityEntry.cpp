@@ -1,14 +1,16 @@
 #include "ECActivityEntry.h"
 
+#include "ECStoreContext.h"
 #include "Date_PZ.h"
+#include "ECActivityDetailViewController.h"
 #include "ECActivityEntryViewModel.h"
 #include "ECActivityFloatBtn.h"
 #include "ECActivityFloatComponent.h"
 #include "ECActivityPreViewController.h"
+#include "ECGroupActivityDetailController.h"
 #include "ECGlobalVariable.h"
 #include "PZCurrentActiveVC.h"
 #include "QNClock.h"
-#include "QNJumpVCViewModel.h"
 #include "QNUserDefaults.h"
 
 #include <QPointer>
@@ -23,12 +25,16 @@ std::unique_ptr<ECActivityEntryViewModel> rkEntryViewModel()
 }
 
 // Pushed from the page that was on screen when the entry was set up; gone, nothing opens.
-void rkEntryOpenDetail(const QPointer<QWidget> &from, const char *page, qint64 activityId)
+template<class Page>
+void rkEntryOpenDetail(const QPointer<QWidget> &from, qint64 activityId)
 {
     if (!from)
         return;
-    QNJumpVCViewModel::viewController(from, QString::fromLatin1(page), true,
-                                      QVariantMap{{QStringLiteral("activityId"), activityId}});
+    typename Page::Args args;
+    args.activityId = activityId;
+    if constexpr (requires { args.store; })
+        args.store = ECStoreContext::current(); // the workbench's entry: the store of the moment
+    Page::open(from, args);
 }
 } // namespace
 
@@ -92,7 +98,7 @@ void ECActivityEntry::showFloatBtnWithModel(const ECActivityEntryModel &model)
         return;
     button->setImageUrl(model.floatImgUrl);
     const qint64 activityId = model.activityId;
-    button->floatBtnActionCallBackBlock = [from, activityId] { rkEntryOpenDetail(from, kDetailPage, activityId); };
+    button->floatBtnActionCallBackBlock = [from, activityId] { rkEntryOpenDetail<ECActivityDetailViewController>(from, activityId); };
 }
 
 void ECActivityEntry::showChildViewsWithModel(const ECActivityEntryModel &model, bool isShow)
@@ -108,7 +114,7 @@ void ECActivityEntry::showChildViewsWithModel(const ECActivityEntryModel &model,
     const qint64 activityId = model.activityId;
     ECActivityPreViewController::activityPreWithActivityUrl(model.noticeImgUrl, [from, activityId](int action) {
         if (action == ECActivityPreViewController::kPictureTapped)
-            rkEntryOpenDetail(from, kDetailPage, activityId);
+            rkEntryOpenDetail<ECActivityDetailViewController>(from, activityId);
     })->showNoAnimated();
 }
 
@@ -122,7 +128,7 @@ void ECActivityEntry::showGroupFloatBtnWithModel(const ECGroupActivityEntryModel
         button->setImageUrl(model.floatImgUrl);
         const qint64 activityId = model.activityId;
         button->floatBtnActionCallBackBlock = [from, activityId] {
-            rkEntryOpenDetail(from, kGroupDetailPage, activityId);
+            rkEntryOpenDetail<ECGroupActivityDetailController>(from, activityId);
         };
     }
 }
@@ -136,7 +142,7 @@ void ECActivityEntry::showGroupChildViewsWithModel(const ECGroupActivityEntryMod
     const qint64 activityId = model.activityId;
     ECActivityPreViewController::activityPreWithActivityGifUrl(model.noticeImgUrl, [from, activityId](int action) {
         if (action == ECActivityPreViewController::kPictureTapped)
-            rkEntryOpenDetail(from, kGroupDetailPage, activityId);
+            rkEntryOpenDetail<ECGroupActivityDetailController>(from, activityId);
     })->showNoAnimated();
 }
 

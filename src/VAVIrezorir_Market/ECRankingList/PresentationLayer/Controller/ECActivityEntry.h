@@ -22,8 +22,6 @@ public:
     // The days the notices were last shown (milliseconds since 1970 as text).
     static constexpr const char *kGuideActivityShowDateKey = "ECGuideiActivityShowDate";
     static constexpr const char *kGroupActivityShowDateKey = "ECGroupActivityShowDate";
-    static constexpr const char *kDetailPage = "ECActivityDetailViewController";
-    static constexpr const char *kGroupDetailPage = "ECGroupActivityDetailController";
 
     static void showActivityEntryisShowActivity(bool isShowActivity, bool isFromCommonWorkBench);
     static void dismissActivityEntry();

@@ -10,7 +10,7 @@
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNAlertView.h"
-#include "QNJumpVCViewModel.h"
+#include "ECVerificationListController.h"
 #include "QNNavigationViewController.h"
 #include "SoftKeyboard.h"
 
@@ -238,8 +238,7 @@ void ECVerificationDiscountsController::scanEvent()
 
 void ECVerificationDiscountsController::recordEvent()
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECVerificationListController"), true,
-                                      {{QStringLiteral("verificationType"), m_verificationType}});
+    ECVerificationListController::open(this, {m_verificationType});
 }
 
 ECVerificationDiscountsController::Args ECVerificationDiscountsController::fromVariantMap(const QVariantMap &params, QStringList *taken)

@@ -118,6 +118,11 @@ QWidget *ECVerificationHistoryDetailController::tableViewViewForHeaderInSection(
     return ECVerificationRowsTable::headerView();
 }
 
+ECVerificationHistoryDetailController *ECVerificationHistoryDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECVerificationHistoryDetailController>(from, args, animated);
+}
+
 ECVerificationHistoryDetailController::Args ECVerificationHistoryDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -31,6 +31,7 @@ public:
         std::optional<qint64> verificationType;
         std::optional<QString> code;
     };
+    static ECVerificationHistoryDetailController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

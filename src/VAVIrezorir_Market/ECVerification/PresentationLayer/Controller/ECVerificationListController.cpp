@@ -4,7 +4,7 @@
 #include "ECVerificationHistoryHeaderView.h"
 #include "ECVerificationListViewModel.h"
 #include "ECVerificationStyle.h"
-#include "QNJumpVCViewModel.h"
+#include "ECVerificationHistoryDetailController.h"
 
 #include <QLabel>
 #include "QNHandOffMap.h"
@@ -94,9 +94,12 @@ void ECVerificationListController::tableViewDidSelectRowAtIndexPath(QNTableView 
     const auto record = listViewModel()->recordAt(indexPath.section, indexPath.row);
     if (!record)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECVerificationHistoryDetailController"), true,
-                                      {{QStringLiteral("verificationType"), m_verificationType},
-                                       {QStringLiteral("code"), record->code}});
+    ECVerificationHistoryDetailController::open(this, {m_verificationType, record->code});
+}
+
+ECVerificationListController *ECVerificationListController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECVerificationListController>(from, args, animated);
 }
 
 ECVerificationListController::Args ECVerificationListController::fromVariantMap(const QVariantMap &params, QStringList *taken)

@@ -1,6 +1,5 @@
 #include "ECMaterialShareViewModel.h"
 
-#include "ECGlobalVariable.h"
 
 ECMaterialShareViewModel::ECMaterialShareViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -13,7 +12,7 @@ QList<QNShareItemModel> &ECMaterialShareViewModel::shareItems()
         m_built = true;
         const QNShareItemModel poster =
             QNShareItemModel::addItem(QStringLiteral("二维码海报"), QStringLiteral("QNSharePosters_MoreImgs"), 2);
-        if (ECGlobalVariable::sharedECGlobalVariable().appDonotShareH5Posters()) {
+        if (store.appDonotShareH5Posters) {
             m_shareItems = {poster};
         } else {
             m_shareItems = {

@@ -5,6 +5,7 @@
 // related content materials to the same list. Owned by its sheet; main thread.
 
 #include "QNBaseViewModel.h"
+#include "ECStoreContext.h"
 #include "QNShareItemModel.h"
 
 #include <QList>
@@ -13,6 +14,8 @@ class ECMaterialShareViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    // The store the sheet works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     Q_INVOKABLE explicit ECMaterialShareViewModel(QObject *parent = nullptr);
 
     QList<QNShareItemModel> &shareItems();

@@ -106,7 +106,7 @@ void ECActivitySubjectController::materialHeaderAction(int index)
                                       });
         return;
     }
-    ECMaterialTabFlow::openSearch(this, QStringLiteral("ECSearchActivitySubjectController"), m_type, m_cyclicQuestId);
+    ECMaterialTabFlow::openSearch(this, ECMaterialTabFlow::SearchPage::ActivitySubjects, m_type, m_cyclicQuestId, store);
 }
 
 void ECActivitySubjectController::reloadTableViewwithfilterArr(const QList<QVariantMap> &filterArr, bool dismiss)
@@ -141,7 +141,7 @@ QNTableViewCell *ECActivitySubjectController::tableViewCellForRowAtIndexPath(QNT
     QPointer<ECActivitySubjectController> self(this);
     row->shareBlock = [self](const ECMaterialGeneralizeSubModelPtr &item) {
         if (self)
-            ECMaterialTabFlow::shareItem(self, self->viewModel(), item);
+            ECMaterialTabFlow::shareItem(self, self->viewModel(), item, self->store);
     };
     return row;
 }
@@ -150,5 +150,5 @@ void ECActivitySubjectController::tableViewDidSelectRowAtIndexPath(QNTableView *
 {
     table->deselectRowAtIndexPath(indexPath, true);
     ECMaterialTabFlow::openDetail(this, viewModel()->itemAt(indexPath.row), m_type, QStringLiteral("contentmaterial"),
-                                  m_cyclicQuestId);
+                                  m_cyclicQuestId, store);
 }

@@ -67,6 +67,7 @@ void ECMateDetailWebViewController::showShareView()
             if (!success)
                 return;
             auto *sheet = new ECMaterialShareViewController;
+            sheet->setStore(self->store);
             sheet->shareModel = self->baseModel;
             sheet->materialType = self->type;
             sheet->pagename = QString::fromLatin1(PageName);
@@ -84,6 +85,11 @@ void ECMateDetailWebViewController::collectionMaterialDatModel(const ECMaterialG
     ECMaterialShareTracking::reportShareButton(QString::fromLatin1(PageName), elementid, model, task);
 }
 
+ECMateDetailWebViewController *ECMateDetailWebViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMateDetailWebViewController>(from, args, animated);
+}
+
 ECMateDetailWebViewController::Args ECMateDetailWebViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
@@ -92,6 +98,8 @@ ECMateDetailWebViewController::Args ECMateDetailWebViewController::fromVariantMa
     map.take("cyclicQuestId", args.cyclicQuestId);
     map.take("elementid", args.elementid);
     map.take("baseModel", args.baseModel);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -107,6 +115,8 @@ QStringList ECMateDetailWebViewController::handOffParameters(const QVariantMap &
 
 void ECMateDetailWebViewController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.baseModel)
         baseModel = *args.baseModel;
     if (args.cyclicQuestId)
@@ -115,4 +125,6 @@ void ECMateDetailWebViewController::setArgs(const Args &args)
         elementid = *args.elementid;
     if (args.type)
         type = *args.type;
+    if (args.webPath)
+        setWebPath(*args.webPath);
 }

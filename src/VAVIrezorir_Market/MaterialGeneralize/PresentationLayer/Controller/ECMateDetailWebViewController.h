@@ -6,6 +6,7 @@
 // sheet. GUI thread; owned by the navigation stack.
 
 #include "ECActivitySubjectViewModel.h"
+#include "ECStoreContext.h"
 #include "ECMaterialGeneralizeSubModel.h"
 #include "QNBaseWebViewController.h"
 
@@ -31,10 +32,16 @@ public:
         std::optional<QString> cyclicQuestId;
         std::optional<QString> elementid;
         std::optional<ECMaterialGeneralizeSubModelPtr> baseModel;
+        // Typed openers only: by name the base takes "webPath".
+        std::optional<QString> webPath;
+        std::optional<ECStoreContext> store;
     };
+    static ECMateDetailWebViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     static constexpr const char *PageName = "activitydetail";
 

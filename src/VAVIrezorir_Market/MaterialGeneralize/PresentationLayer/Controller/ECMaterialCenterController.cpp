@@ -31,12 +31,16 @@ QList<QWidget *> ECMaterialCenterController::pageSubControllers()
     // handed the task id to all of them.
     if (!m_shopPageVc) {
         m_shopPageVc = new ECShopPageController;
+        m_shopPageVc->store = store;
         m_shopPageVc->setType(int(ECMaterialGeneralizeType::ShopPage));
         m_activitySubjectVc = new ECActivitySubjectController;
+        m_activitySubjectVc->store = store;
         m_activitySubjectVc->setType(int(ECMaterialGeneralizeType::ActivitySubject));
         m_activityMarketVc = new ECActivitySubjectController;
+        m_activityMarketVc->store = store;
         m_activityMarketVc->setType(int(ECMaterialGeneralizeType::InteractiveMarketing));
         m_imageTextMaterialVc = new ECActivitySubjectController;
+        m_imageTextMaterialVc->store = store;
         m_imageTextMaterialVc->setType(int(ECMaterialGeneralizeType::ImageText));
     }
     return {m_shopPageVc, m_activitySubjectVc, m_activityMarketVc, m_imageTextMaterialVc};
@@ -84,6 +88,8 @@ ECMaterialCenterController::Args ECMaterialCenterController::fromVariantMap(cons
     QNHandOffMap map(params);
     map.take("cyclicQuestId", args.cyclicQuestId);
     map.take("title", args.title);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -96,6 +102,8 @@ QStringList ECMaterialCenterController::handOffParameters(const QVariantMap &par
 
 void ECMaterialCenterController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.cyclicQuestId)
         cyclicQuestId = *args.cyclicQuestId;
     if (args.title)

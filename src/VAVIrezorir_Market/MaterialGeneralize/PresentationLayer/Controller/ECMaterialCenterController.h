@@ -6,6 +6,7 @@
 // GUI thread; owned by the navigation stack, it owns its tab pages.
 
 #include "ECMaterialCenterViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBasePageController.h"
 
 #include <memory>
@@ -29,10 +30,13 @@ public:
     {
         std::optional<qint64> cyclicQuestId;
         std::optional<QString> title;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECMaterialCenterController(QWidget *parent = nullptr);
     ~ECMaterialCenterController() override;

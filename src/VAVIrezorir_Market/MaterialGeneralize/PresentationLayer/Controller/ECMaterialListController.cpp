@@ -8,7 +8,6 @@
 #include "ECMaterialTabFlow.h"
 #include "ECModalPresentationFilterController.h"
 #include "ECTaskProgressView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "UIBarButtonItem_Extension.h"
@@ -142,6 +141,7 @@ void ECMaterialListController::showShareVC(const ECMaterialListModelPtr &row)
     if (!row)
         return;
     auto *sheet = new ECMaterialShareViewController;
+    sheet->setStore(store);
     sheet->shareModel = row;
     sheet->materialType = int(row->type);
     sheet->pagename = QStringLiteral("materialcenter");
@@ -185,13 +185,13 @@ void ECMaterialListController::tableViewDidSelectRowAtIndexPath(QNTableView *tab
         QNSVP::showSVPWithType(1, QStringLiteral("该活动无法查看详情"), 2, true, nullptr);
         return;
     }
-    QNJumpVCViewModel::viewController(
-        this, QStringLiteral("ECMateDetailWebViewController"),
-        {{QStringLiteral("webPath"), row->h5Url},
-         {QStringLiteral("type"), qint64(row->type)},
-         {QStringLiteral("elementid"), QStringLiteral("contentmaterial")},
-         {QStringLiteral("cyclicQuestId"), viewModel()->cyclicQuestId.isEmpty() ? QStringLiteral("") : viewModel()->cyclicQuestId},
-         {QStringLiteral("baseModel"), QVariant::fromValue(ECMaterialGeneralizeSubModelPtr(row))}});
+    ECMateDetailWebViewController::open(
+        this, {.type = int(row->type),
+               .cyclicQuestId = viewModel()->cyclicQuestId.isEmpty() ? QStringLiteral("") : viewModel()->cyclicQuestId,
+               .elementid = QStringLiteral("contentmaterial"),
+               .baseModel = ECMaterialGeneralizeSubModelPtr(row),
+               .webPath = row->h5Url,
+               .store = store});
 }
 
 ECMaterialListController::Args ECMaterialListController::fromVariantMap(const QVariantMap &params, QStringList *taken)
@@ -201,6 +201,8 @@ ECMaterialListController::Args ECMaterialListController::fromVariantMap(const QV
     map.take("title", args.title);
     map.take("isAppointCustomer", args.isAppointCustomer);
     map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -213,6 +215,8 @@ QStringList ECMaterialListController::handOffParameters(const QVariantMap &param
 
 void ECMaterialListController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.isAppointCustomer)
         isAppointCustomer = *args.isAppointCustomer;
     if (args.title)

@@ -7,6 +7,7 @@
 // navigation stack, it owns its view model, filter page, drawer and badge.
 
 #include "ECMaterialListViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QVariantMap>
@@ -35,10 +36,13 @@ public:
         std::optional<QString> title;
         std::optional<bool> isAppointCustomer;
         std::optional<QString> cyclicQuestId; // "viewModel.cyclicQuestId"
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECMaterialListController(QWidget *parent = nullptr);
     ~ECMaterialListController() override;

@@ -2,7 +2,6 @@
 
 #include "ECCollectionDataViewModel.h"
 #include "ECGetWateMarkViewModel.h"
-#include "ECGlobalVariable.h"
 #include "ECImageManager.h"
 #include "ECMaterialGeneralizeStyle.h"
 #include "ECMaterialShareTracking.h"
@@ -80,7 +79,7 @@ void ECMaterialQRViewController::requestShareInfo()
     param.insert(QStringLiteral("from"), QStringLiteral("market_list"));
     // Without a guide there is no guide to name: the key stays out rather than carrying 0.
     bool isNumber = false;
-    const qint64 guide = ECGlobalVariable::sharedECGlobalVariable().guideWid().toLongLong(&isNumber);
+    const qint64 guide = store.guideWid.toLongLong(&isNumber);
     if (isNumber)
         param.insert(QStringLiteral("guiderWid"), guide);
 

@@ -11,6 +11,7 @@
 // answers hold the page weakly.
 
 #include "ECMaterialGeneralizeSubModel.h"
+#include "ECStoreContext.h"
 #include "ECWaterMarkModel.h"
 #include "QNShareQRController.h"
 
@@ -25,6 +26,8 @@ class ECMaterialQRViewController : public QNShareQRController
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     Q_INVOKABLE explicit ECMaterialQRViewController(QWidget *parent = nullptr);
     ~ECMaterialQRViewController() override;
 

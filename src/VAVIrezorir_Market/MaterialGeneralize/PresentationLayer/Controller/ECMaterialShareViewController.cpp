@@ -1,6 +1,7 @@
 #include "ECMaterialShareViewController.h"
 
 #include "CTMediator_VAVIrezorir_Goods.h"
+#include "ECMContentMaterialVC.h"
 #include "ECMaterialQRViewController.h"
 #include "ECMaterialShareTracking.h"
 #include "ECMaterialShareViewModel.h"
@@ -38,6 +39,12 @@ ECMaterialShareViewModel *ECMaterialShareViewController::viewModel()
     if (!m_viewModel)
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECMaterialShareViewModel>(this);
     return m_viewModel.get();
+}
+
+void ECMaterialShareViewController::setStore(const ECStoreContext &context)
+{
+    store = context;
+    viewModel()->store = context;
 }
 
 PZImageView *ECMaterialShareViewController::shareImgView() const
@@ -89,6 +96,7 @@ void ECMaterialShareViewController::shareSelectItem(const QNShareItemModel &item
         break;
     case 2: {
         auto *poster = new ECMaterialQRViewController();
+        poster->store = store;
         poster->materialType = materialType;
         poster->cyclicQuestId = cyclicQuestId;
         poster->setModel(shareModel);
@@ -129,14 +137,10 @@ void ECMaterialShareViewController::shareSelectItem(const QNShareItemModel &item
         break;
     }
     case 14:
-        QNJumpVCViewModel::viewController(
-            this, QStringLiteral("ECMContentMaterialVC"), true,
-            {{QStringLiteral("viewModel.queryParameter"),
-              QVariantMap{{QStringLiteral("relatedType"), shown.relatedType},
-                          {QStringLiteral("relatedDataCategory"), shown.relatedDataCategory},
-                          {QStringLiteral("relatedDataId"), shown.relatedDataId}}},
-             {QStringLiteral("viewModel.cyclicQuestId"), cyclicQuestId},
-             {QStringLiteral("viewModel.isFromShare"), true}});
+        ECMContentMaterialVC::open(this, {QVariantMap{{QStringLiteral("relatedType"), shown.relatedType},
+                                                      {QStringLiteral("relatedDataCategory"), shown.relatedDataCategory},
+                                                      {QStringLiteral("relatedDataId"), shown.relatedDataId}},
+                                          cyclicQuestId, true, store});
         collectionMaterialDat_Alert(elementid, false);
         break;
     default:

@@ -12,6 +12,7 @@
 // weakly.
 
 #include "ECMaterialGeneralizeSubModel.h"
+#include "ECStoreContext.h"
 #include "QNShareController.h"
 
 #include <QPointer>
@@ -26,6 +27,10 @@ class ECMaterialShareViewController : public QNShareController
 {
     Q_OBJECT
 public:
+    // The store the sheet works for, handed by its opener (read at the module's entry); its view
+    // model works for the same.
+    ECStoreContext store;
+    void setStore(const ECStoreContext &context);
     Q_INVOKABLE explicit ECMaterialShareViewController(QWidget *parent = nullptr);
     ~ECMaterialShareViewController() override;
 

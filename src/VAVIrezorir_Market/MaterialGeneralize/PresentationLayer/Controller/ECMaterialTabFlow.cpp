@@ -6,8 +6,9 @@
 #include "ECMaterialGeneralizeStyle.h"
 #include "ECMaterialShareViewController.h"
 #include "ECModalPresentationFilterController.h"
+#include "ECSearchActivitySubjectController.h"
+#include "ECSearchShopPageController.h"
 #include "QNBaseViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
 #include "QNString.h"
@@ -17,7 +18,7 @@
 namespace ECMaterialTabFlow {
 
 void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel,
-               const ECMaterialGeneralizeSubModelPtr &item)
+               const ECMaterialGeneralizeSubModelPtr &item, const ECStoreContext &store)
 {
     if (!page || !viewModel || !item)
         return;
@@ -29,13 +30,14 @@ void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel
             if (self)
                 self->showLoading();
         },
-        [self, model, item](bool success) {
+        [self, model, item, store](bool success) {
             if (!self || !model)
                 return;
             self->hideLoading();
             if (!success)
                 return;
             auto *sheet = new ECMaterialShareViewController;
+            sheet->setStore(store);
             sheet->shareModel = item;
             sheet->materialType = model->type;
             sheet->pagename = QString::fromLatin1(ECActivitySubjectViewModel::PageName);
@@ -46,7 +48,7 @@ void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel
 }
 
 void openDetail(QNBaseViewController *page, const ECMaterialGeneralizeSubModelPtr &item, int type,
-                const QString &elementId, const QString &cyclicQuestId)
+                const QString &elementId, const QString &cyclicQuestId, const ECStoreContext &store)
 {
     if (!item)
         return;
@@ -54,21 +56,23 @@ void openDetail(QNBaseViewController *page, const ECMaterialGeneralizeSubModelPt
         QNSVP::showSVPWithType(1, QStringLiteral("该活动无法查看详情"), 2, true, nullptr);
         return;
     }
-    QNJumpVCViewModel::viewController(
-        page, QStringLiteral("ECMateDetailWebViewController"),
-        {{QStringLiteral("webPath"), item->h5Url},
-         {QStringLiteral("type"), type},
-         {QStringLiteral("elementid"), elementId},
-         {QStringLiteral("cyclicQuestId"), QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId},
-         {QStringLiteral("baseModel"), QVariant::fromValue(item)}});
+    ECMateDetailWebViewController::open(
+        page, {.type = type,
+               .cyclicQuestId = QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId,
+               .elementid = elementId,
+               .baseModel = item,
+               .webPath = item->h5Url,
+               .store = store});
 }
 
-void openSearch(QNBaseViewController *page, const QString &searchPage, int type, const QString &cyclicQuestId)
+void openSearch(QNBaseViewController *page, SearchPage searchPage, int type, const QString &cyclicQuestId,
+                const ECStoreContext &store)
 {
-    QNJumpVCViewModel::viewController(
-        page, searchPage,
-        {{QStringLiteral("type"), type},
-         {QStringLiteral("cyclicQuestId"), QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId}});
+    const QString questId = QNString::isEmpty(cyclicQuestId) ? QStringLiteral("") : cyclicQuestId;
+    if (searchPage == SearchPage::ShopPages)
+        ECSearchShopPageController::open(page, {type, questId, store});
+    else
+        ECSearchActivitySubjectController::open(page, {type, questId, store});
 }
 
 void showFilter(QNBaseViewController *page, ECMateFilterViewController *&filter,

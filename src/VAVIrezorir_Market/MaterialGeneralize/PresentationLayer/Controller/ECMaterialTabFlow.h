@@ -5,6 +5,7 @@
 // filter drawer. GUI thread; the functions hold the page weakly across requests.
 
 #include "ECMaterialGeneralizeSubModel.h"
+#include "ECStoreContext.h"
 
 #include <QList>
 #include <QString>
@@ -22,12 +23,15 @@ namespace ECMaterialTabFlow {
 // The share flow of a list row: share information (loading indicator while a request runs),
 // then the sheet on "materialcenter" for the list's type and task, the tap report, the sheet.
 void shareItem(QNBaseViewController *page, ECActivitySubjectViewModel *viewModel,
-               const ECMaterialGeneralizeSubModelPtr &item);
+               const ECMaterialGeneralizeSubModelPtr &item, const ECStoreContext &store);
 // Pushes the detail web page when the item may be opened, else the toast "该活动无法查看详情".
 void openDetail(QNBaseViewController *page, const ECMaterialGeneralizeSubModelPtr &item, int type,
-                const QString &elementId, const QString &cyclicQuestId);
+                const QString &elementId, const QString &cyclicQuestId, const ECStoreContext &store);
+// The two search pages: the activity subjects' and the shop pages'.
+enum class SearchPage { ActivitySubjects, ShopPages };
 // Pushes the search page `searchPage` with the list's type and task id text ("" without one).
-void openSearch(QNBaseViewController *page, const QString &searchPage, int type, const QString &cyclicQuestId);
+void openSearch(QNBaseViewController *page, SearchPage searchPage, int type, const QString &cyclicQuestId,
+                const ECStoreContext &store);
 // Makes (once) the filter page for `type` and its drawer, hands the current filter list in and
 // shows the drawer. `answer` receives the filter page's result.
 void showFilter(QNBaseViewController *page, ECMateFilterViewController *&filter,

@@ -16,6 +16,7 @@ ECActivitySubjectController *ECSearchActivitySubjectController::listViewControll
 {
     if (!m_listViewController) {
         m_listViewController = new ECActivitySubjectController;
+        m_listViewController->store = store;
         m_listViewController->isSearch = true;
         m_listViewController->setType(type);
         m_listViewController->setCyclicQuestId(cyclicQuestId);
@@ -77,12 +78,19 @@ void ECSearchActivitySubjectController::searchAction()
     listViewController()->searchAction(m_searchBar ? m_searchBar->textField()->text() : QString());
 }
 
+ECSearchActivitySubjectController *ECSearchActivitySubjectController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSearchActivitySubjectController>(from, args, animated);
+}
+
 ECSearchActivitySubjectController::Args ECSearchActivitySubjectController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
     QNHandOffMap map(params);
     map.take("type", args.type);
     map.take("cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -95,6 +103,8 @@ QStringList ECSearchActivitySubjectController::handOffParameters(const QVariantM
 
 void ECSearchActivitySubjectController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.cyclicQuestId)
         cyclicQuestId = *args.cyclicQuestId;
     if (args.type)

@@ -16,6 +16,7 @@ ECShopPageController *ECSearchShopPageController::listViewController()
 {
     if (!m_listViewController) {
         m_listViewController = new ECShopPageController;
+        m_listViewController->store = store;
         m_listViewController->isSearch = true;
         m_listViewController->setType(type);
         m_listViewController->setCyclicQuestId(cyclicQuestId);
@@ -62,12 +63,19 @@ void ECSearchShopPageController::searchAction()
     listViewController()->searchAction(m_searchBar ? m_searchBar->textField()->text() : QString());
 }
 
+ECSearchShopPageController *ECSearchShopPageController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECSearchShopPageController>(from, args, animated);
+}
+
 ECSearchShopPageController::Args ECSearchShopPageController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
     QNHandOffMap map(params);
     map.take("type", args.type);
     map.take("cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -80,6 +88,8 @@ QStringList ECSearchShopPageController::handOffParameters(const QVariantMap &par
 
 void ECSearchShopPageController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.cyclicQuestId)
         cyclicQuestId = *args.cyclicQuestId;
     if (args.type)

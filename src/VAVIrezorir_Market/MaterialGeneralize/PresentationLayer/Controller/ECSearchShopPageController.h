@@ -6,6 +6,7 @@
 // stack, it owns its result list.
 
 #include "QNBaseViewController.h"
+#include "ECStoreContext.h"
 #include <QStringList>
 #include <QVariantMap>
 #include <optional>
@@ -28,10 +29,14 @@ public:
     {
         std::optional<int> type;
         std::optional<QString> cyclicQuestId;
+        std::optional<ECStoreContext> store;
     };
+    static ECSearchShopPageController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECSearchShopPageController(QWidget *parent = nullptr);
 

@@ -100,7 +100,7 @@ void ECShopPageController::materialHeaderAction(int index)
                                       });
         return;
     }
-    ECMaterialTabFlow::openSearch(this, QStringLiteral("ECSearchShopPageController"), m_type, m_cyclicQuestId);
+    ECMaterialTabFlow::openSearch(this, ECMaterialTabFlow::SearchPage::ShopPages, m_type, m_cyclicQuestId, store);
 }
 
 void ECShopPageController::reloadTableViewwithfilterArr(const QList<QVariantMap> &filterArr, bool dismiss)
@@ -120,7 +120,7 @@ QNTableViewCell *ECShopPageController::tableViewCellForRowAtIndexPath(QNTableVie
     QPointer<ECShopPageController> self(this);
     row->shareBlock = [self](const ECMaterialGeneralizeSubModelPtr &item) {
         if (self)
-            ECMaterialTabFlow::shareItem(self, self->viewModel(), item);
+            ECMaterialTabFlow::shareItem(self, self->viewModel(), item, self->store);
     };
     return row;
 }
@@ -129,5 +129,5 @@ void ECShopPageController::tableViewDidSelectRowAtIndexPath(QNTableView *table, 
 {
     table->deselectRowAtIndexPath(indexPath, true);
     ECMaterialTabFlow::openDetail(this, viewModel()->itemAt(indexPath.row), m_type, QStringLiteral("shoppageshare"),
-                                  m_cyclicQuestId);
+                                  m_cyclicQuestId, store);
 }

@@ -6,6 +6,7 @@
 // header, filter page and drawer. GUI thread; owned by the centre or the search page.
 
 #include "ECActivitySubjectViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QList>
@@ -26,6 +27,8 @@ class ECShopPageController : public QNBaseGeneralTableController
     Q_PROPERTY(bool isSearch MEMBER isSearch)
 
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     Q_INVOKABLE explicit ECShopPageController(QWidget *parent = nullptr);
     ~ECShopPageController() override;
 

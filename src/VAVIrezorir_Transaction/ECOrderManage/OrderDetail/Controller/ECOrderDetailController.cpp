@@ -1,5 +1,6 @@
 #include "ECOrderDetailController.h"
 
+#include "ECRightsDetailArgs.h"
 #include "ECCancleLogisticsViewModel.h"
 #include "ECOrderCommomOpViewModel.h"
 #include "ECExtendTrackingListViewController.h"
@@ -886,10 +887,7 @@ void ECOrderDetailController::goodsDetailGoodsCellRightAction(ECOrderGoodsDetail
         toast(2, QStringLiteral("您没有售后管理权限"));
         return;
     }
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECRightsDetailViewController"),
-                                      {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(this)},
-                                       {QStringLiteral("rightsId"), line->rightsOrderId()},
-                                       {QStringLiteral("isEnterOrderDetail"), 1}});
+    QNPageEntry<ECRightsDetailArgs>::open(this, {.rightsId = line->rightsOrderId(), .isEnterOrderDetail = true});
 }
 
 void ECOrderDetailController::goodsCombinationCellRightAction(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line)

@@ -467,9 +467,8 @@ void ECOpenBillShoppingCartViewController::selectCustomer()
 {
     ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
     QPointer<ECOpenBillShoppingCartViewController> self(this);
-    QVariantMap params;
-    params.insert(QStringLiteral("viewModel.selectedCustomer"),
-                  cart->customerInfo ? QVariant::fromValue(*cart->customerInfo) : QVariant());
+    QVariantMap params = CTMediator_VAVIrezorir_Transaction::customerPickerParams(
+        cart->customerInfo ? QVariant::fromValue(*cart->customerInfo) : QVariant(), std::nullopt);
     // The picker calls this with the chosen customer, the guide and a count.
     params.insert(QStringLiteral("didSelectGuideBlock"),
                   QVariant::fromValue(std::function<void(const QVariant &, const QVariant &, qint64)>(

@@ -1,7 +1,6 @@
 #include "ECCartSession.h"
 
 #include "ECCurrencySetting.h"
-#include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNGlobalVariable.h"
 #include "QNNotificationCenter.h"
@@ -18,11 +17,13 @@ bool ecSessionTextBlank(const QString &text)
 }
 } // namespace
 
-ECCartSession::ECCartSession()
-    : m_storeId(QNGlobalVariable::sharedQNGlobalVariable().storeId())
-    , m_sceneType(ECGlobalVariable::sharedECGlobalVariable().sceneType())
-    , m_currencyName(ECCurrencySetting::sharedmanager().currencyName())
-    , m_currencySign(ECCurrencySetting::sharedmanager().currencySign())
+ECCartSession::ECCartSession() : ECCartSession(ECStoreContext::current()) {}
+
+ECCartSession::ECCartSession(const ECStoreContext &store)
+    : m_storeId(store.storeId)
+    , m_sceneType(store.sceneType)
+    , m_currencyName(store.currencyName)
+    , m_currencySign(store.currencySign)
 {
 }
 ECCartSession::~ECCartSession() = default;

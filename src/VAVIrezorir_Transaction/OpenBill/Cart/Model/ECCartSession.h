@@ -14,6 +14,7 @@
 // Main thread only.
 
 #include "ECOBSettlementTotalModel.h"
+#include "ECStoreContext.h"
 #include "ECOpenBillShoppingCartResponseModel.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "PZNetworkResponseModel.h"
@@ -41,7 +42,9 @@ public:
 
     using Completion = std::function<void(bool ok)>;
 
+    // The store, scene and currency of the moment: a billing reads them once, when it starts.
     ECCartSession();
+    explicit ECCartSession(const ECStoreContext &store);
     ~ECCartSession() override;
 
     // Session state.

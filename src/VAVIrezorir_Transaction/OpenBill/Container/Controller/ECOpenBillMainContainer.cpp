@@ -1,11 +1,12 @@
 #include "ECOpenBillMainContainer.h"
 
 #include "ECMultipleTitleView.h"
+#include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillStyle.h"
+#include "ECPromotionListViewController.h"
 #include "QNAlertView.h"
 #include "QNButton.h"
-#include "QNClassRegistry.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 
@@ -84,14 +85,8 @@ void ECOpenBillMainContainer::showEvent(QShowEvent *event)
 void ECOpenBillMainContainer::prepareSubVc()
 {
     m_titleArray = {QStringLiteral("商品"), QStringLiteral("促销")};
-    for (const QString &name :
-         {QStringLiteral("ECOpenBillGoodsListViewController"), QStringLiteral("ECPromotionListViewController")}) {
-        QObject *object = QNClassRegistry::instance().create(name);
-        auto *page = qobject_cast<QWidget *>(object);
-        if (!page) {
-            delete object;
-            continue;
-        }
+    for (QWidget *page : {static_cast<QWidget *>(new ECOpenBillGoodsListViewController),
+                          static_cast<QWidget *>(new ECPromotionListViewController)}) {
         // A child page of the container: it lives as long as the container does.
         page->setParent(m_tabArea);
         page->hide();

@@ -1,9 +1,9 @@
 #include "ECOpenBillSettlementPresenter.h"
 
+#include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECAuthorizationManager.h"
 #include "ECOpenBillSettlementViewModel.h"
 #include "QNAlertView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNSVP.h"
 
 #include <QPointer>
@@ -23,9 +23,10 @@ void ECOpenBillSettlementPresenter::attach(ECOpenBillSettlementViewModel *model,
             [guardPage, memberPageParams](int index) {
                 if (index != 1 || !ECAuthorizationManager::hasAuthorizationForOpenMember())
                     return;
-                if (guardPage)
-                    QNJumpVCViewModel::viewController(guardPage, QStringLiteral("ECOpenMembersController"),
-                                                      memberPageParams());
+                if (guardPage) {
+                    QVariantMap params = memberPageParams();
+                    CTMediator_VAVIrezorir_Transaction::gotoOpenMembers(guardPage, &params);
+                }
             },
             QStringLiteral("仅限会员下单，是否为客户开通会员？"), QString(), QStringLiteral("取消"),
             {QStringLiteral("确认")});

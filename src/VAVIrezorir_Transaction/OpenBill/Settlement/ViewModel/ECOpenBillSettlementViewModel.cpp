@@ -1,5 +1,6 @@
 #include "ECOpenBillSettlementViewModel.h"
 
+#include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECGlobalVariable.h"
 #include "ECOBSettlementService.h"
 #include "ECService.h"
@@ -689,11 +690,9 @@ void ECOpenBillSettlementViewModel::askToOpenMembership()
     QPointer<ECOpenBillSettlementViewModel> self(this);
     // The parameters are read when the cashier confirms: the customer may change meanwhile.
     presentMembershipQuestion([self] {
-        QVariantMap params{{QStringLiteral("viewModel.sourceType"), 2}};
-        if (self && self->m_responseModel.customerInfo)
-            params.insert(QStringLiteral("viewModel.customerModel"),
-                          QVariant::fromValue(*self->m_responseModel.customerInfo));
-        return params;
+        return CTMediator_VAVIrezorir_Transaction::openMembersParams(
+            2, self && self->m_responseModel.customerInfo ? QVariant::fromValue(*self->m_responseModel.customerInfo)
+                                                          : QVariant());
     });
 }
 

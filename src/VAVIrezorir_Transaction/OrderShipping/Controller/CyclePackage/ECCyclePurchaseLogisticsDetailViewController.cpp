@@ -1,5 +1,6 @@
 #include "ECCyclePurchaseLogisticsDetailViewController.h"
 
+#include "ECEditLogisticsController.h"
 #include "ECCancleLogisticsViewModel.h"
 #include "ECCitySinglePackageTipsViewController.h"
 #include "ECCycleCityControlController.h"
@@ -17,7 +18,6 @@
 #include "QNAlertView.h"
 #include "QNCommonCell.h"
 #include "QNGeneralButtonsView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
@@ -234,12 +234,8 @@ void ECCyclePurchaseLogisticsDetailViewController::bottomBtnAction(qsizetype ind
     const std::optional<QNIndexPath> indexPath = pageManage ? pageManage->indexPath : std::nullopt;
     switch (operation.operationType) {
     case ECCyclePurchaseLogisticsDetailViewModel::EditLogisticsOperation: {
-        QVariantMap params{{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("packageID"), logisticsModel.ID}};
-        if (filterType.isValid() && !filterType.isNull())
-            params.insert(QStringLiteral("filterType"), filterType);
-        if (indexPath)
-            params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECEditBeatchLogisticsController"), params);
+        // The package's edit page takes the order and the package only.
+        ECEditBeatchLogisticsController::open(this, {.orderNo = orderNo, .packageID = logisticsModel.ID});
         return;
     }
     case ECCyclePurchaseLogisticsDetailViewModel::CityResendOperation:

@@ -1,5 +1,6 @@
 #include "ECSinglePackageInfoController.h"
 
+#include "ECEditLogisticsController.h"
 #include "ECCancleLogisticsViewModel.h"
 #include "ECDetailLogisticsNOCell.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
@@ -14,7 +15,6 @@
 #include "QNAlertView.h"
 #include "QNBaseStyle.h"
 #include "QNGeneralButtonsView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNNormalMinCell.h"
 #include "QNSVP.h"
 #include "UIView_Extension.h"
@@ -128,16 +128,13 @@ void ECSinglePackageInfoController::bottomBtnAction(qsizetype position)
     const qint64 type = operation ? operation->operationType : 0;
     ECPackageManagePageController *page = packageManagePage;
     if (type == kPkgInfoOpEditLogistics) {
-        QVariantMap params;
+        // The package's edit page takes the order and the package only.
+        ECEditLogisticsController::Args args;
         if (page && !page->orderNo.isEmpty())
-            params.insert(QStringLiteral("orderNo"), page->orderNo);
+            args.orderNo = page->orderNo;
         if (!packInfo.ID.isEmpty())
-            params.insert(QStringLiteral("packageID"), packInfo.ID);
-        if (page && page->filterType.isValid() && !page->filterType.isNull())
-            params.insert(QStringLiteral("filterType"), page->filterType);
-        if (page && page->indexPath)
-            params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*page->indexPath));
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECEditBeatchLogisticsController"), params);
+            args.packageID = packInfo.ID;
+        ECEditBeatchLogisticsController::open(this, args);
         return;
     }
     if (type == kPkgInfoOpCancelLogistics) {

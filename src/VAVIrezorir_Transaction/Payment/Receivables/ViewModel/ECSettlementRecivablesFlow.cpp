@@ -1,5 +1,6 @@
 #include "ECSettlementRecivablesFlow.h"
 
+#include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECCollectionDataViewModel.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
@@ -363,14 +364,15 @@ QVariantMap ECSettlementRecivablesFlow::paramsForPushResultWithResultInfo(const 
 {
     // The membership pages belong to another module: they take the mediator's parameters.
     const ECSettlementPaymentResultArgs args = resultArgsWithResultInfo(result);
-    QVariantMap params{{QStringLiteral("viewModel.payInfo"), QVariant::fromValue(args.payInfo)}};
+    CTMediator_VAVIrezorir_Transaction::MembershipFields fields;
+    fields.payInfo = QVariant::fromValue(args.payInfo);
     if (args.bizLineType != 0)
-        params.insert(QStringLiteral("viewModel.bizLineType"), args.bizLineType);
+        fields.bizLineType = args.bizLineType;
     if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
-        params.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
-        params.insert(QStringLiteral("viewModel.sourceType"), 2);
+        fields.quickBindCardParams = orderParamsModel.quickBindCardParams;
+        fields.sourceType = 2;
     }
-    return params;
+    return CTMediator_VAVIrezorir_Transaction::membershipParams(fields);
 }
 
 void ECSettlementRecivablesFlow::handlePayCompletionWithResultInfo(const ECSettlementPayResultModel &result)
@@ -399,12 +401,14 @@ ECScanCollectArgs ECSettlementRecivablesFlow::argsForScanWithOrder(const ECSettl
         args.sourceType = 1;
     } else if (orderParamsModel.sourceType == ECSettlementOrderParamsModel::MembershipOpening) {
         args.sourceType = 2;
-        args.paramsForPush.insert(QStringLiteral("viewModel.quickBindCardParams"), orderParamsModel.quickBindCardParams);
-        args.paramsForPush.insert(QStringLiteral("viewModel.sourceType"), 0);
+        CTMediator_VAVIrezorir_Transaction::MembershipFields fields;
+        fields.quickBindCardParams = orderParamsModel.quickBindCardParams;
+        fields.sourceType = 0;
         // The result page behind the member form asks the payment status in the order's line.
         const qint64 line = order.bizLineType != 0 ? order.bizLineType : orderParamsModel.bizLineType;
         if (line != 0)
-            args.paramsForPush.insert(QStringLiteral("viewModel.bizLineType"), line);
+            fields.bizLineType = line;
+        args.paramsForPush = CTMediator_VAVIrezorir_Transaction::membershipParams(fields);
     }
     return args;
 }

@@ -325,7 +325,8 @@ void ECScanCollectViewController::requestPaymentActionWithPayType(qint64 payType
 void ECScanCollectViewController::handlePaymentActionResult()
 {
     if (sourceType == Recharge || sourceType == OpenMember)
-        paramsForPush.insert(QStringLiteral("viewModel.payInfo"), QVariant::fromValue(payOperationModule()->payResultInfo));
+        CTMediator_VAVIrezorir_Transaction::setMembershipPayInfo(paramsForPush,
+                                                                 QVariant::fromValue(payOperationModule()->payResultInfo));
     if (sourceType == Recharge) {
         CTMediator_VAVIrezorir_Transaction::gotoOpenMembersResult(this, &paramsForPush);
         return;

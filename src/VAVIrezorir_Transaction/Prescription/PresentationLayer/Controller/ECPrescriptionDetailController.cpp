@@ -3,7 +3,7 @@
 #include "ECOrderDetailViewImageCell.h"
 #include "ECPrescriptionDetailStyle.h"
 #include "ECPrescriptionImageLoader.h"
-#include "ECPrescriptionsPageOpener.h"
+#include "ECPrescriptionsReviewController.h"
 #include "ECTSCommonSections.h"
 #include "ECTSPhotoBrowser.h"
 #include "PZImageView.h"
@@ -146,17 +146,17 @@ void ECPrescriptionDetailController::addGeneralButtons()
 
 void ECPrescriptionDetailController::openReview()
 {
-    QVariantMap params;
+    ECPrescriptionsReviewController::Args args;
     if (filterType.isValid() && !filterType.isNull())
-        params.insert(QStringLiteral("filterType"), filterType);
+        args.filterType = filterType;
     if (m_indexPath)
-        params.insert(QStringLiteral("indexPath"), QVariant::fromValue(*m_indexPath));
+        args.indexPath = *m_indexPath;
     const ECPrescriptionsModelPtr record = viewModel()->detailModel;
     if (record && !record->ID.isNull())
-        params.insert(QStringLiteral("ID"), record->ID);
+        args.ID = record->ID;
     const QString picture = record ? record->prescriptionInfo.prescriptionImgUrl : QString();
-    params.insert(QStringLiteral("prescriptionImgUrl"), QNString::isEmpty(picture) ? QString(QLatin1String("")) : picture);
-    ECPrescriptionsPageOpener::open(this, QStringLiteral("ECPrescriptionsReviewController"), params);
+    args.prescriptionImgUrl = QNString::isEmpty(picture) ? QString(QLatin1String("")) : picture;
+    ECPrescriptionsReviewController::open(this, args);
 }
 
 void ECPrescriptionDetailController::restBottomUI()
@@ -313,6 +313,11 @@ QWidget *ECPrescriptionDetailController::tableViewViewForFooterInSection(QNTable
 void ECPrescriptionDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &path)
 {
     table->deselectRowAtIndexPath(path, true);
+}
+
+ECPrescriptionDetailController *ECPrescriptionDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECPrescriptionDetailController>(from, args, animated);
 }
 
 ECPrescriptionDetailController::Args ECPrescriptionDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)

@@ -7,7 +7,7 @@
 // bar returns only while the form still offers operations. Opened from an order
 // ("isFromOrder") the page is a plain viewer: no medication rows, never a bar. Pictures load
 // without the disk cache. Loads once when it loads; no pull-to-refresh.
-// Opened by class name with "ID", "isFromOrder", "filterType" and "indexPath" (declared
+// Opened with open() or by class name with "ID", "isFromOrder", "filterType" and "indexPath" (declared
 // properties only). Owns its view model; GUI thread.
 
 #include "ECPrescriptionDetailViewModel.h"
@@ -47,6 +47,7 @@ public:
         std::optional<QNIndexPath> indexPath;
         std::optional<bool> isFromOrder;
     };
+    static ECPrescriptionDetailController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -1,7 +1,8 @@
 #include "ECPrescriptionsListController.h"
 
 #include "ECPrescriptionsGoodsCell.h"
-#include "ECPrescriptionsPageOpener.h"
+#include "ECPrescriptionDetailController.h"
+#include "ECPrescriptionsReviewController.h"
 #include "ECPrescriptionsStyle.h"
 #include "ECTSTableSections.h"
 #include "QNLog.h"
@@ -156,23 +157,17 @@ void ECPrescriptionsListController::clickHeaderView(ECPrescriptionsHeaderView *,
     openDetail(form, QNIndexPath::indexPathForRow(0, int(section)));
 }
 
-QVariantMap ECPrescriptionsListController::pageParameters(const ECPrescriptionsModelPtr &form,
-                                                          const QNIndexPath &indexPath) const
-{
-    QVariantMap params;
-    if (filterType.isValid() && !filterType.isNull())
-        params.insert(kPLCFilterType, filterType);
-    params.insert(kPLCIndexPath, QVariant::fromValue(indexPath));
-    if (!form->ID.isNull())
-        params.insert(kPLCID, form->ID);
-    return params;
-}
-
 void ECPrescriptionsListController::openDetail(const ECPrescriptionsModelPtr &form, const QNIndexPath &indexPath)
 {
     if (!form)
         return;
-    ECPrescriptionsPageOpener::open(this, QString::fromLatin1(DetailPage), pageParameters(form, indexPath));
+    ECPrescriptionDetailController::Args args;
+    if (filterType.isValid() && !filterType.isNull())
+        args.filterType = filterType;
+    args.indexPath = indexPath;
+    if (!form->ID.isNull())
+        args.ID = form->ID;
+    ECPrescriptionDetailController::open(this, args);
 }
 
 void ECPrescriptionsListController::clickFooterView(ECPrescriptionsListFooterView *, const ECPrescriptionsModelPtr &form,
@@ -181,10 +176,15 @@ void ECPrescriptionsListController::clickFooterView(ECPrescriptionsListFooterVie
     if (!form)
         return;
     // Whatever the operation, it is the review.
-    QVariantMap params = pageParameters(form, QNIndexPath::indexPathForRow(0, int(section)));
+    ECPrescriptionsReviewController::Args args;
+    if (filterType.isValid() && !filterType.isNull())
+        args.filterType = filterType;
+    args.indexPath = QNIndexPath::indexPathForRow(0, int(section));
+    if (!form->ID.isNull())
+        args.ID = form->ID;
     if (!form->prescriptionInfo.prescriptionImgUrl.isNull())
-        params.insert(QStringLiteral("prescriptionImgUrl"), form->prescriptionInfo.prescriptionImgUrl);
-    ECPrescriptionsPageOpener::open(this, QString::fromLatin1(ReviewPage), params);
+        args.prescriptionImgUrl = form->prescriptionInfo.prescriptionImgUrl;
+    ECPrescriptionsReviewController::open(this, args);
 }
 
 // --- a review's report

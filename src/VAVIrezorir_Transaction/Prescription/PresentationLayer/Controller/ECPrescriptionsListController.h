@@ -49,9 +49,6 @@ public:
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
 
-    static constexpr const char *DetailPage = "ECPrescriptionDetailController";
-    static constexpr const char *ReviewPage = "ECPrescriptionsReviewController";
-
     // The table is always grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECPrescriptionsListController(QWidget *parent = nullptr);
     ~ECPrescriptionsListController() override;
@@ -94,7 +91,6 @@ protected:
 private:
     void openDetail(const ECPrescriptionsModelPtr &form, const QNIndexPath &indexPath);
     void applyReRead(const QString &ID, const ECPrescriptionsModelPtr &fresh);
-    QVariantMap pageParameters(const ECPrescriptionsModelPtr &form, const QNIndexPath &indexPath) const;
 
     std::unique_ptr<ECPrescriptionsFilterViewModel> m_viewModel;
     int m_reReading = 0; // re-reads in flight: the indicator stays until the last answers

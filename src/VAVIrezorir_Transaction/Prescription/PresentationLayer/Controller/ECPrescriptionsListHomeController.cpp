@@ -2,7 +2,7 @@
 
 #include "ECPrescriptionsListController.h"
 #include "ECPrescriptionsListTabs.h"
-#include "ECPrescriptionsPageOpener.h"
+#include "ECPrescriptionsSearchController.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
@@ -56,7 +56,7 @@ void ECPrescriptionsListHomeController::addBarButtonItems()
     const QString image = QString::fromLatin1(kPLHSearchImage);
     m_searchBarItem = UIBarButtonItem_Extension::itemWithImageName(image, image, [self](QAbstractButton *) {
         if (self)
-            ECPrescriptionsPageOpener::open(self, QString::fromLatin1(SearchPage), QVariantMap());
+            ECPrescriptionsSearchController::open(self);
     });
     m_searchBarItem->setParent(this);
     QNNavigationViewController::setRightBarButtonItem(this, m_searchBarItem);

@@ -23,8 +23,6 @@ class ECPrescriptionsListHomeController : public QNBasePageController
 {
     Q_OBJECT
 public:
-    static constexpr const char *SearchPage = "ECPrescriptionsSearchController";
-
     Q_INVOKABLE explicit ECPrescriptionsListHomeController(QWidget *parent = nullptr);
     ~ECPrescriptionsListHomeController() override;
 

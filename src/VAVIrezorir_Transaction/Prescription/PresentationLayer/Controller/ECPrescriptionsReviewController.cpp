@@ -226,6 +226,11 @@ void ECPrescriptionsReviewController::refreshOrderList()
         nav->popViewControllerAnimated(true);
 }
 
+ECPrescriptionsReviewController *ECPrescriptionsReviewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECPrescriptionsReviewController>(from, args, animated);
+}
+
 ECPrescriptionsReviewController::Args ECPrescriptionsReviewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

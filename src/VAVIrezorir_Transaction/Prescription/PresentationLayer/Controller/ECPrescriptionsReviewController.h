@@ -4,7 +4,7 @@
 // is sent, the outcome shown as a toast and, when the server took it, the prescription detail
 // and lists below are called back ("filterType", "indexPath", "ID") and the page closes. A
 // failure keeps the page for another try. The picture is loaded without the disk cache.
-// Opened by class name with "filterType", "indexPath", "ID" and "prescriptionImgUrl" (declared
+// Opened with open() or by class name with "filterType", "indexPath", "ID" and "prescriptionImgUrl" (declared
 // properties only). Owns its view model; GUI thread.
 
 #include "ECReviewPrescriptionViewModel.h"
@@ -43,6 +43,7 @@ public:
         std::optional<QString> ID;
         std::optional<QString> prescriptionImgUrl;
     };
+    static ECPrescriptionsReviewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

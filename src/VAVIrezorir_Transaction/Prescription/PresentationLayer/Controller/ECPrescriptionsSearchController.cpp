@@ -3,11 +3,17 @@
 #include "ECPrescriptionsSearchListHomeController.h"
 #include "ECPrescriptionsStyle.h"
 #include "QNButton.h"
+#include "QNPageOpen.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+ECPrescriptionsSearchController *ECPrescriptionsSearchController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECPrescriptionsSearchController>(from, args, animated);
+}
 
 ECPrescriptionsSearchController::ECPrescriptionsSearchController(QWidget *parent) : QNBaseViewController(parent)
 {

@@ -3,7 +3,7 @@
 // list), the text field with its clear button, and the search button; below it the results,
 // made on the first search: the status tabs of the prescription list carrying the text and the
 // key. Choosing a key changes the placeholder and the key button's title without searching.
-// Clearing the text keeps the results. Opened by class name with no parameters; keeps its key
+// Clearing the text keeps the results. Opened with open(), with no parameters; keeps its key
 // list and, from the first search on, its results for its whole life. GUI thread; owned by the
 // navigation stack.
 
@@ -25,6 +25,13 @@ class ECPrescriptionsSearchController : public QNBaseViewController
 {
     Q_OBJECT
 public:
+    // Opened by the list home; it takes nothing.
+    struct Args
+    {
+    };
+    static ECPrescriptionsSearchController *open(QWidget *from, const Args &args = {}, bool animated = true);
+    void setArgs(const Args &) {}
+
     Q_INVOKABLE explicit ECPrescriptionsSearchController(QWidget *parent = nullptr);
     ~ECPrescriptionsSearchController() override;
 

@@ -1,5 +1,6 @@
 #include "ECRightsDetailViewController.h"
 
+#include "ECOrderDetailController.h"
 #include "ECOrderLogisticsflowController.h"
 #include "ECRightsDetailBottomBar.h"
 #include "ECRightsDetailNoneLogisticsTableViewCell.h"
@@ -24,6 +25,7 @@
 #include "UIResponder_Callback.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIView_Extension.h"
+#include "QNPageOpen.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -54,6 +56,18 @@ void rdvPaint(QWidget *view, const char *colourId)
     ECRightsDetailStyle::paint(view, ECRightsDetailStyle::theme(colourId));
 }
 } // namespace
+
+ECRightsDetailViewController *ECRightsDetailViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECRightsDetailViewController>(from, args, animated);
+}
+
+void ECRightsDetailViewController::registerEntry()
+{
+    QNPageEntry<Args>::install([](QWidget *from, const Args &args, bool animated) -> QWidget * {
+        return open(from, args, animated);
+    });
+}
 
 ECRightsDetailViewController::Args ECRightsDetailViewController::fromVariantMap(const QVariantMap &params,
                                                                                 QStringList *taken)
@@ -450,8 +464,7 @@ void ECRightsDetailViewController::turnIntoOrders()
         return;
     }
     const qint64 orderNo = viewModel()->rightsDetailModel().orderNo;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECOrderDetailController"), true,
-                                      {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("isEnterRightsDetail"), 1}});
+    ECOrderDetailController::open(this, {.orderNo = QString::number(orderNo), .isEnterRightsDetail = true});
 }
 
 void ECRightsDetailViewController::rightsCombinationCell(ECRightsDetailCommonTableViewCell *,

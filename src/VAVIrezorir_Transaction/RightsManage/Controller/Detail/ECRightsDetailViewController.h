@@ -19,6 +19,7 @@
 #include "ECECRighsDesImagesCell.h"
 #include "ECLogisticsflowCell.h"
 #include "ECRightsDetailCommonTableViewCell.h"
+#include "ECRightsDetailArgs.h"
 #include "ECRightsModel.h"
 #include "ECRightsDetailViewModel.h"
 #include "QNBaseGeneralTableController.h"
@@ -48,16 +49,10 @@ class ECRightsDetailViewController : public QNBaseGeneralTableController,
     Q_OBJECT
 
 public:
-    struct Args
-    {
-        QString rightsId;
-        std::optional<ECRightsModel> rightsModel;
-        QVariant status;
-        QVariant types;
-        std::optional<QNIndexPath> indexPath;
-        bool showOpBtns = true;
-        bool isEnterOrderDetail = false;
-    };
+    using Args = ECRightsDetailArgs;
+    static ECRightsDetailViewController *open(QWidget *from, const Args &args, bool animated = true);
+    // Installs open() as QNPageEntry<Args>'s opener; called when the module registers.
+    static void registerEntry();
     // The by-name openers' keys: "rightsId", "rightsModel", "status", "types", "indexPath",
     // "showOpBtns", "isEnterOrderDetail".
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);

@@ -1,5 +1,6 @@
 #include "ECExchangeRightsDetailViewController.h"
 
+#include "ECRightsDetailViewController.h"
 #include "ECExchangeRightsDetailCommonTableViewCell.h"
 #include "ECExchangeRightsStyle.h"
 #include "ECOrderSendGoodsSingleController.h"
@@ -277,8 +278,7 @@ void ECExchangeRightsDetailViewController::operationCallback(const QVariantMap &
         const auto &record = viewModel()->rightsDetailModel;
         if (!record)
             return;
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECRightsDetailViewController"),
-                                          {{QStringLiteral("rightsId"), QString::number(record->rightsNo)}});
+        ECRightsDetailViewController::open(this, {.rightsId = QString::number(record->rightsNo)});
         return;
     }
     requestDataAgain();

@@ -1,5 +1,6 @@
 #include "ECRightsListViewController.h"
 
+#include "ECRightsDetailViewController.h"
 #include "ECRightsHandleTableViewCell.h"
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
@@ -10,7 +11,6 @@
 #include <QPointer>
 
 namespace {
-const QString kRlvcDetailPage = QStringLiteral("ECRightsDetailViewController");
 
 // The record events: each names its case by the record it carries.
 bool rlvcIsRecordEvent(const QString &type)
@@ -187,12 +187,8 @@ void ECRightsListViewController::refreshListEachItemWithRightsModel(const ECRigh
             // Every detail page open on the stack shows the case as it is now.
             if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self)) {
                 for (QWidget *page : nav->viewControllers()) {
-                    // Reached by name: the detail is another page of the feature that may not
-                    // take a new record.
-                    if (!page || QLatin1String(page->metaObject()->className()) != kRlvcDetailPage
-                        || page->metaObject()->indexOfMethod("setRightsModel(ECRightsModel)") < 0)
-                        continue;
-                    QMetaObject::invokeMethod(page, "setRightsModel", Q_ARG(ECRightsModel, rightsModel));
+                    if (auto *detail = qobject_cast<ECRightsDetailViewController *>(page))
+                        detail->setRightsModel(rightsModel);
                 }
             }
         }
@@ -226,10 +222,11 @@ void ECRightsListViewController::tableViewDidSelectRowAtIndexPath(QNTableView *,
     const auto row = m_listViewModel->rowAt(indexPath.row);
     if (!row)
         return;
-    const QVariantMap params{{QStringLiteral("rightsId"), QString::number(row->rightsId)},
-                             {QStringLiteral("rightsModel"), QVariant::fromValue(*row)},
-                             {QStringLiteral("status"), status()},
-                             {QStringLiteral("types"), types()},
-                             {QStringLiteral("indexPath"), QVariant::fromValue(indexPath)}};
-    QNJumpVCViewModel::viewController(this, kRlvcDetailPage, params);
+    ECRightsDetailViewController::Args args;
+    args.rightsId = QString::number(row->rightsId);
+    args.rightsModel = *row;
+    args.status = status();
+    args.types = types();
+    args.indexPath = indexPath;
+    ECRightsDetailViewController::open(this, args);
 }

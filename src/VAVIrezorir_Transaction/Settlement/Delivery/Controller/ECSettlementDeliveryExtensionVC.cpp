@@ -1,6 +1,7 @@
 #include "ECSettlementDeliveryExtensionVC.h"
 
 #include "CTMediator_VAVIrezorir_Transaction.h"
+#include "ECExpressInfoViewController.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECOBMoreLevelCustomFieldViewController.h"
 #include "ECSelectExpressViewController.h"
@@ -14,7 +15,6 @@
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -26,7 +26,6 @@
 #include <QTimer>
 
 namespace {
-const QString kDeFormName = QStringLiteral("ECExpressInfoViewController");
 
 using DeCustomerBlock = std::function<void(const QVariant &, const QVariant &, qint64)>;
 
@@ -209,12 +208,14 @@ void ECSettlementDeliveryExtensionVC::getAddressInfo(const QVariant &model)
 
 void ECSettlementDeliveryExtensionVC::openAddressForm(int type, const QVariant &expressModel)
 {
-    QVariantMap params{{QStringLiteral("type"), type},
-                       {QStringLiteral("delegate"), QVariant::fromValue<QObject *>(this)},
-                       {QStringLiteral("viewModel.customerId"), deliveryViewModel()->customerWid}};
-    if (type == 1)
-        params.insert(QStringLiteral("viewModel.expressModel"), expressModel);
-    QNJumpVCViewModel::viewController(this, kDeFormName, true, params);
+    ECExpressInfoViewController::Args args;
+    args.type = type;
+    args.delegate = this;
+    args.customerId = deliveryViewModel()->customerWid;
+    // An edit (1) starts from the address it was given.
+    if (type == 1 && expressModel.metaType() == QMetaType::fromType<ECSelectExpressModel>())
+        args.expressModel = expressModel.value<ECSelectExpressModel>();
+    ECExpressInfoViewController::open(this, args);
 }
 
 void ECSettlementDeliveryExtensionVC::handleClickAddAddress()
@@ -235,8 +236,7 @@ void ECSettlementDeliveryExtensionVC::handleClickAddAddress()
 void ECSettlementDeliveryExtensionVC::openCustomerPicker()
 {
     QPointer<ECSettlementDeliveryExtensionVC> self(this);
-    QVariantMap params;
-    params.insert(QStringLiteral("viewModel.sourceType"), 0);
+    QVariantMap params = CTMediator_VAVIrezorir_Transaction::customerPickerParams(std::nullopt, 0);
     params.insert(QStringLiteral("didSelectGuideBlock"),
                   QVariant::fromValue(DeCustomerBlock([self](const QVariant &customer, const QVariant &, qint64 source) {
                       if (!self || !customer.canConvert<ECSettlementSelectCustomerModel>())

@@ -8,6 +8,7 @@
 #include "ECSettlementStyle.h"
 #include "QNAlertView.h"
 #include "QNNavigationViewController.h"
+#include "QNPageOpen.h"
 #include "QNSVP.h"
 #include "UIView_ShadowPath.h"
 
@@ -30,20 +31,35 @@ ECSettlementAddIDCardViewController::ECSettlementAddIDCardViewController(QWidget
 
 ECSettlementAddIDCardViewController::~ECSettlementAddIDCardViewController() = default;
 
-QStringList ECSettlementAddIDCardViewController::handOffParameters(const QVariantMap &params)
+ECSettlementAddIDCardViewController *ECSettlementAddIDCardViewController::open(QWidget *from, const Args &args,
+                                                                               bool animated)
 {
+    return qnOpenPage<ECSettlementAddIDCardViewController>(from, args, animated);
+}
+
+ECSettlementAddIDCardViewController::Args ECSettlementAddIDCardViewController::fromVariantMap(const QVariantMap &params,
+                                                                                              QStringList *taken)
+{
+    Args args;
     // Only an in-app block of the settlement's hand-back type (or a mediator block) is taken.
     const QVariant block = params.value(QStringLiteral("didSuccessAddIDCardBlock"));
+    bool took = false;
     if (block.metaType() == QMetaType::fromType<ECSettlementIDCardHandBack>()) {
-        m_didSuccessAddIDCardBlock = block.value<ECSettlementIDCardHandBack>();
-        return {QStringLiteral("didSuccessAddIDCardBlock")};
-    }
-    if (block.metaType() == QMetaType::fromType<CTMediatorBlock>()) {
+        args.didSuccessAddIDCardBlock = block.value<ECSettlementIDCardHandBack>();
+        took = true;
+    } else if (block.metaType() == QMetaType::fromType<CTMediatorBlock>()) {
         if (const auto mediatorBlock = block.value<CTMediatorBlock>())
-            m_didSuccessAddIDCardBlock = [mediatorBlock](const QVariantMap &handBack) { mediatorBlock(handBack); };
-        return {QStringLiteral("didSuccessAddIDCardBlock")};
+            args.didSuccessAddIDCardBlock = [mediatorBlock](const QVariantMap &handBack) { mediatorBlock(handBack); };
+        took = true;
     }
-    return {};
+    if (taken)
+        *taken = took ? QStringList{QStringLiteral("didSuccessAddIDCardBlock")} : QStringList();
+    return args;
+}
+
+QStringList ECSettlementAddIDCardViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
 }
 
 ECSettlementAddIDCardViewModel *ECSettlementAddIDCardViewController::viewModel()

@@ -5,8 +5,9 @@
 // "idCardId", or the entered "idCardName", "idCardNo", "idCardFrontUrl", "idCardBackUrl"), then
 // leaves the stack. A refused or failed save keeps everything entered.
 //
-// Opened by class name with "didSuccessAddIDCardBlock" (the settlement's ID-card hand-back, or a
-// mediator block handed the key map); that is the only key it reads. The bill's customer comes from the counter-billing cart. The
+// Opened with open() by the ID-card pages of the settlement, or by class name with
+// "didSuccessAddIDCardBlock" (the settlement's ID-card hand-back, or a mediator block handed the
+// key map); that is the only key it reads. The bill's customer comes from the counter-billing cart. The
 // entered number lives only in the form and the request; nothing is kept after the page closes.
 // GUI thread.
 
@@ -31,7 +32,16 @@ public:
     Q_INVOKABLE explicit ECSettlementAddIDCardViewController(QWidget *parent = nullptr);
     ~ECSettlementAddIDCardViewController() override;
 
+    // The hand-back of the new card's keys; may be empty.
+    struct Args
+    {
+        DidSuccessAddIDCardBlock didSuccessAddIDCardBlock;
+    };
+    static ECSettlementAddIDCardViewController *open(QWidget *from, const Args &args, bool animated = true);
+    // The by-name key: "didSuccessAddIDCardBlock".
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args) { m_didSuccessAddIDCardBlock = args.didSuccessAddIDCardBlock; }
     void setDidSuccessAddIDCardBlock(DidSuccessAddIDCardBlock block) { m_didSuccessAddIDCardBlock = std::move(block); }
 
     ECSettlementAddIDCardViewModel *viewModel();

@@ -2,10 +2,11 @@
 
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECSettlementAddIDCardViewController.h"
 #include "ECSettlementListBar.h"
 #include "ECSettlementPersonnelStyle.h"
 #include "ECSettlementSelectIDCardInfoCell.h"
-#include "QNJumpVCViewModel.h"
+#include "QNPageOpen.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
 
@@ -29,21 +30,44 @@ ECSettlementIDCardInfoViewModel *ECSettlementIDCardInfoViewController::viewModel
     return m_viewModel.get();
 }
 
-QStringList ECSettlementIDCardInfoViewController::handOffParameters(const QVariantMap &params)
+ECSettlementIDCardInfoViewController *ECSettlementIDCardInfoViewController::open(QWidget *from, const Args &args,
+                                                                                 bool animated)
 {
-    QStringList taken;
+    return qnOpenPage<ECSettlementIDCardInfoViewController>(from, args, animated);
+}
+
+ECSettlementIDCardInfoViewController::Args ECSettlementIDCardInfoViewController::fromVariantMap(const QVariantMap &params,
+                                                                                                QStringList *taken)
+{
+    Args args;
+    QStringList took;
     const QVariant block = params.value(QStringLiteral("didSeletIDCardInfoBlock"));
     if (block.metaType() == QMetaType::fromType<ECSettlementIDCardHandBack>()) {
-        didSeletIDCardInfoBlock = block.value<ECSettlementIDCardHandBack>();
-        taken << QStringLiteral("didSeletIDCardInfoBlock");
+        args.didSeletIDCardInfoBlock = block.value<ECSettlementIDCardHandBack>();
+        took << QStringLiteral("didSeletIDCardInfoBlock");
     }
     const QVariant id = params.value(QStringLiteral("viewModel.idCardID"));
     if (id.canConvert<QString>() && (id.typeId() == QMetaType::QString || id.typeId() == QMetaType::LongLong
                                      || id.typeId() == QMetaType::Int || id.typeId() == QMetaType::Double)) {
-        viewModel()->idCardID = id.toString();
-        taken << QStringLiteral("viewModel.idCardID");
+        args.idCardID = id.toString();
+        took << QStringLiteral("viewModel.idCardID");
     }
-    return taken;
+    if (taken)
+        *taken = took;
+    return args;
+}
+
+QStringList ECSettlementIDCardInfoViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSettlementIDCardInfoViewController::setArgs(const Args &args)
+{
+    if (args.didSeletIDCardInfoBlock)
+        didSeletIDCardInfoBlock = args.didSeletIDCardInfoBlock;
+    if (args.idCardID)
+        viewModel()->idCardID = *args.idCardID;
 }
 
 void ECSettlementIDCardInfoViewController::viewDidLoad()
@@ -149,8 +173,7 @@ void ECSettlementIDCardInfoViewController::handleClickAddButtonAction()
             self->didSeletIDCardInfoBlock(card);
         self->returnToSettlementPage();
     };
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementAddIDCardViewController"), true,
-                                      {{QStringLiteral("didSuccessAddIDCardBlock"), QVariant::fromValue(added)}});
+    ECSettlementAddIDCardViewController::open(this, {added});
 }
 
 void ECSettlementIDCardInfoViewController::returnToSettlementPage()

@@ -3,7 +3,7 @@
 // marked, and "新增身份证信息" under the list. A tapped card not yet carried goes back as
 // {"idCardId"} through didSeletIDCardInfoBlock; the carried one, or Back, hands nothing back.
 // The add button opens the entry page, whose card goes back the same way, and then both pages
-// leave at once for the settlement page. Opened by name with "viewModel.idCardID" and a
+// leave at once for the settlement page. Opened with open(), or by name with "viewModel.idCardID" and a
 // "didSeletIDCardInfoBlock" of the ECSettlementIDCardHandBack type (only code inside the app
 // makes one). GUI thread; owned by its navigation stack.
 
@@ -16,6 +16,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class ECSettlementIDCardInfoViewController : public QNBaseTableViewController
 {
@@ -27,7 +28,17 @@ public:
     ECSettlementIDCardInfoViewModel *viewModel();
     ECSettlementIDCardHandBack didSeletIDCardInfoBlock;
 
+    // The customer's carried card and where a chosen card goes back.
+    struct Args
+    {
+        std::optional<QString> idCardID;
+        ECSettlementIDCardHandBack didSeletIDCardInfoBlock;
+    };
+    static ECSettlementIDCardInfoViewController *open(QWidget *from, const Args &args, bool animated = true);
+    // The by-name keys: "didSeletIDCardInfoBlock" and "viewModel.idCardID".
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
 
     QPushButton *addButton() const { return m_addButton; }
     void handleClickAddButtonAction();

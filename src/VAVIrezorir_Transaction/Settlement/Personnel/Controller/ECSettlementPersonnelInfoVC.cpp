@@ -1,5 +1,7 @@
 #include "ECSettlementPersonnelInfoVC.h"
 
+#include "ECSettlementAddIDCardViewController.h"
+#include "ECSettlementIDCardInfoViewController.h"
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECSettlementIDCardInfoModel.h"
 #include "ECSettlementPersonnelInfoViewModel.h"
@@ -63,10 +65,9 @@ void ECSettlementPersonnelInfoVC::handleClickSelectGuideActionWithModel(const EC
 void ECSettlementPersonnelInfoVC::handleClickSelectCustomerActionWithModel(const ECSettlementPersonnelInfoModel &model)
 {
     QPointer<ECSettlementPersonnelInfoVC> self(this);
-    QVariantMap params;
-    params.insert(QStringLiteral("viewModel.selectedCustomer"),
-                  model.customerInfo ? QVariant::fromValue(*model.customerInfo) : QVariant());
-    params.insert(QStringLiteral("viewModel.sourceType"), QVariant::fromValue(model.sourceType));
+    QVariantMap params = CTMediator_VAVIrezorir_Transaction::customerPickerParams(
+        model.customerInfo ? QVariant::fromValue(*model.customerInfo) : QVariant(),
+        QVariant::fromValue(model.sourceType));
     // The picker calls this with the customer (or nothing), the customer's guide and the scene.
     params.insert(QStringLiteral("didSelectGuideBlock"),
                   QVariant::fromValue(std::function<void(const QVariant &, const QVariant &, qint64)>(
@@ -112,11 +113,8 @@ void ECSettlementPersonnelInfoVC::operationCallback(const QVariantMap &params)
     };
     if (type == QLatin1String("switchIDCardType")) {
         const ECSettlementPersonnelInfoModel row = params.value(QStringLiteral("model")).value<ECSettlementPersonnelInfoModel>();
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementIDCardInfoViewController"), true,
-                                          {{QStringLiteral("didSeletIDCardInfoBlock"), QVariant::fromValue(handBack)},
-                                           {QStringLiteral("viewModel.idCardID"), row.idCardID}});
+        ECSettlementIDCardInfoViewController::open(this, {row.idCardID, handBack});
     } else if (type == QLatin1String("addIDCardType")) {
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementAddIDCardViewController"), true,
-                                          {{QStringLiteral("didSuccessAddIDCardBlock"), QVariant::fromValue(handBack)}});
+        ECSettlementAddIDCardViewController::open(this, {handBack});
     }
 }

@@ -5,6 +5,7 @@
 #include "ECSettlementSelectGuideCell.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
+#include "QNPageOpen.h"
 
 namespace {
 const QString kSearchGuideCellId = QStringLiteral("ECSettlementSelectGuideCell");
@@ -29,14 +30,35 @@ ECSettlementSearchGuideViewModel *ECSettlementSearchGuideViewController::searchV
     return m_viewModel.get();
 }
 
-QStringList ECSettlementSearchGuideViewController::handOffParameters(const QVariantMap &params)
+ECSettlementSearchGuideViewController *ECSettlementSearchGuideViewController::open(QWidget *from, const Args &args,
+                                                                                   bool animated)
+{
+    return qnOpenPage<ECSettlementSearchGuideViewController>(from, args, animated);
+}
+
+ECSettlementSearchGuideViewController::Args ECSettlementSearchGuideViewController::fromVariantMap(const QVariantMap &params,
+                                                                                                  QStringList *taken)
 {
     using Block = ECSettlementSelectGuideViewController::DidSelectGuideBlock;
+    Args args;
     const QVariant block = params.value(QStringLiteral("didSelectGuideBlock"));
-    if (block.metaType() != QMetaType::fromType<Block>())
-        return {};
-    didSelectGuideBlock = block.value<Block>();
-    return {QStringLiteral("didSelectGuideBlock")};
+    const bool took = block.metaType() == QMetaType::fromType<Block>();
+    if (took)
+        args.didSelectGuideBlock = block.value<Block>();
+    if (taken)
+        *taken = took ? QStringList{QStringLiteral("didSelectGuideBlock")} : QStringList();
+    return args;
+}
+
+QStringList ECSettlementSearchGuideViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSettlementSearchGuideViewController::setArgs(const Args &args)
+{
+    if (args.didSelectGuideBlock)
+        didSelectGuideBlock = args.didSelectGuideBlock;
 }
 
 void ECSettlementSearchGuideViewController::viewDidLoad()

@@ -27,7 +27,15 @@ public:
 
     ECSettlementSelectGuideViewController::DidSelectGuideBlock didSelectGuideBlock;
 
+    struct Args
+    {
+        ECSettlementSelectGuideViewController::DidSelectGuideBlock didSelectGuideBlock;
+    };
+    static ECSettlementSearchGuideViewController *open(QWidget *from, const Args &args, bool animated = true);
+    // The by-name key: "didSelectGuideBlock".
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
 
     ECExpandSearchBarView *searchBar() const { return m_searchBar; }
 

@@ -1,9 +1,10 @@
 #include "ECSettlementSelectGuideViewController.h"
 
+#include "ECSettlementSearchGuideViewController.h"
 #include "ECSettlementListBar.h"
 #include "ECSettlementPersonnelStyle.h"
 #include "ECSettlementSelectGuideCell.h"
-#include "QNJumpVCViewModel.h"
+#include "QNPageOpen.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
 #include "UIBarButtonItem_Extension.h"
@@ -33,23 +34,40 @@ ECSettlementSelectGuideViewModel *ECSettlementSelectGuideViewController::guideVi
     return m_viewModel.get();
 }
 
-QStringList ECSettlementSelectGuideViewController::handOffParameters(const QVariantMap &params)
+ECSettlementSelectGuideViewController::Args ECSettlementSelectGuideViewController::fromVariantMap(const QVariantMap &params,
+                                                                                                  QStringList *taken)
 {
-    QStringList taken;
+    Args args;
+    QStringList took;
     // Only a block made inside the app has this exact type; anything else under the key is ignored.
     const QVariant block = params.value(QStringLiteral("didSelectGuideBlock"));
     if (block.metaType() == QMetaType::fromType<DidSelectGuideBlock>()) {
-        didSelectGuideBlock = block.value<DidSelectGuideBlock>();
-        taken << QStringLiteral("didSelectGuideBlock");
+        args.didSelectGuideBlock = block.value<DidSelectGuideBlock>();
+        took << QStringLiteral("didSelectGuideBlock");
     }
     const QVariant wid = params.value(QStringLiteral("viewModel.selectedGuideWid"));
     bool ok = false;
     const qint64 value = wid.toLongLong(&ok);
     if (wid.isValid() && ok) {
-        guideViewModel()->selectedGuideWid = value;
-        taken << QStringLiteral("viewModel.selectedGuideWid");
+        args.selectedGuideWid = value;
+        took << QStringLiteral("viewModel.selectedGuideWid");
     }
-    return taken;
+    if (taken)
+        *taken = took;
+    return args;
+}
+
+QStringList ECSettlementSelectGuideViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSettlementSelectGuideViewController::setArgs(const Args &args)
+{
+    if (args.didSelectGuideBlock)
+        didSelectGuideBlock = args.didSelectGuideBlock;
+    if (args.selectedGuideWid)
+        guideViewModel()->selectedGuideWid = *args.selectedGuideWid;
 }
 
 void ECSettlementSelectGuideViewController::viewDidLoad()
@@ -145,8 +163,5 @@ void ECSettlementSelectGuideViewController::answer(const std::optional<ECSettlem
 
 void ECSettlementSelectGuideViewController::openSearch()
 {
-    QVariantMap params;
-    if (didSelectGuideBlock)
-        params.insert(QStringLiteral("didSelectGuideBlock"), QVariant::fromValue(didSelectGuideBlock));
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECSettlementSearchGuideViewController"), true, params);
+    ECSettlementSearchGuideViewController::open(this, {didSelectGuideBlock});
 }

@@ -34,8 +34,17 @@ public:
 
     DidSelectGuideBlock didSelectGuideBlock;
 
-    // The by-name hand-off (see the class comment); answers the keys it took.
+    struct Args
+    {
+        std::optional<qint64> selectedGuideWid;
+        DidSelectGuideBlock didSelectGuideBlock;
+    };
+    // The by-name hand-off (see the class comment): "didSelectGuideBlock",
+    // "viewModel.selectedGuideWid".
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    // Answers the keys it took.
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
 
     QPushButton *noGuideButton() const { return m_noGuideButton; }
 

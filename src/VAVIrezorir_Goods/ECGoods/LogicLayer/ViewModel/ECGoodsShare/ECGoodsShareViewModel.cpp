@@ -1,6 +1,5 @@
 #include "ECGoodsShareViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECPurchaseShareRequest.h"
 #include "QNImageAsset.h"
 
@@ -37,7 +36,7 @@ void ECGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, Er
 QList<QNShareItemModel> ECGoodsShareViewModel::shareItems() const
 {
     QList<QNShareItemModel> items;
-    if (!ECGlobalVariable::sharedECGlobalVariable().appDonotShareH5Posters()) {
+    if (!store.appDonotShareH5Posters) {
         items.append(QNShareItemModel::addItem(QStringLiteral("微信好友"), QN_PICTURE("QNShare_Wechat"), 0));
         items.append(QNShareItemModel::addItem(QStringLiteral("朋友圈"), QN_PICTURE("QNShare_WeChatMoments"), 1));
         items.append(QNShareItemModel::addItem(QStringLiteral("当面扫码"), QN_PICTURE("QNShare_FaceToFaceScan"), 3));

@@ -6,6 +6,7 @@
 // the share sheet; main thread.
 
 #include "ECGoodsListModel.h"
+#include "ECStoreContext.h"
 #include "ECPurchaseShareModel.h"
 #include "QNBaseViewModel.h"
 #include "QNShareItemModel.h"
@@ -22,6 +23,8 @@ class ECGoodsShareViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    // The store the sheet works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     using Success = std::function<void()>;
     using Error = std::function<void(const QString &message)>;
 

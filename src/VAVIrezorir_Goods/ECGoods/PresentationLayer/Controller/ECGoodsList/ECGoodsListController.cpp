@@ -4,10 +4,11 @@
 #include "ECGoodsSharesController.h"
 
 #include "CTMediator.h"
+#include "ECGSCreatGoodsController.h"
+#include "ECGoodsStockUpdateController.h"
 #include "ECGoodsGlobalVariable.h"
 #include "ECGoodsListTableViewCell.h"
 #include "QNAlertView.h"
-#include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNTableView.h"
 
@@ -84,6 +85,7 @@ QNTableViewCell *ECGoodsListController::tableViewCellForRowAtIndexPath(QNTableVi
         QNLog(QStringLiteral("索引越界了"));
         return cell;
     }
+    cell->currencySign = store.currencySign;
     cell->setBaseModel(model);
     cell->index = indexPath.row;
     QPointer<ECGoodsListController> self(this);
@@ -212,6 +214,7 @@ void ECGoodsListController::openShare(const ECGoodsListModelPtr &model)
     // which also starts every share from nothing.
     if (!m_shareController)
         m_shareController = ECGoodsSharesController::xibView();
+    m_shareController->viewModel()->store = store;
     m_shareController->viewModel()->listModel = model;
     m_shareController->show();
 }
@@ -233,22 +236,19 @@ void ECGoodsListController::openEdit(const ECGoodsListModelPtr &model, qint64 in
             const ECGoodsListModelPtr row = path ? self->viewModel()->goodsAt(path->row) : nullptr;
             self->updatePriceStockRefreshWithSource(row ? row->source : self->m_source, QString::number(goodsId), index);
         };
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECGSCreatGoodsController"), true,
-                                          {{QStringLiteral("goodsId"), QString::number(goodsId)},
-                                           {QStringLiteral("index"), index},
-                                           {QStringLiteral("updatePriceStockBlock"), QVariant::fromValue(saved)}});
+        ECGSCreatGoodsController::open(this, {.goodsId = QString::number(goodsId), .index = index,
+                                              .updatePriceStockBlock = saved});
         return;
     }
-    const CTMediatorBlock saved = [self, goodsId](const QVariant &) {
+    // The stock page edits a copy of the row; after its save the list asks the server again.
+    const ECGoodsStockUpdateController::UpdateBlock saved = [self, goodsId](const ECGoodsListModelPtr &) {
         if (!self)
             return;
         const std::optional<QNIndexPath> path = self->viewModel()->indexPathOfGoodsId(goodsId);
         if (path)
             self->updatePriceStockRefreshItem(self->viewModel()->goodsAt(path->row));
     };
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGoodsStockUpdateController"), true,
-                                      {{QStringLiteral("listModel"), QVariant::fromValue(*model)},
-                                       {QStringLiteral("updatePriceStockBlock"), QVariant::fromValue(saved)}});
+    ECGoodsStockUpdateController::open(this, {std::make_shared<ECGoodsListModel>(*model), saved});
 }
 
 void ECGoodsListController::requestOnOffSale(qint64 isPutAway, const ECGoodsListModelPtr &model)

@@ -12,6 +12,7 @@
 // weakly. GUI thread.
 
 #include "ECGoodsListViewModel.h"
+#include "ECStoreContext.h"
 #include "ECGoodsSharesController.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -26,6 +27,8 @@ class ECGoodsListController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     static constexpr double kRowHeight = 130;
 
     // The table is grouped, whatever style is asked for.

@@ -3,6 +3,9 @@
 #include "ECGoodsListController.h"
 
 #include "CTMediator.h"
+#include "ECGSCreatGoodsController.h"
+#include "ECGoodsFiliterController.h"
+#include "ECGoodsSearchController.h"
 #include "ECGoodsGlobalVariable.h"
 #include "ECGoodsListBottomBatchView.h"
 #include "ECGoodsListBottomOperationView.h"
@@ -14,7 +17,6 @@
 #include "QNAlertView.h"
 #include "QNBarButtonItem.h"
 #include "QNBaseWebViewController.h"
-#include "QNClassRegistry.h"
 #include "QNFilterViewController.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
@@ -103,6 +105,7 @@ void ECGoodsListManagerController::buildTabs()
     m_tabs.clear();
     for (quint64 type = 0; type < 4; ++type) {
         ECGoodsListController *page = ECGoodsListController::initWithGoodsType(type);
+        page->store = store;
         page->setSource(m_goodsSource);
         page->setManagerViewController(this);
         page->viewModel()->filiterCondtionList = viewModel()->filiterConditionList();
@@ -231,7 +234,7 @@ QAbstractButton *ECGoodsListManagerController::filterButton() const
 
 void ECGoodsListManagerController::openSearch()
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGoodsSearchController"), true, {});
+    ECGoodsSearchController::open(this, {store});
 }
 
 void ECGoodsListManagerController::openFilter()
@@ -239,23 +242,14 @@ void ECGoodsListManagerController::openFilter()
     if (!m_filiterController) {
         // The filter page is a page of this feature's filter; it takes the shared condition list
         // and answers whether a condition is chosen.
-        QObject *made = QNClassRegistry::instance().create(QStringLiteral("ECGoodsFiliterController"));
-        auto *filter = qobject_cast<QWidget *>(made);
-        if (!filter) {
-            delete made;
-            QNJumpVCViewModel::showMissingPage(this, QStringLiteral("ECGoodsFiliterController"));
-            return;
-        }
-        filter->setParent(this);
+        auto *filter = new ECGoodsFiliterController(this);
         filter->hide();
         QPointer<ECGoodsListManagerController> self(this);
         const CTMediatorBlock finished = [self](const QVariant &hasCondition) {
             if (self)
                 self->filterFinished(hasCondition.toBool());
         };
-        QMetaObject::invokeMethod(filter, "setUpWithConditionList", Qt::DirectConnection,
-                                  Q_ARG(std::shared_ptr<QVariantList>, viewModel()->filiterConditionList()),
-                                  Q_ARG(CTMediatorBlock, finished));
+        filter->setUpWithConditionList(viewModel()->filiterConditionList(), finished);
         m_filiterController = filter;
     }
     QMetaObject::invokeMethod(m_filiterController, "show", Qt::DirectConnection);
@@ -374,8 +368,7 @@ void ECGoodsListManagerController::openGoodsCreation()
                 header->beginRefreshing();
         }
     };
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGSCreatGoodsController"), true,
-                                      {{QStringLiteral("finishCallBack"), QVariant::fromValue(finished)}});
+    ECGSCreatGoodsController::open(this, {.finishCallBack = finished});
 }
 
 void ECGoodsListManagerController::openDistributionMarket()
@@ -589,6 +582,8 @@ ECGoodsListManagerController::Args ECGoodsListManagerController::fromVariantMap(
     Args args;
     QNHandOffMap map(params);
     map.take("changeTheme", args.changeTheme);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -603,4 +598,6 @@ void ECGoodsListManagerController::setArgs(const Args &args)
 {
     if (args.changeTheme)
         changeTheme = *args.changeTheme;
+    if (args.store)
+        store = *args.store;
 }

@@ -11,6 +11,7 @@
 // ("GoodsListManager"). Owns its tabs, bars, menus and view model. GUI thread.
 
 #include "ECGoodsListManagerViewModel.h"
+#include "ECStoreContext.h"
 #include "ECNavSingleTitleView.h"
 #include "QNFilterViewController.h"
 #include "QNBasePageController.h"
@@ -43,10 +44,13 @@ public:
     struct Args
     {
         std::optional<bool> changeTheme;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECGoodsListManagerController(QWidget *parent = nullptr);
     ~ECGoodsListManagerController() override;

@@ -3,8 +3,14 @@
 #include "ECGoodsSearchListController.h"
 #include "ECGoodsSearchStyle.h"
 #include "QNCommonSearchBar.h"
+#include "QNPageOpen.h"
 
 namespace GSS = ECGoodsSearchStyle;
+
+ECGoodsSearchController *ECGoodsSearchController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGoodsSearchController>(from, args, animated);
+}
 
 ECGoodsSearchController::ECGoodsSearchController(QWidget *parent) : QNBaseViewController(parent) {}
 
@@ -14,6 +20,7 @@ ECGoodsSearchListController *ECGoodsSearchController::listViewController()
 {
     if (!m_listViewController)
         m_listViewController = new ECGoodsSearchListController(m_listView ? m_listView : this);
+        m_listViewController->store = store;
     return m_listViewController;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The goods search "搜索商品": a search bar above the result list. The keyboard's search key
 // sends the bar's text, exactly as typed, to the list once it holds anything but blanks; a text
-// of blanks only puts the keyboard away. Pushed by class name from the goods management page,
+// of blanks only puts the keyboard away. Opened with open() by the goods management page,
 // with no parameters. GUI thread; owns its result list as a child page.
 
 #include "QNBaseViewController.h"
+#include "ECStoreContext.h"
 
 #include <QPointer>
 
@@ -15,6 +16,16 @@ class ECGoodsSearchController : public QNBaseViewController
 {
     Q_OBJECT
 public:
+    // Opened by the goods management page; it takes nothing.
+    struct Args
+    {
+        ECStoreContext store;
+    };
+    static ECGoodsSearchController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args) { store = args.store; }
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
+
     Q_INVOKABLE explicit ECGoodsSearchController(QWidget *parent = nullptr);
     ~ECGoodsSearchController() override;
 

@@ -1,6 +1,5 @@
 #include "ECGoodsListTableViewCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECGoodsGlobalVariable.h"
 #include "ECGoodsListStyle.h"
 #include "ECTagTitleLabel.h"
@@ -210,7 +209,7 @@ void ECGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
     const bool distribution = model->source == ECGoodsListModel::SourceDistribution;
     m_tagImageView->setVisible(distribution);
     m_profitsLabel->setVisible(distribution);
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = currencySign;
     if (distribution) {
         const QColor one = theme(kMainOneId);
         const QNString::Font font{15, false};

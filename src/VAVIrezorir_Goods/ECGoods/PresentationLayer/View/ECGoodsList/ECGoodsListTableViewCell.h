@@ -24,6 +24,8 @@ class ECGoodsListTableViewCell : public QNBaseTableViewCell
 {
     Q_OBJECT
 public:
+    // The store's currency the page was handed; set before the row.
+    QString currencySign = QStringLiteral("￥");
     using OperationType = std::function<void(quint64 code, const ECGoodsListModelPtr &model, qint64 index)>;
 
     explicit ECGoodsListTableViewCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),

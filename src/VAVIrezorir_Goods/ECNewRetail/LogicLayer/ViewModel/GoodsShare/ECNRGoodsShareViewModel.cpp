@@ -1,6 +1,5 @@
 #include "ECNRGoodsShareViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECPurchaseShareRequest.h"
 #include "ECShareGoodsDefaultModel.h"
 #include "QNImageAsset.h"
@@ -36,13 +35,12 @@ void ECNRGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, 
 
 QList<QNShareItemModel> ECNRGoodsShareViewModel::shareItems() const
 {
-    const ECGlobalVariable &globals = ECGlobalVariable::sharedECGlobalVariable();
     QList<QNShareItemModel> items;
-    if (!globals.appDonotShareH5Posters()) {
+    if (!store.appDonotShareH5Posters) {
         items.append(QNShareItemModel::addItem(QStringLiteral("微信好友"), QN_PICTURE("QNShare_Wechat"), 0));
         items.append(QNShareItemModel::addItem(QStringLiteral("朋友圈"), QN_PICTURE("QNShare_WeChatMoments"), 1));
         items.append(QNShareItemModel::addItem(QStringLiteral("当面扫码"), QN_PICTURE("QNShare_FaceToFaceScan"), 3));
-        if (globals.isGuide())
+        if (store.isGuide)
             items.append(QNShareItemModel::addItem(QStringLiteral("发送给客户"), QN_PICTURE("QNShare_sendCustomer"), 8));
         items.append(QNShareItemModel::addItem(QStringLiteral("复制链接"), QN_PICTURE("QNShare_Copylink"), 4));
     }

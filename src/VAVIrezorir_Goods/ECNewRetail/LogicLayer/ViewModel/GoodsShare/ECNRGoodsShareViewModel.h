@@ -7,6 +7,7 @@
 // shown again (perhaps for other goods) is dropped. Owned by the sheet; main thread.
 
 #include "ECPurchaseShareModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 #include "QNShareItemModel.h"
 #include "QNLatestRequest.h"
@@ -32,6 +33,8 @@ class ECNRGoodsShareViewModel : public QNBaseViewModel
     Q_PROPERTY(bool isCanSell MEMBER isCanSell)
     Q_PROPERTY(int goodsShowType MEMBER goodsShowType)
 public:
+    // The store the sheet works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     using Success = std::function<void()>;
     using Error = std::function<void(const QString &message)>;
 

@@ -1,8 +1,11 @@
 #include "ECNRGoodsDetailPageController.h"
 
+#include "ECNRGoodsDetaiMalldetailsController.h"
+#include "ECNRGoodsDetailGoodsfilesController.h"
+#include "ECNRGoodsDetailListController.h"
 #include "ECNRGoodsDetailStyle.h"
 #include "ECNRGoodsDetailViewController.h"
-#include "QNClassRegistry.h"
+#include "ECNRGoodsMarketActivitiesListController.h"
 #include "QNImageAsset.h"
 
 #include <QAbstractScrollArea>
@@ -23,12 +26,6 @@ void ECNRGoodsDetailPageController::setGoodDetail(ECNRGoodsDetailViewController 
 }
 
 QObject *ECNRGoodsDetailPageController::goodDetailObject() const { return m_goodDetail.data(); }
-
-QStringList ECNRGoodsDetailPageController::pageClassNames()
-{
-    return {QStringLiteral("ECNRGoodsDetailListController"), QStringLiteral("ECNRGoodsMarketActivitiesListController"),
-            QStringLiteral("ECNRGoodsDetailGoodsfilesController"), QStringLiteral("ECNRGoodsDetaiMalldetailsController")};
-}
 
 void ECNRGoodsDetailPageController::initDataUI()
 {
@@ -76,22 +73,16 @@ QList<QWidget *> ECNRGoodsDetailPageController::pageSubControllers()
 {
     if (!m_goodDetail)
         return {};
-    QList<QWidget *> pages;
-    for (const QString &name : pageClassNames()) {
-        QObject *made = QNClassRegistry::instance().create(name);
-        auto *page = qobject_cast<QWidget *>(made);
-        if (!page) {
-            // A page that is not part of the app keeps its tab, empty, so the others keep theirs.
-            delete made;
-            page = new QWidget;
-            page->setObjectName(name + QStringLiteral("Missing"));
-        }
-        // Only a page that declares the link gets it; nothing is made up on the others.
-        if (page->metaObject()->indexOfProperty("pageManage") >= 0)
-            page->setProperty("pageManage", QVariant::fromValue<QObject *>(this));
-        pages.append(page);
-    }
-    return pages;
+    // The four tabs in tab order; each reaches the container (weakly) for the goods.
+    auto *sales = new ECNRGoodsDetailListController;
+    sales->setPageManage(this);
+    auto *activities = new ECNRGoodsMarketActivitiesListController;
+    activities->setPageManage(this);
+    auto *files = new ECNRGoodsDetailGoodsfilesController;
+    files->setPageManage(this);
+    auto *mall = new ECNRGoodsDetaiMalldetailsController;
+    mall->setPageManage(this);
+    return {sales, activities, files, mall};
 }
 
 void ECNRGoodsDetailPageController::scrollViewHasScroll(QWidget *scrollView)

@@ -1,7 +1,6 @@
 #pragma once
 // The goods detail page's tab container: "销售属性", "营销活动", "商品档案", "商城详情", each page
-// made by class name once the detail page is known (a page that is not part of the app shows
-// an empty tab) and given `pageManage` = this container. Tab pages read the goods id (and
+// made once the detail page is known and given `pageManage` = this container. Tab pages read the goods id (and
 // `canShare`) from `goodDetail` when they load, and hand their scrolls to scrollViewHasScroll
 // so the detail page can fold its head. GUI thread; owned by the detail page.
 
@@ -25,9 +24,6 @@ public:
     // Stores the (weak) link and rebuilds titles and pages.
     void setGoodDetail(ECNRGoodsDetailViewController *detail);
     QObject *goodDetailObject() const;
-
-    // The class names of the four tab pages, in tab order.
-    static QStringList pageClassNames();
 
     // A tab page's scroll area was dragged or flung.
     Q_INVOKABLE void scrollViewHasScroll(QWidget *scrollView);

@@ -1,10 +1,11 @@
 #include "ECNRGoodsDetailViewController.h"
 
-#include "ECGlobalVariable.h"
+#include "ECGoodsDetailWebController.h"
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailStyle.h"
 #include "ECNRGoodsDetailViewModel.h"
 #include "ECNRGoodsListViewModel.h"
+#include "ECNRGoodsShareController.h"
 #include "PZAnimationClock.h"
 #include "PZImageView.h"
 #include "QNAlertView.h"
@@ -215,7 +216,7 @@ void ECNRGoodsDetailViewController::addShareItem()
                                                            [self](QAbstractButton *) {
                                                                if (!self)
                                                                    return;
-                                                               if (ECGlobalVariable::sharedECGlobalVariable().isGuide())
+                                                               if (self->store.isGuide)
                                                                    self->guideShareAction();
                                                                else
                                                                    self->shareAction();
@@ -242,9 +243,7 @@ void ECNRGoodsDetailViewController::opBtnActions(QAbstractButton *button)
             nrDetailToast(QStringLiteral("商品链接无效"));
             return;
         }
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECGoodsDetailWebController"), true,
-                                          {{QStringLiteral("webPath"), record->goodsOriginalUrl},
-                                           {QStringLiteral("title"), QStringLiteral("预览")}});
+        ECGoodsDetailWebController::open(this, {.title = QStringLiteral("预览"), .webPath = record->goodsOriginalUrl});
         return;
     }
     const int action = tag == kPutOnTag ? 1 : 0;
@@ -301,30 +300,19 @@ void ECNRGoodsDetailViewController::shareAction()
     const std::optional<ECNRGoodsDetailModel> &record = goodsDetailViewModel()->goodsDetailModel;
     if (!record)
         return;
-    if (!m_shareController) {
-        const QString name = QStringLiteral("ECNRGoodsShareController");
-        QWidget *made = QNJumpVCViewModel::needJumpToVCName(name, QStringLiteral("QNShareController"), {});
-        auto *sheet = qobject_cast<QNShareController *>(made);
-        if (!sheet) {
-            delete made;
-            QNJumpVCViewModel::showMissingPage(this, name);
-            return;
-        }
-        m_shareController = sheet;
-    }
-    // The sheet's view model takes the goods; both spellings, as the sheet declares them.
-    const QVariantMap values{{QStringLiteral("goodsId"), goodsId},
-                             {QStringLiteral("goodsBizType"), record->goodsBizType},
-                             {QStringLiteral("goodsImage"), record->defaultImageUrl},
-                             {QStringLiteral("title"), record->title},
-                             {QStringLiteral("isPutAway"), record->isPutAway},
-                             {QStringLiteral("isCanSell"), record->isCanSell},
-                             {QStringLiteral("goodsShowType"), record->goodsShowType},
-                             {QStringLiteral("disPlaySalePrice"), record->disPlaySalePrice}};
-    QVariantMap params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        params.insert(QStringLiteral("viewModel.") + it.key(), it.value());
-    QNJumpVCViewModel::applyParameters(m_shareController, params);
+    if (!m_shareController)
+        m_shareController = new ECNRGoodsShareController;
+    ECNRGoodsShareController::Args goods;
+    goods.goodsId = goodsId;
+    goods.goodsBizType = int(record->goodsBizType);
+    goods.goodsImage = record->defaultImageUrl;
+    goods.title = record->title;
+    goods.isPutAway = int(record->isPutAway);
+    goods.isCanSell = record->isCanSell;
+    goods.goodsShowType = int(record->goodsShowType);
+    goods.disPlaySalePrice = record->disPlaySalePrice;
+    goods.store = store;
+    m_shareController->setArgs(goods);
     m_shareController->show();
 }
 
@@ -401,6 +389,11 @@ void ECNRGoodsDetailViewController::setTopViewTopCon(int top)
     layoutParts();
 }
 
+ECNRGoodsDetailViewController *ECNRGoodsDetailViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECNRGoodsDetailViewController>(from, args, animated);
+}
+
 ECNRGoodsDetailViewController::Args ECNRGoodsDetailViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
@@ -408,6 +401,8 @@ ECNRGoodsDetailViewController::Args ECNRGoodsDetailViewController::fromVariantMa
     map.take("goodsId", args.goodsId);
     map.take("indexPath", args.indexPath);
     map.take("cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -420,6 +415,8 @@ QStringList ECNRGoodsDetailViewController::handOffParameters(const QVariantMap &
 
 void ECNRGoodsDetailViewController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.cyclicQuestId)
         cyclicQuestId = *args.cyclicQuestId;
     if (args.goodsId)

@@ -13,6 +13,7 @@
 // came), from the guide goods list "cyclicQuestId". GUI thread; owned by its stack.
 
 #include "ECNRGoodsDetailModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <QPointer>
@@ -29,7 +30,7 @@ class ECNRGoodsListViewModel;
 class PZImageView;
 class QAbstractButton;
 class QLabel;
-class QNShareController;
+class ECNRGoodsShareController;
 class QPushButton;
 class QVariantAnimation;
 
@@ -50,10 +51,14 @@ public:
         std::optional<qint64> goodsId;
         std::optional<QVariant> indexPath;
         std::optional<qint64> cyclicQuestId;
+        std::optional<ECStoreContext> store;
     };
+    static ECNRGoodsDetailViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     // Tags of the head's buttons.
     static constexpr int kPreviewTag = 99;
@@ -118,7 +123,7 @@ private:
     std::unique_ptr<ECNRGoodsDetailViewModel> m_goodsDetailViewModel;
     std::unique_ptr<ECNRGoodsListViewModel> m_goodsListViewModel;
     QPointer<ECNRGoodsDetailPageController> m_pageManage;
-    QPointer<QNShareController> m_shareController;
+    QPointer<ECNRGoodsShareController> m_shareController;
     bool m_canShare = false;
     bool m_isOnTop = true;
     QWidget *m_headView = nullptr;

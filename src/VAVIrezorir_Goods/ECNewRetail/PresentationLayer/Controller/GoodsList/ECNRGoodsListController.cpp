@@ -4,7 +4,8 @@
 #include "ECNRGoodsListStyle.h"
 #include "ECNRGoodsListTableViewCell.h"
 #include "QNAlertView.h"
-#include "QNClassRegistry.h"
+#include "ECNRGoodsDetailViewController.h"
+#include "ECNRGoodsModifyInventoryTableController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -101,6 +102,7 @@ QNTableViewCell *ECNRGoodsListController::tableViewCellForRowAtIndexPath(QNTable
 {
     auto *cell = ECNRGoodsListTableViewCell::cellFromTableView<ECNRGoodsListTableViewCell>(table);
     cell->searchKey = viewModel()->highlightKey();
+    cell->currencySign = store.currencySign;
     cell->setBaseModel(viewModel()->goodsAt(indexPath.row));
     QPointer<ECNRGoodsListController> self(this);
     cell->operationType = [self](quint64 code, const ECNRGoodsListModelPtr &model) {
@@ -139,6 +141,7 @@ void ECNRGoodsListController::reloadRow(const QNIndexPath &indexPath)
     const ECNRGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
     if (cell && model) {
         cell->searchKey = viewModel()->highlightKey();
+        cell->currencySign = store.currencySign;
         cell->setBaseModel(model);
     }
 }
@@ -315,11 +318,8 @@ void ECNRGoodsListController::modifyInventoryVC(const QNIndexPath &indexPath)
     const ECNRGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
     if (!model)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECNRGoodsModifyInventoryTableController"),
-                                      {{QStringLiteral("goodsId"), model->goodsId},
-                                       {QStringLiteral("indexPath"), QVariant::fromValue(indexPath)},
-                                       {QStringLiteral("isModifyOnlineStock"), model->isModifyOnlineStock},
-                                       {QStringLiteral("isModifyOfflineStock"), model->isModifyOfflineStock}});
+    ECNRGoodsModifyInventoryTableController::open(
+        this, {model->goodsId, model->isModifyOnlineStock, model->isModifyOfflineStock, indexPath});
 }
 
 void ECNRGoodsListController::goTodetail(const QNIndexPath &indexPath)
@@ -327,34 +327,27 @@ void ECNRGoodsListController::goTodetail(const QNIndexPath &indexPath)
     const ECNRGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
     if (!model)
         return;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECNRGoodsDetailViewController"),
-                                      {{QStringLiteral("goodsId"), model->goodsId},
-                                       {QStringLiteral("indexPath"), QVariant::fromValue(indexPath)}});
+    ECNRGoodsDetailViewController::open(this, {.goodsId = model->goodsId, .indexPath = QVariant::fromValue(indexPath),
+                                               .store = store});
 }
 
 void ECNRGoodsListController::openShare(const ECNRGoodsListModelPtr &model)
 {
-    const QString name = QStringLiteral("ECNRGoodsShareController");
-    if (!m_shareController) {
-        QObject *made = QNClassRegistry::instance().create(name);
-        m_shareController = qobject_cast<QWidget *>(made);
-        if (!m_shareController) {
-            delete made;
-            QNJumpVCViewModel::showMissingPage(this, name);
-            return;
-        }
-    }
+    if (!m_shareController)
+        m_shareController = new ECNRGoodsShareController;
     // Every share overwrites the goods fields of the one sheet.
-    QNJumpVCViewModel::applyParameters(m_shareController,
-                                       {{QStringLiteral("viewModel.goodsId"), model->goodsId},
-                                        {QStringLiteral("viewModel.goodsImage"), model->defaultImageUrl},
-                                        {QStringLiteral("viewModel.goodsBizType"), model->goodsBizType},
-                                        {QStringLiteral("viewModel.isPutAway"), model->isPutAway},
-                                        {QStringLiteral("viewModel.isCanSell"), model->isCanSell},
-                                        {QStringLiteral("viewModel.goodsShowType"), model->goodsShowType},
-                                        {QStringLiteral("viewModel.title"), model->title},
-                                        {QStringLiteral("viewModel.disPlaySalePrice"), model->disPlaySalePrice}});
-    QMetaObject::invokeMethod(m_shareController, "show");
+    ECNRGoodsShareController::Args goods;
+    goods.goodsId = model->goodsId;
+    goods.goodsImage = model->defaultImageUrl;
+    goods.goodsBizType = int(model->goodsBizType);
+    goods.isPutAway = int(model->isPutAway);
+    goods.isCanSell = model->isCanSell;
+    goods.goodsShowType = int(model->goodsShowType);
+    goods.title = model->title;
+    goods.disPlaySalePrice = model->disPlaySalePrice;
+    goods.store = store;
+    m_shareController->setArgs(goods);
+    m_shareController->show();
 }
 
 // --- results from other pages

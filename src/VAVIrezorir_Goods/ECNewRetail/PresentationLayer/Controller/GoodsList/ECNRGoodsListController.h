@@ -17,6 +17,8 @@
 // page weakly. GUI thread.
 
 #include "ECNRGoodsListViewModel.h"
+#include "ECStoreContext.h"
+#include "ECNRGoodsShareController.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -31,6 +33,8 @@ class ECNRGoodsListController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     // The table is grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECNRGoodsListController(QWidget *parent = nullptr);
     ~ECNRGoodsListController() override;
@@ -82,5 +86,5 @@ private:
     std::unique_ptr<ECNRGoodsListViewModel> m_viewModel;
     std::unique_ptr<ECNRGoodsDetailScellViewModel> m_editPriceViewModel;
     QPointer<QWidget> m_manager;
-    QPointer<QWidget> m_shareController;
+    QPointer<ECNRGoodsShareController> m_shareController;
 };

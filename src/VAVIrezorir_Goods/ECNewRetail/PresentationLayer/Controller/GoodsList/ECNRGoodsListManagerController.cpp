@@ -1,5 +1,6 @@
 #include "ECNRGoodsListManagerController.h"
 
+#include "QNPageOpen.h"
 #include "ECNRGoodsFiliterController.h"
 #include "ECNRGoodsListBottomOperationView.h"
 #include "ECNRGoodsListController.h"
@@ -11,7 +12,7 @@
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
-#include "QNJumpVCViewModel.h"
+#include "ECNRGoodsSearchController.h"
 #include "QNNavigationViewController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
@@ -40,6 +41,28 @@ QString nrManagerCountTitle(qint64 count)
     return QStringLiteral("已选%1件商品").arg(count);
 }
 } // namespace
+
+ECNRGoodsListManagerController::Args ECNRGoodsListManagerController::fromVariantMap(const QVariantMap &,
+                                                                                    QStringList *taken)
+{
+    Args args;
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
+    if (taken)
+        taken->clear();
+    return args;
+}
+
+QStringList ECNRGoodsListManagerController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECNRGoodsListManagerController::setArgs(const Args &args)
+{
+    if (args.store)
+        store = *args.store;
+}
 
 ECNRGoodsListManagerController::ECNRGoodsListManagerController(QWidget *parent) : QNBasePageController(parent)
 {
@@ -87,6 +110,7 @@ void ECNRGoodsListManagerController::buildTabs()
 {
     for (quint64 type = ECNRGoodsListViewModel::ListAll; type <= ECNRGoodsListViewModel::ListOffShelf; ++type) {
         ECNRGoodsListController *page = ECNRGoodsListController::initWithGoodsType(type);
+        page->store = store;
         page->setManagerViewController(this);
         page->viewModel()->filiterCondtionList = viewModel()->filiterConditionList();
         m_tabs.append(page);
@@ -116,7 +140,7 @@ void ECNRGoodsListManagerController::viewDidLoad()
     m_titleViewSearch->setObjectName(QStringLiteral("titleViewSearch"));
     m_titleViewSearch->actionCallback = [self](const QVariant &) {
         if (self)
-            QNJumpVCViewModel::viewController(self, QStringLiteral("ECNRGoodsSearchController"), true, {});
+            ECNRGoodsSearchController::open(self, {.store = self->store});
     };
     QNNavigationViewController::setTitleView(this, m_titleViewSearch);
     // The batch-mode title, shown in the search header's place.

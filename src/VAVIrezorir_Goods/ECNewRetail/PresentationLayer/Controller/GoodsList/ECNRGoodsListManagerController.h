@@ -13,6 +13,7 @@
 // and view model. GUI thread.
 
 #include "ECNRGoodsFiliterController.h"
+#include "ECStoreContext.h"
 #include "ECNRGoodsListManagerViewModel.h"
 #include "ECNRGoodsSearchHeader.h"
 #include "QNBasePageController.h"
@@ -22,6 +23,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECNRGoodsListBottomOperationView;
 class ECNRGoodsListController;
@@ -34,6 +38,17 @@ class ECNRGoodsListManagerController : public QNBasePageController
     Q_OBJECT
 public:
     static constexpr int kBatchLimit = 200;
+
+    // Entered by name only: the store of the moment, read there.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECNRGoodsListManagerController(QWidget *parent = nullptr);
     ~ECNRGoodsListManagerController() override;

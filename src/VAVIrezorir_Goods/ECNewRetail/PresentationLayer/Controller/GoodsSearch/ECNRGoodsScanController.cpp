@@ -53,6 +53,11 @@ void ECNRGoodsScanController::scanResultWithCode(const QString &code)
         nav->popViewControllerAnimated(true);
 }
 
+ECNRGoodsScanController *ECNRGoodsScanController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECNRGoodsScanController>(from, args, animated);
+}
+
 ECNRGoodsScanController::Args ECNRGoodsScanController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

@@ -4,7 +4,7 @@
 #include "ECNRGoodsSearchListController.h"
 #include "ECSearchBarView.h"
 #include "QNImageAsset.h"
-#include "QNJumpVCViewModel.h"
+#include "ECNRGoodsScanController.h"
 #include "QNNavigationViewController.h"
 #include "UIBarButtonItem_Extension.h"
 #include "QNHandOffMap.h"
@@ -28,6 +28,7 @@ ECNRGoodsSearchListController *ECNRGoodsSearchController::listViewController()
 {
     if (!m_listViewController) {
         m_listViewController = new ECNRGoodsSearchListController(m_listView ? m_listView : this);
+        m_listViewController->store = store;
         m_listViewController->viewModel()->listType = 0;
     }
     return m_listViewController;
@@ -95,8 +96,7 @@ void ECNRGoodsSearchController::scanItemTapped()
             nav->popViewControllerAnimated(true);
         return;
     }
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECNRGoodsScanController"),
-                                      {{QStringLiteral("searchController"), QVariant::fromValue(static_cast<QObject *>(this))}});
+    ECNRGoodsScanController::open(this, {this});
 }
 
 void ECNRGoodsSearchController::setScanKey(const QString &code)
@@ -123,12 +123,19 @@ void ECNRGoodsSearchController::layoutPage()
         m_listViewController->setGeometry(m_listView->rect());
 }
 
+ECNRGoodsSearchController *ECNRGoodsSearchController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECNRGoodsSearchController>(from, args, animated);
+}
+
 ECNRGoodsSearchController::Args ECNRGoodsSearchController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
     QNHandOffMap map(params);
     map.take("aggregation", args.aggregation);
     map.take("scanCode", args.scanCode);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -141,6 +148,8 @@ QStringList ECNRGoodsSearchController::handOffParameters(const QVariantMap &para
 
 void ECNRGoodsSearchController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.aggregation)
         aggregation = *args.aggregation;
     if (args.scanCode)

@@ -7,6 +7,7 @@
 // GUI thread; owns its result list as a child page.
 
 #include "QNBaseViewController.h"
+#include "ECStoreContext.h"
 
 #include <QPointer>
 #include <QString>
@@ -30,10 +31,14 @@ public:
     {
         std::optional<bool> aggregation;
         std::optional<QString> scanCode;
+        std::optional<ECStoreContext> store;
     };
+    static ECNRGoodsSearchController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECNRGoodsSearchController(QWidget *parent = nullptr);
     ~ECNRGoodsSearchController() override;

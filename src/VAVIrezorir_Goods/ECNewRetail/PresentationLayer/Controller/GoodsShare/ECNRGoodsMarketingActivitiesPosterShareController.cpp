@@ -1,5 +1,12 @@
 #include "ECNRGoodsMarketingActivitiesPosterShareController.h"
 
+#include "QNPageOpen.h"
+
+ECNRGoodsMarketingActivitiesPosterShareController *ECNRGoodsMarketingActivitiesPosterShareController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECNRGoodsMarketingActivitiesPosterShareController>(from, args, animated);
+}
+
 ECNRGoodsMarketingActivitiesPosterShareController::ECNRGoodsMarketingActivitiesPosterShareController(QWidget *parent)
     : ECNRActivityPosterController(parent)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The poster page of a marketing activity of level 2: the goods poster issued for the activity
 // (scene "goods"), saving it or its QR code, sending it to a chat or the moments feed, and
-// viewing the activity's web page; no item acts before the shown tab's poster has loaded. Built
-// from "QNShareQRController" with "activityId", "activityType", "activityLevel" and "goodsId"
+// viewing the activity's web page; no item acts before the shown tab's poster has loaded. Opened
+// with open() from the activity list, or built by name from "QNShareQRController" with "activityId", "activityType", "activityLevel" and "goodsId"
 // set by the opener. GUI thread; owned by the navigation stack.
 #include "ECNRGoodsMarketingActivitiesPosterShareViewModel.h"
 #include "ECNRActivityPosterController.h"
@@ -13,6 +13,8 @@ class ECNRGoodsMarketingActivitiesPosterShareController : public ECNRActivityPos
 {
     Q_OBJECT
 public:
+    static ECNRGoodsMarketingActivitiesPosterShareController *open(QWidget *from, const Args &args, bool animated = true);
+
     Q_INVOKABLE explicit ECNRGoodsMarketingActivitiesPosterShareController(QWidget *parent = nullptr);
     ~ECNRGoodsMarketingActivitiesPosterShareController() override;
 

@@ -1,5 +1,12 @@
 #include "ECNRGoodsMarketingActivitiesShareController.h"
 
+#include "QNPageOpen.h"
+
+ECNRGoodsMarketingActivitiesShareController *ECNRGoodsMarketingActivitiesShareController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECNRGoodsMarketingActivitiesShareController>(from, args, animated);
+}
+
 ECNRGoodsMarketingActivitiesShareController::ECNRGoodsMarketingActivitiesShareController(QWidget *parent)
     : ECNRActivityPosterController(parent)
 {

@@ -13,6 +13,8 @@ class ECNRGoodsMarketingActivitiesShareController : public ECNRActivityPosterCon
 {
     Q_OBJECT
 public:
+    static ECNRGoodsMarketingActivitiesShareController *open(QWidget *from, const Args &args, bool animated = true);
+
     Q_INVOKABLE explicit ECNRGoodsMarketingActivitiesShareController(QWidget *parent = nullptr);
     ~ECNRGoodsMarketingActivitiesShareController() override;
 

@@ -195,6 +195,8 @@ ECNRGoodsShareController::Args ECNRGoodsShareController::fromVariantMap(const QV
     map.take("viewModel.isPutAway", args.isPutAway);
     map.take("viewModel.isCanSell", args.isCanSell);
     map.take("viewModel.goodsShowType", args.goodsShowType);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -223,4 +225,6 @@ void ECNRGoodsShareController::setArgs(const Args &args)
         viewModel()->isPutAway = *args.isPutAway;
     if (args.title)
         viewModel()->title = *args.title;
+    if (args.store)
+        viewModel()->store = *args.store;
 }

@@ -11,6 +11,7 @@
 // its stack owns it until it has slid out.
 
 #include "ECNRGoodsShareViewModel.h"
+#include "ECStoreContext.h"
 #include "QNShareController.h"
 
 #include <QPointer>
@@ -39,6 +40,7 @@ public:
         std::optional<int> isPutAway; // "viewModel.isPutAway"
         std::optional<bool> isCanSell; // "viewModel.isCanSell"
         std::optional<int> goodsShowType; // "viewModel.goodsShowType"
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);

@@ -1,11 +1,12 @@
 #include "ECNRGoodsMarketActivitiesListController.h"
 
+#include "ECNRGoodsMarketingActivitiesPosterShareController.h"
+#include "ECNRGoodsMarketingActivitiesShareController.h"
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailStyle.h"
 #include "ECNRGoodsDetailViewController.h"
 #include "ECNRGoodsMarketingActivitiesCell.h"
 #include "QNBasePageController.h"
-#include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "UIView_Extension.h"
@@ -164,19 +165,13 @@ void ECNRGoodsMarketActivitiesListController::tableViewDidSelectRowAtIndexPath(Q
     if (index < 0 || index >= activities.size())
         return;
     const ECNRGoodsMarketingActivitiesListModel &activity = activities.at(index);
-    QString page;
-    if (activity.activityLevel == ECNRGoodsMarketingActivitiesListModel::LevelShare)
-        page = QStringLiteral("ECNRGoodsMarketingActivitiesShareController");
-    else if (activity.activityLevel == ECNRGoodsMarketingActivitiesListModel::LevelPoster)
-        page = QStringLiteral("ECNRGoodsMarketingActivitiesPosterShareController");
-    else
-        return;
+    const ECNRActivityPosterController::Args args{activity.activityId, int(activity.activityType),
+                                                  int(activity.activityLevel), viewModel()->goodsId};
     // From the activity page (inside the detail's tab container) onto the detail page's stack.
-    QNJumpVCViewModel::viewController(this, page, QStringLiteral("QNShareQRController"), true,
-                                      {{QStringLiteral("activityId"), activity.activityId},
-                                       {QStringLiteral("activityType"), activity.activityType},
-                                       {QStringLiteral("activityLevel"), activity.activityLevel},
-                                       {QStringLiteral("goodsId"), viewModel()->goodsId}});
+    if (activity.activityLevel == ECNRGoodsMarketingActivitiesListModel::LevelShare)
+        ECNRGoodsMarketingActivitiesShareController::open(this, args);
+    else if (activity.activityLevel == ECNRGoodsMarketingActivitiesListModel::LevelPoster)
+        ECNRGoodsMarketingActivitiesPosterShareController::open(this, args);
 }
 
 void ECNRGoodsMarketActivitiesListController::scrollViewWillBeginDragging(QNTableView *tableView)

@@ -288,6 +288,11 @@ void ECNRGoodsModifyInventoryTableController::foldSection(qint64 skuId)
     }
 }
 
+ECNRGoodsModifyInventoryTableController *ECNRGoodsModifyInventoryTableController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECNRGoodsModifyInventoryTableController>(from, args, animated);
+}
+
 ECNRGoodsModifyInventoryTableController::Args ECNRGoodsModifyInventoryTableController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;

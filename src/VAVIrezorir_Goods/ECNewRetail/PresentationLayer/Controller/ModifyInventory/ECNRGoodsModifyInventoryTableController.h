@@ -41,6 +41,7 @@ public:
         std::optional<bool> isModifyOfflineStock;
         std::optional<QNIndexPath> indexPath;
     };
+    static ECNRGoodsModifyInventoryTableController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

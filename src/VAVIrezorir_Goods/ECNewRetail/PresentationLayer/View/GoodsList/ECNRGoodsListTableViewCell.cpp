@@ -1,6 +1,5 @@
 #include "ECNRGoodsListTableViewCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECNRGoodsDetailScellViewModel.h"
 #include "ECNRGoodsListStyle.h"
 #include "ECTagTitleLabel.h"
@@ -262,7 +261,7 @@ void ECNRGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
         m_imageUrl = model->defaultImageUrl;
         UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, model->defaultImageUrl);
     }
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = currencySign;
     const QString price = model->minPrice() == model->maxPrice()
                               ? QStringLiteral("%1%2").arg(sign, model->minPrice())
                               : QStringLiteral("%1%2 ~ %3").arg(sign, model->minPrice(), model->maxPrice());

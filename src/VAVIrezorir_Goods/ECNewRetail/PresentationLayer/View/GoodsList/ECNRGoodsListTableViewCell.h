@@ -23,6 +23,8 @@ class ECNRGoodsListTableViewCell : public QNBaseTableViewCell
 {
     Q_OBJECT
 public:
+    // The store's currency the page was handed; set before the row.
+    QString currencySign = QStringLiteral("￥");
     // Codes reported to the page.
     static constexpr quint64 CodeMore = 0;
     static constexpr quint64 CodeShare = 1;

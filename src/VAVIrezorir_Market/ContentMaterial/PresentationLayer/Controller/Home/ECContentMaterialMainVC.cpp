@@ -1,5 +1,6 @@
 #include "ECContentMaterialMainVC.h"
 
+#include "QNPageOpen.h"
 #include "ECContentMaterialHomeStyle.h"
 #include "ECContentMaterialScreeningVC.h"
 #include "ECMConditionsBarView.h"
@@ -9,7 +10,7 @@
 #include "ECMGoodsCategoryVC.h"
 #include "ECMNavGroupView.h"
 #include "QNFilterViewController.h"
-#include "QNJumpVCViewModel.h"
+#include "ECMContentMaterialSearchViewController.h"
 #include "QNScreen.h"
 
 #include <QPointer>
@@ -22,6 +23,27 @@ std::optional<QDateTime> homeDate(const QDateTime &date)
     return date.isValid() ? std::optional<QDateTime>(date) : std::nullopt;
 }
 } // namespace
+
+ECContentMaterialMainVC::Args ECContentMaterialMainVC::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    Args args;
+    // Entered by name (the mediator, a route, the workbench): the store of the moment.
+    args.store = ECStoreContext::current();
+    if (taken)
+        taken->clear();
+    return args;
+}
+
+QStringList ECContentMaterialMainVC::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECContentMaterialMainVC::setArgs(const Args &args)
+{
+    if (args.store)
+        store = *args.store;
+}
 
 ECContentMaterialMainVC::ECContentMaterialMainVC(QWidget *parent)
     : QNBaseViewController(parent)
@@ -55,8 +77,7 @@ ECMConditionsBarView *ECContentMaterialMainVC::conditionsBarView()
         // The keyword search page searches the whole library: the field's text is not used.
         m_conditionsBarView->onClickSearchBtnBlock = [guard](const QString &) {
             if (guard)
-                QNJumpVCViewModel::viewController(guard, QStringLiteral("ECMContentMaterialSearchViewController"), true,
-                                                  QVariantMap());
+                ECMContentMaterialSearchViewController::open(guard, {guard->store});
         };
     }
     return m_conditionsBarView;
@@ -87,6 +108,7 @@ ECMContentMaterialVC *ECContentMaterialMainVC::listVC()
 {
     if (!m_listVC) {
         m_listVC = new ECMContentMaterialVC(this);
+        m_listVC->setStore(store);
         layoutList();
         QPointer<ECContentMaterialMainVC> guard(this);
         m_listVC->getDataSourceBlock = [guard](const auto &mediaList, const auto &orderByList) {

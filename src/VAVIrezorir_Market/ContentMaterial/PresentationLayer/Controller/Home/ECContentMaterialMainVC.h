@@ -8,8 +8,12 @@
 // Owns its parts and its view model; the parts' blocks hold the page weakly. GUI thread.
 
 #include "QNBaseViewController.h"
+#include "ECStoreContext.h"
 
 #include <memory>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECMConditionsBarView;
 class ECMContentMaterialMainViewModel;
@@ -20,6 +24,17 @@ class ECContentMaterialMainVC : public QNBaseViewController
 {
     Q_OBJECT
 public:
+    // Entered by name only: the store of the moment, read there.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
+
     Q_INVOKABLE explicit ECContentMaterialMainVC(QWidget *parent = nullptr);
     ~ECContentMaterialMainVC() override;
 

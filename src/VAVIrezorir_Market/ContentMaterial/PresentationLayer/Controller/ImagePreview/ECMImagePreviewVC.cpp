@@ -166,10 +166,20 @@ void ECMImagePreviewVC::configCustomNaviBar()
     connect(m_backButton, &QPushButton::clicked, this, &ECMImagePreviewVC::backButtonClick);
 }
 
+void ECMImagePreviewVC::setStore(const ECStoreContext &store)
+{
+    m_store = store;
+    viewModel()->store = store;
+    if (m_toolBar)
+        m_toolBar->setCurrencySign(store.currencySign);
+}
+
 ECMImagePreviewBottomView *ECMImagePreviewVC::toolBar()
 {
-    if (!m_toolBar)
+    if (!m_toolBar) {
         m_toolBar = ECMImagePreviewBottomView::bottomView(this);
+        m_toolBar->setCurrencySign(m_store.currencySign);
+    }
     return m_toolBar;
 }
 

@@ -7,6 +7,7 @@
 // with its navigation stack then. GUI thread.
 
 #include "ECMContentMaterialItemMediaInfoModel.h"
+#include "ECStoreContext.h"
 #include "ECMContentMaterialListItemModel.h"
 #include "QNBaseViewController.h"
 
@@ -35,6 +36,8 @@ public:
                       const ECMContentMaterialListItemModelPtr &itemModel, qint64 cyclicQuestId,
                       QWidget *parent = nullptr);
     ~ECMImagePreviewVC() override;
+    // The store the opener was handed: the goods card's currency, the posters' guide.
+    void setStore(const ECStoreContext &store);
 
     // Slides the page up over `page`'s window in a navigation stack of its own.
     void presentFrom(QWidget *page);
@@ -76,6 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    ECStoreContext m_store;
     void configCollectionView();
     void configCustomNaviBar();
     void configBottomToolBar();

@@ -4,10 +4,16 @@
 #include "ECMContentMaterialListStyle.h"
 #include "ECMContentMaterialVC.h"
 #include "QNString.h"
+#include "QNPageOpen.h"
 
 namespace {
 namespace S = ECMContentMaterialListStyle;
 } // namespace
+
+ECMContentMaterialSearchViewController *ECMContentMaterialSearchViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMContentMaterialSearchViewController>(from, args, animated);
+}
 
 ECMContentMaterialSearchViewController::ECMContentMaterialSearchViewController(QWidget *parent)
     : QNBaseViewController(parent)
@@ -31,6 +37,7 @@ void ECMContentMaterialSearchViewController::viewDidLoad()
 
     // Not opened from a share page, so the list waits for the first search.
     m_listVc = new ECMContentMaterialVC(this);
+    m_listVc->setStore(store);
     m_listVc->loadViewIfNeeded();
     m_searchBar->show();
     m_listVc->show();

@@ -6,6 +6,7 @@
 #include "ECMImagePreviewVC.h"
 #include "ECToastView.h"
 #include "QNDispatch.h"
+#include "QNBaseWebViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
@@ -19,7 +20,6 @@
 
 namespace {
 namespace S = ECMContentMaterialListStyle;
-const QString kWebPageName = QStringLiteral("QNBaseWebViewController");
 } // namespace
 
 ECMContentMaterialVC::ECMContentMaterialVC(QWidget *parent)
@@ -129,6 +129,7 @@ QNTableViewCell *ECMContentMaterialVC::tableViewCellForRowAtIndexPath(QNTableVie
 {
     ECMContentMaterialCell *cell = ECMContentMaterialCell::cellFromTableView(table);
     cell->indexPath = indexPath;
+    cell->setCurrencySign(viewModel()->store.currencySign);
     cell->setBaseModel(viewModel()->materialAt(indexPath.section));
 
     QPointer<ECMContentMaterialVC> self(this);
@@ -201,12 +202,10 @@ void ECMContentMaterialVC::handleClickActivityLogicWithItemModel(const ECMConten
         return;
     }
     const QString title = itemModel->relatedType == 1 ? QStringLiteral("商品详情") : QStringLiteral("查看活动");
-    QWidget *web = QNJumpVCViewModel::needJumpToVCName(
-        kWebPageName, {{QStringLiteral("webPath"), address}, {QStringLiteral("title"), title}});
+    auto *web = new QNBaseWebViewController;
     // The web page shows this title until its document reports its own.
-    if (web && web->windowTitle().isEmpty())
-        web->setWindowTitle(title);
-    QNJumpVCViewModel::pushPage(this, web, true, kWebPageName);
+    web->setArgs({address, title});
+    QNJumpVCViewModel::pushPage(this, web, true, QStringLiteral("QNBaseWebViewController"));
 }
 
 void ECMContentMaterialVC::gotoImagePickerControllerWithModel(const ECMContentMaterialListItemModelPtr &itemModel,
@@ -230,6 +229,7 @@ void ECMContentMaterialVC::gotoImagePickerControllerWithModel(const ECMContentMa
         }
     }
     auto *preview = new ECMImagePreviewVC(photos, index, itemModel, viewModel()->cyclicQuestId);
+    preview->setStore(viewModel()->store);
     preview->presentFrom(this);
 }
 
@@ -250,6 +250,11 @@ void ECMContentMaterialVC::handleClickShareBtnLogicWithItemModel(const ECMConten
     ContentMaterial::Internal::openMaterialShare(this, viewModel(), itemModel);
 }
 
+ECMContentMaterialVC *ECMContentMaterialVC::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECMContentMaterialVC>(from, args, animated);
+}
+
 ECMContentMaterialVC::Args ECMContentMaterialVC::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
@@ -257,6 +262,8 @@ ECMContentMaterialVC::Args ECMContentMaterialVC::fromVariantMap(const QVariantMa
     map.take("viewModel.queryParameter", args.queryParameter);
     map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
     map.take("viewModel.isFromShare", args.isFromShare);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -275,4 +282,6 @@ void ECMContentMaterialVC::setArgs(const Args &args)
         viewModel()->isFromShare = *args.isFromShare;
     if (args.queryParameter)
         viewModel()->queryParameter = *args.queryParameter;
+    if (args.store)
+        viewModel()->store = *args.store;
 }

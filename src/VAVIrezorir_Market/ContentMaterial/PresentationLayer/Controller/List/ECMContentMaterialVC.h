@@ -14,6 +14,7 @@
 // hold the page weakly. GUI thread.
 
 #include "ECMContentMaterialMediaListItemModel.h"
+#include "ECStoreContext.h"
 #include "ECMContentMaterialOrderByListItemModel.h"
 #include "ECMContentMaterialViewModel.h"
 #include "QNBaseGeneralTableController.h"
@@ -39,10 +40,15 @@ public:
         std::optional<QVariantMap> queryParameter; // "viewModel.queryParameter"
         std::optional<qint64> cyclicQuestId; // "viewModel.cyclicQuestId"
         std::optional<bool> isFromShare; // "viewModel.isFromShare"
+        std::optional<ECStoreContext> store;
     };
+    static ECMContentMaterialVC *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the list works for (its view model's), handed by its opener.
+    const ECStoreContext &store() { return viewModel()->store; }
+    void setStore(const ECStoreContext &store) { viewModel()->store = store; }
 
     using DataSourceBlock = std::function<void(const QList<ECMContentMaterialMediaListItemModelPtr> &mediaList,
                                                const QList<ECMContentMaterialOrderByListItemModelPtr> &orderByList)>;

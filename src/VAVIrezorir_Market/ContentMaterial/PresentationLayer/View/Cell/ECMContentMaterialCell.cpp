@@ -184,3 +184,9 @@ void ECMContentMaterialCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutParts();
 }
+
+void ECMContentMaterialCell::setCurrencySign(const QString &currencySign)
+{
+    if (m_goodsView)
+        m_goodsView->setCurrencySign(currencySign);
+}

@@ -47,6 +47,8 @@ public:
     ECMContentMaterialItemTextView *textView() const { return m_textView; }
     ECMContentMaterialItemImagesView *imagesView() const { return m_imagesView; }
     ECMContentMaterialItemGoodsView *goodsView() const { return m_goodsView; }
+    // The store's currency the page was handed, for the goods card.
+    void setCurrencySign(const QString &currencySign);
     ECMContentMaterialItemShareView *shareView() const { return m_shareView; }
     const ECMContentMaterialListItemModelPtr &itemModel() const { return m_item; }
 

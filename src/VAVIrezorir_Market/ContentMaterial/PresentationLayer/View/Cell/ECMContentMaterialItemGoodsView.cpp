@@ -1,6 +1,5 @@
 #include "ECMContentMaterialItemGoodsView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECMContentMaterialCellStyle.h"
 #include "ECTagTitleLabel.h"
 #include "PZImageView.h"
@@ -95,11 +94,11 @@ void ECMContentMaterialItemGoodsView::fill(const ECMContentMaterialItemLinkDataV
         setLabelColour(m_detailLabel, goods ? Style::goodsPriceText() : Style::goodsTimeText());
     }
     if (goods) {
-        m_detailLabel->setText(link ? link->showPrice() : QString());
+        m_detailLabel->setText(link ? link->showPrice(m_currencySign) : QString());
         const std::optional<double> commission = link ? link->commissionValue() : std::nullopt;
         if (commission) {
             m_rewardTip->setText(QStringLiteral("最多奖"));
-            m_rewardLabel->setText(QStringLiteral("%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(),
+            m_rewardLabel->setText(QStringLiteral("%1%2").arg(m_currencySign,
                                                               QNString::decimalNumberWithDouble(*commission)));
             m_activityView->show();
         } else {

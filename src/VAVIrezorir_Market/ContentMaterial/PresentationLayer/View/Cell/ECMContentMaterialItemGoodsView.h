@@ -35,6 +35,8 @@ public:
 
     bool isShowLookupBtn() const { return m_isShowLookupBtn; }
     void setIsShowLookupBtn(bool show);
+    // The store's currency the page was handed; the prices and rewards show it.
+    void setCurrencySign(const QString &currencySign) { m_currencySign = currencySign; }
 
     const ECMContentMaterialListItemModelPtr &itemModel() const { return m_itemModel; }
     // Fills the card from the material (its linkDataVo and relatedType).
@@ -52,6 +54,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_currencySign = QStringLiteral("￥");
     void fill(const ECMContentMaterialItemLinkDataVoModelPtr &link, qint64 relatedType);
     void place();
     void raiseEvent();

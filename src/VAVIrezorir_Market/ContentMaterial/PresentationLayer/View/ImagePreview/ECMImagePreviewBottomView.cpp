@@ -58,6 +58,11 @@ ECMImagePreviewBottomView *ECMImagePreviewBottomView::bottomView(QWidget *parent
     return new ECMImagePreviewBottomView(parent);
 }
 
+void ECMImagePreviewBottomView::setCurrencySign(const QString &currencySign)
+{
+    m_activietyView->setCurrencySign(currencySign);
+}
+
 void ECMImagePreviewBottomView::dataFill(const ECMContentMaterialListItemModelPtr &itemModel)
 {
     m_itemModel = itemModel;

@@ -25,6 +25,8 @@ public:
     // The card container and the card.
     QWidget *cardContainer() const { return m_bottomView; }
     ECMContentMaterialItemGoodsView *activietyView() const { return m_activietyView; }
+    // The store's currency the page was handed, for the goods card.
+    void setCurrencySign(const QString &currencySign);
     QPushButton *shareButton() const { return m_shareButton; }
     QPushButton *downLoadButton() const { return m_downLoadButton; }
 

@@ -6,15 +6,10 @@
 #include "ECCouponsManageValidCell.h"
 #include "ECUpdateInventoryVC.h"
 #include "QNDispatch.h"
-#include "QNJumpVCViewModel.h"
 #include "QNTableView.h"
 
 #include "ECDeleteCouponsAlertViewController.h"
 #include "ECUpdateCouponsViewController.h"
-
-namespace {
-const char *const kMcManageFormPage = "ECUpdateCouponsViewController";
-} // namespace
 
 ECCouponsManageSubViewController::ECCouponsManageSubViewController(QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
@@ -180,25 +175,21 @@ void ECCouponsManageSubViewController::onClickEditBtnActionAction(const ECCoupon
 {
     if (!coupon)
         return;
-    QWidget *form = QNJumpVCViewModel::needJumpToVCName(QString::fromLatin1(kMcManageFormPage), QVariantMap());
-    if (form) {
-        // The id first, then the mode: the form asks for the coupon's detail once both are set.
-        form->setProperty("cardTemplateId", coupon->cardTemplateId);
-        form->setProperty("displayType", 1);
-        if (auto *page = qobject_cast<ECUpdateCouponsViewController *>(form)) {
-            QPointer<ECCouponsManageSubViewController> self(this);
-            page->onUpdateCouponsSuccess = [self, coupon](bool isEdit, const ECCouponsManagePageListModelPtr &edited) {
-                if (!self || !isEdit || !edited)
-                    return;
-                // Only what an edit may change; the rest shows at the next refresh.
-                coupon->expireDate = edited->expireDate;
-                coupon->couponDesc = edited->couponDesc;
-                coupon->useNotice = edited->useNotice;
-                self->refillCardOf(coupon.get());
-            };
-        }
-    }
-    QNJumpVCViewModel::pushPage(this, form, true, QString::fromLatin1(kMcManageFormPage));
+    QPointer<ECCouponsManageSubViewController> self(this);
+    ECUpdateCouponsViewController::Args args;
+    // The form asks for the coupon's detail once both the id and the edit mode are set.
+    args.cardTemplateId = coupon->cardTemplateId;
+    args.displayType = 1;
+    args.onUpdateCouponsSuccess = [self, coupon](bool isEdit, const ECCouponsManagePageListModelPtr &edited) {
+        if (!self || !isEdit || !edited)
+            return;
+        // Only what an edit may change; the rest shows at the next refresh.
+        coupon->expireDate = edited->expireDate;
+        coupon->couponDesc = edited->couponDesc;
+        coupon->useNotice = edited->useNotice;
+        self->refillCardOf(coupon.get());
+    };
+    ECUpdateCouponsViewController::open(this, args);
 }
 
 void ECCouponsManageSubViewController::onClickRemoveBtnAction(const ECCouponsManagePageListModelPtr &coupon,

@@ -3,7 +3,6 @@
 #include "ECCouponsManageStyle.h"
 #include "ECCouponsManageSubViewController.h"
 #include "QNBarButtonItem.h"
-#include "QNJumpVCViewModel.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNUserDefaults.h"
@@ -11,10 +10,6 @@
 #include <QAbstractButton>
 
 #include "ECUpdateCouponsViewController.h"
-
-namespace {
-const char *const kMcManagePageForm = "ECUpdateCouponsViewController";
-} // namespace
 
 ECCouponsManageViewController::ECCouponsManageViewController(QWidget *parent)
     : QNBasePageController(parent)
@@ -99,17 +94,13 @@ void ECCouponsManageViewController::createFromEmptyState()
 
 void ECCouponsManageViewController::gotoCreateCoupons()
 {
-    QWidget *form = QNJumpVCViewModel::needJumpToVCName(QString::fromLatin1(kMcManagePageForm), QVariantMap());
-    if (form) {
-        form->setProperty("displayType", 0);
-        if (auto *page = qobject_cast<ECUpdateCouponsViewController *>(form)) {
-            QPointer<ECCouponsManageSubViewController> valid(validVC());
-            page->onUpdateCouponsSuccess = [valid](bool isEdit, const ECCouponsManagePageListModelPtr &) {
-                // A new coupon shows on the valid list from its first page; the expired one stays.
-                if (valid && !isEdit)
-                    valid->tableHeaderBeginRefreshing();
-            };
-        }
-    }
-    QNJumpVCViewModel::pushPage(this, form, true, QString::fromLatin1(kMcManagePageForm));
+    QPointer<ECCouponsManageSubViewController> valid(validVC());
+    ECUpdateCouponsViewController::Args args;
+    args.displayType = 0;
+    args.onUpdateCouponsSuccess = [valid](bool isEdit, const ECCouponsManagePageListModelPtr &) {
+        // A new coupon shows on the valid list from its first page; the expired one stays.
+        if (valid && !isEdit)
+            valid->tableHeaderBeginRefreshing();
+    };
+    ECUpdateCouponsViewController::open(this, args);
 }

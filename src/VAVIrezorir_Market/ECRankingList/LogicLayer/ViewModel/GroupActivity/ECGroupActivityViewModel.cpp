@@ -1,6 +1,5 @@
 #include "ECGroupActivityViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
@@ -92,7 +91,7 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardRanksleaderboardID(qint
     const QNLatestRequest::Ticket generation = m_ranksRequests.next();
     QPointer<ECGroupActivityViewModel> self(this);
     const QVariantMap params{{QStringLiteral("leaderboardId"), leaderboardId},
-                             {QStringLiteral("guideId"), ECGlobalVariable::sharedECGlobalVariable().guideWid()}};
+                             {QStringLiteral("guideId"), store.guideWid}};
     ECService::postWithLumexorUrl(
         QString::fromLatin1(RanksApi), requestVCName(), params,
         [self, generation, successBlock, errorBlock](const QNResponse &response) {

@@ -11,6 +11,7 @@
 // Owned by its page; main thread; blocks run on the main thread.
 
 #include "ECActivityLeaderBoardModel.h"
+#include "ECStoreContext.h"
 #include "ECGroupActivityModel.h"
 #include "ECGroupActivityRankModel.h"
 #include "QNBaseViewModel.h"
@@ -25,6 +26,8 @@ class ECGroupActivityViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     using PageBlock = std::function<void(const ECGroupActivityModel &pageModel)>;
     using ListBlock = std::function<void(const ECActivityLeaderBoardModelPtr &leaderBoardModel)>;
     using RanksBlock = std::function<void(const ECGroupActivityRankModel &rankModel)>;

@@ -20,6 +20,11 @@
 
 namespace S = ECActivityDetailStyle;
 
+ECActivityDetailViewController *ECActivityDetailViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECActivityDetailViewController>(from, args, animated);
+}
+
 ECActivityDetailViewController::Args ECActivityDetailViewController::fromVariantMap(const QVariantMap &params,
                                                                                    QStringList *taken)
 {

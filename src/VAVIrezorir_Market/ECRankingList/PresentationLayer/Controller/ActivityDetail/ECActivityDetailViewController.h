@@ -28,6 +28,7 @@ public:
     {
         qint64 activityId = 0;
     };
+    static ECActivityDetailViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args) { activityId = args.activityId; }

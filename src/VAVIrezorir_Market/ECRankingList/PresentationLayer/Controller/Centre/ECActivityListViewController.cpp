@@ -3,7 +3,8 @@
 #include "ECActivityCell.h"
 #include "ECGroupActivityListHeaderView.h"
 #include "QNBuildSettings.h"
-#include "QNJumpVCViewModel.h"
+#include "ECActivityDetailViewController.h"
+#include "ECGroupActivityDetailWebController.h"
 #include "QNNetworkGlobal.h"
 #include "QNSVP.h"
 #include "QNScreen.h"
@@ -148,7 +149,7 @@ void ECActivityListViewController::tap_gestureRecognizer()
     const QString address = groupActivityAddress(m_entryModel.activityH5Url, QNNetworkGlobal::sharedInstance().wid());
     if (address.isEmpty())
         return;
-    QNJumpVCViewModel::viewController(this, kWebPage, QVariantMap{{QStringLiteral("webPath"), address}});
+    ECGroupActivityDetailWebController::open(this, {.webPath = address});
 }
 
 ECActivityCell *ECActivityListViewController::cellAt(int row)
@@ -186,8 +187,7 @@ void ECActivityListViewController::tableViewDidSelectRowAtIndexPath(QNTableView 
         if (rank.rankType == ECActivityRankType::kAmount || rank.rankType == ECActivityRankType::kOpenCard) {
             if (!opened) {
                 opened = true;
-                QNJumpVCViewModel::viewController(this, kDetailPage,
-                                                  QVariantMap{{QStringLiteral("activityId"), activity->activityId}});
+                ECActivityDetailViewController::open(this, {activity->activityId});
             }
         } else {
             QNSVP::showSVPWithType(1, QStringLiteral("暂不支持该活动，请升级最新版本"), 2, true, {});

@@ -24,8 +24,6 @@ class ECActivityListViewController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
-    static inline const QString kDetailPage = QStringLiteral("ECActivityDetailViewController");
-    static inline const QString kWebPage = QStringLiteral("ECGroupActivityDetailWebController");
 
     explicit ECActivityListViewController(std::optional<int> status = std::nullopt, QWidget *parent = nullptr);
     ~ECActivityListViewController() override;

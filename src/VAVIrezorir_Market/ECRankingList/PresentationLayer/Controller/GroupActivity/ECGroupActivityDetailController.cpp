@@ -319,11 +319,18 @@ void ECGroupActivityDetailController::tableViewDidSelectRowAtIndexPath(QNTableVi
     // Rows open nothing.
 }
 
+ECGroupActivityDetailController *ECGroupActivityDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGroupActivityDetailController>(from, args, animated);
+}
+
 ECGroupActivityDetailController::Args ECGroupActivityDetailController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
     QNHandOffMap map(params);
     map.take("activityId", args.activityId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -338,4 +345,6 @@ void ECGroupActivityDetailController::setArgs(const Args &args)
 {
     if (args.activityId)
         activityId = *args.activityId;
+    if (args.store)
+        viewModel()->store = *args.store;
 }

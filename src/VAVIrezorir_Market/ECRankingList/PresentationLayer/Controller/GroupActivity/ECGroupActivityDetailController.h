@@ -7,6 +7,7 @@
 // GUI thread; owned by the navigation stack; its requests end with it.
 
 #include "ECActivityLeaderBoardModel.h"
+#include "ECStoreContext.h"
 #include "ECGroupActivityViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -32,7 +33,9 @@ public:
     struct Args
     {
         std::optional<qint64> activityId;
+        std::optional<ECStoreContext> store;
     };
+    static ECGroupActivityDetailController *open(QWidget *from, const Args &args = {}, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -1,10 +1,17 @@
 #include "ECGroupActivityDetailWebController.h"
+#include "QNPageOpen.h"
 
 #include "QNConfig.h"
 #include "QNShareManager.h"
 #include "QNUrlPolicy.h"
 
 #include <QJsonObject>
+
+ECGroupActivityDetailWebController *ECGroupActivityDetailWebController::open(QWidget *from, const Args &args,
+                                                                              bool animated)
+{
+    return qnOpenPage<ECGroupActivityDetailWebController>(from, args, animated);
+}
 
 ECGroupActivityDetailWebController::ECGroupActivityDetailWebController(QWidget *parent)
     : QNBaseWebViewController(parent)

@@ -1,5 +1,5 @@
 #pragma once
-// The group leaderboard event's web page, pushed by class name with "webPath". The base loads it
+// The group leaderboard event's web page, opened with open() (or by class name) with "webPath". The base loads it
 // (https, or http to this machine only) and answers "finishWebView"; this page also answers
 // "goMiniprogram" {"pathname", "userName"} by launching that mini program through the share
 // manager, but only when the message comes from the main frame of the page's own origin, over
@@ -14,6 +14,8 @@ class ECGroupActivityDetailWebController : public QNBaseWebViewController
     Q_OBJECT
 public:
     static inline const QString kGoMiniprogram = QStringLiteral("goMiniprogram");
+    // The base's Args: the address (and a title).
+    static ECGroupActivityDetailWebController *open(QWidget *from, const Args &args, bool animated = true);
 
     Q_INVOKABLE explicit ECGroupActivityDetailWebController(QWidget *parent = nullptr);
     ~ECGroupActivityDetailWebController() override;

@@ -12,6 +12,11 @@ void ECGoodsDetailWebController::didReceiveScriptMessage(const QString &, const 
     ++m_ignored;
 }
 
+ECGoodsDetailWebController *ECGoodsDetailWebController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGoodsDetailWebController>(from, args, animated);
+}
+
 ECGoodsDetailWebController::Args ECGoodsDetailWebController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
     Args args;
@@ -34,4 +39,6 @@ void ECGoodsDetailWebController::setArgs(const Args &args)
 {
     if (args.title)
         setTitle(*args.title);
+    if (args.webPath)
+        setWebPath(*args.webPath);
 }

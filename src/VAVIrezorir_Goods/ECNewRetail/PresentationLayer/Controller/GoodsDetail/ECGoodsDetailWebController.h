@@ -1,7 +1,8 @@
 #pragma once
-// The goods detail web page the goods router opens at the address the server gave for a goods
-// item: a web page with a title of its own ("title") whose document gets no native bridge (every
-// script message is ignored, "finishWebView" included), since the address is server data.
+// The goods detail web page the goods router and the new-retail goods detail's preview open at
+// the address the server gave for a goods item: a web page with a title of its own ("title")
+// whose document gets no native bridge (every script message is ignored, "finishWebView"
+// included), since the address is server data.
 // The base keeps every load to https (http only to this machine). GUI thread; owned by its stack.
 
 #include "QNBaseWebViewController.h"
@@ -19,7 +20,10 @@ public:
     struct Args
     {
         std::optional<QString> title;
+        // Typed openers only: by name the base takes "webPath".
+        std::optional<QString> webPath;
     };
+    static ECGoodsDetailWebController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
