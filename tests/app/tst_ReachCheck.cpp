@@ -99,11 +99,7 @@ const QStringList kNotYetBuilt{
 // as it stands (a route the table sends to a target that does not answer it, where a built page
 // would do the job). Kept apart from kNotYetBuilt so that list stays the work still to come;
 // remove a name once it opens.
-const QStringList kKnownFaults{
-    // The share tool's material QR poster: the material poster page is made from a material row,
-    // which the route's poster addresses do not yet build.
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcodePoster"),
-};
+const QStringList kKnownFaults{};
 
 // Modules this system does not have: every call to them answers the fallback page object, which
 // callers that drop the answer never show.
@@ -120,7 +116,6 @@ const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderR
 // Test files whose doubles under shipped names are still to be replaced by the real page, the
 // mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
 const QStringList kTestStandInsToReplace{
-    QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
     QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
