@@ -121,8 +121,6 @@ const QStringList kTestStandInsToReplace{
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/tst_Target_VAVIrezorir_Transaction.cpp"),
-    QStringLiteral("app/tst_QNShellChainAndOrder.cpp"),
-    QStringLiteral("app/tst_QNShellScene.cpp"),
 };
 
 QJsonDocument reachReadJson(const QString &path)
