@@ -116,7 +116,6 @@ const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderR
 // Test files whose doubles under shipped names are still to be replaced by the real page, the
 // mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
 const QStringList kTestStandInsToReplace{
-    QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
