@@ -119,7 +119,6 @@ const QStringList kTestStandInsToReplace{
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
     QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
-    QStringLiteral("VAVIrezorir_Transaction/tst_Target_VAVIrezorir_Transaction.cpp"),
 };
 
 QJsonDocument reachReadJson(const QString &path)
