@@ -118,7 +118,6 @@ const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderR
 const QStringList kTestStandInsToReplace{
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
     QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsListController.cpp"),
-    QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
 };
 
 QJsonDocument reachReadJson(const QString &path)
