@@ -8,7 +8,11 @@
 // the report names), batch mode and the scroll direction told to the manager.
 
 #include "QNTestMain.h"
+#include "ECNRGoodsDetailViewController.h"
 #include "ECNRGoodsListController.h"
+#include "ECNRGoodsModifyInventoryTableController.h"
+#include "ECNRGoodsShareController.h"
+#include "QNNavigationViewController.h"
 #include "ECNRGoodsListTableViewCell.h"
 #include "NRGoodsTestStage.h"
 #include "QNAlertController.h"
@@ -26,7 +30,6 @@
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
 #include "UIResponder_Callback.h"
-#include "QNTestHandOff.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -36,109 +39,27 @@
 #include <QTest>
 #include <QToolButton>
 
-// What a page opened by class name was handed, recorded by the stand-ins below.
+// The pages a row opened on the stack (the detail, the stock page): each counted once, by the
+// class it is.
 struct NRListOpened
 {
     QString name;
-    QVariantMap params;
     int count = 0;
+    QList<QPointer<QWidget>> seen;
 };
 static NRListOpened g_nrListOpened;
 static const QString kNRListShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
 
-// Stand-in for the goods detail: keeps what it is opened with and can report a shelf change
-// back as the detail does.
-class NRListDetailStandIn : public QNBaseViewController
+// What the detail sends its lists when a shelf change is done there.
+static void nrListReportShelf(ECNRGoodsDetailViewController *detail, qint64 isPutAway, qint64 otherGoodsId = 0,
+                       QVariant otherPath = QVariant())
 {
-    Q_OBJECT
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(QVariant indexPath MEMBER indexPath)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit NRListDetailStandIn(QWidget *parent = nullptr)
-        : QNBaseViewController(parent)
-    {
-        g_nrListOpened.name = QStringLiteral("ECNRGoodsDetailViewController");
-        ++g_nrListOpened.count;
-    }
-    qint64 goodsId = 0;
-    QVariant indexPath;
-    void reportShelf(qint64 isPutAway, qint64 otherGoodsId = 0, QVariant otherPath = QVariant())
-    {
-        UIResponder_Callback::performOperationWithCallbackControllers(
-            this, {QStringLiteral("ECNRGoodsListController"), QStringLiteral("ECNRGoodsSearchListController")},
-            {{QStringLiteral("indexPath"), otherPath.isValid() ? otherPath : indexPath},
-             {QStringLiteral("goodsId"), otherGoodsId ? otherGoodsId : goodsId},
-             {QStringLiteral("isPutAway"), isPutAway}});
-    }
-};
-
-// Stand-in for the sellable-stock page.
-class NRListStockStandIn : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(QVariant indexPath MEMBER indexPath)
-    Q_PROPERTY(bool isModifyOnlineStock MEMBER isModifyOnlineStock)
-    Q_PROPERTY(bool isModifyOfflineStock MEMBER isModifyOfflineStock)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit NRListStockStandIn(QWidget *parent = nullptr)
-        : QNBaseViewController(parent)
-    {
-        g_nrListOpened.name = QStringLiteral("ECNRGoodsModifyInventoryTableController");
-        ++g_nrListOpened.count;
-    }
-    qint64 goodsId = 0;
-    QVariant indexPath;
-    bool isModifyOnlineStock = false;
-    bool isModifyOfflineStock = false;
-};
-
-// Stand-in for the share sheet's view model and the sheet, which takes the goods fields as key
-// paths and then shows.
-class NRListShareModelStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(QString goodsImage MEMBER goodsImage)
-    Q_PROPERTY(qint64 goodsBizType MEMBER goodsBizType)
-    Q_PROPERTY(qint64 isPutAway MEMBER isPutAway)
-    Q_PROPERTY(bool isCanSell MEMBER isCanSell)
-    Q_PROPERTY(qint64 goodsShowType MEMBER goodsShowType)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString disPlaySalePrice MEMBER disPlaySalePrice)
-public:
-    qint64 goodsId = 0;
-    QString goodsImage;
-    qint64 goodsBizType = 0;
-    qint64 isPutAway = -1;
-    bool isCanSell = false;
-    qint64 goodsShowType = 0;
-    QString title;
-    QString disPlaySalePrice;
-};
-
-class NRListShareStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject *viewModel READ viewModel)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit NRListShareStandIn(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-        s_last = this;
-    }
-    QObject *viewModel() { return &m_model; }
-    NRListShareModelStandIn &model() { return m_model; }
-    Q_INVOKABLE void show() { ++shows; }
-    int shows = 0;
-    static inline QPointer<NRListShareStandIn> s_last;
-
-private:
-    NRListShareModelStandIn m_model;
-};
+    UIResponder_Callback::performOperationWithCallbackControllers(
+        detail, {QStringLiteral("ECNRGoodsListController"), QStringLiteral("ECNRGoodsSearchListController")},
+        {{QStringLiteral("indexPath"), otherPath.isValid() ? otherPath : detail->indexPath},
+         {QStringLiteral("goodsId"), otherGoodsId ? otherGoodsId : detail->goodsId},
+         {QStringLiteral("isPutAway"), isPutAway}});
+}
 
 // Stand-in for the goods manager: hears the batch end and the scroll direction.
 class NRListManagerStandIn : public QWidget
@@ -160,6 +81,7 @@ public:
 class tst_ECNRGoodsListController : public QObject
 {
     Q_OBJECT
+    QMetaObject::Connection m_opened;
 
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
@@ -255,11 +177,17 @@ private slots:
     void init()
     {
         QVERIFY(NRGoodsTestStage::resetAsStore(m_stage));
-        QNClassRegistry::instance().registerClass<NRListDetailStandIn>(QStringLiteral("ECNRGoodsDetailViewController"));
-        QNClassRegistry::instance().registerClass<NRListStockStandIn>(
-            QStringLiteral("ECNRGoodsModifyInventoryTableController"));
-        QNClassRegistry::instance().registerClass<NRListShareStandIn>(QStringLiteral("ECNRGoodsShareController"));
         g_nrListOpened = {};
+        QObject::disconnect(m_opened);
+        m_opened = connect(m_stage.navigation(), &QNNavigationViewController::viewControllerDidAppear, this, [](QWidget *page) {
+            const bool opensFromARow = qobject_cast<ECNRGoodsDetailViewController *>(page)
+                || qobject_cast<ECNRGoodsModifyInventoryTableController *>(page);
+            if (!opensFromARow || g_nrListOpened.seen.contains(page))
+                return;
+            g_nrListOpened.seen.append(page);
+            g_nrListOpened.name = QString::fromLatin1(page->metaObject()->className());
+            ++g_nrListOpened.count;
+        });
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
     void cleanup() { QNSVP::dismissAll(); }
@@ -361,7 +289,7 @@ private slots:
         QTRY_COMPARE(g_nrListOpened.count, 1);
         QCOMPARE(g_nrListOpened.name, QStringLiteral("ECNRGoodsDetailViewController"));
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
-        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        auto *detail = qobject_cast<ECNRGoodsDetailViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->goodsId, qint64(560007));
         QCOMPARE(detail->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 6}));
@@ -467,11 +395,11 @@ private slots:
         QVERIFY(cell(page, 0)->inventoryBtn());
         QN_TAP(cell(page, 0)->inventoryBtn());
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage));
-        auto *stock = qobject_cast<NRListStockStandIn *>(m_stage.navigation()->topViewController());
+        auto *stock = qobject_cast<ECNRGoodsModifyInventoryTableController *>(m_stage.navigation()->topViewController());
         QVERIFY(stock);
         const ECNRGoodsListModelPtr row = page->viewModel()->goodsAt(0);
         QCOMPARE(stock->goodsId, qint64(560001));
-        QCOMPARE(stock->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 0}));
+        QCOMPARE(stock->indexPath, (QNIndexPath{0, 0}));
         QCOMPARE(stock->isModifyOnlineStock, row->isModifyOnlineStock);
         QCOMPARE(stock->isModifyOfflineStock, row->isModifyOfflineStock);
     }
@@ -480,20 +408,27 @@ private slots:
     {
         ECNRGoodsListController *page = openList(0);
         QVERIFY(page);
+        QPointer<ECNRGoodsShareController> first;
         for (int row : {0, 1}) {
             QVERIFY(openPanel(page, row));
             QN_TAP(cell(page, row)->shareBtn());
-            QTRY_VERIFY(NRListShareStandIn::s_last);
-            NRListShareStandIn *sheet = NRListShareStandIn::s_last;
+            QPointer<ECNRGoodsShareController> sheet;
+            QTRY_VERIFY((sheet = qobject_cast<ECNRGoodsShareController *>(page->shareController())) && sheet->isVisible());
             const ECNRGoodsListModelPtr model = page->viewModel()->goodsAt(row);
-            QCOMPARE(sheet->model().goodsId, model->goodsId);
-            QCOMPARE(sheet->model().title, model->title);
-            QCOMPARE(sheet->model().goodsImage, model->defaultImageUrl);
-            QCOMPARE(sheet->model().isPutAway, model->isPutAway);
-            QCOMPARE(sheet->model().isCanSell, model->isCanSell);
-            QCOMPARE(sheet->model().disPlaySalePrice, model->disPlaySalePrice);
-            QCOMPARE(sheet->shows, row + 1); // one sheet for every share of the page
-            QCOMPARE(page->shareController(), static_cast<QWidget *>(sheet));
+            QCOMPARE(sheet->viewModel()->goodsId, model->goodsId);
+            QCOMPARE(sheet->viewModel()->title, model->title);
+            QCOMPARE(sheet->viewModel()->goodsImage, model->defaultImageUrl);
+            QCOMPARE(qint64(sheet->viewModel()->isPutAway), model->isPutAway);
+            QCOMPARE(sheet->viewModel()->isCanSell, model->isCanSell);
+            QCOMPARE(sheet->viewModel()->disPlaySalePrice, model->disPlaySalePrice);
+            // The page holds one sheet: while the first is there, it is the one shown again.
+            if (row == 0)
+                first = sheet;
+            else if (first)
+                QCOMPARE(sheet.data(), first.data());
+            QVERIFY(QNTestInput::tap(sheet->cancelButton()));
+            QTRY_VERIFY(!sheet || !sheet->isVisible());
+            QVERIFY(settledOn(page));
         }
     }
 
@@ -505,7 +440,7 @@ private slots:
         QVERIFY(cell(page, 0)->priceBtn());
         QN_TAP(cell(page, 0)->priceBtn());
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
-        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        auto *detail = qobject_cast<ECNRGoodsDetailViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->goodsId, qint64(560001));
         QCOMPARE(detail->indexPath.value<QNIndexPath>(), (QNIndexPath{0, 0}));
@@ -566,12 +501,12 @@ private slots:
         const ECNRGoodsListModelPtr third = page->viewModel()->goodsAt(2);
         QN_TAP_ROW(page->tableView(), {0, 2});
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
-        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        auto *detail = qobject_cast<ECNRGoodsDetailViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->goodsId, third->goodsId);
         const qint64 flipped = third->isPutAway == 0 ? 1 : 0;
-        detail->reportShelf(flipped, reportGoods,
-                            reportRow >= 0 ? QVariant::fromValue(QNIndexPath{0, reportRow}) : QVariant());
+        nrListReportShelf(detail, flipped, reportGoods,
+                          reportRow >= 0 ? QVariant::fromValue(QNIndexPath{0, reportRow}) : QVariant());
         if (expect == "flip") {
             QCOMPARE(page->viewModel()->dataList().size(), rows);
             QCOMPARE(page->viewModel()->goodsAt(2)->isPutAway, flipped);
@@ -607,9 +542,9 @@ private slots:
         QTRY_VERIFY(all->cellAt({0, 3}));
         QN_TAP_ROW(all->tableView(), {0, 3});
         QTRY_VERIFY(NRGoodsTestStage::settled(m_stage) && g_nrListOpened.count == 1);
-        auto *detail = qobject_cast<NRListDetailStandIn *>(m_stage.navigation()->topViewController());
+        auto *detail = qobject_cast<ECNRGoodsDetailViewController *>(m_stage.navigation()->topViewController());
         QVERIFY(detail);
-        detail->reportShelf(1);
+        nrListReportShelf(detail, 1);
         QCOMPARE(all->viewModel()->goodsAt(3)->isPutAway, qint64(1));
         QCOMPARE(all->viewModel()->dataList().size(), qsizetype(10));
         QCOMPARE(onSale->viewModel()->dataList().size(), qsizetype(9));
