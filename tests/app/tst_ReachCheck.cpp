@@ -113,12 +113,6 @@ const QStringList kAbsentModulePages{QStringLiteral("MNMessageConfigVC"), QStrin
 const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderRank"),
                                   QStringLiteral("VAVIrezorir_Goods/ParticipatingGoodsList")};
 
-// Test files whose doubles under shipped names are still to be replaced by the real page, the
-// mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
-const QStringList kTestStandInsToReplace{
-    QStringLiteral("VAVIrezorir_Goods/NewRetail/tst_ECNRGoodsDetailViewController.cpp"),
-};
-
 QJsonDocument reachReadJson(const QString &path)
 {
     QFile file(path);
@@ -322,16 +316,12 @@ class tst_ReachCheck : public QObject
     }
 
     // A test's registration under a shipped name: the test would pass on its double while a user
-    // gets the real page or the fallback. Files in `left` are let through.
-    static QStringList testFaults(const QNReachScan::Result &tests, const QNReachScan::Result &app,
-                                  const QStringList &left = {})
+    // gets the real page or the fallback.
+    static QStringList testFaults(const QNReachScan::Result &tests, const QNReachScan::Result &app)
     {
         const QSet<QString> opened = openedNames(app);
         QStringList faults;
         for (const QNReachScan::Use &use : tests.registrations) {
-            const QString file = use.where.section(QLatin1Char(':'), 0, 0);
-            if (left.contains(file))
-                continue;
             // A module the app does not have: a double there shows how the app meets it.
             if ((use.first.startsWith(QLatin1String("Target_")) && kAbsentModules.contains(use.first.mid(7))
                  && !QNClassRegistry::instance().contains(use.first))
@@ -461,13 +451,7 @@ private Q_SLOTS:
         // No test anywhere stands in for a shipped name.
         const QNReachScan::Result tests = QNReachScan::scanTests(testsRoot(), sourceRoot(), {QStringLiteral("fixtures/")});
         QVERIFY2(tests.files > 100, qPrintable(testsRoot()));
-        faults += testFaults(tests, scan, kTestStandInsToReplace);
-        for (const QString &file : kTestStandInsToReplace) {
-            if (std::none_of(tests.registrations.cbegin(), tests.registrations.cend(), [&](const QNReachScan::Use &use) {
-                    return use.where.startsWith(file + QLatin1Char(':')) && isShipped(use.first, openedNames(scan));
-                }))
-                faults << QStringLiteral("%1 no longer stands in for a shipped name; take it off the list").arg(file);
-        }
+        faults += testFaults(tests, scan);
         qInfo("reach check: %lld names reached from the tables, %lld calls in %d source files, %lld on the "
               "not-yet-built list, %lld known faults",
               qlonglong(fromTables), qlonglong(scan.app.size()), scan.files, qlonglong(kNotYetBuilt.size()),
@@ -529,8 +513,6 @@ private Q_SLOTS:
         testFaultsFound.sort();
         testExpected.sort();
         QCOMPARE(testFaultsFound, testExpected);
-        // A file on the list is let through.
-        QVERIFY(testFaults(tests, scan, {QStringLiteral("Module/tst_ReachFixtureDoubles.cpp")}).isEmpty());
     }
 };
 

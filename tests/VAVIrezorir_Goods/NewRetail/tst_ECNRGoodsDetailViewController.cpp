@@ -34,7 +34,8 @@
 #include "SandboxNewRetailDetail.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
-#include "QNTestHandOff.h"
+#include "ECGoodsDetailWebController.h"
+#include "ECNRGoodsShareController.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,84 +50,6 @@ namespace {
 const QString kNrDetailApi = QStringLiteral("VAVIrezorir.goods.queryGoodsDetail");
 const QString kNrDetailShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
 
-// The goods' own page as the preview opens it by class name: what it was given.
-class NRDetailWebStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QString webPath MEMBER webPath)
-    Q_PROPERTY(QString title MEMBER title)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE NRDetailWebStandIn() = default;
-    QString webPath;
-    QString title;
-};
-
-// A tab page as the tab container makes it by class name: it keeps the container it is given and
-// reads the goods id from the container's detail page when its view loads.
-class NRDetailTabStandIn : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject *pageManage READ pageManage WRITE setPageManage)
-public:
-    Q_INVOKABLE NRDetailTabStandIn() = default;
-    QObject *pageManage() const { return m_pageManage; }
-    void setPageManage(QObject *container) { m_pageManage = container; }
-    qint64 goodsIdAtLoad = 0;
-    bool loaded = false;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QWidget::showEvent(event);
-        if (loaded || !m_pageManage)
-            return;
-        loaded = true;
-        if (QObject *detail = m_pageManage->property("goodDetail").value<QObject *>())
-            goodsIdAtLoad = detail->property("goodsId").toLongLong();
-    }
-
-private:
-    QPointer<QObject> m_pageManage;
-};
-
-// The goods share sheet as the detail opens it by class name: the goods its view model is given
-// and how often it was shown.
-class NRDetailShareModelStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 goodsId MEMBER goodsId)
-    Q_PROPERTY(qint64 goodsBizType MEMBER goodsBizType)
-    Q_PROPERTY(QString goodsImage MEMBER goodsImage)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString disPlaySalePrice MEMBER disPlaySalePrice)
-    Q_PROPERTY(bool isPutAway MEMBER isPutAway)
-    Q_PROPERTY(bool isCanSell MEMBER isCanSell)
-    Q_PROPERTY(qint64 goodsShowType MEMBER goodsShowType)
-public:
-    qint64 goodsId = 0;
-    qint64 goodsBizType = -1;
-    QString goodsImage;
-    QString title;
-    QString disPlaySalePrice;
-    bool isPutAway = true;
-    bool isCanSell = false;
-    qint64 goodsShowType = -1;
-};
-
-class NRDetailShareStandIn : public QNShareController
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject *viewModel READ viewModel)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE NRDetailShareStandIn() { ++made; }
-    static inline int made = 0;
-    NRDetailShareModelStandIn model;
-    int shows = 0;
-    QObject *viewModel() { return &model; }
-    void show() override { ++shows; }
-};
 } // namespace
 
 class tst_ECNRGoodsDetailViewController : public QObject
@@ -136,7 +59,6 @@ class tst_ECNRGoodsDetailViewController : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
-    QStringList m_standIns;
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
@@ -170,12 +92,6 @@ class tst_ECNRGoodsDetailViewController : public QObject
         const QByteArray filled = SandboxGateway::substituteMarkers(QJsonDocument(raw).toJson(QJsonDocument::Compact),
                                                                     m_gateway->port(), QDateTime::currentDateTime());
         return QJsonDocument::fromJson(filled).object();
-    }
-
-    void standIn(const QString &name, const QMetaObject &meta, std::function<QObject *()> make)
-    {
-        m_standIns.append(name);
-        QNClassRegistry::instance().registerClass(name, &meta, std::move(make));
     }
 
     static QNAlertController *shownAlert()
@@ -213,14 +129,6 @@ private slots:
         QNTestToast::clearAll();
     }
 
-    void cleanup()
-    {
-        // The module's own pages back in place of the stand-ins.
-        for (const QString &name : std::as_const(m_standIns))
-            QNClassRegistry::instance().unregisterClass(name);
-        m_standIns.clear();
-        VAVIrezorir_GoodsModule::registerModule();
-    }
 
     // ---- the head
 
@@ -489,25 +397,25 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, toast);
         QFETCH(bool, opens);
-        standIn(QStringLiteral("ECGoodsDetailWebController"), NRDetailWebStandIn::staticMetaObject,
-                [] { return new NRDetailWebStandIn; });
         if (!address.isEmpty())
             m_gateway->service<SandboxNewRetailDetail>().setOriginalUrl(goodsId, address);
         ECNRGoodsDetailViewController *page = openDetail(goodsId);
         QVERIFY(page);
         QN_TAP(page->previewBtn());
         if (opens) {
-            NRDetailWebStandIn *web = nullptr;
+            ECGoodsDetailWebController *web = nullptr;
             QVERIFY(QNTestRunner::waitFor([&] {
-                web = settled() ? qobject_cast<NRDetailWebStandIn *>(nav()->topViewController()) : nullptr;
+                web = settled() ? qobject_cast<ECGoodsDetailWebController *>(nav()->topViewController()) : nullptr;
                 return web != nullptr;
             }));
-            QCOMPARE(web->title, QStringLiteral("预览"));
+            QCOMPARE(web->title(), QStringLiteral("预览"));
+            // The address handed, with the app's flag the web page adds to every address it loads.
             if (address.isEmpty()) {
-                QVERIFY(web->webPath.startsWith(QStringLiteral("http://127.0.0.1:")));
-                QVERIFY(web->webPath.endsWith(QStringLiteral("/web/nr_goods_page.html?goodsId=%1").arg(goodsId)));
+                QVERIFY(web->webPath().startsWith(QStringLiteral("http://127.0.0.1:")));
+                QVERIFY2(web->webPath().endsWith(QStringLiteral("/web/nr_goods_page.html?goodsId=%1&APP=true").arg(goodsId)),
+                         qPrintable(web->webPath()));
             } else {
-                QCOMPARE(web->webPath, address);
+                QCOMPARE(web->webPath(), address + QStringLiteral("?APP=true"));
             }
         } else {
             QVERIFY(QNTestToast::appears(toast));
@@ -520,47 +428,48 @@ private slots:
 
     void theShareItemHandsTheGoodsToTheSheet()
     {
-        NRDetailShareStandIn::made = 0;
-        standIn(QStringLiteral("ECNRGoodsShareController"), NRDetailShareStandIn::staticMetaObject,
-                [] { return new NRDetailShareStandIn; });
         ECNRGoodsDetailViewController *page = openDetail(560001);
         QVERIFY(page);
         QAbstractButton *share = shareButton(page);
         QVERIFY(share);
         QN_TAP(share);
-        QTRY_COMPARE(NRDetailShareStandIn::made, 1);
-        NRDetailShareStandIn *sheet = page->findChild<NRDetailShareStandIn *>();
-        if (!sheet) {
-            // The sheet may live outside the page; the registry made exactly one.
+        QPointer<ECNRGoodsShareController> sheet;
+        QVERIFY(QNTestRunner::waitFor([&] {
             for (QWidget *each : QApplication::allWidgets())
-                if (auto *found = qobject_cast<NRDetailShareStandIn *>(each))
+                if (auto *found = qobject_cast<ECNRGoodsShareController *>(each); found && found->isVisible())
                     sheet = found;
-        }
-        QVERIFY(sheet);
-        QTRY_COMPARE(sheet->shows, 1);
+            return !sheet.isNull();
+        }));
         const QJsonObject detail = gatewayDetail(560001);
-        QCOMPARE(sheet->model.goodsId, qint64(560001));
-        QCOMPARE(sheet->model.title, detail.value("title").toString());
-        QCOMPARE(sheet->model.goodsImage, detail.value("defaultImageUrl").toString());
-        QCOMPARE(sheet->model.isPutAway, false);
-        QCOMPARE(sheet->model.isCanSell, true);
-        QCOMPARE(sheet->model.goodsBizType, detail.value("goodsBizType").toInteger());
-        QCOMPARE(sheet->model.goodsShowType, detail.value("goodsShowType").toInteger());
+        ECNRGoodsShareViewModel *model = sheet->viewModel();
+        QCOMPARE(model->goodsId, qint64(560001));
+        QCOMPARE(model->title, detail.value("title").toString());
+        QCOMPARE(model->goodsImage, detail.value("defaultImageUrl").toString());
+        QCOMPARE(qint64(model->isPutAway), detail.value("isPutAway").toInteger());
+        QCOMPARE(model->isCanSell, true);
+        QCOMPARE(qint64(model->goodsBizType), detail.value("goodsBizType").toInteger());
+        QCOMPARE(qint64(model->goodsShowType), detail.value("goodsShowType").toInteger());
         // The SKUs' current lowest and highest store prices, as the price service keeps them.
         const auto range = m_gateway->service<SandboxNewRetailPrices>().priceRange(560001);
         QVERIFY(range && range->first != range->second);
-        QCOMPARE(sheet->model.disPlaySalePrice, QStringLiteral("￥%1~%2").arg(range->first, range->second));
-        // A second tap shows the same sheet again.
+        QCOMPARE(model->disPlaySalePrice, QStringLiteral("￥%1~%2").arg(range->first, range->second));
+        // Closed, then a second tap shows the page's sheet again.
+        QVERIFY(QNTestInput::tap(sheet->cancelButton()));
+        QTRY_VERIFY(!sheet || !sheet->isVisible());
+        QVERIFY(settled());
         QN_TAP(share);
-        QTRY_COMPARE(sheet->shows, 2);
-        QCOMPARE(NRDetailShareStandIn::made, 1);
+        QVERIFY(QNTestRunner::waitFor([&] {
+            int shown = 0;
+            for (QWidget *each : QApplication::allWidgets())
+                if (auto *found = qobject_cast<ECNRGoodsShareController *>(each); found && found->isVisible())
+                    ++shown;
+            return shown == 1;
+        }));
     }
 
     // Before the detail has arrived the preview has no address: a tap opens nothing and says nothing.
     void previewBeforeTheDetailArrivesDoesNothing()
     {
-        standIn(QStringLiteral("ECGoodsDetailWebController"), NRDetailWebStandIn::staticMetaObject,
-                [] { return new NRDetailWebStandIn; });
         SandboxGateway::Behaviour held;
         held.hold = true;
         m_gateway->setBehaviour(kNrDetailApi, held);
@@ -587,10 +496,6 @@ private slots:
 
     void tabsComeInOrderWithSalesPropertiesFirst()
     {
-        for (const QString &name : {QStringLiteral("ECNRGoodsDetailListController"),
-                                    QStringLiteral("ECNRGoodsDetailGoodsfilesController"),
-                                    QStringLiteral("ECNRGoodsDetaiMalldetailsController")})
-            standIn(name, NRDetailTabStandIn::staticMetaObject, [] { return new NRDetailTabStandIn; });
         ECNRGoodsDetailViewController *page = openDetail(560001);
         QVERIFY(page);
         ECNRGoodsDetailPageController *tabs = page->pageManage();
@@ -600,23 +505,22 @@ private slots:
         QVERIFY(tabs->shadowView());
         QCOMPARE(tabs->shadowView()->geometry().height(), 25);
         QCOMPARE(tabs->shadowView()->geometry().y(), 44);
-        auto *first = qobject_cast<NRDetailTabStandIn *>(tabs->childControllerAtIndex(0));
+        auto *first = qobject_cast<ECNRGoodsDetailListController *>(tabs->childControllerAtIndex(0));
         QVERIFY(first);
-        QTRY_VERIFY(first->loaded);
-        QCOMPARE(first->goodsIdAtLoad, qint64(560001));
+        QTRY_VERIFY(first->isVisible());
         QCOMPARE(first->pageManage(), tabs);
+        const QStringList tabClasses{"ECNRGoodsDetailListController", "ECNRGoodsMarketActivitiesListController",
+                                     "ECNRGoodsDetailGoodsfilesController", "ECNRGoodsDetaiMalldetailsController"};
         const QList<int> order{1, 2, 3, 0};
         for (int tab : order) {
             QN_TAP(tabs->menuView(), tabs->menuView()->itemRect(tab).center().toPoint());
             QTRY_COMPARE(tabs->selectedIndex(), tab);
             QWidget *shown = tabs->childControllerAtIndex(tab);
             QTRY_VERIFY(shown->isVisible());
-            if (auto *standIn = qobject_cast<NRDetailTabStandIn *>(shown)) {
-                QTRY_VERIFY(standIn->loaded);
-                QCOMPARE(standIn->goodsIdAtLoad, qint64(560001));
-            } else {
-                QVERIFY(qobject_cast<ECNRGoodsMarketActivitiesListController *>(shown));
-            }
+            // Each tab is its own page, made for this detail's container.
+            QCOMPARE(QString::fromLatin1(shown->metaObject()->className()), tabClasses.at(tab));
+            if (tab != 1)
+                QCOMPARE(shown->property("pageManage").value<QObject *>(), static_cast<QObject *>(tabs));
         }
     }
 
