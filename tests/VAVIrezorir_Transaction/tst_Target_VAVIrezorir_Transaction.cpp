@@ -3,7 +3,9 @@
 // presents the order-management page in a stack of its own, keys reach only what the opened
 // page declares (plain properties, and dotted paths only from the page's own list), and the
 // pickup-code actions check the code against the sandbox gateway and open the verification page
-// or the pickup customer's orders, or show why not and hand the scanner NO.
+// or the pickup customer's orders, or show why not and hand the scanner NO. The pages are the
+// module's own; what a page was handed is read from the page, or from the keys its hand-off
+// logged as not taken.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -22,8 +24,12 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "VAVIrezorir_TransactionModule.h"
-#include "QNHandOffMap.h"
-#include "QNTestHandOff.h"
+#include "ECOrderListHomeController.h"
+#include "ECPVerificationController.h"
+#include "ECSettlementSelectGuideViewController.h"
+#include "ECSettlementSelectGuideViewModel.h"
+#include "ECVerificationOrderPageController.h"
+#include "QNJumpVCViewModel.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -32,66 +38,9 @@
 #include <QTest>
 
 namespace {
-class TxTargetGuideModel : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(qint64 selectedGuideWid MEMBER selectedGuideWid)
-    Q_PROPERTY(QString secret MEMBER secret)
-public:
-    qint64 selectedGuideWid = 0;
-    QString secret;
-};
-
-// Stands in for pages of modules outside this build, under their class names.
-class TxTargetPage : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QString orderNo MEMBER orderNo)
-    Q_PROPERTY(QString wid MEMBER wid)
-    Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
-public:
-    // The keys the real pages declare; the guide model's "secret" is no key of theirs.
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        QNHandOffMap map(params);
-        map.take("orderNo", orderNo);
-        map.take("wid", wid);
-        map.take("viewModel.selectedGuideWid", m_viewModel->selectedGuideWid);
-        return map.taken();
-    }
-    Q_INVOKABLE explicit TxTargetPage(QWidget *parent = nullptr) : QNBaseViewController(parent)
-    {
-        m_viewModel->setParent(this);
-    }
-    QObject *viewModel() const { return m_viewModel; }
-    QString orderNo;
-    QString wid;
-    TxTargetGuideModel *m_viewModel = new TxTargetGuideModel;
-};
-
-// Stands in for the verification page and the pickup customer's order page.
-class TxTargetPickupPage : public QNBaseViewController
-{
-    Q_OBJECT
-    Q_PROPERTY(QVariant checkModel MEMBER checkModel)
-    Q_PROPERTY(QString code MEMBER code)
-    Q_PROPERTY(QString phone MEMBER phone)
-    Q_PROPERTY(QVariant searchPhone MEMBER searchPhone)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    Q_INVOKABLE explicit TxTargetPickupPage(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QVariant checkModel;
-    QString code;
-    QString phone;
-    QVariant searchPhone;
-};
-
-const char *const kTxTargetPages[] = {
-    "ECOrderListHomeController", "ECRightsManageViewController", "ECOrderDetailController",
-    "ECOrderListController", "ECRightsDetailViewController", "ECExchangeRightsDetailViewController",
-    "ECLogisticsflowController", "ECPVerificationListPageController", "ECPVericationOrderDetailController",
-    "ECPVerificationScanController", "ECOpenBillMainContainer", "ECConsumeHomeViewController",
-    "ECSettlementSelectGuideViewController", "ECPVerificationManualController", "ECSweepCodeBuyScanController"};
+// A key no page declares: where the caller's dictionary is handed on, the page's hand-off logs
+// it as not taken.
+const QString kTxTargetProbe = QStringLiteral("txTargetProbe");
 } // namespace
 
 class tst_Target_VAVIrezorir_Transaction : public QObject
@@ -102,6 +51,45 @@ class tst_Target_VAVIrezorir_Transaction : public QObject
     QNPageHarness m_stage;
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    QStringList m_log;
+
+    static QString className(const QWidget *page) { return page ? QString::fromLatin1(page->metaObject()->className()) : QString(); }
+
+    // The keys of the pushed `page` its hand-off logged as not taken (none: nothing logged).
+    QStringList droppedBy(const QWidget *page) const
+    {
+        const QString head = QStringLiteral("QNJumpVCViewModel: %1 takes no ").arg(className(page));
+        for (const QString &line : m_log) {
+            const qsizetype at = line.indexOf(head);
+            if (at < 0)
+                continue;
+            QString list = line.mid(at + head.size());
+            list.truncate(list.lastIndexOf(QStringLiteral(", dropped")));
+            QStringList keys = list.split(QStringLiteral(", "));
+            keys.sort();
+            return keys;
+        }
+        return {};
+    }
+
+    // The keys of `given` a page of `page`'s class takes, asked of a page of its own.
+    static QStringList takenBy(const QWidget *page, const QVariantMap &given)
+    {
+        std::unique_ptr<QObject> fresh(QNClassRegistry::instance().create(className(page)));
+        return fresh ? QNJumpVCViewModel::applyParameters(fresh.get(), given) : QStringList{QStringLiteral("<no page>")};
+    }
+
+    template<class Page>
+    Page *pushedTop() const
+    {
+        Page *page = nullptr;
+        (void)QNTestRunner::waitFor([&] {
+            page = nav()->isTransitionRunning() ? nullptr : qobject_cast<Page *>(nav()->topViewController());
+            return page != nullptr;
+        });
+        return page;
+    }
 
     QVariant perform(const QString &action, QVariantMap params, bool withSuper = true)
     {
@@ -120,16 +108,23 @@ private slots:
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
         VAVIrezorir_TransactionModule::registerModule();
-        // Stand-ins replace the module's own pages too: this test is about the target alone.
-        for (const char *page : kTxTargetPages)
-            QNClassRegistry::instance().registerClass<TxTargetPage>(QString::fromLatin1(page));
-        for (const char *page : {"ECPVerificationController", "ECVerificationOrderPageController"})
-            QNClassRegistry::instance().registerClass<TxTargetPickupPage>(QString::fromLatin1(page));
     }
 
-    void cleanupTestCase() { m_stage.finish(); }
+    void cleanupTestCase()
+    {
+        QNLogging::setSink({});
+        m_stage.finish();
+    }
 
-    void init() { QVERIFY(m_stage.reset()); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_log.clear();
+        QNLogging::setSink([this](const QString &line) {
+            if (line.contains(QLatin1String("QNJumpVCViewModel")))
+                m_log.append(line);
+        });
+    }
 
     void pushesItsPage_data()
     {
@@ -157,15 +152,21 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, page);
         QWidget *from = nav()->topViewController();
-        perform(action, {{"orderNo", "E20240001"}, {"wid", "88001"}});
+        const QVariantMap given{{"orderNo", "E20240001"}, {"wid", "88001"}, {kTxTargetProbe, 1}};
+        perform(action, given);
         QTRY_VERIFY(!nav()->isTransitionRunning());
         QCOMPARE(nav()->viewControllers().size(), 2);
-        auto *opened = qobject_cast<TxTargetPage *>(nav()->topViewController());
+        QWidget *opened = nav()->topViewController();
         QVERIFY(opened && opened != from);
-        QCOMPARE(QNClassRegistry::instance().metaObject(page), opened->metaObject());
-        QCOMPARE(opened->orderNo, QStringLiteral("E20240001"));
-        QCOMPARE(opened->wid, QStringLiteral("88001"));
+        QCOMPARE(className(opened), page);
         QVERIFY(opened->isVisible());
+        // The caller's whole dictionary arrived, with the page it was opened from: what the page
+        // did not take is exactly what a page of its kind leaves of it.
+        QStringList left = given.keys() << QStringLiteral("superController");
+        for (const QString &key : takenBy(opened, given))
+            left.removeAll(key);
+        left.sort();
+        QCOMPARE(droppedBy(opened), left);
     }
 
     // Dictionaries may carry values from push payloads and route tables.
@@ -178,15 +179,15 @@ private slots:
                  {"styleSheet", "background: red"},
                  {"windowTitle", "forged"},
                  {"undeclared", 1}});
-        QTRY_VERIFY(!nav()->isTransitionRunning());
-        auto *opened = qobject_cast<TxTargetPage *>(nav()->topViewController());
+        auto *opened = pushedTop<ECSettlementSelectGuideViewController>();
         QVERIFY(opened);
-        QCOMPARE(opened->m_viewModel->selectedGuideWid, qint64(4200));
-        QVERIFY(opened->m_viewModel->secret.isEmpty());
-        QVERIFY(opened->m_viewModel->objectName().isEmpty());
+        QCOMPARE(opened->guideViewModel()->selectedGuideWid, qint64(4200));
+        QVERIFY(!opened->guideViewModel()->property("secret").isValid());
+        QVERIFY(opened->guideViewModel()->objectName() != QLatin1String("forged"));
         QVERIFY(opened->styleSheet().isEmpty());
-        QVERIFY(opened->windowTitle().isEmpty());
+        QVERIFY(opened->windowTitle() != QLatin1String("forged"));
         QVERIFY(!opened->dynamicPropertyNames().contains("undeclared"));
+        QVERIFY(droppedBy(opened).contains(QStringLiteral("viewModel.secret")));
     }
 
     void themeRulePresentsItsOwnStack()
@@ -201,9 +202,15 @@ private slots:
                 presented = candidate;
         QVERIFY(presented);
         QVERIFY(presented->presenPushPopManage());
-        auto *root = qobject_cast<TxTargetPage *>(presented->topViewController());
+        auto *root = qobject_cast<ECOrderListHomeController *>(presented->topViewController());
         QVERIFY(root);
-        QCOMPARE(root->orderNo, QStringLiteral("E1"));
+        // It was handed the caller's dictionary.
+        const QVariantMap given{{"changeTheme", true}, {"orderNo", "E1"}};
+        QStringList left = given.keys() << QStringLiteral("superController");
+        for (const QString &key : takenBy(root, given))
+            left.removeAll(key);
+        left.sort();
+        QCOMPARE(droppedBy(root), left);
         QTRY_COMPARE(presented->pos(), QPoint(0, 0)); // slid in like a push
         QN_SETTLE(root);
         // Back from its root dismisses the whole stack.
@@ -314,21 +321,26 @@ private slots:
             QTRY_COMPARE(heard, QVariantList{QVariant(false)});
             return;
         }
-        TxTargetPickupPage *opened = nullptr;
-        QTRY_VERIFY(!nav()->isTransitionRunning() && (opened = qobject_cast<TxTargetPickupPage *>(nav()->topViewController())));
-        QCOMPARE(QNClassRegistry::instance().metaObject(page), opened->metaObject());
+        QWidget *opened = nullptr;
+        QTRY_VERIFY(!nav()->isTransitionRunning() && nav()->viewControllers().size() == 2 && (opened = nav()->topViewController()));
+        QCOMPARE(className(opened), page);
         QVERIFY(!from->isLoadingShown());
         QVERIFY(heard.isEmpty());
         if (!orderNo.isEmpty()) {
-            const ECPVerificationCheckModelPtr record = opened->checkModel.value<ECPVerificationCheckModelPtr>();
+            auto *verification = qobject_cast<ECPVerificationController *>(opened);
+            QVERIFY(verification);
+            const ECPVerificationCheckModelPtr record = verification->checkModel();
             QVERIFY(record);
             QCOMPARE(record->orderNo, orderNo);
             QCOMPARE(record->isBatch, isBatch);
         } else {
-            QCOMPARE(opened->code, code);
-            QCOMPARE(opened->phone, phone);
-            QCOMPARE(opened->searchPhone.toBool(), false);
-            QVERIFY(opened->searchPhone.isValid());
+            auto *orders = qobject_cast<ECVerificationOrderPageController *>(opened);
+            QVERIFY(orders);
+            QCOMPARE(orders->code, code);
+            QCOMPARE(orders->phone, phone);
+            QCOMPARE(orders->searchPhone, false);
+            // Handed, not left at its default.
+            QVERIFY(!droppedBy(orders).contains(QStringLiteral("searchPhone")));
         }
     }
 
@@ -339,8 +351,8 @@ private slots:
         QStringList lines;
         QNLogging::setSink([&lines](const QString &line) { lines << line; });
         perform(QStringLiteral("VerificationOrderPage"), {{"code", "ZT0201"}});
-        TxTargetPickupPage *opened = nullptr;
-        QTRY_VERIFY(!nav()->isTransitionRunning() && (opened = qobject_cast<TxTargetPickupPage *>(nav()->topViewController())));
+        auto *opened = pushedTop<ECVerificationOrderPageController>();
+        QVERIFY(opened);
         QNLogging::setSink({});
         QCOMPARE(opened->phone, QStringLiteral("13900000201"));
         const QString logged = lines.join(QLatin1Char('\n'));

@@ -1,7 +1,9 @@
 // The guide's cards on the merged workbench as the running app wires them: the hot products
 // card's "去推荐" opens the share sheet, and each channel that names a page opens it through
 // the route table and the guide module's route action; the my-tasks card's material task
-// opens the task's material list. Each page is the built one, never the missing-page answer.
+// opens the task's material list; the guide web page's share button offers "二维码海报", which
+// opens the QR poster of the page's material, read from the server. Each page is the built one,
+// never the missing-page answer.
 
 #include "QNTestMain.h"
 #include "AMNetworkService.h"
@@ -9,6 +11,13 @@
 #include "AMSelAccountModel.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECGoodsMorePicsQRController.h"
+#include "ECScrollImageBaseView.h"
+#include "MessagingPlatform.h"
+#include "PZAppConfigRouter.h"
+#include "QNBarButtonItem.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
+#include "QNShareQRController.h"
 #include "ECMoreGoodsController.h"
 #include "GCMainHotGoodsView.h"
 #include "GCMainMineTaskItem.h"
@@ -31,6 +40,8 @@
 #include "QNMWBController.h"
 #include "QNMWBViewModel.h"
 #include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -38,6 +49,7 @@
 #include "QNWayInTestStage.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
+#include "QNUserDefaults.h"
 #include "QNUserInput.h"
 #include "VAVIrezorir_CustomerModule.h"
 #include "VAVIrezorir_MarketModule.h"
@@ -57,6 +69,8 @@
 
 namespace {
 const QString kGsrShareInfoApi = QStringLiteral("OSGuide.guidegoods.getGuideGoodsShareInfo");
+const QString kGsrMaterialShareApi = QStringLiteral("/zodud/ec/guideCommon/shareMaterialInfo");
+const QString kGsrPosterRoute = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcodePoster");
 } // namespace
 
 class tst_GuideShareRoads : public QObject
@@ -66,6 +80,7 @@ class tst_GuideShareRoads : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     QPointer<QNMWBController> m_workbench;
+    platform::MemoryMessagingPlatform *m_messaging = nullptr;
 
     template<class Card>
     Card *card() const
@@ -116,7 +131,7 @@ class tst_GuideShareRoads : public QObject
         // A push still sliding in refuses the pop: ask again until the workbench is on top.
         return QNTestRunner::waitFor([navigation, this] {
             if (navigation->viewControllers().value(navigation->viewControllers().size() - 1) == m_workbench.data())
-                return true;
+                return !navigation->isTransitionRunning();
             navigation->popToViewController(m_workbench, false);
             return false;
         });
@@ -158,6 +173,83 @@ class tst_GuideShareRoads : public QObject
         return answer;
     }
 
+    QNNavigationViewController *workbenchStack() const
+    {
+        for (QWidget *w = m_workbench; w; w = w->parentWidget())
+            if (auto *navigation = qobject_cast<QNNavigationViewController *>(w))
+                return navigation;
+        return nullptr;
+    }
+
+    // The guide web page of a shop's material, opened by the guide module's web route as a
+    // workbench link does, with the share button the page asks for.
+    QWidget *openMaterialWebPage(const QString &materialId)
+    {
+        QNNavigationViewController *navigation = workbenchStack();
+        if (!navigation)
+            return nullptr;
+        CTMediator::sharedInstance()->performOutsideTarget(
+            QStringLiteral("Guide_Main"), QStringLiteral("RouterJump"),
+            {{QStringLiteral("routerUrl"), QStringLiteral("webview")},
+             {QStringLiteral("params"),
+              QVariantMap{{QStringLiteral("loadUrl"), m_stage.gateway()->baseUrl() + QStringLiteral("/web/qn_page2.html")},
+                          {QStringLiteral("isShare"), QStringLiteral("1")},
+                          {QStringLiteral("bizId"), QStringLiteral("300101")},
+                          {QStringLiteral("source"), QStringLiteral("shop")},
+                          {QStringLiteral("en"), QStringLiteral("shop_page")},
+                          {QStringLiteral("mat_id"), materialId},
+                          {QStringLiteral("pagename"), QStringLiteral("shoppage")}}},
+             {QStringLiteral("navigationController"), QVariant::fromValue<QObject *>(navigation)}});
+        QWidget *page = waitForPage("GCMainWebViewController");
+        // The guide waits for the page to have slid in.
+        if (!page || !QNTestRunner::waitFor([navigation] { return !navigation->isTransitionRunning(); }))
+            return nullptr;
+        return page;
+    }
+
+    // The material poster page once it is done loading and shows a tab.
+    QNShareQRController *waitForPoster()
+    {
+        QPointer<QNShareQRController> page = qobject_cast<QNShareQRController *>(waitForPage("ECMaterialQRViewController"));
+        if (!page || !QNTestRunner::waitFor([page] { return !page || (!page->isLoadingShown() && page->shareNavTabType != 0); }))
+            return nullptr;
+        return page;
+    }
+
+    // The guide sends the shown poster to a chat: the message the messaging app gets.
+    std::optional<platform::MessagingImageMessage> sendPosterToAChat(QNShareQRController *page)
+    {
+        QNShareItemView *chat = nullptr;
+        for (QNShareItemView *item : page->shareBGView()->itemViews())
+            if (item->itemModel().title == QStringLiteral("微信好友"))
+                chat = item;
+        if (!chat || !QNTestInput::tap(chat->itemButton()))
+            return std::nullopt;
+        if (!QNTestRunner::waitFor([this] { return !m_messaging->sentImages.isEmpty(); }))
+            return std::nullopt;
+        return m_messaging->sentImages.takeLast();
+    }
+
+    // The picture of the gateway's file `name`, as the poster shows it.
+    QImage gatewayPicture(const QString &name) const
+    {
+        return QImage(m_stage.gateway()->fixturesDir() + QStringLiteral("/files/") + name).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The page's poster view shows `picture` once it has loaded.
+    static bool posterShows(QNShareQRController *page, const QImage &picture)
+    {
+        auto *view = page->findChild<ECScrollImageBaseView *>();
+        return view && QNTestRunner::waitFor([view, &picture] {
+                   return view->scrollImage().convertToFormat(QImage::Format_RGB32) == picture;
+               });
+    }
+
+    static QImage sentPicture(const platform::MessagingImageMessage &message)
+    {
+        return QImage::fromData(message.imageData).convertToFormat(QImage::Format_RGB32);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -174,18 +266,31 @@ private Q_SLOTS:
         VAVIrezorir_CustomerModule::registerModule();
         VAVIrezorir_MarketModule::registerModule();
         QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_stage.window());
+        // The messaging app, which the guide shares to.
+        auto messaging = std::make_unique<platform::MemoryMessagingPlatform>();
+        m_messaging = messaging.get();
+        platform::MessagingPlatform::setInstance(std::move(messaging));
 
         // The merchant with the guide's cards signs in and lands on the merged workbench.
         QNMWBController *workbench = nullptr;
         QNWayInTestStage::chooseMerchant(m_stage, workbench, QStringLiteral("测试工作台小店"));
         m_workbench = workbench;
         QVERIFY(m_workbench);
+        // The signed-in user's record as the sign-in keeps it (the test session has none): the
+        // guide the material requests name.
+        if (!QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)))
+            QNUserDefaults::setDict({{QStringLiteral("wid"), QNNetworkGlobal::sharedInstance().wid()}},
+                                    QString::fromLatin1(AMUserInfoModelKey));
         QTRY_VERIFY_WITH_TIMEOUT(card<GCMainHotGoodsView>() && !card<GCMainHotGoodsView>()->items().isEmpty(),
                                  QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(card<GCMainMineTaskView>(), QNTestRunner::kPatienceMs);
     }
 
-    void cleanupTestCase() { m_stage.finish(); }
+    void cleanupTestCase()
+    {
+        platform::MessagingPlatform::setInstance(nullptr);
+        m_stage.finish();
+    }
 
     void init()
     {
@@ -236,6 +341,103 @@ private Q_SLOTS:
             QCOMPARE(goods->detaultGoodsModel().goodsId, goodsId);
             QVERIFY(goods->isGuide);
         }
+    }
+
+    // The web page's "二维码海报": the poster request for the page's material, then its poster page
+    // with that material and the posters made for this share.
+    void webShareOpensTheMaterialPoster()
+    {
+        QWidget *web = openMaterialWebPage(QStringLiteral("2001"));
+        QVERIFY(web);
+        QNBarButtonItem *share = QNNavigationViewController::rightBarButtonItem(web);
+        QVERIFY(share);
+        QVERIFY(QNTestInput::tap(share->customView()));
+        QVERIFY(QNTestRunner::waitFor([] { return PZShareView::presented() && PZShareView::presented()->isVisible(); }));
+        PZShareView *sheet = PZShareView::presented();
+        QVERIFY(QNTestInput::settle(sheet));
+        PZShareItemCell *cell = channel(sheet, QStringLiteral("二维码海报"));
+        QVERIFY(cell);
+        const int asked = m_stage.gateway()->count(kGsrMaterialShareApi);
+        QVERIFY(QNTestInput::tap(cell));
+
+        QNShareQRController *poster = waitForPoster();
+        QVERIFY(poster);
+        // The material the page named was read from the server.
+        QCOMPARE(m_stage.gateway()->count(kGsrMaterialShareApi), asked + 1);
+        QCOMPARE(m_stage.gateway()->lastParam(kGsrMaterialShareApi).value(QStringLiteral("materialId")).toVariant().toLongLong(),
+                 qint64(2001));
+        // The share's poster service made the web poster only: one title, "公众号", that poster.
+        QCOMPARE(poster->shareNavTabType, 2);
+        QVERIFY(poster->titleLabel()->isVisible());
+        QCOMPARE(poster->titleLabel()->text(), QStringLiteral("公众号"));
+        QVERIFY(!poster->miniProgramsButton()->isVisible());
+        // Sent to a chat: that poster, under the material's title.
+        const QImage shown = gatewayPicture(QStringLiteral("album_blue.png"));
+        QVERIFY(!shown.isNull());
+        QVERIFY(posterShows(poster, shown));
+        const std::optional<platform::MessagingImageMessage> sent = sendPosterToAChat(poster);
+        QVERIFY(sent);
+        QCOMPARE(sentPicture(*sent), shown);
+        QCOMPARE(sent->title, QStringLiteral("首页装修"));
+        QCOMPARE(sent->scene, 0);
+    }
+
+    // The route itself: without posters of its own the material's ready-made ones show; a
+    // material that is missing or that the server does not know is told, and the page shows no
+    // poster.
+    void posterRouteReadsTheMaterial_data()
+    {
+        QTest::addColumn<QVariant>("materialId");
+        QTest::addColumn<QString>("toast"); // empty: the page opens
+        QTest::newRow("a shop page with both posters") << QVariant(QStringLiteral("2001")) << QString();
+        QTest::newRow("as a number") << QVariant(2001) << QString();
+        QTest::newRow("unknown material") << QVariant(QStringLiteral("2999")) << QStringLiteral("素材不存在");
+        QTest::newRow("no material id") << QVariant() << QStringLiteral("未找到该素材，无法打开二维码海报");
+        QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << QStringLiteral("未找到该素材，无法打开二维码海报");
+    }
+    void posterRouteReadsTheMaterial()
+    {
+        QFETCH(QVariant, materialId);
+        QFETCH(QString, toast);
+        QVariantMap params{{QStringLiteral("pagetype"), QStringLiteral("share_promotionpage")}};
+        if (materialId.isValid())
+            params.insert(QStringLiteral("materialId"), materialId);
+        bool found = false;
+        PZAppConfigRouter::queryRouterConfig(kGsrPosterRoute, params, false,
+                                             [&found](bool ok, const PZAppConfigRouterItemPtr &, const QString &) { found = ok; });
+        QVERIFY(found);
+        if (!toast.isEmpty()) {
+            QVERIFY(QNTestToast::appears(toast));
+            // The page shows no poster and nothing to share; the guide goes back.
+            QPointer<QNShareQRController> empty = qobject_cast<QNShareQRController *>(waitForPage("ECMaterialQRViewController"));
+            QVERIFY(empty);
+            QVERIFY(QNTestRunner::waitFor([this, empty] {
+                return !empty || (!empty->isLoadingShown() && !workbenchStack()->isTransitionRunning());
+            }));
+            QVERIFY(empty);
+            QCOMPARE(empty->shareNavTabType, 0);
+            QVERIFY(!empty->miniProgramsButton()->isVisible() && !empty->officicalAccountButton()->isVisible());
+            QVERIFY(empty->findChild<ECScrollImageBaseView *>()->scrollImage().isNull());
+            QVERIFY(QNTestInput::tap(empty->backButton()));
+            QVERIFY(QNTestRunner::waitFor([this] {
+                return topPage() == m_workbench.data() && !workbenchStack()->isTransitionRunning();
+            }));
+            return;
+        }
+        QNShareQRController *poster = waitForPoster();
+        QVERIFY(poster);
+        // Both ready-made posters of the material, known once the page shows: both tabs, the
+        // mini program's first.
+        QCOMPARE(poster->shareNavTabType, 1);
+        QVERIFY(poster->miniProgramsButton()->isVisible());
+        QVERIFY(poster->officicalAccountButton()->isVisible());
+        const QImage shown = gatewayPicture(QStringLiteral("mp_bill_xcx.png"));
+        QVERIFY(!shown.isNull());
+        QVERIFY(posterShows(poster, shown));
+        const std::optional<platform::MessagingImageMessage> sent = sendPosterToAChat(poster);
+        QVERIFY(sent);
+        QCOMPARE(sentPicture(*sent), shown);
+        QCOMPARE(sent->title, QStringLiteral("首页装修"));
     }
 
     // The my-tasks card's material task: the task's material list with its title and id.

@@ -1,5 +1,7 @@
 // The start-up pop-up gates and the application-delegate chain: which module delegates see an
-// application message, in which order, and whose answer the application gets.
+// application message, in which order, and whose answer the application gets. The delegates are
+// those of the modules this build does not have (message notices, to-store, hotel, mall), so
+// the chain's places of the built modules stand empty here.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -36,15 +38,15 @@ private:
     QString m_name;
 };
 
-// The e-commerce delegate also handles URLs, and answers YES to them.
+// The to-store delegate also handles URLs, and answers YES to them.
 class UrlDelegate : public RecordingDelegate
 {
     Q_OBJECT
 public:
-    UrlDelegate() : RecordingDelegate(QStringLiteral("ec")) {}
+    UrlDelegate() : RecordingDelegate(QStringLiteral("ts")) {}
     Q_INVOKABLE bool applicationOpenURLOptions(QObject *, const QUrl &url, const QVariantMap &)
     {
-        events().append(QStringLiteral("ec:open:") + url.toString());
+        events().append(QStringLiteral("ts:open:") + url.toString());
         return true;
     }
 };
@@ -63,37 +65,37 @@ public:
     Q_INVOKABLE void applicationWillResignActive(QObject *) { events().append(QStringLiteral("shell:resign")); }
 };
 
-class ChainAccountTarget : public QObject
+class Target_QNMessageNotice : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE ChainAccountTarget() = default;
-    Q_INVOKABLE QVariant Action_AMAppDelegate(const QVariantMap &)
+    Q_INVOKABLE Target_QNMessageNotice() = default;
+    Q_INVOKABLE QVariant Action_MNMessageAppDelegate(const QVariantMap &)
     {
-        return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("am")));
+        return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("msg")));
     }
 };
 
-class Target_VAVIrezorir : public QObject
+class Target_QNToStore : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE Target_VAVIrezorir() = default;
-    Q_INVOKABLE QVariant Action_ZODudDelegate(const QVariantMap &) { return QVariant::fromValue<QObject *>(new UrlDelegate); }
+    Q_INVOKABLE Target_QNToStore() = default;
+    Q_INVOKABLE QVariant Action_TSAppDelegate(const QVariantMap &) { return QVariant::fromValue<QObject *>(new UrlDelegate); }
 };
 
-class Target_QNMergeWorkBench : public QObject
+class Target_Mall_Main : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE Target_QNMergeWorkBench() = default;
-    Q_INVOKABLE QVariant Action_QNMWBAppDelegate(const QVariantMap &)
+    Q_INVOKABLE Target_Mall_Main() = default;
+    Q_INVOKABLE QVariant Action_Mall_MainAppDelegate(const QVariantMap &)
     {
-        return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("mwb")));
+        return QVariant::fromValue<QObject *>(new RecordingDelegate(QStringLiteral("mall")));
     }
 };
 
-// A present module whose target answers no delegate at all.
+// A module whose target answers no delegate at all.
 class Target_QNHotel : public QObject
 {
     Q_OBJECT
@@ -112,10 +114,10 @@ private slots:
     void initTestCase()
     {
         auto &registry = QNClassRegistry::instance();
-        registry.registerClass<ChainAccountTarget>(QStringLiteral("Target_AMAccountManage"));
-        registry.registerClass<Target_VAVIrezorir>();
-        registry.registerClass<Target_QNMergeWorkBench>();
+        registry.registerClass<Target_QNMessageNotice>();
+        registry.registerClass<Target_QNToStore>();
         registry.registerClass<Target_QNHotel>();
+        registry.registerClass<Target_Mall_Main>();
     }
 
     void init()
@@ -194,7 +196,7 @@ private slots:
     {
         auto &app = QNApplication::sharedApplication();
         QVERIFY(QNAppDelegateManage::manager().applicationDidFinishLaunchingWithOptions(&app, {{"k", "v"}}));
-        QCOMPARE(events(), (QStringList{"am:launch:v", "ec:launch:v", "mwb:launch:v"}));
+        QCOMPARE(events(), (QStringList{"msg:launch:v", "ts:launch:v", "mall:launch:v"}));
 
         const auto proxies = QNAppDelegateManage::manager().proxies();
         QCOMPARE(proxies.size(), 8);
@@ -203,6 +205,9 @@ private slots:
             QCOMPARE(proxies.at(i)->originalAppDelegate(), proxies.at(i - 1));
         QCOMPARE(proxies.constFirst()->originalAppDelegate(), &m_shell);
         QVERIFY(!proxies.at(5)->qnAppDelegate()); // the hotel target answered nothing
+        // No module of these places is in this test: nothing of theirs hears a message.
+        for (int absent : {0, 2, 4, 6})
+            QVERIFY(!proxies.at(absent)->qnDelegateRespondsToSelector(QNAppMessage::didBecomeActive));
     }
 
     void messagesTravelInwardAndTheShellAnswers()
@@ -212,12 +217,12 @@ private slots:
         events().clear();
 
         const QVariant opened = app.sendMessage(QNAppMessage::openURL, {QUrl(QStringLiteral("wx://back")), QVariantMap()});
-        QCOMPARE(events(), (QStringList{"ec:open:wx://back", "shell:open"}));
+        QCOMPARE(events(), (QStringList{"ts:open:wx://back", "shell:open"}));
         QCOMPARE(opened, QVariant(false));
 
         events().clear();
         app.sendMessage(QNAppMessage::didBecomeActive);
-        QCOMPARE(events(), (QStringList{"mwb:active", "ec:active", "am:active", "shell:active"}));
+        QCOMPARE(events(), (QStringList{"mall:active", "ts:active", "msg:active", "shell:active"}));
 
         events().clear();
         QVERIFY(app.delegateRespondsToMessage(QNAppMessage::willResignActive));
@@ -240,16 +245,19 @@ private slots:
     {
         auto &app = QNApplication::sharedApplication();
         QNAppDelegateManage::manager().applicationDidFinishLaunchingWithOptions(&app, {});
-        QNAppDelegateProxy *proxy = QNAppDelegateManage::manager().amAppDelegateProxy;
+        // The message module's link, whose delegate records; the innermost link holds the shell.
+        QNAppDelegateProxy *proxy = QNAppDelegateManage::manager().messageAppDelegateProxy;
+        QNAppDelegateProxy *innermost = QNAppDelegateManage::manager().amAppDelegateProxy;
+        QCOMPARE(proxy->originalAppDelegate(), innermost);
         QVERIFY(proxy->respondsToSelector("deleteLater"));
         QVERIFY(!proxy->qnDelegateRespondsToSelector("deleteLater"));
-        QVERIFY(!proxy->originalDelegateRespondsToSelector("deleteLater"));
+        QVERIFY(!innermost->originalDelegateRespondsToSelector("deleteLater"));
         QVERIFY(proxy->qnDelegateRespondsToSelector(QNAppMessage::didBecomeActive));
         QPointer<QObject> module = proxy->qnAppDelegate();
         proxy->forwardInvocation("deleteLater", {});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(module);
-        const auto signature = proxy->methodSignatureForSelector(QNAppMessage::openURL);
+        const auto signature = innermost->methodSignatureForSelector(QNAppMessage::openURL);
         QVERIFY(signature.has_value());
         QCOMPARE(signature->enclosingMetaObject(), &ShellDelegate::staticMetaObject);
     }

@@ -1,6 +1,8 @@
-// The root scene switcher on a real window: the stored-session test, welcome and registration,
-// the staff override login and where it is honoured, the main tab bar (only a tab bar is
-// accepted), account change and logout with and without a message.
+// The root scene switcher on a real window with the account module's own pages: the
+// stored-session test, welcome and registration, the staff override login (its module is not
+// part of the build: the missing page) and where it is honoured, the main tab bar (only a tab bar
+// is accepted) with what the other modules hand it, account change and logout with and without
+// a message.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -9,6 +11,9 @@
 #include "PZRemoteLog.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
+#include "QNAccountManageModule.h"
+#include "AMOneKeyLoginVC.h"
+#include "AMWelcomeVC.h"
 #include "QNClassRegistry.h"
 #include "QNConfig.h"
 #include "QNMainSceneViewModer.h"
@@ -22,6 +27,7 @@
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,49 +40,30 @@ QWidget *scenePage(const QString &name)
     return widget;
 }
 
-struct AccountModule
-{
-    static inline bool showWelcome = false;
-    static inline CTMediatorBlock welcomeBlock;
-};
-
 struct SceneProductModule
 {
     static inline int tabBarsBuilt = 0;
     static inline QVariantMap lastParams;
 };
 
-class SceneAccountTarget : public QObject
+// The message-notice module, which this build does not have: the message button it hands the
+// tab bar and the entry cell it hands the account module's profile page.
+class SceneMessageTarget : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE SceneAccountTarget() = default;
-    Q_INVOKABLE QVariant Action_CanShowNewFeature(const QVariantMap &) { return AccountModule::showWelcome; }
-    Q_INVOKABLE QVariant Action_InitWelcomeControllerCallBack(const QVariantMap &params)
+    Q_INVOKABLE SceneMessageTarget() = default;
+    Q_INVOKABLE QVariant Action_addMessageButton(const QVariantMap &)
     {
-        AccountModule::welcomeBlock = params.value(QStringLiteral("clickTypeBlock")).value<CTMediatorBlock>();
-        return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("welcome")));
+        return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("messageButton")));
     }
-    Q_INVOKABLE QVariant Action_AccountManageViewController(const QVariantMap &params)
+    Q_INVOKABLE QVariant Action_addMessageConfigEntranceCell(const QVariantMap &)
     {
-        const bool login = params.value(QStringLiteral("entryType")) == QStringLiteral("Login");
-        return QVariant::fromValue<QObject *>(scenePage(login ? QStringLiteral("login") : QStringLiteral("regist")));
+        QWidget *cell = scenePage(QStringLiteral("messageCell"));
+        lastCell = cell;
+        return QVariant::fromValue<QObject *>(cell);
     }
-    Q_INVOKABLE QVariant Action_ProfileViewController(const QVariantMap &)
-    {
-        return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("profile")));
-    }
-};
-
-class Target_QNOverPower : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE Target_QNOverPower() = default;
-    Q_INVOKABLE QVariant Action_overPowerLoginVC(const QVariantMap &)
-    {
-        return QVariant::fromValue<QObject *>(scenePage(QStringLiteral("overpower")));
-    }
+    static inline QPointer<QWidget> lastCell;
 };
 
 // A product module with a real tab bar.
@@ -115,13 +102,26 @@ class tst_QNShellScene : public QObject
     std::unique_ptr<QNMainWindow> m_window;
     QStringList m_logouts;
 
+    // The scene on the window: the account module's sign-in ("login") or registration
+    // ("regist") page, its welcome, the missing page of an absent module ("missing"), or the
+    // page's own name.
     QString root() const
     {
         QWidget *rootPage = m_window->rootPage();
-        if (auto *navigation = qobject_cast<QNNavigationViewController *>(rootPage))
-            return QStringLiteral("nav:") + (navigation->topViewController() ? navigation->topViewController()->objectName() : QString());
+        if (auto *navigation = qobject_cast<QNNavigationViewController *>(rootPage)) {
+            QWidget *top = navigation->topViewController();
+            if (auto *entry = qobject_cast<AMOneKeyLoginVC *>(top))
+                return entry->isLogin() ? QStringLiteral("login") : QStringLiteral("regist");
+            if (qobject_cast<AMWelcomeVC *>(top))
+                return QStringLiteral("welcome");
+            if (qobject_cast<CTMediatorFallbackPage *>(top))
+                return QStringLiteral("nav:missing");
+            return QStringLiteral("nav:") + (top ? top->objectName() : QString());
+        }
         return rootPage ? rootPage->objectName() : QString();
     }
+
+    QStringList m_calls;
 
     static void storeSession(bool wid, std::optional<QString> token, bool pid, const QString &vid = QString())
     {
@@ -144,17 +144,27 @@ private slots:
         QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
         platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
         CTMediatorFallbackPage::install();
+        QNAccountManageModule::registerModule();
         auto &registry = QNClassRegistry::instance();
-        registry.registerClass<SceneAccountTarget>(QStringLiteral("Target_AMAccountManage"));
-        registry.registerClass<Target_QNOverPower>();
+        registry.registerClass<SceneMessageTarget>(QStringLiteral("Target_QNMessageNotice"));
         registry.registerClass<Target_TestProduct>();
         registry.registerClass<Target_PlainProduct>();
+        CTMediator::sharedInstance()->setCallObserver(
+            [this](const QString &target, const QString &action, const QVariantMap &, bool) {
+                m_calls.append(target + QLatin1Char('/') + action);
+            });
         m_window = std::make_unique<QNMainWindow>();
         m_window->show();
         QNNotificationCenter::defaultCenter().addObserver(this, QNAccountLogoutNotificationName,
                                                           [this](const QNNotification &n) { m_logouts.append(n.object.toString()); });
         // Starts listening once, with a first scene.
         QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window.get());
+    }
+
+    void cleanupTestCase()
+    {
+        CTMediator::sharedInstance()->setCallObserver({});
+        m_window.reset();
     }
 
     void init()
@@ -166,9 +176,10 @@ private slots:
         QNNetworkGlobal::sharedInstance().removeNetworkGlobalInfo();
         QNUserDefaults::setStr(QStringLiteral("TestProduct"), QStringLiteral("QNStaticLibraryName"));
         QNConfig::sharedQNConfig().setServerType(-1);
-        AccountModule::showWelcome = false;
-        AccountModule::welcomeBlock = nullptr;
+        // The welcome has been seen.
+        QNUserDefaults::setBool(true, QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey));
         SceneProductModule::tabBarsBuilt = 0;
+        m_calls.clear();
         m_logouts.clear();
         PZAPMManager::resetForTesting();
         PZRemoteLog::resetForTesting();
@@ -207,8 +218,8 @@ private slots:
     {
         QTest::addColumn<int>("environment");
         QTest::addColumn<QString>("scene");
-        QTest::newRow("development") << -1 << "nav:overpower";
-        QTest::newRow("pre-release") << 1 << "nav:overpower";
+        QTest::newRow("development") << -1 << "nav:missing";
+        QTest::newRow("pre-release") << 1 << "nav:missing";
         QTest::newRow("release") << 2 << "login";
         QTest::newRow("ad hoc") << 3 << "login";
     }
@@ -220,6 +231,8 @@ private slots:
         QNUserDefaults::setBool(true, QStringLiteral("QN_overPower_switch_ON"));
         QNMainSceneViewModer::sharedQNMainSceneViewModer().enterLogin(m_window.get());
         QCOMPARE(root(), scene);
+        // The override login is asked of its module only where it is honoured.
+        QCOMPARE(m_calls.contains(QStringLiteral("QNOverPower/overPowerLoginVC")), scene == QLatin1String("nav:missing"));
     }
 
     void welcomeLeadsToRegistrationOrLogin_data()
@@ -233,23 +246,33 @@ private slots:
     {
         QFETCH(int, clickType);
         QFETCH(QString, scene);
-        AccountModule::showWelcome = true;
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey));
         QNMainSceneViewModer::sharedQNMainSceneViewModer().into(m_window.get());
         QCOMPARE(root(), QStringLiteral("welcome"));
-        QVERIFY(AccountModule::welcomeBlock);
-        AccountModule::welcomeBlock(clickType);
-        QCOMPARE(root(), scene);
+        auto *welcome = qobject_cast<AMWelcomeVC *>(
+            qobject_cast<QNNavigationViewController *>(m_window->rootPage())->topViewController());
+        QVERIFY(welcome);
+        QN_TAP(clickType == 0 ? welcome->loginButton() : welcome->registButton());
+        QTRY_COMPARE(root(), scene);
     }
 
+    // The profile page is asked of the account module with the message module's entry cell;
+    // what the modules answer is handed to the tab bar, what nobody adopted goes. The account
+    // module has no profile page in this build yet: it answers none, and the cell goes with it.
     void mainSceneGetsTheProfileAndRemoteLogUser()
     {
         storeSession(true, QStringLiteral("t"), true);
         QNMainSceneViewModer::sharedQNMainSceneViewModer().enterMain(m_window.get());
         QCOMPARE(root(), QStringLiteral("main"));
-        QCOMPARE(qvariant_cast<QObject *>(SceneProductModule::lastParams.value(QStringLiteral("profileController")))->objectName(),
-                 QStringLiteral("profile"));
-        // Modules absent from the build add nothing.
-        QCOMPARE(SceneProductModule::lastParams.keys(), QStringList{QStringLiteral("profileController")});
+        QVERIFY(m_calls.contains(QStringLiteral("AMAccountManage/ProfileViewController")));
+        QCOMPARE(m_calls.indexOf(QStringLiteral("QNMessageNotice/addMessageConfigEntranceCell"))
+                     < m_calls.indexOf(QStringLiteral("AMAccountManage/ProfileViewController")),
+                 true);
+        QCOMPARE(qvariant_cast<QObject *>(SceneProductModule::lastParams.value(QStringLiteral("messageButton")))->objectName(),
+                 QStringLiteral("messageButton"));
+        // Modules absent from the build, and a profile page not answered, add nothing.
+        QCOMPARE(SceneProductModule::lastParams.keys(), QStringList{QStringLiteral("messageButton")});
+        QTRY_VERIFY(SceneMessageTarget::lastCell.isNull());
         QCOMPARE(PZRemoteLog::commonParams().value(QStringLiteral("wid")).toString(), QStringLiteral("9"));
         QCOMPARE(PZRemoteLog::checkCount(), 1);
     }

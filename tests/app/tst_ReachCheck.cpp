@@ -99,11 +99,7 @@ const QStringList kNotYetBuilt{
 // as it stands (a route the table sends to a target that does not answer it, where a built page
 // would do the job). Kept apart from kNotYetBuilt so that list stays the work still to come;
 // remove a name once it opens.
-const QStringList kKnownFaults{
-    // The share tool's material QR poster: the material poster page is made from a material row,
-    // which the route's poster addresses do not yet build.
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcodePoster"),
-};
+const QStringList kKnownFaults{};
 
 // Modules this system does not have: every call to them answers the fallback page object, which
 // callers that drop the answer never show.
@@ -116,17 +112,6 @@ const QStringList kAbsentModulePages{QStringLiteral("MNMessageConfigVC"), QStrin
 // Actions their target answers with nothing by design: reachable by name, nothing opens.
 const QStringList kAnswersNothing{QStringLiteral("VAVIrezorir_Transaction/OrderRank"),
                                   QStringLiteral("VAVIrezorir_Goods/ParticipatingGoodsList")};
-
-// Test files whose doubles under shipped names are still to be replaced by the real page, the
-// mediator's call observer, the gateway's record or the fallback page. The list only shrinks.
-const QStringList kTestStandInsToReplace{
-    QStringLiteral("QNPublicClasses/Consignee/tst_QNAddressPages.cpp"),
-    QStringLiteral("VAVIrezorir_Customer/Book/tst_Target_VAVIrezorir_Customer.cpp"),
-    QStringLiteral("VAVIrezorir_Transaction/Orders/tst_ECOrderDetailController.cpp"),
-    QStringLiteral("VAVIrezorir_Transaction/tst_Target_VAVIrezorir_Transaction.cpp"),
-    QStringLiteral("app/tst_QNShellChainAndOrder.cpp"),
-    QStringLiteral("app/tst_QNShellScene.cpp"),
-};
 
 QJsonDocument reachReadJson(const QString &path)
 {
@@ -331,16 +316,12 @@ class tst_ReachCheck : public QObject
     }
 
     // A test's registration under a shipped name: the test would pass on its double while a user
-    // gets the real page or the fallback. Files in `left` are let through.
-    static QStringList testFaults(const QNReachScan::Result &tests, const QNReachScan::Result &app,
-                                  const QStringList &left = {})
+    // gets the real page or the fallback.
+    static QStringList testFaults(const QNReachScan::Result &tests, const QNReachScan::Result &app)
     {
         const QSet<QString> opened = openedNames(app);
         QStringList faults;
         for (const QNReachScan::Use &use : tests.registrations) {
-            const QString file = use.where.section(QLatin1Char(':'), 0, 0);
-            if (left.contains(file))
-                continue;
             // A module the app does not have: a double there shows how the app meets it.
             if ((use.first.startsWith(QLatin1String("Target_")) && kAbsentModules.contains(use.first.mid(7))
                  && !QNClassRegistry::instance().contains(use.first))
@@ -470,13 +451,7 @@ private Q_SLOTS:
         // No test anywhere stands in for a shipped name.
         const QNReachScan::Result tests = QNReachScan::scanTests(testsRoot(), sourceRoot(), {QStringLiteral("fixtures/")});
         QVERIFY2(tests.files > 100, qPrintable(testsRoot()));
-        faults += testFaults(tests, scan, kTestStandInsToReplace);
-        for (const QString &file : kTestStandInsToReplace) {
-            if (std::none_of(tests.registrations.cbegin(), tests.registrations.cend(), [&](const QNReachScan::Use &use) {
-                    return use.where.startsWith(file + QLatin1Char(':')) && isShipped(use.first, openedNames(scan));
-                }))
-                faults << QStringLiteral("%1 no longer stands in for a shipped name; take it off the list").arg(file);
-        }
+        faults += testFaults(tests, scan);
         qInfo("reach check: %lld names reached from the tables, %lld calls in %d source files, %lld on the "
               "not-yet-built list, %lld known faults",
               qlonglong(fromTables), qlonglong(scan.app.size()), scan.files, qlonglong(kNotYetBuilt.size()),
@@ -538,8 +513,6 @@ private Q_SLOTS:
         testFaultsFound.sort();
         testExpected.sort();
         QCOMPARE(testFaultsFound, testExpected);
-        // A file on the list is let through.
-        QVERIFY(testFaults(tests, scan, {QStringLiteral("Module/tst_ReachFixtureDoubles.cpp")}).isEmpty());
     }
 };
 

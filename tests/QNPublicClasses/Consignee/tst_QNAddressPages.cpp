@@ -64,44 +64,6 @@ QJsonObject addrListAnswer(const QJsonArray &rows, const QJsonValue &cursor)
             {"data", QJsonObject{{"addressList", rows}, {"pageRespDTO", QJsonObject{{"nextScrollIndex", cursor}}}}}};
 }
 
-// The account module's region chooser as the mediator hands it out: a view whose chosen
-// levels are read by key.
-class AddrRegionChooser : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(QList<QNAreaModel> selelctedModels MEMBER chosen)
-
-public:
-    QList<QNAreaModel> chosen;
-};
-
-class AddrAccountTarget : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE AddrAccountTarget() = default;
-    Q_INVOKABLE QVariant Action_ChooseCountryArea(const QVariantMap &params)
-    {
-        ++calls;
-        type = params.value("type").toLongLong();
-        callBlock = params.value("callBlock").value<CTMediatorBlock>();
-        chooser = new AddrRegionChooser;
-        return QVariant::fromValue<QObject *>(chooser.data());
-    }
-    static inline int calls = 0;
-    static inline qint64 type = -1;
-    static inline CTMediatorBlock callBlock;
-    static inline QPointer<AddrRegionChooser> chooser;
-};
-
-QNAreaModel addrArea(const QString &name, const QString &code)
-{
-    QNAreaModel area;
-    area.name = name;
-    area.areaCode = code;
-    return area;
-}
 } // namespace
 
 class tst_QNAddressPages : public QObject
@@ -110,6 +72,7 @@ class tst_QNAddressPages : public QObject
 
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
+    QList<QVariantMap> m_chooserCalls;
 
     SandboxGateway *gateway() const { return m_stage.gateway(); }
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
@@ -179,12 +142,18 @@ private Q_SLOTS:
         PZAnimationClock::setInstant(true);
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::SignedIn));
-        QNClassRegistry::instance().registerClass<AddrAccountTarget>(QStringLiteral("Target_AMAccountManage"));
+        // The region chooser is the account module's, which this layer does not hold: its calls
+        // are seen as they are made.
+        CTMediator::sharedInstance()->setCallObserver(
+            [this](const QString &target, const QString &action, const QVariantMap &params, bool) {
+                if (target == QLatin1String("AMAccountManage") && action == QLatin1String("ChooseCountryArea"))
+                    m_chooserCalls.append(params);
+            });
     }
 
     void cleanupTestCase()
     {
-        QNClassRegistry::instance().unregisterClass(QStringLiteral("Target_AMAccountManage"));
+        CTMediator::sharedInstance()->setCallObserver({});
         m_stage.finish();
     }
 
@@ -192,8 +161,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_stage.reset());
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
-        AddrAccountTarget::calls = 0;
-        AddrAccountTarget::callBlock = {};
+        m_chooserCalls.clear();
     }
 
     void cleanup()
@@ -574,47 +542,42 @@ private Q_SLOTS:
         platform::LocationManager::setFactory({});
     }
 
+    // The account module's chooser is asked for (down to the street) and its confirmation fills
+    // every level; an answer that is no chooser (the module missing) is not kept, so the next tap
+    // asks again. Keeping the chooser and the page's own sheet are checked with the account module.
     void regionChooser()
     {
         QNShippingAddressAddVC *page = pushEditor();
         QVERIFY(page);
-        // First time: the account module's chooser; its confirmation fills every level.
         QN_TAP(formCell(page, 0, 2)->titleL());
-        QCOMPARE(AddrAccountTarget::calls, 1);
-        QCOMPARE(AddrAccountTarget::type, 1);
-        QVERIFY(AddrAccountTarget::callBlock);
-        QCOMPARE(page->chooseCountryArea(), static_cast<QWidget *>(AddrAccountTarget::chooser.data()));
-        AddrAccountTarget::callBlock(QVariantList{
+        QCOMPARE(m_chooserCalls.size(), 1);
+        QCOMPARE(m_chooserCalls.first().value("type").toLongLong(), 1);
+        const CTMediatorBlock callBlock = m_chooserCalls.first().value("callBlock").value<CTMediatorBlock>();
+        QVERIFY(callBlock);
+        QVERIFY(!page->chooseCountryArea());
+        callBlock(QVariantList{
             QVariantMap{{"name", "浙江省"}, {"areaCode", "330000"}}, QVariantMap{{"name", "杭州市"}, {"areaCode", "330100"}},
             QVariantMap{{"name", "西湖区"}, {"areaCode", "330106"}}, QVariantMap{{"name", "文新街道"}, {"areaCode", "330106009"}}});
         QTRY_COMPARE(formInput(page, 0, 2)->text(), QStringLiteral("浙江省 杭州市 西湖区 文新街道"));
-        QCOMPARE(page->viewModel()->addressModel.areaCode, QStringLiteral("330106009"));
-
-        // Later: the page's own sheet with the kept chooser; only province and city chosen.
-        AddrAccountTarget::chooser->chosen = {addrArea("江苏省", "320000"), addrArea("南京市", "320100"),
-                                              addrArea("", QString()), addrArea("", QString())};
-        QN_TAP(formCell(page, 0, 2)->titleL());
-        PZAlertController *sheet = shownSheet();
-        QVERIFY(sheet);
-        QCOMPARE(AddrAccountTarget::calls, 1);
-        QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("请选择地区"));
-        QVERIFY(sheet->contentView()->isAncestorOf(AddrAccountTarget::chooser) || sheet->contentView() == AddrAccountTarget::chooser);
-        QN_TAP(sheet->sureButton());
-        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
-        QVERIFY(AddrAccountTarget::chooser); // kept for the next time
         const QNShippingAddressModel &record = page->viewModel()->addressModel;
+        QCOMPARE(record.areaCode, QStringLiteral("330106009"));
+        QCOMPARE(record.cityCode, QStringLiteral("330100"));
+
+        QN_TAP(formCell(page, 0, 2)->titleL());
+        QCOMPARE(m_chooserCalls.size(), 2);
+        QVERIFY(PZAlertController::presentedSheets().isEmpty());
+
+        // An answer of only province and city clears the deeper levels.
+        m_chooserCalls.last().value("callBlock").value<CTMediatorBlock>()(QVariantList{
+            QVariantMap{{"name", "江苏省"}, {"areaCode", "320000"}}, QVariantMap{{"name", "南京市"}, {"areaCode", "320100"}},
+            QVariantMap{{"name", ""}}, QVariantMap{{"name", ""}}});
+        QTRY_COMPARE(formInput(page, 0, 2)->text(), QStringLiteral("江苏省 南京市"));
         QCOMPARE(record.provinceName, QStringLiteral("江苏省"));
         QCOMPARE(record.cityCode, QStringLiteral("320100"));
         QVERIFY(record.districtName.isEmpty() && record.districtCode.isEmpty());
         QVERIFY(record.areaName.isEmpty() && record.areaCode.isEmpty());
-        QTRY_COMPARE(formInput(page, 0, 2)->text(), QStringLiteral("江苏省 南京市"));
 
-        // Cancelling changes nothing; a list of three levels changes nothing either.
-        QN_TAP(formCell(page, 0, 2)->titleL());
-        sheet = shownSheet();
-        QVERIFY(sheet);
-        QN_TAP(sheet->cancelButton());
-        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
+        // A list of three levels changes nothing.
         page->updateCountryAreaArray({QVariantMap{{"name", "上海市"}}, QVariantMap{}, QVariantMap{}});
         QCOMPARE(record.provinceName, QStringLiteral("江苏省"));
     }

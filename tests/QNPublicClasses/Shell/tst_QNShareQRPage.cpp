@@ -5,6 +5,8 @@
 #include "QNTestMain.h"
 #include "MessagingPlatform.h"
 #include "PZThemeManager.h"
+#include "QNBaseViewController.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNScreen.h"
@@ -225,6 +227,32 @@ private slots:
         QN_TAP(page->backButton());
         QTRY_COMPARE(int(navigation->viewControllers().size()), depth - 1);
         QTRY_VERIFY(guard.isNull());
+    }
+
+    // The page's header replaces the stack's bar while the page is on top only: a page pushed
+    // over it, and the page it goes back to, show the bar again.
+    void theStackKeepsItsBarForOtherPages()
+    {
+        QNNavigationViewController *navigation = m_harness.navigation();
+        auto *before = new QNBaseViewController;
+        before->setWindowTitle(QStringLiteral("来源页"));
+        m_harness.push(before);
+        QTRY_VERIFY(navigation->navigationBar()->isVisible());
+        ShareQRTestPage *page = pushPage();
+        QTRY_VERIFY(page->isVisible());
+        QTRY_VERIFY(!navigation->navigationBar()->isVisible());
+        auto *after = new QNBaseViewController;
+        after->setWindowTitle(QStringLiteral("下一页"));
+        m_harness.push(after);
+        QTRY_VERIFY(after->isVisible());
+        QVERIFY(navigation->navigationBar()->isVisible());
+        navigation->popViewControllerAnimated(false);
+        QTRY_COMPARE(navigation->topViewController(), static_cast<QWidget *>(page));
+        QTRY_VERIFY(!navigation->navigationBar()->isVisible());
+        QN_SETTLE(page->backButton());
+        QN_TAP(page->backButton());
+        QTRY_COMPARE(navigation->topViewController(), static_cast<QWidget *>(before));
+        QTRY_VERIFY(navigation->navigationBar()->isVisible());
     }
 };
 

@@ -26,37 +26,20 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "Target_VAVIrezorir_Customer.h"
+#include "ECMyCustomerDetailViewController.h"
+#include "ECMyCustomerPageController.h"
+#include "ECSearchCustomerViewController.h"
+#include "QNJumpVCViewModel.h"
+#include "QNLog.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 namespace {
-// Every page name the target pushes: a stand-in page registered under each keeps what it was
-// handed, so a test sees the page and its parameters as the pushed page would.
-const QStringList kCustomerTargetPages{
-    QStringLiteral("ECMyCustomerPageController"), QStringLiteral("ECMyCustomerViewController"),
-    QStringLiteral("ECSettlementSelectCustomerViewController"), QStringLiteral("ECOpenMembersController"),
-    QStringLiteral("ECOpenMembersResultController"), QStringLiteral("ECOpenMembersAddDataController"),
-    QStringLiteral("ECSendCouponsPageController"), QStringLiteral("ECInviteCustomerViewController"),
-    QStringLiteral("ECCustomerCluesViewController"), QStringLiteral("ECGuideTaskPageController"),
-    QStringLiteral("ECGuideTaskCustomerPageController"), QStringLiteral("ECSendGoodsToCustomerController"),
-    QStringLiteral("ECSearchCustomerViewController"), QStringLiteral("ECMyCustomerDetailViewController"),
-};
-
-class CustomerTargetPageDouble : public QWidget
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE CustomerTargetPageDouble() = default;
-    QString registeredAs;
-    QVariantMap handed;
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params)
-    {
-        handed = params;
-        return params.keys();
-    }
-};
+// A key no page declares: where the caller's dictionary is handed on, the page's hand-off logs
+// it as not taken.
+const QString kCustomerTargetProbe = QStringLiteral("customerTargetProbe");
 } // namespace
 
 class tst_Target_VAVIrezorir_Customer : public QObject
@@ -68,26 +51,43 @@ class tst_Target_VAVIrezorir_Customer : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
 
-    CustomerTargetPageDouble *pushedPage() const
+    QStringList m_log;
+
+    // The page on top once the push is over, unless it is the root.
+    QWidget *pushedPage() const
     {
-        CustomerTargetPageDouble *page = nullptr;
+        QWidget *page = nullptr;
         (void)QNTestRunner::waitFor([&] {
-            page = nav()->isTransitionRunning() ? nullptr
-                                                : qobject_cast<CustomerTargetPageDouble *>(nav()->topViewController());
+            page = nav()->isTransitionRunning() || nav()->viewControllers().size() < 2 ? nullptr : nav()->topViewController();
             return page != nullptr;
         });
         return page;
     }
 
-    static void registerDoubles()
+    static QString className(const QWidget *page) { return page ? QString::fromLatin1(page->metaObject()->className()) : QString(); }
+
+    // The keys of the pushed `page` its hand-off logged as not taken (none: nothing logged).
+    QStringList droppedBy(const QWidget *page) const
     {
-        for (const QString &name : kCustomerTargetPages) {
-            QNClassRegistry::instance().registerClass(name, &CustomerTargetPageDouble::staticMetaObject, [name] {
-                auto *page = new CustomerTargetPageDouble;
-                page->registeredAs = name;
-                return static_cast<QObject *>(page);
-            });
+        const QString head = QStringLiteral("QNJumpVCViewModel: %1 takes no ").arg(className(page));
+        for (const QString &line : m_log) {
+            const qsizetype at = line.indexOf(head);
+            if (at < 0)
+                continue;
+            QString list = line.mid(at + head.size());
+            list.truncate(list.lastIndexOf(QStringLiteral(", dropped")));
+            QStringList keys = list.split(QStringLiteral(", "));
+            keys.sort();
+            return keys;
         }
+        return {};
+    }
+
+    // The keys of `given` a page of `page`'s class takes, asked of a page of its own.
+    static QStringList takenBy(const QWidget *page, const QVariantMap &given)
+    {
+        std::unique_ptr<QObject> fresh(QNClassRegistry::instance().create(className(page)));
+        return fresh ? QNJumpVCViewModel::applyParameters(fresh.get(), given) : QStringList{QStringLiteral("<no page>")};
     }
 
 private slots:
@@ -98,15 +98,18 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const QString &name : kCustomerTargetPages)
-            QNClassRegistry::instance().unregisterClass(name);
+        QNLogging::setSink({});
         m_stage.finish();
     }
 
     void init()
     {
         QVERIFY(m_stage.reset());
-        registerDoubles();
+        m_log.clear();
+        QNLogging::setSink([this](const QString &line) {
+            if (line.contains(QLatin1String("QNJumpVCViewModel")))
+                m_log.append(line);
+        });
         ECCustomerListTestStage::actAsStore(*m_stage.gateway());
         QNTestToast::clearAll();
     }
@@ -141,16 +144,24 @@ private slots:
         QFETCH(bool, handsAll);
 
         QVERIFY(CTMediator::sharedInstance()->respondsToAction(opener, 2));
-        const QVariantMap given{{QStringLiteral("queryWid"), 1001}, {QStringLiteral("cyclicQuestId"), 77}};
+        const QVariantMap given{{QStringLiteral("queryWid"), 1001}, {QStringLiteral("cyclicQuestId"), 77},
+                                {kCustomerTargetProbe, 1}};
         CTMediator::sharedInstance()->performAction(opener, {QVariant::fromValue<QObject *>(nav()->topViewController()), given});
-        CustomerTargetPageDouble *pushed = pushedPage();
+        QWidget *pushed = pushedPage();
         QVERIFY(pushed);
-        QCOMPARE(pushed->registeredAs, page);
+        QCOMPARE(className(pushed), page);
+        QVERIFY(!qobject_cast<CTMediatorFallbackPage *>(pushed));
         if (handsAll) {
-            QCOMPARE(pushed->handed.value(QStringLiteral("queryWid")).toInt(), 1001);
-            QCOMPARE(pushed->handed.value(QStringLiteral("cyclicQuestId")).toInt(), 77);
+            // The whole dictionary arrived (with the page it was opened from): what the page did
+            // not take is exactly what a page of its kind leaves of it.
+            QStringList left = given.keys() << QStringLiteral("superController");
+            for (const QString &key : takenBy(pushed, given))
+                left.removeAll(key);
+            left.sort();
+            QCOMPARE(droppedBy(pushed), left);
+            QVERIFY(left.contains(kCustomerTargetProbe));
         } else {
-            QVERIFY2(pushed->handed.isEmpty(), qPrintable(pushed->handed.keys().join(',')));
+            QVERIFY2(droppedBy(pushed).isEmpty(), qPrintable(droppedBy(pushed).join(',')));
         }
     }
 
@@ -160,10 +171,12 @@ private slots:
             QStringLiteral("goToECCustomer_Maintenance_Group:parameter:"),
             {QVariant::fromValue<QObject *>(nav()->topViewController()),
              QVariantMap{{QStringLiteral("selectIndex"), 0}, {QStringLiteral("customerListType"), 2}}});
-        CustomerTargetPageDouble *pushed = pushedPage();
+        auto *pushed = qobject_cast<ECMyCustomerPageController *>(pushedPage());
         QVERIFY(pushed);
-        QCOMPARE(pushed->registeredAs, QStringLiteral("ECMyCustomerPageController"));
-        QCOMPARE(pushed->handed, (QVariantMap{{QStringLiteral("selectIndex"), 1}}));
+        // Only the groups tab is handed: neither the caller's tab nor its list type.
+        QCOMPARE(pushed->startIndex(), qint64(1));
+        QVERIFY(pushed->customerListType() != 2);
+        QVERIFY(droppedBy(pushed).isEmpty());
     }
 
     void searchTakesTheListTypeOfTheRights_data()
@@ -186,12 +199,12 @@ private slots:
             {QVariant::fromValue<QObject *>(nav()->topViewController()),
              QVariantMap{{QStringLiteral("customerListType"), 7}, {QStringLiteral("from"), 3},
                          {QStringLiteral("searchKey"), QStringLiteral("张")}}});
-        CustomerTargetPageDouble *pushed = pushedPage();
+        auto *pushed = qobject_cast<ECSearchCustomerViewController *>(pushedPage());
         QVERIFY(pushed);
-        QCOMPARE(pushed->registeredAs, QStringLiteral("ECSearchCustomerViewController"));
-        QCOMPARE(pushed->handed.value(QStringLiteral("customerListType")).toInt(), listType);
-        QCOMPARE(pushed->handed.value(QStringLiteral("from")).toInt(), 0);
-        QCOMPARE(pushed->handed.value(QStringLiteral("searchKey")).toString(), QStringLiteral("张"));
+        QCOMPARE(pushed->customerListType(), qint64(listType));
+        QCOMPARE(pushed->from(), quint64(0));
+        // The caller's other keys travel on with it.
+        QVERIFY(droppedBy(pushed).contains(QStringLiteral("searchKey")));
     }
 
     // ---- names from configuration
@@ -226,10 +239,10 @@ private slots:
             QCOMPARE(nav()->topViewController(), root);
             return;
         }
-        CustomerTargetPageDouble *pushed = pushedPage();
+        QWidget *pushed = pushedPage();
         QVERIFY(pushed);
-        QCOMPARE(pushed->registeredAs, page);
-        QCOMPARE(pushed->handed.value(QStringLiteral("customerListType")).toInt(), 2);
+        QCOMPARE(className(pushed), page);
+        QCOMPARE(pushed->property("customerListType").toLongLong(), qint64(2));
     }
 
     // ---- a scanned code
@@ -243,12 +256,11 @@ private slots:
             {QVariant::fromValue<QObject *>(nav()->topViewController()),
              QVariantMap{{QStringLiteral("code"), QStringLiteral("QNCUST1003")},
                          {QStringLiteral("showReslutCallBack"), QVariant::fromValue(result)}}});
-        CustomerTargetPageDouble *pushed = pushedPage();
+        auto *pushed = qobject_cast<ECMyCustomerDetailViewController *>(pushedPage());
         QVERIFY(pushed);
-        QCOMPARE(pushed->registeredAs, QStringLiteral("ECMyCustomerDetailViewController"));
-        QCOMPARE(pushed->handed.value(QStringLiteral("queryWid")).toLongLong(), 1003);
+        QCOMPARE(pushed->queryWid(), qint64(1003));
         // The store-wide right: the store's customer management.
-        QCOMPARE(pushed->handed.value(QStringLiteral("customerListType")).toLongLong(), 2);
+        QCOMPARE(pushed->customerListType(), qint64(2));
         QCOMPARE(results, 0);
     }
 

@@ -38,7 +38,8 @@
 #include "SandboxNewRetailDetail.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
-#include "QNTestHandOff.h"
+#include "ECGoodsDetailWebController.h"
+#include "ECNRGoodsShareController.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -31,7 +31,6 @@
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
 #include "UIResponder_Callback.h"
-#include "QNTestHandOff.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,6 +47,7 @@ struct NRListOpened
 {
     QString name;
     int count = 0;
+    QList<QPointer<QWidget>> seen;
 };
 static NRListOpened g_nrListOpened;
 static const QString kNRListShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
@@ -197,6 +197,16 @@ private slots:
     {
         QVERIFY(NRGoodsTestStage::resetAsStore(m_stage));
         g_nrListOpened = {};
+        QObject::disconnect(m_opened);
+        m_opened = connect(m_stage.navigation(), &QNNavigationViewController::viewControllerDidAppear, this, [](QWidget *page) {
+            const bool opensFromARow = qobject_cast<ECNRGoodsDetailViewController *>(page)
+                || qobject_cast<ECNRGoodsModifyInventoryTableController *>(page);
+            if (!opensFromARow || g_nrListOpened.seen.contains(page))
+                return;
+            g_nrListOpened.seen.append(page);
+            g_nrListOpened.name = QString::fromLatin1(page->metaObject()->className());
+            ++g_nrListOpened.count;
+        });
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
     void cleanup() { QNSVP::dismissAll(); }
@@ -417,6 +427,7 @@ private slots:
     {
         ECNRGoodsListController *page = openList(0);
         QVERIFY(page);
+        QPointer<ECNRGoodsShareController> first;
         for (int row : {0, 1}) {
             QVERIFY(openPanel(page, row));
             QN_TAP(cell(page, row)->shareBtn());

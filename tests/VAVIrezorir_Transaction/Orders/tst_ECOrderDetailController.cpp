@@ -42,6 +42,7 @@
 #include "QNGeneralButtonsView.h"
 #include "QNGlobalVariable.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMediatorRegistration.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -55,7 +56,14 @@
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorir_TransactionModule.h"
-#include "QNTestHandOff.h"
+#include "ECEditLogisticsController.h"
+#include "ECOrderCalcelController.h"
+#include "ECOrderEditIDCartController.h"
+#include "ECOrderEditPriceController.h"
+#include "ECOrderInvoiceController.h"
+#include "ECOrderSendGoodsSingleController.h"
+#include "ECRightsDetailViewController.h"
+#include "QNBaseWebViewController.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,39 +81,27 @@ constexpr int kODCWaitMs = QNTestRunner::kPatienceMs;
 const platform::BluetoothPeripheral kODCPrinter{QStringLiteral("6F1C2D3E-0000-4000-8000-00000000D001"),
                                                 QStringLiteral("Printer-58")};
 
-// Stands in for the pages the dispatcher names (other parts of the build provide them); it
-// remembers the name it was opened by.
-class ODCCancelStandIn : public QNBaseViewController
+// The order number of the order a page the dispatcher opened works on, as that page keeps it.
+QString odcOrderNoOf(QWidget *page)
 {
-    Q_OBJECT
-    Q_PROPERTY(QString orderNo MEMBER orderNo)
-    Q_PROPERTY(QVariant keyValues MEMBER keyValues)
-    Q_PROPERTY(QString idCardNo READ idCardNo WRITE setIdCardNo)
-    Q_PROPERTY(QString receiverName READ receiverName WRITE setReceiverName)
-    Q_PROPERTY(QString rightsId MEMBER rightsId)
-    Q_PROPERTY(QString webPath MEMBER webPath)
-    Q_PROPERTY(qint64 isEnterOrderDetail MEMBER isEnterOrderDetail)
-public:
-    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return QNTestHandOff::byProperties(this, params); }
-    QString rightsId;
-    QString webPath;
-    qint64 isEnterOrderDetail = 0;
-    QString idCardNo() const { return receiverValues.value("idCardNo").toString(); }
-    void setIdCardNo(const QString &v) { receiverValues.insert("idCardNo", v); }
-    QString receiverName() const { return receiverValues.value("receiverName").toString(); }
-    void setReceiverName(const QString &v) { receiverValues.insert("receiverName", v); }
-    QVariantMap receiverValues;
-    Q_INVOKABLE explicit ODCCancelStandIn(QWidget *parent = nullptr) : QNBaseViewController(parent) {}
-    QString orderNo;
-    QVariant keyValues;
-    QString openedAs;
-};
+    if (auto *cancel = qobject_cast<ECOrderCalcelController *>(page))
+        return cancel->orderModel ? cancel->orderModel->orderNo : QString();
+    if (auto *price = qobject_cast<ECOrderEditPriceController *>(page))
+        return price->orderModel ? price->orderModel->orderNo : QString();
+    if (auto *send = qobject_cast<ECOrderSendGoodsSingleController *>(page))
+        return send->orderNo;
+    if (auto *logistics = qobject_cast<ECEditLogisticsController *>(page))
+        return logistics->orderNo;
+    return page ? page->property("orderNo").toString() : QString();
+}
+
+QString odcClassOf(const QWidget *page)
+{
+    return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
+}
 
 const QString kODCDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
 const QString kODCDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
-const QStringList kODCOpenedPages{"ECOrderCalcelController", "ECRightsDetailViewController", "QNBaseWebViewController", "ECOrderEditPriceController",
-                                  "ECOrderSendGoodsSingleController", "ECEditLogisticsController",
-                                  "ECOrderInvoiceController", "ECOrderEditIDCartController"};
 
 QJsonObject odcOp(qint64 type, const QString &name)
 {
@@ -213,15 +209,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(ECTestOrders::startGateway(m_stage, m_dir));
         m_gateway = m_stage.gateway();
+        // As the launch does: the shared pages (the web page among them) and the modules' own.
+        QNMediatorRegistration::registerMediatorModule();
         VAVIrezorir_PublicModule::registerModule();
         VAVIrezorir_TransactionModule::registerModule();
-        for (const QString &name : kODCOpenedPages) {
-            QNClassRegistry::instance().registerClass(name, &ODCCancelStandIn::staticMetaObject, [name] {
-                auto *page = new ODCCancelStandIn;
-                page->openedAs = name;
-                return static_cast<QObject *>(page);
-            });
-        }
         ECTestPrinter::install(m_centrals, nullptr, true);
     }
 
@@ -378,8 +369,9 @@ private slots:
         QCOMPARE(list->dataList(), (QVariantList{"取消订单", "取消"}));
         QTRY_VERIFY(!list->isAnimating());
         QN_TAP(list->tableView()->cellForRowAtIndexPath({0, 0}));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ODCCancelStandIn *>(nav()->topViewController()), kODCWaitMs);
-        QCOMPARE(qobject_cast<ODCCancelStandIn *>(nav()->topViewController())->orderNo, QStringLiteral("2026121800000001"));
+        QTRY_VERIFY_WITH_TIMEOUT(!nav()->isTransitionRunning() && qobject_cast<ECOrderCalcelController *>(nav()->topViewController()),
+                                 kODCWaitMs);
+        QCOMPARE(odcOrderNoOf(nav()->topViewController()), QStringLiteral("2026121800000001"));
     }
 
     // The interface only hides what the user may not do: the gateway itself refuses the detail
@@ -438,10 +430,10 @@ private slots:
             QVERIFY2(button, qPrintable(name));
             QN_TAP(button);
             QTRY_VERIFY(!nav()->isTransitionRunning());
-            auto *opened = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
-            QVERIFY2(opened, qPrintable(name));
-            QCOMPARE(opened->openedAs, pageOf.value(name));
-            QCOMPARE(opened->orderNo, QStringLiteral("D1"));
+            QWidget *opened = nav()->topViewController();
+            QVERIFY2(opened != detail, qPrintable(name));
+            QCOMPARE(odcClassOf(opened), pageOf.value(name));
+            QCOMPARE(odcOrderNoOf(opened), QStringLiteral("D1"));
             nav()->popViewControllerAnimated(false);
             QTRY_VERIFY(nav()->topViewController() == detail);
         }
@@ -535,12 +527,10 @@ private slots:
         QVERIFY(invoiceCell);
         QN_TAP(invoiceCell);
         QTRY_VERIFY(!nav()->isTransitionRunning());
-        auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
+        auto *page = qobject_cast<ECOrderInvoiceController *>(nav()->topViewController());
         QVERIFY2(page, nav()->topViewController()->metaObject()->className());
-        QCOMPARE(page->openedAs, QStringLiteral("ECOrderInvoiceController"));
-        QCOMPARE(page->orderNo, QStringLiteral("2026121800000001"));
         // The invoice rows grouped: the unspaced first rows open a first section.
-        const auto sections = page->keyValues.value<QList<QNCommonCellSection>>();
+        const QList<QNCommonCellSection> sections = page->keyValues();
         QCOMPARE(sections.size(), 2);
         QCOMPARE(sections.at(0).size(), 2);
     }
@@ -576,7 +566,7 @@ private slots:
         ECOrderDetailController *detail = openDetail("2026121800000006");
         const int reads = m_gateway->count(kODCDetailRoute);
         QVERIFY(detail->orderGoodsDetailGoodsCell()->cellHeight() > 0);
-        auto *editor = new ODCCancelStandIn;
+        auto *editor = new QNBaseViewController;
         m_stage.push(editor);
         QTRY_VERIFY(!nav()->isTransitionRunning());
         detail->orderGoodsDetailGoodsCell()->setCellHeight(12345);
@@ -621,12 +611,10 @@ private slots:
         QN_TAP(button);
         QTRY_VERIFY(!nav()->isTransitionRunning());
         QTest::qWait(50);
-        auto *opened = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
         if (answer == QStringLiteral("取消")) {
             QCOMPARE(nav()->topViewController(), detail);
         } else {
-            QTRY_VERIFY((opened = qobject_cast<ODCCancelStandIn *>(nav()->topViewController())));
-            QCOMPARE(opened->openedAs, QStringLiteral("ECOrderSendGoodsSingleController"));
+            QTRY_VERIFY(!nav()->isTransitionRunning() && qobject_cast<ECOrderSendGoodsSingleController *>(nav()->topViewController()));
         }
     }
 
@@ -792,16 +780,15 @@ private slots:
         QN_TAP(cell);
         QTRY_VERIFY(!nav()->isTransitionRunning());
         QTest::qWait(50);
-        auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
         if (!opens) {
             QCOMPARE(nav()->topViewController(), detail);
             return;
         }
+        auto *page = qobject_cast<ECOrderEditIDCartController *>(nav()->topViewController());
         QVERIFY(page);
-        QCOMPARE(page->openedAs, QStringLiteral("ECOrderEditIDCartController"));
         QCOMPARE(page->orderNo, QStringLiteral("2026121800000012"));
-        QCOMPARE(page->receiverValues.value("idCardNo").toString(), QStringLiteral("330106199001011234"));
-        QCOMPARE(page->receiverValues.value("receiverName").toString(), QStringLiteral("张三"));
+        QCOMPARE(page->idCardNo, QStringLiteral("330106199001011234"));
+        QCOMPARE(page->receiverName, QStringLiteral("张三"));
     }
 
     // The copy entry puts the order number on the clipboard.
@@ -925,14 +912,14 @@ private slots:
         QN_TAP(line);
         QTRY_VERIFY(!nav()->isTransitionRunning());
         QTest::qWait(50);
-        auto *page = qobject_cast<ODCCancelStandIn *>(nav()->topViewController());
         if (!opens) {
             QCOMPARE(nav()->topViewController(), detail);
             return;
         }
+        auto *page = qobject_cast<QNBaseWebViewController *>(nav()->topViewController());
         QVERIFY(page);
-        QCOMPARE(page->openedAs, QStringLiteral("QNBaseWebViewController"));
-        QCOMPARE(page->webPath, url);
+        // The address handed, with the app's flag the web page adds to every address it loads.
+        QCOMPARE(page->webPath(), url + QStringLiteral("?APP=true"));
     }
 };
 

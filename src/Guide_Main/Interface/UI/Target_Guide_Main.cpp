@@ -27,6 +27,7 @@ const QString Target_Guide_Main::kMultiPicturesRoute = QStringLiteral("multi-pic
 const QString Target_Guide_Main::kMultiGoodsRoute = QStringLiteral("multigoods");
 const QString Target_Guide_Main::kMaterialManageRoute = QStringLiteral("materialmanage");
 const QString Target_Guide_Main::kTaskMaterialRoute = QStringLiteral("material");
+const QString Target_Guide_Main::kMaterialQRPosterRoute = QStringLiteral("qrcodePoster");
 
 namespace {
 // The goods the share tool's route names: its id, and what the card showed of it.
@@ -177,6 +178,11 @@ void Target_Guide_Main::Action_RouterJump(const QVariantMap &params)
         // The content material library opens on its first group; the related material only
         // narrows what a later search shows, so the library takes the route's dictionary as it is.
         CTMediatorParams::openPage(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("contentMaterial"),
+                                   CTMediatorParams::copy(routeParams, top));
+    } else if (routerUrl == kMaterialQRPosterRoute) {
+        // The web page's material poster: the marketing module reads the material the route
+        // names and shows it with the posters the share tool had made.
+        CTMediatorParams::openPage(QStringLiteral("VAVIrezorir_Market"), QStringLiteral("MaterialQRPoster"),
                                    CTMediatorParams::copy(routeParams, top));
     } else if (routerUrl == kMultiPicturesRoute) {
         // The goods share posters belong to the shared e-commerce layer, opened by name.

@@ -24,7 +24,8 @@ public:
     // card's pages ("choosecustomer", "multi-pictures", "multigoods", "materialmanage", a task's
     // "material") open the customer module's send page, the goods share posters, the content
     // material library and the task's material list, each with what it reads of the route's
-    // "params". Anything else does nothing.
+    // "params"; the web share's "qrcodePoster" opens the marketing module's QR poster page of the
+    // material its "materialId" names. Anything else does nothing.
     Q_INVOKABLE void Action_RouterJump(const QVariantMap &params);
 
     static const QString kMineCustomerRoute;
@@ -39,6 +40,7 @@ public:
     static const QString kMultiGoodsRoute;
     static const QString kMaterialManageRoute;
     static const QString kTaskMaterialRoute;
+    static const QString kMaterialQRPosterRoute;
 
     // The address of "loadUrl" decoded once and escaped once ("%" kept), so an address that
     // arrives already escaped is not escaped twice.

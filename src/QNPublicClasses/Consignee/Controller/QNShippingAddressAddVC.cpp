@@ -406,6 +406,8 @@ void QNShippingAddressAddVC::showRegionSheet()
 {
     QPointer<QNShippingAddressAddVC> self(this);
     QPointer<QWidget> chooser = m_chooseCountryArea;
+    // The chooser was hidden when it was taken out of its last sheet.
+    chooser->show();
     PZAlertController::sheetWithTitleItem(
         PZSheetItem::itemWithTitle(QStringLiteral("请选择地区")), chooser, QStringLiteral("取消"), QStringLiteral("确定"),
         [self, chooser](PZButton *, int index) {

@@ -37,6 +37,9 @@ void shareQRTitleColour(QPushButton *button, const QColor &colour)
 
 QNShareQRController::QNShareQRController(QWidget *parent) : QNBaseViewController(parent)
 {
+    // The header carries the back control: the stack's bar is hidden while this page is on top
+    // only, so the pages pushed later on the same stack keep theirs.
+    QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
     // Every child exists before the page is shown.
     m_headerView = new QWidget(this);
     m_headerView->setObjectName(QStringLiteral("headerView"));
@@ -116,9 +119,6 @@ void QNShareQRController::setUpButton()
 void QNShareQRController::showEvent(QShowEvent *event)
 {
     QNBaseViewController::showEvent(event);
-    // The header carries the back control; the stack's bar stays hidden.
-    if (QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(this))
-        navigation->setNavigationBarHidden(true);
 }
 
 void QNShareQRController::resizeEvent(QResizeEvent *event)

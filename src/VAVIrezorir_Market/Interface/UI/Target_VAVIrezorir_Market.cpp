@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECActivityEntry.h"
 #include "ECCouponVerificationController.h"
+#include "ECMaterialQRViewController.h"
 #include "ECVerificationHomeViewModel.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
@@ -139,6 +140,11 @@ void Target_VAVIrezorir_Market::Action_ApptOrderManage(const QVariantMap &params
 void Target_VAVIrezorir_Market::Action_ApptOrderDetail(const QVariantMap &params)
 {
     marketTargetPush(params, "ECApptOrderDetailVC", params);
+}
+
+void Target_VAVIrezorir_Market::Action_MaterialQRPoster(const QVariantMap &params)
+{
+    ECMaterialQRViewController::openForMaterialId(marketTargetFrom(params), params);
 }
 
 void Target_VAVIrezorir_Market::showReslutCallBackAction(const QVariantMap &params)

@@ -47,6 +47,9 @@ public:
     // The material promotion centre and a guide task's material list.
     Q_INVOKABLE void Action_MaterialCenter(const QVariantMap &params);
     Q_INVOKABLE void Action_MaterialList(const QVariantMap &params);
+    // One material's QR poster page, pushed at once for the material "materialId" names, which it
+    // reads from the server; a missing or unknown material is told in a toast, the page empty.
+    Q_INVOKABLE void Action_MaterialQRPoster(const QVariantMap &params);
     // The appointment home and one appointment's detail ("reserveOrderId").
     Q_INVOKABLE void Action_ApptOrderManage(const QVariantMap &params);
     Q_INVOKABLE void Action_ApptOrderDetail(const QVariantMap &params);

@@ -1,13 +1,18 @@
 #include "ECMaterialQRViewController.h"
 
+#include "ECActivitySubjectViewModel.h"
 #include "ECCollectionDataViewModel.h"
 #include "ECGetWateMarkViewModel.h"
 #include "ECImageManager.h"
 #include "ECMaterialGeneralizeStyle.h"
 #include "ECMaterialShareTracking.h"
+#include "ECOrderOpReply.h"
+#include "ECService.h"
 #include "ECScrollImageBaseView.h"
 #include "PZIphoneAdaptation.h"
+#include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNShareBgView.h"
 #include "QNShareManager.h"
@@ -17,7 +22,87 @@
 
 namespace {
 namespace S = ECMaterialGeneralizeStyle;
+
+void materialQRToast(const QString &message)
+{
+    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+}
+
+// A material id as a route carries it: a positive whole number, as text or number.
+qint64 materialQRRouteId(const QVariant &value)
+{
+    bool ok = false;
+    const qint64 id = value.toString().trimmed().toLongLong(&ok);
+    return ok && id > 0 ? id : 0;
+}
 } // namespace
+
+void ECMaterialQRViewController::openForMaterialId(QWidget *from, const QVariantMap &params)
+{
+    if (!from)
+        return;
+    // Pushed at once, as a route's page is: the page reads its material while it shows.
+    auto *page = new ECMaterialQRViewController();
+    page->cyclicQuestId = qMax<qint64>(0, params.value(QStringLiteral("cyclicQuestId")).toLongLong());
+    if (auto *pushed = qobject_cast<ECMaterialQRViewController *>(
+            QNJumpVCViewModel::pushPage(from, page, true, QStringLiteral("ECMaterialQRViewController"))))
+        pushed->loadMaterial(params);
+}
+
+void ECMaterialQRViewController::loadMaterial(const QVariantMap &params)
+{
+    const qint64 materialId = materialQRRouteId(params.value(QStringLiteral("materialId")));
+    // Without its material the page stays as it does when no poster can be had: no tab, no
+    // poster, items that do nothing; the guide goes back.
+    if (materialId == 0) {
+        materialQRToast(QStringLiteral("未找到该素材，无法打开二维码海报"));
+        return;
+    }
+    QPointer<ECMaterialQRViewController> self(this);
+    const QVariantMap request{{QStringLiteral("guiderWid"), ECActivitySubjectViewModel::guiderWid()},
+                              {QStringLiteral("materialId"), materialId},
+                              {QStringLiteral("needPoster"), 0}};
+    showLoading();
+    ECService::postWithUrl(
+        QString::fromLatin1(ECActivitySubjectViewModel::SharePath), requestVCName(), request,
+        [self, params, materialId](const QNResponse &response) {
+            if (!self)
+                return;
+            self->hideLoading();
+            const ECMaterialGeneralizeShareModelPtr share =
+                ECOrderOpReply::refused(response) || !response.data.isObject()
+                    ? nullptr
+                    : ECMaterialGeneralizeShareModel::modelWithJson(response.data);
+            if (!share) {
+                materialQRToast(ECOrderOpReply::failureText(response, QStringLiteral("素材不存在或已删除")));
+                return;
+            }
+            // The posters the opener had made for this share are the ones the guide shares.
+            const auto routePoster = [&params](const char *key) {
+                return params.value(QLatin1String(key)).toString().trimmed();
+            };
+            const QString miniPoster = routePoster("miniPosterUrl");
+            const QString webPoster = routePoster("h5PosterUrl");
+            if (!miniPoster.isEmpty() || !webPoster.isEmpty()) {
+                share->miniAppsBillUrl = miniPoster;
+                share->miniAppsQrcodeUrl = routePoster("miniQrCodeUrl");
+                share->officialAccountBillUrl = webPoster;
+                share->officialAccountQrCodeUrl = routePoster("h5QrCodeUrl");
+            }
+            auto row = std::make_shared<ECMaterialGeneralizeSubModel>();
+            row->materialId = materialId;
+            row->setTitle(share->title);
+            row->imgUrl = share->imgUrl;
+            row->h5Url = share->officialAccountUrl;
+            row->shareModel = share;
+            self->setModel(row);
+        },
+        // The network layer has shown the failure's message.
+        [self](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                self->hideLoading();
+        });
+}
 
 ECMaterialQRViewController::ECMaterialQRViewController(QWidget *parent)
     : QNShareQRController(parent)

@@ -31,6 +31,14 @@ public:
     Q_INVOKABLE explicit ECMaterialQRViewController(QWidget *parent = nullptr);
     ~ECMaterialQRViewController() override;
 
+    // The page for a material named only by its id ("materialId", text or number), as a route
+    // of the guide's share tool names it, pushed on `from`'s stack at once: it reads the
+    // material's share information from the server, and the poster addresses the opener already
+    // made ("miniPosterUrl", "miniQrCodeUrl", "h5PosterUrl", "h5QrCodeUrl") take the place of the
+    // material's own ready-made ones. A missing id or a material the server does not know is told
+    // in a toast, and the page stays without posters as when none can be had.
+    static void openForMaterialId(QWidget *from, const QVariantMap &params);
+
     qint64 materialType = 0;
     qint64 cyclicQuestId = 0;
 
@@ -63,6 +71,7 @@ protected:
 
 private:
     void layoutPoster();
+    void loadMaterial(const QVariantMap &params);
 
     ECMaterialGeneralizeSubModelPtr m_model;
     std::optional<ECWaterMarkModel> m_markModel;
