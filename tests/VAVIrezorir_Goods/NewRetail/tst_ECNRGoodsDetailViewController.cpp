@@ -38,8 +38,7 @@
 #include "SandboxNewRetailDetail.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
-#include "ECGoodsDetailWebController.h"
-#include "ECNRGoodsShareController.h"
+#include "QNTestHandOff.h"
 
 #include <QAbstractButton>
 #include <QApplication>

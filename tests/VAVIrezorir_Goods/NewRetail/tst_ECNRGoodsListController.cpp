@@ -7,7 +7,6 @@
 // detail's shelf report applied to the row holding that goods (found by its id, whatever place
 // the report names), batch mode and the scroll direction told to the manager.
 
-#include "PZImageView.h"
 #include "QNTestMain.h"
 #include "ECNRGoodsDetailViewController.h"
 #include "ECNRGoodsListController.h"
@@ -31,6 +30,7 @@
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
 #include "UIResponder_Callback.h"
+#include "QNTestHandOff.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,7 +47,6 @@ struct NRListOpened
 {
     QString name;
     int count = 0;
-    QList<QPointer<QWidget>> seen;
 };
 static NRListOpened g_nrListOpened;
 static const QString kNRListShelfRoute = QStringLiteral("/zodud/ec/goods/updateGoodsShelfStatus");
@@ -197,16 +196,6 @@ private slots:
     {
         QVERIFY(NRGoodsTestStage::resetAsStore(m_stage));
         g_nrListOpened = {};
-        QObject::disconnect(m_opened);
-        m_opened = connect(m_stage.navigation(), &QNNavigationViewController::viewControllerDidAppear, this, [](QWidget *page) {
-            const bool opensFromARow = qobject_cast<ECNRGoodsDetailViewController *>(page)
-                || qobject_cast<ECNRGoodsModifyInventoryTableController *>(page);
-            if (!opensFromARow || g_nrListOpened.seen.contains(page))
-                return;
-            g_nrListOpened.seen.append(page);
-            g_nrListOpened.name = QString::fromLatin1(page->metaObject()->className());
-            ++g_nrListOpened.count;
-        });
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
     void cleanup() { QNSVP::dismissAll(); }
@@ -427,7 +416,6 @@ private slots:
     {
         ECNRGoodsListController *page = openList(0);
         QVERIFY(page);
-        QPointer<ECNRGoodsShareController> first;
         for (int row : {0, 1}) {
             QVERIFY(openPanel(page, row));
             QN_TAP(cell(page, row)->shareBtn());
