@@ -18,10 +18,6 @@ if(NOT QN_SOURCE_DIR)
   message(FATAL_ERROR "QN_SOURCE_DIR is not set")
 endif()
 
-# Modules whose pages are still being given their Args on another branch; the list goes when
-# that work is merged.
-set(_pending_typed_hand_offs VAVIrezorir_Transaction VAVIrezorir_Goods VAVIrezorir_Market)
-
 file(GLOB _children RELATIVE "${QN_SOURCE_DIR}" "${QN_SOURCE_DIR}/*")
 set(_modules "")
 set(_business "")
@@ -67,9 +63,6 @@ set(_literal "\"([A-Za-z_][A-Za-z0-9_]*)\"")
 set(_open_call "QNJumpVCViewModel::(viewController|needJumpToVCName)[ \t]*\\(")
 set(_found "")
 foreach(_m IN LISTS _modules)
-  if(_m IN_LIST _pending_typed_hand_offs)
-    continue()
-  endif()
   file(GLOB_RECURSE _files "${QN_SOURCE_DIR}/${_m}/*.cpp" "${QN_SOURCE_DIR}/${_m}/*.h")
   # Constants of the module that name one of its classes: `kDetailPage = "ECDetailController"`.
   foreach(_f IN LISTS _files)
