@@ -164,12 +164,10 @@ QString labelFault(const QLabel *label)
 {
     if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
         return {};
-    // Markup is drawn by the markup labels through their own document and laid out by their
-    // pages; the measure below is of plain text.
-    if (label->inherits("QNMarkupLabel") || label->inherits("QNRichTextLabel"))
-        return {};
-    // QLabel's own measure of its text, not a subclass's.
-    const QSize natural = label->QLabel::sizeHint();
+    // A markup label draws its text from its own document and measures it there; any other
+    // label is measured as QLabel does (a subclass's hint may ask for less than its text).
+    const bool markup = label->inherits("QNMarkupLabel");
+    const QSize natural = markup ? label->sizeHint() : label->QLabel::sizeHint();
     if (label->wordWrap()) {
         // A line's leading below the last glyphs may be cut without cutting a glyph.
         const int slack = std::max(3, QFontMetrics(label->font()).height() / 4);
