@@ -161,6 +161,12 @@ private slots:
             label->setWordWrap(true);
             label->setGeometry(20, 20, 120, QFontMetrics(label->font()).height());
         }) << QStringLiteral("of height");
+        QTest::newRow("vertical tab cut top and bottom") << Sample([](QWidget *page) {
+            phoneButton(page, QStringLiteral("活\n动\n规\n则"), {340, 100, 22, 40});
+        }) << QStringLiteral("its title needs");
+        QTest::newRow("vertical tab that fits") << Sample([](QWidget *page) {
+            phoneButton(page, QStringLiteral("活\n动\n规\n则"), {340, 100, 22, 120});
+        }) << QString();
         QTest::newRow("overlapping buttons") << Sample([](QWidget *page) {
             phoneButton(page, QStringLiteral("…"), {260, 600, 40, 40});
             phoneButton(page, QStringLiteral("+"), {280, 620, 56, 56});
