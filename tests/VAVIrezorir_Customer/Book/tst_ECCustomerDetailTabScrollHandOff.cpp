@@ -167,6 +167,8 @@ private slots:
         cell.setViewControllers({child});
         cell.setCellCanScroll(true);
         QNTableView *table = child->tableView();
+        // Enabled but not yet moved: no indicator down its edge.
+        QCOMPARE(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         if (wheel)
             QN_SCROLL(table->viewport(), QPoint(0, -240));
         else

@@ -39,6 +39,8 @@ void ECCustomerDetailChildViewController::viewDidLoad()
 {
     // Wired before the base starts the first load, so every offset change passes the rule.
     QNTableView *table = tableView();
+    // No indicator until the list itself moves (it may not before the tabs dock).
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(table, &QNTableView::contentOffsetChanged, this, [this] {
         if (QNTableView *own = findChild<QNTableView *>())
             scrollViewDidScroll(own);
