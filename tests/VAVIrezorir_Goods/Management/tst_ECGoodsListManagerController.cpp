@@ -51,6 +51,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <QToolButton>
 
 namespace {
@@ -324,8 +325,11 @@ private slots:
                 for (int x = area.left(); x <= area.right(); ++x) {
                     if (std::any_of(buttons.cbegin(), buttons.cend(), [x, y](const QRect &r) { return r.contains(x, y); }))
                         continue;
-                    QVERIFY2(shot.pixelColor(x, y) == QColor(QStringLiteral("#4D4D4D")),
-                             qPrintable(QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(shot.pixelColor(x, y).name())));
+                    // The panel's grey, give or take rounding: the row's texts and picture
+                    // beneath would show as darker or coloured pixels.
+                    const QColor c = shot.pixelColor(x, y);
+                    QVERIFY2(std::abs(c.red() - 0x4D) <= 3 && std::abs(c.green() - 0x4D) <= 3 && std::abs(c.blue() - 0x4D) <= 3,
+                             qPrintable(QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(c.name())));
                 }
             }
         }
