@@ -33,6 +33,7 @@
 #include "AMConfiGurableTextView.h"
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -381,6 +382,29 @@ private slots:
 
     // The cards' links: the service agreement and the rules page the server announced, opened
     // in the app's web page on the prompt's own stack; going back shows the card that was up.
+    // The first card's text is longer than its box: it fades out at the bottom while more lies
+    // below, and no longer once the reader has scrolled to its end.
+    void longTextShowsThatItScrolls()
+    {
+        AMPrivacyPolicyAlertVC *page = prompt();
+        QVERIFY(page);
+        AMPrivacyPolicyAlertView *card = page->firstAlertView();
+        QN_SETTLE(card->sureBtn());
+        QScrollBar *bar = card->contentView()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QWidget *fade = card->moreTextFade();
+        QTRY_VERIFY(fade->isVisible());
+        const QRect text = card->contentView()->geometry();
+        QCOMPARE(fade->geometry().bottom(), text.bottom());
+        QVERIFY(fade->geometry().left() == text.left() && fade->geometry().right() == text.right());
+        for (int i = 0; i < 20 && bar->value() < bar->maximum(); ++i)
+            QN_SCROLL(card->contentView()->viewport(), QPoint(0, -240));
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QTRY_VERIFY(!fade->isVisible());
+        QN_SCROLL(card->contentView()->viewport(), QPoint(0, 240));
+        QTRY_VERIFY(fade->isVisible());
+    }
+
     void links_data()
     {
         QTest::addColumn<bool>("again");

@@ -1,8 +1,11 @@
 #include "QNTestMain.h"
 #include "QNWidgetLookCheck.h"
 
+#include "QNMarkupLabel.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +79,17 @@ private slots:
             button->setFocusPolicy(Qt::StrongFocus);
             button->setFocus(Qt::TabFocusReason);
         }) << QStringLiteral("QPushButton '查看公告' is drawn as a focus frame");
+        QTest::newRow("platform frame line") << Sample([](QWidget *page) {
+            auto *box = new QFrame(page);
+            box->setObjectName(QStringLiteral("tabPanel"));
+            box->setFrameShape(QFrame::Box);
+            box->setGeometry(20, 20, 200, 120);
+        }) << QStringLiteral("QFrame#tabPanel is drawn as the platform's frame line");
+        QTest::newRow("frameless panel") << Sample([](QWidget *page) {
+            auto *box = new QFrame(page);
+            box->setFrameShape(QFrame::NoFrame);
+            box->setGeometry(20, 20, 200, 120);
+        }) << QString();
         QTest::newRow("system control allowed") << Sample([](QWidget *page) {
             auto *button = new QPushButton(QStringLiteral("系统"), page);
             button->setProperty("qnSystemControl", true);
@@ -114,7 +128,31 @@ private slots:
             wrapped->setGeometry(20, 80, 120, wrapped->heightForWidth(120));
             phoneButton(page, QStringLiteral("编辑"), {20, 200, 80, 32});
             phoneButton(page, QStringLiteral("删除"), {100, 200, 80, 32});
+            auto *markup = new QNMarkupLabel(page);
+            markup->setText(QStringLiteral("<font color='#ff0000'>￥18.00</font>"));
+            markup->setGeometry(20, 250, 200, 24);
+            auto *wrappedMarkup = new QNMarkupLabel(page);
+            wrappedMarkup->setWordWrap(true);
+            wrappedMarkup->setText(QStringLiteral("<b>活动规则：</b>每满100元减10元，上不封顶，与其他优惠不同享"));
+            wrappedMarkup->setGeometry(20, 290, 120, wrappedMarkup->heightForWidth(120));
         }) << QString();
+        QTest::newRow("cut markup label") << Sample([](QWidget *page) {
+            auto *label = new QNMarkupLabel(page);
+            label->setText(QStringLiteral("<font color='#ff0000'>一位名字很长很长的客户</font>"));
+            label->setGeometry(20, 20, 60, 20);
+        }) << QStringLiteral("its text needs");
+        QTest::newRow("wrapped markup label cut below") << Sample([](QWidget *page) {
+            auto *label = new QNMarkupLabel(page);
+            label->setWordWrap(true);
+            label->setText(QStringLiteral("<b>活动规则：</b>每满100元减10元，上不封顶，与其他优惠不同享"));
+            label->setGeometry(20, 20, 120, QFontMetrics(label->font()).height());
+        }) << QStringLiteral("of height");
+        QTest::newRow("cut rich-text label") << Sample([](QWidget *page) {
+            auto *label = new QLabel(page);
+            label->setTextFormat(Qt::RichText);
+            label->setText(QStringLiteral("排名 <b>第12名</b> 本月销售额12345.00元"));
+            label->setGeometry(20, 20, 80, 20);
+        }) << QStringLiteral("its text needs");
         QTest::newRow("cut label") << Sample([](QWidget *page) {
             (new QLabel(QStringLiteral("一位名字很长很长的客户"), page))->setGeometry(20, 20, 60, 20);
         }) << QStringLiteral("QLabel '一位名字很长很长的客户': its text needs");
@@ -123,6 +161,12 @@ private slots:
             label->setWordWrap(true);
             label->setGeometry(20, 20, 120, QFontMetrics(label->font()).height());
         }) << QStringLiteral("of height");
+        QTest::newRow("vertical tab cut top and bottom") << Sample([](QWidget *page) {
+            phoneButton(page, QStringLiteral("活\n动\n规\n则"), {340, 100, 22, 40});
+        }) << QStringLiteral("its title needs");
+        QTest::newRow("vertical tab that fits") << Sample([](QWidget *page) {
+            phoneButton(page, QStringLiteral("活\n动\n规\n则"), {340, 100, 22, 120});
+        }) << QString();
         QTest::newRow("overlapping buttons") << Sample([](QWidget *page) {
             phoneButton(page, QStringLiteral("…"), {260, 600, 40, 40});
             phoneButton(page, QStringLiteral("+"), {280, 620, 56, 56});

@@ -27,6 +27,7 @@
 #include "QNPageMenuView.h"
 #include "QNMWBTestAnswers.h"
 #include "QNNavigationViewController.h"
+#include "QNTableView.h"
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNPublicVersionUpdateClass.h"
@@ -540,6 +541,10 @@ private slots:
         if (shown) {
             QCOMPARE(button->text(), QString("神秘\n入口"));
             QCOMPARE(button->geometry(), QRect(375 - 20 - 60, m_page->height() - 45 - 60, 60, 60));
+            // It lies over none of the page's content: the list ends above it.
+            QNTableView *table = m_page->findChild<QNTableView *>();
+            QVERIFY(table && table->isVisible());
+            QVERIFY(!QRect(table->mapTo(m_page, QPoint(0, 0)), table->size()).intersects(button->geometry()));
         }
         // A route handed back after the switch was turned off opens nothing.
         QNConfig::sharedQNConfig().setServerType(2);

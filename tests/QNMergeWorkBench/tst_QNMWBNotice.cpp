@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -291,6 +292,13 @@ private slots:
         QVERIFY(page->viewModel()->HTMLString().contains("<a href=\"https://example.invalid/notice\""));
         QTest::qWait(300);
         QCOMPARE(page->windowTitle(), QString("营业时间调整")); // the document's script never ran
+        // Tab presses never hand the document the focus: its link gets no desktop focus ring.
+        QTRY_VERIFY(view->focusProxy());
+        for (int press = 0; press < 6; ++press) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_nav.get(), Qt::Key_Tab);
+            QVERIFY(!view->hasFocus());
+            QVERIFY(!view->focusProxy()->hasFocus());
+        }
 
         // A link goes to the browser, the page stays.
         const QString linkPage = "<html><body style='margin:0'><a id='x' href='https://example.invalid/more'"

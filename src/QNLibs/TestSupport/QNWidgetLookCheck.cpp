@@ -126,13 +126,15 @@ QRect visibleRect(const QWidget *widget, const QWidget *root)
 {
     if (!widget->isVisible())
         return {};
-    QRect rect(widget->mapTo(root, QPoint(0, 0)), widget->size());
+    // In the window's coordinates: `root` may itself be the widget, its ancestors then clip it.
+    const QWidget *window = widget->window();
+    QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
     for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
-        rect &= QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+        rect &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
         if (w == root || w->isWindow())
             break;
     }
-    return rect;
+    return rect.translated(-root->mapTo(window, QPoint(0, 0)));
 }
 
 // The widget as the messages name it; a nameless, titleless one with the widgets it sits in.
@@ -164,12 +166,10 @@ QString labelFault(const QLabel *label)
 {
     if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
         return {};
-    // Markup is drawn by the markup labels through their own document and laid out by their
-    // pages; the measure below is of plain text.
-    if (label->inherits("QNMarkupLabel") || label->inherits("QNRichTextLabel"))
-        return {};
-    // QLabel's own measure of its text, not a subclass's.
-    const QSize natural = label->QLabel::sizeHint();
+    // A markup label draws its text from its own document and measures it there; any other
+    // label is measured as QLabel does (a subclass's hint may ask for less than its text).
+    const bool markup = label->inherits("QNMarkupLabel");
+    const QSize natural = markup ? label->sizeHint() : label->QLabel::sizeHint();
     if (label->wordWrap()) {
         // A line's leading below the last glyphs may be cut without cutting a glyph.
         const int slack = std::max(3, QFontMetrics(label->font()).height() / 4);
@@ -184,6 +184,21 @@ QString labelFault(const QLabel *label)
     if (natural.width() > label->width() + kSlack)
         return QStringLiteral("%1: its text needs %2 px, the label has %3 (elide it with an ellipsis or give it room)")
             .arg(QNUserInput::describe(label)).arg(natural.width()).arg(label->width());
+    return {};
+}
+
+// A push button's title of several lines (a vertical tab's stacked characters) needs their
+// height: the platform centres it and cuts what does not fit, top and bottom.
+QString buttonTitleFault(const QPushButton *button)
+{
+    const QString title = button->text();
+    if (!title.contains(QLatin1Char('\n')) || !button->icon().isNull())
+        return {};
+    const QFontMetrics metrics(button->font());
+    const int needed = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignCenter, title).height();
+    if (needed > button->height() + 1)
+        return QStringLiteral("%1: its title needs %2 px of height, the button has %3 (the title is cut)")
+            .arg(QNUserInput::describe(button).replace(QLatin1Char('\n'), QString())).arg(needed).arg(button->height());
     return {};
 }
 
@@ -247,10 +262,22 @@ QStringList textAndCoverFaults(QWidget *root)
     // Geometry as painted: pending layouts first.
     root->grab();
     QStringList faults;
-    for (const QLabel *label : root->findChildren<QLabel *>()) {
+    QList<QLabel *> labels = root->findChildren<QLabel *>();
+    if (auto *self = qobject_cast<QLabel *>(root))
+        labels.prepend(self);
+    for (const QLabel *label : std::as_const(labels)) {
         if (visibleRect(label, root).isEmpty() || allowed(label))
             continue;
         if (const QString fault = labelFault(label); !fault.isEmpty())
+            faults.append(fault);
+    }
+    QList<QPushButton *> pushButtons = root->findChildren<QPushButton *>();
+    if (auto *self = qobject_cast<QPushButton *>(root))
+        pushButtons.prepend(self);
+    for (const QPushButton *button : std::as_const(pushButtons)) {
+        if (visibleRect(button, root).isEmpty() || allowed(button))
+            continue;
+        if (const QString fault = buttonTitleFault(button); !fault.isEmpty())
             faults.append(fault);
     }
     QList<const QAbstractButton *> buttons;

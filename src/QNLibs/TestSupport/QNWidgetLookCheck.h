@@ -11,8 +11,10 @@
 //
 // Text and cover: a visible label's text must fit its label (text that does not fit is elided
 // with "…" by the page, never cut; a wrapped text folded to whole lines under the control that
-// unfolds it carries the property "qnFoldedText"; markup labels are left to their pages), and two visible tappable widgets (enabled buttons a user can
-// reach) must not overlap.
+// unfolds it carries the property "qnFoldedText"; markup labels are measured by their own
+// document; a push button's title of several lines must fit its height), and two visible
+// tappable widgets (enabled buttons a user can reach) must not
+// overlap.
 //
 // Each function paints `root` (as a grab does) and returns one line per fault naming the widget;
 // empty when the page is sound. GUI thread only.

@@ -246,6 +246,41 @@ private slots:
         QCOMPARE(cell.timeLabel()->text(), QString());
     }
 
+    // A value wider than the stub shrinks into it, whatever the coupon's kind: no digit is cut at
+    // either end.
+    void largeValueFitsTheStub_data()
+    {
+        QTest::addColumn<quint64>("type");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("cash") << quint64(0) << QStringLiteral("5678901234.00");
+        QTest::newRow("range") << quint64(5) << QStringLiteral("5678901");
+    }
+    void largeValueFitsTheStub()
+    {
+        QFETCH(quint64, type);
+        QFETCH(QString, amount);
+        ECSendCouponsCell cell;
+        cell.resize(375, 105);
+        const ECSendCouponsRow coupon = scCellCoupon(60003, 30, 5, 0);
+        coupon->type = type;
+        coupon->cashTicketAmt = amount;
+        coupon->minCashTicketAmt = amount;
+        coupon->maxCashTicketAmt = amount;
+        cell.setCoupon(coupon);
+        auto *value = cell.findChild<QWidget *>(QStringLiteral("couponValue"));
+        QVERIFY(value && value->width() > 0);
+        const QImage shot = value->grab().toImage();
+        const QColor ground = shot.pixelColor(0, 0);
+        bool drawn = false;
+        for (int y = 0; y < shot.height(); ++y) {
+            QCOMPARE(shot.pixelColor(0, y), ground);
+            QCOMPARE(shot.pixelColor(shot.width() - 1, y), ground);
+            for (int x = 1; x < shot.width() - 1 && !drawn; ++x)
+                drawn = shot.pixelColor(x, y) != ground;
+        }
+        QVERIFY(drawn);
+    }
+
     void bottomBarAndBand()
     {
         auto *page = new ECSendCouponsBarTestPage;

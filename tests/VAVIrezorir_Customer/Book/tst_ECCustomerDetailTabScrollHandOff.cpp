@@ -167,6 +167,8 @@ private slots:
         cell.setViewControllers({child});
         cell.setCellCanScroll(true);
         QNTableView *table = child->tableView();
+        // Enabled but not yet moved: no indicator down its edge.
+        QCOMPARE(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         if (wheel)
             QN_SCROLL(table->viewport(), QPoint(0, -240));
         else
@@ -174,6 +176,14 @@ private slots:
         QVERIFY(table->contentOffsetY() > 0);
         QVERIFY(child->vcCanScroll());
         QCOMPARE(table->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        // At rest the indicator goes (no line left down the tab's edge); a move shows it again.
+        QTRY_COMPARE(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(child->vcCanScroll());
+        const int rested = table->contentOffsetY();
+        QN_SCROLL(table->viewport(), QPoint(0, -120));
+        QCOMPARE(table->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QN_SCROLL(table->viewport(), QPoint(0, 120));
+        QCOMPARE(table->contentOffsetY(), rested);
         QCOMPARE(m_leaveTop, 0);
         if (wheel)
             QN_SCROLL(table->viewport(), QPoint(0, 720));

@@ -447,6 +447,30 @@ private slots:
         QTRY_COMPARE(emptyText(search->listVC()), QStringLiteral("暂时没有任务"));
     }
 
+    // The title bar's icons are whole, the outer one clear of the window's edge.
+    void barIconsAreWhole()
+    {
+        ECGuideTaskPageController *page = openQuietly();
+        QVERIFY(page);
+        for (QWidget *icon : {static_cast<QWidget *>(page->searchButton()), static_cast<QWidget *>(page->dataButton())}) {
+            QN_REACHABLE(icon);
+            const QWidget *window = icon->window();
+            const QRect full(icon->mapTo(window, QPoint(0, 0)), icon->size());
+            QRect shown = full & window->rect();
+            for (const QWidget *w = icon->parentWidget(); w && w != window; w = w->parentWidget())
+                shown &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+            QCOMPARE(shown, full);
+            // Nothing of the icon comes within 4 pixels of the window's edge: its picture is whole,
+            // with room beside it as the back item has.
+            const QImage edge = icon->window()->grab(QRect(window->width() - 4, full.y(), 4, full.height())).toImage();
+            for (int y = 0; y < edge.height(); ++y) {
+                for (int x = 0; x < edge.width(); ++x)
+                    QVERIFY2(edge.pixelColor(x, y) == edge.pixelColor(0, 0),
+                             qPrintable(QStringLiteral("%1 at the edge, %2,%3").arg(icon->objectName()).arg(x).arg(y)));
+            }
+        }
+    }
+
     void emptyTexts()
     {
         m_gateway->setFixture(kGtpList, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"pageList", QJsonArray{}}, {"totalCount", 0}}}});

@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -315,6 +316,33 @@ private slots:
         QVERIFY(barButton(form, QStringLiteral("提交资料")));
         // The card is bound already: the quick bind went through.
         QVERIFY(gateway().service<SandboxOpenMembers>().isMember(kOmFormCustomer));
+    }
+
+    // The basic group's values and placeholders start in one column, after its widest title,
+    // whatever each title's length.
+    void valuesStartInOneColumn()
+    {
+        const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, kOmFormTemplate);
+        QVERIFY(!code.isEmpty());
+        ECOpenMembersAddDataController *form = openForm(kOmFormTemplate, code);
+        QVERIFY(form);
+        QVERIFY(formReady(form));
+        QSet<int> starts;
+        QSet<QString> titles;
+        for (int row = 0; row < form->tableView()->numberOfRowsInSection(1); ++row) {
+            auto *cell = qobject_cast<ECOpenMembersAddCustomFieldCell *>(form->tableView()->cellForRowAtIndexPath({1, row}));
+            if (!cell || !cell->isVisible())
+                continue;
+            QWidget *value = cell->inputView()->isVisible() ? static_cast<QWidget *>(cell->inputView()) : cell->valueLabel();
+            if (!value->isVisible() || cell->titleLabel()->text().isEmpty())
+                continue;
+            titles.insert(cell->titleLabel()->text());
+            starts.insert(value->mapTo(form, QPoint(0, 0)).x());
+            // The title keeps its whole text in its column.
+            QVERIFY(cell->titleLabel()->width() >= cell->titleLabel()->sizeHint().width() - 1);
+        }
+        QVERIFY2(titles.size() >= 3, qPrintable(QStringList(titles.values()).join(QLatin1Char(','))));
+        QCOMPARE(starts.size(), 1);
     }
 
     // Units of the repeatable group: two added (the limit is 3, the footer then goes), the

@@ -49,6 +49,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 #include <QToolButton>
 
 namespace {
@@ -310,12 +313,36 @@ private slots:
         QCOMPARE(cell->model()->isPutAway, 0);
         QN_TAP(cell->moreImageView());
         QTRY_COMPARE(cell->operationOpacity(), 1.0);
+        // The panel is opaque: around its buttons nothing of the row beneath shows through.
+        {
+            QWidget *panel = cell->operationView();
+            const QImage shot = cell->grab().toImage();
+            const QRect area(panel->mapTo(cell, QPoint(0, 0)), panel->size());
+            QList<QRect> buttons;
+            for (const QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                buttons.append(QRect(child->mapTo(cell, QPoint(0, 0)), child->size()));
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (std::any_of(buttons.cbegin(), buttons.cend(), [x, y](const QRect &r) { return r.contains(x, y); }))
+                        continue;
+                    // The panel's grey, give or take rounding: the row's texts and picture
+                    // beneath would show as darker or coloured pixels.
+                    const QColor c = shot.pixelColor(x, y);
+                    QVERIFY2(std::abs(c.red() - 0x4D) <= 3 && std::abs(c.green() - 0x4D) <= 3 && std::abs(c.blue() - 0x4D) <= 3,
+                             qPrintable(QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(c.name())));
+                }
+            }
+        }
         QCOMPARE(cell->onOffSaleButton()->text(), QStringLiteral("下架"));
         QN_TAP(cell->onOffSaleButton());
         QVERIFY(alertTexts().contains(QStringLiteral("确认下架该商品")));
         QN_TAP(alertButton(QStringLiteral("取消")));
         QTest::qWait(0);
         QCOMPARE(m_gateway->count(kManageShelfRoute), 0);
+        // The choice closed the panel; "more" opens it again.
+        QTRY_COMPARE(cell->operationOpacity(), 0.0);
+        QN_TAP(cell->moreImageView());
+        QTRY_COMPARE(cell->operationOpacity(), 1.0);
         QN_TAP(cell->onOffSaleButton());
         QN_TAP(alertButton(QStringLiteral("确认")));
         QVERIFY(QNTestToast::appears(QStringLiteral("已下架该商品")));
@@ -334,6 +361,8 @@ private slots:
         QTest::newRow("a row tap") << "tap";
         QTest::newRow("a scroll") << "scroll";
         QTest::newRow("batch mode") << "batch";
+        QTest::newRow("the source menu's sheet") << "sheet";
+        QTest::newRow("a choice on the panel") << "choice";
     }
     void onePanelAtATime()
     {
@@ -359,6 +388,10 @@ private slots:
             QN_TAP_ROW(all->tableView(), {0, 2});
         else if (closer == QLatin1String("scroll"))
             QN_SCROLL(all->tableView()->viewport(), QPoint(0, -240));
+        else if (closer == QLatin1String("sheet"))
+            QN_TAP(page->titleView());
+        else if (closer == QLatin1String("choice"))
+            QN_TAP(first->deleteButton());
         else
             QN_TAP(page->bottomBatchView()->batchLabel());
         QTRY_VERIFY(!row->isShowOperationView);
@@ -367,6 +400,10 @@ private slots:
         QVERIFY(path);
         if (ECGoodsListTableViewCell *shown = cellAt(all, path->row))
             QTRY_COMPARE(shown->operationOpacity(), 0.0);
+        if (closer == QLatin1String("choice")) {
+            QVERIFY(alertTexts().contains(QStringLiteral("确认删除该商品")));
+            QN_TAP(alertButton(QStringLiteral("取消")));
+        }
         // A row tap opens nothing.
         QCOMPARE(nav()->topViewController(), page);
     }

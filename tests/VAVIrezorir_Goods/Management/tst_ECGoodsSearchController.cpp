@@ -14,6 +14,7 @@
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNWidgetLookCheck.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
 #include "SandboxGoods.h"
@@ -116,6 +117,9 @@ private slots:
         // The list sits in the list area below the bar.
         QCOMPARE(list->geometry(), page->listView()->rect());
         QVERIFY(page->listView()->y() >= page->searchBar()->geometry().bottom());
+        // The app's search bar: no platform-framed field or grey button on the page.
+        const QStringList faults = QNWidgetLookCheck::phoneWidgetFaults(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Blanks only: the keyboard goes away, nothing is sent, the list keeps what it showed.

@@ -32,6 +32,7 @@
 #include "QNShareController.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNWidgetLookCheck.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -249,6 +250,9 @@ private slots:
         QN_REACHABLE(page->previewBtn());
         QVERIFY(shareButton(page));
         QN_REACHABLE(shareButton(page));
+        // "预览" and "下架" in the app's outlined buttons, never the platform's grey ones.
+        const QStringList faults = QNWidgetLookCheck::phoneWidgetFaults(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void cancellingTheConfirmationSendsNothing()

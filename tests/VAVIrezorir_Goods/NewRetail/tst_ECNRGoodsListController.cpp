@@ -574,6 +574,15 @@ private slots:
         QCOMPARE(cell(page, 3)->operationOpacity(), 0.0);
         QN_TAP_ROW(page->tableView(), {0, 1});
         QTRY_COMPARE(cell(page, 1)->selectedImageName(), QStringLiteral("EC_NRGoods_Select"));
+        // The phone's round tick, as the other batch choices: the mark's corners stay clear
+        // (a desktop check box fills them).
+        for (int row : {0, 1}) {
+            const QImage mark = cell(page, row)->selectedImageView()->image();
+            QVERIFY(!mark.isNull());
+            const QPoint nearCorner(int(mark.width() * 0.16), int(mark.height() * 0.16));
+            QVERIFY2(mark.pixelColor(nearCorner).alpha() == 0, qPrintable(QString::number(row)));
+            QVERIFY(mark.pixelColor(mark.width() / 2, int(mark.height() * 0.1)).alpha() > 0);
+        }
         QCOMPARE(page->viewModel()->selectedGoodsCount(), qint64(1));
         QCOMPARE(g_nrListOpened.count, 0); // a batch tap opens nothing
         // A confirmed batch take-off ends batch mode through the manager.

@@ -22,6 +22,7 @@
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNWidgetLookCheck.h"
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
@@ -248,6 +249,9 @@ private slots:
         QVERIFY(page);
         QPushButton *rules = page->headerView()->activityRuleBtn();
         QTRY_VERIFY(rules->isVisible());
+        // The vertical tab's four characters fit it: none is cut at its top or bottom.
+        const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(rules);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QN_TAP(rules);
         QTRY_VERIFY(page->headerView()->activityRuleVC()->isPresented());
     }

@@ -35,6 +35,7 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNWidgetLookCheck.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -150,6 +151,9 @@ private slots:
         QCOMPARE(header->height(), 220 + 227);
         QVERIFY(header->dateSwitchView()->isVisible() && header->typeSwitchView()->isVisible());
         QVERIFY(header->activityRuleBtn()->isVisible());
+        // The vertical tab's four characters fit it: none is cut at its top or bottom.
+        const QStringList ruleFaults = QNWidgetLookCheck::textAndCoverFaults(header->activityRuleBtn());
+        QVERIFY2(ruleFaults.isEmpty(), qPrintable(ruleFaults.join(QLatin1Char('\n'))));
         ECGroupActivityDateSwitchView *dates = header->dateSwitchView();
         QCOMPARE(dates->activityBtnArr().size(), 3);
         QVERIFY(dates->activityBtnArr().first()->property("selected").toBool());

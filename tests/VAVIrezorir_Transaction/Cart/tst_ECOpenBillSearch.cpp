@@ -16,6 +16,7 @@
 #include "QNTableView.h"
 #include "QNTableViewCell.h"
 #include "QNTestInput.h"
+#include "QNWidgetLookCheck.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QLabel>
@@ -181,6 +182,24 @@ private slots:
             QN_TAP(page->searchButton());
         QCOMPARE(result->received.size(), 1);
         QCOMPARE(result->received.last(), (ECOpenBillSearchQuery{QStringLiteral("矿泉水"), type}));
+    }
+
+    // The search field is the app's round-ended grey box: its middle is the box's grey, its
+    // corners the row's white, and the platform draws no frame around it.
+    void searchFieldIsRoundEnded()
+    {
+        auto *page = open(QStringLiteral("ECOpenBillSerachGoodsViewController"), new ECSearchTestResultPage);
+        QVERIFY(page);
+        QN_REACHABLE(page->inputView());
+        const QImage shot = page->searchArea()->grab().toImage();
+        const QRect field(page->inputView()->mapTo(page->searchArea(), QPoint(0, 0)), page->inputView()->size());
+        const QColor box = QColor(QStringLiteral("#F7F7FA"));
+        QCOMPARE(shot.pixelColor(field.center().x(), field.top() + 2), box);
+        for (const QPoint corner : {field.topLeft() + QPoint(1, 1), field.topRight() + QPoint(-1, 1),
+                                    field.bottomLeft() + QPoint(1, -1), field.bottomRight() + QPoint(-1, -1)})
+            QCOMPARE(shot.pixelColor(corner), QColor(Qt::white));
+        const QStringList faults = QNWidgetLookCheck::phoneWidgetFaults(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Picking the chosen type again changes nothing but the placeholder and the focus.

@@ -24,14 +24,18 @@
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNWidgetLookCheck.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 QColor voTextColour(const QWidget *label) { return label->palette().color(QPalette::WindowText); }
@@ -324,6 +328,43 @@ private slots:
         // Clear of the rows' contents on its left.
         const QRect timeRow = details->leftViews().at(1)->geometry();
         QVERIFY(price->x() > timeRow.x() + details->leftViews().at(1)->contentLabel()->geometry().right());
+    }
+
+    // A pickup time span too long for its row takes a second line so its end stays readable;
+    // the title stands beside the first line and every row still fits the card's details.
+    void pickupTimeWrapsToTwoLines_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("from … to") << QStringLiteral("2026.12.20 10:00 至 2026.12.27 22:00")
+                                   << QStringList{"2026.12.20 10:00 至", "2026.12.27 22:00"};
+        QTest::newRow("dates and hours") << QStringLiteral("2026.12.20 10:00-2026.12.27 22:00")
+                                         << QStringList{"2026.12.20 10:00-", "2026.12.27 22:00"};
+        QTest::newRow("one day") << QStringLiteral("12-20 10:00") << QStringList{"12-20 10:00"};
+    }
+    void pickupTimeWrapsToTwoLines()
+    {
+        QFETCH(QString, time);
+        QFETCH(QStringList, lines);
+        VOCardPage *shown = page(voMap(voOrder(1, QJsonObject{{"selfPickupUser", "李明"},
+                                                              {"selfPickupTime", time},
+                                                              {"selfPickupSiteName", "文三路自提点"},
+                                                              {"selfPickupMobile", "13900000201"}})));
+        ECVerificationOrderListBottomView *details = shown->card->bottomView();
+        QTRY_VERIFY(details->isVisible());
+        ECOrderListCustomView *timeRow = details->leftViews().at(1);
+        QCOMPARE(timeRow->contentLabel()->text().split(QLatin1Char('\n')), lines);
+        const QFontMetrics metrics = timeRow->contentLabel()->fontMetrics();
+        QVERIFY(timeRow->contentLabel()->height() >= int(lines.size()) * metrics.lineSpacing());
+        // Beside the first line: the title's middle is the first line's middle.
+        const int firstLineMiddle = lines.size() > 1 ? metrics.lineSpacing() / 2 : timeRow->contentLabel()->height() / 2;
+        QVERIFY(std::abs(timeRow->titleLabel()->geometry().center().y() - firstLineMiddle) <= 2);
+        // In order, none over the next, all inside the details.
+        for (int i = 1; i < details->leftViews().size(); ++i)
+            QVERIFY(details->leftViews().at(i)->y() >= details->leftViews().at(i - 1)->geometry().bottom());
+        QVERIFY(details->leftViews().last()->geometry().bottom() < details->height());
+        const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // An amount too long for the room beside the rows is still shown whole: the rows give way.

@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 const QString kEICRoute = QStringLiteral("/zodud/ec/order/updateReceiverInfo");
@@ -267,6 +268,51 @@ private slots:
         sheet->close();
         QTRY_VERIFY(!sheet->isVisible());
         QCOMPARE(page->selectArea(), sheet);
+    }
+
+    // A value stands on its title's line: in each row the value's strokes end where the
+    // title's do (Chinese on both sides) or on the title's baseline (digits), never above.
+    void valuesOnTheirTitlesLine_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("descent"); // how far the title's strokes reach below the value's
+        QTest::newRow("name") << QStringLiteral("userNameTextField") << QStringLiteral("李四") << 0;
+        QTest::newRow("phone") << QStringLiteral("phoneTextField") << QStringLiteral("13800000006") << 2;
+    }
+    void valuesOnTheirTitlesLine()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(int, descent);
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                                                  {QStringLiteral("receiverName"), QStringLiteral("李四")}});
+        QVERIFY(page);
+        auto *edit = page->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        if (edit->text() != value) {
+            edit->selectAll();
+            QN_TYPE(edit, value);
+        }
+        edit->clearFocus(); // no cursor among the strokes
+        QWidget *row = edit->parentWidget();
+        QLabel *title = row->findChild<QLabel *>();
+        QVERIFY(title);
+        const QImage shot = row->grab().toImage();
+        // The lowest row of dark pixels within a widget's columns.
+        auto lowestInk = [&shot, row](const QWidget *w) {
+            const QRect r(w->mapTo(row, QPoint(0, 0)), w->size());
+            for (int y = r.bottom(); y >= r.top(); --y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        return y;
+            return -1;
+        };
+        const int titleBottom = lowestInk(title);
+        const int valueBottom = lowestInk(edit);
+        QVERIFY(titleBottom > 0 && valueBottom > 0);
+        QVERIFY2(std::abs(titleBottom - descent - valueBottom) <= 1,
+                 qPrintable(QStringLiteral("title ends at %1, value at %2").arg(titleBottom).arg(valueBottom)));
     }
 
     // A non-cross-border order without a number hides the section and sends an empty number.

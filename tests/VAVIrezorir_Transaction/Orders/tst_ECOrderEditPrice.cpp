@@ -297,9 +297,9 @@ private slots:
         QCOMPARE(page->totalPriceView()->price(), QStringLiteral("104.00"));
     }
 
-    // What the direction buttons draw: the chosen one filled and outlined in the accent colour
-    // with a white title, the other a flat light face with a grey outline and grey title; no
-    // bevelled desktop face on either.
+    // What the direction buttons draw: round-ended chips, the chosen one filled and outlined in
+    // the accent colour with a white title, the other a flat light face with a grey outline and
+    // grey title; no bevelled desktop face or square corner on either.
     void directionButtonsDrawThePhoneLook()
     {
         ECOrderEditPriceController *page = openLocal(epLocalOrder());
@@ -320,9 +320,24 @@ private slots:
             QVERIFY2(QNUserInput::whyUnreachable(look.button).isEmpty(), qPrintable(name));
             const QImage shot = look.button->grab().toImage();
             const int middle = shot.height() / 2;
-            QVERIFY2(shot.pixelColor(0, middle) == look.border, qPrintable(name + " border " + shot.pixelColor(0, middle).name()));
-            QVERIFY2(shot.pixelColor(3, middle) == look.face, qPrintable(name + " face " + shot.pixelColor(3, middle).name()));
+            auto near = [](const QColor &a, const QColor &b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 24;
+            };
+            // The round end's outline crosses the middle line within its first pixels (smoothed).
+            bool endOutlined = false;
+            for (int x = 0; x < 3 && !endOutlined; ++x)
+                endOutlined = near(shot.pixelColor(x, middle), look.border);
+            QVERIFY2(endOutlined, qPrintable(name + " border " + shot.pixelColor(0, middle).name()));
+            QVERIFY2(shot.pixelColor(6, middle) == look.face, qPrintable(name + " face " + shot.pixelColor(6, middle).name()));
             QVERIFY2(shot.pixelColor(shot.width() / 2, 3) == look.face, qPrintable(name + " face at the top"));
+            // Round ends: the corners show the row behind the chip, neither outline nor face.
+            const QImage onRow = view->grab(look.button->geometry()).toImage();
+            QCOMPARE(onRow.size(), shot.size());
+            for (const QPoint corner : {QPoint(1, 1), QPoint(shot.width() - 2, shot.height() - 2)}) {
+                const QColor c = onRow.pixelColor(corner);
+                QVERIFY2(c != look.border && c != look.face, qPrintable(name + " square corner " + c.name()));
+            }
+            QVERIFY2(shot.pixelColor(shot.width() / 2, 0) == look.border, qPrintable(name + " outline at the top"));
             // Inside the outline, the title's strokes reach its colour.
             bool titleDrawn = false;
             for (int y = 4; y < shot.height() - 4 && !titleDrawn; ++y) {

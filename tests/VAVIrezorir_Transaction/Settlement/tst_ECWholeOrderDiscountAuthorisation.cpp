@@ -23,6 +23,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
+#include "QNWidgetLookCheck.h"
 #include "SandboxManagerAuth.h"
 #include "PZIphoneAdaptation.h"
 #include "SoftKeyboard.h"
@@ -206,12 +207,17 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT((alert = m_stage.window()->findChild<ECAuthorizedAlertController *>()) && alert->isPresented(), kWoaWaitMs);
             QCOMPARE(alert->titleLabel()->text(), QStringLiteral("没有整单优惠的权限\n是否获取店长授权？"));
             QN_SETTLE(alert->operationButton());
+            // The app's own buttons on the alert, never the platform's grey ones.
+            const QStringList alertFaults = QNWidgetLookCheck::phoneWidgetFaults(alert);
+            QVERIFY2(alertFaults.isEmpty(), qPrintable(alertFaults.join(QLatin1Char('\n'))));
             QN_TAP(alert->operationButton());
             ECSendVerificationCodeViewController *sms = nullptr;
             QTRY_VERIFY((sms = m_stage.window()->findChild<ECSendVerificationCodeViewController *>()) && sms->isPresented());
             m_popup = sms;
             QCOMPARE(sms->sendTitle()->text(), QStringLiteral("发送至店长手机 139****1234"));
             QN_SETTLE(sms->sendButton());
+            const QStringList smsFaults = QNWidgetLookCheck::phoneWidgetFaults(sms);
+            QVERIFY2(smsFaults.isEmpty(), qPrintable(smsFaults.join(QLatin1Char('\n'))));
             QN_TAP(sms->sendButton());
             QTRY_VERIFY_WITH_TIMEOUT(!sms->viewModel()->msgId.isEmpty(), kWoaWaitMs);
             QN_TYPE(sms->textField(), *m_gateway->service<SandboxManagerAuth>().deliveredCode(kWoaManagerPhone));
@@ -222,6 +228,9 @@ private slots:
                                       m_stage.navigation()->topViewController())),
                                  kWoaWaitMs);
         QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning());
+        // "折扣"/"减价" and "店长授权" in the app's button looks.
+        const QStringList editorFaults = QNWidgetLookCheck::phoneWidgetFaults(editor);
+        QVERIFY2(editorFaults.isEmpty(), qPrintable(editorFaults.join(QLatin1Char('\n'))));
         QCOMPARE(editor->viewModel()->maximumDiscount, limit);
         QCOMPARE(editor->viewModel()->confirmOrderKey, kWoaOrderKey);
         QCOMPARE(editor->authorizedButton()->isVisible(), true);

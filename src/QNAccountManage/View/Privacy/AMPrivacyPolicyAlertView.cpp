@@ -105,6 +105,18 @@ void AMPrivacyPolicyAlertView::initUI()
     m_contentView->setSelectedStrUrlDic(links);
     m_contentView->setAttributedString(cardText());
 
+    // A text longer than its box fades out at the bottom while more of it lies below, so a
+    // reader sees that it scrolls (the phone's scroll bar shows only while it moves).
+    m_moreTextFade = new QWidget(this);
+    m_moreTextFade->setObjectName(QStringLiteral("moreTextFade"));
+    m_moreTextFade->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_moreTextFade->setAttribute(Qt::WA_StyledBackground);
+    m_moreTextFade->setStyleSheet(QStringLiteral("#moreTextFade{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                                                 "stop:0 rgba(255,255,255,0),stop:1 rgba(255,255,255,255));}"));
+    QScrollBar *textBar = m_contentView->verticalScrollBar();
+    connect(textBar, &QScrollBar::valueChanged, this, [this] { updateMoreTextFade(); });
+    connect(textBar, &QScrollBar::rangeChanged, this, [this] { updateMoreTextFade(); });
+
     m_sureBtn = PZButton::button(QStringLiteral("同意并继续"), QColor(Qt::white), UIFont_PZ::barndFontWithFontType(15));
     m_sureBtn->setParent(this);
     m_sureBtn->setObjectName(QStringLiteral("sureBtn"));
@@ -141,8 +153,21 @@ void AMPrivacyPolicyAlertView::layoutCard()
     // The text reads from its first line, whatever the view did with its cursor.
     m_contentView->moveCursor(QTextCursor::Start);
     m_contentView->verticalScrollBar()->setValue(0);
+    constexpr int kFadeHeight = 28;
+    const QRect text = m_contentView->geometry();
+    m_moreTextFade->setGeometry(text.x(), text.bottom() + 1 - kFadeHeight, text.width(), kFadeHeight);
+    updateMoreTextFade();
     m_sureBtn->setFrame(QRectF(kAlertSide, sureY, w - 2 * kAlertSide, kSureHeight));
     m_cancelBtn->setFrame(QRectF((w - kCancelWidth) / 2, cancelY, kCancelWidth, kCancelHeight));
+}
+
+void AMPrivacyPolicyAlertView::updateMoreTextFade()
+{
+    if (!m_moreTextFade)
+        return;
+    const QScrollBar *bar = m_contentView->verticalScrollBar();
+    m_moreTextFade->setVisible(bar->value() < bar->maximum());
+    m_moreTextFade->raise();
 }
 
 void AMPrivacyPolicyAlertView::resizeEvent(QResizeEvent *event)

@@ -39,6 +39,8 @@ public:
     AMConfiGurableTextView *contentView() const { return m_contentView; }
     PZButton *sureBtn() const { return m_sureBtn; }
     PZButton *cancelBtn() const { return m_cancelBtn; }
+    // The fade over the text's last line, shown while more text lies below: the text scrolls.
+    QWidget *moreTextFade() const { return m_moreTextFade; }
 
     QString contentString() const;
     QString againContentString() const;
@@ -60,6 +62,7 @@ protected:
 private:
     void initUI();
     void layoutCard();
+    void updateMoreTextFade();
 
     QString m_title;
     QString m_cancelTitle;
@@ -71,4 +74,5 @@ private:
     AMConfiGurableTextView *m_contentView = nullptr;
     PZButton *m_sureBtn = nullptr;
     PZButton *m_cancelBtn = nullptr;
+    QWidget *m_moreTextFade = nullptr;
 };

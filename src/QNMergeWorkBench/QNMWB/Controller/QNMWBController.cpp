@@ -327,7 +327,11 @@ void QNMWBController::placeSubviews()
     if (m_headerView)
         m_headerView->setGeometry(0, 0, width(), headerHeight);
     if (QNTableView *table = findChild<QNTableView *>()) {
-        table->setGeometry(0, headerHeight, width(), qMax(0, height() - headerHeight));
+        // The developer entrance floats at the bottom right: the table ends above it, so it never
+        // lies over a tile or a goods picture.
+        const bool entranceShown = m_imitateEntranceButton && !m_imitateEntranceButton->isHidden();
+        const int bottomRoom = entranceShown ? kImitateButtonBottom + kImitateButtonSize : 0;
+        table->setGeometry(0, headerHeight, width(), qMax(0, height() - headerHeight - bottomRoom));
     }
     if (m_imitateEntranceButton)
         m_imitateEntranceButton->setGeometry(width() - kImitateButtonRight - kImitateButtonSize,
@@ -372,8 +376,10 @@ void QNMWBController::viewDidAppear()
 void QNMWBController::showImitateEntrance()
 {
     if (!isImitateEntranceAllowed()) {
-        if (m_imitateEntranceButton)
+        if (m_imitateEntranceButton) {
             m_imitateEntranceButton->hide();
+            placeSubviews();
+        }
         return;
     }
     imitateEntranceButton()->show();

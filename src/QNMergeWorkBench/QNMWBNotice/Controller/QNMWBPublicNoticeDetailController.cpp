@@ -1,6 +1,7 @@
 #include "QNMWBPublicNoticeDetailController.h"
 #include "QNPageOpen.h"
 
+#include <QEvent>
 #include <QPointer>
 #include "QNHandOffMap.h"
 
@@ -35,8 +36,34 @@ void QNMWBPublicNoticeDetailController::viewDidLoad()
     setUp();
 }
 
+// The document takes the keyboard only where it is tapped. Reached through the focus chain (a
+// focused widget hidden by a page change passes the focus on as a Tab would), the engine would
+// focus the first link and draw its focus ring around it, a desktop's mark no phone shows.
+void QNMWBPublicNoticeDetailController::keepOutOfTheTabChain(QWidget *widget)
+{
+    if (!widget)
+        return;
+    if (widget->focusPolicy() & Qt::TabFocus)
+        widget->setFocusPolicy(Qt::ClickFocus);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            child->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool QNMWBPublicNoticeDetailController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The engine makes its drawing surface once the document starts to load.
+    if (event->type() == QEvent::ChildPolished && watched == webWidget())
+        keepOutOfTheTabChain(webWidget());
+    return QNBaseWebViewController::eventFilter(watched, event);
+}
+
 void QNMWBPublicNoticeDetailController::setUp()
 {
+    if (QWidget *view = webWidget()) {
+        keepOutOfTheTabChain(view);
+        view->installEventFilter(this);
+    }
     showLoading();
     QPointer<QNMWBPublicNoticeDetailController> self(this);
     viewModel()->requestAnnDetailWithCompleteBlock([self](bool success) {

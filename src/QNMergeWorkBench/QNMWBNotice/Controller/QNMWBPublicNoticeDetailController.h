@@ -41,9 +41,11 @@ public:
 protected:
     void viewDidLoad() override;
     bool showsUntrustedContent() const override { return true; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUp();
+    void keepOutOfTheTabChain(QWidget *widget);
 
     std::unique_ptr<QNMWBPublicNoticeDetailViewModel> m_viewModel;
 };

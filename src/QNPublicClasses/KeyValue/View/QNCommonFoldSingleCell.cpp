@@ -54,6 +54,8 @@ void QNCommonFoldSingleCell::dataFill(const QNCommonCellModelPtr &model)
     m_imgArrow->setVisible(foldable);
     setArrowRotation(foldable && model->isFold ? 180 : 0);
     m_labContent->setMaximumLines(foldable && !model->isFold ? kFoldedLines : 0);
+    // Folded to whole lines beside the arrow that unfolds it: the rest is a tap away, not cut.
+    m_labContent->setProperty("qnFoldedText", foldable && !model->isFold);
     layoutViews();
     updateGeometry();
 }

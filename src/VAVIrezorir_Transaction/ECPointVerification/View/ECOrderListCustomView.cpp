@@ -2,6 +2,7 @@
 
 #include "ECVerificationOrderStyle.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 ECOrderListCustomView::ECOrderListCustomView(const QString &title, QWidget *parent) : QWidget(parent)
@@ -24,12 +25,64 @@ void ECOrderListCustomView::setContent(const QString &content)
     showContent();
 }
 
+void ECOrderListCustomView::setMaximumLines(int lines)
+{
+    m_maxLines = qBound(1, lines, 2);
+    m_contentLabel->setAlignment(Qt::AlignLeft | (m_maxLines > 1 ? Qt::AlignTop : Qt::AlignVCenter));
+    showContent();
+}
+
+int ECOrderListCustomView::contentRoom(int rowWidth) const
+{
+    namespace S = ECVerificationOrderStyle;
+    return qMax(0, rowWidth - int(S::kRowTitleWidth) - int(S::kRowContentLess));
+}
+
+int ECOrderListCustomView::linesFor(int rowWidth) const
+{
+    if (m_maxLines < 2 || m_content.isEmpty())
+        return 1;
+    return m_contentLabel->fontMetrics().horizontalAdvance(m_content) <= contentRoom(rowWidth) ? 1 : 2;
+}
+
+namespace {
+// `text` in two lines of at most `room`: broken after the last separator ("-", "至", "~", a
+// space) that still fits, else where the room ends; the second line ends in an ellipsis when
+// even it is too long.
+QString olcTwoLines(const QString &text, const QFontMetrics &metrics, int room)
+{
+    qsizetype fit = 0;
+    while (fit < text.size() && metrics.horizontalAdvance(text.left(fit + 1)) <= room)
+        ++fit;
+    qsizetype cut = fit;
+    for (qsizetype i = fit; i > fit / 2; --i) {
+        const QChar c = text.at(i - 1);
+        if (c == QLatin1Char('-') || c == QLatin1Char('~') || c == QLatin1Char(' ') || c == QChar(0x81F3)) {
+            cut = i;
+            break;
+        }
+    }
+    if (cut <= 0)
+        return metrics.elidedText(text, Qt::ElideRight, room);
+    const QString rest = text.mid(cut).trimmed();
+    return text.left(cut).trimmed() + QLatin1Char('\n') + metrics.elidedText(rest, Qt::ElideRight, room);
+}
+} // namespace
+
 void ECOrderListCustomView::showContent()
 {
-    // A text longer than the row ends in an ellipsis instead of being cut off mid-glyph.
+    // A text longer than the row ends in an ellipsis instead of being cut off mid-glyph; a row
+    // of two lines breaks first.
     const int room = m_contentLabel->width();
-    m_contentLabel->setText(room > 0 ? m_contentLabel->fontMetrics().elidedText(m_content, Qt::ElideRight, room)
-                                     : m_content);
+    if (room <= 0) {
+        m_contentLabel->setText(m_content);
+        return;
+    }
+    const QFontMetrics metrics = m_contentLabel->fontMetrics();
+    if (linesFor(width()) > 1)
+        m_contentLabel->setText(olcTwoLines(m_content, metrics, room));
+    else
+        m_contentLabel->setText(metrics.elidedText(m_content, Qt::ElideRight, room));
 }
 
 void ECOrderListCustomView::resizeEvent(QResizeEvent *event)
@@ -37,8 +90,9 @@ void ECOrderListCustomView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     namespace S = ECVerificationOrderStyle;
     const int titleWidth = int(S::kRowTitleWidth);
-    m_titleLabel->setGeometry(0, 0, titleWidth, height());
-    m_contentLabel->setGeometry(titleWidth + int(S::kRowContentGap), 0,
-                                qMax(0, width() - titleWidth - int(S::kRowContentLess)), height());
+    // Two lines: the title stands beside the first.
+    const int extra = linesFor(width()) > 1 ? m_contentLabel->fontMetrics().lineSpacing() : 0;
+    m_titleLabel->setGeometry(0, 0, titleWidth, height() - extra);
+    m_contentLabel->setGeometry(titleWidth + int(S::kRowContentGap), 0, contentRoom(width()), height());
     showContent();
 }

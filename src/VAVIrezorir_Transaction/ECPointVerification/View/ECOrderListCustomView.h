@@ -1,7 +1,9 @@
 #pragma once
 // One titled row of an order card's pickup details: a grey title ("自提点", "提货时间", …) and
-// its content beside it, ended by an ellipsis when it is longer than the row. The title is fixed
-// at creation; setContent() shows a new content. GUI thread; owned by its details view.
+// its content beside it, ended by an ellipsis when it is longer than the row. A row allowed two
+// lines (a time span, whose end must stay readable) breaks there instead, the title beside the
+// first line. The title is fixed at creation; setContent() shows a new content. GUI thread;
+// owned by its details view.
 
 #include <QString>
 #include <QWidget>
@@ -20,13 +22,20 @@ public:
     QString content() const { return m_content; }
     void setContent(const QString &content);
 
+    // 1 (the default) or 2.
+    void setMaximumLines(int lines);
+    // The lines the content takes in a row `rowWidth` wide.
+    int linesFor(int rowWidth) const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showContent();
+    int contentRoom(int rowWidth) const;
 
     QLabel *m_titleLabel = nullptr;
     QLabel *m_contentLabel = nullptr;
     QString m_content;
+    int m_maxLines = 1;
 };

@@ -15,6 +15,8 @@ ECVerificationOrderListBottomView::ECVerificationOrderListBottomView(QWidget *pa
     for (const QString &title : {QStringLiteral("自提点"), QStringLiteral("提货时间"), QStringLiteral("提货人"),
                                  QStringLiteral("提货手机号")})
         m_leftViews.append(new ECOrderListCustomView(title, this));
+    // The pickup time is a span: its end date must stay readable, so it may take a second line.
+    m_leftViews[1]->setMaximumLines(2);
     m_payTypeLabel = new QLabel(this);
     m_payTypeLabel->setTextFormat(Qt::PlainText); // server text, never markup
     m_payTypeLabel->setFont(S::systemFont(12));
@@ -89,12 +91,22 @@ void ECVerificationOrderListBottomView::layoutDetails()
     const double w = qBound(labelWidth, needed, qMax(labelWidth, width() * 0.6));
     const double shrink = qMax(0.0, w - room);
     const double rowWidth = qMax(0.0, S::kDetailRowWidth - shrink);
+    // A row's second line takes its room from the gaps, so the rows still fit the card.
+    const int rowWidthPx = int(rowWidth);
+    double extraHeight = 0;
+    for (const ECOrderListCustomView *row : std::as_const(m_leftViews))
+        extraHeight += (row->linesFor(rowWidthPx) - 1) * row->contentLabel()->fontMetrics().lineSpacing();
+    const double gaps = double(qMax<qsizetype>(1, m_leftViews.size() - 1));
+    const double rowGap = qMax(2.0, S::kDetailRowGap - extraHeight / gaps);
     double centreY = S::kDetailFirstTop + lineHeight / 2;
     QList<double> centres;
     for (ECOrderListCustomView *row : std::as_const(m_leftViews)) {
-        row->setGeometry(lineRect(S::kDetailRowLeft, centreY, rowWidth, row->contentLabel()));
+        QRect rect = lineRect(S::kDetailRowLeft, centreY, rowWidth, row->contentLabel());
+        const int extra = (row->linesFor(rowWidthPx) - 1) * row->contentLabel()->fontMetrics().lineSpacing();
+        rect.setHeight(rect.height() + extra);
+        row->setGeometry(rect);
         centres.append(centreY);
-        centreY += lineHeight + S::kDetailRowGap;
+        centreY += lineHeight + rowGap + extra;
     }
     auto place = [&](QWidget *label, double centre) {
         label->setGeometry(lineRect(width() - S::kMargin - w, centre, w, label));

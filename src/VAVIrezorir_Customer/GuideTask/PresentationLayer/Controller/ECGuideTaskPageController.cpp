@@ -118,8 +118,12 @@ void ECGuideTaskPageController::addBarButtons()
     search->customView()->setObjectName(QStringLiteral("guideTaskSearchButton"));
     data->customView()->setObjectName(QStringLiteral("guideTaskDataButton"));
     // From the right edge: the data button, then the search button to its left.
-    layout->addWidget(search->customView());
-    layout->addWidget(data->customView());
+    // Each icon keeps its item's whole tap square, the icon centred in it: laid out at the
+    // icon's own size, the outer one would touch the edge and lose its last pixels.
+    for (QNBarButtonItem *icon : {search, data}) {
+        icon->customView()->setFixedSize(icon->customView()->size());
+        layout->addWidget(icon->customView());
+    }
     container->adjustSize();
     auto *item = new QNBarButtonItem(container, this);
     search->setParent(item);

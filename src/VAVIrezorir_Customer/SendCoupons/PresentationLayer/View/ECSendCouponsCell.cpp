@@ -41,10 +41,9 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
-    void setValue(const QNString::AttributedString &text, bool shrink)
+    void setValue(const QNString::AttributedString &text)
     {
         m_text = text;
-        m_shrink = shrink;
         update();
     }
 
@@ -72,7 +71,10 @@ protected:
         double total = 0;
         for (const Run &run : runs)
             total += QFontMetricsF(run.font).horizontalAdvance(run.text);
-        const double scale = (m_shrink && total > width()) ? width() / total : 1.0;
+        // A value wider than the stub shrinks to fit it, whatever its type: a large amount is
+        // read whole, never cut at both ends.
+        const double room = std::max(1.0, width() - 4.0); // a pixel or two clear at each end
+        const double scale = total > room ? room / total : 1.0;
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
         double x = (width() - total * scale) / 2;
@@ -89,7 +91,6 @@ protected:
 
 private:
     QNString::AttributedString m_text;
-    bool m_shrink = false;
 };
 
 QLabel *scLabel(QWidget *parent, double size, const char *colorHex, bool bold = false)
@@ -180,7 +181,7 @@ void ECSendCouponsCell::showValue()
     m_valueShrinks = value.shrinkToFit;
     m_disCountBtn->setImage(value.picture ? QNImageAsset::imageNamed(kPictureValueFailure, QSize(kScValueHeight, kScValueHeight))
                                           : QImage());
-    static_cast<ECSendCouponsCellValueButton *>(m_disCountBtn)->setValue(m_valueText, m_valueShrinks);
+    static_cast<ECSendCouponsCellValueButton *>(m_disCountBtn)->setValue(m_valueText);
 }
 
 bool ECSendCouponsCell::valueShowsPicture() const

@@ -173,8 +173,10 @@ void ECOrderEditPriceFooterView::defaultButton(QPushButton *button, bool isSelec
     const QString border = editPriceColor(isSelect ? kAccent : kHint).name();
     const QString fill = editPriceColor(isSelect ? kAccent : kUnselectedFill).name();
     const QString title = editPriceColor(isSelect ? kWhite : kHint).name();
-    button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid %1;border-radius:4px;background:%2;color:%3;}")
-                              .arg(border, fill, title));
+    // A phone's choice chip: round-ended, a hairline outline, the title centred.
+    button->setStyleSheet(QStringLiteral("QPushButton{border:1px solid %1;border-radius:%4px;background:%2;color:%3;}")
+                              .arg(border, fill, title)
+                              .arg(kDirectionButtonHeight / 2));
 }
 
 void ECOrderEditPriceFooterView::setSelected(QPushButton *button, bool selected)

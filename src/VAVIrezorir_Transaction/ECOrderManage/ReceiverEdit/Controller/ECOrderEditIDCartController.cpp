@@ -1,5 +1,7 @@
 #include "ECOrderEditIDCartController.h"
 
+#include "QNTextBaseline.h"
+
 #include "ECTSPublicStyle.h"
 #include "QNGeneralButtonsModel.h"
 #include "QNGeneralButtonsView.h"
@@ -112,6 +114,12 @@ QWidget *eicRow(QWidget *parent, const QString &title, QWidget *field, const cha
     layout->addWidget(caption);
     field->setParent(row);
     layout->addWidget(field, 1);
+    // The value on its title's line: the field takes the row's height and its text the title's
+    // baseline.
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+        edit->setSizePolicy(edit->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+        QNTextBaseline::keepAligned(edit, caption);
+    }
     return row;
 }
 

@@ -139,6 +139,11 @@ void ECOpenBillBaseSearchViewController::buildViews()
     QPalette fieldPalette = m_inputView->palette();
     fieldPalette.setColor(QPalette::Base, ECTSPublicStyle::hex(kFieldBoxHex));
     m_inputView->setPalette(fieldPalette);
+    // The app's search field: a round-ended grey box, as every search bar of the app.
+    m_inputView->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-radius:%1px;background:%2;padding-left:%3px;}")
+                                   .arg(kFieldHeight / 2)
+                                   .arg(ECTSPublicStyle::hex(kFieldBoxHex).name())
+                                   .arg(kFieldHeight / 4));
     row->addWidget(m_inputView, 1);
 
     m_searchButton = new QPushButton(QStringLiteral("搜索"), m_searchArea);

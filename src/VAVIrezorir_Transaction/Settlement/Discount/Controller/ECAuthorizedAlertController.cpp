@@ -43,6 +43,17 @@ void ECAuthorizedAlertController::viewDidLoad()
     m_titleLabel->setPalette(text);
     m_cancelButton = new QPushButton(QStringLiteral("取消"), m_bgView);
     m_operationButton = new QPushButton(QStringLiteral("获取授权"), m_bgView);
+    // The app's pair of round-ended alert buttons: a grey outline to step back, the filled
+    // accent to go on.
+    m_cancelButton->setStyleSheet(QStringLiteral("QPushButton{background:#%1;border:1px solid #%2;border-radius:20px;color:#%3}")
+                                      .arg(QLatin1String(kCardBackground), QLatin1String(kModeBorder), QLatin1String(kValue)));
+    m_operationButton->setStyleSheet(QStringLiteral("QPushButton{background:#%1;border:none;border-radius:20px;color:white}")
+                                         .arg(QLatin1String(kModeSelected)));
+    for (QPushButton *button : {m_cancelButton, m_operationButton}) {
+        QFont title = button->font();
+        title.setPixelSize(15);
+        button->setFont(title);
+    }
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { report(0); });
     connect(m_operationButton, &QPushButton::clicked, this, [this] { report(1); });
     placeCard();

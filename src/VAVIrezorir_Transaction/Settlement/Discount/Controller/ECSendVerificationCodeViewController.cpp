@@ -78,6 +78,18 @@ void ECSendVerificationCodeViewController::viewDidLoad()
     m_cancelButton = new QPushButton(QStringLiteral("取消"), m_shadowBgView);
     m_confirmButton = new QPushButton(QStringLiteral("确定"), m_shadowBgView);
 
+    // The app's own looks: an underlined code field, a text button to send the code, the round-
+    // ended alert pair below.
+    m_textField->setFrame(false);
+    m_textField->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid #%1;background:transparent;color:#%2}")
+                                   .arg(QLatin1String(kModeBorder), QLatin1String(kValue)));
+    m_sendButton->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;color:#%1}"
+                                               "QPushButton:disabled{color:#%2}")
+                                    .arg(QLatin1String(kModeSelected), QLatin1String(kModeBorder)));
+    m_cancelButton->setStyleSheet(QStringLiteral("QPushButton{background:#%1;border:1px solid #%2;border-radius:20px;color:#%3}")
+                                      .arg(QLatin1String(kCardBackground), QLatin1String(kModeBorder), QLatin1String(kValue)));
+    m_confirmButton->setStyleSheet(QStringLiteral("QPushButton{background:#%1;border:none;border-radius:20px;color:white}")
+                                       .arg(QLatin1String(kModeSelected)));
     connect(m_textField, &QLineEdit::textChanged, this, &ECSendVerificationCodeViewController::textDidChange);
     connect(m_sendButton, &QPushButton::clicked, this, &ECSendVerificationCodeViewController::onTapSend);
     connect(m_confirmButton, &QPushButton::clicked, this, &ECSendVerificationCodeViewController::onTapConfirm);

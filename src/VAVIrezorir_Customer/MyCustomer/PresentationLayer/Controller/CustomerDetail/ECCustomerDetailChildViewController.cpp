@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -37,6 +39,8 @@ void ECCustomerDetailChildViewController::viewDidLoad()
 {
     // Wired before the base starts the first load, so every offset change passes the rule.
     QNTableView *table = tableView();
+    // No indicator until the list itself moves (it may not before the tabs dock).
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(table, &QNTableView::contentOffsetChanged, this, [this] {
         if (QNTableView *own = findChild<QNTableView *>())
             scrollViewDidScroll(own);
@@ -80,6 +84,23 @@ void ECCustomerDetailChildViewController::scrollViewDidScroll(QNTableView *scrol
         const Qt::ScrollBarPolicy policy = m_vcCanScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
         if (scrollView->verticalScrollBarPolicy() != policy)
             scrollView->setVerticalScrollBarPolicy(policy);
+        // The indicator shows while the list moves and goes once it rests, as on a phone:
+        // left on, it stays a line down the tab's right edge.
+        if (m_vcCanScroll) {
+            if (!m_indicatorRest) {
+                m_indicatorRest = new QTimer(this);
+                m_indicatorRest->setSingleShot(true);
+                m_indicatorRest->setInterval(kIndicatorRestMs);
+                QPointer<QNTableView> table(scrollView);
+                connect(m_indicatorRest, &QTimer::timeout, this, [table] {
+                    if (table)
+                        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                });
+            }
+            m_indicatorRest->start();
+        } else if (m_indicatorRest) {
+            m_indicatorRest->stop();
+        }
     }
 }
 

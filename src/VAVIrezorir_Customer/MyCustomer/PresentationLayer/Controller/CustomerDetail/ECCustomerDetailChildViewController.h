@@ -25,6 +25,7 @@
 #include <QPoint>
 
 class ECCustomerDetailPageContentView;
+class QTimer;
 
 class ECCustomerDetailChildViewController : public QNBaseGeneralTableController
 {
@@ -36,6 +37,8 @@ public:
     explicit ECCustomerDetailChildViewController(int style = 0, QWidget *parent = nullptr);
     ~ECCustomerDetailChildViewController() override;
 
+    // How long the list rests before its scroll indicator goes.
+    static constexpr int kIndicatorRestMs = 800;
     bool vcCanScroll() const { return m_vcCanScroll; }
     void setVcCanScroll(bool vcCanScroll) { m_vcCanScroll = vcCanScroll; }
 
@@ -72,4 +75,6 @@ private:
     QPoint m_pressGlobal;
     int m_lastGlobalY = 0;
     double m_endOvershoot = 0;
+    // Hides the list's scroll indicator once it has rested a moment, as a phone's does.
+    QTimer *m_indicatorRest = nullptr;
 };

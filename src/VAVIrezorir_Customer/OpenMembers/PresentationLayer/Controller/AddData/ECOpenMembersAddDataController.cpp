@@ -36,6 +36,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 constexpr const char *kOmAddDataOpenMemberPage = "ECOpenMembersController";
 constexpr double kOmAddDataResultDelay = 1.5;
@@ -452,6 +454,19 @@ double ECOpenMembersAddDataController::tableViewHeightForRowAtIndexPath(QNTableV
     if (!field)
         return 50;
     if (field->cellHeight <= 0) {
+        // The values of a section start in one column: after the widest title of the section.
+        if (field->cellTitleWidth == 0) {
+            double widest = 0;
+            const int rows = tableViewNumberOfRowsInSection(tableView(), indexPath.section);
+            for (int row = 0; row < rows; ++row) {
+                const QNIndexPath other = QNIndexPath::indexPathForRow(row, indexPath.section);
+                if (model->placeOf(other).kind != ECOpenMembersAddDataViewModel::RowKind::Field)
+                    continue;
+                if (const std::optional<ECOpenMemeberCardFieldsModel> sibling = model->fieldAt(other))
+                    widest = std::max(widest, ECOpenMembersAddCustomFieldCell::titleWidth(sibling->name));
+            }
+            field->cellTitleWidth = widest;
+        }
         ECOpenMembersAddCustomFieldCell::measure(*field);
         model->storeMeasure(indexPath, field->cellTitleWidth, field->cellHeight);
     }

@@ -81,10 +81,15 @@ ECOpenMembersAddCustomFieldCell::ECOpenMembersAddCustomFieldCell(CellStyle style
     layoutSubviews();
 }
 
+double ECOpenMembersAddCustomFieldCell::titleWidth(const QString &name)
+{
+    return QFontMetrics(omFieldTitleFont()).horizontalAdvance(name) + 5;
+}
+
 void ECOpenMembersAddCustomFieldCell::measure(ECOpenMemeberCardFieldsModel &field)
 {
     if (field.cellTitleWidth == 0)
-        field.cellTitleWidth = QFontMetrics(omFieldTitleFont()).horizontalAdvance(field.name) + 5;
+        field.cellTitleWidth = titleWidth(field.name);
     if (field.keyType == ECOpenMemeberCardFieldsModel::KeyImage) {
         field.cellHeight = kOmFieldMinHeight;
         return;

@@ -31,6 +31,8 @@ public:
     // Sets cellTitleWidth (when still 0) and cellHeight of `field` as this row lays it out, so
     // the table knows a row's height before it makes the row.
     static void measure(ECOpenMemeberCardFieldsModel &field);
+    // The room a title takes before its value.
+    static double titleWidth(const QString &name);
 
     // The number-field keystroke rule: may `replacement` replace [location, location + length)
     // of `current`? Sets *replaceWith (and answers false) when the box's text is to become that

@@ -173,14 +173,19 @@ void ECGoodsListController::operationAction(quint64 type, const ECGoodsListModel
         break;
     }
     case 1:
+        // The panel closes once its choice is made: the sheet, alert or page it opens comes
+        // over a list without it.
+        closeShowOpCell();
         openShare(model);
         break;
     case 2:
+        closeShowOpCell();
         openEdit(model, index);
         break;
     case 3:
     case 4:
     case 5: {
+        closeShowOpCell();
         const QString title = type == 3 ? QStringLiteral("确认上架该商品")
                               : type == 4 ? QStringLiteral("确认下架该商品")
                                           : QStringLiteral("确认删除该商品");

@@ -285,6 +285,9 @@ void ECGoodsListManagerController::showSourceMenu()
         m_selectTitleFilterVC->setEnableTableViewScroll(true);
     }
     m_selectTitleFilterVC->setSelectedIndex(viewModel()->fillterSelectedIndex);
+    // A sheet over the list closes a row's open panel: it would stay on top of the rows after.
+    if (ECGoodsListController *shown = currentViewController())
+        shown->closeShowOpCell();
     m_selectTitleFilterVC->show();
 }
 
@@ -310,6 +313,8 @@ void ECGoodsListManagerController::chooseSource(qint64 index)
 
 void ECGoodsListManagerController::showAddMenu()
 {
+    if (ECGoodsListController *shown = currentViewController())
+        shown->closeShowOpCell();
     if (!m_addGoodsFilterVC) {
         QVariantList rows;
         for (const QString &title : viewModel()->addGoodsArr)

@@ -37,7 +37,9 @@ inline constexpr const char *kAssistSexId = "kAssist_sex";
 inline constexpr const char *kAssistSevenId = "kAssist_seven";
 inline constexpr const char *kWhiteId = "kMain_white";
 inline constexpr const char *kPriceHex = "191919";
-inline constexpr const char *kPanelHex = "000000B3"; // the operation panel: black at 70 %
+// The operation panel: black at 70 % over a white row, drawn opaque so the row's price and
+// counts never show through its titles.
+inline constexpr const char *kPanelHex = "4D4D4D";
 inline constexpr const char *kBadgeHex = "00000080";
 
 // The goods row.

@@ -196,8 +196,12 @@ void ECNRGoodsListManagerController::setNormalItems()
         });
     batch->customView()->setObjectName(QStringLiteral("beachButton"));
     // The batch item outermost, the filter beside it.
-    layout->addWidget(filter->customView());
-    layout->addWidget(batch->customView());
+    // Each icon keeps its item's whole tap square, the icon centred in it: laid out at the
+    // icon's own size, the outer one would touch the edge and lose its last pixels.
+    for (QNBarButtonItem *icon : {filter, batch}) {
+        icon->customView()->setFixedSize(icon->customView()->size());
+        layout->addWidget(icon->customView());
+    }
     container->adjustSize();
     auto *item = new QNBarButtonItem(container, this);
     filter->setParent(item);

@@ -8,6 +8,7 @@
 #include "UIImageView_QNExtension.h"
 #include "UIScreen_PZ.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace S = ECActivityDetailStyle;
@@ -134,7 +135,11 @@ void ECActivityHeaderView::layoutHeader()
     const int w = int(UIScreen_PZ::width());
     const int banner = int(bannerHeight());
     m_headerImgView->setGeometry(0, 0, w, banner);
-    m_activityRuleBtn->setGeometry(w - 22, (banner - 60) / 2, 23, 60);
+    // As tall as its four stacked characters need (at least 60), so none is cut.
+    const int ruleHeight = qMax(60, QFontMetrics(m_activityRuleBtn->font())
+                                        .boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, m_activityRuleBtn->text())
+                                        .height() + 8);
+    m_activityRuleBtn->setGeometry(w - 22, (banner - ruleHeight) / 2, 23, ruleHeight);
     int typesBottom = banner;
     if (m_typesView->isVisibleTo(this) && m_typesHeight > 0) {
         m_typesView->setGeometry(0, banner - 15, w, 60);

@@ -7,6 +7,7 @@
 #include "PZImageView.h"
 #include "UIImageView_QNExtension.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 ECGroupActivityDetailHeaderView::ECGroupActivityDetailHeaderView(QWidget *parent) : QWidget(parent)
@@ -85,7 +86,11 @@ void ECGroupActivityDetailHeaderView::resizeEvent(QResizeEvent *)
     const int w = width();
     const int imageHeight = w * 3 / 5;
     m_headerImgView->setGeometry(0, 0, w, imageHeight);
-    m_activityRuleBtn->setGeometry(w - 22, (imageHeight - 60) / 2, 22, 60);
+    // As tall as its four stacked characters need (at least 60), so none is cut.
+    const int ruleHeight = qMax(60, QFontMetrics(m_activityRuleBtn->font())
+                                        .boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, m_activityRuleBtn->text())
+                                        .height() + 8);
+    m_activityRuleBtn->setGeometry(w - 22, (imageHeight - ruleHeight) / 2, 22, ruleHeight);
     m_dateSwitchView->setGeometry(0, imageHeight - 10, w, int(ECGroupActivityStyle::kDateSwitchHeight));
     m_typeSwitchView->setGeometry(0, height() - int(ECGroupActivityStyle::kTypeSwitchHeight), w,
                                   int(ECGroupActivityStyle::kTypeSwitchHeight));
