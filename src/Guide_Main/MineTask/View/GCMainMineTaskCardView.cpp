@@ -3,6 +3,7 @@
 #include "GCMainMineTaskItem.h"
 #include "GCMainMoreView.h"
 #include "QNScreen.h"
+#include "QNSidewaysScroll.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -29,6 +30,7 @@ QScrollArea *GCMainMineTaskCardView::contentScrollView()
         m_contentScrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_contentScrollView->setWidgetResizable(false);
         m_contentScrollView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        QNSidewaysScroll::passVerticalWheel(m_contentScrollView);
         m_content = new QWidget;
         m_contentScrollView->setWidget(m_content);
         m_contentScrollView->viewport()->setAutoFillBackground(false);

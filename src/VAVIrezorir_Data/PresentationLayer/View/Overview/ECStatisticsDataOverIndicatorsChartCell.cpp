@@ -5,6 +5,7 @@
 #include "ECStatisticsDataOverViewModel.h"
 #include "ECStatisticsDataOverviewStyle.h"
 #include "QNCurveAttributeModel.h"
+#include "QNSidewaysScroll.h"
 #include "QNWalveColorHex.h"
 #include "QNWave.h"
 #include "UIView_Extension.h"
@@ -12,32 +13,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 using namespace ECStatisticsDataOverviewStyle;
 
 namespace {
-// The tab row and the legend scroll sideways only: a vertical wheel over them goes on to the
-// page's table, as a vertical swipe over a sideways strip scrolls the page on a phone.
-class SdicVerticalWheelPasser : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Wheel) {
-            auto *wheel = static_cast<QWheelEvent *>(event);
-            if (qAbs(wheel->angleDelta().y()) > qAbs(wheel->angleDelta().x())) {
-                wheel->ignore();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QScrollArea *sdicScroller(QWidget *parent, const char *name)
 {
     auto *scroll = new QScrollArea(parent);
@@ -49,10 +28,8 @@ QScrollArea *sdicScroller(QWidget *parent, const char *name)
     scroll->setAttribute(Qt::WA_TranslucentBackground);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
-    // Both the viewport and the area itself would keep the wheel.
-    auto *passer = new SdicVerticalWheelPasser(scroll);
-    scroll->viewport()->installEventFilter(passer);
-    scroll->installEventFilter(passer);
+    // The tab row and the legend scroll sideways only: a vertical wheel goes on to the page.
+    QNSidewaysScroll::passVerticalWheel(scroll);
     return scroll;
 }
 
