@@ -43,6 +43,12 @@ bool timeOutHeldAnswer(SandboxGateway &gateway, const QString &routeKey)
     return true;
 }
 
+bool timeOutHeldRequest(SandboxGateway &gateway, const QString &routeKey)
+{
+    // heldCount() counts a parked request as it counts a parked answer.
+    return timeOutHeldAnswer(gateway, routeKey);
+}
+
 bool loseAnswer(SandboxGateway &gateway, const QString &routeKey, const QString &kind)
 {
     return kind != QLatin1String("held past the time-out") || timeOutHeldAnswer(gateway, routeKey);

@@ -21,6 +21,9 @@ SandboxGateway::Behaviour behaviour(const QString &kind);
 // needs no shortened time-out racing a loaded machine, and whatever the page reads next has the
 // engine's own patience. False when the answer is not held (within the tests' patience).
 bool timeOutHeldAnswer(SandboxGateway &gateway, const QString &routeKey);
+// The same for a request a `hold` behaviour parks before the route's handler runs: the change is
+// never made, and the client gives up on the request as its time-out does.
+bool timeOutHeldRequest(SandboxGateway &gateway, const QString &routeKey);
 // The behaviour's kind taken as it comes: the held answer timed out by timeOutHeldAnswer, the
 // others arriving broken by themselves. False when the held answer never came to be held.
 bool loseAnswer(SandboxGateway &gateway, const QString &routeKey, const QString &kind);

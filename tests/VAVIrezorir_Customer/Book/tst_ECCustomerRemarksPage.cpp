@@ -307,13 +307,14 @@ private slots:
     void lostAnswerOfAnAdd()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
         ECCustomerRemarksViewController *page = openPage(1003, 1);
         QVERIFY(page);
         ECTextInputView *bar = page->textInputView();
         QN_TYPE(bar->textView(), QStringLiteral("只记一次"));
         gateway()->setBehaviour(kRemarksAddRoute, ECTestLostAnswer::behaviour(kind));
         QN_TAP(bar->addButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kRemarksAddRoute, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 2);
         QTRY_VERIFY(!page->isLoadingShown());
@@ -332,7 +333,7 @@ private slots:
     // the remark the first time, stores nothing again.
     void resendAfterALostAnswerIsDoneOnce()
     {
-        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
         ECCustomerRemarksViewController *page = openPage(1003, 1);
         QVERIFY(page);
         ECTextInputView *bar = page->textInputView();
@@ -381,13 +382,14 @@ private slots:
     void lostAnswerOfADelete()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
         ECCustomerRemarksViewController *page = openPage(SandboxCustomerInfo::FullCustomer, 10);
         QVERIFY(page);
         ECCustomerRemarksCell *second = cellAt(page, 1);
         const qint64 id = page->viewModel()->rowAt(1)->ID;
         gateway()->setBehaviour(kRemarksDeleteRoute, ECTestLostAnswer::behaviour(kind));
         QN_TAP(second->deleteBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kRemarksDeleteRoute, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_VERIFY(!page->isLoadingShown());
         QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1001).size(), 11);

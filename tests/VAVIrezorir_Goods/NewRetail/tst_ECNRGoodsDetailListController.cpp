@@ -290,7 +290,7 @@ private slots:
     void lostAnswerOfASave()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         ECNRGoodsDetailListController *page = openTab(560001);
         QVERIFY(page);
         QN_TAP(row(page, 0)->editPriceBtn);
@@ -301,6 +301,7 @@ private slots:
         m_gateway->setBehaviour(kTabPriceRoute, ECTestLostAnswer::behaviour(kind));
         QPointer<ECNRGoodsEditPriceController> guard(edit);
         QN_TAP(edit->saveBtn);
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kTabPriceRoute, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_VERIFY(!guard);
         QTRY_COMPARE(row(page, 0)->priceLabel->text(), QStringLiteral("售价：￥16.60"));

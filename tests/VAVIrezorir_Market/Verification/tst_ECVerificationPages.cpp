@@ -311,7 +311,7 @@ private slots:
     void lostAnswerOfAVerification()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(gateway());
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
         ECCouponVerificationController *confirm = checkTyped(openHome(), kVpSecondValid);
         QVERIFY(confirm);
         const int lines = codes().logCount("7001");
@@ -320,6 +320,7 @@ private slots:
         QNAlertController *alert = waitAlert();
         QVERIFY(alert);
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), kVpConsume, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_VERIFY(settled() && !qobject_cast<ECCouponVerificationController *>(nav()->topViewController()));
         QCOMPARE(codes().isUsed("7001", kVpSecondValid), std::optional<bool>(true));
@@ -335,7 +336,7 @@ private slots:
     // when the first request then arrives.
     void verificationNotMadeIsToldAndResentOnce()
     {
-        ECTestLostAnswer::Scope lostAnswers(gateway());
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
         ECCouponVerificationController *confirm = checkTyped(openHome(), kVpSecondValid);
         QVERIFY(confirm);
         const int lines = codes().logCount("7001");
@@ -347,6 +348,7 @@ private slots:
         QNAlertController *alert = waitAlert();
         QVERIFY(alert);
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY(ECTestLostAnswer::timeOutHeldRequest(gateway(), kVpConsume));
         QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible()
                     && alert->message() == QStringLiteral("请求超时，请稍后重试"));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("我知道了")));

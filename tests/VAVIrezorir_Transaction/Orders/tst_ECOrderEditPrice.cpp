@@ -536,7 +536,7 @@ private slots:
     void lostAnswerOfARepriceAppliesItOnce()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         QNTestToast::clearAll();
         ECOrderListController *list = openUnpaidTab();
         QN_TAP(ECTestOrders::operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
@@ -555,6 +555,7 @@ private slots:
         QCOMPARE(page->totalPriceView()->price(), QStringLiteral("155.00"));
         m_gateway->setBehaviour(kEpAmountRoute, ECTestLostAnswer::behaviour(kind));
         QN_TAP(page->totalPriceView()->confirmButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kEpAmountRoute, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_COMPARE_WITH_TIMEOUT(nav()->topViewController(), list, kEpWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->orderAt(int(ECTestOrders::shownOrders(list).indexOf(kEpUnpaidOrder)))->paymentAmount,

@@ -286,7 +286,7 @@ private slots:
     void lostAnswerOfAShip()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         QNTestToast::clearAll();
         const QString orderNo = QStringLiteral("2026121800000001");
         const int packages = shipPackages(m_gateway, orderNo);
@@ -305,6 +305,7 @@ private slots:
         m_gateway->setBehaviour(kShipRoute, ECTestLostAnswer::behaviour(kind));
         QN_TAP(page->sendGoodBtn());
         QVERIFY(confirmAlert(QStringLiteral("确定发货?"), QStringLiteral("发货")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kShipRoute, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kShipWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).contains(orderNo), kShipWaitMs);

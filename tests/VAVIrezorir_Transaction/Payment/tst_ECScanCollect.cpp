@@ -321,7 +321,7 @@ private slots:
     void lostAnswerOfAPayment()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
         QNTestToast::clearAll();
         const std::optional<ECSettlementOrderModel> order = commitOnGateway();
         QVERIFY(order);
@@ -329,6 +329,7 @@ private slots:
         QVERIFY(page);
         gateway()->setBehaviour(kScanPayRoute, ECTestLostAnswer::behaviour(kind));
         QVERIFY(typeAndCollect(page, QStringLiteral("284567890123456789")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kScanPayRoute, kind));
         ECSettlementPaymentResultViewController *result = resultOnTop();
         QVERIFY(result);
         QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(0));
@@ -344,7 +345,7 @@ private slots:
     // no word of a change made.
     void paymentNotMadeIsToldAsAFailure()
     {
-        ECTestLostAnswer::Scope lostAnswers(*gateway());
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
         const std::optional<ECSettlementOrderModel> order = commitOnGateway();
         QVERIFY(order);
         ECScanCollectViewController *page = open(*order);
@@ -354,6 +355,7 @@ private slots:
         held.times = 1;
         gateway()->setBehaviour(kScanPayRoute, held);
         QVERIFY(typeAndCollect(page, QStringLiteral("284567890123456789")));
+        QVERIFY(ECTestLostAnswer::timeOutHeldRequest(*gateway(), kScanPayRoute));
         ECSettlementPaymentResultViewController *result = resultOnTop();
         QVERIFY(result);
         QCOMPARE(result->viewModel()->payInfo().payResultStatus, qint64(2));

@@ -212,12 +212,13 @@ private slots:
     void lostAnswerOfAnAgree()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         ECRightsDetailViewController *page = openCase(9203);
         QVERIFY(page);
         m_gateway->setBehaviour(kRdoAgreeRoute, ECTestLostAnswer::behaviour(kind));
         QN_TAP(barButton(page, QStringLiteral("同意退货")));
         QVERIFY(answerAlert(QStringLiteral("确认同意买家的退货退款申请？"), QStringLiteral("确认")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kRdoAgreeRoute, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_COMPARE_WITH_TIMEOUT(statusShown(page), QStringLiteral("待买家退货"), kRdoWaitMs);
         QCOMPARE(settledTop<ECRightsDetailViewController>(), page);
@@ -235,7 +236,7 @@ private slots:
     void lostAnswerOfARefusal()
     {
         QFETCH(QString, kind);
-        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         ECRightsDetailViewController *page = openCase(9201);
         QVERIFY(page);
         QN_TAP(barButton(page, QStringLiteral("拒绝退款")));
@@ -244,6 +245,7 @@ private slots:
         QN_TYPE(refuse->textView(), QStringLiteral("已超出售后期限"));
         m_gateway->setBehaviour(kRdoRefuseRoute, ECTestLostAnswer::behaviour(kind));
         QN_TAP(refuse->confirmButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kRdoRefuseRoute, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QCOMPARE(settledTop<ECRightsDetailViewController>(), page);
         QTRY_COMPARE_WITH_TIMEOUT(statusShown(page), QStringLiteral("售后关闭"), kRdoWaitMs);
@@ -258,7 +260,7 @@ private slots:
     // request id, and the late first request changes nothing more.
     void agreeNotMadeIsToldAndResentOnce()
     {
-        ECTestLostAnswer::Scope lostAnswers(*m_gateway);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         ECRightsDetailViewController *page = openCase(9203);
         QVERIFY(page);
         SandboxGateway::Behaviour held;
@@ -267,6 +269,7 @@ private slots:
         m_gateway->setBehaviour(kRdoAgreeRoute, held);
         QN_TAP(barButton(page, QStringLiteral("同意退货")));
         QVERIFY(answerAlert(QStringLiteral("确认同意买家的退货退款申请？"), QStringLiteral("确认")));
+        QVERIFY(ECTestLostAnswer::timeOutHeldRequest(*m_gateway, kRdoAgreeRoute));
         QVERIFY(QNTestToast::consume(QStringLiteral("请求超时，请稍后重试")));
         QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), kRdoWaitMs);
         QCOMPARE(statusShown(page), QStringLiteral("待商家处理"));
