@@ -18,6 +18,7 @@
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "ECTSCustomMadeController.h"
+#include "QNFilterViewController.h"
 #include "QNGeneralButtonsView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNFilterViewController.h"
@@ -36,7 +37,6 @@ class ECOrderCommomOpViewModel;
 class ECOrderOpBtnListViewModel;
 class ECPrinterManager;
 class ECSweepCodeBuyViewModel;
-class QNFilterViewController;
 
 class ECOrderDetailController : public QNBaseGeneralTableController,
                                 public ECOrderGoodsDetailGoodsCellDelegate,

@@ -14,6 +14,7 @@
 #include "ECOrderCityViewModel.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNCommonCellModel.h"
+#include "QNFilterViewController.h"
 #include "QNIndexPath.h"
 
 #include <QPointer>
@@ -24,7 +25,6 @@
 #include <optional>
 
 class QNCommonCell;
-class QNFilterViewController;
 
 class ECBaseCitySendGoodsController : public QNBaseGeneralTableController
 {

@@ -10,12 +10,16 @@
 // packInfo and beatchModelsDetail before the tab is shown. Owns its view models, the trace and
 // the tip sheet. GUI thread.
 
+#include "ECCitySinglePackageTipsViewController.h"
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECOrderBeatchSendModel.h"
+#include "ECOrderDetailNoticeView.h"
+#include "ECOrderLogisticsflowController.h"
 #include "ECOrderOpListModel.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNGeneralButtonsView.h"
 
 #include <QHash>
 #include <QList>
@@ -24,12 +28,8 @@
 #include <memory>
 
 class ECCityPackageManagePageController;
-class ECCitySinglePackageTipsViewController;
-class ECOrderDetailNoticeView;
 class ECOrderDetailViewModel;
-class ECOrderLogisticsflowController;
 class ECSinglePackageInfoViewModel;
-class QNGeneralButtonsView;
 class QNNormalMinCell;
 
 class ECCitySinglePackageInfoController : public QNBaseGeneralTableController

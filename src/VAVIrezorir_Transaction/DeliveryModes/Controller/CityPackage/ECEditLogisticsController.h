@@ -18,6 +18,7 @@
 #include "ECEditLogisticsViewModel.h"
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNGeneralButtonsView.h"
 
 #include <QPointer>
 #include <QString>
@@ -29,7 +30,6 @@
 
 class ECOrderLogisticsController;
 class ECQueryDeliveryDetailViewModel;
-class QNGeneralButtonsView;
 class QNTableViewCell;
 
 class ECEditLogisticsController : public QNBaseGeneralTableController

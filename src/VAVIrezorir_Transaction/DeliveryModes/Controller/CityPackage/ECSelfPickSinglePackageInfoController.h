@@ -11,6 +11,7 @@
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNCommonCellModel.h"
+#include "QNGeneralButtonsView.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,7 +21,6 @@
 class ECOrderCommomOpViewModel;
 class ECSelfPickPackageManagePageController;
 class ECSinglePackageInfoViewModel;
-class QNGeneralButtonsView;
 
 class ECSelfPickSinglePackageInfoController : public QNBaseGeneralTableController
 {

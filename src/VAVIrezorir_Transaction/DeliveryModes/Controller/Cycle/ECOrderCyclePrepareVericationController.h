@@ -14,6 +14,7 @@
 #include "ECOrderModel.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNCommonCellModel.h"
+#include "QNFilterViewController.h"
 #include "QNIndexPath.h"
 
 #include <QPointer>
@@ -28,7 +29,6 @@ class ECOrderCommomOpViewModel;
 
 class QNCommonCell;
 class QNCommonCircularAffirmButton;
-class QNFilterViewController;
 
 class ECOrderCyclePrepareVericationController : public QNBaseGeneralTableController
 {

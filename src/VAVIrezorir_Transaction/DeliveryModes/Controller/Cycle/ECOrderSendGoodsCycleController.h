@@ -13,6 +13,7 @@
 #include "ECOrderCycleSendGoodsViewModel.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNCommonCellModel.h"
+#include "QNFilterViewController.h"
 #include "QNIndexPath.h"
 
 #include <QPointer>
@@ -28,7 +29,6 @@ class ECQueryDeliveryDetailViewModel;
 class ECRetryExpressOrderViewModel;
 class QNCommonCell;
 class QNCommonCircularAffirmButton;
-class QNFilterViewController;
 
 class ECOrderSendGoodsCycleController : public QNBaseGeneralTableController
 {

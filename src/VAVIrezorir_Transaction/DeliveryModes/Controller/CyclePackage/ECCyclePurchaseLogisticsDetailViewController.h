@@ -11,9 +11,11 @@
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECOrderBeatchSendModel.h"
+#include "ECOrderLogisticsflowController.h"
 #include "ECOrderOpListModel.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNGeneralButtonsModel.h"
+#include "QNGeneralButtonsView.h"
 
 #include <QPointer>
 
@@ -25,10 +27,8 @@ class ECCyclePurchaseLogisticsDetailViewModel;
 class ECCyclePurchaseLogistcsViewController;
 class ECOrderDetailNoticeView;
 class ECOrderDetailViewModel;
-class ECOrderLogisticsflowController;
 class ECSinglePackageInfoViewModel;
 class QNCommonCell;
-class QNGeneralButtonsView;
 
 class ECCyclePurchaseLogisticsDetailViewController : public QNBaseGeneralTableController
 {

@@ -10,6 +10,7 @@
 // view models, the footer and the embedded trace; completions hold the page weakly. GUI thread.
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
+#include "ECOrderLogisticsflowController.h"
 #include "ECSingleViewLogistcsViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -21,7 +22,6 @@
 #include <memory>
 #include <optional>
 
-class ECOrderLogisticsflowController;
 class ECQueryDeliveryDetailViewModel;
 struct QNCommonCellModel;
 class QNNormalMinCell;
