@@ -185,7 +185,8 @@ endfunction()
 #
 # A feature is a group of the module's folders (paths relative to the module's folder; a file
 # belongs to the feature with the longest folder that holds it, so "OpenBill" and
-# "OpenBill/Settlement" may go to two features) built as its own core and UI libraries,
+# "OpenBill/Settlement" may go to two features; "." is the module's folder itself, holding what
+# no other folder does) built as its own core and UI libraries,
 # <module>_<feature> and <module>_<feature>_ui, with the module's DEPS and LIBS. Features are
 # ranked in the order FEATURES lists them, lowest first; a feature's DEPS name lower features
 # only, and a feature sees the headers of its own folders and of the features it lists, no
@@ -280,9 +281,14 @@ function(_qn_feature_of name features rel out)
       set(_best_len ${_len})
     endif()
   endforeach()
+  set(_whole "")
   foreach(f IN LISTS features)
     get_property(_folders GLOBAL PROPERTY QN_FEATURE_FOLDERS_${name}_${f})
     foreach(folder IN LISTS _folders)
+      if(folder STREQUAL ".")
+        set(_whole "${f}")
+        continue()
+      endif()
       string(LENGTH "${folder}" _len)
       if(_len GREATER _best_len)
         string(FIND "${rel}" "${folder}/" _pos)
@@ -293,6 +299,10 @@ function(_qn_feature_of name features rel out)
       endif()
     endforeach()
   endforeach()
+  # "." (the module's own folder) holds every file, so it takes what no other folder does.
+  if(NOT _best AND _best_len EQUAL 0 AND _whole)
+    set(_best "${_whole}")
+  endif()
   set(${out} "${_best}" PARENT_SCOPE)
 endfunction()
 

@@ -102,10 +102,16 @@ class Module:
         for folder in self.top_folders:
             if rel.startswith(folder + '/') and len(folder) > best_len:
                 best_len = len(folder)
+        whole = ''
         for name, folders, _ in self.features:
             for folder in folders:
-                if len(folder) > best_len and rel.startswith(folder + '/'):
+                if folder == '.':
+                    whole = name
+                elif len(folder) > best_len and rel.startswith(folder + '/'):
                     best, best_len = name, len(folder)
+        # "." (the module's own folder) takes what no other folder does.
+        if not best and not best_len and whole:
+            best = whole
         return best
 
 

@@ -1,77 +1,13 @@
 #include "SandboxGateway.h"
 
-#include "SandboxAccountServer.h"
-#include "SandboxActivityGoods.h"
-#include "SandboxCarts.h"
-#include "SandboxCustomerBook.h"
-#include "SandboxCustomerStatus.h"
-#include "SandboxDataOverview.h"
-#include "SandboxExchangeRights.h"
-#include "SandboxFiles.h"
-#include "SandboxGoods.h"
-#include "SandboxNewRetailDetail.h"
-#include "SandboxNewRetailGoods.h"
-#include "SandboxNewRetailPrices.h"
-#include "SandboxNewRetailShare.h"
-#include "SandboxNewRetailStock.h"
-#include "SandboxGoodsCatalogue.h"
-#include "SandboxGoodsCreation.h"
-#include "SandboxManagerAuth.h"
-#include "SandboxOpsTask.h"
-#include "SandboxOrderDetail.h"
-#include "SandboxOrderEdits.h"
-#include "SandboxRights.h"
-#include "SandboxAddressBook.h"
-#include "SandboxCustomOptions.h"
-#include "SandboxRightsApply.h"
-#include "SandboxOrderReceiver.h"
-#include "SandboxOrderShipping.h"
-#include "SandboxPackages.h"
-#include "SandboxOrders.h"
-#include "SandboxSelfPickup.h"
-#include "SandboxPayQR.h"
-#include "SandboxCustomerFilter.h"
-#include "SandboxCustomerGroups.h"
-#include "SandboxCustomerAccounts.h"
-#include "SandboxCustomerDetail.h"
-#include "SandboxGuideTaskCustomers.h"
-#include "SandboxCustomerTags.h"
-#include "SandboxCustomerPoints.h"
-#include "SandboxCustomerGuideInfo.h"
-#include "SandboxCouponDetail.h"
-#include "SandboxOpenMembers.h"
-#include "SandboxCustomerRecords.h"
-#include "SandboxCustomerSends.h"
-#include "SandboxGoodsAttributes.h"
-#include "SandboxCustomerInfo.h"
-#include "SandboxIdentityCards.h"
-#include "SandboxCashierGuides.h"
-#include "SandboxCustomerMaintenance.h"
-#include "SandboxQuestInfo.h"
-#include "SandboxCouponCodes.h"
+#include "SandboxAccountServices.h"
+#include "SandboxBillingServices.h"
+#include "SandboxCustomerServices.h"
+#include "SandboxDataServices.h"
+#include "SandboxGoodsServices.h"
+#include "SandboxMarketingServices.h"
+#include "SandboxOrderServices.h"
 #include "SandboxChangingRoutes.h"
-#include "SandboxRecharge.h"
-#include "SandboxStoreStock.h"
-#include "SandboxPickupSites.h"
-#include "SandboxNewRetailArchives.h"
-#include "SandboxGuideTasks.h"
-#include "SandboxMerchantCoupons.h"
-#include "SandboxLeaderBoards.h"
-#include "SandboxContentMaterial.h"
-#include "SandboxAppointments.h"
-#include "SandboxDataCustomerGroup.h"
-#include "SandboxStoreData.h"
-#include "SandboxDateIntervals.h"
-#include "SandboxTradeFlow.h"
-#include "SandboxPrescriptions.h"
-#include "SandboxMaterialPromotion.h"
-#include "SandboxRankingActivities.h"
-#include "SandboxPayments.h"
-#include "SandboxPromotions.h"
-#include "SandboxStores.h"
-#include "SandboxPushQueue.h"
-#include "SandboxSettlement.h"
-#include "SandboxSuits.h"
 
 #include "QNBuildSettings.h"
 
@@ -458,79 +394,15 @@ struct SandboxGateway::Private
     bool holdUntilReleased(const QString &key); // true when stop() ended the hold
 
     const QString fixturesDir;
-    // The services, each thread-safe on its own; `services` is their table in the order they are
-    // asked, fixed at construction.
-    SandboxFiles files{fixturesDir};
-    SandboxAccountServer accounts{fixturesDir};
-    SandboxOrders orders{fixturesDir};
-    SandboxOrderDetail orderDetail{orders};
-    SandboxOrderReceiver orderReceiver{orders};
-    SandboxOrderEdits orderEdits{orders};
-    SandboxOrderShipping orderShipping{orders};
-    SandboxExchangeRights exchangeRights{orders};
-    SandboxPackages packages{orders};
-    SandboxSelfPickup selfPickup{orders};
-    SandboxRights rightsCases{orders};
-    SandboxAddressBook addressBook{fixturesDir};
-    SandboxGuideTaskCustomers guideTaskCustomers{fixturesDir};
-    SandboxCustomOptions customOptions{fixturesDir};
-    SandboxRightsApply rightsApply{fixturesDir, orders};
-    SandboxPushQueue pushes;
-    SandboxCarts carts{fixturesDir};
-    SandboxPayments payments;
-    SandboxPayQR payQr;
-    SandboxSettlement settlement{fixturesDir, carts};
-    SandboxManagerAuth managerAuth;
-    SandboxPromotions promotions{fixturesDir};
-    SandboxSuits suits{fixturesDir};
-    SandboxActivityGoods activityGoods{fixturesDir};
-    SandboxOpsTask opsTask;
-    SandboxNewRetailGoods newRetailGoods{fixturesDir};
-    SandboxNewRetailShare newRetailShare;
-    SandboxNewRetailStock newRetailStock{fixturesDir};
-    SandboxNewRetailDetail newRetailDetail{fixturesDir, [this](qint64 goodsId) { return newRetailGoods.goods(goodsId); }};
-    SandboxGoods goods{fixturesDir};
-    SandboxNewRetailPrices newRetailPrices{fixturesDir, newRetailGoods};
-    SandboxGoodsCatalogue goodsCatalogue{fixturesDir};
-    SandboxGoodsCreation goodsCreation{goods};
-    SandboxGoodsAttributes goodsAttributes{fixturesDir};
-    SandboxCustomerBook customerBook{fixturesDir};
-    SandboxCustomerFilter customerFilter{fixturesDir};
-    SandboxCustomerSends customerSends{fixturesDir};
-    SandboxCustomerGroups customerGroups{fixturesDir};
-    SandboxCustomerRecords customerRecords{fixturesDir};
-    SandboxCustomerDetail customerDetail{fixturesDir};
-    SandboxCustomerTags customerTags{fixturesDir};
-    SandboxCustomerAccounts customerAccounts{fixturesDir};
-    SandboxCustomerGuideInfo customerGuideInfo{fixturesDir};
-    SandboxCouponDetail couponDetail{fixturesDir};
-    SandboxOpenMembers openMembers{fixturesDir, payments};
-    SandboxCustomerInfo customerInfo{fixturesDir};
-    SandboxCustomerPoints customerPoints{fixturesDir};
-    SandboxIdentityCards identityCards{fixturesDir};
-    SandboxCashierGuides cashierGuides{fixturesDir};
-    SandboxCustomerMaintenance customerMaintenance{fixturesDir};
-    SandboxQuestInfo questInfo{fixturesDir};
-    SandboxRecharge recharge{fixturesDir};
-    SandboxCustomerStatus customerStatus{fixturesDir};
-    SandboxStoreStock storeStock{fixturesDir};
-    SandboxPickupSites pickupSites{fixturesDir};
-    SandboxNewRetailArchives newRetailArchives{fixturesDir};
-    SandboxGuideTasks guideTasks{fixturesDir};
-    SandboxMerchantCoupons merchantCoupons{fixturesDir};
-    SandboxCouponCodes couponCodes{fixturesDir};
-    SandboxLeaderBoards leaderBoards{fixturesDir};
-    SandboxRankingActivities rankingActivities{fixturesDir};
-    SandboxContentMaterial contentMaterial{fixturesDir};
-    SandboxAppointments appointments{fixturesDir};
-    SandboxMaterialPromotion materialPromotion{fixturesDir};
-    SandboxStoreData storeData{fixturesDir};
-    SandboxDateIntervals dateIntervals{fixturesDir};
-    SandboxTradeFlow tradeFlow{fixturesDir};
-    SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
-    SandboxDataOverview dataOverview{fixturesDir};
-    SandboxPrescriptions prescriptions{fixturesDir};
-    SandboxStores stores{fixturesDir};
+    // The services by area, each thread-safe on its own and each area with its own table in the
+    // order its services are asked; `services` is the gateway's table, fixed at construction.
+    SandboxAccountServices account{fixturesDir};
+    SandboxBillingServices billing{fixturesDir};
+    SandboxOrderServices orders{fixturesDir};
+    SandboxGoodsServices goods{fixturesDir};
+    SandboxCustomerServices customers{fixturesDir, billing.payments};
+    SandboxMarketingServices marketing{fixturesDir};
+    SandboxDataServices data{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
     // The services that answer no store's data (files, sign-in, the store list itself, pushes,
@@ -583,23 +455,22 @@ struct SandboxGateway::Private
 
 SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
 {
-    // The whole-order discount pricing enforces the operator's limits, and a verified
-    // manager code marks its confirm order authorised.
-    managerAuth.attachTo(settlement);
-    // Confirm orders are priced from the carts: they go with them.
-    carts.setResetHook([this] { settlement.reset(); });
-    // A confirm order's receiver addresses are the buyer's address book.
-    settlement.setAddressLookup([this](qint64 buyer, qint64 id) { return addressBook.address(buyer, id); },
-                                [this](qint64 buyer) { return addressBook.addresses(buyer); });
-    // Commits that wait for the customer's agreement use the balance checks of the QR service,
-    // whose steps reach the device through the push queue.
-    payQr.attach([this] { return address(); }, &pushes);
-    payments.setBalanceChecks([this](const QString &point, const QString &balance) { return payQr.openBalanceCheck(point, balance); },
-                              [this](const QString &token) { return payQr.isBalanceCheckAgreed(token); });
-    accounts.setSessionHook([this](const Session &next) {
+    // What one area needs of another, and of the gateway itself.
+    // The QR service's steps reach the device through the push queue.
+    billing.payQr.attach([this] { return address(); }, &account.pushes);
+    account.accounts.setSessionHook([this](const Session &next) {
         std::lock_guard lock(mutex);
         session = next;
     });
+    // A recharge confirm order names the store's cashier guides; its commit must carry the
+    // order's amount, and a paid one raises the customer's balance.
+    customers.recharge.setGuideSource([this](const QString &storeId) { return billing.cashierGuides.guides(storeId); });
+    billing.payments.setRechargeOrders([this](const QString &key) { return customers.recharge.orderCents(key); },
+                                       [this](const QString &key) { customers.recharge.markPaid(key); });
+    // A customer's scan reaches the device as a push.
+    customers.customerStatus.attach([this] { return address(); }, &account.pushes);
+    // A card opened at the counter makes its customer a member for members-only goods.
+    billing.settlement.setMemberCheck([this](qint64 wid) { return customers.openMembers.isMember(wid); });
 
     const auto plainPath = [](const char *path) {
         return [key = QString::fromLatin1(path)](const RequestContext &request) {
@@ -617,116 +488,18 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
         QString::fromLatin1(EchoPath), plainPath(EchoPath),
         [](const RequestContext &request) { return echoAnswer(request.document, request.body, request.headers); }, false));
 
-    storeless = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get(), &files, &accounts, &stores, &pushes, &opsTask};
+    storeless = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get()};
+    for (SandboxService *service : account.table())
+        storeless.insert(service);
 
-    // Asked in this order: the first that claims a request answers it. Services sharing a route
-    // come before the one that answers the rest of it (suits and payments before the billing).
-    // The material library answers its signed video and failing downloads before the plain files.
-    services = {ownRoutes[0].get(), &contentMaterial, &files, ownRoutes[1].get(), ownRoutes[2].get(), &pushes, &accounts,
-                &stores, &promotions, &suits, &payments, &payQr, &managerAuth, &settlement, &activityGoods, &carts,
-                &orders, &orderDetail, &orderReceiver, &orderEdits, &opsTask, &newRetailGoods, &newRetailPrices,
-                &newRetailShare, &newRetailStock, &newRetailDetail, &goods,
-                &goodsCatalogue, &goodsCreation,
-                &goodsAttributes, &customerBook, &customerDetail, &customerTags,
-                &customerFilter, &customerRecords};
-    // The goods detail shows the SKUs' current price range and sellable stock.
-    newRetailDetail.setFigures([this](qint64 goodsId, QJsonObject &detail) {
-        if (const auto range = newRetailPrices.priceRange(goodsId)) {
-            detail.insert(QStringLiteral("minSalePrice"), range->first);
-            detail.insert(QStringLiteral("maxSalePrice"), range->second);
-        }
-        if (const auto stock = newRetailStock.goodsSellable(goodsId)) {
-            detail.insert(QStringLiteral("onlineStockNum"), QString::number(stock->first));
-            detail.insert(QStringLiteral("offlineStockNum"), QString::number(stock->second));
-        }
-    });
-    services.append(&customerSends);
-    // The sellable stock's goods and SKUs are the new-retail catalogue's.
-    newRetailStock.setCatalogue([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });
-    // A SKU row's stock figures are the sellable stock kept here (online, offline).
-    newRetailPrices.setStockFigures([this](qint64 skuId) { return newRetailStock.sellable(skuId); });
-    // A goods row of the list shows the prices and the sellable stock those services hold now, so
-    // a price or stock change shows at the list's next refresh.
-    newRetailGoods.setRowFigures([this](qint64 goodsId, QJsonObject &row) {
-        if (const auto range = newRetailPrices.priceRange(goodsId)) {
-            row.insert(QStringLiteral("minPrice"), range->first);
-            row.insert(QStringLiteral("maxPrice"), range->second);
-        }
-        if (const auto stock = newRetailStock.goodsSellable(goodsId)) {
-            row.insert(QStringLiteral("avaliableStockNum"), QString::number(stock->first));
-            row.insert(QStringLiteral("storeStockNum"), QString::number(stock->second));
-        }
-    });
-    services.append(&customerGroups);
-    services.append(&customerGuideInfo);
-    services.append(&couponDetail);
-    services.append(&customerAccounts);
-    services.append(&openMembers);
-    services.append(&customerInfo);
-    services.append(&customerPoints);
-    // The detail's points are those the points service holds once a change was made.
-    customerDetail.setPointsSource([this](qint64 wid) { return customerPoints.points(wid); });
-    // The points ledger lists those changes first, newest first.
-    customerAccounts.setPointRecords([this](qint64 wid) { return customerPoints.pointRecords(wid); });
-    services.append(&identityCards);
-    services.append(&cashierGuides);
-    services.append(&customerMaintenance);
-    services.append(&questInfo);
-    services.append(&recharge);
-    // A recharge confirm order names the store's cashier guides; its commit must carry the
-    // order's amount, and a paid one raises the customer's balance.
-    recharge.setGuideSource([this](const QString &storeId) { return cashierGuides.guides(storeId); });
-    payments.setRechargeOrders([this](const QString &key) { return recharge.orderCents(key); },
-                               [this](const QString &key) { recharge.markPaid(key); });
-    // Only its own "ec/book/" paths: the customer records answer the customer booking tabs.
-    services.append(&appointments);
-    services.append(&customerStatus);
-    // The status check knows counter-opened cards; a customer's scan reaches the device as a push.
-    customerStatus.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
-    customerStatus.attach([this] { return address(); }, &pushes);
-    services.append(&storeStock);
-    services.append(&pickupSites);
-    services.append(&orderShipping);
-    services.append(&exchangeRights);
-    // A card opened at the counter makes its customer a member for members-only goods.
-    settlement.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
-    // ... and a member wherever the app reads membership: the customer list, the scanned-code
-    // look-up and the detail's general information.
-    customerBook.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
-    customerDetail.setMemberCheck([this](qint64 wid) { return openMembers.isMember(wid); });
-    // The share information names the goods as the new-retail catalogue does.
-    newRetailShare.setGoodsSource([this](qint64 goodsId) { return newRetailGoods.goods(goodsId); });
-    // The exchange re-ship is the shipping's route over the exchanges kept here.
-    orderShipping.setExchangeKeeper({[this](const QString &id) { return exchangeRights.orderOf(id); },
-                                     [this](const QString &id) { return exchangeRights.reshipRefusal(id); },
-                                     [this](const QString &id) { exchangeRights.markReshipped(id); }});
-    services.append(&packages);
-    services.append(&rightsCases);
-    services.append(&addressBook);
-    services.append(&customOptions);
-    services.append(&rightsApply);
-    services.append(&newRetailArchives);
-    services.append(&guideTaskCustomers);
-    // A recorded call is a revisit of the guide tasks holding the customer.
-    customerDetail.setVisitObserver([this](const QString &store, const QString &guide, const QList<qint64> &wids) {
-        guideTaskCustomers.recordVisit(store, guide, wids);
-    });
-    services.append(&guideTasks);
-    services.append(&merchantCoupons);
-    services.append(&couponCodes);
-    services.append(&leaderBoards);
-    services.append(&rankingActivities);
-    services.append(&selfPickup);
-    services.append(&materialPromotion);
-    services.append(&storeData);
-    services.append(&dateIntervals);
-    services.append(&tradeFlow);
-    services.append(&dataCustomerGroup);
-    // Only its three API names: the store data overview's figures, trend and goods ranking.
-    services.append(&dataOverview);
-    services.append(&prescriptions);
-    // A merchant-started refund opens its case in the after-sale lists.
-    rightsApply.setCaseOpener([this](const QJsonObject &record) { return rightsCases.openMerchantCase(record); });
+    // Asked in this order: the first that claims a request answers it. The gateway's own routes
+    // first, then the material library (its signed video and failing downloads come before the
+    // plain files), then each area's table, the areas in this order.
+    services = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get(), &marketing.contentMaterial};
+    const QList<SandboxService *> areas[] = {account.table(), billing.table(), orders.table(), goods.table(),
+                                             customers.table(), marketing.table(), data.table()};
+    for (const QList<SandboxService *> &area : areas)
+        services.append(area);
 }
 
 SandboxService *SandboxGateway::Private::serviceFor(const RequestContext &request) const
@@ -966,7 +739,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         // Rights by the signed-in account, judged here once for every store service: the
         // store a body names is only a choice among the account's own. A refused forgery is never
         // kept as a request id's first answer.
-        context.stores = &stores;
+        context.stores = &account.stores;
         context.changes = SandboxChangingRoutes::contains(route.key);
         std::optional<QJsonObject> judged;
         if (!storeless.contains(service)) {
@@ -1555,9 +1328,9 @@ void SandboxGateway::setFixture(const QString &routeKey, const QJsonObject &answ
 
 void SandboxGateway::clearFixtures()
 {
-    d->pushes.clear();
-    d->payQr.reset();
-    d->opsTask.reset();
+    d->account.pushes.clear();
+    d->billing.payQr.reset();
+    d->account.opsTask.reset();
     std::lock_guard lock(d->mutex);
     d->fixtures.clear();
 }

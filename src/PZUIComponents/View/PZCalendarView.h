@@ -9,6 +9,7 @@
 // sheetCalendarView shows a calendar in a bottom sheet titled "选择日期" that closes when a
 // choice is reported. "Today" comes from QNClock. GUI thread; owned by its parent.
 
+#include "PZAlertController.h"
 #include "PZCalendarService.h"
 
 #include <QDateTime>
@@ -20,7 +21,6 @@
 #include <functional>
 #include <optional>
 
-class PZAlertController;
 class PZButton;
 class PZCalendarCollectionView;
 class PZCalendarDayCell;

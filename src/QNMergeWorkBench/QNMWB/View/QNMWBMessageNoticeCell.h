@@ -5,11 +5,11 @@
 #include "QNMWBCell.h"
 
 #include "QNMWBMessageView.h"
+#include "QNMWBMessageView.h"
 
 #include <QPointer>
 
 class QLabel;
-class QNMWBMessageView;
 
 class QNMWBMessageNoticeCell : public QNMWBCell
 {

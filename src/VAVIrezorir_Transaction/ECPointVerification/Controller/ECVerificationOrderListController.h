@@ -9,6 +9,7 @@
 // Owns its view model, bar and hint; the tabbed page owns the list page. GUI thread.
 
 #include "ECVerificationOrderListViewModel.h"
+#include "ECVerificationOrderPageController.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -17,7 +18,6 @@
 #include <memory>
 
 class ECVerificationOrderBottomView;
-class ECVerificationOrderPageController;
 class ECVerificationOrderStockupTipView;
 
 class ECVerificationOrderListController : public QNBaseGeneralTableController

@@ -11,6 +11,7 @@
 // The presented stack owns the sheet until it closes. GUI thread.
 
 #include "ECSendCouponsPageListModel.h"
+#include "QNButton.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
 
@@ -21,7 +22,6 @@
 #include <memory>
 
 class ECBatchSendCouponsViewModel;
-class QNButton;
 
 class ECSelectedCouponsViewController : public QWidget, public QNTableViewDataSource, public QNTableViewDelegate
 {

@@ -13,6 +13,8 @@
 
 #include "ECBaseStatisticsController.h"
 #include "ECStatisticsDataOverFiltrateModel.h"
+#include "ECStatisticsDataOverIndicatorsCell.h"
+#include "ECStatisticsDataOverIndicatorsChartCell.h"
 #include "QNTableView.h"
 
 #include <QList>
@@ -21,8 +23,6 @@
 
 #include <memory>
 
-class ECStatisticsDataOverIndicatorsCell;
-class ECStatisticsDataOverIndicatorsChartCell;
 class ECStatisticsDataOverViewModel;
 class ECStatisticsDataOvervGoodsHeader;
 class ECStatisticsDesMonostratumController;

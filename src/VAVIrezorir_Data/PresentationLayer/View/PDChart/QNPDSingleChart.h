@@ -7,6 +7,7 @@
 // GUI thread; owned by its parent.
 
 #include "ChartsService.h"
+#include "ECPDSingleChartCenter.h"
 
 #include <QColor>
 #include <QList>
@@ -18,7 +19,6 @@
 
 #include <memory>
 
-class ECPDSingleChartCenter;
 class QNPDChartCanvas;
 
 class QNPDSingleChart : public QWidget

@@ -12,18 +12,18 @@
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECOrderBeatchSendModel.h"
+#include "ECOrderDetailNoticeView.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNGeneralButtonsView.h"
 
 #include <QPointer>
 
 #include <memory>
 
-class ECOrderDetailNoticeView;
 class ECOrderLogisticsController;
 class ECPackageManagePageController;
 class ECRetryExpressOrderViewModel;
 class ECSinglePackageEditViewModel;
-class QNGeneralButtonsView;
 
 class ECSinglePackageEditController : public QNBaseGeneralTableController
 {

@@ -14,6 +14,7 @@
 #include "ECOrderBeatchSendModel.h"
 #include "ECOrderLogisticsflowController.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNGeneralButtonsView.h"
 
 #include <QHash>
 #include <QPointer>
@@ -23,7 +24,6 @@
 class ECCancleLogisticsViewModel;
 class ECPackageManagePageController;
 class ECSinglePackageInfoViewModel;
-class QNGeneralButtonsView;
 class QNNormalMinCell;
 
 class ECSinglePackageInfoController : public QNBaseGeneralTableController

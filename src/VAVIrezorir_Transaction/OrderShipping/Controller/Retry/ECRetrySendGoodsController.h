@@ -13,6 +13,7 @@
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "QNBaseGeneralTableController.h"
+#include "QNGeneralButtonsView.h"
 #include "QNIndexPath.h"
 
 #include <QPointer>
@@ -28,7 +29,6 @@ class ECOrderLogisticsController;
 class ECQueryDeliveryDetailViewModel;
 class ECRetryExpressOrderViewModel;
 class ECSinglePackageEditViewModel;
-class QNGeneralButtonsView;
 
 class ECRetrySendGoodsController : public QNBaseGeneralTableController
 {
