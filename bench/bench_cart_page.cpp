@@ -196,7 +196,8 @@ int main(int argc, char **argv)
     for (const int lines : {100, 1000, 2000}) {
         all.push_back(bench.run(lines));
         std::printf("bench_cart_page: median edit at %d lines %.2f ms\n", lines, cartPageMedian(all.back().editNs) / 1e6);
-        qnbench::printRatio(QStringLiteral("edit vs parse %1 lines").arg(lines).toStdString(), all.back().ratios, "<=", 5);
+        qnbench::printRatio(QStringLiteral("edit vs parse %1 lines").arg(lines).toStdString(), all.back().ratios, "<=", 5,
+                            cartPageMedian(all.back().editNs) / 1e6);
     }
     // Round i at 2,000 lines against round i at 100, per line.
     std::vector<double> linearity;
