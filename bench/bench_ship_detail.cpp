@@ -169,7 +169,8 @@ qnbench::RatioRun shipDetailPageRounds(QNPageHarness &harness, const QByteArray 
 {
     qnbench::RatioRun run;
     const QJsonObject answer = QJsonDocument::fromJson(body).object();
-    harness.gateway()->setFixture(QString::fromLatin1(ECQueryDeliveryDetailViewModel::QueryDeliveryDetailPath), answer);
+    harness.gateway()->setFixture(QStringLiteral("/") + QString::fromLatin1(ECQueryDeliveryDetailViewModel::QueryDeliveryDetailPath),
+                                  answer);
     ECOrderSendGoodsSingleController::Args args;
     args.orderNo = QStringLiteral("2026121800000099");
     auto *page = new ECOrderSendGoodsSingleController;
@@ -180,7 +181,10 @@ qnbench::RatioRun shipDetailPageRounds(QNPageHarness &harness, const QByteArray 
                && page->goodsListController()->itemList().size() == kShipDetailLines;
     }, 30000);
     if (!shown) {
-        std::fprintf(stderr, "the ship page did not show its %d lines\n", kShipDetailLines);
+        std::fprintf(stderr, "the ship page did not show its %d lines (%d shown)\n", kShipDetailLines,
+                     int(page->goodsListController()->itemList().size()));
+        for (const SandboxGateway::Received &request : harness.gateway()->received())
+            std::fprintf(stderr, "  asked %s\n", qPrintable(request.routeKey));
         return run;
     }
     QWidget *window = harness.window();
