@@ -20,14 +20,13 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cstdio>
 
 namespace {
 const QString kGoodsPagingRoute = QStringLiteral("/ec/goods/queryGoodsList");
 constexpr int kGoodsPagingRows = 10000;
-constexpr int kGoodsPagingRounds = 21;
+constexpr int kGoodsPagingRounds = 51;
 
 QJsonObject goodsPagingRow(int i)
 {
@@ -88,7 +87,12 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         list.loadDatas(false, [&done](bool) { done = true; }, [&done] { done = true; });
-        if (!QTest::qWaitFor([&done] { return done; }, 30000) || list.dataList().size() != rows + 10
+        // Woken by the answer itself, not by a polling step.
+        QElapsedTimer patience;
+        patience.start();
+        while (!done && patience.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (!done || list.dataList().size() != rows + 10
             || list.selectedGoodsCount() != rows + 10) {
             failed = true;
             return 1.0;
