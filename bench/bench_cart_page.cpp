@@ -4,8 +4,9 @@
 // rebuilding its rows, the table reloading and the window painting (only the rows in view).
 // Each round edits one line's quantity (two answers, taken in turn) and parses the same body,
 // back to back, the two in alternating order; the per-round ratios give min/median/max. Carts
-// of 100, 1,000 and 2,000 lines, a tenth of them with a gift tag. Targets: an edit at most 5x the parse at every size, and
-// linear: the edit's time per line at 2,000 lines at most 1.5x its time per line at 100.
+// of 100, 1,000 and 2,000 lines, a tenth of them with a gift tag. Targets: an edit at most 5x
+// the parse at every size, and linear: the edit's time per line at 2,000 lines at most 1.5x its
+// time per line at 100.
 
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillShoppingCartViewController.h"
