@@ -57,7 +57,7 @@ inline int runParseRatio(int &argc, char **argv, const std::function<ParseRatio(
         std::printf("%s: the answer did not give its %d records\n", bench.name.c_str(), bench.expected);
         return 1;
     }
-    const std::vector<double> ratios = interleaveCalls(
+    const RatioRun ratios = interleaveCallsRun(
         bench.rounds, [&] { benchmark::DoNotOptimize(bench.subject()); },
         [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(bench.body)); });
     printRatio(bench.name, ratios, "<=", bench.target);

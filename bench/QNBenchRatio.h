@@ -17,9 +17,15 @@
 // with a dot; <op> is "<=" (the ratio must stay at or below the value) or ">=" (at or above).
 // The target is met when the median satisfies it. A benchmark whose target is an absolute figure
 // (a stall in milliseconds, a time per receipt) prints the per-round values in the same line,
-// the unit in its name. Example:
+// the unit in its name. A ratio may be followed by the subject's own median cost, so that a
+// passing ratio over a slow subject shows:
+//
+//     <name>: ratio <min>/<median>/<max> target <op><value> subject <ms> ms
+//
+// Examples:
 //
 //     startup wall time: ratio 1.62/1.81/2.40 target <=2
+//     edit vs parse 1000 lines: ratio 1.1/1.3/1.9 target <=1.5 subject 14.2 ms
 //
 // Header only: each benchmark is its own small executable.
 
@@ -61,27 +67,47 @@ inline RatioSummary summarise(const std::vector<double> &ratios)
     return summary;
 }
 
-// Prints the result line (see the header comment). `op` is "<=" or ">=".
-inline void printRatio(const std::string &name, const std::vector<double> &ratios, const char *op, double target)
+// The per-round ratios of an interleaved run, with the subject's own cost of each round in
+// seconds (one call of it for interleaveCalls).
+struct RatioRun
+{
+    std::vector<double> ratios;
+    std::vector<double> subjectSeconds;
+};
+
+// Prints the result line (see the header comment). `op` is "<=" or ">="; a negative
+// `subjectMs` leaves the subject's cost out.
+inline void printRatio(const std::string &name, const std::vector<double> &ratios, const char *op, double target,
+                       double subjectMs = -1)
 {
     const RatioSummary s = summarise(ratios);
     if (!s.valid) {
         std::printf("%s: no ratio measured\n", name.c_str());
         return;
     }
-    std::printf("%s: ratio %.4g/%.4g/%.4g target %s%g\n", name.c_str(), s.min, s.median, s.max, op, target);
+    if (subjectMs >= 0)
+        std::printf("%s: ratio %.4g/%.4g/%.4g target %s%g subject %.4g ms\n", name.c_str(), s.min, s.median, s.max, op,
+                    target, subjectMs);
+    else
+        std::printf("%s: ratio %.4g/%.4g/%.4g target %s%g\n", name.c_str(), s.min, s.median, s.max, op, target);
     std::fflush(stdout);
+}
+
+// The result line with the subject's median cost beside the ratio.
+inline void printRatio(const std::string &name, const RatioRun &run, const char *op, double target)
+{
+    printRatio(name, run.ratios, op, target, run.subjectSeconds.empty() ? -1 : medianOf(run.subjectSeconds) * 1e3);
 }
 
 // One measured round of each side: the seconds (or any cost) one round of that side took.
 using Side = std::function<double()>;
 
 // Runs `rounds` rounds of both sides, alternating which goes first, and answers the per-round
-// ratios subject / baseline.
-inline std::vector<double> interleave(int rounds, const Side &subject, const Side &baseline)
+// ratios subject / baseline with the subject's cost of each round (the unit the sides answer).
+inline RatioRun interleaveRun(int rounds, const Side &subject, const Side &baseline)
 {
-    std::vector<double> ratios;
-    ratios.reserve(size_t(std::max(0, rounds)));
+    RatioRun run;
+    run.ratios.reserve(size_t(std::max(0, rounds)));
     for (int i = 0; i < rounds; ++i) {
         double a = 0;
         double b = 0;
@@ -92,10 +118,18 @@ inline std::vector<double> interleave(int rounds, const Side &subject, const Sid
             b = baseline();
             a = subject();
         }
-        if (b > 0)
-            ratios.push_back(a / b);
+        if (b > 0) {
+            run.ratios.push_back(a / b);
+            run.subjectSeconds.push_back(a);
+        }
     }
-    return ratios;
+    return run;
+}
+
+// The per-round ratios of interleaveRun alone.
+inline std::vector<double> interleave(int rounds, const Side &subject, const Side &baseline)
+{
+    return interleaveRun(rounds, subject, baseline).ratios;
 }
 
 // Seconds per call of `work`, run `iterations` times back to back.
@@ -121,15 +155,23 @@ inline int callsPerRound(const std::function<void()> &work, double roundSeconds 
 }
 
 // Interleaved rounds of two micro-benchmarks: each round times enough calls of each side to
-// last about `roundSeconds`, and the ratio compares the cost of one call.
-inline std::vector<double> interleaveCalls(int rounds, const std::function<void()> &subject,
-                                           const std::function<void()> &baseline, double roundSeconds = 0.02)
+// last about `roundSeconds`, and the ratio compares the cost of one call (as does the subject's
+// cost of each round).
+inline RatioRun interleaveCallsRun(int rounds, const std::function<void()> &subject,
+                                   const std::function<void()> &baseline, double roundSeconds = 0.02)
 {
     const int subjectCalls = callsPerRound(subject, roundSeconds);
     const int baselineCalls = callsPerRound(baseline, roundSeconds);
-    return interleave(
+    return interleaveRun(
         rounds, [&] { return secondsPerCall(subjectCalls, subject); },
         [&] { return secondsPerCall(baselineCalls, baseline); });
+}
+
+// The per-round ratios of interleaveCallsRun alone.
+inline std::vector<double> interleaveCalls(int rounds, const std::function<void()> &subject,
+                                           const std::function<void()> &baseline, double roundSeconds = 0.02)
+{
+    return interleaveCallsRun(rounds, subject, baseline, roundSeconds).ratios;
 }
 
 } // namespace qnbench

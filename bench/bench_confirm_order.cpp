@@ -146,7 +146,7 @@ int main(int argc, char **argv)
     const QJsonObject data = QJsonDocument::fromJson(body).object().value("data").toObject();
     const QVariantList goods = benchConfirmCartGoods();
     ECSettlementReceivablesViewModel receivables;
-    const std::vector<double> ratios = qnbench::interleaveCalls(
+    const qnbench::RatioRun ratios = qnbench::interleaveCallsRun(
         21,
         [&] {
             auto answer = ECOBSettlementTotalModel::fromData(data);

@@ -117,7 +117,7 @@ int main(int argc, char **argv)
         std::printf("customer rows: the answers did not map into 500 rows with their lines\n");
         return 1;
     }
-    const std::vector<double> ratios = qnbench::interleaveCalls(
+    const qnbench::RatioRun ratios = qnbench::interleaveCallsRun(
         kCustomerRowsRounds, [&] { benchmark::DoNotOptimize(customerRowsPageThrough(answers)); },
         [&] { customerRowsParseOnly(answers); });
     qnbench::printRatio("parse, map and build the lines of 500 customer rows vs parse", ratios, "<=", 5);

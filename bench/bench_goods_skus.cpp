@@ -71,7 +71,7 @@ QByteArray goodsSkuListBody(const ECGSStockPricesViewModel &vm)
     return QJsonDocument(QJsonArray::fromVariantList(vm.skuList)).toJson(QJsonDocument::Compact);
 }
 
-std::vector<double> g_goodsSkuRatios;
+qnbench::RatioRun g_goodsSkuRatios;
 } // namespace
 
 static void BM_GoodsSkuRebuildAndSerialise(benchmark::State &state)
@@ -117,7 +117,7 @@ int main(int argc, char **argv)
         std::printf("goods skus: the rebuilt SKUs lost their prices\n");
         return 1;
     }
-    g_goodsSkuRatios = qnbench::interleaveCalls(
+    g_goodsSkuRatios = qnbench::interleaveCallsRun(
         kGoodsSkuRounds, [&] { goodsSkuRebuildAndSerialise(vm, choice); },
         [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(body)); });
     qnbench::printRatio("build, carry over and serialise 1000 skus vs parse", g_goodsSkuRatios, "<=", 5);

@@ -143,7 +143,7 @@ int main(int argc, char **argv)
         std::printf("guide task list: the answers did not map into 200 rows\n");
         return 1;
     }
-    const std::vector<double> ratios = qnbench::interleaveCalls(
+    const qnbench::RatioRun ratios = qnbench::interleaveCallsRun(
         kGuideTaskRounds, [&] { benchmark::DoNotOptimize(guideTaskPageThrough(answers, rows)); },
         [&] { guideTaskParseOnly(answers); });
     qnbench::printRatio("parse, map and lay out 200 guide task rows with countdowns vs parse", ratios, "<=", 5);

@@ -116,11 +116,16 @@ BenchRound benchLoadList(const SandboxGateway &gateway)
     lastTick = clock.nsecsElapsed();
     heartbeat.start();
     // Shown: the view holds a picture other than the 1 × 1 placeholder (the loader may hand it
-    // the decoded picture or one already scaled to the view).
+    // the decoded picture or one already scaled to the view). The views are looked at in the
+    // order they asked (the order the loader serves them), from the first one still waiting, so
+    // the bench's own check stays off the GUI thread's figure.
+    qsizetype firstWaiting = 0;
     const auto done = [&] {
-        for (PZImageView *view : std::as_const(list.views)) {
-            if (view->image().isNull() || view->image().size() == QSize(1, 1))
+        while (firstWaiting < list.views.size()) {
+            const QImage shown = list.views.at(firstWaiting)->image();
+            if (shown.isNull() || shown.size() == QSize(1, 1))
                 return false;
+            ++firstWaiting;
         }
         return true;
     };

@@ -104,7 +104,7 @@ qsizetype nrbTakeIn(const std::vector<QJsonDocument> &pages)
     return list.dataList().size() + handled.size();
 }
 
-std::vector<double> g_nrbRatios;
+qnbench::RatioRun g_nrbRatios;
 } // namespace
 
 static void BM_NRGoodsListParse(benchmark::State &state)
@@ -146,7 +146,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    g_nrbRatios = qnbench::interleaveCalls(
+    g_nrbRatios = qnbench::interleaveCallsRun(
         kNrbRounds, [&] { benchmark::DoNotOptimize(nrbTakeIn(parsed)); }, [&] { benchmark::DoNotOptimize(nrbParse(pages)); });
     qint64 bytes = 0;
     for (const QByteArray &page : pages)
@@ -155,6 +155,6 @@ int main(int argc, char **argv)
                 static_cast<long long>(bytes));
     qnbench::printRatio("mapped rows and a 350-row batch shelf change vs parse " + std::to_string(kNrbPages) + " pages",
                         g_nrbRatios, "<=", 5);
-    const qnbench::RatioSummary summary = qnbench::summarise(g_nrbRatios);
+    const qnbench::RatioSummary summary = qnbench::summarise(g_nrbRatios.ratios);
     return summary.valid && summary.median <= 5 ? 0 : 1;
 }

@@ -86,7 +86,7 @@ int main(int argc, char **argv)
             line.cellHeight = -1;
         measureAgain();
     };
-    qnbench::printRatio("goods block measured again vs first measure", qnbench::interleaveCalls(21, measureAgain, firstMeasure),
+    qnbench::printRatio("goods block measured again vs first measure", qnbench::interleaveCallsRun(21, measureAgain, firstMeasure),
                         "<=", 0.1);
     return 0;
 }

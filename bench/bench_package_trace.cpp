@@ -153,7 +153,7 @@ qsizetype traceBenchTakeIn(const TraceBenchDocuments &documents)
     return shown + trace.keyValues.size();
 }
 
-std::vector<double> g_traceRatios;
+qnbench::RatioRun g_traceRatios;
 } // namespace
 
 static void BM_PackageTraceParse(benchmark::State &state)
@@ -195,7 +195,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    g_traceRatios = qnbench::interleaveCalls(
+    g_traceRatios = qnbench::interleaveCallsRun(
         kTraceRounds, [&] { benchmark::DoNotOptimize(traceBenchTakeIn(parsed)); },
         [&] { benchmark::DoNotOptimize(traceBenchParse(detail, trace)); });
     std::printf("bench_package_trace: answers of %lld and %lld bytes, %d packages, %d steps\n",
@@ -203,6 +203,6 @@ int main(int argc, char **argv)
     qnbench::printRatio("kept operations, merged rows and linked steps vs parse " + std::to_string(kTracePackages)
                             + " packages " + std::to_string(kTraceSteps) + " steps",
                         g_traceRatios, "<=", 5);
-    const qnbench::RatioSummary summary = qnbench::summarise(g_traceRatios);
+    const qnbench::RatioSummary summary = qnbench::summarise(g_traceRatios.ratios);
     return summary.valid && summary.median <= 5 ? 0 : 1;
 }

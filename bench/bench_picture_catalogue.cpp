@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     const QString png = QStringLiteral("QNMWB_Usual_All");
     QNImageAsset::imageNamed(png);
     qsizetype next = 0;
-    const std::vector<double> ratios = qnbench::interleaveCalls(
+    const qnbench::RatioRun ratios = qnbench::interleaveCallsRun(
         21,
         [&] {
             QImage image = QNImageAsset::imageNamed(names.at(next++ % names.size()));

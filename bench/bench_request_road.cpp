@@ -102,8 +102,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     QNRequestResponseRefactor hooks;
-    const std::vector<double> ratios =
-        qnbench::interleaveCalls(21, [&] { clientSideOnce(hooks); }, [] { roundTripOnce(); }, 0.05);
+    const qnbench::RatioRun ratios =
+        qnbench::interleaveCallsRun(21, [&] { clientSideOnce(hooks); }, [] { roundTripOnce(); }, 0.05);
     qnbench::printRatio("client side vs loopback round trip", ratios, "<=", 0.03);
     gateway.stop();
     return 0;

@@ -123,7 +123,7 @@ double rlbTakeIn(const std::vector<QJsonDocument> &pages, const QJsonDocument &r
     return heights + double(list.loadTotalCount);
 }
 
-std::vector<double> g_rlbRatios;
+qnbench::RatioRun g_rlbRatios;
 } // namespace
 
 static void BM_RightsListParse(benchmark::State &state)
@@ -167,7 +167,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    g_rlbRatios = qnbench::interleaveCalls(
+    g_rlbRatios = qnbench::interleaveCallsRun(
         kRlbRounds, [&] { benchmark::DoNotOptimize(rlbTakeIn(parsed, reRead)); },
         [&] { benchmark::DoNotOptimize(rlbParse(pages)); });
     qint64 bytes = 0;
@@ -177,6 +177,6 @@ int main(int argc, char **argv)
                 static_cast<long long>(bytes));
     qnbench::printRatio("mapped rows, heights and one re-read row vs parse " + std::to_string(kRlbPages) + " pages",
                         g_rlbRatios, "<=", 5);
-    const qnbench::RatioSummary summary = qnbench::summarise(g_rlbRatios);
+    const qnbench::RatioSummary summary = qnbench::summarise(g_rlbRatios.ratios);
     return summary.valid && summary.median <= 5 ? 0 : 1;
 }

@@ -1,18 +1,25 @@
-// A ship detail of 200 lines and 50 packages: what the ship page does with it after the parse,
-// against one JSON parse of the same answer. After the parse the page maps the answer's data
-// into its ship-detail record (ECOrderBeatchSendModel, with every package's permission filter),
-// hands the lines to the goods list (ECShipGoodsChoice: its copies, sections, first choice and
-// height) and works out what each row shows (ECShipGoodsRowTexts), and on the ship tap builds the
-// ship request's body from the chosen lines (ECOrderSendGoodsViewModel, electronic waybill) as
-// the JSON that goes out. All the app's own code. The two sides run in interleaved rounds
-// (QNBenchRatio); the ratio compares one pass of each. Target: at most 5x the parse.
+// A ship detail of 200 lines and 50 packages on the real ship page ("商品发货"), from the answer
+// to the painted frame, against one JSON parse of the same answer. The page runs on the
+// in-process sandbox gateway (its first read of the detail goes through it); a round is what
+// follows the answer's arrival: the body parsed, mapped into the page's ship-detail record (as
+// its detail reader does), the page filling its goods list, form and rows, the window painting.
+// The two sides alternate which goes first (QNBenchRatio's interleave). Target: at most 3x the
+// parse. The micro-benchmarks beside it time the mapping, goods rows and ship body alone.
 
 #include "ECOrderBeatchSendModel.h"
+#include "ECOrderSendGoodsSingleController.h"
 #include "ECOrderSendGoodsViewModel.h"
+#include "ECOrdersGoodsListController.h"
+#include "ECQueryDeliveryDetailViewModel.h"
 #include "ECShipGoodsChoice.h"
 #include "ECShipGoodsRowTexts.h"
+#include "PZAnimationClock.h"
 #include "QNModelMapper.h"
+#include "QNMainWindow.h"
+#include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
+#include "QNTableView.h"
+#include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
 #include "QNBenchRatio.h"
@@ -21,11 +28,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <vector>
@@ -155,7 +164,60 @@ qsizetype shipDetailTakeIn(const QJsonDocument &document)
     return shown + sent.size() + detail.logisticsOrderList.size();
 }
 
-std::vector<double> g_shipDetailRatios;
+// The ship page opened on the detail read through the gateway, then the rounds.
+qnbench::RatioRun shipDetailPageRounds(QNPageHarness &harness, const QByteArray &body)
+{
+    qnbench::RatioRun run;
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    harness.gateway()->setFixture(QStringLiteral("/") + QString::fromLatin1(ECQueryDeliveryDetailViewModel::QueryDeliveryDetailPath),
+                                  answer);
+    ECOrderSendGoodsSingleController::Args args;
+    args.orderNo = QStringLiteral("2026121800000099");
+    auto *page = new ECOrderSendGoodsSingleController;
+    page->setArgs(args);
+    harness.push(page);
+    const bool shown = QTest::qWaitFor([&] {
+        return page->deliveryDetailViewModel()->hasDeliveryDetail()
+               && page->goodsListController()->itemList().size() == kShipDetailLines;
+    }, 30000);
+    if (!shown) {
+        std::fprintf(stderr, "the ship page did not show its %d lines (%d shown)\n", kShipDetailLines,
+                     int(page->goodsListController()->itemList().size()));
+        for (const SandboxGateway::Received &request : harness.gateway()->received())
+            std::fprintf(stderr, "  asked %s\n", qPrintable(request.routeKey));
+        return run;
+    }
+    QWidget *window = harness.window();
+    QCoreApplication::processEvents();
+    const auto answerToFrame = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        page->deliveryDetailViewModel()->deliveryDetailModel =
+            QNModelMapper::map<ECOrderBeatchSendModel>(document.object().value(QStringLiteral("data")).toObject());
+        page->viewModel()->deliveryOrderItemList = page->deliveryDetailViewModel()->deliveryDetailModel.unDeliveryGoodsList;
+        page->upDataAndUI();
+        QCoreApplication::sendPostedEvents();
+        window->repaint();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        // The page's queued work (deferred deletes) ends outside the timed part.
+        QCoreApplication::processEvents();
+        return seconds;
+    };
+    const auto parse = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(shipDetailParse(body));
+        return double(timer.nsecsElapsed()) / 1e9;
+    };
+    answerToFrame(); // the rows' first build is the open's, not a round's
+    run = qnbench::interleaveRun(kShipDetailRounds, answerToFrame, parse);
+    if (page->goodsListController()->itemList().size() != kShipDetailLines) {
+        std::fprintf(stderr, "the ship page lost its lines\n");
+        return {};
+    }
+    return run;
+}
 } // namespace
 
 static void BM_ShipDetailParse(benchmark::State &state)
@@ -180,9 +242,17 @@ int main(int argc, char **argv)
     qnbench::prepareOffscreen();
     // Rows measure their key texts, which needs the GUI's fonts.
     QApplication app(argc, argv);
-    // The packages' permission filter reads the signed-in user's codes, as in the app.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
+    PZAnimationClock::setInstant(true);
     QTemporaryDir home;
-    qnbench::signIn(home, QStringLiteral("App#work;zoDud#work.order#all"));
+    QNPageHarness harness;
+    if (!home.isValid() || !harness.start(home)) {
+        std::fprintf(stderr, "the sandbox gateway or the window did not start\n");
+        return 1;
+    }
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("zodud"));
+    // The packages' permission filter reads the signed-in user's codes, as in the app.
+    QNUserDefaults::setEncryptStr(QStringLiteral("App#work;zoDud#work.order#all"), QString::fromLatin1(AMJurisdictionKeys));
 
     const QByteArray body = shipDetailBody();
     const QJsonDocument parsed = shipDetailParse(body);
@@ -194,13 +264,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    g_shipDetailRatios = qnbench::interleaveCalls(
-        kShipDetailRounds, [&] { benchmark::DoNotOptimize(shipDetailTakeIn(parsed)); },
-        [&] { benchmark::DoNotOptimize(shipDetailParse(body)); });
+    const qnbench::RatioRun ratios = shipDetailPageRounds(harness, body);
     std::printf("bench_ship_detail: answer of %lld bytes, %d lines, %d packages\n", static_cast<long long>(body.size()),
                 kShipDetailLines, kShipDetailPackages);
-    qnbench::printRatio("map, goods rows and ship body vs parse " + std::to_string(kShipDetailLines) + " lines "
+    qnbench::printRatio("ship page answer to painted frame vs parse " + std::to_string(kShipDetailLines) + " lines "
                             + std::to_string(kShipDetailPackages) + " packages",
-                        g_shipDetailRatios, "<=", 5);
-    return 0;
+                        ratios, "<=", 3);
+    harness.finish();
+    return ratios.ratios.empty() ? 1 : 0;
 }

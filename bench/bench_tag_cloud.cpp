@@ -1,8 +1,8 @@
 // A 500-tag cloud as the tag collection page shows the library: 50 pages of ten tags as the
-// gateway answers them (a third attribute tags with values), mapped once into the tag records,
-// then laid out by the cloud view — every pill measured, the flow layout, the rows aligned on
-// copies and the lines banded for the table — against one parse of the same pages (the JSON and
-// the records' mapping). All the app's own code.
+// gateway answers them (a third attribute tags with values), from the answers to the painted
+// frame — each page parsed and mapped into the tag records, the cloud view laying them out
+// (every pill measured, the flow layout, the rows aligned on copies, the lines banded for the
+// table) and the window painting it — against a plain JSON parse of the same pages.
 // The two sides run in interleaved rounds (QNBenchRatio); the ratio compares one pass of each.
 // Target: at most 5x the parse.
 
@@ -62,8 +62,17 @@ std::vector<QByteArray> tcbPages()
     return pages;
 }
 
-// One parse: the JSON of every page and its mapping into the tag records, appended.
-ECCTagsPageListModelList tcbParse(const std::vector<QByteArray> &pages)
+// The yardstick: the JSON of every page parsed, nothing more. Answers the pages read.
+size_t tcbParse(const std::vector<QByteArray> &pages)
+{
+    size_t read = 0;
+    for (const QByteArray &page : pages)
+        read += QJsonDocument::fromJson(page).isObject() ? 1 : 0;
+    return read;
+}
+
+// The pages as the cloud's records: every page parsed and mapped, appended.
+ECCTagsPageListModelList tcbMap(const std::vector<QByteArray> &pages)
 {
     ECCTagsPageListModelList tags;
     for (const QByteArray &page : pages) {
@@ -80,6 +89,15 @@ size_t tcbLayOut(ECCustomerTagsView &cloud, const ECCTagsPageListModelList &tags
     cloud.ensureLayout();
     return cloud.bands().size();
 }
+
+// From the answers to the painted frame of the shown cloud.
+size_t tcbAnswersToFrame(ECCustomerTagsView &cloud, const std::vector<QByteArray> &pages)
+{
+    const size_t lines = tcbLayOut(cloud, tcbMap(pages));
+    QCoreApplication::sendPostedEvents();
+    cloud.repaint();
+    return lines;
+}
 } // namespace
 
 static void BM_TagCloudParse(benchmark::State &state)
@@ -92,7 +110,7 @@ BENCHMARK(BM_TagCloudParse)->Unit(benchmark::kMicrosecond);
 
 static void BM_TagCloudLayOut(benchmark::State &state)
 {
-    const ECCTagsPageListModelList tags = tcbParse(tcbPages());
+    const ECCTagsPageListModelList tags = tcbMap(tcbPages());
     ECCustomerTagsView cloud;
     cloud.resize(375, 600);
     for (auto _ : state)
@@ -106,10 +124,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     const std::vector<QByteArray> pages = tcbPages();
-    const ECCTagsPageListModelList tags = tcbParse(pages);
+    const ECCTagsPageListModelList tags = tcbMap(pages);
     ECCustomerTagsView cloud;
     cloud.resize(375, 600);
-    const size_t lines = tcbLayOut(cloud, tags);
+    cloud.show();
+    QCoreApplication::processEvents();
+    const size_t lines = tcbAnswersToFrame(cloud, pages);
     if (tags.size() != kTcbPages * kTcbPageSize || lines < 50 || cloud.itemFrame(499).isEmpty()) {
         std::fprintf(stderr, "the pages did not map into %d tags, or the cloud did not lay them out\n",
                      kTcbPages * kTcbPageSize);
@@ -119,8 +139,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const std::vector<double> ratios = qnbench::interleaveCalls(
-        kTcbRounds, [&] { benchmark::DoNotOptimize(tcbLayOut(cloud, tags)); },
+    const qnbench::RatioRun ratios = qnbench::interleaveCallsRun(
+        kTcbRounds, [&] { benchmark::DoNotOptimize(tcbAnswersToFrame(cloud, pages)); },
         [&] { benchmark::DoNotOptimize(tcbParse(pages)); });
     qint64 bytes = 0;
     for (const QByteArray &page : pages)
@@ -128,6 +148,6 @@ int main(int argc, char **argv)
     std::printf("bench_tag_cloud: %d pages of %d tags, %lld bytes, %zu lines\n", kTcbPages, kTcbPageSize,
                 static_cast<long long>(bytes), lines);
     qnbench::printRatio("500-tag cloud laid out vs parse " + std::to_string(kTcbPages) + " tag pages", ratios, "<=", 5);
-    const qnbench::RatioSummary summary = qnbench::summarise(ratios);
+    const qnbench::RatioSummary summary = qnbench::summarise(ratios.ratios);
     return summary.valid && summary.median <= 5 ? 0 : 1;
 }

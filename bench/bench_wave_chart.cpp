@@ -192,11 +192,11 @@ int main(int argc, char **argv)
     std::printf("bench_wave_chart: %d lines of %d points in %d x %d\n", kWcbLines, kWcbPoints, kWcbWidth, kWcbHeight);
     const QNCurveAttributeModelPtr models[2] = {chart.curveAttributeModel(), wcbModel(0.5)};
     int turn = 0;
-    const std::vector<double> drawn = qnbench::interleaveCalls(
+    const qnbench::RatioRun drawn = qnbench::interleaveCallsRun(
         kWcbRounds, [&] { wcbNewData(chart, models, turn, chartImage); }, [&] { wcbBaseline(polylines, baselineImage); });
     qnbench::printRatio("3-line 366-point wave chart drawn vs QPainter polylines", drawn, "<=", 4);
 
-    const std::vector<double> redrawn = qnbench::interleaveCalls(
+    const qnbench::RatioRun redrawn = qnbench::interleaveCallsRun(
         kWcbRounds, [&] { wcbChart(chart, chartImage); }, [&] { wcbBaseline(polylines, baselineImage); });
     qnbench::printRatio("wave chart redraw of the same data vs QPainter polylines", redrawn, "<=", 2);
 
@@ -206,7 +206,7 @@ int main(int argc, char **argv)
     QCoreApplication::sendEvent(&chart, &press);
     int position = 172;
     int step = 3;
-    const std::vector<double> moved = qnbench::interleaveCalls(
+    const qnbench::RatioRun moved = qnbench::interleaveCallsRun(
         kWcbRounds, [&] { wcbMarkerMove(chart, position, step, chartImage); },
         [&] {
             // The full draw beside it: the data set changes, and the finger's selection with it.
@@ -215,9 +215,9 @@ int main(int argc, char **argv)
         });
     qnbench::printRatio("wave chart marker move vs a new data set drawn", moved, "<=", 0.1);
 
-    const qnbench::RatioSummary drawnSummary = qnbench::summarise(drawn);
-    const qnbench::RatioSummary redrawnSummary = qnbench::summarise(redrawn);
-    const qnbench::RatioSummary movedSummary = qnbench::summarise(moved);
+    const qnbench::RatioSummary drawnSummary = qnbench::summarise(drawn.ratios);
+    const qnbench::RatioSummary redrawnSummary = qnbench::summarise(redrawn.ratios);
+    const qnbench::RatioSummary movedSummary = qnbench::summarise(moved.ratios);
     // Moves alone leave the drawn curves as they are.
     const int drawsBefore = chart.surfaceSceneDraws();
     for (int i = 0; i < 20; ++i)

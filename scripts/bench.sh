@@ -2,8 +2,9 @@
 # Builds a Release build of the app and the benchmarks into its own folder
 # (${QN_BENCH_BUILD_DIR:-build-bench}), runs every bench_* executable pinned to two cores
 # (taskset -c ${QN_BENCH_CORES:-0,1}) and prints one table of their result lines
-# ("<name>: ratio <min>/<median>/<max> target <op><value>", see bench/QNBenchRatio.h):
-# benchmark, ratio (min/median/max), target, met (the median against the target).
+# ("<name>: ratio <min>/<median>/<max> target <op><value>[ subject <ms> ms]", see
+# bench/QNBenchRatio.h): benchmark, ratio (min/median/max), target, met (the median against the
+# target) and the subject's median in milliseconds where the benchmark reports it.
 #
 #   scripts/bench.sh [NAME...]     only the named benchmarks (bench_startup, ...)
 #
@@ -49,7 +50,8 @@ python3 - "$out" "${benches[@]}" <<'PY'
 import os, re, sys
 out, benches = sys.argv[1], sys.argv[2:]
 line_re = re.compile(r'^(?P<name>[^:\n]+): ratio (?P<min>[-+0-9.eE]+)/(?P<med>[-+0-9.eE]+)/(?P<max>[-+0-9.eE]+)'
-                     r' target (?P<op><=|>=)(?P<target>[-+0-9.eE]+)\s*$')
+                     r' target (?P<op><=|>=)(?P<target>[-+0-9.eE]+)'
+                     r'(?:\s+subject (?P<ms>[-+0-9.eE]+) ms)?\s*$')
 rows = []
 for bench in benches:
     name = os.path.basename(bench)
@@ -64,13 +66,13 @@ for bench in benches:
             med, target = float(m['med']), float(m['target'])
             met = med <= target if m['op'] == '<=' else med >= target
             rows.append((f"{name}: {m['name'].strip()}", f"{m['min']}/{m['med']}/{m['max']}",
-                         m['op'] + m['target'], 'yes' if met else 'NO'))
+                         m['op'] + m['target'], 'yes' if met else 'NO', m['ms'] or ''))
     if not found:
-        rows.append((name, '(no result line)', '', 'NO'))
-head = ('benchmark', 'ratio (min/median/max)', 'target', 'met')
-widths = [max(len(r[i]) for r in rows + [head]) for i in range(4)]
+        rows.append((name, '(no result line)', '', 'NO', ''))
+head = ('benchmark', 'ratio (min/median/max)', 'target', 'met', 'subject ms')
+widths = [max(len(r[i]) for r in rows + [head]) for i in range(len(head))]
 def show(r):
-    print('| ' + ' | '.join(r[i].ljust(widths[i]) for i in range(4)) + ' |')
+    print('| ' + ' | '.join(r[i].ljust(widths[i]) for i in range(len(head))) + ' |')
 show(head)
 print('|' + '|'.join('-' * (w + 2) for w in widths) + '|')
 for r in rows:

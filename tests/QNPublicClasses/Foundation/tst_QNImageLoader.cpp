@@ -17,7 +17,15 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 struct ImageLoaderOutcome
@@ -247,6 +255,36 @@ private Q_SLOTS:
         const auto fourth = imageLoaderStart(&restarted, url);
         QTRY_VERIFY(fourth->called);
         QCOMPARE(requests(QStringLiteral("img_sample.jpg")), 2);
+    }
+
+    // Decoding runs behind the GUI thread: loads from the network, the disk and at a drawn size
+    // all arrive, and the GUI thread's own scheduling is left as it was.
+    void workersLeaveTheGuiThreadAlone()
+    {
+#ifdef Q_OS_LINUX
+        const id_t gui = id_t(syscall(SYS_gettid));
+        errno = 0;
+        const int before = getpriority(PRIO_PROCESS, gui);
+        QCOMPARE(errno, 0);
+        const QString dir = m_cacheDir.filePath(QStringLiteral("behind-gui"));
+        const QUrl url = picture(QStringLiteral("img_sample.jpg"), QStringLiteral("behind=1"));
+        {
+            QNImageLoader loader(dir);
+            const auto fetched = imageLoaderStart(&loader, url);
+            QTRY_VERIFY(fetched->called);
+            QCOMPARE(fetched->image.size(), QSize(64, 48));
+        }
+        QNImageLoader restarted(dir);
+        std::optional<QImage> drawn;
+        restarted.load(url, nullptr, [&drawn](const QImage &image, const QString &) { drawn = image; },
+                       QNImageLoader::Drawn{QSize(32, 24)});
+        QTRY_VERIFY(drawn);
+        QCOMPARE(drawn->size(), QSize(32, 24));
+        QCOMPARE(restarted.networkRequestCount(), 0);
+        QCOMPARE(getpriority(PRIO_PROCESS, gui), before);
+#else
+        QSKIP("the workers' priority is only lowered on Linux");
+#endif
     }
 
     // A cache folder that cannot be written: the picture is still handed out, and the failed

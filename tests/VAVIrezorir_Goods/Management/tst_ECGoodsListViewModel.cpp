@@ -331,6 +331,67 @@ private slots:
 
     // ---- delete and the one-row re-read
 
+    // The batch selection over pages: a tap's choice holds until the next page, which selects
+    // every loaded row again, old and new; a shelf change sends exactly the rows chosen then.
+    void batchSelectionOverPages()
+    {
+        auto vm = listOf(0);
+        vm->listBatchAction(true, nullptr, nullptr);
+        load(*vm, true);
+        QCOMPARE(vm->dataList().size(), 10);
+        const QList<qint64> page1 = ids(*vm);
+        // Deselect all, then choose two rows by tapping them.
+        vm->selectedAll(false);
+        for (int row : {7, 1})
+            vm->didSelectRowAtIndexPath({0, row}, nullptr, nullptr);
+        QCOMPARE(vm->selectedGoodsCount(), 2);
+        for (int row = 0; row < 10; ++row)
+            QCOMPARE(vm->goodsAt(row)->isSelected, row == 1 || row == 7);
+        bool sent = false;
+        vm->updateGoodsShelfStatusGoodsId(nullptr, 1, [&sent](const ECGoodsListViewModel::IndexPaths &) { sent = true; }, nullptr);
+        QTRY_VERIFY(sent);
+        QCOMPARE(m_gateway->lastParam(QStringLiteral("/ec/goods/updateGoodsShelfStatus")).value("goodsIdList"),
+                 QJsonValue(QJsonArray{page1.at(1), page1.at(7)}));
+        // Select all, take one row out, then the next page: all twenty rows selected.
+        vm->selectedAll(true);
+        vm->didSelectRowAtIndexPath({0, 4}, nullptr, nullptr);
+        QCOMPARE(vm->selectedGoodsCount(), 9);
+        QVERIFY(!vm->goodsAt(4)->isSelected);
+        load(*vm, false);
+        QCOMPARE(vm->dataList().size(), 20);
+        QCOMPARE(vm->selectedGoodsCount(), 20);
+        QVERIFY(vm->isSelectedAll);
+        for (int row = 0; row < 20; ++row)
+            QVERIFY2(vm->goodsAt(row)->isSelected, qPrintable(QString::number(row)));
+        // A tap on the new page, then the batch goes: every row but that one, in list order.
+        vm->didSelectRowAtIndexPath({0, 12}, nullptr, nullptr);
+        QCOMPARE(vm->selectedGoodsCount(), 19);
+        QJsonArray expected;
+        const QList<qint64> loaded = ids(*vm);
+        for (int row = 0; row < loaded.size(); ++row) {
+            if (row != 12)
+                expected.append(loaded.at(row));
+        }
+        sent = false;
+        vm->updateGoodsShelfStatusGoodsId(nullptr, 0, [&sent](const ECGoodsListViewModel::IndexPaths &) { sent = true; }, nullptr);
+        QTRY_VERIFY(sent);
+        QCOMPARE(m_gateway->lastParam(QStringLiteral("/ec/goods/updateGoodsShelfStatus")).value("goodsIdList"),
+                 QJsonValue(expected));
+        QVERIFY(!vm->goodsAt(12)->isSelected);
+        // A refresh in batch mode starts again with every row of page 1 selected.
+        load(*vm, true);
+        QCOMPARE(vm->dataList().size(), 10);
+        QCOMPARE(vm->selectedGoodsCount(), 10);
+        for (int row = 0; row < 10; ++row)
+            QVERIFY(vm->goodsAt(row)->isSelected);
+        // Leaving batch mode clears every selection; a page loaded then selects nothing.
+        vm->listBatchAction(false, nullptr, nullptr);
+        load(*vm, false);
+        QCOMPARE(vm->selectedGoodsCount(), 0);
+        for (int row = 0; row < vm->dataList().size(); ++row)
+            QVERIFY(!vm->goodsAt(row)->isSelected);
+    }
+
     void deleteLowersTheCount()
     {
         auto vm = listOf(0);

@@ -263,6 +263,42 @@ private slots:
         QCOMPARE(double(block->cellHeight()), 40.0 + 82 + 80);
     }
 
+    // On screen, the same lines handed again show what they hold now: a line changed in place
+    // (its height reset) and a switch of the block both reach the rows.
+    void goodsBlockShowsChangedLines()
+    {
+        const ECOrderModelPtr order = detailCellsOrder(
+            {QJsonObject{{"goodsMsgVoList", QJsonArray{QJsonObject{{"name", "刻字"}, {"value", "平安"}}}}},
+             QJsonObject{{"rightsStatus", 1}, {"rightsStatusName", "退款中"}}});
+        bool showMessages = true;
+        ECOrderGoodsDetailGoodsCell *block = nullptr;
+        DetailCellsPage *page = showRows({400}, [&](DetailCellsPage *host, QNTableView *table, int) {
+            block = ECOrderGoodsDetailGoodsCell::cellFromTableView(table);
+            block->setDelegate(host, host);
+            block->setIsShowGoodsMessage(showMessages);
+            block->setOrderModel(order);
+            block->setItemsList(ECOrderGoodsDetailGoodsCell::itemsOfOrder(order));
+            return block;
+        });
+        QVERIFY(block);
+        const auto goodsRow = [&](int row) { return qobject_cast<ECGoodsCell *>(block->tableView()->cellForRowAtIndexPath({0, row})); };
+        QVERIFY(goodsRow(1));
+        QCOMPARE(goodsRow(1)->footViewTitleLabel()->text(), QStringLiteral("退款中"));
+        QVERIFY(goodsRow(0)->findChild<QPushButton *>(QStringLiteral("goodsMessageBtn"))->isVisibleTo(goodsRow(0)));
+        // The same lines again, unchanged: the rows still show them.
+        page->table->reloadData();
+        QCOMPARE(goodsRow(1)->footViewTitleLabel()->text(), QStringLiteral("退款中"));
+        // The after-sale ends: the page resets the line's height and hands the lines again.
+        order->itemList[1].rightsStatusName = QStringLiteral("退款成功");
+        order->itemList[1].cellHeight = -1;
+        page->table->reloadData();
+        QTRY_COMPARE(goodsRow(1)->footViewTitleLabel()->text(), QStringLiteral("退款成功"));
+        // Goods messages switched off for the same lines: the button goes.
+        showMessages = false;
+        page->table->reloadData();
+        QTRY_VERIFY(!goodsRow(0)->findChild<QPushButton *>(QStringLiteral("goodsMessageBtn"))->isVisibleTo(goodsRow(0)));
+    }
+
     // On screen: the order's number and status head the block, every line shows at full height
     // without scrolling, and each tap reaches the page with the line it was made on.
     void goodsBlockTaps_data()

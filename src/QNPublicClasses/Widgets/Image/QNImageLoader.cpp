@@ -22,6 +22,12 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 // The downloaded bytes on disk. QNetworkDiskCache is not thread-safe; it is only touched from
 // worker threads, one at a time, so reading and writing files never stalls the GUI thread.
 struct QNImageDiskStore
@@ -163,6 +169,21 @@ QString imageLoaderDrawnKey(const QString &key, const QNImageLoader::Drawn &draw
                      .arg(drawn.pixels.height())
                      .arg(int(drawn.mode))
                      .arg(drawn.devicePixelRatio);
+}
+
+// Decoding and scaling run behind the GUI thread: a worker sharing a core with it would
+// otherwise take whole time slices while a list's pictures arrive and hold up the next frame.
+// On Linux the thread's own nice value is lowered once (a pool thread only ever runs loader
+// work); elsewhere the pool runs as it is.
+void imageLoaderBehindGui()
+{
+#ifdef Q_OS_LINUX
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
 }
 
 QString imageLoaderKey(const QUrl &url)
@@ -379,6 +400,7 @@ void QNImageLoader::readFromDisk(const QString &key, const std::shared_ptr<Job> 
     const QList<Drawn> sizes = job->drawnSizes();
     std::weak_ptr<Job> weak = job;
     m_pool->start([this, disk, url, limitMB, key, weak, sizes] {
+        imageLoaderBehindGui();
         const QByteArray bytes = disk->read(url);
         if (bytes.isEmpty()) {
             QMetaObject::invokeMethod(this, [this, key, weak] {
@@ -506,6 +528,7 @@ void QNImageLoader::decodeAndStore(const QString &key, const std::shared_ptr<Job
     const QList<Drawn> sizes = job->drawnSizes();
     std::weak_ptr<Job> weak = job;
     m_pool->start([this, disk, url, limitMB, key, weak, bytes, sizes] {
+        imageLoaderBehindGui();
         const ImageLoaderDecoded decoded = imageLoaderDecode(bytes, limitMB);
         // Only pictures that decode are kept; a broken answer is asked for again next time.
         if (!decoded.image.isNull() && disk)
@@ -558,6 +581,7 @@ void QNImageLoader::prepareAndDeliver(Waiter waiter, const QString &key, const Q
     auto held = std::make_shared<Waiter>(std::move(waiter));
     const Drawn drawn = held->drawn;
     m_pool->start([this, held, key, image, drawn] {
+        imageLoaderBehindGui();
         const QImage picture = imageLoaderAsDrawn(image, drawn);
         QMetaObject::invokeMethod(this, [this, held, key, picture, drawn] {
             m_memory.insert(imageLoaderDrawnKey(key, drawn), new QImage(picture),

@@ -105,11 +105,20 @@ double ECOrderGoodsDetailGoodsCell::measureLine(const ECOrderGoodsModelPtr &line
 
 void ECOrderGoodsDetailGoodsCell::setItemsList(const QList<ECOrderGoodsModelPtr> &items)
 {
+    // The table hands the same lines again on every layout: when they are the same objects, all
+    // still measured (a changed line has its height reset) and nothing else changed, the rows
+    // shown are already right and only the kept heights are added up.
+    bool changed = m_rowsStale || items != m_itemsList;
     m_itemsList = items;
     double total = ECOrderDetailCellsStyle::kGoodsHeaderHeight;
-    for (int i = 0; i < m_itemsList.size(); ++i)
-        total += measureLine(m_itemsList.at(i), i);
-    m_tableView->reloadData();
+    for (int i = 0; i < m_itemsList.size(); ++i) {
+        const ECOrderGoodsModelPtr &line = m_itemsList.at(i);
+        changed = changed || !line || line->cellHeight < 0;
+        total += measureLine(line, i);
+    }
+    if (changed)
+        m_tableView->reloadData();
+    m_rowsStale = false;
     m_cellHeight = float(total);
 }
 

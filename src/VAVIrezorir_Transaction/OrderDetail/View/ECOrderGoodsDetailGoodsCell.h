@@ -56,11 +56,23 @@ public:
 
     // Set these before setItemsList(): measuring and the inner rows read them.
     ECOrderModelPtr orderModel() const { return m_orderModel; }
-    void setOrderModel(const ECOrderModelPtr &order) { m_orderModel = order; }
+    void setOrderModel(const ECOrderModelPtr &order)
+    {
+        m_rowsStale = m_rowsStale || order != m_orderModel;
+        m_orderModel = order;
+    }
     bool isShowRightsDetail() const { return m_isShowRightsDetail; }
-    void setIsShowRightsDetail(bool show) { m_isShowRightsDetail = show; }
+    void setIsShowRightsDetail(bool show)
+    {
+        m_rowsStale = m_rowsStale || show != m_isShowRightsDetail;
+        m_isShowRightsDetail = show;
+    }
     bool isShowGoodsMessage() const { return m_isShowGoodsMessage; }
-    void setIsShowGoodsMessage(bool show) { m_isShowGoodsMessage = show; }
+    void setIsShowGoodsMessage(bool show)
+    {
+        m_rowsStale = m_rowsStale || show != m_isShowGoodsMessage;
+        m_isShowGoodsMessage = show;
+    }
 
     const QList<ECOrderGoodsModelPtr> &itemsList() const { return m_itemsList; }
     // Stores the lines, measures the block, reloads the inner table and sets cellHeight.
@@ -109,6 +121,9 @@ private:
     ECOrderModelPtr m_orderModel;
     bool m_isShowRightsDetail = true;
     bool m_isShowGoodsMessage = false;
+    // The inner rows no longer show what the block was last given (a switch or the order
+    // changed): the next setItemsList reloads them even for the same lines.
+    bool m_rowsStale = true;
     float m_cellHeight = -1;
     QNTableView *m_tableView = nullptr;
     std::unique_ptr<ECGoodsCell> m_cell;

@@ -33,12 +33,32 @@ ECGoodsListViewModel::~ECGoodsListViewModel() = default;
 
 QList<ECGoodsListModelPtr> ECGoodsListViewModel::goodsList() const
 {
-    return ECGoodsRowList::rows<ECGoodsListModel>(dataList());
+    QList<ECGoodsListModelPtr> rows = ECGoodsRowList::rows<ECGoodsListModel>(dataList());
+    for (const ECGoodsListModelPtr &row : std::as_const(rows))
+        row->isSelected = isGoodsSelected(row->goodsId);
+    return rows;
 }
 
 ECGoodsListModelPtr ECGoodsListViewModel::goodsAt(qsizetype row) const
 {
-    return ECGoodsRowList::rowAt<ECGoodsListModel>(dataList(), row);
+    ECGoodsListModelPtr model = ECGoodsRowList::rowAt<ECGoodsListModel>(dataList(), row);
+    if (model)
+        model->isSelected = isGoodsSelected(model->goodsId);
+    return model;
+}
+
+void ECGoodsListViewModel::setGoodsSelected(qint64 goodsId, bool selected)
+{
+    if (selected == m_selectionBase)
+        m_selectionFlipped.remove(goodsId);
+    else
+        m_selectionFlipped.insert(goodsId);
+}
+
+void ECGoodsListViewModel::forgetSelection(qint64 goodsId)
+{
+    // A goods that left the list comes back unselected-as-the-rest if a later page brings it.
+    m_selectionFlipped.remove(goodsId);
 }
 
 std::optional<QNIndexPath> ECGoodsListViewModel::indexPathOf(const ECGoodsListModelPtr &model) const
@@ -122,8 +142,10 @@ void ECGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
                     errorBlock();
                 return;
             }
-            if (isHeader)
+            if (isHeader) {
                 self->dataList().clear();
+                self->m_selectionFlipped.clear();
+            }
             QList<ECGoodsListModelPtr> rows;
             for (const QJsonValue &element : list.toArray()) {
                 if (element.isObject())
@@ -134,6 +156,7 @@ void ECGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
                 self->setAllGoodsCount(self->allTotalCount);
             for (const ECGoodsListModelPtr &row : std::as_const(rows)) {
                 row->isBatch = self->m_isBatch;
+                row->isSelected = self->m_isBatch;
                 self->dataList().append(row);
             }
             self->selectedAll(self->m_isBatch);
@@ -143,8 +166,10 @@ void ECGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
         [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
             if (!self || !generation.isLatest())
                 return;
-            if (isHeader)
+            if (isHeader) {
                 self->dataList().clear();
+                self->m_selectionFlipped.clear();
+            }
             if (errorBlock)
                 errorBlock();
         });
@@ -156,7 +181,7 @@ void ECGoodsListViewModel::updateGoodsShelfStatusGoodsId(const ECGoodsListModelP
     QList<ECGoodsListModelPtr> rows;
     if (m_isBatch) {
         for (const ECGoodsListModelPtr &row : goodsList()) {
-            if (row->isSelected)
+            if (isGoodsSelected(row->goodsId))
                 rows << row;
         }
     } else if (model) {
@@ -269,6 +294,8 @@ void ECGoodsListViewModel::queryGoodsInfoWithSource(qint64 source, const QString
             if (self->lastSelectedModel && self->lastSelectedModel == self->goodsAt(at->row))
                 self->lastSelectedModel.reset();
             row->isBatch = self->m_isBatch;
+            // The new row starts afresh, unselected; the count is left as it was.
+            self->setGoodsSelected(row->goodsId, false);
             self->dataList()[at->row] = row;
             if (successBlock)
                 successBlock(*at);
@@ -284,6 +311,7 @@ std::optional<QNIndexPath> ECGoodsListViewModel::handleDataList(const ECGoodsLis
     const std::optional<QNIndexPath> at = indexPathOf(model);
     if (at) {
         dataList().removeAt(at->row);
+        forgetSelection(model->goodsId);
         if (lastSelectedModel == model)
             lastSelectedModel.reset();
     }
@@ -303,8 +331,10 @@ ECGoodsListViewModel::IndexPaths ECGoodsListViewModel::handleDataListWithIsPutAw
             continue;
         }
         indexPaths << QNIndexPath::indexPathForRow(int(row), 0);
-        if (leaves)
+        if (leaves) {
+            forgetSelection(model->goodsId);
             continue;
+        }
         model->isPutAway = isPutAway != 0 ? ECGoodsListModel::OffShelf : ECGoodsListModel::OnShelf;
         kept << model;
     }
@@ -332,14 +362,15 @@ void ECGoodsListViewModel::selectedAll(bool selected)
 {
     setSelectedGoodsCount(selected ? qint64(dataList().size()) : 0);
     isSelectedAll = selected;
-    for (const ECGoodsListModelPtr &row : goodsList())
-        row->isSelected = selected;
+    // Every row follows the base; rows read it when handed out (goodsAt, goodsList).
+    m_selectionBase = selected;
+    m_selectionFlipped.clear();
 }
 
 void ECGoodsListViewModel::resetSelectedStatus()
 {
-    for (const ECGoodsListModelPtr &row : goodsList())
-        row->isSelected = false;
+    m_selectionBase = false;
+    m_selectionFlipped.clear();
     setSelectedGoodsCount(0);
 }
 
@@ -350,7 +381,8 @@ void ECGoodsListViewModel::didSelectRowAtIndexPath(QNIndexPath indexPath, IndexP
         const ECGoodsListModelPtr row = goodsAt(indexPath.row);
         if (!row)
             return;
-        row->isSelected = !row->isSelected;
+        setGoodsSelected(row->goodsId, !isGoodsSelected(row->goodsId));
+        row->isSelected = isGoodsSelected(row->goodsId);
         setSelectedGoodsCount(m_selectedGoodsCount + (row->isSelected ? 1 : -1));
         if (batchReloadBlock)
             batchReloadBlock(indexPath);

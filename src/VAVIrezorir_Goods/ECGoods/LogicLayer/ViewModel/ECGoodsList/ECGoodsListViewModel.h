@@ -16,6 +16,7 @@
 #include "QNLatestRequest.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -60,9 +61,12 @@ public:
     qint64 allTotalCount = 0;
     bool isSelectedAll = false;
 
-    // The rows, as goods rows (the base's dataList holds the same objects).
+    // The rows, as goods rows (the base's dataList holds the same objects). A row handed out here
+    // has its `isSelected` brought up to date from the batch selection, which the cell draws.
     QList<ECGoodsListModelPtr> goodsList() const;
     ECGoodsListModelPtr goodsAt(qsizetype row) const;
+    // Whether the goods is selected in batch mode.
+    bool isGoodsSelected(qint64 goodsId) const { return m_selectionBase != m_selectionFlipped.contains(goodsId); }
     std::optional<QNIndexPath> indexPathOf(const ECGoodsListModelPtr &model) const;
     std::optional<QNIndexPath> indexPathOfGoodsId(qint64 goodsId) const;
 
@@ -105,6 +109,14 @@ signals:
     void allGoodsCountChanged(qint64 count);
 
 private:
+    void setGoodsSelected(qint64 goodsId, bool selected);
+    void forgetSelection(qint64 goodsId);
+
+    // The batch selection, kept apart from the rows so that selecting every row or loading one
+    // more page costs nothing per row already loaded: every goods is `m_selectionBase` except
+    // the ones in `m_selectionFlipped` (those the user tapped since the last select-all or reset).
+    bool m_selectionBase = false;
+    QSet<qint64> m_selectionFlipped;
     bool m_isBatch = false;
     bool m_isShowAnimation = false;
     qint64 m_selectedGoodsCount = 0;
