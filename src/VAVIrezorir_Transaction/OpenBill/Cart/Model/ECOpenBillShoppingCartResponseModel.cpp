@@ -114,15 +114,47 @@ ECOpenBillShoppingCartSingleGoodsModel ECOpenBillShoppingCartSingleGoodsModel::f
 }
 
 QList<ECOpenBillShoppingCartSingleGoodsModel> ECOpenBillShoppingCartSingleGoodsModel::listFromJson(
-    const QJsonArray &array)
+    const QJsonArray &array, ECOpenBillShoppingCartLineMemo *memo)
 {
     QList<ECOpenBillShoppingCartSingleGoodsModel> lines;
     lines.reserve(array.size());
     for (const QJsonValue &entry : array) {
         if (entry.isObject())
-            lines.append(fromJson(entry.toObject()));
+            lines.append(memo ? memo->map(entry.toObject()) : fromJson(entry.toObject()));
     }
     return lines;
+}
+
+ECOpenBillShoppingCartSingleGoodsModel ECOpenBillShoppingCartLineMemo::map(const QJsonObject &json)
+{
+    auto held = m_current.constFind(json);
+    if (held != m_current.cend())
+        return held.value();
+    auto found = m_previous.find(json);
+    if (found != m_previous.end()) {
+        ECOpenBillShoppingCartSingleGoodsModel line = std::move(found.value());
+        m_previous.erase(found);
+        m_current.insert(json, line);
+        return line;
+    }
+    ++m_mappedCount;
+    ECOpenBillShoppingCartSingleGoodsModel line = ECOpenBillShoppingCartSingleGoodsModel::fromJson(json);
+    m_current.insert(json, line);
+    return line;
+}
+
+QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> ECOpenBillShoppingCartLineMemo::endAnswer()
+{
+    QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> gone = std::move(m_previous);
+    m_previous = std::move(m_current);
+    m_current = {};
+    return gone;
+}
+
+void ECOpenBillShoppingCartLineMemo::clear()
+{
+    m_previous.clear();
+    m_current.clear();
 }
 
 QJsonObject ECOpenBillShoppingCartSingleGoodsModel::toJson() const
@@ -147,34 +179,38 @@ QJsonObject ECOpenBillShoppingCartSingleGoodsModel::toJson() const
     return out;
 }
 
-ECOpenBillShoppingCartActivityGroupModel ECOpenBillShoppingCartActivityGroupModel::fromJson(const QJsonObject &json)
+ECOpenBillShoppingCartActivityGroupModel ECOpenBillShoppingCartActivityGroupModel::fromJson(const QJsonObject &json,
+                                                                                            ECOpenBillShoppingCartLineMemo *memo)
 {
     auto group = QNModelMapper::map<ECOpenBillShoppingCartActivityGroupModel>(json);
-    group.goodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "goodsList"));
+    group.goodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "goodsList"), memo);
     return group;
 }
 
 ECOpenBillShoppingCartGiftActivityGroupModel
-ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(const QJsonObject &json)
+ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(const QJsonObject &json, ECOpenBillShoppingCartLineMemo *memo)
 {
     auto gift = QNModelMapper::map<ECOpenBillShoppingCartGiftActivityGroupModel>(json);
     gift.hasActivityRule = json.value(QStringLiteral("activityRule")).isObject();
-    gift.giftGoodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "giftGoodsList"));
+    gift.giftGoodsList =
+        ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "giftGoodsList"), memo);
     return gift;
 }
 
-ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJson(const QJsonObject &json)
+ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJson(const QJsonObject &json,
+                                                                                  ECOpenBillShoppingCartLineMemo *memo)
 {
     auto cart = QNModelMapper::map<ECOpenBillShoppingCartResponseModel>(json);
     for (const QJsonValue &entry : ecCartArrayOf(json, "activityGroupList")) {
         if (entry.isObject())
-            cart.activityGroupList.append(ECOpenBillShoppingCartActivityGroupModel::fromJson(entry.toObject()));
+            cart.activityGroupList.append(ECOpenBillShoppingCartActivityGroupModel::fromJson(entry.toObject(), memo));
     }
-    cart.invalidGoodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "invalidGoodsList"));
+    cart.invalidGoodsList =
+        ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "invalidGoodsList"), memo);
     for (const QJsonValue &entry : ecCartArrayOf(json, "giftActivityGroupList")) {
         if (entry.isObject())
             cart.giftActivityGroupList.append(
-                ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(entry.toObject()));
+                ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(entry.toObject(), memo));
     }
     return cart;
 }

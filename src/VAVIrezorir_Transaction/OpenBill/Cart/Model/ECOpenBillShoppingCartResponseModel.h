@@ -10,6 +10,7 @@
 #include "ECSettlementSelectCustomerModel.h"
 #include "QNBaseModel.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -17,6 +18,8 @@
 #include <QString>
 
 #include <optional>
+
+class ECOpenBillShoppingCartLineMemo;
 
 struct ECOpenBillShoppingCartActivityRuleModel : QNBaseModel
 {
@@ -175,11 +178,34 @@ public:
     void didFinishMapping();
 
     static ECOpenBillShoppingCartSingleGoodsModel fromJson(const QJsonObject &json);
-    static QList<ECOpenBillShoppingCartSingleGoodsModel> listFromJson(const QJsonArray &array);
+    static QList<ECOpenBillShoppingCartSingleGoodsModel> listFromJson(const QJsonArray &array,
+                                                                      ECOpenBillShoppingCartLineMemo *memo = nullptr);
     // Every field under its own name, computed ones as their readers give them; absent ones left out.
     QJsonObject toJson() const;
 
     bool operator==(const ECOpenBillShoppingCartSingleGoodsModel &) const = default;
+};
+
+// The mapped lines of the last cart answer, keyed by each line's JSON: a line the next answer
+// sends again unchanged (same fields, same values) keeps its record instead of being mapped again,
+// since a record is a function of its line's JSON alone. Lines of the answer in hand replace those
+// of the one before when the answer is done; lines it no longer carries are handed back for the
+// caller to free when it likes.
+class ECOpenBillShoppingCartLineMemo
+{
+public:
+    ECOpenBillShoppingCartSingleGoodsModel map(const QJsonObject &json);
+    // The answer is mapped: its lines become the ones the next answer is matched against. Returns
+    // the lines only the previous answer held.
+    QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> endAnswer();
+    void clear();
+    // Lines of the answers so far that were mapped (not found again).
+    int mappedCount() const { return m_mappedCount; }
+
+private:
+    QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> m_previous;
+    QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> m_current;
+    int m_mappedCount = 0;
 };
 
 struct ECOpenBillShoppingCartActivityGroupModel : QNBaseModel
@@ -199,7 +225,8 @@ public:
     qint64 activityGroupBuyNum = 0;
     QString activityGroupKey;
 
-    static ECOpenBillShoppingCartActivityGroupModel fromJson(const QJsonObject &json);
+    static ECOpenBillShoppingCartActivityGroupModel fromJson(const QJsonObject &json,
+                                                             ECOpenBillShoppingCartLineMemo *memo = nullptr);
     bool operator==(const ECOpenBillShoppingCartActivityGroupModel &) const = default;
 };
 
@@ -221,7 +248,8 @@ public:
 
     bool meetConditions() const { return enjoyDiscountStatus == 2; }
 
-    static ECOpenBillShoppingCartGiftActivityGroupModel fromJson(const QJsonObject &json);
+    static ECOpenBillShoppingCartGiftActivityGroupModel fromJson(const QJsonObject &json,
+                                                                 ECOpenBillShoppingCartLineMemo *memo = nullptr);
     bool operator==(const ECOpenBillShoppingCartGiftActivityGroupModel &) const = default;
 };
 
@@ -248,7 +276,10 @@ public:
     QString businessInfo;
     QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
 
-    static ECOpenBillShoppingCartResponseModel fromJson(const QJsonObject &json);
+    // With a memo, lines found unchanged in the memo's last answer keep their records; the result
+    // equals a mapping without one.
+    static ECOpenBillShoppingCartResponseModel fromJson(const QJsonObject &json,
+                                                        ECOpenBillShoppingCartLineMemo *memo = nullptr);
     bool operator==(const ECOpenBillShoppingCartResponseModel &) const = default;
 };
 
