@@ -85,6 +85,9 @@ struct CartPageStats
     int lines = 0;
     std::vector<double> ratios;
     std::vector<double> editNs;
+    // Where an edit's time goes: the answer stored by the cart service, the page's rows rebuilt
+    // and the table reloaded, the queued work run and the window painted.
+    std::vector<double> storeNs, rowsNs, paintNs;
 };
 
 double cartPageMedian(std::vector<double> values)
@@ -154,11 +157,17 @@ public:
             const QJsonDocument document = QJsonDocument::fromJson(body);
             PZNetworkResponseModel response;
             response.data = document.object().value(QStringLiteral("data"));
+            const double parsedNs = double(timer.nsecsElapsed());
             cart->handleShoppingCartResponse(response);
+            const double storedNs = double(timer.nsecsElapsed());
             page->syncReloadShoppingCartList();
+            const double rebuiltNs = double(timer.nsecsElapsed());
             QCoreApplication::sendPostedEvents();
             window->repaint();
             const double editNs = double(timer.nsecsElapsed());
+            stats.storeNs.push_back(storedNs - parsedNs);
+            stats.rowsNs.push_back(rebuiltNs - storedNs);
+            stats.paintNs.push_back(editNs - rebuiltNs);
             stats.ratios.push_back(editNs / parseNs);
             stats.editNs.push_back(editNs);
             // The page's queued work (deferred deletes, toasts) ends outside the timed part.
@@ -195,7 +204,10 @@ int main(int argc, char **argv)
     std::vector<CartPageStats> all;
     for (const int lines : {100, 1000, 2000}) {
         all.push_back(bench.run(lines));
-        std::printf("bench_cart_page: median edit at %d lines %.2f ms\n", lines, cartPageMedian(all.back().editNs) / 1e6);
+        const CartPageStats &last = all.back();
+        std::printf("bench_cart_page: median edit at %d lines %.2f ms (store %.2f, rows %.2f, paint %.2f)\n", lines,
+                    cartPageMedian(last.editNs) / 1e6, cartPageMedian(last.storeNs) / 1e6,
+                    cartPageMedian(last.rowsNs) / 1e6, cartPageMedian(last.paintNs) / 1e6);
         qnbench::printRatio(QStringLiteral("edit vs parse %1 lines").arg(lines).toStdString(), all.back().ratios, "<=", 5);
     }
     // Round i at 2,000 lines against round i at 100, per line.

@@ -143,9 +143,8 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
         return;
     m_cartAnswerSerial = serial;
     const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject(), &m_lineMemo);
-    // The records of lines gone from the cart and the answer before are freed once the frame
-    // showing this one is painted.
-    auto gone = std::make_shared<QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel>>(m_lineMemo.endAnswer());
+    // The answer before and its lines are freed once the frame showing this one is painted.
+    auto gone = std::make_shared<ECOpenBillShoppingCartLineMemo::Table>(m_lineMemo.endAnswer());
     auto before = std::make_shared<std::optional<ECOpenBillShoppingCartResponseModel>>(std::move(shpppingCartModel));
     auto selectedBefore = std::make_shared<QList<ECOpenBillShoppingCartSingleGoodsModel>>(std::move(selectedGoodsList));
     releaseLater([gone, before, selectedBefore] {

@@ -127,27 +127,28 @@ QList<ECOpenBillShoppingCartSingleGoodsModel> ECOpenBillShoppingCartSingleGoodsM
 
 ECOpenBillShoppingCartSingleGoodsModel ECOpenBillShoppingCartLineMemo::map(const QJsonObject &json)
 {
-    auto held = m_current.constFind(json);
-    if (held != m_current.cend())
-        return held.value();
-    auto found = m_previous.find(json);
-    if (found != m_previous.end()) {
-        ECOpenBillShoppingCartSingleGoodsModel line = std::move(found.value());
-        m_previous.erase(found);
-        m_current.insert(json, line);
-        return line;
+    LineId id{json.value(QLatin1String("goodsId")).toInteger(), json.value(QLatin1String("skuId")).toInteger(),
+              json.value(QLatin1String("itemId")).toString()};
+    if (m_current.isEmpty() && m_current.capacity() < m_previous.size())
+        m_current.reserve(m_previous.size());
+    for (auto it = m_previous.constFind(id); it != m_previous.cend() && it.key() == id; ++it) {
+        if (it->json == json) {
+            m_current.insert(std::move(id), *it);
+            return it->line;
+        }
     }
     ++m_mappedCount;
-    ECOpenBillShoppingCartSingleGoodsModel line = ECOpenBillShoppingCartSingleGoodsModel::fromJson(json);
-    m_current.insert(json, line);
+    Entry entry{json, ECOpenBillShoppingCartSingleGoodsModel::fromJson(json)};
+    ECOpenBillShoppingCartSingleGoodsModel line = entry.line;
+    m_current.insert(std::move(id), std::move(entry));
     return line;
 }
 
-QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> ECOpenBillShoppingCartLineMemo::endAnswer()
+ECOpenBillShoppingCartLineMemo::Table ECOpenBillShoppingCartLineMemo::endAnswer()
 {
-    QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> gone = std::move(m_previous);
+    Table gone = std::move(m_previous);
     m_previous = std::move(m_current);
-    m_current = {};
+    m_current = Table();
     return gone;
 }
 

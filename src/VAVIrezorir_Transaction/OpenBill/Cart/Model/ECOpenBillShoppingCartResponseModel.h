@@ -186,25 +186,39 @@ public:
     bool operator==(const ECOpenBillShoppingCartSingleGoodsModel &) const = default;
 };
 
-// The mapped lines of the last cart answer, keyed by each line's JSON: a line the next answer
-// sends again unchanged (same fields, same values) keeps its record instead of being mapped again,
-// since a record is a function of its line's JSON alone. Lines of the answer in hand replace those
-// of the one before when the answer is done; lines it no longer carries are handed back for the
-// caller to free when it likes.
+// The mapped lines of the last cart answer: a line the next answer sends again with the same
+// JSON (every field, same values) keeps its record instead of being mapped again, since a record
+// is a function of its line's JSON alone. Lines are found by goods, SKU and item, then compared
+// whole, so a line whose price alone changed is mapped again. The lines of the answer in hand
+// replace those of the one before when the answer is done.
 class ECOpenBillShoppingCartLineMemo
 {
 public:
     ECOpenBillShoppingCartSingleGoodsModel map(const QJsonObject &json);
     // The answer is mapped: its lines become the ones the next answer is matched against. Returns
-    // the lines only the previous answer held.
-    QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> endAnswer();
+    // the table of the answer before, for the caller to free when it likes.
+    struct Entry
+    {
+        QJsonObject json;
+        ECOpenBillShoppingCartSingleGoodsModel line;
+    };
+    struct LineId
+    {
+        qint64 goodsId = 0;
+        qint64 skuId = 0;
+        QString itemId;
+        bool operator==(const LineId &) const = default;
+        friend size_t qHash(const LineId &id, size_t seed) { return qHashMulti(seed, id.goodsId, id.skuId, id.itemId); }
+    };
+    using Table = QMultiHash<LineId, Entry>;
+    Table endAnswer();
     void clear();
     // Lines of the answers so far that were mapped (not found again).
     int mappedCount() const { return m_mappedCount; }
 
 private:
-    QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> m_previous;
-    QHash<QJsonObject, ECOpenBillShoppingCartSingleGoodsModel> m_current;
+    Table m_previous;
+    Table m_current;
     int m_mappedCount = 0;
 };
 
