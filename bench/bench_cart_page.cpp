@@ -4,8 +4,10 @@
 // rebuilding its rows, the table reloading and the window painting (only the rows in view).
 // Each round edits one line's quantity (two answers, taken in turn) and parses the same body,
 // back to back; the per-round ratios give min/median/max. Carts of 100, 1,000 and 2,000 lines,
-// a tenth of them with a gift tag. Targets: an edit at most 5x the parse at every size, and
-// linear: the edit's time per line at 2,000 lines at most 1.5x its time per line at 100.
+// a tenth of them with a gift tag. Targets: an edit at most 1.5x the parse at 1,000 and 2,000
+// lines (unchanged lines keep their records and rows), at most 3x at 100 (where refilling the
+// cells in view dominates), and linear: the edit's time per line at 2,000 lines at most 1.5x its
+// time per line at 100.
 
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillShoppingCartViewController.h"
@@ -208,7 +210,8 @@ int main(int argc, char **argv)
         std::printf("bench_cart_page: median edit at %d lines %.2f ms (store %.2f, rows %.2f, paint %.2f)\n", lines,
                     cartPageMedian(last.editNs) / 1e6, cartPageMedian(last.storeNs) / 1e6,
                     cartPageMedian(last.rowsNs) / 1e6, cartPageMedian(last.paintNs) / 1e6);
-        qnbench::printRatio(QStringLiteral("edit vs parse %1 lines").arg(lines).toStdString(), all.back().ratios, "<=", 5);
+        qnbench::printRatio(QStringLiteral("edit vs parse %1 lines").arg(lines).toStdString(), all.back().ratios, "<=",
+                            lines >= 1000 ? 1.5 : 3);
     }
     // Round i at 2,000 lines against round i at 100, per line.
     std::vector<double> linearity;
