@@ -3,9 +3,10 @@
 // what follows the edit's answer: the body parsed, the cart service mapping it, the page
 // rebuilding its rows, the table reloading and the window painting (only the rows in view).
 // Each round edits one line's quantity (two answers, taken in turn) and parses the same body,
-// back to back, the two in alternating order; the per-round ratios give min/median/max. Carts
-// of 100, 1,000 and 2,000 lines, a tenth of them with a gift tag. Targets: an edit at most 5x
-// the parse at every size, and linear: the edit's time per line at 2,000 lines at most 1.5x its
+// back to back; the per-round ratios give min/median/max. Carts of 100, 1,000 and 2,000 lines,
+// a tenth of them with a gift tag. Targets: an edit at most 1.5x the parse at 1,000 and 2,000
+// lines (unchanged lines keep their records and rows), at most 3x at 100 (where refilling the
+// cells in view dominates), and linear: the edit's time per line at 2,000 lines at most 1.5x its
 // time per line at 100.
 
 #include "ECOpenBillGoodsSingleton.h"
@@ -86,6 +87,9 @@ struct CartPageStats
     int lines = 0;
     std::vector<double> ratios;
     std::vector<double> editNs;
+    // Where an edit's time goes: the answer stored by the cart service, the page's rows rebuilt
+    // and the table reloaded, the queued work run and the window painted.
+    std::vector<double> storeNs, rowsNs, paintNs;
 };
 
 double cartPageMedian(std::vector<double> values)
@@ -146,40 +150,30 @@ public:
         QWidget *window = m_harness.window();
         for (int round = 0; round < kCartPageRounds; ++round) {
             const QByteArray &body = bodies[(round + 1) % 2];
-            const auto parse = [&] {
-                QElapsedTimer timer;
-                timer.start();
-                benchParse(body);
-                return double(timer.nsecsElapsed());
-            };
-            const auto edit = [&] {
-                QElapsedTimer timer;
-                timer.start();
-                const QJsonDocument document = QJsonDocument::fromJson(body);
-                PZNetworkResponseModel response;
-                response.data = document.object().value(QStringLiteral("data"));
-                cart->handleShoppingCartResponse(response);
-                page->syncReloadShoppingCartList();
-                QCoreApplication::sendPostedEvents();
-                window->repaint();
-                const double ns = double(timer.nsecsElapsed());
-                // The page's queued work (deferred deletes, toasts) ends outside the timed part.
-                QCoreApplication::processEvents();
-                return ns;
-            };
-            // The two sides alternate which goes first, so neither always runs on the other's
-            // warmed caches.
-            double parseNs = 0;
-            double editNs = 0;
-            if (round % 2 == 0) {
-                editNs = edit();
-                parseNs = parse();
-            } else {
-                parseNs = parse();
-                editNs = edit();
-            }
+            QElapsedTimer timer;
+            timer.start();
+            benchParse(body);
+            const double parseNs = double(timer.nsecsElapsed());
+
+            timer.start();
+            const QJsonDocument document = QJsonDocument::fromJson(body);
+            PZNetworkResponseModel response;
+            response.data = document.object().value(QStringLiteral("data"));
+            const double parsedNs = double(timer.nsecsElapsed());
+            cart->handleShoppingCartResponse(response);
+            const double storedNs = double(timer.nsecsElapsed());
+            page->syncReloadShoppingCartList();
+            const double rebuiltNs = double(timer.nsecsElapsed());
+            QCoreApplication::sendPostedEvents();
+            window->repaint();
+            const double editNs = double(timer.nsecsElapsed());
+            stats.storeNs.push_back(storedNs - parsedNs);
+            stats.rowsNs.push_back(rebuiltNs - storedNs);
+            stats.paintNs.push_back(editNs - rebuiltNs);
             stats.ratios.push_back(editNs / parseNs);
             stats.editNs.push_back(editNs);
+            // The page's queued work (deferred deletes, toasts) ends outside the timed part.
+            QCoreApplication::processEvents();
         }
         return stats;
     }
@@ -212,9 +206,12 @@ int main(int argc, char **argv)
     std::vector<CartPageStats> all;
     for (const int lines : {100, 1000, 2000}) {
         all.push_back(bench.run(lines));
-        std::printf("bench_cart_page: median edit at %d lines %.2f ms\n", lines, cartPageMedian(all.back().editNs) / 1e6);
-        qnbench::printRatio(QStringLiteral("edit vs parse %1 lines").arg(lines).toStdString(), all.back().ratios, "<=", 5,
-                            cartPageMedian(all.back().editNs) / 1e6);
+        const CartPageStats &last = all.back();
+        std::printf("bench_cart_page: median edit at %d lines %.2f ms (store %.2f, rows %.2f, paint %.2f)\n", lines,
+                    cartPageMedian(last.editNs) / 1e6, cartPageMedian(last.storeNs) / 1e6,
+                    cartPageMedian(last.rowsNs) / 1e6, cartPageMedian(last.paintNs) / 1e6);
+        qnbench::printRatio(QStringLiteral("edit vs parse %1 lines").arg(lines).toStdString(), all.back().ratios, "<=",
+                            lines >= 1000 ? 1.5 : 3);
     }
     // Round i at 2,000 lines against round i at 100, per line.
     std::vector<double> linearity;

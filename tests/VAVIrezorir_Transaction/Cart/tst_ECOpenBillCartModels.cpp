@@ -5,7 +5,9 @@
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "ECOpenBillShoppingCartAdaptCellModel.h"
+#include "ECCartSession.h"
 #include "ECOpenBillShoppingCartResponseModel.h"
+#include "PZNetworkResponseModel.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonArray>
@@ -24,6 +26,51 @@ QStringList ecModelTagTexts(const QList<ECTagTitleLabelModel> &tags)
     for (const ECTagTitleLabelModel &tag : tags)
         texts << tag.tagText;
     return texts;
+}
+// A cart line with the fields the pages read; `price` and `num` vary between answers.
+QJsonObject ecModelLine(int id, const char *price = "59.90", int num = 1)
+{
+    QJsonObject line{{"goodsId", 500 + id},
+                     {"skuId", 9000 + id},
+                     {"itemId", QStringLiteral("IT%1").arg(id)},
+                     {"title", QStringLiteral("衬衫 %1").arg(id)},
+                     {"buyNum", num},
+                     {"salePrice", price},
+                     {"goodsTotalAmount", price},
+                     {"isValid", true},
+                     {"tagInfo", QJsonObject{{"goodsBizTag", QJsonArray{ecModelTag("新品", "#FF4444")}}}},
+                     {"activityChooseInfo", QJsonArray{QJsonObject{{"type", 1}, {"price", 49.9}, {"text", "会员价"}}}},
+                     {"usedActivityList", QJsonArray{QJsonObject{{"activityId", 17}, {"activityType", 17}}}}};
+    if (id % 3 == 0)
+        line.insert("giftTagInfo", QJsonObject{{"activityId", 93201}, {"activityType", 32}, {"ruleContent", "满200送赠品"}});
+    return line;
+}
+// An answer with the lines in two groups (the first two lines in the first group) and the
+// invalid lines apart.
+QJsonObject ecModelAnswer(const QList<QJsonObject> &lines, const QList<QJsonObject> &invalid = {})
+{
+    QJsonArray first;
+    QJsonArray second;
+    for (int i = 0; i < lines.size(); ++i)
+        (i < 2 ? first : second).append(lines.at(i));
+    QJsonArray invalidLines;
+    for (const QJsonObject &line : invalid)
+        invalidLines.append(line);
+    return {{"cartKey", "K1"},
+            {"totalGoodsNum", int(lines.size())},
+            {"totalAmount", "100.00"},
+            {"activityGroupList",
+             QJsonArray{QJsonObject{{"enjoyDiscountStatus", 2}, {"activityRule", QJsonObject{{"ruleContent", "满100减10"}}},
+                                    {"goodsList", first}},
+                        QJsonObject{{"goodsList", second}}}},
+            {"invalidGoodsList", invalidLines}};
+}
+QList<QJsonObject> ecModelLines(int count)
+{
+    QList<QJsonObject> lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(ecModelLine(i));
+    return lines;
 }
 } // namespace
 
@@ -231,6 +278,83 @@ private slots:
         QCOMPARE(row.sectionHeaderHeight, gap);
         QCOMPARE(row.enableDeleteFromLeftSlide, swipe);
         QCOMPARE(row.enableClickHeader, clickHeader);
+    }
+
+    // An answer after another maps to the same cart, line for line, as mapping it alone; only
+    // the lines whose JSON differs from every line of the answer before are mapped again.
+    void editKeepsUnchangedLines_data()
+    {
+        QTest::addColumn<QJsonObject>("before");
+        QTest::addColumn<QJsonObject>("after");
+        QTest::addColumn<int>("mapped");
+        const QList<QJsonObject> base = ecModelLines(6);
+        QList<QJsonObject> added = base;
+        added.insert(3, ecModelLine(7));
+        QList<QJsonObject> changed = base;
+        changed[4] = ecModelLine(5, "59.90", 3);
+        QList<QJsonObject> removed = base;
+        removed.removeAt(1);
+        QList<QJsonObject> reordered{base[5], base[0], base[3], base[1], base[4], base[2]};
+        // Same goods, SKU, item and quantity: only the price differs.
+        QList<QJsonObject> repriced = base;
+        repriced[2] = ecModelLine(3, "39.90");
+        QList<QJsonObject> twice = base;
+        twice.append(base[0]);
+        QTest::newRow("same answer") << ecModelAnswer(base) << ecModelAnswer(base) << 0;
+        QTest::newRow("line added") << ecModelAnswer(base) << ecModelAnswer(added) << 1;
+        QTest::newRow("quantity changed") << ecModelAnswer(base) << ecModelAnswer(changed) << 1;
+        QTest::newRow("line removed") << ecModelAnswer(base) << ecModelAnswer(removed) << 0;
+        QTest::newRow("lines reordered across groups") << ecModelAnswer(base) << ecModelAnswer(reordered) << 0;
+        QTest::newRow("price changed, ids alike") << ecModelAnswer(base) << ecModelAnswer(repriced) << 1;
+        QTest::newRow("line turned invalid")
+            << ecModelAnswer(base) << ecModelAnswer(base.mid(0, 5), {base[5]}) << 0;
+        QTest::newRow("same line twice") << ecModelAnswer(base) << ecModelAnswer(twice) << 0;
+        QTest::newRow("from an empty cart") << ecModelAnswer({}) << ecModelAnswer(base) << 6;
+        QTest::newRow("to an empty cart") << ecModelAnswer(base) << ecModelAnswer({}) << 0;
+    }
+    void editKeepsUnchangedLines()
+    {
+        QFETCH(QJsonObject, before);
+        QFETCH(QJsonObject, after);
+        QFETCH(int, mapped);
+        const auto whole = ECOpenBillShoppingCartResponseModel::fromJson(after);
+
+        ECOpenBillShoppingCartLineMemo memo;
+        ECOpenBillShoppingCartResponseModel::fromJson(before, &memo);
+        memo.endAnswer();
+        const int mappedBefore = memo.mappedCount();
+        const auto edited = ECOpenBillShoppingCartResponseModel::fromJson(after, &memo);
+        memo.endAnswer();
+        QCOMPARE(memo.mappedCount() - mappedBefore, mapped);
+        QCOMPARE(edited.activityGroupList.size(), whole.activityGroupList.size());
+        for (int g = 0; g < whole.activityGroupList.size(); ++g) {
+            const auto &want = whole.activityGroupList.at(g).goodsList;
+            const auto &got = edited.activityGroupList.at(g).goodsList;
+            QCOMPARE(got.size(), want.size());
+            for (int i = 0; i < want.size(); ++i) {
+                QCOMPARE(got.at(i).toJson(), want.at(i).toJson());
+                QVERIFY2(got.at(i) == want.at(i), qPrintable(QStringLiteral("group %1 line %2").arg(g).arg(i)));
+            }
+        }
+        QVERIFY(edited == whole);
+
+        // Through a billing session, the stored cart and its valid lines, and a third answer
+        // back to the first.
+        ECCartSession session;
+        PZNetworkResponseModel response;
+        response.data = before;
+        session.handleShoppingCartResponse(response);
+        response.data = after;
+        session.handleShoppingCartResponse(response);
+        QVERIFY(session.shpppingCartModel.has_value());
+        QVERIFY(*session.shpppingCartModel == whole);
+        QList<ECOpenBillShoppingCartSingleGoodsModel> valid;
+        for (const auto &group : whole.activityGroupList)
+            valid.append(group.goodsList);
+        QVERIFY(session.selectedGoodsList == valid);
+        response.data = before;
+        session.handleShoppingCartResponse(response);
+        QVERIFY(*session.shpppingCartModel == ECOpenBillShoppingCartResponseModel::fromJson(before));
     }
 };
 

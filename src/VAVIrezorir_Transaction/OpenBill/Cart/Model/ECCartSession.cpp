@@ -142,7 +142,16 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
     if (serial < m_cartAnswerSerial)
         return;
     m_cartAnswerSerial = serial;
-    const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject());
+    const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject(), &m_lineMemo);
+    // The answer before and its lines are freed once the frame showing this one is painted.
+    auto gone = std::make_shared<ECOpenBillShoppingCartLineMemo::Table>(m_lineMemo.endAnswer());
+    auto before = std::make_shared<std::optional<ECOpenBillShoppingCartResponseModel>>(std::move(shpppingCartModel));
+    auto selectedBefore = std::make_shared<QList<ECOpenBillShoppingCartSingleGoodsModel>>(std::move(selectedGoodsList));
+    releaseLater([gone, before, selectedBefore] {
+        gone->clear();
+        before->reset();
+        selectedBefore->clear();
+    });
     shpppingCartModel = cart;
     cartKey = cart.cartKey;
     tradeTrackId = cart.tradeTrackId;
@@ -164,6 +173,25 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
     postChange();
 }
 
+void ECCartSession::releaseLater(std::function<void()> release)
+{
+    m_releases.append(std::move(release));
+    if (!m_releaseTimer) {
+        // A timer, not a queued call: posted events run before the paint, timers after it.
+        m_releaseTimer = new QTimer(this);
+        m_releaseTimer->setSingleShot(true);
+        m_releaseTimer->setInterval(0);
+        connect(m_releaseTimer, &QTimer::timeout, this, [this] {
+            const QList<std::function<void()>> releases = std::move(m_releases);
+            m_releases = {};
+            for (const auto &release : releases)
+                release();
+        });
+    }
+    if (!m_releaseTimer->isActive())
+        m_releaseTimer->start();
+}
+
 void ECCartSession::adoptConfirmOrder(const ECOBSettlementTotalModel &order)
 {
     confirmOrderKey = order.confirmOrderKey;
@@ -178,6 +206,7 @@ void ECCartSession::clearCartKeepingCustomer()
     sumPrice = 0;
     selectedGoodsList.clear();
     shpppingCartModel.reset();
+    m_lineMemo.clear();
     cartKey.clear();
     tradeTrackId.clear();
     giftActivityGroupList.clear();

@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
@@ -131,4 +132,10 @@ private:
     QString m_currencySign;
     quint64 m_cartRequestSerial = 0;
     quint64 m_cartAnswerSerial = 0;
+    ECOpenBillShoppingCartLineMemo m_lineMemo;
+    // What an answer replaced, freed after the frame it produced rather than inside it.
+    QList<std::function<void()>> m_releases;
+    QTimer *m_releaseTimer = nullptr;
+    void releaseLater(std::function<void()> release);
 };
+

@@ -114,15 +114,48 @@ ECOpenBillShoppingCartSingleGoodsModel ECOpenBillShoppingCartSingleGoodsModel::f
 }
 
 QList<ECOpenBillShoppingCartSingleGoodsModel> ECOpenBillShoppingCartSingleGoodsModel::listFromJson(
-    const QJsonArray &array)
+    const QJsonArray &array, ECOpenBillShoppingCartLineMemo *memo)
 {
     QList<ECOpenBillShoppingCartSingleGoodsModel> lines;
     lines.reserve(array.size());
     for (const QJsonValue &entry : array) {
         if (entry.isObject())
-            lines.append(fromJson(entry.toObject()));
+            lines.append(memo ? memo->map(entry.toObject()) : fromJson(entry.toObject()));
     }
     return lines;
+}
+
+ECOpenBillShoppingCartSingleGoodsModel ECOpenBillShoppingCartLineMemo::map(const QJsonObject &json)
+{
+    LineId id{json.value(QLatin1String("goodsId")).toInteger(), json.value(QLatin1String("skuId")).toInteger(),
+              json.value(QLatin1String("itemId")).toString()};
+    if (m_current.isEmpty() && m_current.capacity() < m_previous.size())
+        m_current.reserve(m_previous.size());
+    for (auto it = m_previous.constFind(id); it != m_previous.cend() && it.key() == id; ++it) {
+        if (it->json == json) {
+            m_current.insert(std::move(id), *it);
+            return it->line;
+        }
+    }
+    ++m_mappedCount;
+    Entry entry{json, ECOpenBillShoppingCartSingleGoodsModel::fromJson(json)};
+    ECOpenBillShoppingCartSingleGoodsModel line = entry.line;
+    m_current.insert(std::move(id), std::move(entry));
+    return line;
+}
+
+ECOpenBillShoppingCartLineMemo::Table ECOpenBillShoppingCartLineMemo::endAnswer()
+{
+    Table gone = std::move(m_previous);
+    m_previous = std::move(m_current);
+    m_current = Table();
+    return gone;
+}
+
+void ECOpenBillShoppingCartLineMemo::clear()
+{
+    m_previous.clear();
+    m_current.clear();
 }
 
 QJsonObject ECOpenBillShoppingCartSingleGoodsModel::toJson() const
@@ -147,34 +180,38 @@ QJsonObject ECOpenBillShoppingCartSingleGoodsModel::toJson() const
     return out;
 }
 
-ECOpenBillShoppingCartActivityGroupModel ECOpenBillShoppingCartActivityGroupModel::fromJson(const QJsonObject &json)
+ECOpenBillShoppingCartActivityGroupModel ECOpenBillShoppingCartActivityGroupModel::fromJson(const QJsonObject &json,
+                                                                                            ECOpenBillShoppingCartLineMemo *memo)
 {
     auto group = QNModelMapper::map<ECOpenBillShoppingCartActivityGroupModel>(json);
-    group.goodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "goodsList"));
+    group.goodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "goodsList"), memo);
     return group;
 }
 
 ECOpenBillShoppingCartGiftActivityGroupModel
-ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(const QJsonObject &json)
+ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(const QJsonObject &json, ECOpenBillShoppingCartLineMemo *memo)
 {
     auto gift = QNModelMapper::map<ECOpenBillShoppingCartGiftActivityGroupModel>(json);
     gift.hasActivityRule = json.value(QStringLiteral("activityRule")).isObject();
-    gift.giftGoodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "giftGoodsList"));
+    gift.giftGoodsList =
+        ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "giftGoodsList"), memo);
     return gift;
 }
 
-ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJson(const QJsonObject &json)
+ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJson(const QJsonObject &json,
+                                                                                  ECOpenBillShoppingCartLineMemo *memo)
 {
     auto cart = QNModelMapper::map<ECOpenBillShoppingCartResponseModel>(json);
     for (const QJsonValue &entry : ecCartArrayOf(json, "activityGroupList")) {
         if (entry.isObject())
-            cart.activityGroupList.append(ECOpenBillShoppingCartActivityGroupModel::fromJson(entry.toObject()));
+            cart.activityGroupList.append(ECOpenBillShoppingCartActivityGroupModel::fromJson(entry.toObject(), memo));
     }
-    cart.invalidGoodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "invalidGoodsList"));
+    cart.invalidGoodsList =
+        ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "invalidGoodsList"), memo);
     for (const QJsonValue &entry : ecCartArrayOf(json, "giftActivityGroupList")) {
         if (entry.isObject())
             cart.giftActivityGroupList.append(
-                ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(entry.toObject()));
+                ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(entry.toObject(), memo));
     }
     return cart;
 }

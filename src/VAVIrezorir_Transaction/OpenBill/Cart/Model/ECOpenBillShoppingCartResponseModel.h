@@ -10,6 +10,7 @@
 #include "ECSettlementSelectCustomerModel.h"
 #include "QNBaseModel.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -17,6 +18,8 @@
 #include <QString>
 
 #include <optional>
+
+class ECOpenBillShoppingCartLineMemo;
 
 struct ECOpenBillShoppingCartActivityRuleModel : QNBaseModel
 {
@@ -175,11 +178,48 @@ public:
     void didFinishMapping();
 
     static ECOpenBillShoppingCartSingleGoodsModel fromJson(const QJsonObject &json);
-    static QList<ECOpenBillShoppingCartSingleGoodsModel> listFromJson(const QJsonArray &array);
+    static QList<ECOpenBillShoppingCartSingleGoodsModel> listFromJson(const QJsonArray &array,
+                                                                      ECOpenBillShoppingCartLineMemo *memo = nullptr);
     // Every field under its own name, computed ones as their readers give them; absent ones left out.
     QJsonObject toJson() const;
 
     bool operator==(const ECOpenBillShoppingCartSingleGoodsModel &) const = default;
+};
+
+// The mapped lines of the last cart answer: a line the next answer sends again with the same
+// JSON (every field, same values) keeps its record instead of being mapped again, since a record
+// is a function of its line's JSON alone. Lines are found by goods, SKU and item, then compared
+// whole, so a line whose price alone changed is mapped again. The lines of the answer in hand
+// replace those of the one before when the answer is done.
+class ECOpenBillShoppingCartLineMemo
+{
+public:
+    ECOpenBillShoppingCartSingleGoodsModel map(const QJsonObject &json);
+    // The answer is mapped: its lines become the ones the next answer is matched against. Returns
+    // the table of the answer before, for the caller to free when it likes.
+    struct Entry
+    {
+        QJsonObject json;
+        ECOpenBillShoppingCartSingleGoodsModel line;
+    };
+    struct LineId
+    {
+        qint64 goodsId = 0;
+        qint64 skuId = 0;
+        QString itemId;
+        bool operator==(const LineId &) const = default;
+        friend size_t qHash(const LineId &id, size_t seed) { return qHashMulti(seed, id.goodsId, id.skuId, id.itemId); }
+    };
+    using Table = QMultiHash<LineId, Entry>;
+    Table endAnswer();
+    void clear();
+    // Lines of the answers so far that were mapped (not found again).
+    int mappedCount() const { return m_mappedCount; }
+
+private:
+    Table m_previous;
+    Table m_current;
+    int m_mappedCount = 0;
 };
 
 struct ECOpenBillShoppingCartActivityGroupModel : QNBaseModel
@@ -199,7 +239,8 @@ public:
     qint64 activityGroupBuyNum = 0;
     QString activityGroupKey;
 
-    static ECOpenBillShoppingCartActivityGroupModel fromJson(const QJsonObject &json);
+    static ECOpenBillShoppingCartActivityGroupModel fromJson(const QJsonObject &json,
+                                                             ECOpenBillShoppingCartLineMemo *memo = nullptr);
     bool operator==(const ECOpenBillShoppingCartActivityGroupModel &) const = default;
 };
 
@@ -221,7 +262,8 @@ public:
 
     bool meetConditions() const { return enjoyDiscountStatus == 2; }
 
-    static ECOpenBillShoppingCartGiftActivityGroupModel fromJson(const QJsonObject &json);
+    static ECOpenBillShoppingCartGiftActivityGroupModel fromJson(const QJsonObject &json,
+                                                                 ECOpenBillShoppingCartLineMemo *memo = nullptr);
     bool operator==(const ECOpenBillShoppingCartGiftActivityGroupModel &) const = default;
 };
 
@@ -248,7 +290,10 @@ public:
     QString businessInfo;
     QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
 
-    static ECOpenBillShoppingCartResponseModel fromJson(const QJsonObject &json);
+    // With a memo, lines found unchanged in the memo's last answer keep their records; the result
+    // equals a mapping without one.
+    static ECOpenBillShoppingCartResponseModel fromJson(const QJsonObject &json,
+                                                        ECOpenBillShoppingCartLineMemo *memo = nullptr);
     bool operator==(const ECOpenBillShoppingCartResponseModel &) const = default;
 };
 
