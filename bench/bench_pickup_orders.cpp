@@ -104,8 +104,8 @@ double pickupCards(const QByteArray &body, ECVerificationOrderListViewModel &mod
             ECVerificationOrderListCell::layoutForModel(order, kPickupCardWidth);
         heights += layout.height;
         for (const ECPVericationGoodModel &line : order.selfPickupGoodsList())
-            texts += ECVerificationOrderCell::priceText(line).size() + ECVerificationOrderCell::countText(line).size();
-        texts += ECVerificationOrderListBottomView::priceMarkup(order).size();
+            texts += ECVerificationOrderCell::priceText(line, QStringLiteral("￥")).size() + ECVerificationOrderCell::countText(line).size();
+        texts += ECVerificationOrderListBottomView::priceMarkup(order, QStringLiteral("￥")).size();
     }
     return texts > 0 ? heights : 0;
 }

@@ -115,7 +115,7 @@ void goodsFuzzModifyInventory()
 void goodsFuzzStockUpdate()
 {
     ECGoodsStockUpdateViewModel viewModel;
-    viewModel.setListModel(ECGoodsListModel::fromJson(answerObject()));
+    viewModel.setListModel(ECGoodsListModel::fromJson(answerObject(), QStringLiteral("￥")));
     qnfuzz::callWithDefaults(viewModel, &ECGoodsStockUpdateViewModel::queryStockAndPriceSuccessBlock);
     for (qsizetype i = 0; i < viewModel.skuCount() && i < 8; ++i)
         (void)viewModel.skuAt(i);
@@ -172,8 +172,8 @@ void goodsFuzzReaders()
     (void)ECNRGoodsFiliterItemModel::listFromJson(answerData());
     (void)ECNRGoodsFiliterModel::fromJson(object);
     (void)ECGoodsModifyInventoryModel::fromJson(answerData());
-    (void)ECNRGoodsDetailModel::fromJson(object);
-    (void)ECNRGoodsListModel::fromJson(object);
+    (void)ECNRGoodsDetailModel::fromJson(object, QStringLiteral("￥"));
+    (void)ECNRGoodsListModel::fromJson(object, QStringLiteral("￥"));
 }
 
 constexpr qnfuzz::AnswerCase kGoodsFuzzCases[] = {

@@ -40,7 +40,7 @@ ECGoodsListModelPtr cellRow(std::initializer_list<std::pair<const char *, QJsonV
                      {"avaliableStockNum", 20}, {"salesNum", 12}, {"isPutAway", 0}, {"source", 1}};
     for (const auto &[key, value] : fields)
         json.insert(QLatin1String(key), value);
-    return std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(json));
+    return std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(json, QStringLiteral("￥")));
 }
 } // namespace
 

@@ -215,7 +215,7 @@ private slots:
             json.insert("minPrice", minPrice);
         if (!maxPrice.isUndefined())
             json.insert("maxPrice", maxPrice);
-        const ECGoodsListModel model = ECGoodsListModel::fromJson(json);
+        const ECGoodsListModel model = ECGoodsListModel::fromJson(json, QStringLiteral("￥"));
         QCOMPARE(model.minPrice, min);
         QCOMPARE(model.maxPrice, max);
         QCOMPARE(model.disPlaySalePrice, text);

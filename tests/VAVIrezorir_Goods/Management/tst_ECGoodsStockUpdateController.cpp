@@ -82,7 +82,7 @@ class tst_ECGoodsStockUpdateController : public QObject
     ECGoodsListModelPtr rowOf(qint64 goodsId)
     {
         const std::optional<QJsonObject> row = m_gateway->service<SandboxGoods>().row(goodsId);
-        return row ? std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(*row)) : nullptr;
+        return row ? std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(*row, QStringLiteral("￥"))) : nullptr;
     }
 
     // The page opened by class name, as the list opens it, once its read has ended.

@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "ECNRGoodsDetailScellViewModel.h"
+#include "ECStoreContext.h"
 #include "ECTestStore.h"
 #include "PZThemeManager.h"
 #include "QNHexColor.h"
@@ -101,7 +102,7 @@ private slots:
             QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMJurisdictionKeys));
         QNUserDefaults::setStr(scene, QString::fromLatin1(ECStoreSceneTypeKey));
         QCOMPARE(ECNRGoodsDetailScellViewModel::hasEditPriceAuth(), hasAuth);
-        QCOMPARE(ECNRGoodsDetailScellViewModel::showsEditPriceButton(), shown);
+        QCOMPARE(ECNRGoodsDetailScellViewModel::showsEditPriceButton(ECStoreContext::current().sceneType), shown);
     }
 
     // The head store's answer, asked on the first tap and then kept for the view model's life.

@@ -203,7 +203,7 @@ private slots:
         QFETCH(QString, maxPrice);
         QFETCH(QString, shown);
         const ECNRGoodsDetailModel record = ECNRGoodsDetailModel::fromJson(
-            {{"goodsId", 560001}, {"minSalePrice", minPrice}, {"maxSalePrice", maxPrice}});
+            {{"goodsId", 560001}, {"minSalePrice", minPrice}, {"maxSalePrice", maxPrice}}, QStringLiteral("￥"));
         QCOMPARE(record.disPlaySalePrice, shown);
     }
 

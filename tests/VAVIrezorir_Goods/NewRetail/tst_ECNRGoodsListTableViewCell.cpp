@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "ECNRGoodsListTableViewCell.h"
 #include "ECTagTitleLabel.h"
+#include "ECStoreContext.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZImageView.h"
@@ -38,7 +39,7 @@ ECNRGoodsListModelPtr nrCellRow(std::initializer_list<std::pair<const char *, QJ
                      {"saleChannelType", 1}, {"isModifyOnlineStock", true}, {"isModifyOfflineStock", true}};
     for (const auto &[key, value] : fields)
         json.insert(QLatin1String(key), value);
-    return std::make_shared<ECNRGoodsListModel>(ECNRGoodsListModel::fromJson(json));
+    return std::make_shared<ECNRGoodsListModel>(ECNRGoodsListModel::fromJson(json, QStringLiteral("￥")));
 }
 
 const QString kNRCellPriceRight = QStringLiteral("zoDud#work.newretailgoods;zoDud#work.nrgoodsupprice");
@@ -61,6 +62,8 @@ class tst_ECNRGoodsListTableViewCell : public QObject
         cell->setGeometry(0, 100, m_page->width(), 100);
         cell->show();
         cell->searchKey = searchKey;
+        // As the list does: the row takes the scene of the store the list was handed.
+        cell->sceneType = ECStoreContext::current().sceneType;
         if (report) {
             cell->operationType = [report](quint64 code, const ECNRGoodsListModelPtr &model) {
                 report->code = code;

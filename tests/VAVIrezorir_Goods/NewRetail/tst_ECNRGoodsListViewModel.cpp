@@ -88,7 +88,7 @@ class tst_ECNRGoodsListViewModel : public QObject
         QList<QNBaseModelPtr> rows;
         for (qint64 id : goodsIds)
             rows << std::make_shared<ECNRGoodsListModel>(
-                ECNRGoodsListModel::fromJson(QJsonObject{{"goodsId", id}, {"isPutAway", isPutAway}}));
+                ECNRGoodsListModel::fromJson(QJsonObject{{"goodsId", id}, {"isPutAway", isPutAway}}, QStringLiteral("￥")));
         vm.setDataList(rows);
         vm.currentLoadCount = rows.size();
     }
@@ -331,7 +331,7 @@ private slots:
             json.insert("minPrice", minPrice);
         if (!maxPrice.isUndefined())
             json.insert("maxPrice", maxPrice);
-        const ECNRGoodsListModel model = ECNRGoodsListModel::fromJson(json);
+        const ECNRGoodsListModel model = ECNRGoodsListModel::fromJson(json, QStringLiteral("￥"));
         QCOMPARE(model.minPrice(), min);
         QCOMPARE(model.maxPrice(), max);
         QCOMPARE(model.disPlaySalePrice, text);
@@ -358,7 +358,7 @@ private slots:
             json.insert("storeStockNum", value);
             json.insert("avaliableStockNum", value);
         }
-        const ECNRGoodsListModel model = ECNRGoodsListModel::fromJson(json);
+        const ECNRGoodsListModel model = ECNRGoodsListModel::fromJson(json, QStringLiteral("￥"));
         QCOMPARE(model.storeStockNum(), text);
         QCOMPARE(model.avaliableStockNum(), text);
     }

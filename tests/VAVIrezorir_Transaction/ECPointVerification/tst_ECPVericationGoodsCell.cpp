@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "ECCurrencySetting.h"
+#include "ECStoreContext.h"
 #include "ECPVericationGoodModel.h"
 #include "ECPVericationGoodsCell.h"
 #include "ECPVerificationListHeader.h"
@@ -69,6 +70,8 @@ public:
             auto *cell = ECPVericationGoodsCell::cellFromTableView<ECPVericationGoodsCell>(nullptr);
             cell->setParent(this);
             cell->isPVericationList = listMode;
+            // As the verification pages do: the rows show the currency of the store handed on.
+            cell->currencySign = ECStoreContext::current().currencySign;
             cells.append(cell);
         }
     }

@@ -12,6 +12,7 @@
 #include "ECSweepCodeBuyMacualController.h"
 #include "ECSweepCodeBuyScanController.h"
 #include "ECSweepCodeBuyViewModel.h"
+#include "ECStoreContext.h"
 #include "ECSweepCodeDetailFootView.h"
 #include "ECSweepCodeVerificationController.h"
 #include "ECTestOrders.h"
@@ -165,7 +166,7 @@ private slots:
     void goodsSummary()
     {
         QFETCH(ScbLines, lines);
-        QTEST(ECSweepCodeDetailFootView::summaryText(lines), "text");
+        QTEST(ECSweepCodeDetailFootView::summaryText(lines, ECStoreContext::current().currencySign), "text");
     }
 
     // Amounts of style 1 carry the sign and a space in front, of style 2 the sign alone; applied

@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "ECCurrencySetting.h"
+#include "ECStoreContext.h"
 #include "ECOrderListCustomView.h"
 #include "ECVerificationOrderBottomView.h"
 #include "ECVerificationOrderCell.h"
@@ -93,6 +94,8 @@ public:
     void fill(const ECVerificationOrderListModelPtr &order, QNIndexPath indexPath = {0, 0})
     {
         card->setIndexPath(indexPath);
+        // As the pick-up list does: the card shows the currency of the store handed on.
+        card->setCurrencySign(ECStoreContext::current().currencySign);
         card->setBaseModel(order);
         cardHeight = ECVerificationOrderListCell::layoutForModel(*order, width()).height;
         relayout();

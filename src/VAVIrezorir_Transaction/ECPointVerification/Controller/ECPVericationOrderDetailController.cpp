@@ -247,6 +247,8 @@ ECPVericationOrderDetailController::Args ECPVericationOrderDetailController::fro
     Args args;
     QNHandOffMap map(params);
     map.take("orderNo", args.orderNo);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -259,6 +261,8 @@ QStringList ECPVericationOrderDetailController::handOffParameters(const QVariant
 
 void ECPVericationOrderDetailController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.orderNo)
         orderNo = *args.orderNo;
 }

@@ -5,6 +5,7 @@
 // its number, only when the number is made of digits, "+" and "-". Loads once when it loads;
 // no refresh. Opened by class name with "orderNo". Owns its view model; GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECPVerificationDetailViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -25,10 +26,13 @@ public:
     struct Args
     {
         std::optional<QString> orderNo;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     static constexpr double kCollapsedRowHeight = 0.01;
     static constexpr double kAutomaticRowHeight = 50;

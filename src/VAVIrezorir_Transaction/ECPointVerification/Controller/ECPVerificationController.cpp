@@ -33,9 +33,11 @@ ECPVerificationController::ECPVerificationController(QWidget *parent) : QNBaseTa
 
 ECPVerificationController::~ECPVerificationController() = default;
 
-ECPVerificationController *ECPVerificationController::open(QWidget *from, const ECPVerificationCheckModelPtr &record)
+ECPVerificationController *ECPVerificationController::open(QWidget *from, const ECPVerificationCheckModelPtr &record,
+                                                           const ECStoreContext &store)
 {
     auto *page = new ECPVerificationController;
+    page->store = store;
     page->setCheckModel(record);
     return qobject_cast<ECPVerificationController *>(
         QNJumpVCViewModel::pushPage(from, page, true, QStringLiteral("ECPVerificationController")));
@@ -193,6 +195,7 @@ QNTableViewCell *ECPVerificationController::tableViewCellForRowAtIndexPath(QNTab
     if (const ECPVericationGoodModelPtr line = model->goodsAt(indexPath)) {
         auto *cell = QNBaseTableViewCell::cellFromTableView<ECPVericationGoodsCell>(table);
         cell->isPVericationList = false;
+        cell->currencySign = store.currencySign;
         // The page answers none of the cell's calls: a tap on its right view does nothing.
         cell->setDelegate(this);
         cell->setIndexPath(indexPath);
@@ -264,6 +267,8 @@ ECPVerificationController::Args ECPVerificationController::fromVariantMap(const 
     Args args;
     QNHandOffMap map(params);
     map.take("checkModel", args.checkModel);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -276,6 +281,8 @@ QStringList ECPVerificationController::handOffParameters(const QVariantMap &para
 
 void ECPVerificationController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.checkModel)
         setCheckModel(*args.checkModel);
 }

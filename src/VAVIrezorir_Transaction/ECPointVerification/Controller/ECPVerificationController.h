@@ -9,6 +9,7 @@
 // check returned it and hands nothing back. Opened with "checkModel" (the check's record) by the
 // scan page and the router. GUI thread; owned by its navigation stack.
 
+#include "ECStoreContext.h"
 #include "ECPVerificationCheckModel.h"
 #include "QNBaseTableViewController.h"
 
@@ -30,16 +31,20 @@ public:
     struct Args
     {
         std::optional<ECPVerificationCheckModelPtr> checkModel;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECPVerificationController(QWidget *parent = nullptr);
     ~ECPVerificationController() override;
 
     // Pushes the page for `record` on `from`'s stack; the pushed page or nullptr.
-    static ECPVerificationController *open(QWidget *from, const ECPVerificationCheckModelPtr &record);
+    static ECPVerificationController *open(QWidget *from, const ECPVerificationCheckModelPtr &record,
+                                           const ECStoreContext &store);
 
     ECPVerificationCheckModelPtr checkModel() const { return m_checkModel; }
     void setCheckModel(const ECPVerificationCheckModelPtr &checkModel);

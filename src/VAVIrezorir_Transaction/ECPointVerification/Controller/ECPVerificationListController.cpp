@@ -106,6 +106,7 @@ QNTableViewCell *ECPVerificationListController::tableViewCellForRowAtIndexPath(Q
     if (!cell)
         cell = new ECPVericationGoodsCell;
     cell->isPVericationList = true;
+    cell->currencySign = store.currencySign;
     const ECPVerificationListModelPtr order = viewModel()->orderAt(indexPath.section);
     const qint64 lines = order ? order->itemList.size() : 0;
     cell->indexPath(indexPath, lines);
@@ -155,6 +156,7 @@ QWidget *ECPVerificationListController::tableViewViewForFooterInSection(QNTableV
         return nullptr;
     auto *footer = ECPVerificationListFooter::xibView();
     footer->setSection(section);
+    footer->currencySign = store.currencySign;
     footer->setDelegate(this, this);
     footer->setListModel(order);
     return footer;
@@ -241,6 +243,8 @@ ECPVerificationListController::Args ECPVerificationListController::fromVariantMa
     Args args;
     QNHandOffMap map(params);
     map.take("pVerificationType", args.pVerificationType);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -253,6 +257,8 @@ QStringList ECPVerificationListController::handOffParameters(const QVariantMap &
 
 void ECPVerificationListController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.pVerificationType)
         pVerificationType = *args.pVerificationType;
 }

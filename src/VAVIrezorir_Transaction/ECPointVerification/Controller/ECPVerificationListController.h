@@ -4,6 +4,7 @@
 // loaded page by page. Stock-up pages report back through operationCallback(), and the tab that
 // matches reloads that order, found by its number. Owns its view models; GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECPVerificationListFooter.h"
 #include "ECPVerificationListViewModel.h"
 #include "ECPVersionOpListViewModel.h"
@@ -28,10 +29,13 @@ public:
     struct Args
     {
         std::optional<quint64> pVerificationType;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECPVerificationListController(QWidget *parent = nullptr);
     ~ECPVerificationListController() override;

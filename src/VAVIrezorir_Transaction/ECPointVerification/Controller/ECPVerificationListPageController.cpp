@@ -27,6 +27,7 @@ QList<QWidget *> ECPVerificationListPageController::pageSubControllers()
     for (quint64 type : {ECPVerificationListViewModel::AwaitingStockUp, ECPVerificationListViewModel::AwaitingVerification,
                          ECPVerificationListViewModel::Verified}) {
         auto *page = new ECPVerificationListController;
+        page->store = store;
         page->pVerificationType = type;
         if (type != ECPVerificationListViewModel::Verified)
             page->pageController = this;
@@ -49,7 +50,7 @@ void ECPVerificationListPageController::viewDidLoad()
     QNBarButtonItem *item = UIBarButtonItem_Extension::itemWithTitle(
         QStringLiteral("核销"), ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId), [self](QAbstractButton *) {
             if (self)
-                ECPVerificationScanController::open(self);
+                ECPVerificationScanController::open(self, {self->store});
         });
     item->setParent(this);
     m_verifyButton = item->customView();
@@ -61,6 +62,8 @@ ECPVerificationListPageController::Args ECPVerificationListPageController::fromV
     Args args;
     QNHandOffMap map(params);
     map.take("selectIndex", args.selectIndex);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -73,6 +76,8 @@ QStringList ECPVerificationListPageController::handOffParameters(const QVariantM
 
 void ECPVerificationListPageController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.selectIndex)
         setInitialSelectIndex(*args.selectIndex);
 }

@@ -6,6 +6,7 @@
 // Opened by class name; "selectIndex" (the workbench's counters: 1 awaiting verification,
 // 2 verified) picks the tab shown first. Owns its tab pages; GUI thread.
 
+#include "ECStoreContext.h"
 #include "QNBasePageController.h"
 #include <QStringList>
 #include <QVariantMap>
@@ -21,10 +22,13 @@ public:
     struct Args
     {
         std::optional<qint64> selectIndex;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     static constexpr const char *kVerifyPermission = "zoDud#work.ztdestroy";
 

@@ -154,7 +154,7 @@ void ECPVerificationManualController::startSearch(const QString &, bool isPhone)
                                                      .arg(isPhone ? QStringLiteral("提货手机号") : QStringLiteral("提货码")));
                 return;
             }
-            ECVerificationOrderPageController::open(self, {code, self->viewModel()->selfPickupMobile(), isPhone});
+            ECVerificationOrderPageController::open(self, {code, self->viewModel()->selfPickupMobile(), isPhone, self->store});
         },
         [self](const QString &message) {
             if (!self)
@@ -171,6 +171,7 @@ void ECPVerificationManualController::scanBtnAction()
     if (!nav)
         return;
     auto *scan = new ECPVerificationScanController;
+    scan->store = store;
     if (m_aggregation) {
         // The scan page takes this page's place: going back from it skips the manual entry.
         QList<QWidget *> pages = nav->viewControllers();
@@ -196,6 +197,8 @@ ECPVerificationManualController::Args ECPVerificationManualController::fromVaria
     Args args;
     QNHandOffMap map(params);
     map.take("aggregation", args.aggregation);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -208,6 +211,8 @@ QStringList ECPVerificationManualController::handOffParameters(const QVariantMap
 
 void ECPVerificationManualController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.aggregation)
         setAggregation(*args.aggregation);
 }

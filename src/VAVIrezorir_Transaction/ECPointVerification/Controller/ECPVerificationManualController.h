@@ -8,6 +8,7 @@
 // name (the router, with "aggregation" from the aggregated scan; the scan page's "手动核销").
 // GUI thread; owned by its navigation stack.
 
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <memory>
@@ -29,10 +30,13 @@ public:
     struct Args
     {
         std::optional<bool> aggregation;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECPVerificationManualController(QWidget *parent = nullptr);
     ~ECPVerificationManualController() override;

@@ -74,7 +74,7 @@ void ECPVerificationScanController::scanResultWithCode(const QString &code)
                     return;
                 self->m_checking = false;
                 self->hideLoading();
-                ECPVerificationController::open(self, record);
+                ECPVerificationController::open(self, record, self->store);
             },
             [self](const QString &message) {
                 if (!self)
@@ -101,7 +101,7 @@ void ECPVerificationScanController::scanResultWithCode(const QString &code)
                 self->showAlertControllerWithMsg(QStringLiteral("未查询到订单信息，请确认二维码是否正确"));
                 return;
             }
-            ECVerificationOrderPageController::open(self, {code, self->viewModel()->selfPickupMobile(), false});
+            ECVerificationOrderPageController::open(self, {code, self->viewModel()->selfPickupMobile(), false, self->store});
         },
         [self](const QString &message) {
             if (!self)
@@ -139,6 +139,8 @@ void ECPVerificationScanController::handVerificationEvent()
         nav->popViewControllerAnimated(true);
         return;
     }
-    QNJumpVCViewModel::pushPage(this, new ECPVerificationManualController, true,
+    auto *manual = new ECPVerificationManualController;
+    manual->store = store;
+    QNJumpVCViewModel::pushPage(this, manual, true,
                                 QStringLiteral("ECPVerificationManualController"));
 }

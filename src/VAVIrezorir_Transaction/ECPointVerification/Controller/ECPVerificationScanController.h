@@ -7,7 +7,10 @@
 // stack while others cover it, so coming back scans again. Pushed by class name (the self-pickup
 // list, the router, the manual entry). GUI thread; owned by its navigation stack.
 
+#include "ECStoreContext.h"
 #include "QNBaseScanController.h"
+
+#include <optional>
 
 #include <memory>
 
@@ -17,12 +20,19 @@ class ECPVerificationScanController : public QNBaseScanController
 {
     Q_OBJECT
 public:
-    // Opened by the verification list; it takes nothing.
+    // Opened by the verification list and the manual entry, with the store they work for.
     struct Args
     {
+        std::optional<ECStoreContext> store;
     };
     static ECPVerificationScanController *open(QWidget *from, const Args &args = {}, bool animated = true);
-    void setArgs(const Args &) {}
+    void setArgs(const Args &args)
+    {
+        if (args.store)
+            store = *args.store;
+    }
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECPVerificationScanController(QWidget *parent = nullptr);
     ~ECPVerificationScanController() override;

@@ -127,6 +127,7 @@ QNTableViewCell *ECVerificationOrderListController::tableViewCellForRowAtIndexPa
     }
     auto *cell = ECVerificationOrderListCell::cellFromTableView<ECVerificationOrderListCell>(table);
     cell->setIndexPath(indexPath);
+    cell->setCurrencySign(store.currencySign);
     cell->setBaseModel(row);
     return cell;
 }

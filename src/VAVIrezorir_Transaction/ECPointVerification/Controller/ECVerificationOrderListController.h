@@ -8,6 +8,7 @@
 // verified its last order. The cards and the bar report their taps through operationCallback.
 // Owns its view model, bar and hint; the tabbed page owns the list page. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECVerificationOrderListViewModel.h"
 #include "ECVerificationOrderPageController.h"
 #include "QNBaseGeneralTableController.h"
@@ -31,6 +32,8 @@ public:
     // refreshes both tabs through it.
     ECVerificationOrderListViewModel *viewModel() override;
 
+    // The store the page works for, handed by its tab page (read at the module's entry).
+    ECStoreContext store;
     quint64 verificationType = 1; // 1 awaiting verification, 2 awaiting stock-up
     ECVerificationOrderPageController *pageController() const { return m_pageController; }
     void setPageController(ECVerificationOrderPageController *page) { m_pageController = page; }

@@ -48,6 +48,7 @@ void ECVerificationOrderPageController::loadBaseData()
     const QStringList titles = titlesAry();
     for (int i = 0; i < titles.size(); ++i) {
         auto *page = new ECVerificationOrderListController(this);
+        page->store = store;
         page->verificationType = i == 0 ? 1 : 2;
         page->setPageController(this);
         ECVerificationOrderListViewModel *model = page->viewModel();
@@ -75,6 +76,8 @@ ECVerificationOrderPageController::Args ECVerificationOrderPageController::fromV
     map.take("code", args.code);
     map.take("phone", args.phone);
     map.take("searchPhone", args.searchPhone);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -87,6 +90,8 @@ QStringList ECVerificationOrderPageController::handOffParameters(const QVariantM
 
 void ECVerificationOrderPageController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.code)
         code = *args.code;
     if (args.phone)

@@ -6,6 +6,7 @@
 // verification tab repeats the clerk's own search; the stock-up tab always searches by the
 // phone. Owns its two tabs. GUI thread.
 
+#include "ECStoreContext.h"
 #include "QNBasePageController.h"
 
 #include <QList>
@@ -31,11 +32,14 @@ public:
         std::optional<QString> code;
         std::optional<QString> phone;
         std::optional<bool> searchPhone;
+        std::optional<ECStoreContext> store;
     };
     static ECVerificationOrderPageController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECVerificationOrderPageController(QWidget *parent = nullptr);
     ~ECVerificationOrderPageController() override;

@@ -1,6 +1,5 @@
 #include "ECPVericationGoodsCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECTSPublicStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
@@ -71,7 +70,7 @@ void ECPVericationGoodsCell::dataFill(const QNBaseModelPtr &model)
     } else {
         setShowRight(goods->rightsStatus != 0);
         ECTSPublicStyle::setTextColor(m_cellMoneyLabel, ECTSPublicStyle::theme(ECTSPublicStyle::kMainFourId));
-        m_cellMoneyLabel->setText(ECCurrencySetting::sharedmanager().currencySign()
+        m_cellMoneyLabel->setText(currencySign
                                   + QNString::decimalNumberWithDouble(goods->price));
     }
     m_cellTitlelabel->setText(goods->goodsTitle);

@@ -39,6 +39,8 @@ public:
     QPushButton *rightView() const { return m_rightView; }
 
     bool isPVericationList = false;
+    // The sign of the price: the page's store's currency.
+    QString currencySign = QStringLiteral("￥");
 
     QNIndexPath indexPath() const { return m_indexPath; }
     void setIndexPath(const QNIndexPath &path) { m_indexPath = path; }

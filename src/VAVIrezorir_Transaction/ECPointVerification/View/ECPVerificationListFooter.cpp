@@ -1,6 +1,5 @@
 #include "ECPVerificationListFooter.h"
 
-#include "ECCurrencySetting.h"
 #include "ECTSPublicStyle.h"
 #include "QNGeneralButtonsView.h"
 #include "QNMarkupLabel.h"
@@ -52,7 +51,7 @@ void ECPVerificationListFooter::setListModel(const ECPVerificationListModelPtr &
 
 void ECPVerificationListFooter::setFreightPrice(double freight, double price)
 {
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = currencySign;
     const QString amount = sign + QNString::decimalNumberWithDouble(price);
     const QString before = QStringLiteral("实收款：");
     const QString after = QStringLiteral(" (运费：%1%2)").arg(sign, QNString::decimalNumberWithDouble(freight));

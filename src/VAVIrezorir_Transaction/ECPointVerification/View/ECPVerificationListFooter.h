@@ -45,6 +45,8 @@ public:
     ECPVerificationListModelPtr listModel() const { return m_listModel; }
     qint64 section() const { return m_section; }
     void setSection(qint64 section) { m_section = section; }
+    // The sign of the amounts: the page's store's currency; set before the model.
+    QString currencySign = QStringLiteral("￥");
 
     void setListModel(const ECPVerificationListModelPtr &model);
     // "实收款：<amount> (运费：<sign><freight>)", the amount in bold.

@@ -1,6 +1,5 @@
 #include "ECVerificationOrderCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECVerificationOrderStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
@@ -36,9 +35,9 @@ ECVerificationOrderCell::ECVerificationOrderCell(CellStyle style, const QString 
     m_stateLabel->hide();
 }
 
-QString ECVerificationOrderCell::priceText(const ECPVericationGoodModel &goods)
+QString ECVerificationOrderCell::priceText(const ECPVericationGoodModel &goods, const QString &currencySign)
 {
-    return ECCurrencySetting::sharedmanager().currencySign() + QNString::decimalNumberWithDouble(goods.price);
+    return currencySign + QNString::decimalNumberWithDouble(goods.price);
 }
 
 QString ECVerificationOrderCell::countText(const ECPVericationGoodModel &goods)
@@ -53,7 +52,7 @@ void ECVerificationOrderCell::dataFill(const QNBaseModelPtr &model)
         return;
     UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_iconImageView, goods->imageUrl);
     m_titleLabel->setText(goods->goodsTitle);
-    m_priceLabel->setText(priceText(*goods));
+    m_priceLabel->setText(priceText(*goods, currencySign));
     m_countLabel->setText(countText(*goods));
     m_specificationsLabel->setText(goods->skuName);
     m_stateLabel->setText(goods->rightsStatusName);

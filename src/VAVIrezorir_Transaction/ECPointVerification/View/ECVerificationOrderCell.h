@@ -28,7 +28,9 @@ public:
     QLabel *stateLabel() const { return m_stateLabel; }
 
     // The line's texts as the row shows them; the layout reads them too.
-    static QString priceText(const ECPVericationGoodModel &goods);
+    static QString priceText(const ECPVericationGoodModel &goods, const QString &currencySign);
+    // The sign of the price: the page's store's currency; set before the model.
+    QString currencySign = QStringLiteral("￥");
     static QString countText(const ECPVericationGoodModel &goods);
 
 protected:

@@ -1,6 +1,5 @@
 #include "ECVerificationOrderListBottomView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOrderListCustomView.h"
 #include "ECVerificationOrderStyle.h"
 #include "QNMarkup.h"
@@ -28,22 +27,25 @@ ECVerificationOrderListBottomView::ECVerificationOrderListBottomView(QWidget *pa
     S::setTextColor(m_priceLabel, S::hex(S::kTextHex));
 }
 
-QString ECVerificationOrderListBottomView::amountText(const ECVerificationOrderListModel &model)
+QString ECVerificationOrderListBottomView::amountText(const ECVerificationOrderListModel &model,
+                                                      const QString &currencySign)
 {
-    return ECCurrencySetting::sharedmanager().currencySign() + model.paymentAmount;
+    return currencySign + model.paymentAmount;
 }
 
-QString ECVerificationOrderListBottomView::priceText(const ECVerificationOrderListModel &model)
+QString ECVerificationOrderListBottomView::priceText(const ECVerificationOrderListModel &model,
+                                                     const QString &currencySign)
 {
-    return QStringLiteral("实付金额：%1").arg(amountText(model));
+    return QStringLiteral("实付金额：%1").arg(amountText(model, currencySign));
 }
 
-QString ECVerificationOrderListBottomView::priceMarkup(const ECVerificationOrderListModel &model)
+QString ECVerificationOrderListBottomView::priceMarkup(const ECVerificationOrderListModel &model,
+                                                       const QString &currencySign)
 {
     // Only the first occurrence of the amount is blue; every part is escaped (server texts).
     // The colour is written as #rrggbb, the form the markup label keeps.
-    const QString text = priceText(model);
-    const QString amount = amountText(model);
+    const QString text = priceText(model, currencySign);
+    const QString amount = amountText(model, currencySign);
     const qsizetype at = amount.isEmpty() ? -1 : text.indexOf(amount);
     if (at < 0)
         return QNMarkup::escaped(text);
@@ -60,7 +62,7 @@ void ECVerificationOrderListBottomView::setModel(const ECVerificationOrderListMo
     for (int i = 0; i < m_leftViews.size(); ++i)
         m_leftViews[i]->setContent(QNString::stringChange(contents[i]));
     m_payTypeLabel->setText(model.paymentTypeName);
-    m_priceLabel->setText(priceMarkup(model));
+    m_priceLabel->setText(priceMarkup(model, currencySign));
     layoutDetails(); // the labels' widths follow their texts
 }
 

@@ -24,12 +24,14 @@ public:
     QNMarkupLabel *priceLabel() const { return m_priceLabel; }
 
     void setModel(const ECVerificationOrderListModel &model);
+    // The sign of the amounts: the page's store's currency; set before the model.
+    QString currencySign = QStringLiteral("￥");
 
     // "实付金额：<sign><amount>" and the amount part, as the price label shows them.
-    static QString amountText(const ECVerificationOrderListModel &model);
-    static QString priceText(const ECVerificationOrderListModel &model);
+    static QString amountText(const ECVerificationOrderListModel &model, const QString &currencySign);
+    static QString priceText(const ECVerificationOrderListModel &model, const QString &currencySign);
     // priceText() as the label's markup, the first occurrence of the amount in blue.
-    static QString priceMarkup(const ECVerificationOrderListModel &model);
+    static QString priceMarkup(const ECVerificationOrderListModel &model, const QString &currencySign);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

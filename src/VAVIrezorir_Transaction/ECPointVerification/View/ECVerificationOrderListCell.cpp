@@ -83,3 +83,9 @@ void ECVerificationOrderListCell::layoutCard()
     m_orderListView->setVisible(layout.goods.height() > 0);
     m_bottomView->setGeometry(layout.details);
 }
+
+void ECVerificationOrderListCell::setCurrencySign(const QString &sign)
+{
+    m_orderListView->currencySign = sign;
+    m_bottomView->currencySign = sign;
+}

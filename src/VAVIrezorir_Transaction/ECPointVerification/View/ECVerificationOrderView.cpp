@@ -53,6 +53,7 @@ QNTableViewCell *ECVerificationOrderView::tableViewCellForRowAtIndexPath(QNTable
 {
     auto *cell = ECVerificationOrderCell::cellFromTableView<ECVerificationOrderCell>(tableView);
     cell->setSeparatorColor(tableView->separatorColor());
+    cell->currencySign = currencySign;
     cell->setBaseModel(m_items.value(indexPath.row));
     return cell;
 }

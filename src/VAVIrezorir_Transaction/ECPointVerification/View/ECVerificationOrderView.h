@@ -20,6 +20,8 @@ public:
     // Stores the lines and reloads the table.
     void setItems(const QList<ECPVericationGoodModelPtr> &items);
     void setItems(const QList<ECPVericationGoodModel> &items);
+    // The sign of the lines' prices: the page's store's currency.
+    QString currencySign = QStringLiteral("￥");
 
     // Made on first read.
     QNTableView *tableView();

@@ -1,5 +1,7 @@
 #include "ECSweepCodeBuyMacualController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECEditGateTextField.h"
 #include "ECPVerificationStyle.h"
 #include "ECSweepCodeBuyScanController.h"
@@ -17,6 +19,28 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+
+
+ECSweepCodeBuyMacualController::Args ECSweepCodeBuyMacualController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    Args args;
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
+    if (taken)
+        taken->clear();
+    return args;
+}
+
+QStringList ECSweepCodeBuyMacualController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSweepCodeBuyMacualController::setArgs(const Args &args)
+{
+    if (args.store)
+        store = *args.store;
+}
 
 ECSweepCodeBuyMacualController::ECSweepCodeBuyMacualController(QWidget *parent) : QNBaseViewController(parent)
 {
@@ -154,7 +178,7 @@ void ECSweepCodeBuyMacualController::searchEvent()
             if (!self)
                 return;
             self->hideLoading();
-            ECSweepCodeVerificationController::open(self, order);
+            ECSweepCodeVerificationController::open(self, order, self->store);
         },
         [self](const QString &message) {
             if (!self)
@@ -171,6 +195,8 @@ void ECSweepCodeBuyMacualController::searchEvent()
 
 void ECSweepCodeBuyMacualController::scanEvent()
 {
-    QNJumpVCViewModel::pushPage(this, new ECSweepCodeBuyScanController, true,
+    auto *scan = new ECSweepCodeBuyScanController;
+    scan->store = store;
+    QNJumpVCViewModel::pushPage(this, scan, true,
                                 QStringLiteral("ECSweepCodeBuyScanController"));
 }

@@ -7,7 +7,12 @@
 // one-button alert and the field takes the keyboard again. Pushed by class name (the scan
 // page's "手动核销"). GUI thread; owned by its navigation stack.
 
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 #include <memory>
 
@@ -21,6 +26,17 @@ class ECSweepCodeBuyMacualController : public QNBaseViewController
 {
     Q_OBJECT
 public:
+    // By name, the store of the moment; from the other sweep page, the store it was handed.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
+
     Q_INVOKABLE explicit ECSweepCodeBuyMacualController(QWidget *parent = nullptr);
     ~ECSweepCodeBuyMacualController() override;
 

@@ -1,5 +1,7 @@
 #include "ECSweepCodeBuyScanController.h"
 
+#include "QNPageOpen.h"
+
 #include "ECPVerificationStyle.h"
 #include "ECSweepCodeBuyMacualController.h"
 #include "ECSweepCodeBuyViewModel.h"
@@ -11,6 +13,28 @@
 
 #include <QPointer>
 #include <QPushButton>
+
+
+ECSweepCodeBuyScanController::Args ECSweepCodeBuyScanController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    Args args;
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
+    if (taken)
+        taken->clear();
+    return args;
+}
+
+QStringList ECSweepCodeBuyScanController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECSweepCodeBuyScanController::setArgs(const Args &args)
+{
+    if (args.store)
+        store = *args.store;
+}
 
 ECSweepCodeBuyScanController::ECSweepCodeBuyScanController(QWidget *parent) : QNBaseScanController(parent)
 {
@@ -88,7 +112,7 @@ void ECSweepCodeBuyScanController::scanResultWithCode(const QString &code)
             if (!self)
                 return;
             self->m_looking = false;
-            ECSweepCodeVerificationController::open(self, order);
+            ECSweepCodeVerificationController::open(self, order, self->store);
         },
         [self](const QString &message) {
             if (!self)
@@ -114,6 +138,8 @@ void ECSweepCodeBuyScanController::handVerificationEvent()
         nav->popViewControllerAnimated(true);
         return;
     }
-    QNJumpVCViewModel::pushPage(this, new ECSweepCodeBuyMacualController, true,
+    auto *manual = new ECSweepCodeBuyMacualController;
+    manual->store = store;
+    QNJumpVCViewModel::pushPage(this, manual, true,
                                 QStringLiteral("ECSweepCodeBuyMacualController"));
 }

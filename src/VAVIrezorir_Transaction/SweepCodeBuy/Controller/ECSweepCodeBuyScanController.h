@@ -6,7 +6,12 @@
 // The page stays in its stack while others cover it, so coming back scans again. Pushed by class
 // name (router action, manual entry). GUI thread; owned by its navigation stack.
 
+#include "ECStoreContext.h"
 #include "QNBaseScanController.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 #include <memory>
 
@@ -17,6 +22,17 @@ class ECSweepCodeBuyScanController : public QNBaseScanController
 {
     Q_OBJECT
 public:
+    // By name, the store of the moment; from the other sweep page, the store it was handed.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
+
     Q_INVOKABLE explicit ECSweepCodeBuyScanController(QWidget *parent = nullptr);
     ~ECSweepCodeBuyScanController() override;
 

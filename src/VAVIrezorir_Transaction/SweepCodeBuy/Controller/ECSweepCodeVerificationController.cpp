@@ -1,6 +1,5 @@
 #include "ECSweepCodeVerificationController.h"
 
-#include "ECCurrencySetting.h"
 #include "ECPVerificationBar.h"
 #include "ECPVerificationStyle.h"
 #include "ECSweepCodeBuyViewModel.h"
@@ -32,9 +31,11 @@ ECSweepCodeVerificationController::ECSweepCodeVerificationController(QWidget *pa
 
 ECSweepCodeVerificationController::~ECSweepCodeVerificationController() = default;
 
-ECSweepCodeVerificationController *ECSweepCodeVerificationController::open(QWidget *from, const ECOrderModelPtr &order)
+ECSweepCodeVerificationController *ECSweepCodeVerificationController::open(QWidget *from, const ECOrderModelPtr &order,
+                                                                           const ECStoreContext &store)
 {
     auto *page = new ECSweepCodeVerificationController;
+    page->store = store;
     page->setCheckModel(order);
     return qobject_cast<ECSweepCodeVerificationController *>(
         QNJumpVCViewModel::pushPage(from, page, true, QStringLiteral("ECSweepCodeVerificationController")));
@@ -80,7 +81,7 @@ void ECSweepCodeVerificationController::setCheckModel(const ECOrderModelPtr &ord
         return;
     // The goods block shows no state of its own here.
     order->orderStatusName.clear();
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = store.currencySign;
     for (const QNCommonCellModelPtr &row : order->keyValues()) {
         if (!row)
             continue;
@@ -255,6 +256,7 @@ QWidget *ECSweepCodeVerificationController::tableViewViewForFooterInSection(QNTa
     if (section != 0)
         return UIView_Extension::tableViewNoneSpaceView();
     auto *foot = new ECSweepCodeDetailFootView;
+    foot->currencySign = store.currencySign;
     foot->setItemList(m_checkModel ? m_checkModel->itemList : QList<ECOrderGoodsModel>());
     return foot;
 }
@@ -264,6 +266,8 @@ ECSweepCodeVerificationController::Args ECSweepCodeVerificationController::fromV
     Args args;
     QNHandOffMap map(params);
     map.take("checkModel", args.checkModel);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -276,6 +280,8 @@ QStringList ECSweepCodeVerificationController::handOffParameters(const QVariantM
 
 void ECSweepCodeVerificationController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.checkModel)
         setCheckModel(*args.checkModel);
 }

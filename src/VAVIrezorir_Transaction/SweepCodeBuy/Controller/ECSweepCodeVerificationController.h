@@ -7,6 +7,7 @@
 // order is only shown. Opened by the scan and manual pages with the order they looked up
 // ("checkModel"). GUI thread; owned by its navigation stack.
 
+#include "ECStoreContext.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "ECOrderModel.h"
 #include "QNBaseTableViewController.h"
@@ -30,6 +31,7 @@ public:
     struct Args
     {
         std::optional<ECOrderModelPtr> checkModel;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -39,7 +41,10 @@ public:
     ~ECSweepCodeVerificationController() override;
 
     // Pushes the page for `order` on `from`'s stack; the pushed page or nullptr.
-    static ECSweepCodeVerificationController *open(QWidget *from, const ECOrderModelPtr &order);
+    static ECSweepCodeVerificationController *open(QWidget *from, const ECOrderModelPtr &order,
+                                                   const ECStoreContext &store);
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     ECOrderModelPtr checkModel() const { return m_checkModel; }
     // Also rebuilds datasource from the order's information rows.

@@ -1,6 +1,5 @@
 #include "ECSweepCodeDetailFootView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECPVerificationStyle.h"
 #include "QNString.h"
 #include "QNMoney.h"
@@ -22,7 +21,7 @@ ECSweepCodeDetailFootView::ECSweepCodeDetailFootView(QWidget *parent) : QWidget(
     placeLabel();
 }
 
-QString ECSweepCodeDetailFootView::summaryText(const QList<ECOrderGoodsModel> &itemList)
+QString ECSweepCodeDetailFootView::summaryText(const QList<ECOrderGoodsModel> &itemList, const QString &currencySign)
 {
     qint64 count = 0;
     qint64 cents = 0;
@@ -35,14 +34,14 @@ QString ECSweepCodeDetailFootView::summaryText(const QList<ECOrderGoodsModel> &i
         // Summed in cents: adding doubles drifts (three lines of 0.10 are no 0.30).
         cents += QNMoney::fromAmountOrZero(line.skuAmount).cents() * quantity;
     }
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = currencySign;
     return QStringLiteral("共%1件,%2%3").arg(count).arg(sign, QNString::decimalNumberWithDouble(double(cents) / 100));
 }
 
 void ECSweepCodeDetailFootView::setItemList(const QList<ECOrderGoodsModel> &itemList)
 {
     m_itemList = itemList;
-    m_contentLabel->setText(summaryText(itemList));
+    m_contentLabel->setText(summaryText(itemList, currencySign));
 }
 
 void ECSweepCodeDetailFootView::resizeEvent(QResizeEvent *event)

@@ -20,9 +20,11 @@ public:
     QLabel *contentLabel() const { return m_contentLabel; }
     const QList<ECOrderGoodsModel> &itemList() const { return m_itemList; }
     void setItemList(const QList<ECOrderGoodsModel> &itemList);
+    // The sign of the total: the page's store's currency; set before the lines.
+    QString currencySign = QStringLiteral("￥");
 
     // The label's text for `itemList`.
-    static QString summaryText(const QList<ECOrderGoodsModel> &itemList);
+    static QString summaryText(const QList<ECOrderGoodsModel> &itemList, const QString &currencySign);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,7 +1,7 @@
 #include "ECConsumeHomeViewController.h"
 
 #include "ECConsumeSettlementViewController.h"
-#include "ECCurrencySetting.h"
+#include "QNPageOpen.h"
 #include "ECDecimal.h"
 #include "ECDiscountInputView.h"
 #include "ECSettlementStyle.h"
@@ -37,6 +37,28 @@ QLabel *ecConsumeHomeUnitLabel(QWidget *parent, double size)
 }
 
 } // namespace
+
+
+ECConsumeHomeViewController::Args ECConsumeHomeViewController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    Args args;
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
+    if (taken)
+        taken->clear();
+    return args;
+}
+
+QStringList ECConsumeHomeViewController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+void ECConsumeHomeViewController::setArgs(const Args &args)
+{
+    if (args.store)
+        store = *args.store;
+}
 
 ECConsumeHomeViewController::ECConsumeHomeViewController(QWidget *parent)
     : QNBaseViewController(parent)
@@ -130,7 +152,7 @@ void ECConsumeHomeViewController::keepConfirmAbove(double bottom, double duratio
 void ECConsumeHomeViewController::configureBaseData()
 {
     updateConfirmButtonStatus();
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = store.currencySign;
     m_consumeAmountUnit->setText(sign);
     m_notJoinAmountUnit->setText(sign);
 

@@ -5,8 +5,13 @@
 // Nothing is stored: the amounts live in the two inputs. GUI thread; owned by the navigation
 // stack.
 
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 #include "QNLatestRequest.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 class ECDiscountInputView;
 class QLabel;
@@ -22,6 +27,17 @@ public:
     static constexpr int kNotJoinOpenHeight = 106;
     // The confirm button's distance from the page's bottom while no keyboard covers it.
     static constexpr double kConfirmRestingBottom = 30;
+
+    // Entered by name only: the store of the moment, read there.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+    void setArgs(const Args &args);
+    // The store the page works for, its amounts in its currency.
+    ECStoreContext store;
 
     Q_INVOKABLE explicit ECConsumeHomeViewController(QWidget *parent = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "ECChangeRequest.h"
 
-#include "ECCurrencySetting.h"
 #include "ECGoodsCell.h"
 #include "ECGoodsCellViewModel.h"
 #include "ECOrderEditPriceTotalPriceView.h"
@@ -68,7 +67,7 @@ void ECOrderEditPriceController::viewDidLoad()
         m_taxRow->setKey(QStringLiteral("税费"));
         m_taxRow->setType(QStringLiteral("show"));
         m_taxRow->showUnderLine = false;
-        m_taxRow->value = ECCurrencySetting::sharedmanager().currencySign()
+        m_taxRow->value = store.currencySign
             + QNString::formatTwoDecimals(orderModel->invoiceTexPaymentAmount());
     }
 
@@ -93,7 +92,7 @@ void ECOrderEditPriceController::viewDidLoad()
 ECOrderEditPriceTotalPriceView *ECOrderEditPriceController::totalPriceView()
 {
     if (!m_totalPriceView)
-        m_totalPriceView = ECOrderEditPriceTotalPriceView::xibView(this);
+        m_totalPriceView = ECOrderEditPriceTotalPriceView::xibView(store.currencySign, this);
     return m_totalPriceView;
 }
 
@@ -238,7 +237,7 @@ QWidget *ECOrderEditPriceController::tableViewViewForFooterInSection(QNTableView
 {
     // A new input each time: it shows the change stored in the model.
     auto makeInput = [this, section] {
-        ECOrderEditPriceFooterView *input = ECOrderEditPriceFooterView::xibView();
+        ECOrderEditPriceFooterView *input = ECOrderEditPriceFooterView::xibView(store.currencySign);
         input->setDelegate(this, this);
         input->setSection(section);
         return input;
@@ -349,6 +348,8 @@ ECOrderEditPriceController::Args ECOrderEditPriceController::fromVariantMap(cons
     map.take("indexPath", args.indexPath);
     map.take("filterType", args.filterType);
     map.take("deliveryDetail", args.deliveryDetail);
+    // Entered by name (the order operations, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -361,6 +362,8 @@ QStringList ECOrderEditPriceController::handOffParameters(const QVariantMap &par
 
 void ECOrderEditPriceController::setArgs(const Args &args)
 {
+    if (args.store)
+        store = *args.store;
     if (args.deliveryDetail)
         deliveryDetail = *args.deliveryDetail;
     if (args.filterType)

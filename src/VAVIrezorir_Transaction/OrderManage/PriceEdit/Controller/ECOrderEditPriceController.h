@@ -9,6 +9,7 @@
 
 #include "ECOrderEditPriceFooterView.h"
 #include "ECOrderEditPriceViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNCommonCellModel.h"
 #include "QNIndexPath.h"
@@ -40,12 +41,15 @@ public:
         std::optional<QNIndexPath> indexPath;
         std::optional<QVariant> filterType;
         std::optional<ECOrderDeliveryDetailModel> deliveryDetail;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
 
     static constexpr qint64 kNoPriceDeliveryType = 6;
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     // The table is always grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECOrderEditPriceController(QWidget *parent = nullptr);

@@ -1,6 +1,5 @@
 #include "ECOrderEditPriceFooterView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOrderEditPriceViewModel.h"
 #include "ECOrderEditStyle.h"
 #include "PZThemeManager.h"
@@ -22,8 +21,9 @@ QColor editPriceColor(const char *id)
 }
 } // namespace
 
-ECOrderEditPriceFooterView::ECOrderEditPriceFooterView(QWidget *parent)
+ECOrderEditPriceFooterView::ECOrderEditPriceFooterView(const QString &currencySign, QWidget *parent)
     : QWidget(parent)
+    , m_currencySign(currencySign)
 {
     setAttribute(Qt::WA_StyledBackground, true);
     setAutoFillBackground(true);
@@ -68,9 +68,9 @@ ECOrderEditPriceFooterView::~ECOrderEditPriceFooterView()
     m_textFiled->removeEventFilter(this);
 }
 
-ECOrderEditPriceFooterView *ECOrderEditPriceFooterView::xibView(QWidget *parent)
+ECOrderEditPriceFooterView *ECOrderEditPriceFooterView::xibView(const QString &currencySign, QWidget *parent)
 {
-    return new ECOrderEditPriceFooterView(parent);
+    return new ECOrderEditPriceFooterView(currencySign, parent);
 }
 
 void ECOrderEditPriceFooterView::setDelegate(ECOrderEditPriceFooterViewDelegate *delegate, QObject *delegateObject)
@@ -125,7 +125,7 @@ void ECOrderEditPriceFooterView::setOrderModel(const ECOrderModelPtr &order)
 
 QString ECOrderEditPriceFooterView::sign() const
 {
-    return ECCurrencySetting::sharedmanager().currencySign();
+    return m_currencySign;
 }
 
 QString ECOrderEditPriceFooterView::removeMoney(const QString &text) const

@@ -39,10 +39,11 @@ public:
     static constexpr int kMinusTag = 101;
     static constexpr int kFreeTag = 102;
 
-    explicit ECOrderEditPriceFooterView(QWidget *parent = nullptr);
+    // The amounts show after `currencySign`, the page's store's.
+    explicit ECOrderEditPriceFooterView(const QString &currencySign, QWidget *parent = nullptr);
     ~ECOrderEditPriceFooterView() override;
     // A new input as loaded: free button hidden, the field at the sign and "0.00".
-    static ECOrderEditPriceFooterView *xibView(QWidget *parent = nullptr);
+    static ECOrderEditPriceFooterView *xibView(const QString &currencySign, QWidget *parent = nullptr);
 
     // Weak: `delegateObject` tracks the delegate's lifetime.
     void setDelegate(ECOrderEditPriceFooterViewDelegate *delegate, QObject *delegateObject);
@@ -108,6 +109,7 @@ private:
     double m_distributionGoodsFrice = 0;
     bool m_hasDistribution = false;
     QString m_olrPrice;
+    QString m_currencySign;
     bool m_minusSelected = false;
     bool m_addSelected = false;
     int m_freeFreightCon = 0;

@@ -1,6 +1,5 @@
 #include "ECOrderEditPriceTotalPriceView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOrderEditStyle.h"
 #include "PZThemeManager.h"
 
@@ -18,12 +17,12 @@ QString totalColor(const char *id)
 }
 } // namespace
 
-ECOrderEditPriceTotalPriceView::ECOrderEditPriceTotalPriceView(QWidget *parent)
+ECOrderEditPriceTotalPriceView::ECOrderEditPriceTotalPriceView(const QString &currencySign, QWidget *parent)
     : QWidget(parent)
 {
     m_captionLabel = new QLabel(QStringLiteral("修改后总价："), this);
     m_captionLabel->setStyleSheet(QStringLiteral("color:%1;font-size:14px;").arg(totalColor(ECOrderEditStyle::kMainText)));
-    m_signLabel = new QLabel(ECCurrencySetting::sharedmanager().currencySign(), this);
+    m_signLabel = new QLabel(currencySign, this);
     m_priceLabel = new QLabel(this);
     const QString priceStyle = QStringLiteral("color:%1;font-size:%2px;font-weight:bold;")
                                    .arg(totalColor(ECOrderEditStyle::kAccent))
@@ -36,9 +35,9 @@ ECOrderEditPriceTotalPriceView::ECOrderEditPriceTotalPriceView(QWidget *parent)
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { confimAction(); });
 }
 
-ECOrderEditPriceTotalPriceView *ECOrderEditPriceTotalPriceView::xibView(QWidget *parent)
+ECOrderEditPriceTotalPriceView *ECOrderEditPriceTotalPriceView::xibView(const QString &currencySign, QWidget *parent)
 {
-    return new ECOrderEditPriceTotalPriceView(parent);
+    return new ECOrderEditPriceTotalPriceView(currencySign, parent);
 }
 
 void ECOrderEditPriceTotalPriceView::setPrice(const QString &price)

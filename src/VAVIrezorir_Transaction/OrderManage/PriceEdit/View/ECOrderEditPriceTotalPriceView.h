@@ -14,8 +14,9 @@ class ECOrderEditPriceTotalPriceView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ECOrderEditPriceTotalPriceView(QWidget *parent = nullptr);
-    static ECOrderEditPriceTotalPriceView *xibView(QWidget *parent = nullptr);
+    // The total shows after `currencySign`, the page's store's.
+    explicit ECOrderEditPriceTotalPriceView(const QString &currencySign, QWidget *parent = nullptr);
+    static ECOrderEditPriceTotalPriceView *xibView(const QString &currencySign, QWidget *parent = nullptr);
 
     QString price() const { return m_price; }
     void setPrice(const QString &price);

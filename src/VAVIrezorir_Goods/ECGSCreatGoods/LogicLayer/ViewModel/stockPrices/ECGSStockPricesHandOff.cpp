@@ -85,6 +85,8 @@ ECGSStockPricesArgs ECGSStockPricesArgs::fromVariantMap(const QVariantMap &param
         args.stockPricesBlock = block.value<ECGSStockPricesBlock>();
         names << QStringLiteral("stockPricesBlock");
     }
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = names;
     return args;

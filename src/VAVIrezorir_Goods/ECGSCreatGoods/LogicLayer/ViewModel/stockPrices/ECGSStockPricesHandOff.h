@@ -11,6 +11,7 @@
 
 #include "ECGSSpecificationsModel.h"
 #include "ECGSStockPricesModel.h"
+#include "ECStoreContext.h"
 
 #include <QList>
 #include <QMetaType>
@@ -42,6 +43,8 @@ struct ECGSStockPricesArgs
     // Absent the first time a new goods item is priced.
     std::optional<ECGSStockPricesModel> stockPricesModel;
     ECGSStockPricesBlock stockPricesBlock;
+    // The store the page works for; by name, the store of the moment.
+    std::optional<ECStoreContext> store;
 
     // The by-name keys above. Lists and records arrive typed or in their JSON form (attributes
     // as maps, the summary as a map); a value of another kind leaves the default.

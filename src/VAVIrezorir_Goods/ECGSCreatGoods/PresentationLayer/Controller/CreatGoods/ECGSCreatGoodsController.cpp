@@ -72,6 +72,8 @@ ECGSCreatGoodsController::Args ECGSCreatGoodsController::fromVariantMap(const QV
     map.take("changeTheme", args.changeTheme);
     map.take("finishCallBack", args.finishCallBack);
     map.take("source", args.source);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -90,6 +92,8 @@ void ECGSCreatGoodsController::setArgs(const Args &args)
     changeTheme = args.changeTheme;
     finishCallBack = args.finishCallBack;
     source = args.source;
+    if (args.store)
+        store = *args.store;
 }
 
 ECGSCreatGoodsController::ECGSCreatGoodsController(QWidget *parent) : QNBaseViewController(parent) {}
@@ -624,6 +628,7 @@ void ECGSCreatGoodsController::stockPriceAction()
     ECGSStockPricesArgs args;
     args.categoryId = vm->currentCategoryModel->categoryId;
     args.goodsid = goodsId;
+    args.store = store;
     if (vm->stockPricesModel)
         args.stockPricesModel = *vm->stockPricesModel;
     if (vm->isMultiSku) {

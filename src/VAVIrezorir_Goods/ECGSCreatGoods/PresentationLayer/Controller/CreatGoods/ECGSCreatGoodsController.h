@@ -15,6 +15,7 @@
 #include "CTMediator.h"
 #include "ECGSCategoryViewModel.h"
 #include "ECGSCreatGoodsViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <QImage>
@@ -23,6 +24,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 #include <functional>
 #include <memory>
@@ -50,6 +53,7 @@ public:
         bool changeTheme = false;
         CTMediatorBlock finishCallBack;
         qint64 source = 0;
+        std::optional<ECStoreContext> store;
     };
     static ECGSCreatGoodsController *open(QWidget *from, const Args &args);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -66,6 +70,8 @@ public:
     bool changeTheme = false;
     CTMediatorBlock finishCallBack;
     qint64 source = 0;
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     ECGSCreatGoodsViewModel *viewModel();
     ECGSSelectImages *coverImagesView();

@@ -1,6 +1,5 @@
 #include "ECBatchPopViewController.h"
 
-#include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
 #include "ECGSStockPricesInputFilter.h"
 #include "ECGSStockPricesStyle.h"
@@ -119,7 +118,7 @@ void ECBatchPopViewController::configUI()
     titlePalette.setColor(QPalette::WindowText, text);
     m_titleLabel->setPalette(titlePalette);
 
-    m_yangJiaoImageV = new QLabel(ECCurrencySetting::sharedmanager().currencySign(), panel);
+    m_yangJiaoImageV = new QLabel(currencySign, panel);
     m_yangJiaoImageV->setObjectName(QStringLiteral("yangJiaoImageV"));
     m_yangJiaoImageV->setFont(Style::systemFont(20, true));
     m_yangJiaoImageV->setPalette(titlePalette);

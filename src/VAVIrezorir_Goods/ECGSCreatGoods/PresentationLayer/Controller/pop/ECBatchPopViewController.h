@@ -24,6 +24,8 @@ public:
     ~ECBatchPopViewController() override;
 
     int type = 0;
+    // The page's store's currency sign, shown before a price; set before the pop-up shows.
+    QString currencySign = QStringLiteral("￥");
     std::function<void(int type, const QString &text)> inputCallBack;
 
     QWidget *popView() override;

@@ -70,6 +70,8 @@ void ECGSStockPricesController::setArgs(const Args &args)
     curSpecifications = args.curSpecifications;
     stockPricesModel = args.stockPricesModel;
     stockPricesBlock = args.stockPricesBlock;
+    if (args.store)
+        store = *args.store;
 }
 
 ECGSStockPricesController::ECGSStockPricesController(QWidget *parent)
@@ -213,6 +215,7 @@ ECGSStockPricesCell *ECGSStockPricesController::priceCell()
 {
     if (!m_priceCell) {
         m_priceCell = keptRow(ECGSStockPricesCell::cellFromLayout(), this);
+        m_priceCell->setCurrencySign(store.currencySign);
         m_priceCell->setObjectName(QStringLiteral("priceCell"));
         m_priceCell->setPlaceholder(QStringLiteral("请输入"));
         m_priceCell->setCellTitle(QStringLiteral("销售价"));
@@ -232,6 +235,7 @@ ECGSStockPricesCell *ECGSStockPricesController::marketPriceCell()
 {
     if (!m_marketPriceCell) {
         m_marketPriceCell = keptRow(ECGSStockPricesCell::cellFromLayout(), this);
+        m_marketPriceCell->setCurrencySign(store.currencySign);
         m_marketPriceCell->setObjectName(QStringLiteral("marketPriceCell"));
         m_marketPriceCell->setPlaceholder(QStringLiteral("请输入"));
         m_marketPriceCell->setCellTitle(QStringLiteral("市场价"));
@@ -387,6 +391,7 @@ QNTableViewCell *ECGSStockPricesController::tableViewCellForRowAtIndexPath(QNTab
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECGSStockPricesSpecificationCell>(tableView);
     QPointer<ECGSStockPricesController> self(this);
     cell->indexPath = indexPath;
+    cell->setCurrencySign(store.currencySign);
     cell->setIsEditGoods(vm->isEditGoods);
     cell->changeStockBlock = [self](ECGSStockPricesSpecificationCell *, const ECGSSpecificationsSKUModelPtr &sku,
                                     const QNIndexPath &path) {
@@ -501,6 +506,7 @@ void ECGSStockPricesController::batchSetting(int kind)
 {
     auto *pop = new ECBatchPopViewController;
     pop->type = kind;
+    pop->currencySign = store.currencySign;
     QPointer<ECGSStockPricesController> self(this);
     pop->inputCallBack = [self](int type, const QString &text) {
         if (self)

@@ -49,6 +49,8 @@ public:
     bool isMultiSku = false;
     bool isFirstInit = false;
     QString goodsid;
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
     QString categoryId;
     QList<qint64> selectedSaleAttrIdList;
     QList<ECGSSpecificationsModel> curSpecifications;

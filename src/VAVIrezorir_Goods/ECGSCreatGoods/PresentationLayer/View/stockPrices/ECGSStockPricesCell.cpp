@@ -1,6 +1,6 @@
 #include "ECGSStockPricesCell.h"
 
-#include "ECCurrencySetting.h"
+#include "ECStoreContext.h"
 #include "ECEditGateTextField.h"
 #include "ECGSStockPricesRowParts.h"
 #include "ECGSStockPricesStyle.h"
@@ -20,7 +20,7 @@ ECGSStockPricesCell::ECGSStockPricesCell(CellStyle style, const QString &reuseId
     m_cellTitleLabel = ECGSStockPricesRowParts::titleLabel(content);
 
     // On load: the merchant's currency sign and a decimal keyboard.
-    m_cellSymbolLabel = new QLabel(ECCurrencySetting::sharedmanager().currencySign(), content);
+    m_cellSymbolLabel = new QLabel(ECStoreContext().currencySign, content);
     m_cellSymbolLabel->setObjectName(QStringLiteral("cellSymbolLabel"));
     m_cellSymbolLabel->setFont(PriceRowStyle::systemFont(PriceRowStyle::kInputFontSize));
 
@@ -84,6 +84,11 @@ void ECGSStockPricesCell::setPlaceholder(const QString &placeholder)
 void ECGSStockPricesCell::setCellTitle(const QString &title)
 {
     m_cellTitleLabel->setText(title);
+}
+
+void ECGSStockPricesCell::setCurrencySign(const QString &sign)
+{
+    m_cellSymbolLabel->setText(sign);
 }
 
 QString ECGSStockPricesCell::inputValue() const

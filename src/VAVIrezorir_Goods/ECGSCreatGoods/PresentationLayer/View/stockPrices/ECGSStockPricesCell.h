@@ -29,6 +29,8 @@ public:
     QString placeholder() const { return m_placeholder; }
     void setPlaceholder(const QString &placeholder);
     void setCellTitle(const QString &title);
+    // The sign before the price: the page's store's currency.
+    void setCurrencySign(const QString &sign);
     QString inputValue() const;
     std::function<void(const QString &text)> priceChangedBlock;
     QLabel *cellTitleLabel() const { return m_cellTitleLabel; }

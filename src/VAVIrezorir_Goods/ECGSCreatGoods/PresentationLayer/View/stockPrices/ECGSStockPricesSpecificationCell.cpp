@@ -1,6 +1,6 @@
 #include "ECGSStockPricesSpecificationCell.h"
 
-#include "ECCurrencySetting.h"
+#include "ECStoreContext.h"
 #include "ECEditGateTextField.h"
 #include "ECGSNumberText.h"
 #include "ECGSStockPricesInputFilter.h"
@@ -41,7 +41,7 @@ ECGSStockPricesSpecificationCell::ECGSStockPricesSpecificationCell(CellStyle sty
         SkuRowStyle::setTextColor(label, SkuRowStyle::theme(SkuRowStyle::kSubtleColorId));
         m_captions << label;
     }
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString sign = ECStoreContext().currencySign;
     m_cellSymbolLabel = new QLabel(sign, content);
     m_cellSymbolLabel->setObjectName(QStringLiteral("cellSymbolLabel"));
     m_marketCellSymbolLabel = new QLabel(sign, content);
@@ -208,4 +208,10 @@ void ECGSStockPricesSpecificationCell::stockEditingEnded()
     m_skuModel->setEditStockNum(m_cellStockTextField->text());
     if (stockChangedBlock)
         stockChangedBlock(this, m_skuModel, indexPath);
+}
+
+void ECGSStockPricesSpecificationCell::setCurrencySign(const QString &sign)
+{
+    m_cellSymbolLabel->setText(sign);
+    m_marketCellSymbolLabel->setText(sign);
 }

@@ -29,6 +29,8 @@ public:
 
     bool isEditGoods() const { return m_isEditGoods; }
     void setIsEditGoods(bool isEditGoods);
+    // The sign before both prices: the page's store's currency.
+    void setCurrencySign(const QString &sign);
     QNIndexPath indexPath;
     RowBlock changeStockBlock;
     RowBlock priceChangedBlock;

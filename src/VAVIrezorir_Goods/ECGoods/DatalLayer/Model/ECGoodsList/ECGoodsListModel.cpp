@@ -1,6 +1,5 @@
 #include "ECGoodsListModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
@@ -17,18 +16,18 @@ double goodsListPriceValue(const QString &text)
 }
 } // namespace
 
-ECGoodsListModel ECGoodsListModel::fromJson(const QJsonObject &json)
+ECGoodsListModel ECGoodsListModel::fromJson(const QJsonObject &json, const QString &currencySign)
 {
     ECGoodsListModel model = QNModelMapper::map<ECGoodsListModel>(json);
     model.maxPrice = QNString::decimalNumberWithDouble(goodsListPriceValue(model.maxPrice));
     model.minPrice = QNString::decimalNumberWithDouble(goodsListPriceValue(model.minPrice));
-    model.updateDisplayPrice();
+    model.updateDisplayPrice(currencySign);
     return model;
 }
 
-void ECGoodsListModel::updateDisplayPrice()
+void ECGoodsListModel::updateDisplayPrice(const QString &currencySign)
 {
-    disPlaySalePrice = displayPrice(minPrice, maxPrice, ECCurrencySetting::sharedmanager().currencySign());
+    disPlaySalePrice = displayPrice(minPrice, maxPrice, currencySign);
 }
 
 QString ECGoodsListModel::displayPrice(const QString &minPrice, const QString &maxPrice, const QString &currencySign)

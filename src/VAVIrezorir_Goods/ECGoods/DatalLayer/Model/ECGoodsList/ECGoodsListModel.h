@@ -90,11 +90,12 @@ public:
     bool isDistribution() const { return source == SourceDistribution; }
 
     // A row mapped leniently from one list element: prices (number or text) become texts with
-    // two decimals ("12.5" -> "12.50"; absent or no number -> "0.00"), then the price text.
-    static ECGoodsListModel fromJson(const QJsonObject &json);
+    // two decimals ("12.5" -> "12.50"; absent or no number -> "0.00"), then the price text in
+    // the list's store's currency sign.
+    static ECGoodsListModel fromJson(const QJsonObject &json, const QString &currencySign);
     // "<sign><max>" when the two prices are equal, else "<sign><min>~<max>", each with two
-    // decimals; the sign is the currency setting's.
-    void updateDisplayPrice();
+    // decimals.
+    void updateDisplayPrice(const QString &currencySign);
     static QString displayPrice(const QString &minPrice, const QString &maxPrice, const QString &currencySign);
 };
 

@@ -149,7 +149,7 @@ void ECGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
             QList<ECGoodsListModelPtr> rows;
             for (const QJsonValue &element : list.toArray()) {
                 if (element.isObject())
-                    rows << std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(element.toObject()));
+                    rows << std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(element.toObject(), self->currencySign));
             }
             self->allTotalCount = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
             if (self->m_allGoodsCount != self->allTotalCount)
@@ -280,7 +280,7 @@ void ECGoodsListViewModel::queryGoodsInfoWithSource(qint64 source, const QString
                     errorBlock(kGoodsInfoFailed);
                 return;
             }
-            auto row = std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(response.data.toObject()));
+            auto row = std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(response.data.toObject(), self->currencySign));
             row->source = source;
             // The row is found by its id now: the list may have been refreshed or shortened
             // since the edit started.

@@ -55,6 +55,8 @@ public:
     quint64 listType = ListAll;
     qint64 source = ECGoodsListModel::SourceAll;
     QString searchKey;
+    // The currency sign of the page's store, for the rows' price texts.
+    QString currencySign = QStringLiteral("￥");
     // The hosting page's filter output list, shared by every list it hosts; none: no filter.
     std::shared_ptr<QVariantList> filiterCondtionList;
     ECGoodsListModelPtr lastSelectedModel;

@@ -37,6 +37,8 @@ ECGoodsListViewModel *ECGoodsListController::viewModel()
 {
     if (!m_viewModel)
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECGoodsListViewModel>(this);
+    // The rows' prices show in the page's store's currency, whenever the store was handed.
+    m_viewModel->currencySign = store.currencySign;
     return m_viewModel.get();
 }
 
@@ -242,7 +244,7 @@ void ECGoodsListController::openEdit(const ECGoodsListModelPtr &model, qint64 in
             self->updatePriceStockRefreshWithSource(row ? row->source : self->m_source, QString::number(goodsId), index);
         };
         ECGSCreatGoodsController::open(this, {.goodsId = QString::number(goodsId), .index = index,
-                                              .updatePriceStockBlock = saved});
+                                              .updatePriceStockBlock = saved, .store = store});
         return;
     }
     // The stock page edits a copy of the row; after its save the list asks the server again.
@@ -253,7 +255,7 @@ void ECGoodsListController::openEdit(const ECGoodsListModelPtr &model, qint64 in
         if (path)
             self->updatePriceStockRefreshItem(self->viewModel()->goodsAt(path->row));
     };
-    ECGoodsStockUpdateController::open(this, {std::make_shared<ECGoodsListModel>(*model), saved});
+    ECGoodsStockUpdateController::open(this, {std::make_shared<ECGoodsListModel>(*model), saved, store});
 }
 
 void ECGoodsListController::requestOnOffSale(qint64 isPutAway, const ECGoodsListModelPtr &model)

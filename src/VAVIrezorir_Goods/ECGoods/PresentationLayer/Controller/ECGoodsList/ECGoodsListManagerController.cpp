@@ -373,7 +373,7 @@ void ECGoodsListManagerController::openGoodsCreation()
                 header->beginRefreshing();
         }
     };
-    ECGSCreatGoodsController::open(this, {.finishCallBack = finished});
+    ECGSCreatGoodsController::open(this, {.finishCallBack = finished, .store = store});
 }
 
 void ECGoodsListManagerController::openDistributionMarket()

@@ -21,14 +21,14 @@ const char *const kStockUpdateDistributionTip =
 const char *const kStockUpdateCouponTip = "付费券商品库存需 ≤ ( 优惠券库存 / 单件发放数量 )";
 
 // The row a by-name opener handed over: the list's shared object, a copy, or a JSON-like map.
-ECGoodsListModelPtr stockUpdateRowOf(const QVariant &value)
+ECGoodsListModelPtr stockUpdateRowOf(const QVariant &value, const QString &currencySign)
 {
     if (value.metaType() == QMetaType::fromType<ECGoodsListModelPtr>())
         return value.value<ECGoodsListModelPtr>();
     if (value.metaType() == QMetaType::fromType<ECGoodsListModel>())
         return std::make_shared<ECGoodsListModel>(value.value<ECGoodsListModel>());
     if (value.metaType() == QMetaType::fromType<QVariantMap>())
-        return std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(QJsonObject::fromVariantMap(value.toMap())));
+        return std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(QJsonObject::fromVariantMap(value.toMap()), currencySign));
     return nullptr;
 }
 } // namespace
@@ -42,10 +42,12 @@ ECGoodsStockUpdateController::Args ECGoodsStockUpdateController::fromVariantMap(
                                                                                 QStringList *taken)
 {
     Args args;
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     QNHandOffMap map(params);
     QVariant row;
     if (map.take("listModel", row))
-        args.listModel = stockUpdateRowOf(row);
+        args.listModel = stockUpdateRowOf(row, args.store->currencySign);
     CTMediatorBlock block;
     if (map.take("updatePriceStockBlock", block) && block)
         args.updatePriceStockBlock = [block](const ECGoodsListModelPtr &changed) { block(QVariant::fromValue(changed)); };
@@ -62,6 +64,8 @@ QStringList ECGoodsStockUpdateController::handOffParameters(const QVariantMap &p
 void ECGoodsStockUpdateController::setArgs(const Args &args)
 {
     updatePriceStockBlock = args.updatePriceStockBlock;
+    if (args.store)
+        store = *args.store;
     setListModel(args.listModel);
 }
 
@@ -240,6 +244,7 @@ QNTableViewCell *ECGoodsStockUpdateController::tableViewCellForRowAtIndexPath(QN
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECGoodsStockUpdateTableViewCell>(tableView);
     cell->source = m_listModel ? m_listModel->source : 0;
+    cell->setCurrencySign(store.currencySign);
     QPointer<ECGoodsStockUpdateController> self(this);
     cell->editBlock = [self](quint64 kind, const ECGoodsSkuItemModelPtr &sku) {
         if (self)
@@ -283,7 +288,7 @@ QWidget *ECGoodsStockUpdateController::tableViewViewForHeaderInSection(QNTableVi
         if (self)
             self->accessSectionViewFold(sku);
     };
-    view->updateUIWithMultiSku(isMultiSku(), viewModel()->skuAt(section));
+    view->updateUIWithMultiSku(isMultiSku(), viewModel()->skuAt(section), store.currencySign);
     return view;
 }
 

@@ -12,6 +12,7 @@
 #include "CTMediator.h"
 #include "ECGoodsListModel.h"
 #include "ECGoodsStockUpdateViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ECGoodsStockUpdateBottomVIew;
 class ECGoodsStockUpdateHeaderView;
@@ -37,6 +39,7 @@ public:
     {
         ECGoodsListModelPtr listModel;
         UpdateBlock updatePriceStockBlock;
+        std::optional<ECStoreContext> store;
     };
     static ECGoodsStockUpdateController *open(QWidget *from, const Args &args, bool animated = true);
     // The by-name openers' keys: "listModel" (the row, shared or as a value or a JSON-like map)
@@ -54,6 +57,8 @@ public:
     // Stores the row, hands it to the view model and lays out the tip.
     void setListModel(const ECGoodsListModelPtr &row);
     UpdateBlock updatePriceStockBlock;
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
     ECGoodsStockUpdateHeaderView *headerView();
     ECGoodsStockUpdateBottomVIew *bottomView();

@@ -1,6 +1,5 @@
 #include "ECGoodsStockUpdateSectionView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECGoodsStockUpdateStyle.h"
 
 #include <QLabel>
@@ -37,14 +36,14 @@ ECGoodsStockUpdateSectionView::ECGoodsStockUpdateSectionView(QWidget *parent)
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ECGoodsStockUpdateSectionView::updateUIWithMultiSku(bool multiSku, const ECGoodsSkuItemModelPtr &sku)
+void ECGoodsStockUpdateSectionView::updateUIWithMultiSku(bool multiSku, const ECGoodsSkuItemModelPtr &sku,
+                                                          const QString &currencySign)
 {
     m_itemModel = sku;
     m_multiSku = multiSku;
     if (!sku)
         return;
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
-    const QString price = QStringLiteral("价格：%1%2").arg(sign, sku->salePrice());
+    const QString price = QStringLiteral("价格：%1%2").arg(currencySign, sku->salePrice());
     m_goodsStyleLabel->setVisible(multiSku);
     m_goodsPriceLabel->setVisible(multiSku);
     m_goodsStockLabel->setVisible(multiSku);

@@ -23,7 +23,8 @@ public:
     const ECGoodsSkuItemModelPtr &itemModel() const { return m_itemModel; }
     std::function<void(const ECGoodsSkuItemModelPtr &sku)> foldBlock;
 
-    void updateUIWithMultiSku(bool multiSku, const ECGoodsSkuItemModelPtr &sku);
+    // The price shows in the page's store's currency sign.
+    void updateUIWithMultiSku(bool multiSku, const ECGoodsSkuItemModelPtr &sku, const QString &currencySign);
     void updateHasEdit(const ECGoodsSkuItemModelPtr &sku);
     void foldAction();
 

@@ -1,6 +1,6 @@
 #include "ECGoodsStockUpdateTableViewCell.h"
 
-#include "ECCurrencySetting.h"
+#include "ECStoreContext.h"
 #include "ECEditGateTextField.h"
 #include "ECGoodsStockUpdateInputRules.h"
 #include "ECGoodsStockUpdateSegmentedControl.h"
@@ -55,7 +55,7 @@ ECGoodsStockUpdateTableViewCell::ECGoodsStockUpdateTableViewCell(CellStyle style
 
     m_priceTitle = new QLabel(QStringLiteral("价格"), content);
     m_priceTitle->setStyleSheet(titleStyle);
-    m_signLabel = new QLabel(ECCurrencySetting::sharedmanager().currencySign(), content);
+    m_signLabel = new QLabel(ECStoreContext().currencySign, content);
     m_signLabel->setStyleSheet(titleStyle);
     m_priceField = new ECEditGateTextField(content);
     m_priceField->setObjectName(QStringLiteral("goodsPriceTextField"));
@@ -232,4 +232,12 @@ void ECGoodsStockUpdateTableViewCell::resizeEvent(QResizeEvent *event)
     m_signLabel->move(GSUStyle::kMargin + titleWidth, priceTop + (GSUStyle::kFieldHeight - m_signLabel->height()) / 2);
     const int priceLeft = GSUStyle::kMargin + titleWidth + m_signLabel->width() + 6;
     m_priceField->setGeometry(priceLeft, priceTop, qMax(40, w - priceLeft - GSUStyle::kMargin), GSUStyle::kFieldHeight);
+}
+
+void ECGoodsStockUpdateTableViewCell::setCurrencySign(const QString &sign)
+{
+    if (m_signLabel->text() == sign)
+        return;
+    m_signLabel->setText(sign);
+    m_signLabel->adjustSize();
 }

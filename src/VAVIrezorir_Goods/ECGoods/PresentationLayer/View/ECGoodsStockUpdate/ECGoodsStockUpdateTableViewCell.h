@@ -44,6 +44,8 @@ public:
     ECEditGateTextField *goodsStockTextField() const { return m_stockField; }
     ECGoodsStockUpdateSegmentedControl *moreLessSegmentedControl() const { return m_switch; }
     QLabel *signLabel() const { return m_signLabel; }
+    // The sign before the price field: the page's store's currency.
+    void setCurrencySign(const QString &sign);
 
     bool isGoodsSourceDistribution() const { return source == ECGoodsSkuItemModel::kDistributionSource; }
     bool isVirtualGoods() const { return m_itemModel && m_itemModel->isVirtualGoods(); }

@@ -1,6 +1,5 @@
 #include "ECNRGoodsDetailModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
@@ -34,11 +33,10 @@ void ECNRGoodsDetailModel::setMaxSalePrice(const QString &text)
     m_maxSalePrice = QNString::decimalNumberWithDouble(nrDetailPriceValue(text));
 }
 
-ECNRGoodsDetailModel ECNRGoodsDetailModel::fromJson(const QJsonObject &json)
+ECNRGoodsDetailModel ECNRGoodsDetailModel::fromJson(const QJsonObject &json, const QString &currencySign)
 {
     ECNRGoodsDetailModel model = QNModelMapper::map<ECNRGoodsDetailModel>(json);
-    model.disPlaySalePrice =
-        displayPrice(model.minSalePrice(), model.maxSalePrice(), ECCurrencySetting::sharedmanager().currencySign());
+    model.disPlaySalePrice = displayPrice(model.minSalePrice(), model.maxSalePrice(), currencySign);
     return model;
 }
 

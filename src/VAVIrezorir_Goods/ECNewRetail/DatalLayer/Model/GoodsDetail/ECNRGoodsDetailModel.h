@@ -56,8 +56,9 @@ public:
     QString maxSalePrice() const { return m_maxSalePrice; }
     void setMaxSalePrice(const QString &text);
 
-    // The record of a detail answer's `data`, its display price derived.
-    static ECNRGoodsDetailModel fromJson(const QJsonObject &json);
+    // The record of a detail answer's `data`, its display price derived in the page's store's
+    // currency sign.
+    static ECNRGoodsDetailModel fromJson(const QJsonObject &json, const QString &currencySign);
     // One price when both agree to two decimals, else "min~max", each after `currencySign`.
     static QString displayPrice(const QString &minPrice, const QString &maxPrice, const QString &currencySign);
 

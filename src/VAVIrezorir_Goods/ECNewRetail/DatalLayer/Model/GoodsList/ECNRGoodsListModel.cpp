@@ -1,6 +1,5 @@
 #include "ECNRGoodsListModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
@@ -41,16 +40,16 @@ QString ECNRGoodsListModel::avaliableStockNum() const
     return QNString::isEmpty(m_avaliableStockNum) ? QStringLiteral("~") : m_avaliableStockNum;
 }
 
-ECNRGoodsListModel ECNRGoodsListModel::fromJson(const QJsonObject &json)
+ECNRGoodsListModel ECNRGoodsListModel::fromJson(const QJsonObject &json, const QString &currencySign)
 {
     ECNRGoodsListModel model = QNModelMapper::map<ECNRGoodsListModel>(json);
-    model.updateDisplayPrice();
+    model.updateDisplayPrice(currencySign);
     return model;
 }
 
-void ECNRGoodsListModel::updateDisplayPrice()
+void ECNRGoodsListModel::updateDisplayPrice(const QString &currencySign)
 {
-    disPlaySalePrice = displayPrice(m_minPrice, m_maxPrice, ECCurrencySetting::sharedmanager().currencySign());
+    disPlaySalePrice = displayPrice(m_minPrice, m_maxPrice, currencySign);
 }
 
 QString ECNRGoodsListModel::displayPrice(const QString &minPrice, const QString &maxPrice, const QString &currencySign)

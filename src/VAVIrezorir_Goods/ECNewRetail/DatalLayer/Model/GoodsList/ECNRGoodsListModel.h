@@ -94,11 +94,12 @@ public:
     void setStoreStockNum(const QString &text) { m_storeStockNum = text; }
     void setAvaliableStockNum(const QString &text) { m_avaliableStockNum = text; }
 
-    // A row mapped leniently from one list element, with its display price.
-    static ECNRGoodsListModel fromJson(const QJsonObject &json);
+    // A row mapped leniently from one list element, with its display price in the list's
+    // store's currency sign.
+    static ECNRGoodsListModel fromJson(const QJsonObject &json, const QString &currencySign);
     // "<sign><max>" when the two prices are the same number at two decimals, else
-    // "<sign><min>~<max>"; the sign is the currency setting's.
-    void updateDisplayPrice();
+    // "<sign><min>~<max>".
+    void updateDisplayPrice(const QString &currencySign);
     static QString displayPrice(const QString &minPrice, const QString &maxPrice, const QString &currencySign);
 
 private:

@@ -19,7 +19,7 @@ void ECNRGoodsDetailViewModel::queryGoodsDetailSuccessBlock(SuccessBlock success
         [self, generation, successBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            self->goodsDetailModel = ECNRGoodsDetailModel::fromJson(response.data.toObject());
+            self->goodsDetailModel = ECNRGoodsDetailModel::fromJson(response.data.toObject(), self->currencySign);
             if (successBlock)
                 successBlock(response.data);
         },

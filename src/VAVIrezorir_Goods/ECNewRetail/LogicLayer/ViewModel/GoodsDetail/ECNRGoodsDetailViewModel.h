@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE explicit ECNRGoodsDetailViewModel(QObject *parent = nullptr);
 
     qint64 goodsId = 0;
+    // The currency sign of the page's store, for the record's price text.
+    QString currencySign = QStringLiteral("￥");
     // Set by the detail request; none before its first success.
     std::optional<ECNRGoodsDetailModel> goodsDetailModel;
 

@@ -166,7 +166,7 @@ std::optional<bool> ECNRGoodsListViewModel::takePage(const QJsonValue &answer, b
     for (const QJsonValue &element : elements) {
         if (!element.isObject())
             continue;
-        auto row = std::make_shared<ECNRGoodsListModel>(ECNRGoodsListModel::fromJson(element.toObject()));
+        auto row = std::make_shared<ECNRGoodsListModel>(ECNRGoodsListModel::fromJson(element.toObject(), currencySign));
         if (m_isBatch) {
             row->isBatch = true;
             row->isSelected = isSelectedAll;

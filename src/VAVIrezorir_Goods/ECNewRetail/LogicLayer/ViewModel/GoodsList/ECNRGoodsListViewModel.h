@@ -60,6 +60,8 @@ public:
     ECNRGoodsListModelPtr lastSelectedModel;
     qint64 currentLoadCount = 0;
     bool isSelectedAll = false;
+    // The currency sign of the page's store, for the rows' price texts.
+    QString currencySign = QStringLiteral("￥");
 
     QString searchKey() const { return m_searchKey; }
     void setSearchKey(const QString &key);

@@ -1,6 +1,5 @@
 #include "ECNRGoodsDetailScellViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
@@ -97,9 +96,9 @@ bool ECNRGoodsDetailScellViewModel::hasEditPriceAuth()
     return codes && codes->contains(QLatin1String(PriceRight));
 }
 
-bool ECNRGoodsDetailScellViewModel::showsEditPriceButton()
+bool ECNRGoodsDetailScellViewModel::showsEditPriceButton(qint64 sceneType)
 {
-    return ECGlobalVariable::sharedECGlobalVariable().sceneType() != 1 && hasEditPriceAuth();
+    return sceneType != 1 && hasEditPriceAuth();
 }
 
 void ECNRGoodsDetailScellViewModel::queryEditPricePermissionsSuccessBlock(PermissionSuccess successBlock,

@@ -49,7 +49,7 @@ public:
     // Whether the stored rights contain the price right as a substring; no rights stored: false.
     static bool hasEditPriceAuth();
     // The scene rule and the right together: whether a row shows its price button.
-    static bool showsEditPriceButton();
+    static bool showsEditPriceButton(qint64 sceneType);
 
     // Asks the head store's switch. Success: the block gets the answer's data when price changes
     // are allowed; else the error block gets "总店未开启改价". Failure: the error block gets the

@@ -1,6 +1,5 @@
 #include "ECNRGoodsStockUpdateViewModel.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
@@ -66,7 +65,7 @@ void ECNRGoodsStockUpdateViewModel::setScellModel(const ECNRGoodsDetailScellMode
     m_scellModel = model;
     maxPrice = model ? nrPriceBound(model->adviseSalePriceMax) : kNoBound;
     minPrice = model ? nrPriceBound(model->adviseSalePriceMin) : kNoBound;
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = currencySign;
     const auto text = [](qint64 cents) { return QNMoney::fromCents(cents).toText(); };
     if (minPrice != kNoBound && maxPrice != kNoBound)
         rangeStr = QStringLiteral("%1%2 ～ %3%4").arg(sign, text(minPrice), sign, text(maxPrice));

@@ -39,6 +39,8 @@ public:
     qint64 minPrice = kNoBound;
     qint64 maxPrice = kNoBound;
     QString rangeStr;
+    // The currency sign of the page's store, for the advised range; set before the SKU.
+    QString currencySign = QStringLiteral("￥");
     QString olrPrice;
     // Cents to send, taken from the input at confirmation.
     qint64 editPrice = 0;

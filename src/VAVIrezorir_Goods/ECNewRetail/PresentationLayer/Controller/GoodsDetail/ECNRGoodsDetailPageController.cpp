@@ -75,9 +75,11 @@ QList<QWidget *> ECNRGoodsDetailPageController::pageSubControllers()
         return {};
     // The four tabs in tab order; each reaches the container (weakly) for the goods.
     auto *sales = new ECNRGoodsDetailListController;
+    sales->store = m_goodDetail->store;
     sales->setPageManage(this);
     auto *activities = new ECNRGoodsMarketActivitiesListController;
     activities->setPageManage(this);
+    activities->store = m_goodDetail->store;
     auto *files = new ECNRGoodsDetailGoodsfilesController;
     files->setPageManage(this);
     auto *mall = new ECNRGoodsDetaiMalldetailsController;

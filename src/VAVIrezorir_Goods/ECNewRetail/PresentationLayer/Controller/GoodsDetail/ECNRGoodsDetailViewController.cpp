@@ -63,6 +63,7 @@ ECNRGoodsDetailViewModel *ECNRGoodsDetailViewController::goodsDetailViewModel()
 {
     if (!m_goodsDetailViewModel)
         m_goodsDetailViewModel = QNBaseViewModel::viewModelWithVC<ECNRGoodsDetailViewModel>(this);
+    m_goodsDetailViewModel->currencySign = store.currencySign;
     return m_goodsDetailViewModel.get();
 }
 
@@ -70,6 +71,7 @@ ECNRGoodsListViewModel *ECNRGoodsDetailViewController::goodsListViewModel()
 {
     if (!m_goodsListViewModel)
         m_goodsListViewModel = QNBaseViewModel::viewModelWithVC<ECNRGoodsListViewModel>(this);
+    m_goodsListViewModel->currencySign = store.currencySign;
     return m_goodsListViewModel.get();
 }
 

@@ -50,6 +50,8 @@ ECNRGoodsListViewModel *ECNRGoodsListController::viewModel()
 {
     if (!m_viewModel)
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECNRGoodsListViewModel>(this);
+    // The rows' prices show in the page's store's currency, whenever the store was handed.
+    m_viewModel->currencySign = store.currencySign;
     return m_viewModel.get();
 }
 
@@ -103,6 +105,7 @@ QNTableViewCell *ECNRGoodsListController::tableViewCellForRowAtIndexPath(QNTable
     auto *cell = ECNRGoodsListTableViewCell::cellFromTableView<ECNRGoodsListTableViewCell>(table);
     cell->searchKey = viewModel()->highlightKey();
     cell->currencySign = store.currencySign;
+    cell->sceneType = store.sceneType;
     cell->setBaseModel(viewModel()->goodsAt(indexPath.row));
     QPointer<ECNRGoodsListController> self(this);
     cell->operationType = [self](quint64 code, const ECNRGoodsListModelPtr &model) {
@@ -142,6 +145,7 @@ void ECNRGoodsListController::reloadRow(const QNIndexPath &indexPath)
     if (cell && model) {
         cell->searchKey = viewModel()->highlightKey();
         cell->currencySign = store.currencySign;
+        cell->sceneType = store.sceneType;
         cell->setBaseModel(model);
     }
 }

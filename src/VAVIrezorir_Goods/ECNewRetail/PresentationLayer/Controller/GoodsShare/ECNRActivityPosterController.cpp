@@ -8,7 +8,7 @@ ECNRActivityPosterController::ECNRActivityPosterController(QWidget *parent)
 }
 
 QVariantMap ECNRActivityPosterController::activityParams(const QString &scene, qint64 bizId, qint64 activityId,
-                                                         int activityType)
+                                                         int activityType) const
 {
     QVariantMap params{{QStringLiteral("scene"), scene},
                        {QStringLiteral("from"), QStringLiteral("goods_detail")},
@@ -27,6 +27,8 @@ ECNRActivityPosterController::Args ECNRActivityPosterController::fromVariantMap(
     map.take("activityType", args.activityType);
     map.take("activityLevel", args.activityLevel);
     map.take("goodsId", args.goodsId);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -47,4 +49,6 @@ void ECNRActivityPosterController::setArgs(const Args &args)
         activityType = *args.activityType;
     if (args.goodsId)
         goodsId = *args.goodsId;
+    if (args.store)
+        store = *args.store;
 }

@@ -26,6 +26,7 @@ public:
         std::optional<int> activityType;
         std::optional<int> activityLevel;
         std::optional<qint64> goodsId;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -41,5 +42,5 @@ public:
 protected:
     // The request of an activity poster: the scene and the business id the page shows, the
     // activity's id and type, and the signed-in guide's wid.
-    static QVariantMap activityParams(const QString &scene, qint64 bizId, qint64 activityId, int activityType);
+    QVariantMap activityParams(const QString &scene, qint64 bizId, qint64 activityId, int activityType) const;
 };

@@ -43,6 +43,8 @@ ECNRGoodsShareQRCodeController::Args ECNRGoodsShareQRCodeController::fromVariant
     map.take("goodsId", args.goodsId);
     map.take("thumbImage", args.thumbImage);
     map.take("shareTitle", args.shareTitle);
+    // Entered by name (the mediator, a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -61,4 +63,6 @@ void ECNRGoodsShareQRCodeController::setArgs(const Args &args)
         shareTitle = *args.shareTitle;
     if (args.thumbImage)
         thumbImage = *args.thumbImage;
+    if (args.store)
+        store = *args.store;
 }

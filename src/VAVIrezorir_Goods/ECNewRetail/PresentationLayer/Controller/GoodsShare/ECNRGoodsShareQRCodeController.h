@@ -31,6 +31,7 @@ public:
         std::optional<qint64> goodsId;
         std::optional<QImage> thumbImage;
         std::optional<QString> shareTitle;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);

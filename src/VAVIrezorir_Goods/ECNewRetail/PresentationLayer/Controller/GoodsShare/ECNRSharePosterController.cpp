@@ -1,7 +1,6 @@
 #include "ECNRSharePosterController.h"
 
 #include "ECGetWateMarkViewModel.h"
-#include "ECGlobalVariable.h"
 #include "ECImageManager.h"
 #include "ECNRGoodsShareQRView.h"
 #include "QNJumpVCViewModel.h"
@@ -160,10 +159,10 @@ void ECNRSharePosterController::viewActivity()
                                        {QStringLiteral("title"), QStringLiteral("查看活动")}});
 }
 
-void ECNRSharePosterController::addGuiderWid(QVariantMap &params)
+void ECNRSharePosterController::addGuiderWid(QVariantMap &params) const
 {
     bool ok = false;
-    const qint64 wid = ECGlobalVariable::sharedECGlobalVariable().guideWid().toLongLong(&ok);
+    const qint64 wid = store.guideWid.toLongLong(&ok);
     if (ok && wid != 0)
         params.insert(QStringLiteral("guiderWid"), wid);
 }

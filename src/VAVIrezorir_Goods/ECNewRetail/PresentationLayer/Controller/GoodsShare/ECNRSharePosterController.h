@@ -7,6 +7,7 @@
 // empty (the network layer has told why). Derived pages give the parameters, the items and the
 // actions. GUI thread; owned by the navigation stack.
 
+#include "ECStoreContext.h"
 #include "ECWaterMarkModel.h"
 #include "QNShareQRController.h"
 
@@ -51,8 +52,11 @@ public:
     // address or for one that is not https (plain http only to this machine).
     void viewActivity();
     static bool isSafeWebAddress(const QString &address);
-    // The signed-in shopping guide's wid as the poster parameters carry it: none for other users.
-    static void addGuiderWid(QVariantMap &params);
+    // The shopping guide's wid of the page's store as the poster parameters carry it: none for
+    // other users.
+    void addGuiderWid(QVariantMap &params) const;
+    // The store the page works for, handed by its opener (read at the module's entry).
+    ECStoreContext store;
 
 protected:
     void viewDidLoad() override;

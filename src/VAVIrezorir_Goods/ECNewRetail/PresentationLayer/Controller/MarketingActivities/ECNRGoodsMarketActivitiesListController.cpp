@@ -166,7 +166,7 @@ void ECNRGoodsMarketActivitiesListController::tableViewDidSelectRowAtIndexPath(Q
         return;
     const ECNRGoodsMarketingActivitiesListModel &activity = activities.at(index);
     const ECNRActivityPosterController::Args args{activity.activityId, int(activity.activityType),
-                                                  int(activity.activityLevel), viewModel()->goodsId};
+                                                  int(activity.activityLevel), viewModel()->goodsId, store};
     // From the activity page (inside the detail's tab container) onto the detail page's stack.
     if (activity.activityLevel == ECNRGoodsMarketingActivitiesListModel::LevelShare)
         ECNRGoodsMarketingActivitiesShareController::open(this, args);
@@ -204,6 +204,8 @@ ECNRGoodsMarketActivitiesListController::Args ECNRGoodsMarketActivitiesListContr
     Args args;
     QNHandOffMap map(params);
     map.take("pageManage", args.pageManage);
+    // Entered by name: the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -218,4 +220,6 @@ void ECNRGoodsMarketActivitiesListController::setArgs(const Args &args)
 {
     if (args.pageManage)
         setPageManage(*args.pageManage);
+    if (args.store)
+        store = *args.store;
 }

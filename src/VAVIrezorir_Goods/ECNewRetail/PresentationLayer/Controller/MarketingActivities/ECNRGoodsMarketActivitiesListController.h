@@ -8,6 +8,7 @@
 // Made by the tab container, which sets `pageManage`. GUI thread; owned by the container.
 
 #include "ECNRGoodsMarketingActivitiesViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -30,6 +31,7 @@ public:
     struct Args
     {
         std::optional<ECNRGoodsDetailPageController *> pageManage;
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -41,6 +43,8 @@ public:
     ~ECNRGoodsMarketActivitiesListController() override;
 
     ECNRGoodsMarketingActivitiesViewModel *viewModel() override;
+    // The store the page works for, handed by its container (read at the module's entry).
+    ECStoreContext store;
 
     ECNRGoodsDetailPageController *pageManage() const { return m_pageManage; }
     void setPageManage(ECNRGoodsDetailPageController *container) { m_pageManage = container; }

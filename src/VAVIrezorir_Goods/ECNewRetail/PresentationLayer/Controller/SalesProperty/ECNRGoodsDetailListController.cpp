@@ -34,6 +34,8 @@ ECNRGoodsDetailListController::~ECNRGoodsDetailListController()
 
 QStringList ECNRGoodsDetailListController::handOffParameters(const QVariantMap &params)
 {
+    // Entered by name: the store of the moment.
+    store = ECStoreContext::current();
     QNHandOffMap map(params);
     QObject *container = nullptr;
     if (map.take("pageManage", container))
@@ -106,6 +108,8 @@ QNTableViewCell *ECNRGoodsDetailListController::tableViewCellForRowAtIndexPath(Q
 {
     auto *sellCell = ECNRGoodsDetailSellListCell::cellFromTableView<ECNRGoodsDetailSellListCell>(tableView);
     const ECNRGoodsDetailScellModelPtr row = viewModel()->rowAt(indexPath.section);
+    sellCell->currencySign = store.currencySign;
+    sellCell->setSceneType(store.sceneType);
     sellCell->setBaseModel(row);
     sellCell->section = indexPath.section;
     QPointer<ECNRGoodsDetailListController> self(this);
@@ -184,6 +188,7 @@ void ECNRGoodsDetailListController::editPrice(const ECNRGoodsDetailScellModelPtr
 void ECNRGoodsDetailListController::pressionEditPriceVC(const ECNRGoodsDetailScellModelPtr &model, qint64 section)
 {
     auto *popup = new ECNRGoodsEditPriceController;
+    popup->currencySign = store.currencySign;
     popup->setScellModel(model);
     popup->section = section;
     QPointer<ECNRGoodsDetailListController> self(this);

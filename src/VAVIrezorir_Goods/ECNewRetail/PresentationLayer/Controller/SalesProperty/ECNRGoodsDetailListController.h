@@ -8,6 +8,7 @@
 // model; answers arriving after it is gone do nothing.
 
 #include "ECNRGoodsDetailScellViewModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
@@ -37,6 +38,8 @@ public:
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
 
     ECNRGoodsDetailScellViewModel *viewModel() override;
+    // The store the page works for, handed by its container (read at the module's entry).
+    ECStoreContext store;
     QNBaseTableViewCell *cell() override;
 
     QObject *pageManage() const { return m_pageManage; }

@@ -2,7 +2,6 @@
 
 #include "ECChangeRequest.h"
 
-#include "ECCurrencySetting.h"
 #include "ECNRSalesPropertyStyle.h"
 #include "QNCommonTool.h"
 #include "QNSVP.h"
@@ -68,6 +67,7 @@ ECNRGoodsStockUpdateViewModel *ECNRGoodsEditPriceController::viewModel()
 {
     if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECNRGoodsStockUpdateViewModel>(this);
+        m_viewModel->currencySign = currencySign;
         m_viewModel->setScellModel(m_scellModel);
     }
     return m_viewModel.get();
@@ -155,7 +155,7 @@ void ECNRGoodsEditPriceController::viewDidLoad()
 
     auto *inputRow = new QHBoxLayout();
     inputRow->setSpacing(6);
-    moneySymbolLabel = new QLabel(ECCurrencySetting::sharedmanager().currencySign(), m_card);
+    moneySymbolLabel = new QLabel(currencySign, m_card);
     moneySymbolLabel->setFont(nrPopupFont(NRSP::kPopupTitlePixels, true));
     nrPopupTextColour(moneySymbolLabel, Qt::black);
     inputRow->addWidget(moneySymbolLabel);
@@ -206,7 +206,7 @@ void ECNRGoodsEditPriceController::viewDidAppear()
 
 void ECNRGoodsEditPriceController::updateUI()
 {
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = currencySign;
     const qint64 current = m_scellModel ? m_scellModel->salePrice : 0;
     const qint64 unified = m_scellModel ? m_scellModel->merchantSalePrice : 0;
     nrPopupSaveLook(saveBtn, NRSP::nrHexColor(NRSP::kDisabledSaveHex));

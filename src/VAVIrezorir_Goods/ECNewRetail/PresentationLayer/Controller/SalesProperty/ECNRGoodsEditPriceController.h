@@ -35,6 +35,8 @@ public:
     const ECNRGoodsDetailScellModelPtr &scellModel() const { return m_scellModel; }
     void setScellModel(const ECNRGoodsDetailScellModelPtr &model) { m_scellModel = model; }
     qint64 section = 0;
+    // The page's store's currency sign, shown before the price; set before the pop-up shows.
+    QString currencySign = QStringLiteral("￥");
     UpdateBlock updatePriceStockBlock;
 
     ECNRGoodsStockUpdateViewModel *viewModel();

@@ -200,7 +200,7 @@ void ECNRGoodsListTableViewCell::createFunctionBtn()
         m_inventoryBtn = nullptr;
     }
     // Rights can change while the list lives: asked again on every fill.
-    if (!ECNRGoodsDetailScellViewModel::showsEditPriceButton()) {
+    if (!ECNRGoodsDetailScellViewModel::showsEditPriceButton(sceneType)) {
         delete m_priceBtn;
         m_priceBtn = nullptr;
     }

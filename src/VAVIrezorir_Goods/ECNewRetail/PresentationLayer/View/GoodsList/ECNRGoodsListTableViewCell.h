@@ -25,6 +25,8 @@ class ECNRGoodsListTableViewCell : public QNBaseTableViewCell
 public:
     // The store's currency the page was handed; set before the row.
     QString currencySign = QStringLiteral("￥");
+    // The page's store's scene: scene 1 sets no store prices, so the row has no price button.
+    qint64 sceneType = 0;
     // Codes reported to the page.
     static constexpr quint64 CodeMore = 0;
     static constexpr quint64 CodeShare = 1;

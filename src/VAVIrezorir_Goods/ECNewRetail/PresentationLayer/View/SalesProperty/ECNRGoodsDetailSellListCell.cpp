@@ -1,6 +1,5 @@
 #include "ECNRGoodsDetailSellListCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECNRGoodsDetailScellViewModel.h"
 #include "ECNRSalesPropertyStyle.h"
 #include "QNMoney.h"
@@ -159,9 +158,14 @@ void ECNRGoodsDetailSellListCell::awakeFromNib()
     stockRow->addStretch(1);
     column->addLayout(stockRow);
 
-    // The gate's scene and right rule, once per cell.
-    editPriceBtn->setVisible(ECNRGoodsDetailScellViewModel::showsEditPriceButton());
+    setSceneType(0);
     connect(editPriceBtn, &QPushButton::clicked, this, [this] { editPriceAction(); });
+}
+
+void ECNRGoodsDetailSellListCell::setSceneType(qint64 sceneType)
+{
+    // The gate's scene and right rule.
+    editPriceBtn->setVisible(ECNRGoodsDetailScellViewModel::showsEditPriceButton(sceneType));
 }
 
 ECNRGoodsDetailScellModelPtr ECNRGoodsDetailSellListCell::scellModel() const
@@ -186,7 +190,7 @@ void ECNRGoodsDetailSellListCell::dataFill(const QNBaseModelPtr &model)
     }
     scellOnLabel->setText(QStringLiteral("线上可售:%1").arg(row->onlineStockNum()));
     scellOffLabel->setText(QStringLiteral("线下可售:%1").arg(row->offlineStockNum()));
-    priceLabel->setText(QStringLiteral("售价：%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(),
+    priceLabel->setText(QStringLiteral("售价：%1%2").arg(currencySign,
                                                       QNMoney::fromCents(row->salePrice).toText()));
 }
 

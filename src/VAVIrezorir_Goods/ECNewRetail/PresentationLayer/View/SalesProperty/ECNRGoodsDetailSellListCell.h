@@ -27,6 +27,10 @@ public:
     ~ECNRGoodsDetailSellListCell() override;
 
     qint64 section = 0;
+    // The sign of the price: the page's store's currency.
+    QString currencySign = QStringLiteral("￥");
+    // The page's store's scene: scene 1 sets no store prices, so the row has no edit button.
+    void setSceneType(qint64 sceneType);
     OperationBlock operationBlock;
 
     QPointer<QLabel> cellTitleView;
