@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     QList<QNBaseModelPtr> loaded;
     loaded.reserve(kGoodsPagingRows);
     for (int i = 0; i < kGoodsPagingRows; ++i) {
-        auto row = std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(goodsPagingRow(i)));
+        auto row = std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(goodsPagingRow(i), QStringLiteral("￥")));
         row->isBatch = true;
         loaded.append(row);
     }
