@@ -2,6 +2,7 @@
 
 #include "QNMWBPublicMenuBarCVCell.h"
 #include "QNMergeWorkBenchStyle.h"
+#include "QNSidewaysScroll.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -36,6 +37,7 @@ void QNMWBPublicMenuBar::setUp()
     m_collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collectionView->setWidgetResizable(false);
+    QNSidewaysScroll::passVerticalWheel(m_collectionView);
     // The strip lies on the bar's white: painted opaque, so the chips' rounded corners show it.
     QPalette palette = m_collectionView->palette();
     palette.setColor(QPalette::Base, hex(kWhite));
