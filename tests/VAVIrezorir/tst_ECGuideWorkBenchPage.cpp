@@ -44,6 +44,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -477,6 +478,39 @@ private slots:
         table->setContentOffsetY(0);
         QVERIFY(!page->guiderInfoView()->isHighlighted());
         QCOMPARE(table->property("guideBackground").toString(), QStringLiteral("white"));
+    }
+
+    // Wheeled past the customer cards, the page shows no part of a card beneath the fixed header:
+    // what scrolls away leaves at the header's lower edge.
+    void customerCardsNeverUnderTheHeader()
+    {
+        // A shorter screen, so the cards can scroll past the header's edge.
+        QNMainWindow *window = m_stage.window();
+        const QSize screen = window->size();
+        const auto restore = qScopeGuard([window, screen] { window->resize(screen); });
+        window->resize(screen.width(), 360);
+        ECGuideWorkBenchViewController *page = showPage();
+        QVERIFY(page);
+        QTRY_COMPARE(rowHeights(page).at(3), 370.0);
+        QNTableView *table = page->tableView();
+        QTRY_VERIFY(table->height() < 360);
+        const QRect header = page->guiderInfoView()->geometry();
+        QVERIFY(page->guiderInfoView()->isVisible());
+        bool pastTheTop = false;
+        for (int step = 0; step < 40 && !pastTheTop; ++step) {
+            QN_SCROLL(table->viewport(), QPoint(0, -120));
+            auto *cards = qobject_cast<ECWorkBenMyCustomerCell *>(
+                table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(3, 0)));
+            if (!cards || !cards->isVisible())
+                continue;
+            const QRect top(cards->mapTo(page, QPoint(0, 0)), cards->size());
+            pastTheTop = top.top() < header.bottom() && top.bottom() > header.bottom();
+            // What the page shows of the cards, mapped onto the page.
+            const QRegion shown = cards->visibleRegion().translated(cards->mapTo(page, QPoint(0, 0)));
+            QVERIFY2(!shown.intersects(header),
+                     qPrintable(QStringLiteral("cards shown at %1, header to %2").arg(shown.boundingRect().top()).arg(header.bottom())));
+        }
+        QVERIFY(pastTheTop);
     }
 
     void tabsBySceneAndRole_data()

@@ -343,6 +343,9 @@ private slots:
                                    << QStringList{"2026.12.20 10:00 至", "2026.12.27 22:00"};
         QTest::newRow("dates and hours") << QStringLiteral("2026.12.20 10:00-2026.12.27 22:00")
                                          << QStringList{"2026.12.20 10:00-", "2026.12.27 22:00"};
+        // The second line lies below the amount, so it may run on past the first line's end.
+        QTest::newRow("two dates, then hours") << QStringLiteral("2026.12.20-2026.12.27 09:00-21:00")
+                                               << QStringList{"2026.12.20-", "2026.12.27 09:00-21:00"};
         QTest::newRow("one day") << QStringLiteral("12-20 10:00") << QStringList{"12-20 10:00"};
     }
     void pickupTimeWrapsToTwoLines()

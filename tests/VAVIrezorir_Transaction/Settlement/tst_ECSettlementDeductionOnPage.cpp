@@ -18,6 +18,7 @@
 #include "ECSettlementCouponListViewController.h"
 #include "ECSettlementDeductionInfoPointCell.h"
 #include "ECSettlementDeductionInfoVC.h"
+#include "ECSettlementFreightCell.h"
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECSettlementStoreCardPopController.h"
 #include "ECSettlementStoreCardViewModel.h"
@@ -42,6 +43,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -277,6 +279,53 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kDeductSettleApi) > before, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isRequesting());
         QVERIFY(!lastBody().value("discountInfo").toObject().contains("usedEntireOrderDiscountInfo"));
+    }
+
+    // The freight row as the page shows it: its amount stands on its title's line (the
+    // amount's digits on the title's baseline, never above it) and its divider runs the row's
+    // whole width, under the amount too.
+    void freightRowLinesUp()
+    {
+        QJsonObject data = deductData({});
+        QJsonObject biz = data.value("confirmOrderBizInfo").toObject();
+        biz.insert("enableFreight", true);
+        data.insert("confirmOrderBizInfo", biz);
+        QJsonObject payment = data.value("paymentInfo").toObject();
+        payment.insert("orderFreightAmount", "10");
+        data.insert("paymentInfo", payment);
+        ECOpenBillSettlementViewController *page = openPage(data);
+        QVERIFY(page);
+        auto *freight = deductionRow<ECSettlementFreightCell>(page);
+        QVERIFY(freight);
+        QTRY_COMPARE(freight->inputView()->textField()->text(), QStringLiteral("￥10.00"));
+        QCOMPARE(freight->titleLabel()->text(), QStringLiteral("运费"));
+        QTRY_VERIFY(freight->isVisible() && freight->height() > 0);
+        const QImage shot = freight->grab().toImage();
+        // The lowest row of dark pixels within a widget's columns.
+        auto lowestInk = [&shot, freight](const QWidget *w) {
+            const QRect r(w->mapTo(freight, QPoint(0, 0)), w->size());
+            for (int y = qMin(r.bottom(), shot.height() - 2); y >= r.top(); --y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        return y;
+            return -1;
+        };
+        const int titleBottom = lowestInk(freight->titleLabel());
+        const int valueBottom = lowestInk(freight->inputView()->textField());
+        QVERIFY(titleBottom > 0 && valueBottom > 0);
+        // Chinese strokes reach a little below the digits' baseline.
+        QVERIFY2(titleBottom - valueBottom >= 0 && titleBottom - valueBottom <= 2,
+                 qPrintable(QStringLiteral("title ends at %1, amount at %2").arg(titleBottom).arg(valueBottom)));
+        // The divider: the row's last pixel line, not white from the row's inset to its end.
+        const int y = shot.height() - 1;
+        const int from = freight->separatorInset().left();
+        const int to = shot.width() - 1 - freight->separatorInset().right();
+        QVERIFY(freight->showsSeparator());
+        int white = 0;
+        for (int x = from; x <= to; ++x)
+            if (QColor(shot.pixel(x, y)) == QColor(Qt::white))
+                ++white;
+        QVERIFY2(white == 0, qPrintable(QStringLiteral("%1 of the divider's %2 pixels white").arg(white).arg(to - from + 1)));
     }
 };
 

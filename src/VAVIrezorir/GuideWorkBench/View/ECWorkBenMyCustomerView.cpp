@@ -43,6 +43,9 @@ ECWorkBenMyCustomerView::ECWorkBenMyCustomerView(QWidget *parent) : QWidget(pare
     m_contentScrollView->viewport()->setAutoFillBackground(false);
     m_contentScrollView->setGeometry(0, 0, screenWidth, kStripHeight);
     m_contentScrollView->viewport()->installEventFilter(this);
+    // An up-or-down wheel passed on by the viewport reaches the area itself next, which would
+    // keep it: the area passes it on too.
+    m_contentScrollView->installEventFilter(this);
 
     m_pageControl = new ECPublicPageControl(QRect(0, 300, screenWidth, 30), this);
     m_pageControl->setCurrentPage(0);
@@ -123,6 +126,13 @@ void ECWorkBenMyCustomerView::scrollViewDidEndDecelerating()
 
 bool ECWorkBenMyCustomerView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_contentScrollView && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (qAbs(wheel->angleDelta().y()) > qAbs(wheel->angleDelta().x())) {
+            wheel->ignore();
+            return true;
+        }
+    }
     const bool onMore = watched == m_moreDataView;
     if (!onMore && watched != m_contentScrollView->viewport())
         return QWidget::eventFilter(watched, event);

@@ -32,6 +32,11 @@ void ECOrderListCustomView::setMaximumLines(int lines)
     showContent();
 }
 
+void ECOrderListCustomView::setSecondLineExtra(int extra)
+{
+    m_secondLineExtra = qMax(0, extra);
+}
+
 int ECOrderListCustomView::contentRoom(int rowWidth) const
 {
     namespace S = ECVerificationOrderStyle;
@@ -49,7 +54,7 @@ namespace {
 // `text` in two lines of at most `room`: broken after the last separator ("-", "至", "~", a
 // space) that still fits, else where the room ends; the second line ends in an ellipsis when
 // even it is too long.
-QString olcTwoLines(const QString &text, const QFontMetrics &metrics, int room)
+QString olcTwoLines(const QString &text, const QFontMetrics &metrics, int room, int secondRoom)
 {
     qsizetype fit = 0;
     while (fit < text.size() && metrics.horizontalAdvance(text.left(fit + 1)) <= room)
@@ -65,7 +70,7 @@ QString olcTwoLines(const QString &text, const QFontMetrics &metrics, int room)
     if (cut <= 0)
         return metrics.elidedText(text, Qt::ElideRight, room);
     const QString rest = text.mid(cut).trimmed();
-    return text.left(cut).trimmed() + QLatin1Char('\n') + metrics.elidedText(rest, Qt::ElideRight, room);
+    return text.left(cut).trimmed() + QLatin1Char('\n') + metrics.elidedText(rest, Qt::ElideRight, secondRoom);
 }
 } // namespace
 
@@ -73,14 +78,15 @@ void ECOrderListCustomView::showContent()
 {
     // A text longer than the row ends in an ellipsis instead of being cut off mid-glyph; a row
     // of two lines breaks first.
-    const int room = m_contentLabel->width();
-    if (room <= 0) {
+    const int firstWidth = width() - m_secondLineExtra;
+    const int room = contentRoom(firstWidth);
+    if (room <= 0 || m_contentLabel->width() <= 0) {
         m_contentLabel->setText(m_content);
         return;
     }
     const QFontMetrics metrics = m_contentLabel->fontMetrics();
-    if (linesFor(width()) > 1)
-        m_contentLabel->setText(olcTwoLines(m_content, metrics, room));
+    if (linesFor(firstWidth) > 1)
+        m_contentLabel->setText(olcTwoLines(m_content, metrics, room, m_contentLabel->width()));
     else
         m_contentLabel->setText(metrics.elidedText(m_content, Qt::ElideRight, room));
 }
@@ -91,8 +97,11 @@ void ECOrderListCustomView::resizeEvent(QResizeEvent *event)
     namespace S = ECVerificationOrderStyle;
     const int titleWidth = int(S::kRowTitleWidth);
     // Two lines: the title stands beside the first.
-    const int extra = linesFor(width()) > 1 ? m_contentLabel->fontMetrics().lineSpacing() : 0;
+    const int firstWidth = width() - m_secondLineExtra;
+    const bool two = linesFor(firstWidth) > 1;
+    const int extra = two ? m_contentLabel->fontMetrics().lineSpacing() : 0;
     m_titleLabel->setGeometry(0, 0, titleWidth, height() - extra);
-    m_contentLabel->setGeometry(titleWidth + int(S::kRowContentGap), 0, contentRoom(width()), height());
+    m_contentLabel->setGeometry(titleWidth + int(S::kRowContentGap), 0,
+                                contentRoom(firstWidth) + (two ? m_secondLineExtra : 0), height());
     showContent();
 }

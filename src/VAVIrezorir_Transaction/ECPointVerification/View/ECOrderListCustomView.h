@@ -24,8 +24,12 @@ public:
 
     // 1 (the default) or 2.
     void setMaximumLines(int lines);
-    // The lines the content takes in a row `rowWidth` wide.
+    // The lines the content takes in a row `rowWidth` wide (its first line's width).
     int linesFor(int rowWidth) const;
+    // A second line lies below what stands beside the first, so it may run `extra` farther
+    // right; the row's geometry then includes that room.
+    void setSecondLineExtra(int extra);
+    int secondLineExtra() const { return m_secondLineExtra; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -38,4 +42,5 @@ private:
     QLabel *m_contentLabel = nullptr;
     QString m_content;
     int m_maxLines = 1;
+    int m_secondLineExtra = 0;
 };

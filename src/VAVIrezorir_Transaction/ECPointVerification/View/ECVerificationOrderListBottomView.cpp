@@ -102,10 +102,15 @@ void ECVerificationOrderListBottomView::layoutDetails()
     const double rowGap = qMax(2.0, S::kDetailRowGap - extraHeight / gaps);
     double centreY = S::kDetailFirstTop + lineHeight / 2;
     QList<double> centres;
+    // A second line lies below the amount beside the first: it may run on to the card's margin,
+    // so a pickup span's end date and hour stay whole.
+    const int secondExtra = qMax(0, int(width() - S::kMargin - S::kDetailRowLeft - rowWidth));
     for (ECOrderListCustomView *row : std::as_const(m_leftViews)) {
         QRect rect = lineRect(S::kDetailRowLeft, centreY, rowWidth, row->contentLabel());
         const int extra = (row->linesFor(rowWidthPx) - 1) * row->contentLabel()->fontMetrics().lineSpacing();
         rect.setHeight(rect.height() + extra);
+        row->setSecondLineExtra(extra > 0 ? secondExtra : 0);
+        rect.setWidth(rect.width() + row->secondLineExtra());
         row->setGeometry(rect);
         centres.append(centreY);
         centreY += lineHeight + rowGap + extra;

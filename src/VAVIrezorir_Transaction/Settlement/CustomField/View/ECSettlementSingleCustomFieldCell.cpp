@@ -204,7 +204,8 @@ void ECSettlementSingleCustomFieldCell::placeViews()
     m_arrowIcon->setGeometry(arrowLeft, (h - kCfCellArrowSide) / 2, kCfCellArrowSide, kCfCellArrowSide);
     m_icon->setGeometry(arrowLeft - 5 - kCfCellThumbSide, (h - kCfCellThumbSide) / 2, kCfCellThumbSide, kCfCellThumbSide);
     m_valueLabel->setGeometry(valueLeft, 0, std::max(0, arrowLeft - 5 - valueLeft), h);
-    m_inputView->setGeometry(valueLeft, 0, std::max(0, w - kCfCellSide - valueLeft), h);
+    // The field ends above the row's last pixel line, where the cell draws its divider under it.
+    m_inputView->setGeometry(valueLeft, 0, std::max(0, w - kCfCellSide - valueLeft), std::max(0, h - 1));
     if (m_checkBox)
         m_checkBox->setGeometry(w - kCfCellSide - kCfCellTickSide, (h - kCfCellTickSide) / 2, kCfCellTickSide,
                                 kCfCellTickSide);

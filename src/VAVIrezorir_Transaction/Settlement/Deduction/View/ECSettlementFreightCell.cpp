@@ -3,6 +3,8 @@
 #include "ECDiscountInputView.h"
 #include "ECSettlementDeductionInfoModel.h"
 #include "ECSettlementDeductionStyle.h"
+#include "ECEditGateTextField.h"
+#include "QNTextBaseline.h"
 #include "UIResponder_Callback.h"
 
 #include <QLabel>
@@ -59,6 +61,8 @@ void ECSettlementFreightCell::dataFill(const QNBaseModelPtr &model)
     m_discountLabel->setText(row->placeholder);
     m_filling = false;
     placeViews();
+    // The amount ("￥" from a fallback font) would stand above its Chinese title otherwise.
+    QNTextBaseline::keepAligned(m_inputView->textField(), m_titleLabel);
 }
 
 void ECSettlementFreightCell::resizeEvent(QResizeEvent *event)
@@ -70,7 +74,8 @@ void ECSettlementFreightCell::resizeEvent(QResizeEvent *event)
 void ECSettlementFreightCell::placeViews()
 {
     const int w = contentView()->width();
-    const int h = contentView()->height();
+    // The fields end above the row's last pixel line: the cell draws its divider there, under them.
+    const int h = qMax(0, contentView()->height() - 1);
     m_titleLabel->setGeometry(kFreightCellSide, 0, kFreightCellTitleWidth, h);
     m_inputView->setGeometry(w - kFreightCellSide - kFreightCellFieldWidth, 0, kFreightCellFieldWidth, h);
     const int discountX = kFreightCellSide + kFreightCellTitleWidth;
