@@ -21,26 +21,6 @@ constexpr double kPi = 3.14159265358979323846;
 // (growing counter-clockwise on screen).
 double toQtDegrees(double radians) { return -radians * 180.0 / kPi; }
 
-bool sameScene(const platform::ChartPieScene &a, const platform::ChartPieScene &b)
-{
-    if (a.background != b.background || a.rings.size() != b.rings.size())
-        return false;
-    for (qsizetype i = 0; i < a.rings.size(); ++i) {
-        const platform::ChartRing &x = a.rings.at(i);
-        const platform::ChartRing &y = b.rings.at(i);
-        if (x.centre != y.centre || x.innerRadius != y.innerRadius || x.outerRadius != y.outerRadius
-            || x.arcs.size() != y.arcs.size())
-            return false;
-        for (qsizetype j = 0; j < x.arcs.size(); ++j) {
-            const platform::ChartArc &p = x.arcs.at(j);
-            const platform::ChartArc &q = y.arcs.at(j);
-            if (p.startAngle != q.startAngle || p.endAngle != q.endAngle || p.colour != q.colour)
-                return false;
-        }
-    }
-    return true;
-}
-
 // One arc of a band from the ring's inner radius out to its outer one; no hole: a sector.
 QPainterPath bandPath(const platform::ChartRing &ring, const platform::ChartArc &arc)
 {
@@ -92,12 +72,10 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
+    // The canvas that owns this surface hands on only a scene that differs from the last.
     void setPieScene(const platform::ChartPieScene &scene)
     {
-        if (m_hasScene && sameScene(scene, m_scene))
-            return;
         m_scene = scene;
-        m_hasScene = true;
         m_picture = QPixmap();
         update();
     }
@@ -121,7 +99,6 @@ protected:
 
 private:
     platform::ChartPieScene m_scene;
-    bool m_hasScene = false;
     QPixmap m_picture;
 };
 
