@@ -2,7 +2,8 @@
 // together, further address pages by cursor, failures that keep what was there, stale pages
 // dropped, the face records asked once; then the page as the user sees it: sections and their
 // headers, values shown as text (only a phone coloured), address paging by pulling up, the
-// picture row opening the photo browser and the face row opening the face cards.
+// picture row opening the photo browser, the avatar and face rows showing drawn faces, and the
+// face row opening the face cards.
 
 #include "QNTestMain.h"
 #include "ECCustomerBasicInfoAdressCell.h"
@@ -13,6 +14,7 @@
 #include "ECCustomerFaceInfoCollectionViewCell.h"
 #include "ECCustomerFaceInfoViewController.h"
 #include "ECOrderDetailViewImageCell.h"
+#include "PZImageView.h"
 #include "ECTSPhotoBrowser.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
@@ -33,8 +35,10 @@
 #include "SandboxCustomerInfo.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -417,10 +421,39 @@ private slots:
         QN_TAP(picture->imageButton());
         ECTSPhotoBrowser *browser = nullptr;
         QTRY_VERIFY((browser = m_stage.window()->findChild<ECTSPhotoBrowser *>()) && browser->isVisible());
-        QCOMPARE(browser->urls(), QStringList{gateway()->baseUrl() + QStringLiteral("/download/album_red.png")});
+        QCOMPARE(browser->urls(), QStringList{gateway()->baseUrl() + QStringLiteral("/download/avatar_08.png")});
         QCOMPARE(browser->currentIndex(), 0);
         QN_TAP(browser);
         QTRY_VERIFY(!m_stage.window()->findChild<ECTSPhotoBrowser *>());
+    }
+
+    // The avatar and face rows show the customer's drawn face, not a flat block of one colour:
+    // the thumbnail as painted on screen holds many colours.
+    void pictureRowsShowDrawnFaces_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("头像") << 0;
+        QTest::newRow("人脸照片") << 2;
+    }
+    void pictureRowsShowDrawnFaces()
+    {
+        QFETCH(int, row);
+        ECCustomerBasicInfoViewController *page = openPage(SandboxCustomerInfo::FullCustomer);
+        QVERIFY(page);
+        auto *cell = cellAt<ECOrderDetailViewImageCell>(page, {2, row});
+        QVERIFY(cell);
+        QCOMPARE(cell->cellLabel()->text(), QString::fromUtf8(QTest::currentDataTag()));
+        QWidget *thumbnail = cell->cellImageView();
+        QVERIFY(thumbnail->isVisible());
+        const auto colours = [thumbnail] {
+            const QImage shot = thumbnail->grab().toImage();
+            QSet<QRgb> seen;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    seen.insert(shot.pixel(x, y));
+            return seen.size();
+        };
+        QTRY_VERIFY2(colours() > 20, qPrintable(QString::number(colours())));
     }
 
     // The face row opens the cards: one per record, 325 × 415 on this screen, their texts plain;
