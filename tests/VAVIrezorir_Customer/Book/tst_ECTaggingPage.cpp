@@ -2,7 +2,8 @@
 // tagging one customer and a batch of three (the gateway re-read each time), the limit of ten
 // tags refused with its message, a business tag created from the search and found first in the
 // library, a search and the return to the library, one marking per tap while a marking is on
-// its way, a value sheet closed by the dimmed area withdrawing its tag, and the batch header.
+// its way, a value sheet closed by the dimmed area withdrawing its tag, the batch header, and the
+// load-more text only where a further page may follow.
 
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
@@ -18,6 +19,7 @@
 #include "ECTaggingListViewController.h"
 #include "ECTaggingViewController.h"
 #include "ECTaggingViewModel.h"
+#include "QNRefreshControl.h"
 #include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "QNAlertController.h"
@@ -246,6 +248,37 @@ private slots:
             std::sort(held.begin(), held.end());
             QCOMPARE(held, (QList<qint64>{82001, 82008}));
         }
+    }
+
+    // A library shorter than the page never shows the load-more text under it: a full first
+    // page that leaves room brings the next at once, until a short page ends the list.
+    void loadMoreOnlyBeforeAFurtherPage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("minTags");
+        QTest::newRow("tag system 2.0, one full page") << 2 << 10;
+        QTest::newRow("old back end, more than a page") << 1 << 11;
+    }
+    void loadMoreOnlyBeforeAFurtherPage()
+    {
+        QFETCH(int, status);
+        QFETCH(int, minTags);
+        useBackEnd(status);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        QNTableView *collection = page->tagsViewController()->tagsView()->collectionView();
+        QTRY_VERIFY(collection->refreshHeader() && !collection->refreshHeader()->isRefreshing());
+        QTRY_VERIFY(page->tagsViewController()->tagsView()->tagsArr().size() >= minTags);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(collection->contentHeight() < collection->height());
+        QNRefreshFooter *footer = collection->refreshFooter();
+        QVERIFY(footer);
+        const auto seen = [footer] {
+            return footer->isVisible() && footer->stateLabel()->isVisible() && !footer->visibleRegion().isEmpty()
+                && footer->stateLabel()->text() == QStringLiteral("上拉可以加载更多");
+        };
+        QVERIFY2(!seen(), qPrintable(footer->stateLabel()->text()));
     }
 
     void tagBatchOfThree_data()

@@ -183,11 +183,13 @@ void ECCollectionTagsViewController::hideRefreshHeader()
 void ECCollectionTagsViewController::loadData(bool isRefresh)
 {
     QPointer<ECCollectionTagsViewController> self(this);
+    m_rowsBeforeLoad = isRefresh ? 0 : shownRows();
     listViewModel()->loadDatas(
         isRefresh,
         [self, isRefresh](bool more) {
             if (!self)
                 return;
+            self->m_lastPageFull = self->shownRows() - self->m_rowsBeforeLoad >= ECTaggingViewModel::kPageSize;
             self->collectionViewDidFinishTriggerHeader(isRefresh, true, more);
             self->reloadtagsView();
         },
@@ -195,6 +197,12 @@ void ECCollectionTagsViewController::loadData(bool isRefresh)
             if (self)
                 self->collectionViewDidFinishTriggerHeader(isRefresh, false);
         });
+}
+
+qsizetype ECCollectionTagsViewController::shownRows()
+{
+    ECTaggingViewModel *model = listViewModel();
+    return QNString::isEmpty(model->tagName) ? model->dataList().size() : model->searchDataList.size();
 }
 
 void ECCollectionTagsViewController::collectionViewDidFinishTriggerHeader(bool isHeader, bool reload, bool more)
@@ -217,20 +225,29 @@ void ECCollectionTagsViewController::collectionViewDidFinishTriggerHeader(bool i
             collection->reloadData();
         else if (listViewModel()->dataList().isEmpty())
             collection->reloadEmptyDataSet();
-        if (isHeader) {
-            if (m_refreshHeader)
-                m_refreshHeader->endRefreshing();
-            if (m_refreshFooter) {
-                if (m_haveMoreDatas) {
-                    m_refreshFooter->setRefreshHidden(false);
-                    if (m_refreshFooter->state() == QNRefreshFooter::State::NoMoreData)
-                        m_refreshFooter->resetNoMoreData();
-                } else {
-                    m_refreshFooter->setRefreshHidden(true);
-                }
-            }
-        } else if (m_refreshFooter) {
-            if (m_haveMoreDatas)
+        if (isHeader && m_refreshHeader)
+            m_refreshHeader->endRefreshing();
+        if (!m_refreshFooter)
+            return;
+        const bool more = m_haveMoreDatas && m_lastPageFull;
+        // A cloud shorter than the page has nothing below to pull up to: the next page is
+        // fetched at once instead of showing the load-more text under it.
+        const bool wasHidden = m_refreshFooter->isRefreshHidden();
+        m_refreshFooter->setRefreshHidden(true);
+        const bool fillsPage = collection->contentHeight() > collection->height();
+        if (reload && more && !fillsPage) {
+            if (!isHeader)
+                m_refreshFooter->endRefreshing();
+            loadData(false);
+        } else if (isHeader || (wasHidden && more)) {
+            m_refreshFooter->setRefreshHidden(!more);
+            if (isHeader && m_refreshFooter->isRefreshing())
+                m_refreshFooter->endRefreshing();
+            if (more && m_refreshFooter->state() == QNRefreshFooter::State::NoMoreData)
+                m_refreshFooter->resetNoMoreData();
+        } else {
+            m_refreshFooter->setRefreshHidden(wasHidden);
+            if (more)
                 m_refreshFooter->endRefreshing();
             else
                 m_refreshFooter->endRefreshingWithNoMoreData();

@@ -100,5 +100,10 @@ private:
     QPointer<QNRefreshHeader> m_refreshHeader;
     QPointer<QNRefreshFooter> m_refreshFooter;
     bool m_haveMoreDatas = false;
+    // Rows shown before the running load, and whether the last page came full: a short page
+    // ends the list whatever the service said.
+    qsizetype m_rowsBeforeLoad = 0;
+    bool m_lastPageFull = false;
+    qsizetype shownRows();
     bool m_submitting = false;
 };
