@@ -294,6 +294,49 @@ private slots:
         QTRY_VERIFY(!tip);
     }
 
+    // Scrolled to the end, the last group sits wholly above the tip card, not under it: after
+    // paging through every group, and when a single page holds them all.
+    void lastGroupClearsTheTipCard_data()
+    {
+        QTest::addColumn<int>("groups");
+        QTest::newRow("three pages") << 25;
+        QTest::newRow("one page, nothing more") << 10;
+    }
+    void lastGroupClearsTheTipCard()
+    {
+        QFETCH(int, groups);
+        if (groups == 10) {
+            QJsonArray rows;
+            for (int i = 1; i <= 10; ++i)
+                rows.append(QJsonObject{{"crowdId", 4000 + i}, {"crowdName", QStringLiteral("门店客群%1").arg(i)},
+                                        {"description", QStringLiteral("近期到店")}, {"coverNumber", i}});
+            m_gateway->setFixture(kGroupsRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                            {"data", QJsonObject{{"pageList", rows}, {"totalCount", 10}}}});
+        }
+        ECMyCustomerPageController *page = openGroupsTab();
+        QVERIFY(page);
+        ECCustomerGroupController *list = page->groupContainer()->listVC();
+        QVERIFY(listLoaded(list, 10));
+        if (groups == 25) {
+            QVERIFY(pullUp(list, 20));
+            QVERIFY(pullUp(list, 25));
+        }
+        QNTableView *table = list->tableView();
+        for (int turn = 0; turn < 6; ++turn)
+            QN_SCROLL(table->viewport(), QPoint(0, -1200));
+        QVERIFY(QNTestInput::settle(table));
+        QCOMPARE(list->viewModel()->dataList().size(), groups);
+        QPointer<QWidget> tip = list->tipContainer();
+        QVERIFY(tip && tip->isVisible());
+        ECCustomerGroupCell *last = list->cellAt(groups - 1);
+        QVERIFY(last && last->isVisible());
+        const QRect lastRect(last->mapTo(list, QPoint(0, 0)), last->size());
+        const QRect viewRect(table->viewport()->mapTo(list, QPoint(0, 0)), table->viewport()->size());
+        QVERIFY2(viewRect.contains(lastRect), "the last group is cut by the list's edge");
+        QVERIFY2(lastRect.bottom() < tip->geometry().top(),
+                 qPrintable(QStringLiteral("last row ends at %1, tip starts at %2").arg(lastRect.bottom()).arg(tip->geometry().top())));
+    }
+
     void noGroupsShowsTheEmptyState()
     {
         m_gateway->setFixture(kGroupsRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},

@@ -26,6 +26,7 @@
 #include "QNBarButtonItem.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMainWindow.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
@@ -492,6 +493,42 @@ private slots:
             QCOMPARE(page->overdueVC()->emptyView()->image(), QStringLiteral("ec_coupons_cm_empty_overdue"));
             QVERIFY(!page->overdueVC()->emptyView()->couponsBtn()->isVisible());
         }
+    }
+
+    // "新建" keeps off the screen's right edge by the margin the back arrow keeps off the left.
+    void createTitleKeepsTheBarMargin()
+    {
+        ECCouponsManageViewController *page = open();
+        QVERIFY(page && page->createItem());
+        QNNavigationBar *bar = nav()->navigationBar();
+        QWidget *create = page->createItem()->customView();
+        QWidget *back = bar->leftItem() ? bar->leftItem()->customView() : nullptr;
+        QVERIFY(create && create->isVisible() && back && back->isVisible());
+        QN_SETTLE(create);
+        const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = shot.devicePixelRatio();
+        const QColor plain(shot.pixel(shot.width() / 2, 1));
+        auto ink = [&](int x, int y) {
+            const QColor c(shot.pixel(x, y));
+            return std::abs(c.red() - plain.red()) + std::abs(c.green() - plain.green()) + std::abs(c.blue() - plain.blue()) > 90;
+        };
+        // The outermost inked column of an item, in the bar's points.
+        auto edgeInk = [&](const QWidget *item, bool rightmost) {
+            const QRect r(item->mapTo(bar, QPoint(0, 0)) * scale, item->size() * scale);
+            for (int i = 0; i < r.width(); ++i) {
+                const int x = rightmost ? r.right() - i : r.left() + i;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    if (x >= 0 && x < shot.width() && y >= 0 && y < shot.height() && ink(x, y))
+                        return x / scale;
+            }
+            return -1.0;
+        };
+        const double arrowLeft = edgeInk(back, false);
+        const double textRight = edgeInk(create, true);
+        QVERIFY(arrowLeft > 0 && textRight > 0);
+        const double rightMargin = bar->width() - 1 - textRight;
+        QVERIFY2(std::abs(rightMargin - arrowLeft) <= 3,
+                 qPrintable(QStringLiteral("back arrow %1 in from the left, \"新建\" %2 in from the right").arg(arrowLeft).arg(rightMargin)));
     }
 
     // The edit button opens the form on that coupon; a saved edit shows its end date, notice and

@@ -270,6 +270,29 @@ private slots:
         QCOMPARE(page->selectArea(), sheet);
     }
 
+    // The region row wears the same background as the rows around it, across its width.
+    void regionRowLooksLikeItsNeighbours()
+    {
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")}});
+        QVERIFY(page);
+        QWidget *area = page->areaRow();
+        QVERIFY(area && area->isVisible());
+        QWidget *above = page->findChild<QLineEdit *>(QStringLiteral("phoneTextField"))->parentWidget();
+        QWidget *below = page->findChild<QLineEdit *>(QStringLiteral("areDetailTextField"))->parentWidget();
+        QVERIFY(above->isVisible() && below->isVisible());
+        const QImage shot = page->grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        // A pixel of a row's blank margins: its left edge and the far right, at mid-height.
+        auto colourAt = [&](const QWidget *row, int x) {
+            const QPoint p = row->mapTo(page, QPoint(x, row->height() / 2));
+            return QColor(shot.pixel(int(p.x() * scale), int(p.y() * scale)));
+        };
+        for (int x : {4, area->width() - 4}) {
+            QCOMPARE(colourAt(area, x), colourAt(above, x));
+            QCOMPARE(colourAt(area, x), colourAt(below, x));
+        }
+    }
+
     // A value stands on its title's line: in each row the value's strokes end where the
     // title's do (Chinese on both sides) or on the title's baseline (digits), never above.
     void valuesOnTheirTitlesLine_data()

@@ -262,8 +262,10 @@ QNBarButtonItem *UIViewController_ECNavItems::setNavRightTitle(const QString &ti
     const int textWidth = navItemsTextWidth(title, button->titleFont());
     const int width = std::max(textWidth, cpStyle::kNavMinTextWidth);
     button->setFixedSize(width, cpStyle::kNavItemHeight);
-    // Content aligned to the right edge: a short title moves right by half the spare width.
-    const double shift = (width - textWidth) / 2.0;
+    // Content aligned to the right, kept off the screen's edge (the bar adds no margin) by as
+    // much of the side margin as the spare width allows.
+    const int spare = width - textWidth;
+    const double shift = spare / 2.0 - std::min(spare, cpStyle::kNavTitleSideMargin);
     button->setTitleEdgeInsets({0, shift, 0, -shift});
     QPointer<QWidget> guard(page);
     QObject::connect(button, &QAbstractButton::clicked, page, [this, guard, button] {

@@ -44,7 +44,8 @@ public:
     // One right item per image name, the first outermost (far right); buttons tagged 1000 plus
     // their index. Returns the items in list order.
     QList<QNBarButtonItem *> setNavRightImages(const QStringList &imageNames);
-    // The right item from a text: as wide as the text, at least 44.
+    // The right item from a text: as wide as the text, at least 44; a short text ends up to the
+    // side margin short of the right edge.
     QNBarButtonItem *setNavRightTitle(const QString &title);
 
     // Tap operations. The back tap dismisses a stack of one page, else pops the page.

@@ -15,6 +15,8 @@ inline constexpr const char *kNavTextHex = "D8D8D8";  // back title, page title
 inline constexpr const char *kNavActionHex = "686ADB"; // right title, web back and close
 inline constexpr int kNavItemHeight = 44;
 inline constexpr int kNavMinTextWidth = 44;
+// A right title keeps this far off the screen's edge, as the back arrow does on the left.
+inline constexpr int kNavTitleSideMargin = 14;
 inline constexpr int kNavMinImageWidth = 30;
 inline constexpr int kNavMaxButtonWidth = 150;
 

@@ -102,6 +102,8 @@ QWidget *eicRow(QWidget *parent, const QString &title, QWidget *field, const cha
     row->setObjectName(QString::fromLatin1(name));
     row->setFixedHeight(kEICRowHeight);
     row->setAutoFillBackground(true);
+    // Its own role: a row inside a button would otherwise fill with the button's colour.
+    row->setBackgroundRole(QPalette::Window);
     QPalette pal = row->palette();
     pal.setColor(QPalette::Window, ECTSPublicStyle::theme(ECTSPublicStyle::kMainWhiteId));
     row->setPalette(pal);

@@ -11,8 +11,25 @@
 
 #include <QGraphicsDropShadowEffect>
 
+#include <algorithm>
+
 namespace {
 constexpr int kGroupFooterHeight = 50;
+// Clear space between the last group and the floating tip card (its shadow included).
+constexpr int kGroupTipGap = 12;
+
+// The tip card's band at the list's bottom: its bottom margin, the card and the safe area.
+int groupTipBand()
+{
+    return (PZIphoneAdaptation::isIPhoneX() ? 34 : 0) + 12 + ECMyCustomerStyle::kTipHeight;
+}
+
+void setGroupFooterHeight(QNTableView *table, int height)
+{
+    if (QWidget *footer = table->tableFooterView())
+        footer->setFixedHeight(height);
+    table->setTableFooterViewHeight(height);
+}
 } // namespace
 
 ECCustomerGroupController::ECCustomerGroupController(QWidget *parent)
@@ -162,10 +179,15 @@ void ECCustomerGroupController::addBottomTipView()
     container->setGraphicsEffect(shadow);
     auto *card = new ECCustomerGroupBottomTipView(container);
     QPointer<QWidget> holder = container;
-    card->closeBlock = [holder] {
+    QPointer<QNTableView> table = tableView();
+    card->closeBlock = [holder, table] {
         if (holder)
             holder->deleteLater();
+        if (table)
+            setGroupFooterHeight(table, kGroupFooterHeight);
     };
+    // The list ends above the card, so its last group can be scrolled clear of it.
+    setGroupFooterHeight(tableView(), std::max(kGroupFooterHeight, groupTipBand() + kGroupTipGap));
     m_tipContainer = container;
     m_tipView = card;
     layoutTip();
@@ -185,8 +207,7 @@ void ECCustomerGroupController::layoutTip()
         return;
     // Near the bottom of the list, whatever the list's height: 12 above its bottom edge and
     // above the bottom safe area.
-    const int bottomInset = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
-    const int y = height() - bottomInset - 12 - ECMyCustomerStyle::kTipHeight;
+    const int y = height() - groupTipBand();
     m_tipContainer->setGeometry(ECMyCustomerStyle::kTipSide, std::max(0, y), std::max(0, width() - 2 * ECMyCustomerStyle::kTipSide),
                                 ECMyCustomerStyle::kTipHeight);
     if (m_tipView)
