@@ -1,0 +1,17 @@
+#include "VAVIrezorir_DataPerformanceRegistration.h"
+
+#include "ECStatisticsShopStoreGuideController.h"
+#include "ECStatisticsShoperGuideController.h"
+#include "QNClassRegistry.h"
+
+namespace VAVIrezorir_Data {
+
+void registerPerformance()
+{
+    auto &registry = QNClassRegistry::instance();
+    // The hub's "业绩" tab: the store's guide performance, or the guide's own.
+    registry.registerClass<ECStatisticsShoperGuideController>();
+    registry.registerClass<ECStatisticsShopStoreGuideController>();
+}
+
+} // namespace VAVIrezorir_Data
