@@ -54,6 +54,38 @@ QStringList ECStatisticsShoppGuideViewModel::desArray() const
     }
 }
 
+QStringList ECStatisticsShoppGuideViewModel::explanationMarkup(const QStringList &entries)
+{
+    QStringList markup;
+    for (const QString &entry : entries) {
+        QString escaped = entry.toHtmlEscaped();
+        escaped.replace(QStringLiteral("&lt;b&gt;"), QStringLiteral("<b>"));
+        escaped.replace(QStringLiteral("&lt;/b&gt;"), QStringLiteral("</b>"));
+        markup << escaped;
+    }
+    return markup;
+}
+
+QString ECStatisticsShoppGuideViewModel::boldMarkup(const QString &text, const QList<QString> &boldParts)
+{
+    QList<bool> bold(text.size(), false);
+    for (const QString &part : boldParts) {
+        const qsizetype at = part.isEmpty() ? -1 : text.indexOf(part);
+        for (qsizetype i = at; at >= 0 && i < at + part.size(); ++i)
+            bold[i] = true;
+    }
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && bold.at(end) == bold.at(i))
+            ++end;
+        const QString run = text.mid(i, end - i).toHtmlEscaped();
+        out += bold.at(i) ? QStringLiteral("<b>") + run + QStringLiteral("</b>") : run;
+        i = end;
+    }
+    return out;
+}
+
 QString ECStatisticsShoppGuideViewModel::changeText(const QString &text)
 {
     if (text == QLatin1String("-100"))

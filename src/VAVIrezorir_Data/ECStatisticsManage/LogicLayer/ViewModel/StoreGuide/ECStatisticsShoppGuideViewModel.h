@@ -63,6 +63,13 @@ public:
     // (`subListType` 1); -1 (self-sizing) otherwise.
     double heightForRowAtIndexPath(int section, int row, quint64 subListType) const;
 
+    // Explanation entries as the explanation sheet's markup: the server's text escaped, then
+    // only its "<b>" and "</b>" marks restored, so no other markup of the answer takes effect.
+    static QStringList explanationMarkup(const QStringList &entries);
+    // `text` as rich text with the first occurrence of each of `boldParts` in bold, every
+    // character escaped.
+    static QString boldMarkup(const QString &text, const QList<QString> &boldParts);
+
     // "-100" as "--", empty as "0", anything else as it is.
     static QString changeText(const QString &text);
     static ECStatisticsShoppGuideProgressModelPtr addProgress(const QString &title, double scal, const QString &color,
