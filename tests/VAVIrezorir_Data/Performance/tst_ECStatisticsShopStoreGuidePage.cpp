@@ -204,11 +204,19 @@ private slots:
         ECStatisticsShopStoreGuideController *page = enterPerformanceTab();
         QVERIFY(page);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
-        page->tableViewDidTriggerFooterRefresh();
+        // Scrolled to the end of the ranking, the load-more footer asks for the next page.
+        const auto scrollToEnd = [&](int requests) {
+            for (int i = 0; i < 20 && gateway().count(kSgList) < requests; ++i) {
+                if (!QNTestInput::scroll(page->tableView(), QPoint(0, -2400)))
+                    return;
+                QTest::qWaitFor([&] { return gateway().count(kSgList) >= requests; }, 200);
+            }
+        };
+        scrollToEnd(2);
         QTRY_COMPARE(gateway().count(kSgList), 2);
         QCOMPARE(gateway().lastParam(kSgList).value("pageIndex").toInt(), 2);
         QTRY_COMPARE(page->resultsListViewModel()->dataList().size(), 20);
-        page->tableViewDidTriggerFooterRefresh();
+        scrollToEnd(3);
         QTRY_COMPARE(page->resultsListViewModel()->dataList().size(), 23);
         QCOMPARE(gateway().lastParam(kSgList).value("pageIndex").toInt(), 3);
         // Only the list was asked again.

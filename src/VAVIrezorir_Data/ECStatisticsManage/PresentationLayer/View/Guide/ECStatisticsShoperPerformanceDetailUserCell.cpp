@@ -10,6 +10,8 @@
 #include "QNTableView.h"
 #include "UIImageView_ECExtension.h"
 
+#include "QNMarkupLabel.h"
+
 #include <QLabel>
 
 #include <cmath>
@@ -86,8 +88,10 @@ void ECStatisticsShoperPerformanceDetailUserCell::setUp(quint64 shopType, const 
     m_sales = ecPduLabel(contentView(), "cellSalesPerformance", 20, true, white);
     m_reward = ecPduLabel(contentView(), "cellRewardLabel", 14, true, white);
     m_reward->setText(QStringLiteral("***"));
-    m_target = ecPduLabel(contentView(), "cellTarget", 12, false, white);
-    m_target->setTextFormat(Qt::RichText);
+    m_target = new QNMarkupLabel(QNMarkup::simpleRules(), contentView());
+    m_target->setObjectName(QStringLiteral("cellTarget"));
+    m_target->setFont(systemFont(12));
+    setTextColor(m_target, white);
     m_poper = ecPduLabel(contentView(), "poperLabel", 12, true, white);
     m_target->setVisible(hasTarget());
     m_poper->setVisible(hasTarget());

@@ -5,6 +5,8 @@
 #include "ECStatisticsShoppGuideProgressModel.h"
 #include "ECStatisticsShoppGuideViewModel.h"
 
+#include "QNMarkupLabel.h"
+
 #include <QLabel>
 
 #include <cmath>
@@ -19,9 +21,9 @@ ECStatisticsFollowServiceCell::ECStatisticsFollowServiceCell(CellStyle style, co
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(systemFont(14, true));
     setTextColor(m_title, titleText());
-    m_subTitle = new QLabel(contentView());
+    // The line's figures are bold: simple markup, every server text in it escaped.
+    m_subTitle = new QNMarkupLabel(QNMarkup::simpleRules(), contentView());
     m_subTitle->setObjectName(QStringLiteral("cellSubTitlelabel"));
-    m_subTitle->setTextFormat(Qt::RichText);
     m_subTitle->setFont(systemFont(12));
     setTextColor(m_subTitle, secondaryText());
     m_scal = new QLabel(contentView());
