@@ -13,6 +13,8 @@
 #include "ECStatisticsShopGuideDetailViewModel.h"
 #include "ECStatisticsShopPerformanceDetailController.h"
 #include "ECStatisticsShopStoreGuideController.h"
+#include "ECStatisticsStaticGuideFiltrateViewModel.h"
+#include "ECStatisticsShoperPerformanceDetailUserCell.h"
 #include "ECStatisticsShoperSalesRevenueCell.h"
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
@@ -175,6 +177,25 @@ private slots:
         QCOMPARE(gateway().count(kGdCalculate), 0);
     }
 
+    // Opened without a period (the guide's own page may have none), the server's default year
+    // and cycle stay and are the ones asked for.
+    void withoutAPeriodTheServersDefaultStays()
+    {
+        QWidget *top = nav()->topViewController();
+        QVERIFY(top);
+        ECStoreContext store;
+        store.storeId = QStringLiteral("7021");
+        store.sceneType = 2;
+        ECTestData::actAs(User::Guide);
+        auto *detail = ECStatisticsShopPerformanceDetailController::open(top, {QStringLiteral("10006"), nullptr, store});
+        QVERIFY(detail);
+        QTRY_VERIFY(detail->guideDetailViewModel()->customDetailModel());
+        QTRY_VERIFY(!detail->isLoadingShown());
+        QCOMPARE(gateway().lastParam(kGdDetail).value("cycleId").toString(), "2026M12");
+        QCOMPARE(gateway().lastParam(kGdDetail).value("fiscalYear").toString(), "2026财年");
+        QCOMPARE(ECStatisticsStaticGuideFiltrateModel::titleOf(detail->guideFiltrateViewModel()->guideFiltrateModel), "2026财年12月");
+    }
+
     void rounding_data()
     {
         QTest::addColumn<double>("rate");
@@ -187,6 +208,40 @@ private slots:
     {
         QFETCH(double, rate);
         QTEST(ECStatisticsShopGuideDetailViewModel::roundedRate(rate), "text");
+    }
+
+    void headerCompletion_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("bubble");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("no value") << -100.0 << "--" << 0.0;
+        QTest::newRow("85") << 85.0 << "85%" << 0.85;
+        QTest::newRow("half away from zero") << 84.5 << "85%" << 0.845;
+        QTest::newRow("over the target") << 150.0 << "150%" << 1.0;
+    }
+    void headerCompletion()
+    {
+        QFETCH(double, rate);
+        QTEST(ECStatisticsShoperPerformanceDetailUserCell::completionText(rate), "bubble");
+        QTEST(ECStatisticsShoperPerformanceDetailUserCell::persentage(rate), "fraction");
+    }
+
+    void headerVariants_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<int>("index");
+        QTest::newRow("0") << 0 << "ECStatisticsShoperPerformanceDetailUserCell" << 1;
+        QTest::newRow("1") << 1 << "ECStatisticsShoperPerformanceDetailUserCellNOTargetHasUnit" << 2;
+        QTest::newRow("2") << 2 << "ECStatisticsShoperPerformanceDetailUserCellTargetNoUnit" << 0;
+        QTest::newRow("7") << 7 << "ECStatisticsShoperPerformanceDetailUserCellNOTarget" << 3;
+    }
+    void headerVariants()
+    {
+        QFETCH(int, setting);
+        QTEST(ECStatisticsShoperPerformanceDetailUserCell::getRid(quint64(setting)), "identifier");
+        QTEST(ECStatisticsShoperPerformanceDetailUserCell::getIndex(quint64(setting)), "index");
     }
 
     void tableGeometry_data()
