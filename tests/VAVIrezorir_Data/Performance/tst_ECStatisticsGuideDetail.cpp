@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "ECExcelView.h"
+#include "ECLoopMuchProgressView.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsGuideStyle.h"
 #include "ECStatisticsSectionHeader.h"
@@ -33,6 +34,8 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 using User = ECTestData::User;
@@ -225,6 +228,16 @@ private slots:
         QFETCH(double, rate);
         QTEST(ECStatisticsShoperPerformanceDetailUserCell::completionText(rate), "bubble");
         QTEST(ECStatisticsShoperPerformanceDetailUserCell::persentage(rate), "fraction");
+    }
+
+    // The bubble rides on the end of the ring's arc: 12 o'clock for nothing, 3 o'clock a quarter.
+    void ringEndPoint()
+    {
+        const QRectF ring(0, 0, 92, 92);
+        const QPointF top = ECLoopMuchProgressView::endPoint(ring, 0);
+        QVERIFY(std::abs(top.x() - 46) < 1e-3 && std::abs(top.y() - (46 - 40)) < 1e-3);
+        const QPointF quarter = ECLoopMuchProgressView::endPoint(ring, 0.25);
+        QVERIFY(std::abs(quarter.x() - (46 + 40)) < 1e-3 && std::abs(quarter.y() - 46) < 1e-3);
     }
 
     void headerVariants_data()

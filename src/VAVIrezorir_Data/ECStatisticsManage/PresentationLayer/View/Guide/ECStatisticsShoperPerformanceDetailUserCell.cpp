@@ -1,5 +1,6 @@
 #include "ECStatisticsShoperPerformanceDetailUserCell.h"
 
+#include "ECLoopMuchProgressView.h"
 #include "ECStatisticsGuideStyle.h"
 #include "ECStatisticsShoppGuideModel.h"
 #include "ECStatisticsShoppGuideViewModel.h"
@@ -92,7 +93,12 @@ void ECStatisticsShoperPerformanceDetailUserCell::setUp(quint64 shopType, const 
     m_target->setObjectName(QStringLiteral("cellTarget"));
     m_target->setFont(systemFont(12));
     setTextColor(m_target, white);
+    if (hasTarget()) {
+        m_ring = new ECLoopMuchProgressView(contentView());
+        m_ring->setObjectName(QStringLiteral("progressView"));
+    }
     m_poper = ecPduLabel(contentView(), "poperLabel", 12, true, white);
+    m_poper->setAlignment(Qt::AlignCenter);
     m_target->setVisible(hasTarget());
     m_poper->setVisible(hasTarget());
     m_reward->setVisible(shopType == 0 || shopType == 1);
@@ -133,8 +139,12 @@ void ECStatisticsShoperPerformanceDetailUserCell::dataFill(const QNBaseModelPtr 
     const auto m = std::static_pointer_cast<ECStatisticsShoppGuideModel>(model);
     if (!m || !m_name)
         return;
-    if (hasTarget())
-        m_poper->setText(QStringLiteral("完成 %1").arg(completionText(m->sellingCompleteRate)));
+    if (hasTarget()) {
+        m_poper->setText(completionText(m->sellingCompleteRate));
+        m_fraction = persentage(m->sellingCompleteRate);
+        m_ring->setPersentage(m_fraction);
+        shoPoperView(m_fraction);
+    }
     UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_photo, m->imgUrl);
     m_name->setText(m->name);
     m_rank->setText(QStringLiteral("NO.%1").arg(m->achievementRanking));
@@ -147,6 +157,16 @@ void ECStatisticsShoperPerformanceDetailUserCell::dataFill(const QNBaseModelPtr 
                                : m->sellingProgramAmount;
     const QString text = QStringLiteral("业绩目标%1%2").arg(target, m_currencyName);
     m_target->setText(ECStatisticsShoppGuideViewModel::boldMarkup(text, {target}));
+}
+
+void ECStatisticsShoperPerformanceDetailUserCell::shoPoperView(double p)
+{
+    if (!m_ring)
+        return;
+    const QPointF point = ECLoopMuchProgressView::endPoint(QRectF(m_ring->geometry()), p);
+    m_poper->move(int(std::lround(point.x() - 34)), int(std::lround(point.y() - 32)));
+    m_poper->show();
+    m_poper->raise();
 }
 
 void ECStatisticsShoperPerformanceDetailUserCell::resizeEvent(QResizeEvent *event)
@@ -165,5 +185,9 @@ void ECStatisticsShoperPerformanceDetailUserCell::resizeEvent(QResizeEvent *even
     m_reward->setGeometry(left + 190, 92, 110, 28);
     m_eye->setGeometry(left + 300, 94, 24, 24);
     m_target->setGeometry(left, 126, 200, 18);
-    m_poper->setGeometry(right - 100, 126, 100, 18);
+    m_poper->resize(68, 22);
+    if (m_ring) {
+        m_ring->setGeometry(right - 90, 60, 80, 80);
+        shoPoperView(m_fraction);
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class ECLoopMuchProgressView;
 class PZImageView;
 class QLabel;
 class QNButton;
@@ -40,6 +41,9 @@ public:
     QLabel *poperLabel() const { return m_poper; }
     QNButton *rewardButton() const { return m_eye; }
     QNButton *arrowButton() const { return m_arrow; }
+    ECLoopMuchProgressView *progressView() const { return m_ring; }
+    // Moves the bubble onto the end of the ring's arc of fraction p.
+    void shoPoperView(double p);
 
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
@@ -62,4 +66,6 @@ private:
     QLabel *m_poper = nullptr;
     QNButton *m_eye = nullptr;
     QNButton *m_arrow = nullptr;
+    ECLoopMuchProgressView *m_ring = nullptr;
+    double m_fraction = 0;
 };
