@@ -6,6 +6,9 @@
 
 #include "QNTestMain.h"
 #include "ECStatisticalTaskCell.h"
+#include "ECStatisticsDesMonostratumController.h"
+#include "ECStatisticsSectionHeader.h"
+#include "ECStatisticsTendencyChartView.h"
 #include "ECStaticShopGuideFiltrateTypeController.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsFiltrateTypeBottomOpView.h"
@@ -151,6 +154,50 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->userNameLabel()->text(), "王芳");
         QCOMPARE(first->userBonusLabel()->text(), "2940.00");
+    }
+
+    // A section's explanation shows the server's entries as plain text with only their bold
+    // marks (drawn in the sheet's bold face); its trend button opens the section's trend for
+    // the period.
+    void explanationsAndTrends()
+    {
+        ECStatisticsShopStoreGuideController *page = enterPerformanceTab();
+        QVERIFY(page);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        auto *header = qobject_cast<ECStatisticsSectionHeader *>(page->tableView()->headerViewForSection(0));
+        QVERIFY(header);
+        QN_TAP(header->desBtn());
+        QTRY_VERIFY(page->desMonostratumController() && page->desMonostratumController()->isShown());
+        QCOMPARE(page->desMonostratumController()->dataArray().value(0), "<font face='HelveticaNeue-CondensedBold'>业绩目标</font>：按财年周期统计的门店数据");
+        page->desMonostratumController()->tapAction();
+        QTRY_VERIFY(!page->desMonostratumController()->isShown());
+
+        // The task ranking's explanation escapes what is no bold mark.
+        page->tableView()->scrollToRowAtIndexPath({2, 4});
+        auto *ranking = qobject_cast<ECTaskStatisticsSectionHeader *>(page->tableView()->headerViewForSection(3));
+        QVERIFY(ranking);
+        QN_TAP(ranking->rightButton());
+        QTRY_COMPARE(gateway().count(kSgTasks), 1);
+        QTRY_VERIFY(!page->isLoadingShown());
+        page->tableView()->scrollToRowAtIndexPath({2, 4});
+        ranking = qobject_cast<ECTaskStatisticsSectionHeader *>(page->tableView()->headerViewForSection(3));
+        QVERIFY(ranking);
+        QN_TAP(ranking->tipsButton());
+        QTRY_VERIFY(page->desMonostratumController()->isShown());
+        QCOMPARE(page->desMonostratumController()->dataArray().value(0), "<font face='HelveticaNeue-CondensedBold'>导购任务</font>：&lt;i&gt;按完成数排名&lt;/i&gt;");
+        page->desMonostratumController()->tapAction();
+        QTRY_VERIFY(!page->desMonostratumController()->isShown());
+
+        page->tableView()->setContentOffsetY(0);
+        header = qobject_cast<ECStatisticsSectionHeader *>(page->tableView()->headerViewForSection(0));
+        QVERIFY(header);
+        QN_TAP(header->tendencyBtn());
+        QTRY_VERIFY(page->tendencyChartView() && page->tendencyChartView()->isShow());
+        QCOMPARE(page->tendencyChartView()->sectionTitle(), "业绩目标");
+        const QJsonObject sent = gateway().lastParam(QStringLiteral("/zodud/ec/guideData/queryGuideStoreDataTrend"));
+        QCOMPARE(sent.value("trendType").toInt(), 1);
+        QCOMPARE(sent.value("cycleId").toString(), "2026Q4");
+        QVERIFY(!sent.contains("guiderWid"));
     }
 
     void switchesReloadTheirSection()
