@@ -1,10 +1,13 @@
 #pragma once
 // The statistics services: the store data hub, the guides' date intervals, the trade flow, the
-// customer groups' figures and the store data overview, each judged by its scope check.
+// customer groups' figures, the store data overview and the guides' performance and task
+// assessment, each judged by its scope check.
 
 #include "SandboxDataCustomerGroup.h"
 #include "SandboxDataOverview.h"
 #include "SandboxDateIntervals.h"
+#include "SandboxGuideAssessment.h"
+#include "SandboxGuidePerformance.h"
 #include "SandboxStoreData.h"
 #include "SandboxTradeFlow.h"
 
@@ -21,7 +24,10 @@ struct SandboxDataServices
     SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     SandboxDataOverview dataOverview{fixturesDir};
+    SandboxGuidePerformance guidePerformance{fixturesDir};
+    SandboxGuideAssessment guideAssessment{fixturesDir};
 
     // The order they are asked in; the overview takes only its three API names.
-    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview}; }
+    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview, &guidePerformance,
+                &guideAssessment}; }
 };

@@ -5,20 +5,17 @@
 #include "ECStatisticsCustomerGroupController.h"
 #include "ECStatisticsDataOverviewController.h"
 #include "ECStatisticsPassengerFlowController.h"
-#include "ECStatisticsShopStoreGuideController.h"
-#include "ECStatisticsShoperGuideController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Data.h"
+#include "VAVIrezorir_DataPerformanceRegistration.h"
+#include "VAVIrezorir_DataRewardsRegistration.h"
 
 void VAVIrezorir_DataModule::registerModule()
 {
     [[maybe_unused]] auto &registry = QNClassRegistry::instance();
-    // The router target, the store data hub (opened by the router) and its guide performance
-    // tab pages.
+    // The router target and the store data hub (opened by the router).
     registry.registerClass<Target_VAVIrezorir_Data>();
     registry.registerClass<ECStaticTabBarController>();
-    registry.registerClass<ECStatisticsShoperGuideController>();
-    registry.registerClass<ECStatisticsShopStoreGuideController>();
 
     // Trade analysis and passenger flow: the hub's tab pages created by class name.
     registry.registerClass<ECStatisticsBusinessController>();
@@ -28,4 +25,7 @@ void VAVIrezorir_DataModule::registerModule()
     registry.registerClass<ECStatisticsCustomerGroupController>();
     // Store data overview: the hub's data overview tab, created by class name.
     registry.registerClass<ECStatisticsDataOverviewController>();
+
+    VAVIrezorir_Data::registerPerformance();
+    VAVIrezorir_Data::registerRewards();
 }

@@ -10,8 +10,6 @@
 #include "ECStatisticsDataOverFiltrateTypeController.h"
 #include "ECStatisticsDataOverFiltrateViewModel.h"
 #include "ECStatisticsShopGuideBaseController.h"
-#include "ECStatisticsShopStoreGuideController.h"
-#include "ECStatisticsShoperGuideController.h"
 #include "ECStatisticsStaticGuideFiltrateViewModel.h"
 #include "QNBarButtonItem.h"
 #include "QNClassRegistry.h"
@@ -145,14 +143,19 @@ void ECStaticTabBarController::reloadChildVC()
         m_childVCList.append(page);
     }
     if (viewModel()->store.bisSignType == 1) {
-        ECStatisticsShopGuideBaseController *guide = nullptr;
-        if (biz == 1)
-            guide = new ECStatisticsShoperGuideController;
-        else
-            guide = new ECStatisticsShopStoreGuideController;
-        m_titleList.append(QStringLiteral("业绩"));
-        m_childVCList.append(guide);
-        m_shoppGuideController = guide;
+        // The performance pages belong to a higher feature: made by class name like the other tabs.
+        const char *className = biz == 1 ? "ECStatisticsShoperGuideController" : "ECStatisticsShopStoreGuideController";
+        QObject *made = QNClassRegistry::instance().create(QString::fromLatin1(className));
+        auto *guide = qobject_cast<ECStatisticsShopGuideBaseController *>(made);
+        if (!guide) {
+            delete made;
+            m_shoppGuideController = nullptr;
+        } else {
+            guide->setStore(viewModel()->store);
+            m_titleList.append(QStringLiteral("业绩"));
+            m_childVCList.append(guide);
+            m_shoppGuideController = guide;
+        }
     } else {
         m_shoppGuideController = nullptr;
     }
