@@ -5,6 +5,9 @@
 #include "SandboxDataCustomerGroup.h"
 #include "SandboxDataOverview.h"
 #include "SandboxDateIntervals.h"
+#include "SandboxGuideContribution.h"
+#include "SandboxGuideSalesDetail.h"
+#include "SandboxGuideTaskAnalysis.h"
 #include "SandboxStoreData.h"
 #include "SandboxTradeFlow.h"
 
@@ -21,7 +24,11 @@ struct SandboxDataServices
     SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     SandboxDataOverview dataOverview{fixturesDir};
+    SandboxGuideSalesDetail guideSalesDetail{fixturesDir};
+    SandboxGuideContribution guideContribution{fixturesDir};
+    SandboxGuideTaskAnalysis guideTaskAnalysis{fixturesDir};
 
     // The order they are asked in; the overview takes only its three API names.
-    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview}; }
+    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview,
+                                          &guideSalesDetail, &guideContribution, &guideTaskAnalysis}; }
 };

@@ -1,5 +1,6 @@
 #include "VAVIrezorir_DataPerformanceRegistration.h"
 
+#include "ECPerformanceOrderListController.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
 #include "QNClassRegistry.h"
@@ -12,6 +13,8 @@ void registerPerformance()
     // The hub's "业绩" tab: the store's guide performance, or the guide's own.
     registry.registerClass<ECStatisticsShoperGuideController>();
     registry.registerClass<ECStatisticsShopStoreGuideController>();
+    // A guide's sales detail: the router action, the header's sales figure and the pushes.
+    registry.registerClass<ECPerformanceOrderListController>();
 }
 
 } // namespace VAVIrezorir_Data
