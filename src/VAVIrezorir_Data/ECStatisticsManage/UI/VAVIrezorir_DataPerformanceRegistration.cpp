@@ -3,6 +3,7 @@
 #include "ECPerformanceOrderListController.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
+#include "ECTaskStatisticalViewController.h"
 #include "QNClassRegistry.h"
 
 namespace VAVIrezorir_Data {
@@ -15,6 +16,8 @@ void registerPerformance()
     registry.registerClass<ECStatisticsShopStoreGuideController>();
     // A guide's sales detail: the router action, the header's sales figure and the pushes.
     registry.registerClass<ECPerformanceOrderListController>();
+    // The guide's task statistics: the router action from the guide task pages.
+    registry.registerClass<ECTaskStatisticalViewController>();
 }
 
 } // namespace VAVIrezorir_Data

@@ -49,15 +49,6 @@ void ECPerformanceOrderFilterViewController::viewDidLoad()
     setWindowTitle(QStringLiteral("筛选"));
     setAutoFillBackground(true);
     ECSalesDetailStyle::setBackground(this, ECSalesDetailStyle::white());
-    QPointer<ECPerformanceOrderFilterViewController> self(this);
-    const QString close = QString::fromLatin1(kPofCloseImage);
-    m_closeItem = UIBarButtonItem_Extension::itemWithImageName(close, close, [self](QAbstractButton *) {
-        if (self)
-            self->dismiss();
-    });
-    m_closeItem->setParent(this);
-    QNNavigationViewController::setLeftBarButtonItem(this, m_closeItem);
-
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
@@ -218,6 +209,17 @@ void ECPerformanceOrderFilterViewController::presentFrom(QWidget *opener)
     rebuildTags();
     QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
     QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
+    // The bar of each showing is new, and so is its close icon (the last bar took its own along).
+    QPointer<ECPerformanceOrderFilterViewController> self(this);
+    const QString close = QString::fromLatin1(kPofCloseImage);
+    if (m_closeItem)
+        m_closeItem->deleteLater();
+    m_closeItem = UIBarButtonItem_Extension::itemWithImageName(close, close, [self](QAbstractButton *) {
+        if (self)
+            self->dismiss();
+    });
+    m_closeItem->setParent(this);
+    QNNavigationViewController::setLeftBarButtonItem(this, m_closeItem);
     auto *navigation = new QNNavigationViewController(this);
     m_navigation = navigation;
     auto *manage = new QNPresenPushPopManage(navigation);
