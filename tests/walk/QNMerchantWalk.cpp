@@ -197,8 +197,7 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
-    // The guide's sales detail from the header's figure, and the task statistics from the task page.
-    ECSalesDetailWalkSteps::addSalesDetail(walk);
+    // The task statistics from the task page's data button.
     ECGuideTaskWalkSteps::addOpenTaskPage(walk);
     ECSalesDetailWalkSteps::addTaskStatistics(walk);
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
