@@ -5,7 +5,14 @@
 #include "ECPerformanceOrderListController.h"
 #include "ECPerformanceOrderSearchController.h"
 #include "ECEditGateTextField.h"
+#include "ECSearchBar.h"
 #include "ECSearchBarView.h"
+#include "ECStaticTabBarController.h"
+#include "ECStatisticsShoperContributionListController.h"
+#include "ECStatisticsShoperContributionSearchController.h"
+#include "ECStatisticsShoperGuideController.h"
+#include "QNCommonSearchBar.h"
+#include "QNPageMenuView.h"
 #include "ECSelectTimerView.h"
 #include "ECTaskStatisticalViewController.h"
 #include "ECTaskStatisticalViews.h"
@@ -72,9 +79,105 @@ ECTaskStatisticalViewController *sdWalkTasks(const QNWalk &walk, quint64 status)
         return nullptr;
     return page->viewModel()->taskStatus == status ? page : nullptr;
 }
+// The data board's first figure, when the workbench is at its top and a user can reach it.
+QWidget *sdWalkBoardFigure(const QNWalk &walk)
+{
+    auto *page = qobject_cast<QNBaseTableViewController *>(sdWalkWorkbench(walk));
+    if (!page || page->tableView()->contentOffsetY() != 0)
+        return nullptr;
+    for (QWidget *cell : page->findChildren<QWidget *>()) {
+        if (qstrcmp(cell->metaObject()->className(), "ECDataBoardCell") == 0 && cell->isVisible())
+            return QNUserInput::whyUnreachable(cell).isEmpty() ? cell : nullptr;
+    }
+    return nullptr;
+}
+
+ECStaticTabBarController *sdWalkHub(const QNWalk &walk)
+{
+    auto *hub = sdWalkTop<ECStaticTabBarController>(walk);
+    return hub && !hub->isLoadingShown() ? hub : nullptr;
+}
+
+// The own tab in front, loaded.
+ECStatisticsShoperGuideController *sdWalkOwnPage(const QNWalk &walk)
+{
+    ECStaticTabBarController *hub = sdWalkHub(walk);
+    auto *page = hub ? qobject_cast<ECStatisticsShoperGuideController *>(hub->shoppGuideController()) : nullptr;
+    return page && page->isVisible() && !page->isLoadingShown() && page->reloadCount() > 0 && page->detailLink(1)
+                   && QNUserInput::whyUnreachable(page->detailLink(1)).isEmpty()
+               ? page
+               : nullptr;
+}
 } // namespace
 
 namespace ECSalesDetailWalkSteps {
+void addOwnPerformance(QNWalk &walk)
+{
+    walk.add(QStringLiteral("guide workbench, its data board for the own performance"),
+             [&walk] {
+                 auto *page = qobject_cast<QNBaseTableViewController *>(sdWalkWorkbench(walk));
+                 if (page && page->tableView()->contentOffsetY() > 0) {
+                     walk.scroll(page->tableView()->viewport(), QPoint(0, 1440));
+                     return false;
+                 }
+                 return sdWalkBoardFigure(walk) != nullptr;
+             },
+             [&walk] { walk.tap(sdWalkBoardFigure(walk)); });
+    walk.add(QStringLiteral("store data hub, to its performance tab"),
+             [&walk] {
+                 ECStaticTabBarController *hub = sdWalkHub(walk);
+                 return hub && hub->titles().contains(QStringLiteral("业绩"));
+             },
+             [&walk] {
+                 ECStaticTabBarController *hub = sdWalkHub(walk);
+                 const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+                 walk.tap(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+             });
+    walk.add(QStringLiteral("the guide's own performance"),
+             [&walk] { return sdWalkOwnPage(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("own-performance"));
+                 walk.tap(sdWalkOwnPage(walk)->detailLink(1));
+             });
+    walk.add(QStringLiteral("customer contribution list"),
+             [&walk] {
+                 auto *list = sdWalkTop<ECStatisticsShoperContributionListController>(walk);
+                 return list && !list->tableView()->refreshHeader()->isRefreshing()
+                        && !list->viewModel()->rankingList.isEmpty() && list->searchButton();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("contribution-list"));
+                 walk.tap(sdWalkTop<ECStatisticsShoperContributionListController>(walk)->searchButton());
+             });
+    walk.add(QStringLiteral("customer search"),
+             [&walk] { return sdWalkTop<ECStatisticsShoperContributionSearchController>(walk) != nullptr; },
+             [&walk] {
+                 ECStatisticsShoperContributionSearchController *search =
+                     sdWalkTop<ECStatisticsShoperContributionSearchController>(walk);
+                 QLineEdit *field = search->searchBar()->searchBar()->findChild<QLineEdit *>();
+                 if (walk.tap(field) && walk.type(field, QStringLiteral("李")))
+                     walk.tap(search->searchBar()->searchBtn());
+             });
+    walk.add(QStringLiteral("customer search results"),
+             [&walk] {
+                 auto *search = sdWalkTop<ECStatisticsShoperContributionSearchController>(walk);
+                 return search && !search->tableView()->refreshHeader()->isRefreshing()
+                        && !search->viewModel()->dataList().isEmpty();
+             },
+             [&walk] {
+                 walk.saveAndGoBack(QStringLiteral("contribution-search"),
+                                    sdWalkTop<ECStatisticsShoperContributionSearchController>(walk));
+             });
+    walk.add(QStringLiteral("customer contribution list after the search"),
+             [&walk] { return sdWalkTop<ECStatisticsShoperContributionListController>(walk) != nullptr; },
+             [&walk] { walk.tap(QNWalk::backButtonOf(sdWalkTop<ECStatisticsShoperContributionListController>(walk))); });
+    walk.add(QStringLiteral("own performance after the contribution list"),
+             [&walk] { return sdWalkOwnPage(walk) != nullptr; },
+             [&walk] { walk.tap(QNWalk::backButtonOf(sdWalkHub(walk))); });
+    walk.add(QStringLiteral("guide workbench after the own performance"),
+             [&walk] { return sdWalkWorkbench(walk) && !walk.visible<ECStaticTabBarController>(); }, [] {});
+}
+
 void addSalesDetail(QNWalk &walk)
 {
     walk.add(QStringLiteral("guide workbench, its header's sales figure"),

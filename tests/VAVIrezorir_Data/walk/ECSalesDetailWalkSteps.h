@@ -11,6 +11,11 @@
 class QNWalk;
 
 namespace ECSalesDetailWalkSteps {
+// From the guide's workbench at its top: the data board opens the hub, its "业绩" tab the own
+// performance ("own-performance"), "查看更多" the contribution list ("contribution-list"), its
+// search icon the customer search with a name found ("contribution-search"); back to the
+// workbench.
+void addOwnPerformance(QNWalk &walk);
 // Starts and ends on the guide's workbench scrolled to its top.
 void addSalesDetail(QNWalk &walk);
 // Starts on the guide task page, in progress, at rest; ends on the guide's workbench.

@@ -206,7 +206,8 @@ QWidget *ECStatisticsShoperGuideController::tableViewViewForHeaderInSection(QNTa
     header->callback = [self](QNButton *button, int tag, qint64 headerSection) {
         if (!self || tag != ECStatisticsSectionHeader::kDesButtonTag)
             return;
-        self->m_viewModel->trendSection = headerSection;
+        // The completion ranking explains itself with the completion lines.
+        self->m_viewModel->trendSection = headerSection == 2 ? 3 : headerSection;
         self->desBtnAction(button, self->m_viewModel->desArray());
     };
     QString detail = titles.value(section).detail;
