@@ -78,6 +78,7 @@ void ECPerformanceOrderFooterView::setListModel(const ECPerformanceOrderListMode
     m_rewardWay->clear();
     m_pay->setText(QNString::formatTwoDecimals(trade.commissionAmount));
     m_payType->setText(QStringLiteral("业绩:%1").arg(currencySign));
+    layoutParts();
 }
 
 void ECPerformanceOrderFooterView::setGoodsModel(const ECPerformanceGoodModel &good)
@@ -87,6 +88,7 @@ void ECPerformanceOrderFooterView::setGoodsModel(const ECPerformanceGoodModel &g
     m_rewardWay->setText(QStringLiteral("奖励方式:") + good.commissionTypeDesc);
     m_pay->setText(QNString::formatTwoDecimals(good.commissionRewardAmount));
     m_payType->setText(QStringLiteral("提成金额:%1").arg(currencySign));
+    layoutParts();
 }
 
 void ECPerformanceOrderFooterView::mouseReleaseEvent(QMouseEvent *event)
@@ -99,13 +101,19 @@ void ECPerformanceOrderFooterView::mouseReleaseEvent(QMouseEvent *event)
 void ECPerformanceOrderFooterView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+void ECPerformanceOrderFooterView::layoutParts()
+{
     const int inset = ECSalesDetailStyle::kSideInset;
     const int w = width() - 2 * inset;
     const int half = w / 2;
     m_name->setGeometry(inset, 6, half, 22);
     m_order->setGeometry(inset, 30, half + 40, 22);
     m_rewardWay->setGeometry(inset + half, 6, w - half, 22);
-    const int payWidth = qMin(110, w - half);
+    // The amount right-aligned at the edge, its caption just before it.
+    const int payWidth = qMin(m_pay->fontMetrics().horizontalAdvance(m_pay->text()) + 4, w - half);
     m_pay->setGeometry(inset + w - payWidth, 30, payWidth, 22);
     m_payType->setGeometry(inset + half + 40, 30, qMax(0, w - half - 40 - payWidth), 22);
 }

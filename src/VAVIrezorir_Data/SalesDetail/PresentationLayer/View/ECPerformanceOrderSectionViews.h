@@ -65,6 +65,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layoutParts();
+
     QLabel *m_name = nullptr;
     QLabel *m_order = nullptr;
     QLabel *m_pay = nullptr;
