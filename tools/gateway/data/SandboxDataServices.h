@@ -5,6 +5,9 @@
 #include "SandboxDataCustomerGroup.h"
 #include "SandboxDataOverview.h"
 #include "SandboxDateIntervals.h"
+#include "SandboxGuideRewardAccount.h"
+#include "SandboxGuideRewardRecords.h"
+#include "SandboxGuideSettleAccount.h"
 #include "SandboxStoreData.h"
 #include "SandboxTradeFlow.h"
 
@@ -21,7 +24,11 @@ struct SandboxDataServices
     SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     SandboxDataOverview dataOverview{fixturesDir};
+    SandboxGuideSettleAccount guideSettleAccount{fixturesDir};
+    SandboxGuideRewardRecords guideRewardRecords{fixturesDir};
+    SandboxGuideRewardAccount guideRewardAccount{fixturesDir, guideSettleAccount, guideRewardRecords};
 
     // The order they are asked in; the overview takes only its three API names.
-    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview}; }
+    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview,
+                                       &guideSettleAccount, &guideRewardRecords, &guideRewardAccount}; }
 };
