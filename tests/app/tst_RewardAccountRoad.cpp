@@ -16,6 +16,7 @@
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
+#include "QNTestToast.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -24,6 +25,8 @@
 #include "VAVIrezorirModule.h"
 
 #include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -202,6 +205,112 @@ private slots:
         // The page stays with the amount; the guide can try again.
         QCOMPARE(nav()->topViewController(), withdrawal);
         QCOMPARE(field->text(), QStringLiteral("100"));
+    }
+
+    // The settlement account from the reward account: kind, bank, region and the wallet of the
+    // online split found by the guide's phone, then saved whole.
+    void settlementAccountFilledAndSaved()
+    {
+        QWidget *account = openRewardAccount();
+        QVERIFY(account);
+        QWidget *accountRow = nullptr;
+        QTRY_VERIFY((accountRow = labelled(account, "QN_Title_Detail_Arrows", QStringLiteral("结算账户"))));
+        QN_TAP(accountRow);
+        QWidget *settle = onTop("ECGuideSettlementAccountViewController");
+        QVERIFY(settle);
+        QCOMPARE(settle->windowTitle(), QStringLiteral("结算账户"));
+        QTRY_VERIFY(label(settle, QStringLiteral("线上分账结算(微信零钱)")));
+        QVERIFY(label(settle, QStringLiteral("线下结算收款账户")));
+        // The bank's region arrives as codes only: the names are looked up.
+        QTRY_VERIFY(label(settle, QStringLiteral("浙江省杭州市")));
+        QAbstractButton *save = button(settle, QStringLiteral("保存"));
+        QVERIFY(save);
+        // The split's wallet is not bound yet.
+        QVERIFY(!save->isEnabled());
+
+        // Kind: Alipay swaps the offline rows, the bank card brings them back.
+        QN_TAP(labelled(settle, "QN_Title_Detail_Arrows", QStringLiteral("银行卡")));
+        QWidget *option = nullptr;
+        QTRY_VERIFY((option = labelled(m_stage.window(), "ECGuidePayMethodPopCell", QStringLiteral("支付宝"))));
+        QN_SETTLE(option);
+        QN_TAP(option);
+        QTRY_VERIFY(label(settle, QStringLiteral("支付宝账号")));
+        QVERIFY(!label(settle, QStringLiteral("银行卡号")));
+        QN_TAP(labelled(settle, "QN_Title_Detail_Arrows", QStringLiteral("支付宝")));
+        QTRY_VERIFY((option = labelled(m_stage.window(), "ECGuidePayMethodPopCell", QStringLiteral("银行卡"))));
+        QN_SETTLE(option);
+        QN_TAP(option);
+        QTRY_VERIFY(label(settle, QStringLiteral("银行卡号")));
+
+        // Bank: the list ticks the bank on file; another is chosen.
+        QN_TAP(labelled(settle, "QN_Title_Detail_Arrows", QStringLiteral("中国工商银行")));
+        QWidget *banks = onTop("ECBaseBankListVC");
+        QVERIFY(banks);
+        QWidget *bank = nullptr;
+        QTRY_VERIFY((bank = labelled(banks, "QN_Title_Detail_Arrows", QStringLiteral("招商银行"))));
+        QN_TAP(bank);
+        QVERIFY(onTop("ECGuideSettlementAccountViewController") == settle);
+        QTRY_VERIFY(label(settle, QStringLiteral("招商银行")));
+
+        // Region: province and city in the sheet.
+        QN_TAP(labelled(settle, "QN_Title_Detail_Arrows", QStringLiteral("浙江省杭州市")));
+        QWidget *province = nullptr;
+        QTRY_VERIFY((province = label(m_stage.window(), QStringLiteral("广东省"))));
+        QN_SETTLE(province);
+        QN_TAP(province);
+        QWidget *city = nullptr;
+        QTRY_VERIFY((city = label(m_stage.window(), QStringLiteral("深圳市"))));
+        QN_SETTLE(city);
+        QN_TAP(city);
+        QTRY_VERIFY(label(settle, QStringLiteral("广东省深圳市")));
+
+        // Wallet of the online split: the binding prompt, the guide's phone, the identity.
+        QN_TAP(labelled(settle, "QN_Title_Detail_Arrows", QStringLiteral("微信账号")));
+        QAbstractButton *bound = nullptr;
+        QTRY_VERIFY((bound = button(m_stage.window(), QStringLiteral("已绑定，下一步"))));
+        QN_SETTLE(bound);
+        QN_TAP(bound);
+        QLineEdit *phone = nullptr;
+        QTRY_VERIFY((phone = [this] {
+                         for (QLineEdit *each : m_stage.window()->findChildren<QLineEdit *>())
+                             if (each->isVisible() && each->placeholderText() == QStringLiteral("请输入手机号"))
+                                 return each;
+                         return static_cast<QLineEdit *>(nullptr);
+                     }()));
+        QN_TYPE(phone, QStringLiteral("13800138006"));
+        QN_TAP(button(m_stage.window(), QStringLiteral("查询账号")));
+        QAbstractButton *confirm = nullptr;
+        QTRY_VERIFY((confirm = button(m_stage.window(), QStringLiteral("确定"))));
+        QN_SETTLE(confirm);
+        // The identity the server marks checked is chosen already.
+        QN_TAP(confirm);
+        QTRY_VERIFY(labelled(settle, "ECGuideRewardWaitCell", QStringLiteral("林林")));
+        QVERIFY(!save->isEnabled());
+
+        // The split's real name, typed and finished: every check passes.
+        QLineEdit *realName = nullptr;
+        for (QLineEdit *each : settle->findChildren<QLineEdit *>())
+            if (each->isVisible() && each->placeholderText() == QStringLiteral("请输入微信实名认证的姓名"))
+                realName = each;
+        QVERIFY(realName);
+        QN_TYPE(realName, QStringLiteral("林导购"));
+        QN_KEY(realName, Qt::Key_Return);
+        QTRY_VERIFY(save->isEnabled());
+        QN_TAP(save);
+        QVERIFY(QNTestToast::appears(QStringLiteral("收款账户保存成功")));
+        QVERIFY(onTop("ECGuideRewardDetailViewController") == account);
+
+        // Saved whole: the server's split flag, the bank, the region and the wallet.
+        const QJsonObject record = gateway().service<SandboxGuideSettleAccount>().record(QStringLiteral("10006"));
+        QCOMPARE(record.value("onlineStatus").toInt(), 1);
+        const QJsonArray bankRows = record.value("bankInfo").toObject().value("keyValues").toArray();
+        QCOMPARE(bankRows.at(2).toObject().value("value").toString(), QStringLiteral("6222020200112233445"));
+        QCOMPARE(bankRows.at(3).toObject().value("value").toString(), QStringLiteral("招商银行"));
+        QCOMPARE(bankRows.at(4).toObject().value("value").toString(), QStringLiteral("广东省深圳市"));
+        QCOMPARE(bankRows.at(4).toObject().value("province").toInteger(), 440000);
+        const QJsonArray onlineRows = record.value("weChatOnLineInfo").toObject().value("keyValues").toArray();
+        QCOMPARE(onlineRows.at(1).toObject().value("weChatOnlineOpenid").toString(), QStringLiteral("oXy02ijklMNop"));
+        QCOMPARE(onlineRows.at(2).toObject().value("value").toString(), QStringLiteral("林导购"));
     }
 };
 
