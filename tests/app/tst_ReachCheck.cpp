@@ -44,10 +44,6 @@ const QStringList kNotYetBuilt{
     // (the guide task page's "数据").
     QStringLiteral("ECPerformanceOrderListController"),
     QStringLiteral("ECTaskStatisticalViewController"),
-    // Guide rewards: the settlement account, reward account and reward record pages.
-    QStringLiteral("ECGuideSettlementAccountViewController"),
-    QStringLiteral("ECGuideRewardDetailViewController"),
-    QStringLiteral("ECGuideRewardRecordPageController"),
     // Group-buy: the module's target (workbench header, solitaire list, performance, community
     // store, activity detail) and the workbench entry of the community store.
     QStringLiteral("VAVIrezorir_GroupBuy/GetWorkBenchHeaderView"),
