@@ -8,6 +8,7 @@
 // class name from the data module's router and the workbench's prompt ("showOnlineInfo",
 // "withdrawStoreId"). GUI thread; owned by its navigation stack.
 
+#include "ECGuidePayMethodPopController.h"
 #include "ECGuideSettlementAccountViewModel.h"
 #include "ECStoreContext.h"
 #include "QNBaseTableViewController.h"
@@ -22,7 +23,7 @@
 
 class ECBottomBtnView;
 class ECGuidePayEditInfoViewController;
-class ECGuidePayMethodPopController;
+
 class ECStatisticsDesMonostratumController;
 class QNSelectReceiveAddressController;
 struct QNSTAreaModel;

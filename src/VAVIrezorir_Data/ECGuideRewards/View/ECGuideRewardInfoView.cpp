@@ -19,7 +19,9 @@ ECGuideRewardInfoView::ECGuideRewardInfoView(QWidget *parent) : QWidget(parent)
     m_amountLabel->setText(QStringLiteral("￥0.00"));
     m_actionButton = new QPushButton(QStringLiteral("提现"), m_contentView);
     S::filledButton(m_actionButton, S::theme("kMain_one"), S::hex("FFFFFF"), 15, S::systemFont(13, true));
-    m_actionButton->setGraphicsEffect(new QGraphicsOpacityEffect(m_actionButton));
+    auto *opacity = new QGraphicsOpacityEffect(m_actionButton);
+    opacity->setOpacity(1.0);
+    m_actionButton->setGraphicsEffect(opacity);
     connect(m_actionButton, &QPushButton::clicked, this, &ECGuideRewardInfoView::actionButtonClick);
     m_line = new QWidget(m_contentView);
     S::setBackground(m_line, S::hex(S::kLine));

@@ -19,7 +19,9 @@ ECGuideRewardListCell::ECGuideRewardListCell(CellStyle style, const QString &reu
     m_amountLabel->setText(QStringLiteral("￥0.00"));
     m_actionButton = new QPushButton(QStringLiteral("提现"), m_bgView);
     S::filledButton(m_actionButton, S::theme("kMain_one"), S::hex("FFFFFF"), 15, S::systemFont(13, true));
-    m_actionButton->setGraphicsEffect(new QGraphicsOpacityEffect(m_actionButton));
+    auto *opacity = new QGraphicsOpacityEffect(m_actionButton);
+    opacity->setOpacity(1.0);
+    m_actionButton->setGraphicsEffect(opacity);
     connect(m_actionButton, &QPushButton::clicked, this, [this] {
         if (guideRewardActionBlock)
             guideRewardActionBlock(m_model.withdrawalStoreId, m_model.merchantFid);
