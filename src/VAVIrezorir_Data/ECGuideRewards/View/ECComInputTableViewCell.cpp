@@ -121,6 +121,8 @@ void ECComInputTableViewCell::resizeEvent(QResizeEvent *event)
     const int w = contentView()->width();
     const int h = contentView()->height();
     m_keyLabel->setGeometry(15, (h - 20) / 2, 100, 20);
-    m_valueTF->setGeometry(w - 15 - w / 2, (h - 40) / 2, w / 2, 40);
+    // From past the title to the right margin: a grouped card number needs the room.
+    const int left = 15 + 100 + 10;
+    m_valueTF->setGeometry(left, (h - 40) / 2, qMax(0, w - 15 - left), 40);
     m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
 }
