@@ -16,7 +16,7 @@ ECComInputTableViewCell::ECComInputTableViewCell(CellStyle style, const QString 
     m_valueTF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_valueTF->setFrame(false);
     m_valueTF->setPlaceholderText(QStringLiteral("请输入"));
-    m_valueTF->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: #191919; }"));
+    m_valueTF->setStyleSheet(S::boxSheet("QLineEdit", Qt::transparent, S::hex(S::kTitleColour)));
     m_line = new QWidget(contentView());
     S::setBackground(m_line, S::hex("E1E0E6"));
     connect(m_valueTF, &QLineEdit::textEdited, this, &ECComInputTableViewCell::textEdited);

@@ -9,14 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-// What is available, in cents; 0 for none or an unreadable text.
-qint64 gpiAvailableCents(const QString &text)
-{
-    return QNMoney::fromServerText(text).cents();
-}
-} // namespace
-
 ECGuidePaymentInfoView::ECGuidePaymentInfoView(QWidget *parent) : QWidget(parent)
 {
     namespace S = ECGuideRewardStyle;
@@ -59,7 +51,7 @@ void ECGuidePaymentInfoView::setInfoModel(const ECGuideWithdrawalAccountDetailMo
     m_hasModel = true;
     m_unit->setText(m_sign);
     m_totalAmountContent->setText(m_sign + model.withDrawalTotalAmount);
-    m_input->setMaximumValue(double(qMax<qint64>(0, gpiAvailableCents(model.withDrawalTotalAmount))) / 100.0);
+    m_input->setMaximumValue(double(qMax<qint64>(0, QNMoney::fromServerText(model.withDrawalTotalAmount).cents())) / 100.0);
     // The text typed stays; the page judges it again against the new maximum.
     updateConfirmButtonStatus();
     resizeEvent(nullptr);
@@ -67,7 +59,7 @@ void ECGuidePaymentInfoView::setInfoModel(const ECGuideWithdrawalAccountDetailMo
 
 void ECGuidePaymentInfoView::extractButtonClick()
 {
-    if (!m_hasModel || gpiAvailableCents(m_model.withDrawalTotalAmount) <= 0) {
+    if (!m_hasModel || QNMoney::fromServerText(m_model.withDrawalTotalAmount).cents() <= 0) {
         QNSVP::showSVPWithType(1, QStringLiteral("当前可提现金额为 0"), 2.0, true, nullptr);
         return;
     }

@@ -65,4 +65,16 @@ inline void filledButton(QAbstractButton *button, const QColor &fill, const QCol
                               .arg(fill.name(QColor::HexArgb), text.name(QColor::HexArgb))
                               .arg(radius));
 }
+// A style sheet for widgets of `type`: fill, text colour, a border (none when invalid), corners
+// and any further declarations.
+inline QString boxSheet(const char *type, const QColor &fill, const QColor &text, const QColor &border = QColor(),
+                        double radius = 0, const QString &extra = QString())
+{
+    const QString borderText = border.isValid() ? QStringLiteral("1px solid %1").arg(border.name(QColor::HexArgb))
+                                                : QStringLiteral("none");
+    return QStringLiteral("%1 { background: %2; color: %3; border: %4; border-radius: %5px; %6 }")
+        .arg(QLatin1String(type), fill.name(QColor::HexArgb), text.name(QColor::HexArgb), borderText)
+        .arg(radius)
+        .arg(extra);
+}
 } // namespace ECGuideRewardStyle

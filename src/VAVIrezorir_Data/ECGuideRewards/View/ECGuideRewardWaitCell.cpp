@@ -14,7 +14,7 @@ ECGuideRewardWaitCell::ECGuideRewardWaitCell(CellStyle style, const QString &reu
     m_avatar = new PZImageView(contentView());
     m_titleLabel = S::label(contentView(), S::systemFont(15, true), S::hex("1b1c26"));
     m_tagLabel = S::label(contentView(), S::systemFont(11), S::hex("424B60"), Qt::AlignCenter);
-    m_tagLabel->setStyleSheet(QStringLiteral("QLabel { background: #E0E5F2; border-radius: 9px; color: #424B60; }"));
+    m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex("E0E5F2"), S::hex("424B60"), QColor(), 9));
     m_subTitle = S::label(contentView(), S::systemFont(15), S::hex(S::kPromptText));
     m_changeLabel = S::label(contentView(), S::systemFont(15), S::theme("kMain_one"), Qt::AlignRight | Qt::AlignVCenter);
     m_changeLabel->setText(QStringLiteral("更换账号"));

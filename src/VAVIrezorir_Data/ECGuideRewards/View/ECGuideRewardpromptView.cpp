@@ -10,7 +10,7 @@ ECGuideRewardpromptView::ECGuideRewardpromptView(QWidget *parent) : QWidget(pare
     namespace S = ECGuideRewardStyle;
     setObjectName(QStringLiteral("rewardPromptBar"));
     S::card(this, S::hex(S::kPromptBar), 5);
-    const QString buttonSheet = QStringLiteral("QPushButton { background: transparent; border: none; color: #61616a; text-align: left; }");
+    const QString buttonSheet = S::boxSheet("QPushButton", Qt::transparent, S::hex(S::kPromptText), QColor(), 0, QStringLiteral("text-align: left;"));
     m_contentButton = new QPushButton(QStringLiteral("仅支持特殊商品提成"), this);
     m_contentButton->setFont(S::systemFont(13));
     m_contentButton->setStyleSheet(buttonSheet);

@@ -15,13 +15,15 @@ namespace {
 void gwlOutlined(QPushButton *button)
 {
     button->setFont(ECGuideRewardStyle::systemFont(15));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFFF; color: #61616A; border: 1px solid #e1e0e6; border-radius: 20px; }"));
+    namespace S = ECGuideRewardStyle;
+    button->setStyleSheet(S::boxSheet("QPushButton", S::hex("FFFFFF"), S::hex(S::kPromptText), S::hex("e1e0e6"), 20));
 }
 
 void gwlFilled(QPushButton *button)
 {
     button->setFont(ECGuideRewardStyle::systemFont(15));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #2589FF; color: #FFFFFF; border: 1px solid #2589FF; border-radius: 20px; }"));
+    namespace S = ECGuideRewardStyle;
+    button->setStyleSheet(S::boxSheet("QPushButton", S::hex("2589FF"), S::hex("FFFFFF"), S::hex("2589FF"), 20));
 }
 
 void gwlWhite(QWidget *view)
@@ -74,7 +76,7 @@ ECGuideSearchWechatInfoView::ECGuideSearchWechatInfoView(QWidget *parent) : QWid
     m_phoneNumField->setPlaceholderText(QStringLiteral("请输入手机号"));
     m_phoneNumField->setTextMargins(15, 0, 0, 0);
     m_phoneNumField->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_phoneNumField->setStyleSheet(QStringLiteral("QLineEdit { background: #F7F7FA; color: #191919; border: none; border-radius: 5px; }"));
+    m_phoneNumField->setStyleSheet(S::boxSheet("QLineEdit", S::hex(S::kPage), S::hex(S::kTitleColour), QColor(), 5));
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), this);
     gwlOutlined(m_cancelBtn);
     m_submitBtn = new QPushButton(QStringLiteral("查询账号"), this);
@@ -114,7 +116,7 @@ ECGuideWechatInfoCell::ECGuideWechatInfoCell(QWidget *parent) : QWidget(parent)
     m_avatar = new PZImageView(this);
     m_titleLabel = S::label(this, S::systemFont(15, true), S::hex("1b1c26"));
     m_tagLabel = S::label(this, S::systemFont(11), S::hex("424B60"), Qt::AlignCenter);
-    m_tagLabel->setStyleSheet(QStringLiteral("QLabel { background: #E0E5F2; border-radius: 9px; color: #424B60; }"));
+    m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex("E0E5F2"), S::hex("424B60"), QColor(), 9));
     m_subTitle = S::label(this, S::systemFont(15), S::hex(S::kPromptText));
     m_rightIcon = new QLabel(this);
     m_rightIcon->setAlignment(Qt::AlignCenter);
