@@ -5,6 +5,7 @@
 // account is filled by kind, bank, region and wallet lookup and saved.
 
 #include "QNTestMain.h"
+#include "CTMediator.h"
 #include "ECAlertController.h"
 #include "ECNewbieTudorialView.h"
 #include "ECTestData.h"
@@ -205,6 +206,46 @@ private slots:
         // The page stays with the amount; the guide can try again.
         QCOMPARE(nav()->topViewController(), withdrawal);
         QCOMPARE(field->text(), QStringLiteral("100"));
+    }
+
+    // The pushes of a guide's commission land on its pages.
+    void pushesOpenRewardPages_data()
+    {
+        QTest::addColumn<QString>("push");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("commission booked") << "guider_entry_notice" << "ECGuideRewardDetailViewController";
+        QTest::newRow("commission paid") << "guider_arrival_account_notice" << "ECGuideRewardRecordPageController";
+    }
+    void pushesOpenRewardPages()
+    {
+        QFETCH(QString, push);
+        QFETCH(QString, page);
+        QWidget *root = nav()->topViewController();
+        CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir"), QStringLiteral("PushIntoDetails"),
+            {{"superController", QVariant::fromValue<QObject *>(root)}, {"orderType", push}}, false);
+        QVERIFY(onTop(page.toLatin1().constData()));
+    }
+
+    // The workbench's prompt to fill in the settlement account: "去填写" opens it with the split.
+    void workbenchPromptOpensSettlementAccount()
+    {
+        gateway().setFixture(QStringLiteral("VAVIrezorir.guideData.getWorkBenchTips"),
+                             QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                         {"data", QJsonObject{{"workbenchTips", QJsonObject{{"showSettlementTips", true},
+                                                                                            {"turnCommissionAccountDetails", true}}}}}});
+        auto *workbench = qobject_cast<QWidget *>(
+            QNClassRegistry::instance().create(QStringLiteral("ECGuideWorkBenchViewController")));
+        QVERIFY(workbench);
+        m_stage.push(workbench);
+        QTRY_VERIFY_WITH_TIMEOUT(ECAlertController::lastPresented(), ECTestData::kPatienceMs);
+        ECAlertController *alert = ECAlertController::lastPresented();
+        QCOMPARE(alert->titleText(), QStringLiteral("请填写结算账户信息"));
+        QN_SETTLE(QNTestAlert::button(alert, QStringLiteral("去填写")));
+        QN_TAP(QNTestAlert::button(alert, QStringLiteral("去填写")));
+        QWidget *settle = onTop("ECGuideSettlementAccountViewController");
+        QVERIFY(settle);
+        QTRY_VERIFY(label(settle, QStringLiteral("线上分账结算(微信零钱)")));
     }
 
     // The settlement account from the reward account: kind, bank, region and the wallet of the
