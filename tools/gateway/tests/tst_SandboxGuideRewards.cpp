@@ -7,6 +7,7 @@
 #include "SandboxGuideRewardAccount.h"
 #include "SandboxGuideRewardRecords.h"
 #include "SandboxGuideSettleAccount.h"
+#include "SandboxTestClient.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -222,6 +223,38 @@ private slots:
         QCOMPARE(lookup("13800138006").value("errcode").toString(), QString::fromLatin1(SandboxGuideSettleAccount::RateLimitCode));
         m_settle.setNow(1000 + 60000);
         QVERIFY(sgrOk(lookup("13800138006")));
+    }
+
+    // Through the gateway: the guide is the session's, an application is made once per request
+    // id (a resend after a lost answer pays nothing more), and a store not the guide's is refused.
+    void applicationsThroughTheGateway()
+    {
+        SandboxGateway gateway;
+        QVERIFY(gateway.start());
+        SandboxGateway::Session session;
+        session.wid = kSgrWid;
+        session.token = QStringLiteral("reward-token-0123456789");
+        session.signSalt = QStringLiteral("reward-salt");
+        gateway.setSession(session);
+        auto &account = gateway.service<SandboxGuideRewardAccount>();
+        account.reset();
+        const auto apply = [&gateway](const QString &requestId, const QString &store, const QString &amount) {
+            QJsonObject body = sgrWithdraw(amount, 1, kSgrMerchant, store);
+            body.insert("appApiName", QString::fromLatin1(SandboxGuideRewardAccount::ApplyApi));
+            QJsonObject param = body.value("param").toObject();
+            param.insert("storeId", store);
+            body.insert("param", param);
+            body.insert("requestId", requestId);
+            return SandboxTestClient::signedPost(gateway, QStringLiteral("/api"), body);
+        };
+        QVERIFY(sgrOk(apply("apply-1", kSgrStore, "100")));
+        QVERIFY(sgrOk(apply("apply-1", kSgrStore, "100")));
+        QCOMPARE(account.availableCents(kSgrWid, kSgrStore), 25680);
+        QVERIFY(sgrOk(apply("apply-2", kSgrStore, "100")));
+        QCOMPARE(account.availableCents(kSgrWid, kSgrStore), 15680);
+        // Store 8001 is another merchant's.
+        QVERIFY(!sgrOk(apply("apply-3", QStringLiteral("8001"), "10")));
+        gateway.stop();
     }
 };
 
