@@ -30,8 +30,11 @@ constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl)
 // ("selfPickupUser", "pickUpName"), a buyer's or customer's name and nickname at any depth
 // ("nickName", "userNickname", "customerNick"), the name on an ID card, a task's customer
 // ("wName"). Staff names (guide, pharmacist) and store names stay: they are what a developer
-// reads a log for. Bank accounts under their keys likewise, whatever their form.
-constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardno|idcard|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno|receivername|consigneename|selfpickupuser|pickupname|pickupuser|pickupperson|pickername|customername|buyername|contactname|contactperson|linkman|realname|truename|idcardname|patientname|membername|username|wname|childname|remarkname|[A-Za-z0-9_\-]*nickname|[A-Za-z0-9_\-]*nick|bankcardno|bankcardnumber|bankaccount|bankaccountno|cardholdername))re";
+// reads a log for. Bank accounts under their keys likewise, whatever their form: a guide's
+// settlement account ("bankNum", "aliAccount", "aliName", a wallet's "weChatOfflineRealName"; its
+// form rows' values go by their titles, "开户名", "银行卡号") and the wallet identity behind it
+// ("openId", "appid" at any prefix); the phone it was found by goes by its value.
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardno|idcard|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno|receivername|consigneename|selfpickupuser|pickupname|pickupuser|pickupperson|pickername|customername|buyername|contactname|contactperson|linkman|realname|truename|idcardname|patientname|membername|username|wname|childname|remarkname|[A-Za-z0-9_\-]*nickname|[A-Za-z0-9_\-]*nick|bankcardno|bankcardnumber|bankaccount|bankaccountno|cardholdername|banknum|aliaccount|aliname|[A-Za-z0-9_\-]*realname|[A-Za-z0-9_\-]*openid|[A-Za-z0-9_\-]*appid))re";
 // Personal lists: every element goes, not only the first (a patient's disease pictures).
 constexpr auto kPersonalListNames = R"re((?:diseaseimgs))re";
 QString keyPattern()

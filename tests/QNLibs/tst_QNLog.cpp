@@ -124,6 +124,9 @@ void tst_QNLog::masksPersonalDataByValue_data()
     QTest::newRow("pickup person, customer and card holder")
         << R"({"selfPickupUser":"李明","pickUpName":"李明","customerName":"李先生","idcardName":"王五","wName":"刘洋","userName":"买家小张"})"
         << R"({"selfPickupUser":"***","pickUpName":"***","customerName":"***","idcardName":"***","wName":"***","userName":"***"})";
+    QTest::newRow("settlement account and its wallet")
+        << R"({"bankNum":"6222020200112233445","aliAccount":"lin@example.com","aliName":"林","weChatOnlineRealName":"林导购","weChatOfflineOpenid":"oXy01","appid":"wx11aa","wechatPhone":"13800138006","keyValues":[{"key":"开户名","value":"林导购"}],"settleType":1})"
+        << R"({"bankNum":"***","aliAccount":"***","aliName":"***","weChatOnlineRealName":"***","weChatOfflineOpenid":"***","appid":"***","wechatPhone":"138****8006","keyValues":[{"key":"开户名","value":"***"}],"settleType":1})";
     QTest::newRow("pretty-printed answer")
         << "{\n    \"receiverName\": \"张三\",\n    \"receiverMobile\": \"13800138000\"\n}"
         << "{\n    \"receiverName\": \"***\",\n    \"receiverMobile\": \"138****8000\"\n}";

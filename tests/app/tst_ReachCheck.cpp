@@ -42,10 +42,6 @@ namespace {
 const QStringList kNotYetBuilt{
     // Guide performance: the performance and commission order list, the task statistics page
     // (the guide task page's "数据").
-    // Guide rewards: the settlement account, reward account and reward record pages.
-    QStringLiteral("ECGuideSettlementAccountViewController"),
-    QStringLiteral("ECGuideRewardDetailViewController"),
-    QStringLiteral("ECGuideRewardRecordPageController"),
     // Group-buy: the module's target (workbench header, solitaire list, performance, community
     // store, activity detail) and the workbench entry of the community store.
     QStringLiteral("VAVIrezorir_GroupBuy/GetWorkBenchHeaderView"),

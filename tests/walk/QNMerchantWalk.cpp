@@ -52,6 +52,7 @@
 #include "ECCouponsWalkSteps.h"
 #include "ECDataWalkSteps.h"
 #include "ECSalesDetailWalkSteps.h"
+#include "ECRewardWalkSteps.h"
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -202,6 +203,8 @@ void composeWalk(QNWalk &walk)
     ECSalesDetailWalkSteps::addTaskStatistics(walk);
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
     ECDataWalkSteps::addStoreDataHub(walk);
+    // The reward account from the data board's commission figure: withdrawal, settlement account, records.
+    ECRewardWalkSteps::addRewardAccount(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
     // The material task's own material list, from its row on the task page.
     ECMaterialPromotionWalkSteps::addTaskMaterialList(walk);

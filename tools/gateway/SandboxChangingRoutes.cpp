@@ -36,6 +36,9 @@ const QStringList &all()
         QStringLiteral("VAVIrezorir.rights.deliveryExchange"),
         QStringLiteral("VAVIrezorir.rights.cancelExchangeDelivery"),
         QStringLiteral("VAVIrezorir.order.applyRights"),
+        // The guide's commission: the settlement account and a withdrawal.
+        QStringLiteral("VAVIrezorir.guideData.saveSettleAccount"),
+        QStringLiteral("VAVIrezorir.guideData.queryWithdrawApply"),
         // Coupons: verification at the counter, the store's templates, sends.
         QStringLiteral("ec/coupon/consumeCoupon"),
         QStringLiteral("ZODud.couponsManage.addMerchantCoupon"),

@@ -4,6 +4,7 @@
 // scene and caller: its title, its tabs with or without a menu bar, and the floating switch.
 
 #include "QNTestMain.h"
+#include "QNBasePageController.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECNavTitleView.h"
@@ -59,9 +60,9 @@ private slots:
         QTest::newRow("performance") << "PerformanceController" << false << "ECPerformanceOrderListController";
         QTest::newRow("group leader data") << "DataTabVC" << false << "";
         QTest::newRow("task statistics") << "TaskStatistical" << false << "ECTaskStatisticalViewController";
-        QTest::newRow("settlement account") << "SettLementAccount" << false << "";
-        QTest::newRow("reward detail") << "RewardAccountDetail" << false << "";
-        QTest::newRow("settlement records") << "SettlementRecord" << false << "";
+        QTest::newRow("settlement account") << "SettLementAccount" << false << "ECGuideSettlementAccountViewController";
+        QTest::newRow("reward detail") << "RewardAccountDetail" << false << "ECGuideRewardDetailViewController";
+        QTest::newRow("settlement records") << "SettlementRecord" << false << "ECGuideRewardRecordPageController";
     }
     void routerActions()
     {
@@ -91,8 +92,19 @@ private slots:
         } else if (!page.isEmpty()) {
             QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
         } else {
-            // Pages of the modules not in the app yet answer with the house's fallback.
-            QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
+            QFETCH(QString, page);
+            if (!page.isEmpty()) {
+                QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
+                // The records open on the settlements.
+                if (action == "SettlementRecord") {
+                    auto *tabs = qobject_cast<QNBasePageController *>(top);
+                    QVERIFY(tabs);
+                    QTRY_COMPARE(tabs->selectedIndex(), 1);
+                }
+            } else {
+                // Pages of the modules not in the app yet answer with the house's fallback.
+                QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
+            }
         }
     }
 

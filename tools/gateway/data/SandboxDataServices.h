@@ -11,6 +11,9 @@
 #include "SandboxGuidePerformance.h"
 #include "SandboxGuideSalesDetail.h"
 #include "SandboxGuideTaskAnalysis.h"
+#include "SandboxGuideRewardAccount.h"
+#include "SandboxGuideRewardRecords.h"
+#include "SandboxGuideSettleAccount.h"
 #include "SandboxStoreData.h"
 #include "SandboxTradeFlow.h"
 
@@ -32,11 +35,15 @@ struct SandboxDataServices
     SandboxGuideSalesDetail guideSalesDetail{fixturesDir};
     SandboxGuideContribution guideContribution{fixturesDir};
     SandboxGuideTaskAnalysis guideTaskAnalysis{fixturesDir};
+    SandboxGuideSettleAccount guideSettleAccount{fixturesDir};
+    SandboxGuideRewardRecords guideRewardRecords{fixturesDir};
+    SandboxGuideRewardAccount guideRewardAccount{fixturesDir, guideSettleAccount, guideRewardRecords};
 
     // The order they are asked in; the overview takes only its three API names.
     QList<SandboxService *> table()
     {
-        return {&storeData,        &dateIntervals,    &tradeFlow,         &dataCustomerGroup, &dataOverview,
-                &guidePerformance, &guideAssessment,  &guideSalesDetail,  &guideContribution, &guideTaskAnalysis};
+        return {&storeData,          &dateIntervals,      &tradeFlow,         &dataCustomerGroup, &dataOverview,
+                &guidePerformance,   &guideAssessment,    &guideSalesDetail,  &guideContribution, &guideTaskAnalysis,
+                &guideSettleAccount, &guideRewardRecords, &guideRewardAccount};
     }
 };

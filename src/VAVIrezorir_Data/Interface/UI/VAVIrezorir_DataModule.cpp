@@ -1,11 +1,14 @@
 #include "VAVIrezorir_DataModule.h"
 
+#include "ECGuideRewardGoodsOrdersArgs.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsBusinessController.h"
 #include "ECStatisticsCustomerGroupController.h"
 #include "ECStatisticsDataOverviewController.h"
 #include "ECStatisticsPassengerFlowController.h"
 #include "QNClassRegistry.h"
+#include "QNJumpVCViewModel.h"
+#include "QNPageOpen.h"
 #include "Target_VAVIrezorir_Data.h"
 #include "VAVIrezorir_DataPerformanceRegistration.h"
 #include "VAVIrezorir_DataRewardsRegistration.h"
@@ -28,4 +31,12 @@ void VAVIrezorir_DataModule::registerModule()
 
     VAVIrezorir_Data::registerPerformance();
     VAVIrezorir_Data::registerRewards();
+    // The reward account's commission goods detail: the performance order list in goods mode,
+    // reached by its registered name so the reward pages need none of its headers.
+    QNPageEntry<ECGuideRewardGoodsOrdersArgs>::install(
+        [](QWidget *from, const ECGuideRewardGoodsOrdersArgs &args, bool animated) {
+            return QNJumpVCViewModel::viewController(
+                from, QString::fromLatin1(ECGuideRewardGoodsOrdersArgs::kPageName), animated,
+                {{QStringLiteral("guiderWid"), args.guiderWid}, {QStringLiteral("performanceType"), args.performanceType}});
+        });
 }

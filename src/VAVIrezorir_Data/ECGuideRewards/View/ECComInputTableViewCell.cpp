@@ -1,0 +1,128 @@
+#include "ECComInputTableViewCell.h"
+
+#include "ECGuideRewardStyle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+ECComInputTableViewCell::ECComInputTableViewCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    namespace S = ECGuideRewardStyle;
+    S::setBackground(contentView(), S::hex("FFFFFF"));
+    m_keyLabel = S::label(contentView(), S::systemFont(15), S::hex(S::kTitleColour));
+    m_valueTF = new QLineEdit(contentView());
+    m_valueTF->setFont(S::systemFont(15));
+    m_valueTF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_valueTF->setFrame(false);
+    m_valueTF->setPlaceholderText(QStringLiteral("请输入"));
+    m_valueTF->setStyleSheet(S::boxSheet("QLineEdit", Qt::transparent, S::hex(S::kTitleColour)));
+    m_line = new QWidget(contentView());
+    S::setBackground(m_line, S::hex("E1E0E6"));
+    connect(m_valueTF, &QLineEdit::textEdited, this, &ECComInputTableViewCell::textEdited);
+    connect(m_valueTF, &QLineEdit::editingFinished, this, [this] {
+        if (inputBlock)
+            inputBlock(handedText());
+    });
+}
+
+void ECComInputTableViewCell::setTitleStr(const QString &title)
+{
+    m_keyLabel->setText(title);
+}
+
+void ECComInputTableViewCell::setPlaceholder(const QString &placeholder)
+{
+    m_valueTF->setPlaceholderText(placeholder);
+}
+
+void ECComInputTableViewCell::setContentStr(const QString &content)
+{
+    if (content.isEmpty()) {
+        m_valueTF->clear();
+        m_shown.clear();
+        return;
+    }
+    m_shown = m_showStyle == 2 ? cardEdit(QString(), content, int(content.size())).text : content;
+    m_valueTF->setText(m_shown);
+}
+
+void ECComInputTableViewCell::showLine(bool show)
+{
+    m_line->setVisible(show);
+}
+
+QString ECComInputTableViewCell::grouped(const QString &digits)
+{
+    QString text;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && i % 4 == 0)
+            text.append(QLatin1Char(' '));
+        text.append(digits.at(i));
+    }
+    return text;
+}
+
+ECComInputTableViewCell::CardEdit ECComInputTableViewCell::cardEdit(const QString &previousText,
+                                                                   const QString &proposedText, int proposedCaret)
+{
+    const auto digitsOf = [](const QString &text) {
+        QString digits;
+        for (QChar c : text)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                digits.append(c);
+        return digits;
+    };
+    QString digits = digitsOf(proposedText);
+    int caretDigits = int(digitsOf(proposedText.left(proposedCaret)).size());
+    const int held = int(digitsOf(previousText).size());
+    if (digits.size() > kCardDigits) {
+        // Only what was just inserted (it ends at the caret) is cut.
+        const int excess = int(digits.size()) - qMax(kCardDigits, held);
+        const int cut = qMin(excess, caretDigits);
+        digits.remove(caretDigits - cut, cut);
+        caretDigits -= cut;
+        digits.truncate(qMax(kCardDigits, held));
+    }
+    CardEdit edit;
+    edit.text = grouped(digits);
+    // The caret after the same number of digits, past the space that follows a full group.
+    edit.caret = caretDigits + (caretDigits > 0 ? (caretDigits - 1) / 4 : 0);
+    if (caretDigits > 0 && caretDigits % 4 == 0 && caretDigits < digits.size())
+        edit.caret += 1;
+    edit.caret = qMin(edit.caret, int(edit.text.size()));
+    return edit;
+}
+
+void ECComInputTableViewCell::textEdited(const QString &text)
+{
+    if (m_showStyle != 2) {
+        m_shown = text;
+        return;
+    }
+    const CardEdit edit = cardEdit(m_shown, text, m_valueTF->cursorPosition());
+    m_shown = edit.text;
+    if (m_valueTF->text() != edit.text)
+        m_valueTF->setText(edit.text);
+    m_valueTF->setCursorPosition(edit.caret);
+}
+
+QString ECComInputTableViewCell::handedText() const
+{
+    QString text = m_valueTF->text();
+    if (m_showStyle == 2)
+        text.remove(QLatin1Char(' '));
+    return text;
+}
+
+void ECComInputTableViewCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    const int w = contentView()->width();
+    const int h = contentView()->height();
+    m_keyLabel->setGeometry(15, (h - 20) / 2, 100, 20);
+    // From past the title to the right margin: a grouped card number needs the room.
+    const int left = 15 + 100 + 10;
+    m_valueTF->setGeometry(left, (h - 40) / 2, qMax(0, w - 15 - left), 40);
+    m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A text input row of the settlement account form: title on the left, a right-aligned field. In
+// the bank-card style (cellShowStyle 2) the field takes digits only, typed or pasted, at the
+// caret, at most 20, shown in groups of four; what it hands back is the digits without spaces.
+// inputBlock runs when editing ends. GUI thread.
+
+#include "QNBaseTableViewCell.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+class ECComInputTableViewCell : public QNBaseTableViewCell
+{
+    Q_OBJECT
+public:
+    static constexpr int kCardDigits = 20;
+
+    Q_INVOKABLE explicit ECComInputTableViewCell(CellStyle style = CellStyle::Default,
+                                                 const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
+
+    void setTitleStr(const QString &title);
+    void setPlaceholder(const QString &placeholder);
+    void setContentStr(const QString &content);
+    void setCellShowStyle(int style) { m_showStyle = style; }
+    int cellShowStyle() const { return m_showStyle; }
+    void showLine(bool show);
+
+    // Groups digits in fours: "6222 0202 0011".
+    static QString grouped(const QString &digits);
+    // A card field's edit: the text the field would hold and the caret in it, from the text
+    // proposed and its caret; non-digits dropped, the inserted digits cut where 20 are held.
+    struct CardEdit
+    {
+        QString text;
+        int caret = 0;
+    };
+    static CardEdit cardEdit(const QString &previousText, const QString &proposedText, int proposedCaret);
+
+    std::function<void(const QString &)> inputBlock;
+
+    QLabel *keyLabel() const { return m_keyLabel; }
+    QLineEdit *valueTF() const { return m_valueTF; }
+    // The text inputBlock is handed: the digits alone in the card style.
+    QString handedText() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void textEdited(const QString &text);
+
+    int m_showStyle = 0;
+    QString m_shown;
+    QLabel *m_keyLabel = nullptr;
+    QLineEdit *m_valueTF = nullptr;
+    QWidget *m_line = nullptr;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// Colours, fonts and metrics of the guide's reward pages: the account card, the withdrawal
+// views, the bottom bar, the record rows. Hex colours without the mark; theme colours by their
+// colour-map id. GUI thread.
+
+#include "ECBasicStyle.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QLabel>
+
+namespace ECGuideRewardStyle {
+using ECBasicStyle::hex;
+using ECBasicStyle::setBackground;
+using ECBasicStyle::setTextColor;
+using ECBasicStyle::systemFont;
+using ECBasicStyle::theme;
+
+inline constexpr const char *kTitleColour = "191919";
+inline constexpr const char *kGreyText = "8A8A8F";
+inline constexpr const char *kPromptText = "61616a";
+inline constexpr const char *kHintText = "CACCD1";
+inline constexpr const char *kLine = "ECEBF1";
+inline constexpr const char *kPage = "F7F7FA";
+inline constexpr const char *kPromptBar = "FFFBF2";
+
+// The design's screen width, the pages being laid out for the phone-sized window.
+inline constexpr double kScreenWidth = 375;
+
+// The figures' numeric face; a bold face where it is missing.
+inline QFont numberFont(double size)
+{
+    QFont font(QStringLiteral("DINAlternate-Bold"));
+    font.setPixelSize(qMax(1, int(size + 0.5)));
+    font.setBold(true);
+    return font;
+}
+
+inline QLabel *label(QWidget *parent, const QFont &font, const QColor &colour,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(parent);
+    label->setFont(font);
+    setTextColor(label, colour);
+    label->setAlignment(alignment);
+    return label;
+}
+
+// A white card with rounded corners that clips nothing of its own children's backgrounds.
+inline void card(QWidget *widget, const QColor &fill, double radius)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(QStringLiteral("rewardCard"));
+    widget->setAttribute(Qt::WA_StyledBackground, true);
+    widget->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
+                              .arg(widget->objectName(), fill.name(QColor::HexArgb))
+                              .arg(radius));
+}
+
+// A filled rounded button with a text colour.
+inline void filledButton(QAbstractButton *button, const QColor &fill, const QColor &text, double radius, const QFont &font)
+{
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QAbstractButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+                              .arg(fill.name(QColor::HexArgb), text.name(QColor::HexArgb))
+                              .arg(radius));
+}
+// A style sheet for widgets of `type`: fill, text colour, a border (none when invalid), corners
+// and any further declarations.
+inline QString boxSheet(const char *type, const QColor &fill, const QColor &text, const QColor &border = QColor(),
+                        double radius = 0, const QString &extra = QString())
+{
+    const QString borderText = border.isValid() ? QStringLiteral("1px solid %1").arg(border.name(QColor::HexArgb))
+                                                : QStringLiteral("none");
+    return QStringLiteral("%1 { background: %2; color: %3; border: %4; border-radius: %5px; %6 }")
+        .arg(QLatin1String(type), fill.name(QColor::HexArgb), text.name(QColor::HexArgb), borderText)
+        .arg(radius)
+        .arg(extra);
+}
+} // namespace ECGuideRewardStyle

@@ -1,0 +1,58 @@
+#include "ECGuideRewardWaitCell.h"
+
+#include "ECGuideRewardStyle.h"
+#include "PZImageView.h"
+#include "UIImageView_ECExtension.h"
+
+#include <QLabel>
+
+ECGuideRewardWaitCell::ECGuideRewardWaitCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    namespace S = ECGuideRewardStyle;
+    S::setBackground(contentView(), S::hex("FFFFFF"));
+    m_avatar = new PZImageView(contentView());
+    m_titleLabel = S::label(contentView(), S::systemFont(15, true), S::hex("1b1c26"));
+    m_tagLabel = S::label(contentView(), S::systemFont(11), S::hex("424B60"), Qt::AlignCenter);
+    m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex("E0E5F2"), S::hex("424B60"), QColor(), 9));
+    m_subTitle = S::label(contentView(), S::systemFont(15), S::hex(S::kPromptText));
+    m_changeLabel = S::label(contentView(), S::systemFont(15), S::theme("kMain_one"), Qt::AlignRight | Qt::AlignVCenter);
+    m_changeLabel->setText(QStringLiteral("更换账号"));
+    m_line = new QWidget(contentView());
+    S::setBackground(m_line, S::hex("E1E0E6"));
+}
+
+void ECGuideRewardWaitCell::setCellData(const ECGuideSettlementAccountInfoModel &row)
+{
+    QString nick, channel, app, avatar;
+    if (!row.weChatOfflineOpenid.isEmpty() && !row.weChatOfflineAppid.isEmpty()) {
+        nick = row.weChatOfflineNickName;
+        channel = row.weChatOfflineChannelName;
+        app = row.weChatOfflineAppName;
+        avatar = row.weChatOfflineHeaderUrl;
+    }
+    if (!row.weChatOnlineOpenid.isEmpty() && !row.weChatOnlineAppid.isEmpty()) {
+        nick = row.weChatOnlineNickName;
+        channel = row.weChatOnlineChannelName;
+        app = row.weChatOnlineAppName;
+        avatar = row.weChatOnlineHeaderUrl;
+    }
+    m_titleLabel->setText(nick);
+    m_tagLabel->setText(channel);
+    m_subTitle->setText(app);
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_avatar, avatar);
+}
+
+void ECGuideRewardWaitCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    const int w = contentView()->width();
+    const int h = contentView()->height();
+    const int top = (h - 50) / 2;
+    m_avatar->setGeometry(20, top, 50, 50);
+    m_titleLabel->setGeometry(80, top, w / 2, 25);
+    m_tagLabel->setGeometry(80, top + 50 - 5 - 18, 50, 18);
+    m_subTitle->setGeometry(135, top + 50 - 5 - 18, qMax(0, w - 135 - 90), 18);
+    m_changeLabel->setGeometry(w - 15 - 70, (h - 18) / 2, 70, 18);
+    m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
+}

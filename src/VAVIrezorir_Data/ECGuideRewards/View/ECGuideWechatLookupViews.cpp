@@ -1,0 +1,235 @@
+#include "ECGuideWechatLookupViews.h"
+
+#include "ECGuideRewardStyle.h"
+#include "PZImageView.h"
+#include "QNImageAsset.h"
+#include "QNSVP.h"
+#include "UIImageView_ECExtension.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+void gwlOutlined(QPushButton *button)
+{
+    button->setFont(ECGuideRewardStyle::systemFont(15));
+    namespace S = ECGuideRewardStyle;
+    button->setStyleSheet(S::boxSheet("QPushButton", S::hex("FFFFFF"), S::hex(S::kPromptText), S::hex("e1e0e6"), 20));
+}
+
+void gwlFilled(QPushButton *button)
+{
+    button->setFont(ECGuideRewardStyle::systemFont(15));
+    namespace S = ECGuideRewardStyle;
+    button->setStyleSheet(S::boxSheet("QPushButton", S::hex("2589FF"), S::hex("FFFFFF"), S::hex("2589FF"), 20));
+}
+
+void gwlWhite(QWidget *view)
+{
+    ECGuideRewardStyle::card(view, ECGuideRewardStyle::hex("FFFFFF"), 10);
+}
+} // namespace
+
+ECGuideBindingWeChatView::ECGuideBindingWeChatView(QWidget *parent) : QWidget(parent)
+{
+    namespace S = ECGuideRewardStyle;
+    setObjectName(QStringLiteral("bindingWeChatView"));
+    gwlWhite(this);
+    m_titleLabel = S::label(this, S::systemFont(15, true), S::hex(S::kTitleColour), Qt::AlignCenter);
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setText(QStringLiteral("请在微信商城【我的-个人信息】中授权绑定手机号"));
+    m_contentImgView = new QLabel(this);
+    m_contentImgView->setAlignment(Qt::AlignCenter);
+    m_contentImgView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("ECGuidePay_Binging_BgView"))));
+    m_promptLabel = S::label(this, S::systemFont(13), S::hex(S::kPromptText), Qt::AlignCenter);
+    m_promptLabel->setText(QStringLiteral("若未绑定，请按提示前往绑定"));
+    m_submitBtn = new QPushButton(QStringLiteral("已绑定，下一步"), this);
+    gwlFilled(m_submitBtn);
+    connect(m_submitBtn, &QPushButton::clicked, this, [this] {
+        if (submitBlock)
+            submitBlock();
+    });
+}
+
+void ECGuideBindingWeChatView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_titleLabel->setGeometry(20, 20, w - 40, 44);
+    m_contentImgView->setGeometry(20, 70, w - 40, qMax(0, h - 70 - 100));
+    m_promptLabel->setGeometry(20, h - 95, w - 40, 20);
+    m_submitBtn->setGeometry(30, h - 60, w - 60, 40);
+}
+
+ECGuideSearchWechatInfoView::ECGuideSearchWechatInfoView(QWidget *parent) : QWidget(parent)
+{
+    namespace S = ECGuideRewardStyle;
+    setObjectName(QStringLiteral("searchWechatInfoView"));
+    gwlWhite(this);
+    m_messageLabel = S::label(this, S::systemFont(15), S::hex(S::kPromptText));
+    m_messageLabel->setText(QStringLiteral("请输入已绑定手机号查询微信账号"));
+    m_phoneNumField = new QLineEdit(this);
+    m_phoneNumField->setFont(S::systemFont(18, true));
+    m_phoneNumField->setPlaceholderText(QStringLiteral("请输入手机号"));
+    m_phoneNumField->setTextMargins(15, 0, 0, 0);
+    m_phoneNumField->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_phoneNumField->setStyleSheet(S::boxSheet("QLineEdit", S::hex(S::kPage), S::hex(S::kTitleColour), QColor(), 5));
+    m_cancelBtn = new QPushButton(QStringLiteral("取消"), this);
+    gwlOutlined(m_cancelBtn);
+    m_submitBtn = new QPushButton(QStringLiteral("查询账号"), this);
+    gwlFilled(m_submitBtn);
+    connect(m_cancelBtn, &QPushButton::clicked, this, [this] {
+        if (cancleBlock)
+            cancleBlock();
+    });
+    connect(m_submitBtn, &QPushButton::clicked, this, [this] {
+        const QString phone = m_phoneNumField->text();
+        if (phone.trimmed().isEmpty() || phone.size() >= 20) {
+            QNSVP::showSVPWithType(1, QStringLiteral("请输入正确的手机号"), 2.0, true, nullptr);
+            return;
+        }
+        if (callBackBlock)
+            callBackBlock(phone);
+    });
+}
+
+void ECGuideSearchWechatInfoView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_messageLabel->setGeometry(20, 20, w - 40, 20);
+    m_phoneNumField->setGeometry(20, 55, w - 40, 75);
+    const int buttonWidth = (w - 40) / 2;
+    m_cancelBtn->setGeometry(10, h - 50, buttonWidth, 40);
+    m_submitBtn->setGeometry(w - 10 - buttonWidth, h - 50, buttonWidth, 40);
+}
+
+ECGuideWechatInfoCell::ECGuideWechatInfoCell(QWidget *parent) : QWidget(parent)
+{
+    namespace S = ECGuideRewardStyle;
+    setObjectName(QStringLiteral("wechatInfoCell"));
+    S::card(this, S::hex(S::kPage), 5);
+    m_avatar = new PZImageView(this);
+    m_titleLabel = S::label(this, S::systemFont(15, true), S::hex("1b1c26"));
+    m_tagLabel = S::label(this, S::systemFont(11), S::hex("424B60"), Qt::AlignCenter);
+    m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex("E0E5F2"), S::hex("424B60"), QColor(), 9));
+    m_subTitle = S::label(this, S::systemFont(15), S::hex(S::kPromptText));
+    m_rightIcon = new QLabel(this);
+    m_rightIcon->setAlignment(Qt::AlignCenter);
+    m_rightIcon->setFont(S::systemFont(18, true));
+    setTicked(false);
+}
+
+void ECGuideWechatInfoCell::setCellData(const ECGuideWeChatChannelInfoModel &model)
+{
+    if (model.openId.isEmpty() || model.appid.isEmpty())
+        return;
+    m_titleLabel->setText(model.nickName);
+    m_tagLabel->setText(model.source == 1 ? QStringLiteral("小程序") : QStringLiteral("公众号"));
+    m_subTitle->setText(model.sourceName);
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_avatar, model.headUrl);
+}
+
+void ECGuideWechatInfoCell::setTicked(bool ticked)
+{
+    m_ticked = ticked;
+    m_rightIcon->setText(ticked ? QStringLiteral("✓") : QString());
+    ECGuideRewardStyle::setTextColor(m_rightIcon, ECGuideRewardStyle::theme("kMain_one"));
+}
+
+void ECGuideWechatInfoCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_avatar->setGeometry(10, (h - 50) / 2, 50, 50);
+    m_titleLabel->setGeometry(70, (h - 50) / 2, w / 2, 25);
+    m_tagLabel->setGeometry(70, (h + 50) / 2 - 18, 50, 18);
+    m_subTitle->setGeometry(125, (h + 50) / 2 - 18, qMax(0, w - 125 - 50), 18);
+    m_rightIcon->setGeometry(w - 40, (h - 24) / 2, 24, 24);
+}
+
+ECGuideWechatInfoListView::ECGuideWechatInfoListView(QWidget *parent) : QWidget(parent)
+{
+    namespace S = ECGuideRewardStyle;
+    setObjectName(QStringLiteral("wechatInfoListView"));
+    gwlWhite(this);
+    m_titlaLabel = S::label(this, S::systemFont(15), S::hex(S::kPromptText));
+    m_titlaLabel->setText(QStringLiteral("选定后在账户页面点击保存即可生效"));
+    m_listBgView = new QScrollArea(this);
+    m_listBgView->setFrameShape(QFrame::NoFrame);
+    m_listBgView->setWidgetResizable(false);
+    m_listContent = new QWidget;
+    S::setBackground(m_listContent, S::hex("FFFFFF"));
+    m_listBgView->setWidget(m_listContent);
+    m_cancelBtn = new QPushButton(QStringLiteral("取消"), this);
+    gwlOutlined(m_cancelBtn);
+    m_submitBtn = new QPushButton(QStringLiteral("确定"), this);
+    gwlFilled(m_submitBtn);
+    connect(m_cancelBtn, &QPushButton::clicked, this, [this] {
+        if (cancleBlock)
+            cancleBlock();
+    });
+    connect(m_submitBtn, &QPushButton::clicked, this, [this] {
+        if (m_selectedIndex == 0) {
+            QNSVP::showSVPWithType(1, QStringLiteral("请先选择相应的分账账户"), 2.0, true, nullptr);
+            return;
+        }
+        if (callBackBlock)
+            callBackBlock(m_selectedIndex - kTagBase);
+    });
+}
+
+void ECGuideWechatInfoListView::setWechatInfoList(const QList<ECGuideWeChatChannelInfoModel> &list)
+{
+    if (list.isEmpty())
+        return;
+    const int width = int(ECGuideRewardStyle::kScreenWidth) - 40;
+    m_listContent->resize(width, int(list.size()) * 100);
+    for (int i = 0; i < list.size(); ++i) {
+        auto *cell = new ECGuideWechatInfoCell(m_listContent);
+        cell->setGeometry(0, 100 * i, width, 90);
+        cell->setCellData(list.at(i));
+        cell->show();
+        m_cellList.append(cell);
+        auto *button = new QPushButton(m_listContent);
+        button->setGeometry(cell->geometry());
+        button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+        button->show();
+        connect(button, &QPushButton::clicked, this, [this, i] { select(i); });
+        m_entryButtons.append(button);
+    }
+    if (list.size() == 1) {
+        select(0);
+        return;
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).checked)
+            select(i);
+    }
+}
+
+void ECGuideWechatInfoListView::select(int position)
+{
+    if (position < 0 || position >= m_cellList.size())
+        return;
+    m_selectedIndex = kTagBase + position;
+    for (int i = 0; i < m_cellList.size(); ++i)
+        m_cellList.at(i)->setTicked(i == position);
+}
+
+void ECGuideWechatInfoListView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_titlaLabel->setGeometry(25, 15, w - 50, 25);
+    m_listBgView->setGeometry(10, 55, w - 20, qMax(0, h - 55 - 60));
+    const int buttonWidth = (w - 30) / 2;
+    m_cancelBtn->setGeometry(10, h - 50, buttonWidth, 40);
+    m_submitBtn->setGeometry(w - 10 - buttonWidth, h - 50, buttonWidth, 40);
+}

@@ -1,0 +1,32 @@
+#include "ECBaseBankListViewModel.h"
+
+#include "ECPagedListSupport.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+
+ECBaseBankListViewModel::ECBaseBankListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+std::shared_ptr<ECBaseBankModel> ECBaseBankListViewModel::bankAt(qsizetype row) const
+{
+    return ECPagedListSupport::rowAt<ECBaseBankModel>(*this, row);
+}
+
+void ECBaseBankListViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("source"), 1},
+                             {QStringLiteral("dicType"), 1},
+                             {QStringLiteral("provinceParentCode"), 1},
+                             {QStringLiteral("cityParentCode"), 1},
+                             {QStringLiteral("bankParentCode"), 1}};
+    ECPagedListSupport::postWithLumexorUrl(
+        this, m_requests, QString::fromLatin1(kBankListApi), params,
+        [this](const QJsonObject &data) {
+            dataList().clear();
+            for (const ECBaseBankModel &bank :
+                 QNModelMapper::mapList<ECBaseBankModel>(data.value(QStringLiteral("dictList")).toArray()))
+                dataList().append(std::make_shared<ECBaseBankModel>(bank));
+            return false;
+        },
+        std::move(completeBlock), std::move(errorBlock));
+}

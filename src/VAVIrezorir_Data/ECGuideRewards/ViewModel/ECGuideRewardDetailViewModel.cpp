@@ -1,0 +1,42 @@
+#include "ECGuideRewardDetailViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QPointer>
+
+ECGuideRewardDetailViewModel::ECGuideRewardDetailViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+const QList<ECGuideRewardDetailCellInfoModel> &ECGuideRewardDetailViewModel::tableViewDataSource()
+{
+    if (m_rows.isEmpty()) {
+        for (const char *title : {"结算账户", "提成记录", "商品提成明细"}) {
+            ECGuideRewardDetailCellInfoModel row;
+            row.title = QString::fromUtf8(title);
+            m_rows.append(row);
+        }
+    }
+    return m_rows;
+}
+
+void ECGuideRewardDetailViewModel::requestCommissionAccountDetailSuccessBlock(
+    std::function<void(const ECGuideRewardDetailModel &)> successBlock, std::function<void(const QString &)> errorBlock)
+{
+    const QNLatestRequest::Ticket ticket = m_requests.next();
+    QPointer<ECGuideRewardDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kAccountApi), requestVCName(), {},
+        [self, ticket, successBlock](const PZNetworkResponseModel &response) {
+            if (!self || !ticket.isLatest())
+                return;
+            const auto model = QNModelMapper::map<ECGuideRewardDetailModel>(response.data.toObject());
+            self->m_detail = model.commissionAccountDetail;
+            self->m_descs = model.dataDescList;
+            if (successBlock)
+                successBlock(model);
+        },
+        [self, ticket, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && ticket.isLatest() && errorBlock)
+                errorBlock(response.message);
+        });
+}

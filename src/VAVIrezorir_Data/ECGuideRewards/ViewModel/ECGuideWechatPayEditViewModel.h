@@ -1,0 +1,30 @@
+#pragma once
+// The messaging-wallet lookup: the identities bound to a phone ("VAVIrezorir.guideData.getChannelInfo",
+// "online" "1" for the online split, "2" for the offline account). The phone is personal data:
+// it goes out only in the request body, which the network log masks. Owned by the lookup overlay;
+// GUI thread; no widgets.
+
+#include "ECGuideSettlementAccountModel.h"
+#include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
+
+#include <functional>
+
+class ECGuideWechatPayEditViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    static constexpr const char *kChannelApi = "VAVIrezorir.guideData.getChannelInfo";
+
+    Q_INVOKABLE explicit ECGuideWechatPayEditViewModel(QObject *parent = nullptr);
+
+    // The identities of the last successful lookup.
+    const QList<ECGuideWeChatChannelInfoModel> &wechatInfoArr() const { return m_found; }
+
+    void guideGetWechatInFoListByPhone(const QString &phone, bool online, std::function<void()> successBlock,
+                                       std::function<void(const QString &)> errorBlock);
+
+private:
+    QList<ECGuideWeChatChannelInfoModel> m_found;
+    QNLatestRequest m_requests;
+};

@@ -1,0 +1,61 @@
+#include "ECGuideWithdrawalViewModel.h"
+
+#include "ECService.h"
+#include "PZNetworkServiceManager.h"
+#include "QNModelMapper.h"
+
+#include <QPointer>
+
+ECGuideWithdrawalViewModel::ECGuideWithdrawalViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+void ECGuideWithdrawalViewModel::requestWithDrawAccountDetailSuccessBlock(
+    std::function<void(const ECGuideWithdrawalModel &)> successBlock, std::function<void(const QString &)> errorBlock)
+{
+    const QNLatestRequest::Ticket ticket = m_requests.next();
+    QPointer<ECGuideWithdrawalViewModel> self(this);
+    const QVariantMap params{{QStringLiteral("merchantFid"), merchantFid},
+                             {QStringLiteral("withdrawStoreId"), withdrawStoreId}};
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kAccountApi), requestVCName(), params,
+        [self, ticket, successBlock](const PZNetworkResponseModel &response) {
+            if (!self || !ticket.isLatest())
+                return;
+            const auto model = QNModelMapper::map<ECGuideWithdrawalModel>(response.data.toObject());
+            self->m_account = model.withDrawAccountDetail;
+            self->m_loaded = true;
+            if (successBlock)
+                successBlock(model);
+        },
+        [self, ticket, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && ticket.isLatest() && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGuideWithdrawalViewModel::requestWithdrawApplyAmount(const QString &amount, std::function<void()> successBlock,
+                                                            std::function<void(const QString &)> errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("merchantFid"), merchantFid},
+                             {QStringLiteral("withdrawStoreId"), withdrawStoreId},
+                             {QStringLiteral("withDrawalType"), m_account.withDrawalType},
+                             {QStringLiteral("amount"), amount}};
+    QPointer<ECGuideWithdrawalViewModel> self(this);
+    ECChangeRequest::postWithLumexorUrl(
+        QString::fromLatin1(kApplyApi), requestVCName(), m_apply.requestId(), params,
+        [self, successBlock](const PZNetworkResponseModel &) {
+            if (!self)
+                return;
+            self->m_apply.settle();
+            if (successBlock)
+                successBlock();
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            // A refusal the server gave ends the action; a lost answer keeps its id for the resend.
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_apply.settle();
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}
