@@ -52,9 +52,7 @@ const QStringList kNotYetBuilt{
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Group-buy pages: the activity list, the solitaire list, the activity detail, and the
     // leader's information and ledger pages.
-    QStringLiteral("ECGroupBuyActivityHomeList"),
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
-    QStringLiteral("ECGroupBuyActivityDetailController"),
     QStringLiteral("ECGroupBuyShowInfoListVC"),
     QStringLiteral("ECGroupBuyPerformancePageController"),
     // Group leader data: the leader's data tab bar.
