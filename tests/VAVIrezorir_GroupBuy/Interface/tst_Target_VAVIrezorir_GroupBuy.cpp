@@ -12,6 +12,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
+#include "QNTestSession.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "Target_VAVIrezorir_GroupBuy.h"
@@ -43,6 +44,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
         PZAnimationClock::setInstant(true);
         VAVIrezorir_GroupBuyModule::registerModule();
         CTMediatorFallbackPage::install();

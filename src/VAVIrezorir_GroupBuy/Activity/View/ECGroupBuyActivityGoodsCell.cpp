@@ -48,8 +48,8 @@ QString ECGroupBuyActivityGoodsCell::priceRange(double low, double high, const Q
 
 QString ECGroupBuyActivityGoodsCell::stockText(const ECGroupBuyActivityListGoodsModel &goods)
 {
-    if (!goods.noStockTypeDes.isEmpty())
-        return goods.noStockTypeDes;
+    if (!goods.noStockTypeDes().isEmpty())
+        return goods.noStockTypeDes();
     return QStringLiteral("库存%1").arg(goods.stockNum);
 }
 

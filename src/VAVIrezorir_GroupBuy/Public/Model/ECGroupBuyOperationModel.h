@@ -50,7 +50,7 @@ struct ECGroupBuyActivityListGoodsModel : QNBaseModel
     Q_PROPERTY(double minOriginalPrice MEMBER minOriginalPrice)
     Q_PROPERTY(bool isCanOperation MEMBER isCanOperation)
     Q_PROPERTY(qint64 noStockType READ noStockType WRITE setNoStockType)
-    Q_PROPERTY(QString noStockTypeDes MEMBER noStockTypeDes)
+    Q_PROPERTY(QString noStockTypeDes READ noStockTypeDes)
     Q_PROPERTY(qint64 operationType MEMBER operationType)
 
 public:
@@ -69,9 +69,10 @@ public:
     double maxOriginalPrice = 0;
     double minOriginalPrice = 0;
     bool isCanOperation = false;
-    QString noStockTypeDes;
     qint64 operationType = 0;
 
+    // Follows noStockType only (a sent text of its own is not taken).
+    QString noStockTypeDes() const { return m_noStockTypeDes; }
     qint64 noStockType() const { return m_noStockType; }
     // Also rewrites noStockTypeDes: "已售罄" for 1, "已抢光" for 2, else the empty text.
     void setNoStockType(qint64 type);
@@ -80,4 +81,5 @@ public:
 
 private:
     qint64 m_noStockType = 0;
+    QString m_noStockTypeDes;
 };
