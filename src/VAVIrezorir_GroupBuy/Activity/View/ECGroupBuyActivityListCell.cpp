@@ -80,13 +80,17 @@ void ECGroupBuyActivityListCell::dataFill(const QNBaseModelPtr &base)
         m_cellTitleBtn->hide();
     } else {
         const ECGroupBuyOperationModel &first = m_model->operationList.first();
-        const ButtonColours colours = coloursOf(first.operationType);
         m_cellTitleBtn->setText(first.name);
-        const auto css = [](const QString &hex) { return Style::hex(hex).name(QColor::HexArgb); };
-        m_cellTitleBtn->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; border-radius: 14px; "
-                           "padding: 0 12px; }")
-                .arg(css(colours.title), css(colours.background), css(colours.border)));
+        // A recycled row keeps its sheet while the code stays: restyling is the row's dearest step.
+        if (!m_buttonCode || *m_buttonCode != first.operationType) {
+            const ButtonColours colours = coloursOf(first.operationType);
+            const auto css = [](const QString &hex) { return Style::hex(hex).name(QColor::HexArgb); };
+            m_cellTitleBtn->setStyleSheet(
+                QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; border-radius: 14px; "
+                               "padding: 0 12px; }")
+                    .arg(css(colours.title), css(colours.background), css(colours.border)));
+            m_buttonCode = first.operationType;
+        }
         m_cellTitleBtn->show();
     }
     m_cellActivityTimelabel->setText(m_model->activityTimeLine());

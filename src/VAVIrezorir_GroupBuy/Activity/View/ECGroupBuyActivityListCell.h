@@ -9,6 +9,7 @@
 #include "QNBaseTableViewCell.h"
 
 #include <functional>
+#include <optional>
 
 class ECGroupBuyActivityImages;
 class QLabel;
@@ -65,4 +66,5 @@ private:
     QLabel *m_cellPickTimeLabel = nullptr;
     ECGroupBuyActivityImages *m_imageViews = nullptr;
     ECGroupBuyActivityListModelPtr m_model;
+    std::optional<quint64> m_buttonCode;
 };

@@ -103,19 +103,23 @@ void ECGroupBuyActivityImages::setImageUrls(const QStringList &imageUrls)
 
 void ECGroupBuyActivityImages::showImagesView(bool showMore)
 {
-    hiddenAllImageView();
-    const QImage placeholder = QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"),
-                                                        QSize(Style::kStripSlot, Style::kStripSlot));
+    for (QLabel *slot : m_imageViews)
+        slot->hide();
+    static const QImage placeholder = QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"),
+                                                               QSize(Style::kStripSlot, Style::kStripSlot));
     for (int i = 0; i < m_imageViews.size() && i < m_imageUrls.size(); ++i) {
         QLabel *slot = m_imageViews.at(i);
         slot->show();
         if (showMore && i == m_imageViews.size() - 1) {
             UIImageView_QNExtension::cancelImageLoad(slot);
-            slot->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(
-                QN_PICTURE("EC_GroupBuyActivity_GoodsMore"), QSize(Style::kStripSlot, Style::kStripSlot))));
+            static const QPixmap more = QPixmap::fromImage(QNImageAsset::imageNamed(
+                QN_PICTURE("EC_GroupBuyActivity_GoodsMore"), QSize(Style::kStripSlot, Style::kStripSlot)));
+            slot->setPixmap(more);
             m_slotSources[i] = QStringLiteral("EC_GroupBuyActivity_GoodsMore");
         } else {
-            UIImageView_QNExtension::qn_setImageWithURLString(slot, m_imageUrls.at(i), placeholder);
+            // The same picture again (a recycled row, a re-read row) is not loaded again.
+            if (m_slotSources.at(i) != m_imageUrls.at(i) || UIImageView_QNExtension::currentURLString(slot) != m_imageUrls.at(i))
+                UIImageView_QNExtension::qn_setImageWithURLString(slot, m_imageUrls.at(i), placeholder);
             m_slotSources[i] = m_imageUrls.at(i);
         }
     }
