@@ -23,6 +23,7 @@
 #include "ECGoodsStockUpdateWalkSteps.h"
 #include "ECGSCreatGoodsWalkSteps.h"
 #include "ECGoodsWalkSteps.h"
+#include "ECGroupBuyWalkSteps.h"
 #include "ECInventoryWalkSteps.h"
 #include "ECNRGoodsFilterWalkSteps.h"
 #include "ECNRGoodsPriceWalkSteps.h"
@@ -211,6 +212,9 @@ void composeWalk(QNWalk &walk)
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
     ECPickupWalkSteps::addPickupOrders(walk);
+    // The community store: its workbench, the group-buy activities and an activity's detail.
+    ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7030);
+    ECGroupBuyWalkSteps::addActivities(walk);
 }
 } // namespace
 
