@@ -40,8 +40,6 @@ namespace {
 // Pages and routes built later, each under the feature that will build it. Remove a name once
 // it opens; the list only shrinks.
 const QStringList kNotYetBuilt{
-    // Guide performance: the performance and commission order list, the task statistics page
-    // (the guide task page's "数据").
     // Group-buy: the workbench entry of the community store.
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Group-buy pages: the activity list, the solitaire list, the activity detail, and the
