@@ -6,6 +6,7 @@
 #include "ECStatisticsDataOverviewController.h"
 #include "ECStatisticsPassengerFlowController.h"
 #include "QNClassRegistry.h"
+#include "VAVIrezorir_DataGroupBuyDataRegistration.h"
 #include "Target_VAVIrezorir_Data.h"
 #include "VAVIrezorir_DataPerformanceRegistration.h"
 #include "VAVIrezorir_DataRewardsRegistration.h"
@@ -28,4 +29,5 @@ void VAVIrezorir_DataModule::registerModule()
 
     VAVIrezorir_Data::registerPerformance();
     VAVIrezorir_Data::registerRewards();
+    VAVIrezorir_Data::registerGroupBuyData();
 }

@@ -1,0 +1,25 @@
+#include "ECGroupBuyGoodsHeader.h"
+
+#include "ECGroupBuyDataStyle.h"
+
+#include <QLabel>
+
+ECGroupBuyGoodsHeader::ECGroupBuyGoodsHeader(QWidget *parent) : QWidget(parent)
+{
+    ECGroupBuyDataStyle::setBackground(this, ECGroupBuyDataStyle::ground());
+    auto *rank = new QLabel(QStringLiteral("排名"), this);
+    auto *goods = new QLabel(QStringLiteral("商品"), this);
+    for (QLabel *label : {rank, goods}) {
+        label->setFont(ECGroupBuyDataStyle::systemFont(13));
+        ECGroupBuyDataStyle::setTextColor(label, ECGroupBuyDataStyle::detailText());
+    }
+    m_rank = rank;
+    m_goods = goods;
+}
+
+void ECGroupBuyGoodsHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_rank->setGeometry(12, 14, 40, 20);
+    m_goods->setGeometry(60, 14, width() - 75, 20);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The goods ranking's column header ("排名", "商品"). GUI thread.
+
+#include <QWidget>
+
+class ECGroupBuyGoodsHeader : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ECGroupBuyGoodsHeader(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_rank = nullptr;
+    QWidget *m_goods = nullptr;
+};
