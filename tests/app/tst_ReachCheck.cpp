@@ -48,14 +48,15 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECGuideSettlementAccountViewController"),
     QStringLiteral("ECGuideRewardDetailViewController"),
     QStringLiteral("ECGuideRewardRecordPageController"),
-    // Group-buy: the module's target (workbench header, solitaire list, performance, community
-    // store, activity detail) and the workbench entry of the community store.
-    QStringLiteral("VAVIrezorir_GroupBuy/GetWorkBenchHeaderView"),
-    QStringLiteral("VAVIrezorir_GroupBuy/KlondikeVC"),
-    QStringLiteral("VAVIrezorir_GroupBuy/PerformancePageVC"),
-    QStringLiteral("VAVIrezorir_GroupBuy/CommunityShopVC"),
-    QStringLiteral("VAVIrezorir_GroupBuy/ActivityDetailVC"),
+    // Group-buy: the workbench entry of the community store.
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
+    // Group-buy pages: the activity list, the solitaire list, the activity detail, and the
+    // leader's information and ledger pages.
+    QStringLiteral("ECGroupBuyActivityHomeList"),
+    QStringLiteral("ECGroupBuyKlondikeHomeList"),
+    QStringLiteral("ECGroupBuyActivityDetailController"),
+    QStringLiteral("ECGroupBuyShowInfoListVC"),
+    QStringLiteral("ECGroupBuyPerformancePageController"),
     // Group leader data: the leader's data tab bar.
     QStringLiteral("ECGroupBuyDataTabBarController"),
     // Guide goods: the goods list (goods tasks, the goods router's "PurchaseGoods"), its search

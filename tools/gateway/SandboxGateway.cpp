@@ -5,6 +5,7 @@
 #include "SandboxCustomerServices.h"
 #include "SandboxDataServices.h"
 #include "SandboxGoodsServices.h"
+#include "SandboxGroupBuyServices.h"
 #include "SandboxMarketingServices.h"
 #include "SandboxOrderServices.h"
 #include "SandboxChangingRoutes.h"
@@ -403,6 +404,7 @@ struct SandboxGateway::Private
     SandboxCustomerServices customers{fixturesDir, billing.payments};
     SandboxMarketingServices marketing{fixturesDir};
     SandboxDataServices data{fixturesDir};
+    SandboxGroupBuyServices groupBuy{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
     // The services that answer no store's data (files, sign-in, the store list itself, pushes,
@@ -497,7 +499,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // plain files), then each area's table, the areas in this order.
     services = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get(), &marketing.contentMaterial};
     const QList<SandboxService *> areas[] = {account.table(), billing.table(), orders.table(), goods.table(),
-                                             customers.table(), marketing.table(), data.table()};
+                                             customers.table(), marketing.table(), data.table(),
+                                             groupBuy.table()};
     for (const QList<SandboxService *> &area : areas)
         services.append(area);
 }
