@@ -13,6 +13,9 @@
 ECGroupBuyDataTabBarController::ECGroupBuyDataTabBarController(QWidget *parent) : QNTabBarViewController(parent)
 {
     QNNavigationViewController::setPrefersNavigationBarHidden(this, true);
+    // The outer stack's drag strip would lie over the tabs' own bars and their back buttons;
+    // the tabs' back items leave the area.
+    QNNavigationViewController::setInteractivePopDisabled(this, true);
 }
 
 ECGroupBuyDataTabBarController::~ECGroupBuyDataTabBarController() = default;

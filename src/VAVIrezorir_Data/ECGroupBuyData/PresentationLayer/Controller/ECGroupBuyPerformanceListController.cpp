@@ -34,6 +34,24 @@ void ECGroupBuyPerformanceListController::viewDidLoad()
     tableView()->setSeparatorColor(Qt::transparent);
 }
 
+void ECGroupBuyPerformanceListController::tableHeaderBeginRefreshing()
+{
+    if (m_waitForAllowance) {
+        m_refreshWaiting = true;
+        return;
+    }
+    QNBaseGeneralTableController::tableHeaderBeginRefreshing();
+}
+
+void ECGroupBuyPerformanceListController::allowLoad()
+{
+    m_waitForAllowance = false;
+    if (m_refreshWaiting) {
+        m_refreshWaiting = false;
+        tableHeaderBeginRefreshing();
+    }
+}
+
 QNTableViewCell *ECGroupBuyPerformanceListController::cellAt(int row)
 {
     return tableView()->cellForRowAtIndexPath({0, row});

@@ -20,6 +20,9 @@ public:
     void setPerformanceOrderType(quint64 type);
     void setCurrencySign(const QString &sign) { m_currencySign = sign; }
     QNTableViewCell *cellAt(int row);
+    // A tab not shown first waits with its first load until it is chosen.
+    void setLoadsWhenAllowed(bool wait) { m_waitForAllowance = wait; }
+    void allowLoad();
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
@@ -28,9 +31,12 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void tableHeaderBeginRefreshing() override;
 
 private:
     std::unique_ptr<ECGroupBuyPerformanceListViewModel> m_viewModel;
     quint64 m_performanceOrderType = 1;
     QString m_currencySign;
+    bool m_waitForAllowance = false;
+    bool m_refreshWaiting = false;
 };

@@ -48,6 +48,13 @@ void ECGroupBuyPerformancePageController::setArgs(const Args &args)
 ECGroupBuyPerformancePageController::ECGroupBuyPerformancePageController(QWidget *parent)
     : QNBasePageController(parent)
 {
+    connect(this, &QNBasePageController::selectedIndexChanged, this, [this](int index) {
+        // The base selects its first tab while it builds; the tab shown first is chosen after.
+        if (!m_tabsReady)
+            return;
+        if (auto *list = qobject_cast<ECGroupBuyPerformanceListController *>(childControllerAtIndex(index)))
+            list->allowLoad();
+    });
 }
 
 ECGroupBuyPerformancePageController::~ECGroupBuyPerformancePageController() = default;
@@ -73,6 +80,8 @@ QList<QWidget *> ECGroupBuyPerformancePageController::pageSubControllers()
         m_chargeback = new ECGroupBuyPerformanceListController;
         m_chargeback->setPerformanceOrderType(2);
         m_chargeback->setCurrencySign(m_store.currencySign);
+        // Only the tab shown first loads at once; the other when it is chosen.
+        (m_initialIndex == 1 ? m_orderList : m_chargeback)->setLoadsWhenAllowed(true);
     }
     return {m_orderList.data(), m_chargeback.data()};
 }
@@ -81,7 +90,10 @@ void ECGroupBuyPerformancePageController::viewDidLoad()
 {
     QNBasePageController::viewDidLoad();
     setWindowTitle(QStringLiteral("业绩明细"));
+    m_tabsReady = true;
     selectIndex(m_initialIndex);
+    if (auto *list = qobject_cast<ECGroupBuyPerformanceListController *>(childControllerAtIndex(m_initialIndex)))
+        list->allowLoad();
     QPointer<ECGroupBuyPerformancePageController> self(this);
     const QString prompt = QStringLiteral("ECPrompt_icon");
     QNBarButtonItem *item = UIBarButtonItem_Extension::itemWithImageName(prompt, prompt, [self](QAbstractButton *button) {

@@ -50,6 +50,7 @@ protected:
 private:
     ECStoreContext m_store;
     int m_initialIndex = 0;
+    bool m_tabsReady = false;
     QPointer<ECGroupBuyPerformanceListController> m_orderList;
     QPointer<ECGroupBuyPerformanceListController> m_chargeback;
     QPointer<QAbstractButton> m_desButton;
