@@ -52,9 +52,7 @@ const QStringList kNotYetBuilt{
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Group-buy pages: the activity list, the solitaire list, the activity detail, and the
     // leader's information page.
-    QStringLiteral("ECGroupBuyActivityHomeList"),
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
-    QStringLiteral("ECGroupBuyActivityDetailController"),
     QStringLiteral("ECGroupBuyShowInfoListVC"),
     // Guide goods: the goods list (goods tasks, the goods router's "PurchaseGoods"), its search
     // ("PurchaseGoodsSearchManual" without the new-retail right), the card's route.

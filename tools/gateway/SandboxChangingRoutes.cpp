@@ -86,6 +86,10 @@ const QStringList &all()
         QStringLiteral("ec/guideOpenBill/payOperate"),
         QStringLiteral("ZODud.recharge.payOrder"),
         QStringLiteral("ZODud.openMember.offlineQuickBindCard"),
+        // Community group-buy: the leader's attention, goods choice and solitaire start.
+        QStringLiteral("VAVIrezorir.communityGroupon.updateAttentionStatus"),
+        QStringLiteral("VAVIrezorir.communityGroupon.updateGrouponGoods"),
+        QStringLiteral("VAVIrezorir.communityGroupon.saveGroupon"),
     };
     return routes;
 }

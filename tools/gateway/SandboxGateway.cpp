@@ -493,6 +493,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     storeless = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get()};
     for (SandboxService *service : account.table())
         storeless.insert(service);
+    for (SandboxService *service : groupBuy.table())
+        storeless.insert(service);
 
     // Asked in this order: the first that claims a request answers it. The gateway's own routes
     // first, then the material library (its signed video and failing downloads come before the

@@ -5,7 +5,6 @@
 #include "SandboxDataCustomerGroup.h"
 #include "SandboxDataOverview.h"
 #include "SandboxDateIntervals.h"
-#include "SandboxLeaderData.h"
 #include "SandboxStoreData.h"
 #include "SandboxTradeFlow.h"
 
@@ -22,8 +21,7 @@ struct SandboxDataServices
     SandboxTradeFlow tradeFlow{fixturesDir};
     SandboxDataCustomerGroup dataCustomerGroup{fixturesDir};
     SandboxDataOverview dataOverview{fixturesDir};
-    SandboxLeaderData leaderData{fixturesDir};
 
     // The order they are asked in; the overview takes only its three API names.
-    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview, &leaderData}; }
+    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview}; }
 };

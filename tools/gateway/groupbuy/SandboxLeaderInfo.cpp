@@ -99,7 +99,16 @@ QJsonObject SandboxLeaderInfo::record(const QString &store) const
 
 SandboxAnswer SandboxLeaderInfo::answer(const RequestContext &request)
 {
-    const QString store = request.actingStore();
+    // A community store's requests name the community ("communityId") and no store; other
+    // scenes name the store. Either way the session's account must work there.
+    const QString community =
+        SandboxJsonText::text(request.json.value(QStringLiteral("param")).toObject().value(QStringLiteral("communityId"))).trimmed();
+    const QString acting = request.actingStore();
+    const QString store = !community.isEmpty() && community != QLatin1String("0") ? community : acting;
+    // The banks and the regions belong to no community.
+    const bool anyone = request.routeKey == kSliBank || sliPath(request.routeKey) == QLatin1String(AreaPath);
+    if (std::optional<QJsonObject> refused = anyone ? std::nullopt : request.changes ? request.mayDo(store) : request.actsFor(store))
+        return {200, SandboxJsonText::answerBody(*refused, request.gatewayAddress)};
     const QString rights = RequestContext::judgedRights(store, SandboxJsonText::storeRights(m_fixturesDir).value(store));
     const QJsonObject param = request.json.contains(QStringLiteral("param"))
                                   ? request.json.value(QStringLiteral("param")).toObject()

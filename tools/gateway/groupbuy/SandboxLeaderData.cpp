@@ -60,7 +60,14 @@ bool SandboxLeaderData::holdsRight(const QString &rights, const QString &code)
 
 SandboxAnswer SandboxLeaderData::answer(const RequestContext &request)
 {
-    const QString store = request.actingStore();
+    // A community store's requests name the community ("communityId") and no store; other
+    // scenes name the store. Either way the session's account must work there.
+    const QString community =
+        SandboxJsonText::text(request.json.value(QStringLiteral("param")).toObject().value(QStringLiteral("communityId"))).trimmed();
+    const QString acting = request.actingStore();
+    const QString store = !community.isEmpty() && community != QLatin1String("0") ? community : acting;
+    if (std::optional<QJsonObject> refused = request.changes ? request.mayDo(store) : request.actsFor(store))
+        return {200, SandboxJsonText::answerBody(*refused, request.gatewayAddress)};
     const QString rights = RequestContext::judgedRights(store, SandboxJsonText::storeRights(m_fixturesDir).value(store));
     const QJsonObject envelope = answerFor(request.routeKey, request.json.value(QStringLiteral("param")).toObject(), rights);
     return {200, SandboxJsonText::answerBody(envelope, request.gatewayAddress)};
