@@ -50,8 +50,7 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECGuideRewardRecordPageController"),
     // Group-buy: the workbench entry of the community store.
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
-    // Group-buy pages: the activity list, the solitaire list, the activity detail, and the
-    // leader's information page.
+    // Group-buy pages: the solitaire list and the leader's information page.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyShowInfoListVC"),
     // Guide goods: the goods list (goods tasks, the goods router's "PurchaseGoods"), its search

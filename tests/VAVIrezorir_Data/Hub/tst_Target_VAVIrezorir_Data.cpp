@@ -4,6 +4,7 @@
 // scene and caller: its title, its tabs with or without a menu bar, and the floating switch.
 
 #include "QNTestMain.h"
+#include "ECGroupBuyDataTabBarController.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECNavTitleView.h"
@@ -56,7 +57,6 @@ private slots:
         QTest::newRow("hub") << "MainTabBarController" << true;
         QTest::newRow("my performance") << "MyPerformanceController" << true;
         QTest::newRow("performance") << "PerformanceController" << false;
-        QTest::newRow("group leader data") << "DataTabVC" << false;
         QTest::newRow("task statistics") << "TaskStatistical" << false;
         QTest::newRow("settlement account") << "SettLementAccount" << false;
         QTest::newRow("reward detail") << "RewardAccountDetail" << false;
@@ -90,6 +90,19 @@ private slots:
             // Pages of the modules not in the app yet answer with the house's fallback.
             QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
         }
+    }
+
+    // The group leader's data area, with none of the dictionary handed over.
+    void dataTabOpensTheLeadersArea()
+    {
+        QWidget *root = nav()->topViewController();
+        CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir_Data"), QStringLiteral("DataTabVC"),
+            {{"superController", QVariant::fromValue<QObject *>(root)}, {"bizType", 1}}, false);
+        QTRY_VERIFY(nav()->topViewController() != root && QNTestNavigation::atRest(*nav()));
+        auto *area = qobject_cast<ECGroupBuyDataTabBarController *>(nav()->topViewController());
+        QVERIFY(area);
+        QTRY_COMPARE(area->tabBarButtons().size(), 3);
     }
 
     // The title, tabs and switch a user lands on.
