@@ -91,8 +91,8 @@ void ECGroupBuyAwardController::viewDidLoad()
         control->setProperty("tag", tag);
         control->setTitle(title);
         control->setTitleFont(ECGroupBuyDataStyle::systemFont(15));
-        control->setTitleColor(ECGroupBuyDataStyle::white());
-        ECGroupBuyDataStyle::setBackground(control, ECGroupBuyDataStyle::theme("kMain_one"));
+        control->setTitleColor(ECGroupBuyDataStyle::theme("kMain_one"));
+        ECGroupBuyDataStyle::setBackground(control, ECGroupBuyDataStyle::ground());
         connect(control, &QNButton::clicked, this, [this, control] { typeAction(control); });
         m_controls.append(control);
     }

@@ -68,9 +68,9 @@ double ECGroupBuyGoodsController::tableViewHeightForHeaderInSection(QNTableView 
     return viewModel()->dataList().isEmpty() ? 0.01 : ECGroupBuyDataStyle::kGoodsHeaderHeight;
 }
 
-QWidget *ECGroupBuyGoodsController::tableViewViewForHeaderInSection(QNTableView *, int)
+QWidget *ECGroupBuyGoodsController::tableViewViewForHeaderInSection(QNTableView *table, int)
 {
-    return viewModel()->dataList().isEmpty() ? nullptr : new ECGroupBuyGoodsHeader;
+    return viewModel()->dataList().isEmpty() ? nullptr : ECGroupBuyGoodsHeader::headerFrom(table);
 }
 
 void ECGroupBuyGoodsController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &) {}

@@ -100,9 +100,9 @@ double ECGroupBuyGoodsSearchController::tableViewHeightForHeaderInSection(QNTabl
     return viewModel()->dataList().isEmpty() ? 0.01 : ECGroupBuyDataStyle::kGoodsHeaderHeight;
 }
 
-QWidget *ECGroupBuyGoodsSearchController::tableViewViewForHeaderInSection(QNTableView *, int)
+QWidget *ECGroupBuyGoodsSearchController::tableViewViewForHeaderInSection(QNTableView *table, int)
 {
-    return viewModel()->dataList().isEmpty() ? nullptr : new ECGroupBuyGoodsHeader;
+    return viewModel()->dataList().isEmpty() ? nullptr : ECGroupBuyGoodsHeader::headerFrom(table);
 }
 
 void ECGroupBuyGoodsSearchController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &) {}

@@ -2,6 +2,8 @@
 
 #include "ECGroupBuyDataStyle.h"
 
+#include "QNTableView.h"
+
 #include <QLabel>
 
 ECGroupBuyGoodsHeader::ECGroupBuyGoodsHeader(QWidget *parent) : QWidget(parent)
@@ -22,4 +24,14 @@ void ECGroupBuyGoodsHeader::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_rank->setGeometry(12, 14, 40, 20);
     m_goods->setGeometry(60, 14, width() - 75, 20);
+}
+
+QWidget *ECGroupBuyGoodsHeader::headerFrom(QNTableView *table)
+{
+    const QString identifier = QStringLiteral("ECGroupBuyGoodsHeader");
+    if (QWidget *reused = table->dequeueReusableHeaderFooterViewWithIdentifier(identifier))
+        return reused;
+    auto *header = new ECGroupBuyGoodsHeader;
+    QNTableView::setHeaderFooterReuseIdentifier(header, identifier);
+    return header;
 }

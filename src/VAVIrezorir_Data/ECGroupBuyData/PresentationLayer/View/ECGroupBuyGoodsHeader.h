@@ -3,11 +3,15 @@
 
 #include <QWidget>
 
+class QNTableView;
+
 class ECGroupBuyGoodsHeader : public QWidget
 {
     Q_OBJECT
 public:
     explicit ECGroupBuyGoodsHeader(QWidget *parent = nullptr);
+    // A header the table recycles, or a new one it will recycle.
+    static QWidget *headerFrom(QNTableView *table);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

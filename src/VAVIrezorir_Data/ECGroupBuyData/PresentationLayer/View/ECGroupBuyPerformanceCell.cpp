@@ -13,7 +13,7 @@ ECGroupBuyPerformanceCell::ECGroupBuyPerformanceCell(CellStyle style, const QStr
     QWidget *content = contentView();
     ECGroupBuyDataStyle::setBackground(content, ECGroupBuyDataStyle::white());
     m_cellOrderNoLabel = new QLabel(content);
-    m_cellOrderNoLabel->setFont(ECGroupBuyDataStyle::systemFont(14));
+    m_cellOrderNoLabel->setFont(ECGroupBuyDataStyle::systemFont(13));
     ECGroupBuyDataStyle::setTextColor(m_cellOrderNoLabel, ECGroupBuyDataStyle::titleText());
     m_cellorderStateLabel = new QLabel(content);
     m_cellorderStateLabel->setFont(ECGroupBuyDataStyle::systemFont(12));
@@ -22,7 +22,7 @@ ECGroupBuyPerformanceCell::ECGroupBuyPerformanceCell(CellStyle style, const QStr
     m_cellOrderTimeLabel->setFont(ECGroupBuyDataStyle::systemFont(12));
     ECGroupBuyDataStyle::setTextColor(m_cellOrderTimeLabel, ECGroupBuyDataStyle::detailText());
     m_cellMoneyLabel = new QLabel(content);
-    m_cellMoneyLabel->setFont(ECGroupBuyDataStyle::systemFont(16, true));
+    m_cellMoneyLabel->setFont(ECGroupBuyDataStyle::systemFont(15, true));
     m_cellMoneyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ECGroupBuyDataStyle::setTextColor(m_cellMoneyLabel, ECGroupBuyDataStyle::titleText());
     m_cellShowOpenBtn = new QNButton(content);
@@ -67,10 +67,12 @@ void ECGroupBuyPerformanceCell::resizeEvent(QResizeEvent *event)
     if (event)
         QNBaseTableViewCell::resizeEvent(event);
     const int w = contentView()->width();
-    m_cellOrderNoLabel->setGeometry(15, 12, qMax(40, w - 175), 20);
-    m_cellOrderTimeLabel->setGeometry(15, 36, qMax(40, w - 175), 18);
-    m_cellMoneyLabel->setGeometry(w - m_moneyRight - 150, 10, 150, 22);
-    m_cellorderStateLabel->setGeometry(w - m_moneyRight - 150, 36, 150, 18);
+    // Number and status on the first line, time and amount on the second, so a long order
+    // number never runs into the amount.
+    m_cellOrderNoLabel->setGeometry(15, 10, qMax(40, w - m_moneyRight - 100), 20);
+    m_cellorderStateLabel->setGeometry(w - m_moneyRight - 80, 10, 80, 20);
     m_cellorderStateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_cellOrderTimeLabel->setGeometry(15, 36, qMax(40, w - m_moneyRight - 130), 18);
+    m_cellMoneyLabel->setGeometry(w - m_moneyRight - 125, 33, 125, 22);
     m_cellShowOpenBtn->setGeometry(w - 36, 20, 24, 24);
 }

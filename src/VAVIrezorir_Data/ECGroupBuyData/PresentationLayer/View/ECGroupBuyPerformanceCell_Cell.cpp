@@ -54,10 +54,10 @@ void ECGroupBuyPerformanceCell_Cell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
     const int w = contentView()->width();
-    m_cellTitleLabel->setGeometry(30, 12, qMax(40, w - 190), 18);
-    m_cellTimeLabel->setGeometry(30, 36, qMax(40, w - 190), 18);
-    m_cellMoneyLabel->setGeometry(w - 165, 10, 150, 20);
-    m_cellStateLabel->setGeometry(w - 165, 36, 150, 18);
+    m_cellTitleLabel->setGeometry(30, 12, qMax(40, w - 155), 18);
+    m_cellTimeLabel->setGeometry(30, 36, qMax(40, w - 155), 18);
+    m_cellMoneyLabel->setGeometry(w - 125, 10, 110, 20);
+    m_cellStateLabel->setGeometry(w - 125, 36, 110, 18);
     m_sepLine->setGeometry(30, 64, w - 45, 1);
     m_sepLastView->setGeometry(0, 65, w, 10);
 }
