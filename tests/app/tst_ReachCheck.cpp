@@ -42,13 +42,9 @@ namespace {
 const QStringList kNotYetBuilt{
     // Group-buy: the workbench entry of the community store.
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
-    // Group-buy pages: the activity list, the solitaire list, the activity detail, and the
-    // leader's information and ledger pages.
+    // Group-buy pages: the solitaire list and the leader's information page.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyShowInfoListVC"),
-    QStringLiteral("ECGroupBuyPerformancePageController"),
-    // Group leader data: the leader's data tab bar.
-    QStringLiteral("ECGroupBuyDataTabBarController"),
     // Guide goods: the goods list (goods tasks, the goods router's "PurchaseGoods"), its search
     // ("PurchaseGoodsSearchManual" without the new-retail right), the card's route.
     QStringLiteral("ECPurchaseGoodsViewController"),

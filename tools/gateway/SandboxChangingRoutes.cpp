@@ -7,6 +7,8 @@ namespace SandboxChangingRoutes {
 const QStringList &all()
 {
     static const QStringList routes{
+        // The group leader's community information and settlement account.
+        QStringLiteral("VAVIrezorir.communityGroupon.updateLeaderInfo"),
         // Orders, their prices, receipt and shipping.
         QStringLiteral("ec/order/deliveryOrder"),
         QStringLiteral("ec/order/updateOrderAmount"),

@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "QNBasePageController.h"
+#include "ECGroupBuyDataTabBarController.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECNavTitleView.h"
@@ -58,7 +59,7 @@ private slots:
         QTest::newRow("hub") << "MainTabBarController" << true << "";
         QTest::newRow("my performance") << "MyPerformanceController" << true << "";
         QTest::newRow("performance") << "PerformanceController" << false << "ECPerformanceOrderListController";
-        QTest::newRow("group leader data") << "DataTabVC" << false << "";
+        QTest::newRow("group leader data") << "DataTabVC" << false << "ECGroupBuyDataTabBarController";
         QTest::newRow("task statistics") << "TaskStatistical" << false << "ECTaskStatisticalViewController";
         QTest::newRow("settlement account") << "SettLementAccount" << false << "ECGuideSettlementAccountViewController";
         QTest::newRow("reward detail") << "RewardAccountDetail" << false << "ECGuideRewardDetailViewController";
@@ -91,21 +92,29 @@ private slots:
                 QVERIFY(qobject_cast<ECStatisticsShopStoreGuideController *>(hub->shoppGuideController()));
         } else if (!page.isEmpty()) {
             QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
-        } else {
-            QFETCH(QString, page);
-            if (!page.isEmpty()) {
-                QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
-                // The records open on the settlements.
-                if (action == "SettlementRecord") {
-                    auto *tabs = qobject_cast<QNBasePageController *>(top);
-                    QVERIFY(tabs);
-                    QTRY_COMPARE(tabs->selectedIndex(), 1);
-                }
-            } else {
-                // Pages of the modules not in the app yet answer with the house's fallback.
-                QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
+            // The records open on the settlements.
+            if (action == "SettlementRecord") {
+                auto *tabs = qobject_cast<QNBasePageController *>(top);
+                QVERIFY(tabs);
+                QTRY_COMPARE(tabs->selectedIndex(), 1);
             }
+        } else {
+            // Pages of the modules not in the app yet answer with the house's fallback.
+            QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
         }
+    }
+
+    // The group leader's data area, with none of the dictionary handed over.
+    void dataTabOpensTheLeadersArea()
+    {
+        QWidget *root = nav()->topViewController();
+        CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir_Data"), QStringLiteral("DataTabVC"),
+            {{"superController", QVariant::fromValue<QObject *>(root)}, {"bizType", 1}}, false);
+        QTRY_VERIFY(nav()->topViewController() != root && QNTestNavigation::atRest(*nav()));
+        auto *area = qobject_cast<ECGroupBuyDataTabBarController *>(nav()->topViewController());
+        QVERIFY(area);
+        QTRY_COMPARE(area->tabBarButtons().size(), 3);
     }
 
     // The title, tabs and switch a user lands on.
