@@ -43,6 +43,7 @@
 #include "ECRechargeWalkSteps.h"
 #include "ECSendCouponsWalkSteps.h"
 #include "ECGuideTaskWalkSteps.h"
+#include "ECPurchaseGoodsWalkSteps.h"
 #include "ECGuideTaskCustomersWalkSteps.h"
 #include "ECMaterialPromotionWalkSteps.h"
 #include "ECActivityCenterWalkSteps.h"
@@ -116,6 +117,7 @@ void composeWalk(QNWalk &walk)
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
+    ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 
@@ -196,6 +198,10 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
+    // The guide goods of a goods task (list, search, share sheet) and the hot-selling ranking.
+    ECGuideTaskWalkSteps::addOpenTaskPage(walk);
+    ECPurchaseGoodsWalkSteps::addGuideGoods(walk);
+    ECPurchaseGoodsWalkSteps::addHotRanking(walk);
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
     ECDataWalkSteps::addStoreDataHub(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);

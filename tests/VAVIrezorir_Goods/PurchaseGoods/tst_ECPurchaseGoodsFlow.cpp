@@ -25,6 +25,8 @@
 #include "QNTestTable.h"
 #include "SandboxGateway.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -208,6 +210,25 @@ private slots:
         QCOMPARE(message.value("msgType").toInt(), 2);
         QCOMPARE(message.value("dataId").toLongLong(), qint64(88009));
         QCOMPARE(message.value("guiderWid").toLongLong(), NRShareTestStage::kSignedInWid);
+    }
+
+    // The sheet of goods 88001 (twelve images): saving keeps the first nine, copying the link.
+    void saveAndCopyFromTheSheet()
+    {
+        ECPurchaseGoodsViewController *page = openList({});
+        QVERIFY(page);
+        QN_TAP(page->cellAt(0)->shareButton());
+        ECPurchaseShareViewController *sheet = nullptr;
+        QTRY_VERIFY((sheet = nav()->window()->findChild<ECPurchaseShareViewController *>())
+                    && NRShareTestStage::itemTitles(sheet->shareBGView()).size() == 10);
+        QCOMPARE(NRShareTestStage::itemTitles(sheet->shareBGView()).constLast(), QStringLiteral("内容素材"));
+        QTRY_VERIFY(sheet->contentView()->geometry().bottom() < sheet->height() && QNTestInput::settle(sheet->shareBGView()));
+        QN_TAP(NRShareTestStage::itemTitled(sheet->shareBGView(), QStringLiteral("保存图片"))->itemButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("保存成功")));
+        QCOMPARE(m_doubles.album->written.size(), 9);
+        QN_TAP(NRShareTestStage::itemTitled(sheet->shareBGView(), QStringLiteral("复制链接"))->itemButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("复制成功")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://shop.example.com/guide/goods?goodsId=88001"));
     }
 
     void appointedTaskSendsStraightToCustomers()
