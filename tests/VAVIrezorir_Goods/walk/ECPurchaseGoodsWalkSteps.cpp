@@ -107,7 +107,16 @@ QNTableView *pgWalkMergedTable(const QNWalk &walk)
 namespace ECPurchaseGoodsWalkSteps {
 void addGuideGoods(QNWalk &walk)
 {
-    walk.add(QStringLiteral("the goods task's button"), [&walk] { return pgWalkGoodsTaskButton(walk) != nullptr; },
+    walk.add(QStringLiteral("the goods task's button"),
+             [&walk] {
+                 if (pgWalkGoodsTaskButton(walk))
+                     return true;
+                 // The task sits further down the in-progress list: the list is turned to it.
+                 QWidget *list = walk.visibleNamed("ECGuideTaskListController");
+                 if (QNTableView *table = list ? list->findChild<QNTableView *>() : nullptr)
+                     walk.scroll(table->viewport(), QPoint(0, -240));
+                 return false;
+             },
              [&walk] { walk.tap(pgWalkGoodsTaskButton(walk)); });
     walk.add(QStringLiteral("guide goods of the task"),
              [&walk] {

@@ -23,6 +23,8 @@
 class ECPurchaseShareViewController : public QNShareController
 {
     Q_OBJECT
+    // The analytics page name the opener gave (read only: set through the hand-off).
+    Q_PROPERTY(QString pagename READ pagenameText)
 public:
     struct Args
     {
@@ -45,6 +47,7 @@ public:
     qint64 cyclicQuestId = 0;
     QString pagename;
     ECStoreContext store;
+    QString pagenameText() const { return pagename; }
 
     Q_INVOKABLE void show() override;
     void initData();
