@@ -45,19 +45,6 @@ const QStringList kNotYetBuilt{
     // Group-buy pages: the solitaire list and the leader's information page.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyShowInfoListVC"),
-    // Guide goods: the goods list (goods tasks, the goods router's "PurchaseGoods"), its search
-    // ("PurchaseGoodsSearchManual" without the new-retail right), the card's route.
-    QStringLiteral("ECPurchaseGoodsViewController"),
-    QStringLiteral("ECPurchaseSearchViewController"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidegoods"),
-    // Guide goods sharing: the goods share sheet (the new-retail detail's guide share), the hot
-    // goods share ("ShareHotGoods"), the goods QR poster behind the share tool's "当面扫".
-    QStringLiteral("ECPurchaseShareViewController"),
-    QStringLiteral("ECHotGoodsShareViewController"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcode"),
-    // Hot-selling goods: the ranking ("hotGoodsList") and the hot products card's route.
-    QStringLiteral("ECGoodsGoodsHotSellController"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods"),
     // Workbench sub-pages: the plug-in page, the guide workbench's data management and scan.
     QStringLiteral("ECPlugInViewController"),
     QStringLiteral("ECGuideWorkBenchDMController"),

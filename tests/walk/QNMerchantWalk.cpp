@@ -44,6 +44,7 @@
 #include "ECRechargeWalkSteps.h"
 #include "ECSendCouponsWalkSteps.h"
 #include "ECGuideTaskWalkSteps.h"
+#include "ECPurchaseGoodsWalkSteps.h"
 #include "ECGuideTaskCustomersWalkSteps.h"
 #include "ECMaterialPromotionWalkSteps.h"
 #include "ECActivityCenterWalkSteps.h"
@@ -119,6 +120,7 @@ void composeWalk(QNWalk &walk)
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
+    ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 
@@ -202,6 +204,10 @@ void composeWalk(QNWalk &walk)
     // The task statistics from the task page's data button.
     ECGuideTaskWalkSteps::addOpenTaskPage(walk);
     ECSalesDetailWalkSteps::addTaskStatistics(walk);
+    // The guide goods of a goods task (list, search, share sheet) and the hot-selling ranking.
+    ECGuideTaskWalkSteps::addOpenTaskPage(walk);
+    ECPurchaseGoodsWalkSteps::addGuideGoods(walk);
+    ECPurchaseGoodsWalkSteps::addHotRanking(walk);
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
     ECDataWalkSteps::addStoreDataHub(walk);
     // The reward account from the data board's commission figure: withdrawal, settlement account, records.
