@@ -54,6 +54,7 @@
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
+#include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
@@ -116,6 +117,7 @@ void composeWalk(QNWalk &walk)
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
+    QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 

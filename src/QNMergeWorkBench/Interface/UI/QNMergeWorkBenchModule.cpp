@@ -2,6 +2,8 @@
 
 #include "CTMediator.h"
 #include "QNClassRegistry.h"
+#include "QNMWBApplyController.h"
+#include "QNMWBChangeOrganizationController.h"
 #include "QNMWBController.h"
 #include "QNMWBDeployment.h"
 #include "QNMWBImitateEntranceController.h"
@@ -31,6 +33,9 @@ void QNMergeWorkBenchModule::registerModule()
     registry.registerClass<QNMergeWorkBenchRouterJumpApi>();
     registry.registerClass<QNMWBController>();
     registry.registerClass<QNMWBImitateEntranceController>();
+    registry.registerClass<QNMWBChangeOrganizationController>();
+    QNMWBChangeOrganizationController::registerEntry();
+    registry.registerClass<QNMWBApplyController>();
     // Native routes of the server's route table reach this module only through "RouterJump".
     CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("QNMergeWorkBench"), QStringLiteral("RouterJump"));
     // A failed key lookup of a container's jump is told to the user below the middle.

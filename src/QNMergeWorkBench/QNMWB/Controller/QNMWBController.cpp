@@ -12,6 +12,7 @@
 #include "QNHttpTool.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMWBPageArgs.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "QNMWBAlert.h"
 #include "QNMWBBottomView.h"
@@ -162,8 +163,7 @@ QNMWBHeaderView *QNMWBController::headerView()
                 if (self)
                     self->changeOrganizationFinished(name.toString());
             };
-            QNJumpVCViewModel::viewController(self, QStringLiteral("QNMWBChangeOrganizationController"), true,
-                                              {{QStringLiteral("changeOrganizationBlock"), QVariant::fromValue(block)}});
+            QNPageEntry<QNMWBChangeOrganizationArgs>::open(self, {block});
         };
         m_headerView->clickMoreBlock = [self](const QRectF &rect) {
             if (!self)
