@@ -54,6 +54,7 @@
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
+#include "QNMWBApplyWalkSteps.h"
 #include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
 #include "QNMainSceneViewModer.h"
@@ -118,6 +119,7 @@ void composeWalk(QNWalk &walk)
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
+    QNMWBApplyWalkSteps::addApps(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 

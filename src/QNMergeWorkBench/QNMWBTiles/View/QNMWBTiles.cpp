@@ -31,10 +31,18 @@ void tileMark(QLabel *mark, uint flagType)
     mark->show();
 }
 
+// Palettes rather than style sheets: a grid of hundreds of tiles would polish each label again.
+void tileTextColour(QLabel *label, const char *colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, mwbs::hex(colour));
+    label->setPalette(palette);
+}
+
 void tileColours(QLabel *title, QWidget *background, uint flagType)
 {
     const bool chosen = flagType == QNMWBTileFlag::Selected;
-    title->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(mwbs::css(chosen ? mwbs::kTimeText : mwbs::kMainText)));
+    tileTextColour(title, chosen ? mwbs::kTimeText : mwbs::kMainText);
     QPalette palette = background->palette();
     palette.setColor(QPalette::Window, chosen ? mwbs::hex(mwbs::kCardBackground) : QColor(Qt::white));
     background->setPalette(palette);
@@ -46,7 +54,7 @@ QLabel *tileLabel(QWidget *parent, int size, const char *colour, Qt::Alignment a
     label->setTextFormat(Qt::PlainText);
     label->setFont(mwbs::font(size));
     label->setAlignment(alignment);
-    label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(mwbs::css(colour)));
+    tileTextColour(label, colour);
     return label;
 }
 
@@ -74,7 +82,14 @@ QNMWBModulesCVCell::QNMWBModulesCVCell(QWidget *parent) : QWidget(parent)
     m_iconImageView = new QLabel(this);
     m_iconImageView->setScaledContents(true);
     m_titleLabel = tileLabel(this, 11, mwbs::kSecondaryText, Qt::AlignCenter);
-    m_flagImageView = tileMarkLabel(this);
+}
+
+QLabel *QNMWBModulesCVCell::flagImageView()
+{
+    // Made on first use: most grids (the apps tab) never mark a tile.
+    if (!m_flagImageView)
+        m_flagImageView = tileMarkLabel(this);
+    return m_flagImageView;
 }
 
 void QNMWBModulesCVCell::setUpTitle(const QString &title, const QString &imageUrl, uint flagType)
@@ -88,7 +103,8 @@ void QNMWBModulesCVCell::setUpTitle(const QString &title, const QString &imageUr
     } else {
         UIImageView_QNExtension::qn_setImageWithURLString(m_iconImageView, imageUrl);
     }
-    tileMark(m_flagImageView, flagType);
+    if (flagType != QNMWBTileFlag::None || m_flagImageView)
+        tileMark(flagImageView(), flagType);
     place();
 }
 
@@ -102,7 +118,8 @@ void QNMWBModulesCVCell::place()
 {
     const int left = (width() - kTileIcon) / 2;
     m_iconImageView->setGeometry(left, 16, kTileIcon, kTileIcon);
-    m_flagImageView->setGeometry(left + kTileIcon - 8, 16 - 8, kTileMark, kTileMark);
+    if (m_flagImageView)
+        m_flagImageView->setGeometry(left + kTileIcon - 8, 16 - 8, kTileMark, kTileMark);
     m_titleLabel->setGeometry(0, 16 + kTileIcon + 6, width(), 14);
     m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideMiddle, qMax(0, width())));
 }

@@ -24,7 +24,7 @@ public:
 
     QLabel *iconImageView() const { return m_iconImageView; }
     QLabel *titleLabel() const { return m_titleLabel; }
-    QLabel *flagImageView() const { return m_flagImageView; }
+    QLabel *flagImageView();
     QString title() const { return m_title; }
 
     void setUpTitle(const QString &title, const QString &imageUrl, uint flagType = QNMWBTileFlag::None);
