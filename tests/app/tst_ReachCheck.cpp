@@ -75,8 +75,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECPlugInViewController"),
     QStringLiteral("ECGuideWorkBenchDMController"),
     QStringLiteral("ECGuideWorkBenchScanController"),
-    // Workbench editing: the editor of the merged workbench.
-    QStringLiteral("QNMWBEditController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
     QStringLiteral("AMAccountVC"),

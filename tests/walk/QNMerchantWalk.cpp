@@ -55,6 +55,7 @@
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
 #include "QNMWBApplyWalkSteps.h"
+#include "QNMWBEditWalkSteps.h"
 #include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
 #include "QNMainSceneViewModer.h"
@@ -120,6 +121,7 @@ void composeWalk(QNWalk &walk)
     QNMWBWalkSteps::addWorkbench(walk);
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
+    QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 

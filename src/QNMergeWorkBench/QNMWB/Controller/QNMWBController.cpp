@@ -179,8 +179,7 @@ QNMWBHeaderView *QNMWBController::headerView()
                             if (self)
                                 self->requestModules(false);
                         };
-                        QNJumpVCViewModel::viewController(self, QStringLiteral("QNMWBEditController"), true,
-                                                          {{QStringLiteral("saveFinishedBlock"), QVariant::fromValue(saved)}});
+                        QNPageEntry<QNMWBEditArgs>::open(self, {saved});
                     } else if (entry.typeString == QLatin1String(QNMWBHeaderPopMessage)) {
                         self->report(ASCollectionData::EventNameSdkTap,
                                      {{QStringLiteral("button_name"), QStringLiteral("头部右上角消息点击")}});
