@@ -231,6 +231,34 @@ private slots:
         }());
     }
 
+    // A load that failed leaves nothing to save: "保存工作台" stays off, so an empty editor can
+    // never save an empty workbench over the real one.
+    void noSaveBeforeALoadSucceeded()
+    {
+        m_navigation.reset();
+        m_home = new QNMWBController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_home.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
+        QTRY_VERIFY(m_home->viewModel()->requestType() == QNMWBViewModel::RequestDone && !m_home->isLoadingShown());
+        SandboxGateway::Behaviour failure;
+        failure.errcode = QStringLiteral("500");
+        failure.errmsg = QStringLiteral("服务繁忙");
+        m_gateway->setBehaviour(QStringLiteral("QNMerchantCenter.workbench.getWorkbenchApps"), failure);
+        auto *editor = QNMWBEditController::open(m_home, {});
+        QVERIFY(editor);
+        QVERIFY(settled());
+        QTRY_VERIFY(!editor->isLoadingShown());
+        QCOMPARE(editor->tableView()->numberOfSections(), 0);
+        QVERIFY(!editor->saveButton()->isUserInteractionEnabled());
+        const QJsonObject before = m_gateway->service<SandboxWorkbenchLayout>().state();
+        editor->saveAction();
+        QTRY_VERIFY(!editor->isLoadingShown());
+        QCOMPARE(top(), static_cast<QWidget *>(editor));
+        QCOMPARE(m_gateway->service<SandboxWorkbenchLayout>().state(), before);
+    }
+
     // The bottom "取消" leaves at once after an edit, and nothing is saved.
     void cancellingAfterAnEditSavesNothing()
     {
