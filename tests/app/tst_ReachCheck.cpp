@@ -49,11 +49,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECPlugInViewController"),
     QStringLiteral("ECGuideWorkBenchDMController"),
     QStringLiteral("ECGuideWorkBenchScanController"),
-    // Workbench editing: the editor and the apps tab of the merged workbench.
-    QStringLiteral("QNMWBEditController"),
-    QStringLiteral("QNMWBApplyController"),
-    // Store switching: the organisation switching page.
-    QStringLiteral("QNMWBChangeOrganizationController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
     QStringLiteral("AMAccountVC"),

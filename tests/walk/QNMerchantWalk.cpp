@@ -58,6 +58,9 @@
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
+#include "QNMWBApplyWalkSteps.h"
+#include "QNMWBEditWalkSteps.h"
+#include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
@@ -121,6 +124,9 @@ void composeWalk(QNWalk &walk)
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
     ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
+    QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
+    QNMWBApplyWalkSteps::addApps(walk);
+    QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 

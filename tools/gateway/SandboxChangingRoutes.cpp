@@ -9,6 +9,8 @@ const QStringList &all()
     static const QStringList routes{
         // The group leader's community information and settlement account.
         QStringLiteral("VAVIrezorir.communityGroupon.updateLeaderInfo"),
+        // The merged workbench's layout.
+        QStringLiteral("QNMerchantCenter.workbench.saveWorkbenchEdit"),
         // Orders, their prices, receipt and shipping.
         QStringLiteral("ec/order/deliveryOrder"),
         QStringLiteral("ec/order/updateOrderAmount"),

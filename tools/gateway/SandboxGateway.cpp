@@ -8,6 +8,7 @@
 #include "SandboxGroupBuyServices.h"
 #include "SandboxMarketingServices.h"
 #include "SandboxOrderServices.h"
+#include "SandboxWorkbenchServices.h"
 #include "SandboxChangingRoutes.h"
 
 #include "QNBuildSettings.h"
@@ -405,6 +406,7 @@ struct SandboxGateway::Private
     SandboxMarketingServices marketing{fixturesDir};
     SandboxDataServices data{fixturesDir};
     SandboxGroupBuyServices groupBuy{fixturesDir};
+    SandboxWorkbenchServices workbench{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
     // The services that answer no store's data (files, sign-in, the store list itself, pushes,
@@ -502,7 +504,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     services = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get(), &marketing.contentMaterial};
     const QList<SandboxService *> areas[] = {account.table(), billing.table(), orders.table(), goods.table(),
                                              customers.table(), marketing.table(), data.table(),
-                                             groupBuy.table()};
+                                             groupBuy.table(),
+                                             workbench.table()};
     for (const QList<SandboxService *> &area : areas)
         services.append(area);
 }
