@@ -10,6 +10,7 @@
 #include "ECWorkBenchViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir.h"
+#include "VAVIrezorirGuideCommonAppRegistration.h"
 
 void VAVIrezorirModule::registerModule()
 {
@@ -35,4 +36,6 @@ void VAVIrezorirModule::registerModule()
     registry.registerClass<ECMBSelectStoreController>();
     // Shopping-guide header card: the workbench page makes it by class name.
     registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
+    // The guide workbench's sub-pages, lowest feature first.
+    VAVIrezorir::registerGuideCommonApp();
 }
