@@ -7,6 +7,8 @@ namespace SandboxChangingRoutes {
 const QStringList &all()
 {
     static const QStringList routes{
+        // The merged workbench's layout.
+        QStringLiteral("QNMerchantCenter.workbench.saveWorkbenchEdit"),
         // Orders, their prices, receipt and shipping.
         QStringLiteral("ec/order/deliveryOrder"),
         QStringLiteral("ec/order/updateOrderAmount"),

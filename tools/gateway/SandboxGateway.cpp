@@ -7,6 +7,7 @@
 #include "SandboxGoodsServices.h"
 #include "SandboxMarketingServices.h"
 #include "SandboxOrderServices.h"
+#include "SandboxWorkbenchServices.h"
 #include "SandboxChangingRoutes.h"
 
 #include "QNBuildSettings.h"
@@ -403,6 +404,7 @@ struct SandboxGateway::Private
     SandboxCustomerServices customers{fixturesDir, billing.payments};
     SandboxMarketingServices marketing{fixturesDir};
     SandboxDataServices data{fixturesDir};
+    SandboxWorkbenchServices workbench{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
     // The services that answer no store's data (files, sign-in, the store list itself, pushes,
@@ -497,7 +499,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     // plain files), then each area's table, the areas in this order.
     services = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get(), &marketing.contentMaterial};
     const QList<SandboxService *> areas[] = {account.table(), billing.table(), orders.table(), goods.table(),
-                                             customers.table(), marketing.table(), data.table()};
+                                             customers.table(), marketing.table(), data.table(),
+                                             workbench.table()};
     for (const QList<SandboxService *> &area : areas)
         services.append(area);
 }
