@@ -71,10 +71,6 @@ const QStringList kNotYetBuilt{
     // Hot-selling goods: the ranking ("hotGoodsList") and the hot products card's route.
     QStringLiteral("ECGoodsGoodsHotSellController"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods"),
-    // Workbench sub-pages: the plug-in page, the guide workbench's data management and scan.
-    QStringLiteral("ECPlugInViewController"),
-    QStringLiteral("ECGuideWorkBenchDMController"),
-    QStringLiteral("ECGuideWorkBenchScanController"),
     // Workbench editing: the editor and the apps tab of the merged workbench.
     QStringLiteral("QNMWBEditController"),
     QStringLiteral("QNMWBApplyController"),

@@ -61,6 +61,8 @@ public:
     double contentHeight() const;
     // Whether a press held on a tile drags it (edit mode only).
     bool hasLongPress() const { return m_longPressArmed; }
+    // A held press has picked a tile up.
+    bool isDragging() const { return m_dragFrom >= 0; }
     // The blank band above the first row.
     int headerBand() const { return m_comAppViewType == 2 ? 0 : 10; }
 

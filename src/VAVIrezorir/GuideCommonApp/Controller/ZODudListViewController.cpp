@@ -77,7 +77,13 @@ void ZODudListViewController::viewDidLoad()
     tableView()->setSeparatorColor(Qt::transparent);
     connect(tableView(), &QNTableView::contentOffsetChanged, this, [this](int y) { scrollViewDidScroll(y); });
     layoutSubView();
-    auto *item = new QNBarButtonItem(rightBarItemBtn(), this);
+    // The bar shows its item's view: the button inside it comes and goes with edit mode.
+    auto *holder = new QWidget;
+    holder->setFixedSize(50, 28);
+    rightBarItemBtn()->setParent(holder);
+    rightBarItemBtn()->move(0, 0);
+    rightBarItemBtn()->setVisible(m_isEdit);
+    auto *item = new QNBarButtonItem(holder, this);
     QNNavigationViewController::setRightBarButtonItem(this, item);
     QPointer<ZODudListViewController> self(this);
     tableView()->setRefreshHeader(new QNRefreshHeader([self] {
@@ -123,9 +129,10 @@ void ZODudListViewController::layoutSubView()
     comAppView()->setGeometry(0, 0, w, int(m_comAppViewH));
     m_sectionHeaderH = m_isEdit ? ECGuideAppSegmentBar::kHeight + m_comAppViewH : ECGuideAppSegmentBar::kHeight;
     if (m_isEdit) {
-        // The block and the bar stay above the table while editing.
-        tableView()->setTableHeaderView(nullptr);
+        // The block and the bar stay above the table while editing; the block leaves the
+        // table's header first, which the table lets go of.
         comAppView()->setParent(this);
+        tableView()->setTableHeaderView(nullptr);
         tableView()->setGeometry(0, int(m_sectionHeaderH), width(), qMax(0, height() - int(m_sectionHeaderH)));
     } else {
         if (!m_tableHeader)

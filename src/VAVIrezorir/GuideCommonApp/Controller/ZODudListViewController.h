@@ -55,8 +55,8 @@ private:
     ECGuideComAppView *m_comAppView = nullptr;
     ECGuideAppSegmentBar *m_titleView = nullptr;
     QPushButton *m_rightBarItemBtn = nullptr;
-    QWidget *m_tableHeader = nullptr;
-    QWidget *m_footer = nullptr;
+    QPointer<QWidget> m_tableHeader;
+    QPointer<QWidget> m_footer;
     QStringList m_titleArr;
     bool m_isEdit = false;
     double m_comAppViewH = 145;

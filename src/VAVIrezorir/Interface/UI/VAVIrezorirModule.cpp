@@ -11,6 +11,9 @@
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir.h"
 #include "VAVIrezorirGuideCommonAppRegistration.h"
+#include "VAVIrezorirGuideDataManageRegistration.h"
+#include "VAVIrezorirGuideScanRegistration.h"
+#include "VAVIrezorirPlugInRegistration.h"
 
 void VAVIrezorirModule::registerModule()
 {
@@ -38,4 +41,7 @@ void VAVIrezorirModule::registerModule()
     registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
     // The guide workbench's sub-pages, lowest feature first.
     VAVIrezorir::registerGuideCommonApp();
+    VAVIrezorir::registerGuideDataManage();
+    VAVIrezorir::registerGuideScan();
+    VAVIrezorir::registerPlugIn();
 }
