@@ -138,6 +138,7 @@ private slots:
     void init()
     {
         QVERIFY(m_stage.reset());
+        gateway()->service<SandboxGuideApps>().reset();
         m_calls.clear();
     }
 

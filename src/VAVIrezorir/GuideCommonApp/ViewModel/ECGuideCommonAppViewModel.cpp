@@ -126,7 +126,7 @@ bool ECGuideCommonAppViewModel::listHolds(const ECGuideCommonAppInfoModel &app) 
     return false;
 }
 
-void ECGuideCommonAppViewModel::addSettingList(const ECGuideCommonAppInfoPtr &app)
+void ECGuideCommonAppViewModel::addSettingList(ECGuideCommonAppInfoPtr app)
 {
     if (!app || app->isSpace || listHolds(*app))
         return;
@@ -138,7 +138,7 @@ void ECGuideCommonAppViewModel::addSettingList(const ECGuideCommonAppInfoPtr &ap
     formatDictListWithInfoModel(app);
 }
 
-void ECGuideCommonAppViewModel::subSettingList(const ECGuideCommonAppInfoPtr &app)
+void ECGuideCommonAppViewModel::subSettingList(ECGuideCommonAppInfoPtr app)
 {
     if (!app || !m_responseUserAppList.contains(app))
         return;
@@ -152,7 +152,7 @@ void ECGuideCommonAppViewModel::subSettingList(const ECGuideCommonAppInfoPtr &ap
     app->isSelected = listHolds(*app);
 }
 
-void ECGuideCommonAppViewModel::formatDictListWithInfoModel(const ECGuideCommonAppInfoPtr &app)
+void ECGuideCommonAppViewModel::formatDictListWithInfoModel(ECGuideCommonAppInfoPtr app)
 {
     // Marks follow membership: a mark that was wrong before is right afterwards, never inverted.
     if (!app)

@@ -41,12 +41,13 @@ public:
     // Sends the whole list, in display order.
     void requestEditUserAppSuccessBlock(ResponseBlock success, ErrorBlock error);
 
+    // Records are taken by value: a caller may hand in an element of the very list that changes.
     // Appends a catalogue app (refused with a toast at nine, or when the list holds it already).
-    void addSettingList(const ECGuideCommonAppInfoPtr &app);
+    void addSettingList(ECGuideCommonAppInfoPtr app);
     // Removes an entry of the list (refused with a toast for the last one).
-    void subSettingList(const ECGuideCommonAppInfoPtr &app);
+    void subSettingList(ECGuideCommonAppInfoPtr app);
     // Sets the marks of the catalogue's copies of `app` from whether the list holds it.
-    void formatDictListWithInfoModel(const ECGuideCommonAppInfoPtr &app);
+    void formatDictListWithInfoModel(ECGuideCommonAppInfoPtr app);
     // The save body's entries: every entry of the list that has a privilege code, in order.
     QVariantList formatSettingArr() const;
     // The category at `index` filled up to whole rows of five with one shared filler record,

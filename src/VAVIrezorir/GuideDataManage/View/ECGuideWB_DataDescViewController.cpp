@@ -5,6 +5,7 @@
 #include "QNImageAsset.h"
 #include "QNMarkupLabel.h"
 #include "QNScreen.h"
+#include "UIButton_Block.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,8 +71,11 @@ QPushButton *ECGuideWB_DataDescViewController::closeBtn()
         m_closeBtn->setObjectName(QStringLiteral("guideDataDescClose"));
         m_closeBtn->setFlat(true);
         m_closeBtn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
-        m_closeBtn->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("EC_customer_tip_close"))))); 
+        m_closeBtn->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("EC_customer_tip_close")))));
         m_closeBtn->setIconSize(QSize(20, 20));
+        // The page's marks below the sheet have enlarged touch areas; the close button's own
+        // (registered later, so asked first) keeps its touches.
+        UIButton_Block::setEnlargeEdgeWithTop(m_closeBtn, 5, 5, 5, 5);
         connect(m_closeBtn, &QPushButton::clicked, this, [this] { closeBtnAction(); });
     }
     return m_closeBtn;

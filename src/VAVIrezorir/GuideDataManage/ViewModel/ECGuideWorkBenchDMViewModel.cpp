@@ -92,7 +92,7 @@ bool ECGuideWorkBenchDMViewModel::isFollowed(const QString &code) const
     return false;
 }
 
-void ECGuideWorkBenchDMViewModel::addSettingList(const ECGuideWorkBenchDMItemPtr &item)
+void ECGuideWorkBenchDMViewModel::addSettingList(ECGuideWorkBenchDMItemPtr item)
 {
     if (!item || isFollowed(item->code))
         return;
@@ -104,7 +104,7 @@ void ECGuideWorkBenchDMViewModel::addSettingList(const ECGuideWorkBenchDMItemPtr
     formatDictListWithInfoModel(item);
 }
 
-void ECGuideWorkBenchDMViewModel::subSettingList(const ECGuideWorkBenchDMItemPtr &item)
+void ECGuideWorkBenchDMViewModel::subSettingList(ECGuideWorkBenchDMItemPtr item)
 {
     if (!item || !m_settingList.contains(item))
         return;
@@ -116,7 +116,7 @@ void ECGuideWorkBenchDMViewModel::subSettingList(const ECGuideWorkBenchDMItemPtr
     formatDictListWithInfoModel(item);
 }
 
-void ECGuideWorkBenchDMViewModel::formatDictListWithInfoModel(const ECGuideWorkBenchDMItemPtr &item)
+void ECGuideWorkBenchDMViewModel::formatDictListWithInfoModel(ECGuideWorkBenchDMItemPtr item)
 {
     // Marks follow the choice, so a mark the server sent wrong is put right, never inverted.
     if (!item)

@@ -36,10 +36,11 @@ public:
     void requestWorkBenchDataPerformanceDictListSuccessBlock(DataBlock success, ErrorBlock error);
     void requestWorkBenchDataUpdateAddedPerformanceDictListSuccessBlock(ResultBlock success, ErrorBlock error);
 
-    void addSettingList(const ECGuideWorkBenchDMItemPtr &item);
-    void subSettingList(const ECGuideWorkBenchDMItemPtr &item);
+    // Records are taken by value: a caller may hand in an element of the very list that changes.
+    void addSettingList(ECGuideWorkBenchDMItemPtr item);
+    void subSettingList(ECGuideWorkBenchDMItemPtr item);
     // Sets the catalogue marks of the figure's code from whether it is followed.
-    void formatDictListWithInfoModel(const ECGuideWorkBenchDMItemPtr &item);
+    void formatDictListWithInfoModel(ECGuideWorkBenchDMItemPtr item);
     // {"code": …} for every followed figure, in display order.
     QVariantList formatDataCodeList() const;
     // Moves a followed figure (the followed list's drag).
