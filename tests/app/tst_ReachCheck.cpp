@@ -45,10 +45,6 @@ const QStringList kNotYetBuilt{
     // Group-buy pages: the solitaire list and the leader's information page.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyShowInfoListVC"),
-    // Workbench sub-pages: the plug-in page, the guide workbench's data management and scan.
-    QStringLiteral("ECPlugInViewController"),
-    QStringLiteral("ECGuideWorkBenchDMController"),
-    QStringLiteral("ECGuideWorkBenchScanController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
     QStringLiteral("AMAccountVC"),

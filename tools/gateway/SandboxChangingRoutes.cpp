@@ -11,6 +11,9 @@ const QStringList &all()
         QStringLiteral("VAVIrezorir.communityGroupon.updateLeaderInfo"),
         // The merged workbench's layout.
         QStringLiteral("QNMerchantCenter.workbench.saveWorkbenchEdit"),
+        // The guide workbench's common apps and followed figures.
+        QStringLiteral("VAVIrezorir.workbench.editUserApp"),
+        QStringLiteral("VAVIrezorir.workbench.updateAddedPerformanceData"),
         // Orders, their prices, receipt and shipping.
         QStringLiteral("ec/order/deliveryOrder"),
         QStringLiteral("ec/order/updateOrderAmount"),

@@ -2,6 +2,8 @@
 // The merged workbench's services: its layout with the edits saved on it, the editor's module
 // catalogues, every app by product and the organisation nodes.
 
+#include "SandboxGuideApps.h"
+#include "SandboxGuideFigures.h"
 #include "SandboxWorkbenchLayout.h"
 #include "SandboxWorkbenchNodes.h"
 
@@ -15,7 +17,9 @@ struct SandboxWorkbenchServices
     const QString fixturesDir;
     SandboxWorkbenchLayout layout{fixturesDir};
     SandboxWorkbenchNodes nodes{fixturesDir};
+    SandboxGuideApps guideApps{fixturesDir};
+    SandboxGuideFigures guideFigures{fixturesDir};
 
     // The order they are asked in.
-    QList<SandboxService *> table() { return {&layout, &nodes}; }
+    QList<SandboxService *> table() { return {&layout, &nodes, &guideApps, &guideFigures}; }
 };
