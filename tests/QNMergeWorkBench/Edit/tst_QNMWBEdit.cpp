@@ -9,6 +9,7 @@
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigSDK.h"
 #include "PZButton.h"
+#include "PZSwitch.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
 #include "QNAlertSortManager.h"
@@ -259,15 +260,21 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxWorkbenchLayout>().state(), before);
     }
 
-    // The bottom "取消" leaves at once after an edit, and nothing is saved.
+    // The notice switch turns the block off (its row then tells where the notices are); the
+    // bottom "取消" leaves at once after the edit, and nothing is saved.
     void cancellingAfterAnEditSavesNothing()
     {
         QNMWBEditController *editor = openEditor();
         QVERIFY(editor);
-        QNMWBTileGrid *grid = rowGrid(editor, 0);
-        QVERIFY(grid);
-        QN_TAP(grid, grid->frameForItem(0).center());
+        const QNMWBEModelPtr notice = editor->viewModel()->moduleAt(3);
+        QCOMPARE(notice->moduleType(), 4u);
+        QCOMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 3)).height(), 6.0);
+        auto *header = qobject_cast<QNMWBPublicHeaderView *>(editor->tableView()->headerViewForSection(3));
+        QVERIFY(header);
+        QN_TAP(header->buttonSwitch());
         QTRY_VERIFY(editor->hasEditModules());
+        QVERIFY(notice->isHide);
+        QTRY_COMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 3)).height(), 36.0);
         const QJsonObject before = m_gateway->service<SandboxWorkbenchLayout>().state();
         QN_TAP(editor->cancelButton());
         QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
