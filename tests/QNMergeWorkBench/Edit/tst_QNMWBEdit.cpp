@@ -33,6 +33,9 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
+#include "QNTestAlert.h"
+#include "QNBarButtonItem.h"
+#include "QNButton.h"
 #include "SandboxWorkbenchLayout.h"
 #include "PZAnimationClock.h"
 
@@ -230,6 +233,26 @@ private slots:
             }
             return false;
         }());
+    }
+
+    // Back after an edit asks "是否保存当前工作台"; "保存" saves and leaves.
+    void backAfterAnEditAsksToSave()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        QNMWBTileGrid *grid = rowGrid(editor, 0);
+        QVERIFY(grid);
+        QN_TAP(grid, grid->frameForItem(4).center());
+        QTRY_VERIFY(editor->hasEditModules());
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(editor);
+        QVERIFY(back);
+        QN_TAP(qobject_cast<QNButton *>(back->customView()));
+        QTRY_VERIFY(QNTestAlert::visibleTexts(m_navigation->window()).contains(QStringLiteral("是否保存当前工作台")));
+        QN_SETTLE(QNTestAlert::button(m_navigation->window(), QStringLiteral("保存")));
+        QN_TAP(QNTestAlert::button(m_navigation->window(), QStringLiteral("保存")));
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        const QJsonArray saved = m_gateway->service<SandboxWorkbenchLayout>().state().value("8002/7002").toArray();
+        QCOMPARE(saved.first().toObject().value("menuList").toArray().size(), 4);
     }
 
     // A load that failed leaves nothing to save: "保存工作台" stays off, so an empty editor can
