@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(tile->flagImageView()->isVisible(), flag != 0);
         // The icon sits 16 from the top, centred; the title 6 below it.
         QCOMPARE(tile->iconImageView()->geometry(), QRect(21, 16, 32, 32));
-        QCOMPARE(tile->titleLabel()->geometry().top(), 54);
+        QCOMPARE(tile->titleRect().top(), 54);
+        QCOMPARE(tile->shownTitle(), QString("开单"));
     }
 
     // Chosen cards are greyed; the same tile reused for a module entry is white again.

@@ -9,6 +9,7 @@
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigSDK.h"
 #include "PZButton.h"
+#include "PZSwitch.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
 #include "QNAlertSortManager.h"
@@ -32,6 +33,9 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
+#include "QNTestAlert.h"
+#include "QNBarButtonItem.h"
+#include "QNButton.h"
 #include "SandboxWorkbenchLayout.h"
 #include "PZAnimationClock.h"
 
@@ -231,6 +235,26 @@ private slots:
         }());
     }
 
+    // Back after an edit asks "是否保存当前工作台"; "保存" saves and leaves.
+    void backAfterAnEditAsksToSave()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        QNMWBTileGrid *grid = rowGrid(editor, 0);
+        QVERIFY(grid);
+        QN_TAP(grid, grid->frameForItem(4).center());
+        QTRY_VERIFY(editor->hasEditModules());
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(editor);
+        QVERIFY(back);
+        QN_TAP(qobject_cast<QNButton *>(back->customView()));
+        QTRY_VERIFY(QNTestAlert::visibleTexts(m_navigation->window()).contains(QStringLiteral("是否保存当前工作台")));
+        QN_SETTLE(QNTestAlert::button(m_navigation->window(), QStringLiteral("保存")));
+        QN_TAP(QNTestAlert::button(m_navigation->window(), QStringLiteral("保存")));
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        const QJsonArray saved = m_gateway->service<SandboxWorkbenchLayout>().state().value("8002/7002").toArray();
+        QCOMPARE(saved.first().toObject().value("menuList").toArray().size(), 4);
+    }
+
     // A load that failed leaves nothing to save: "保存工作台" stays off, so an empty editor can
     // never save an empty workbench over the real one.
     void noSaveBeforeALoadSucceeded()
@@ -259,15 +283,21 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxWorkbenchLayout>().state(), before);
     }
 
-    // The bottom "取消" leaves at once after an edit, and nothing is saved.
+    // The notice switch turns the block off (its row then tells where the notices are); the
+    // bottom "取消" leaves at once after the edit, and nothing is saved.
     void cancellingAfterAnEditSavesNothing()
     {
         QNMWBEditController *editor = openEditor();
         QVERIFY(editor);
-        QNMWBTileGrid *grid = rowGrid(editor, 0);
-        QVERIFY(grid);
-        QN_TAP(grid, grid->frameForItem(0).center());
+        const QNMWBEModelPtr notice = editor->viewModel()->moduleAt(3);
+        QCOMPARE(notice->moduleType(), 4u);
+        QCOMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 3)).height(), 6.0);
+        auto *header = qobject_cast<QNMWBPublicHeaderView *>(editor->tableView()->headerViewForSection(3));
+        QVERIFY(header);
+        QN_TAP(header->buttonSwitch());
         QTRY_VERIFY(editor->hasEditModules());
+        QVERIFY(notice->isHide);
+        QTRY_COMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 3)).height(), 36.0);
         const QJsonObject before = m_gateway->service<SandboxWorkbenchLayout>().state();
         QN_TAP(editor->cancelButton());
         QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));

@@ -196,8 +196,8 @@ QWidget *QNMWBEditController::tableViewViewForHeaderInSection(QNTableView *table
         QNMWBEModelPtr m = weak.lock();
         if (!self || !m || m->moduleType() != QNMWBEModel::MessageNotice)
             return;
-        // The switch reports the state shown before the tap: on means shown, so it becomes hidden.
-        m->isHide = isOn;
+        // The header reports the switch as the tap left it: on means the block shows.
+        m->isHide = !isOn;
         QMetaObject::invokeMethod(self, [self] { if (self) self->edited(); }, Qt::QueuedConnection);
     };
     return header;

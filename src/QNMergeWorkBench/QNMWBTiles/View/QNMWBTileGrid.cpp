@@ -18,12 +18,16 @@ QNMWBTileGrid::QNMWBTileGrid(QWidget *parent) : QWidget(parent)
 
 void QNMWBTileGrid::setItemSize(const QSizeF &size)
 {
+    if (size == m_itemSize)
+        return;
     m_itemSize = size;
     place();
 }
 
 void QNMWBTileGrid::setColumns(int columns)
 {
+    if (qMax(1, columns) == m_columns)
+        return;
     m_columns = qMax(1, columns);
     place();
 }

@@ -4,7 +4,9 @@
 #include "QNMergeWorkBenchStyle.h"
 #include "UIImageView_QNExtension.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 namespace mwbs = QNMergeWorkBenchStyle;
@@ -13,9 +15,16 @@ constexpr int kTileIcon = 32;
 constexpr int kTileCardHeight = 42;
 constexpr int kTileDataHeight = 40;
 
+// The app's pictures as pixmaps, converted once: a grid shows the same few hundreds of times.
 QPixmap tilePicture(const QString &name)
 {
-    return name.isEmpty() ? QPixmap() : QPixmap::fromImage(QNImageAsset::imageNamed(name));
+    if (name.isEmpty())
+        return {};
+    static QHash<QString, QPixmap> converted;
+    auto it = converted.constFind(name);
+    if (it == converted.cend())
+        it = converted.insert(name, QPixmap::fromImage(QNImageAsset::imageNamed(name)));
+    return *it;
 }
 
 void tileMark(QLabel *mark, uint flagType)
@@ -81,7 +90,16 @@ QNMWBModulesCVCell::QNMWBModulesCVCell(QWidget *parent) : QWidget(parent)
 {
     m_iconImageView = new QLabel(this);
     m_iconImageView->setScaledContents(true);
-    m_titleLabel = tileLabel(this, 11, mwbs::kSecondaryText, Qt::AlignCenter);
+    setFont(mwbs::font(11));
+}
+
+QRect QNMWBModulesCVCell::titleRect() const { return QRect(0, 16 + kTileIcon + 6, width(), 14); }
+
+void QNMWBModulesCVCell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(mwbs::hex(mwbs::kSecondaryText));
+    painter.drawText(titleRect(), Qt::AlignCenter, m_shownTitle);
 }
 
 QLabel *QNMWBModulesCVCell::flagImageView()
@@ -105,7 +123,9 @@ void QNMWBModulesCVCell::setUpTitle(const QString &title, const QString &imageUr
     }
     if (flagType != QNMWBTileFlag::None || m_flagImageView)
         tileMark(flagImageView(), flagType);
-    place();
+    // A new tile is placed when its grid sizes it.
+    if (testAttribute(Qt::WA_Resized))
+        place();
 }
 
 void QNMWBModulesCVCell::resizeEvent(QResizeEvent *event)
@@ -120,8 +140,8 @@ void QNMWBModulesCVCell::place()
     m_iconImageView->setGeometry(left, 16, kTileIcon, kTileIcon);
     if (m_flagImageView)
         m_flagImageView->setGeometry(left + kTileIcon - 8, 16 - 8, kTileMark, kTileMark);
-    m_titleLabel->setGeometry(0, 16 + kTileIcon + 6, width(), 14);
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideMiddle, qMax(0, width())));
+    m_shownTitle = fontMetrics().elidedText(m_title, Qt::ElideMiddle, qMax(0, width()));
+    update();
 }
 
 QNMWBCModulesCVCell::QNMWBCModulesCVCell(QWidget *parent) : QWidget(parent)

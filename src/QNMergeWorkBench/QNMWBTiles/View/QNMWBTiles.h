@@ -23,22 +23,26 @@ public:
     explicit QNMWBModulesCVCell(QWidget *parent = nullptr);
 
     QLabel *iconImageView() const { return m_iconImageView; }
-    QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *flagImageView();
     QString title() const { return m_title; }
+    // Where the title is drawn, and what of it shows (cut in the middle when too long).
+    QRect titleRect() const;
+    QString shownTitle() const { return m_shownTitle; }
 
     void setUpTitle(const QString &title, const QString &imageUrl, uint flagType = QNMWBTileFlag::None);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The title is drawn, not a label: a grid holds hundreds of these tiles.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void place();
 
     QLabel *m_iconImageView = nullptr;
-    QLabel *m_titleLabel = nullptr;
     QLabel *m_flagImageView = nullptr;
     QString m_title;
+    QString m_shownTitle;
 };
 
 class QNMWBCModulesCVCell : public QWidget
