@@ -176,7 +176,8 @@ QJsonObject SandboxLeaderInfo::update(const QJsonObject &param, const QString &s
 {
     for (const char *key : {"communityId", "storeId"}) {
         const QString named = SandboxJsonText::text(param.value(QLatin1String(key)));
-        if (!named.isEmpty() && named != store)
+        // A community store's requests carry "storeId" "0": no store named.
+        if (!named.isEmpty() && named != QLatin1String("0") && named != store)
             return SandboxJsonText::error(NotLeaderCode, QStringLiteral("不能修改其他社区的信息"));
     }
     if (!sliHolds(rights, QString::fromLatin1(ShopRight)))

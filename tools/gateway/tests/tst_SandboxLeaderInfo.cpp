@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
 #include "SandboxLeaderInfo.h"
+#include "SandboxTestClient.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -95,6 +96,30 @@ private slots:
             QCOMPARE(code(m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"phone", "13800000030"}}, kSlitStore, "10006", {})), "0");
         QCOMPARE(code(m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"phone", "13800000030"}}, kSlitStore, "10006", {})),
                  QString::fromLatin1(SandboxLeaderInfo::RateLimitCode));
+    }
+
+    // Forged through a running gateway: the signed-in account works at 7001 too, but 7001 has
+    // no leader, and naming 7001 while acting for 7030 changes nothing either.
+    void forgedSaveThroughTheGateway()
+    {
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession({"10006", "tok-li-1", "salt-li-1", "refresh-li-1", "K1234567890ABCDE", 7200});
+        auto post = [&gateway](const QJsonObject &param) {
+            return SandboxTestClient::signedPost(gateway, "/api", {{"appApiName", SandboxLeaderInfo::UpdateApi}, {"param", param}});
+        };
+        const QJsonObject other = post({{"storeId", "0"}, {"communityId", "7001"}, {"communityName", "偷改"}});
+        QCOMPARE(other.value("errcode").toString(), QString::fromLatin1(SandboxLeaderInfo::NotLeaderCode));
+        const QJsonObject named = post({{"storeId", "7001"}, {"communityId", "7030"}, {"communityName", "偷改"}});
+        QCOMPARE(named.value("errcode").toString(), QString::fromLatin1(SandboxLeaderInfo::NotLeaderCode));
+        const QJsonObject stranger = post({{"storeId", "0"}, {"communityId", "7030"}, {"communityName", "偷改"}, {"openid", "o-x"}});
+        QCOMPARE(stranger.value("errcode").toString(), QString::fromLatin1(SandboxLeaderInfo::ForeignIdentityCode));
+        const QJsonObject read = SandboxTestClient::signedPost(
+            gateway, "/api", {{"appApiName", SandboxLeaderInfo::LeaderApi}, {"param", QJsonObject{{"storeId", "0"}, {"communityId", "7030"}}}});
+        QCOMPARE(read.value("data").toObject().value("communityName").toString(), QStringLiteral("翠苑社区团购点"));
+        const QJsonObject saved = post({{"storeId", "0"}, {"communityId", "7030"}, {"communityName", "翠苑二期"}});
+        QCOMPARE(saved.value("errcode").toString(), "0");
+        QCOMPARE(gateway.service<SandboxLeaderInfo>().record("7030").value("communityName").toString(), QStringLiteral("翠苑二期"));
     }
 
     void banksAndRegions()

@@ -1,10 +1,12 @@
 #include "ECGroupBuyEditInfoListViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -297,4 +299,53 @@ void ECGroupBuyEditInfoListViewModel::saveDatasuccessBlock(std::function<void()>
             else
                 error(response.message);
         });
+}
+
+void ECGroupBuyEditInfoListViewModel::requesetareaListsuccessBlock(
+    const Locate &locate, std::function<void(const ECGroupBuyEditInfoListModel &)> success,
+    std::function<void(const QString &)> error)
+{
+    if (!infoData || !locate)
+        return;
+    QPointer<ECGroupBuyEditInfoListViewModel> self(this);
+    locate([self, success, error](const QString &latitude, const QString &longitude) {
+        if (!self)
+            return;
+        // No position (denied, not found): nothing to ask, the region stays as it is.
+        if (latitude.isEmpty() || longitude.isEmpty()) {
+            if (error)
+                error(QStringLiteral("未能获取当前位置"));
+            return;
+        }
+        const QNLatestRequest::Ticket ticket = self->m_requests.next(QStringLiteral("area"));
+        PZNetworkServiceManager::POST(
+            QStringLiteral("manageapp"), QString::fromLatin1(AreaPath), self->requestVCName(),
+            {{QStringLiteral("location"), longitude + QLatin1Char(',') + latitude}},
+            [self, ticket, success, error](bool succeeded, const PZNetworkResponseModel &response) {
+                if (!self || !ticket.isLatest() || !self->infoData)
+                    return;
+                if (!succeeded) {
+                    if (error)
+                        error(response.message);
+                    return;
+                }
+                ECGroupBuyEditInfoListModel &r = *self->infoData;
+                for (const QJsonValue &entry : response.data.toObject().value(QStringLiteral("responseVo")).toArray()) {
+                    const QJsonObject level = entry.toObject();
+                    const QString name = QNModelMapper::textOf(level.value(QStringLiteral("areaName")));
+                    const QString code = QNModelMapper::textOf(level.value(QStringLiteral("areaCode")));
+                    switch (QNModelMapper::textOf(level.value(QStringLiteral("areaLevel"))).toInt()) {
+                    case 1: r.provinceName = name; r.provinceCode = code; break;
+                    case 2: r.cityName = name; r.cityCode = code; break;
+                    case 3: r.areaName = name; r.areaCode = code; break;
+                    case 4: r.townName = name; r.townCode = code; break;
+                    case 5: r.detailAddress = name; break;
+                    default: break;
+                    }
+                }
+                self->reloadaddressCellData();
+                if (success)
+                    success(r);
+            });
+    });
 }

@@ -51,6 +51,14 @@ public:
     bool checkrequestparamInfo();
     // The message a failed check shows, empty when it passes or shows nothing.
     QString checkMessage() const;
+    // The device's position, asked by the page (the location service is the page's): answers
+    // the latitude and longitude with six decimals, or empty texts when there is none.
+    using Locate = std::function<void(std::function<void(const QString &latitude, const QString &longitude)>)>;
+    static constexpr const char *AreaPath = "manage/area/areaListByLocation";
+    // Fills the community's region from the position; without a position nothing is asked and
+    // the region stays.
+    void requesetareaListsuccessBlock(const Locate &locate, std::function<void(const ECGroupBuyEditInfoListModel &)> success,
+                                      std::function<void(const QString &message)> error);
     void saveDatasuccessBlock(std::function<void()> success, std::function<void(const QString &message)> error);
 
     // The card number as a row shows it: groups of 5, 4, 4, 4 and 3 digits.
