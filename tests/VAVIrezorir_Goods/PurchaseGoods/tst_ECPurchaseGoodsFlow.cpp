@@ -240,7 +240,7 @@ private slots:
         QVERIFY(!page->searchBar());
         QVERIFY(page->searchButton() && page->searchButton()->isVisible());
         QCOMPARE(gateway().lastParam(kPurchaseFlowList).value("cyclicQuestId").toInteger(), qint64(95003));
-        QTRY_VERIFY(page->taskProgressView()->parentWidget() == page);
+        QTRY_VERIFY(page->taskProgressView()->parentWidget() == page && page->taskProgressView()->isVisible());
         QTRY_VERIFY(page->cellAt(0)->progressLabel()->isVisible());
         QCOMPARE(page->cellAt(0)->progressLabel()->text(), QStringLiteral("任务进度1/5次"));
         // The task's search button opens the search with the task; its rows share as the list's.

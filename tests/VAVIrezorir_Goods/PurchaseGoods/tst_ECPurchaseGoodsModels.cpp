@@ -5,6 +5,7 @@
 
 #include "ECGoodsGoodsHotModel.h"
 #include "ECGoodsGoodsHotSellViewModel.h"
+#include "ECHotGoodsShareViewController.h"
 #include "ECPurchaseGoodsCell.h"
 #include "ECPurchaseGoodsModel.h"
 #include "ECPurchaseGoodsViewModel.h"
@@ -18,6 +19,23 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTest>
+
+// Another module's hot goods record, as the workbench's hot goods card hands it by name.
+struct PurchaseModelsOtherHotRecord
+{
+    Q_GADGET
+    Q_PROPERTY(QString goodsId MEMBER goodsId)
+    Q_PROPERTY(qulonglong goodsBizType MEMBER goodsBizType)
+    Q_PROPERTY(QString disPlaySalePrice MEMBER disPlaySalePrice)
+    Q_PROPERTY(bool isCanSell MEMBER isCanSell)
+    Q_PROPERTY(bool isPutAway MEMBER isPutAway)
+public:
+    QString goodsId;
+    qulonglong goodsBizType = 0;
+    QString disPlaySalePrice;
+    bool isCanSell = false;
+    bool isPutAway = false;
+};
 
 namespace {
 QJsonObject purchaseModelsJson(const char *text)
@@ -393,6 +411,23 @@ private slots:
         QCOMPARE(query.value("needPoster").toBool(), false);
         QCOMPARE(query.contains("cyclicQuestId"), task != 0);
         QCOMPARE(query.value("goodsId").metaType().id(), hot ? QMetaType::QString : QMetaType::LongLong);
+    }
+
+    void hotRecordHandedByName()
+    {
+        PurchaseModelsOtherHotRecord other{"88005", 2, "￥1234567.89", true, true};
+        const auto fromGadget = ECHotGoodsShareViewController::hotModelOf(QVariant::fromValue(other));
+        QVERIFY(fromGadget);
+        QCOMPARE(fromGadget->goodsId, QStringLiteral("88005"));
+        QCOMPARE(fromGadget->goodsBizType, qint64(2));
+        QCOMPARE(fromGadget->disPlaySalePrice, QStringLiteral("￥1234567.89"));
+        QVERIFY(fromGadget->isCanSell && fromGadget->isPutAway);
+        const auto fromMap = ECHotGoodsShareViewController::hotModelOf(QVariantMap{{"goodsId", 88001}, {"isCanSell", true}});
+        QVERIFY(fromMap);
+        QCOMPARE(fromMap->goodsId, QStringLiteral("88001"));
+        // Anything else is no record: the sheet asks for nothing it cannot name.
+        QVERIFY(!ECHotGoodsShareViewController::hotModelOf(QVariant(42)));
+        QVERIFY(!ECHotGoodsShareViewController::hotModelOf(QVariant()));
     }
 
     // ---- the hot ranking

@@ -68,14 +68,45 @@ SandboxGuideGoods::~SandboxGuideGoods() = default;
 
 bool SandboxGuideGoods::handles(const QString &routeKey) const
 {
+    if (routeKey == QLatin1String(ProgressApi))
+        return true;
     const QString key = guideGoodsRoute(routeKey);
     return key == QLatin1String(ListRoute) || key == QLatin1String(ShareRoute);
+}
+
+bool SandboxGuideGoods::claims(const RequestContext &request) const
+{
+    if (!handles(request.routeKey))
+        return false;
+    if (request.routeKey != QLatin1String(ProgressApi))
+        return true;
+    // Only the goods tasks' badges: every other task's stays with its own service.
+    const QString quest = SandboxJsonText::text(request.json.value(QStringLiteral("param")).toObject().value(QStringLiteral("cyclicQuestId")));
+    return d->tasks.contains(quest);
+}
+
+QJsonObject SandboxGuideGoods::progress(const QJsonObject &param) const
+{
+    const QString quest = SandboxJsonText::text(param.value(QStringLiteral("cyclicQuestId")));
+    const QJsonObject task = d->tasks.value(quest).toObject();
+    if (task.isEmpty())
+        return SandboxJsonText::error(NoTaskCode, QStringLiteral("任务不存在"));
+    const auto kv = [](const QString &key, const QString &value) {
+        return QJsonObject{{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
+    };
+    return SandboxJsonText::success(QJsonObject{
+        {QStringLiteral("completionQuantityDesc"), task.value(QStringLiteral("progress")).toString()},
+        {QStringLiteral("cyclicQuestInfo"), QJsonArray{kv(QStringLiteral("任务类型"), QStringLiteral("商品推荐"))}},
+        {QStringLiteral("cyclicQuestContent"),
+         QJsonArray{kv(QStringLiteral("推荐商品"), QStringLiteral("%1件").arg(task.value(QStringLiteral("goods")).toArray().size()))}}});
 }
 
 SandboxAnswer SandboxGuideGoods::answer(const RequestContext &request)
 {
     const QJsonObject param = request.json.value(QStringLiteral("param")).toObject();
-    const QJsonObject envelope = guideGoodsRoute(request.routeKey) == QLatin1String(ListRoute) ? list(param) : shareInfo(param);
+    const QJsonObject envelope = request.routeKey == QLatin1String(ProgressApi)                        ? progress(param)
+                                 : guideGoodsRoute(request.routeKey) == QLatin1String(ListRoute) ? list(param)
+                                                                                                 : shareInfo(param);
     return {200, SandboxJsonText::answerBody(envelope, request.gatewayAddress)};
 }
 

@@ -24,12 +24,16 @@
 //       the related query, "goods" {"goodsId", "title", "goodsDesc", "defaultImageUrl",
 //       "goodsImageUrl" (12 pictures for 88001, 3 for the others), "salePrice"}}. Goods not sold
 //       online (sales channel 2) or unknown: NoShareCode "该商品暂不支持分享".
+//   "VAVIrezorir.guiderTask.getCyclicQuestDetailKVInfo" {"cyclicQuestId"} of the three goods
+//       tasks only (the revisit tasks stay with SandboxGuideTaskCustomers): the progress badge
+//       {"completionQuantityDesc", "cyclicQuestInfo", "cyclicQuestContent"} of the task's goods.
 // Stateless; thread-safe.
 class SandboxGuideGoods : public SandboxService
 {
 public:
     static constexpr const char *ListRoute = "/ec/guideGoods/queryGuideGoodsList";
     static constexpr const char *ShareRoute = "/ec/guideGoods/queryGuideGoodsShareInfo";
+    static constexpr const char *ProgressApi = "VAVIrezorir.guiderTask.getCyclicQuestDetailKVInfo";
     static constexpr const char *BadRequestCode = "40002";
     static constexpr const char *NoTaskCode = "40404";
     static constexpr const char *NoShareCode = "31004";
@@ -40,11 +44,13 @@ public:
     SandboxGuideGoods &operator=(const SandboxGuideGoods &) = delete;
 
     bool handles(const QString &routeKey) const override;
+    bool claims(const RequestContext &request) const override;
     SandboxAnswer answer(const RequestContext &request) override;
 
     // The envelopes the two routes answer for a request's "param" (pictures still "{{GATEWAY}}").
     QJsonObject list(const QJsonObject &param) const;
     QJsonObject shareInfo(const QJsonObject &param) const;
+    QJsonObject progress(const QJsonObject &param) const;
 
 private:
     struct Private;

@@ -93,6 +93,15 @@ private slots:
         QVERIFY(!plain.first().toObject().contains("simpleProgressRateDesc"));
         QCOMPARE(goods.list({{"pageSize", 10}, {"pageIndex", 1}, {"cyclicQuestId", 1}}).value("errcode").toString(),
                  QString::fromLatin1(SandboxGuideGoods::NoTaskCode));
+        // The progress badge is claimed for the goods tasks only.
+        RequestContext badge;
+        badge.routeKey = QString::fromLatin1(SandboxGuideGoods::ProgressApi);
+        badge.json = QJsonObject{{"param", QJsonObject{{"cyclicQuestId", "95003"}}}};
+        QVERIFY(goods.claims(badge));
+        QCOMPARE(goods.progress({{"cyclicQuestId", 95003}}).value("data").toObject().value("completionQuantityDesc").toString(),
+                 QStringLiteral("1/5次"));
+        badge.json = QJsonObject{{"param", QJsonObject{{"cyclicQuestId", "95001"}}}};
+        QVERIFY(!goods.claims(badge));
     }
 
     void shareInfo_data()

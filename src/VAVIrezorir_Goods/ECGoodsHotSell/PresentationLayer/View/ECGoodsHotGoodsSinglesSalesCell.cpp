@@ -47,6 +47,7 @@ ECGoodsHotGoodsSinglesSalesCell::ECGoodsHotGoodsSinglesSalesCell(CellStyle style
     PGS::setBackground(m_cellSepLine, PGS::theme(PGS::kAssistSexId));
     m_shareButton = new QPushButton(QStringLiteral("推荐"), content);
     m_shareButton->setObjectName(QStringLiteral("hotGoodsShare"));
+    m_shareButton->setStyleSheet(PGS::roundButtonSheet(26, false));
     connect(m_shareButton, &QPushButton::clicked, this, [this] { cellRecommendAction(); });
 }
 

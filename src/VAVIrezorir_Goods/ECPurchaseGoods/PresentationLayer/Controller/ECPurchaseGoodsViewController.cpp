@@ -43,7 +43,8 @@ ECPurchaseGoodsViewModel *ECPurchaseGoodsViewController::viewModel()
 ECNavTitleView *ECPurchaseGoodsViewController::navTitleView()
 {
     if (!m_navTitleView) {
-        m_navTitleView = ECNavTitleView::titleView(this);
+        // Parentless: the bar parents it and shows it only while this page is on top.
+        m_navTitleView = ECNavTitleView::titleView(nullptr);
         m_navTitleView->setObjectName(QStringLiteral("purchaseGoodsTitle"));
         m_navTitleView->setTitle(QStringLiteral("导购商品"));
         m_navTitleView->setSubTitle(QStringLiteral("默认排序"));
@@ -77,16 +78,19 @@ ECTaskProgressView *ECPurchaseGoodsViewController::taskProgressView()
 void ECPurchaseGoodsViewController::viewDidLoad()
 {
     QNBaseGeneralTableController::viewDidLoad();
-    ECNavTitleView *titleView = navTitleView();
-    if (!title.isEmpty())
-        titleView->setTitle(title);
     QPointer<ECPurchaseGoodsViewController> self(this);
-    titleView->onClickAction = [self](bool) {
-        if (self)
-            self->openSortMenu();
-    };
-    QNNavigationViewController::setTitleView(this, titleView);
-    setUpNavigationButtons(false);
+    // The search's result list is a child page: its title view and buttons would show nowhere.
+    if (!isSearch) {
+        ECNavTitleView *titleView = navTitleView();
+        if (!title.isEmpty())
+            titleView->setTitle(title);
+        titleView->onClickAction = [self](bool) {
+            if (self)
+                self->openSortMenu();
+        };
+        QNNavigationViewController::setTitleView(this, titleView);
+        setUpNavigationButtons(false);
+    }
 
     QNTableView *table = tableView();
     PGS::setBackground(table, PGS::theme(PGS::kAssistSexId));
@@ -207,7 +211,8 @@ void ECPurchaseGoodsViewController::openSearch()
 
 void ECPurchaseGoodsViewController::finishFilter(bool hasCondition)
 {
-    setUpNavigationButtons(hasCondition);
+    if (!isSearch)
+        setUpNavigationButtons(hasCondition);
     beginHeaderRefresh();
 }
 

@@ -101,15 +101,19 @@ void ECPurchaseSearchViewController::viewDidLoad()
     m_searchField->setObjectName(QStringLiteral("purchaseSearchField"));
     m_searchField->setPlaceholderText(QStringLiteral("请输入商品名称/SPU编码"));
     m_searchField->setClearButtonEnabled(true);
+    m_searchField->setFrame(false);
+    m_searchField->setStyleSheet(PGS::searchFieldSheet(kPurchaseSearchHeight));
     connect(m_searchField, &QLineEdit::returnPressed, this, [this] {
         m_searchField->clearFocus();
         clickSearchBtn();
     });
     m_searchButton = new QPushButton(QStringLiteral("搜索"), this);
     m_searchButton->setObjectName(QStringLiteral("purchaseSearchButton"));
+    m_searchButton->setStyleSheet(PGS::roundButtonSheet(kPurchaseSearchHeight, true));
     connect(m_searchButton, &QPushButton::clicked, this, [this] { clickSearchBtn(); });
     m_scanButton = new QPushButton(QStringLiteral("扫码"), this);
     m_scanButton->setObjectName(QStringLiteral("purchaseScanButton"));
+    m_scanButton->setStyleSheet(PGS::roundButtonSheet(kPurchaseSearchHeight, false));
     connect(m_scanButton, &QPushButton::clicked, this, [this] { clickScanBtn(); });
     m_bgView = new QWidget(this);
     m_bgView->setObjectName(QStringLiteral("purchaseSearchList"));

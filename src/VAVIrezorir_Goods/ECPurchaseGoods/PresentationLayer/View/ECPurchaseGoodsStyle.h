@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QString>
 #include <QWidget>
 
 namespace ECPurchaseGoodsStyle {
@@ -37,6 +38,27 @@ inline constexpr const char *kGreyHex = "999999";
 inline constexpr const char *kCommissionHex = "FF6A00";
 inline constexpr const char *kEmptyPrefixHex = "111111";
 inline constexpr const char *kHotPriceHex = "61616a";
+
+inline constexpr const char *kFieldHex = "F5F5F5";
+
+// A filled, round-ended button in the theme's main colour, or its outline form.
+inline QString roundButtonSheet(int height, bool filled)
+{
+    const QString main = theme(kMainOneId).name();
+    return filled ? QStringLiteral("QPushButton{border:none;border-radius:%1px;background:%2;color:%3;}")
+                        .arg(height / 2)
+                        .arg(main, theme(kWhiteId).name())
+                  : QStringLiteral("QPushButton{border:1px solid %2;border-radius:%1px;background:transparent;color:%2;}")
+                        .arg(height / 2)
+                        .arg(main);
+}
+// The search field: a grey, round-ended field without a frame.
+inline QString searchFieldSheet(int height)
+{
+    return QStringLiteral("QLineEdit{border:none;border-radius:%1px;background:%2;padding:0 12px;color:%3;}")
+        .arg(height / 2)
+        .arg(hex(kFieldHex).name(), hex(kTitleHex).name());
+}
 
 // The guide goods row.
 inline constexpr int kRowHeight = 128;

@@ -1,5 +1,8 @@
 #include "ECNRGoodsDetailViewController.h"
 
+#include "ECGuideGoodsShareArgs.h"
+#include "QNPageOpen.h"
+
 #include "ECGoodsDetailWebController.h"
 #include "ECNRGoodsDetailPageController.h"
 #include "ECNRGoodsDetailStyle.h"
@@ -323,24 +326,16 @@ void ECNRGoodsDetailViewController::guideShareAction()
     const std::optional<ECNRGoodsDetailModel> &record = goodsDetailViewModel()->goodsDetailModel;
     if (!record)
         return;
-    const QString name = QStringLiteral("ECPurchaseShareViewController");
-    const QVariantMap info{{QStringLiteral("isCanSell"), record->isCanSell},
-                           {QStringLiteral("isPutAway"), record->isPutAway},
-                           {QStringLiteral("disPlaySalePrice"), record->disPlaySalePrice},
-                           {QStringLiteral("goodsBizType"), record->goodsBizType},
-                           {QStringLiteral("goodsId"), goodsId}};
-    QWidget *made = QNJumpVCViewModel::needJumpToVCName(
-        name, QStringLiteral("QNShareController"),
-        {{QStringLiteral("pagename"), QStringLiteral("guidergoodsdetail")},
-         {QStringLiteral("cyclicQuestId"), cyclicQuestId},
-         {QStringLiteral("infoModel"), info}});
-    auto *sheet = qobject_cast<QNShareController *>(made);
-    if (!sheet) {
-        delete made;
-        QNJumpVCViewModel::showMissingPage(this, name);
-        return;
-    }
-    sheet->show();
+    ECGuideGoodsShareArgs args;
+    args.goodsId = goodsId;
+    args.goodsBizType = qint64(record->goodsBizType);
+    args.disPlaySalePrice = record->disPlaySalePrice;
+    args.isCanSell = record->isCanSell;
+    args.isPutAway = qint64(record->isPutAway);
+    args.cyclicQuestId = cyclicQuestId;
+    args.pagename = QStringLiteral("guidergoodsdetail");
+    args.store = store;
+    QNPageEntry<ECGuideGoodsShareArgs>::open(this, args);
 }
 
 void ECNRGoodsDetailViewController::scrollViewDidScroll(QWidget *scrollView)
