@@ -42,8 +42,6 @@ namespace {
 const QStringList kNotYetBuilt{
     // Guide performance: the performance and commission order list, the task statistics page
     // (the guide task page's "数据").
-    QStringLiteral("ECPerformanceOrderListController"),
-    QStringLiteral("ECTaskStatisticalViewController"),
     // Guide rewards: the settlement account, reward account and reward record pages.
     QStringLiteral("ECGuideSettlementAccountViewController"),
     QStringLiteral("ECGuideRewardDetailViewController"),

@@ -51,6 +51,7 @@
 #include "ECContentMaterialWalkSteps.h"
 #include "ECCouponsWalkSteps.h"
 #include "ECDataWalkSteps.h"
+#include "ECSalesDetailWalkSteps.h"
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
@@ -196,6 +197,9 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
+    // The task statistics from the task page's data button.
+    ECGuideTaskWalkSteps::addOpenTaskPage(walk);
+    ECSalesDetailWalkSteps::addTaskStatistics(walk);
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
     ECDataWalkSteps::addStoreDataHub(walk);
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);

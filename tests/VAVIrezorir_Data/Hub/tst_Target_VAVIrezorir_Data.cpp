@@ -53,19 +53,21 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("opensHub");
-        QTest::newRow("hub") << "MainTabBarController" << true;
-        QTest::newRow("my performance") << "MyPerformanceController" << true;
-        QTest::newRow("performance") << "PerformanceController" << false;
-        QTest::newRow("group leader data") << "DataTabVC" << false;
-        QTest::newRow("task statistics") << "TaskStatistical" << false;
-        QTest::newRow("settlement account") << "SettLementAccount" << false;
-        QTest::newRow("reward detail") << "RewardAccountDetail" << false;
-        QTest::newRow("settlement records") << "SettlementRecord" << false;
+        QTest::addColumn<QString>("page"); // the page opened when not the hub; empty: the fallback
+        QTest::newRow("hub") << "MainTabBarController" << true << "";
+        QTest::newRow("my performance") << "MyPerformanceController" << true << "";
+        QTest::newRow("performance") << "PerformanceController" << false << "ECPerformanceOrderListController";
+        QTest::newRow("group leader data") << "DataTabVC" << false << "";
+        QTest::newRow("task statistics") << "TaskStatistical" << false << "ECTaskStatisticalViewController";
+        QTest::newRow("settlement account") << "SettLementAccount" << false << "";
+        QTest::newRow("reward detail") << "RewardAccountDetail" << false << "";
+        QTest::newRow("settlement records") << "SettlementRecord" << false << "";
     }
     void routerActions()
     {
         QFETCH(QString, action);
         QFETCH(bool, opensHub);
+        QFETCH(QString, page);
         QWidget *root = nav()->topViewController();
         CTMediator *mediator = CTMediator::sharedInstance();
         // No page to push from: nothing opens, nothing comes back.
@@ -86,6 +88,8 @@ private slots:
                 QVERIFY(qobject_cast<ECStatisticsShoperGuideController *>(hub->shoppGuideController()));
             else
                 QVERIFY(qobject_cast<ECStatisticsShopStoreGuideController *>(hub->shoppGuideController()));
+        } else if (!page.isEmpty()) {
+            QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
         } else {
             // Pages of the modules not in the app yet answer with the house's fallback.
             QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));

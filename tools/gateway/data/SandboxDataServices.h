@@ -7,7 +7,10 @@
 #include "SandboxDataOverview.h"
 #include "SandboxDateIntervals.h"
 #include "SandboxGuideAssessment.h"
+#include "SandboxGuideContribution.h"
 #include "SandboxGuidePerformance.h"
+#include "SandboxGuideSalesDetail.h"
+#include "SandboxGuideTaskAnalysis.h"
 #include "SandboxStoreData.h"
 #include "SandboxTradeFlow.h"
 
@@ -26,8 +29,14 @@ struct SandboxDataServices
     SandboxDataOverview dataOverview{fixturesDir};
     SandboxGuidePerformance guidePerformance{fixturesDir};
     SandboxGuideAssessment guideAssessment{fixturesDir};
+    SandboxGuideSalesDetail guideSalesDetail{fixturesDir};
+    SandboxGuideContribution guideContribution{fixturesDir};
+    SandboxGuideTaskAnalysis guideTaskAnalysis{fixturesDir};
 
     // The order they are asked in; the overview takes only its three API names.
-    QList<SandboxService *> table() { return {&storeData, &dateIntervals, &tradeFlow, &dataCustomerGroup, &dataOverview, &guidePerformance,
-                &guideAssessment}; }
+    QList<SandboxService *> table()
+    {
+        return {&storeData,        &dateIntervals,    &tradeFlow,         &dataCustomerGroup, &dataOverview,
+                &guidePerformance, &guideAssessment,  &guideSalesDetail,  &guideContribution, &guideTaskAnalysis};
+    }
 };
