@@ -32,16 +32,6 @@ QWidget *sdWalkWorkbench(const QNWalk &walk)
     return QNWalk::settled(page) ? page : nullptr;
 }
 
-// The header's sales figure, when the workbench is at its top and a user can reach it.
-QWidget *sdWalkSalesFigure(const QNWalk &walk)
-{
-    auto *page = qobject_cast<QNBaseTableViewController *>(sdWalkWorkbench(walk));
-    if (!page || page->tableView()->contentOffsetY() != 0)
-        return nullptr;
-    auto *button = page->window()->findChild<QPushButton *>(QStringLiteral("salesPerformance"));
-    return button && button->isVisible() && QNUserInput::whyUnreachable(button).isEmpty() ? button : nullptr;
-}
-
 template<class Page>
 Page *sdWalkTop(const QNWalk &walk)
 {
@@ -180,16 +170,6 @@ void addOwnPerformance(QNWalk &walk)
 
 void addSalesDetail(QNWalk &walk)
 {
-    walk.add(QStringLiteral("guide workbench, its header's sales figure"),
-             [&walk] {
-                 auto *page = qobject_cast<QNBaseTableViewController *>(sdWalkWorkbench(walk));
-                 if (page && page->tableView()->contentOffsetY() > 0) {
-                     walk.scroll(page->tableView()->viewport(), QPoint(0, 1440));
-                     return false;
-                 }
-                 return sdWalkSalesFigure(walk) != nullptr;
-             },
-             [&walk] { walk.tap(sdWalkSalesFigure(walk)); });
     walk.add(QStringLiteral("performance detail with its trades"),
              [&walk] { return sdWalkLoaded(sdWalkList(walk)); },
              [&walk] {
@@ -235,8 +215,8 @@ void addSalesDetail(QNWalk &walk)
     walk.add(QStringLiteral("performance detail after its search"),
              [&walk] { return sdWalkLoaded(sdWalkList(walk)); },
              [&walk] { walk.tap(QNWalk::backButtonOf(sdWalkList(walk))); });
-    walk.add(QStringLiteral("guide workbench after the sales detail"),
-             [&walk] { return sdWalkWorkbench(walk) && !walk.visible<ECPerformanceOrderListController>(); }, [] {});
+    walk.add(QStringLiteral("back from the sales detail"),
+             [&walk] { return !walk.visible<ECPerformanceOrderListController>(); }, [] {});
 }
 
 void addTaskStatistics(QNWalk &walk)

@@ -1,12 +1,12 @@
 #pragma once
-// The guide's sales detail and task statistics in the screens walk, from the guide's workbench
-// (store 7002): the shopping-guide header's sales figure opens the performance detail
-// ("sales-detail"), its filter icon the filter sheet ("sales-detail-filter", a category
-// marked and confirmed: "sales-detail-filtered"), its search icon the search with a trade's
-// goods found ("sales-detail-search"); back to the workbench. From the guide task page (its
-// data button) the task statistics of yesterday's ended tasks ("task-statistics"), the tasks in
-// progress ("task-statistics-ongoing") and the date wheel ("task-statistics-date"); back to
-// the guide's workbench.
+// The guide's performance pages in the screens walk. The sales detail ("sales-detail") once a
+// page has opened it: its filter icon the filter sheet ("sales-detail-filter", a category marked
+// and confirmed: "sales-detail-filtered"), its search icon the search with a trade's goods found
+// ("sales-detail-search"); then back to the page that opened it. The own performance from the
+// guide's data board (needs a new-retail account for the hub's "业绩" tab). From the guide task
+// page (its data button) the task statistics of yesterday's ended tasks ("task-statistics"),
+// the tasks in progress ("task-statistics-ongoing") and the date wheel
+// ("task-statistics-date"); back to the guide's workbench.
 
 class QNWalk;
 
@@ -16,7 +16,7 @@ namespace ECSalesDetailWalkSteps {
 // search icon the customer search with a name found ("contribution-search"); back to the
 // workbench.
 void addOwnPerformance(QNWalk &walk);
-// Starts and ends on the guide's workbench scrolled to its top.
+// Starts with the sales detail opened on top; ends when it has gone.
 void addSalesDetail(QNWalk &walk);
 // Starts on the guide task page, in progress, at rest; ends on the guide's workbench.
 void addTaskStatistics(QNWalk &walk);

@@ -97,7 +97,8 @@ void ECTaskStatisticalHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int w = width();
-    m_dataButton->setGeometry(15, 15, 100, 20);
+    // Room for "MM月dd日" and its arrow in the numeric face.
+    m_dataButton->setGeometry(15, 13, 130, 24);
     m_ongoingButton->setGeometry(w - 150, 12, ECTaskStatisticalStyle::kStatusWidth, ECTaskStatisticalStyle::kStatusHeight);
     m_endedButton->setGeometry(w - 80, 12, ECTaskStatisticalStyle::kStatusWidth, ECTaskStatisticalStyle::kStatusHeight);
 }
@@ -116,6 +117,19 @@ void ECTaskStatisticalCellSubView::setCellModel(const ECTaskStaticalCellModel &m
 {
     m_title->setText(model.title);
     m_content->setText(model.value);
+    placeContent();
+}
+
+void ECTaskStatisticalCellSubView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeContent();
+}
+
+void ECTaskStatisticalCellSubView::placeContent()
+{
+    // At least 70 wide; the server's longer figures take the rest of the column.
+    m_content->setGeometry(60, 0, qMax(70, width() - 60), 20);
 }
 
 ECTaskStatisticalCell::ECTaskStatisticalCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)

@@ -59,7 +59,12 @@ public:
     QLabel *titleLabel() const { return m_title; }
     QLabel *contentLabel() const { return m_content; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void placeContent();
+
     QLabel *m_title = nullptr;
     QLabel *m_content = nullptr;
 };
