@@ -5,6 +5,8 @@
 
 #include "QNTestMain.h"
 #include "ECExcelView.h"
+#include "ECPerformanceOrderFilterViewController.h"
+#include "ECPerformanceOrderListController.h"
 #include "ECLoopMuchProgressView.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsGuideStyle.h"
@@ -160,6 +162,13 @@ private slots:
         QCOMPARE(gateway().count(kGdRoyalty), 1);
         QN_TAP(plan->closeButton());
         QTRY_VERIFY(!detail->commissionPlanController());
+
+        // "支付单数" leads to the trades credited to the guide.
+        QN_TAP_ROW(detail->tableView(), {2, 1});
+        ECPerformanceOrderListController *orders = nullptr;
+        QTRY_VERIFY((orders = qobject_cast<ECPerformanceOrderListController *>(nav()->topViewController())));
+        QCOMPARE(orders->guiderWid, "20002");
+        QCOMPARE(orders->performanceType, 0u);
     }
 
     void runningCycleKeepsTheCalculationsShut()

@@ -7,6 +7,7 @@
 #include "QNButton.h"
 #include "QNCommonTool.h"
 #include "QNSVP.h"
+#include "UIButton_Block.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -46,8 +47,7 @@ ECStatisticsShopCommissionPlanController::ECStatisticsShopCommissionPlanControll
     m_close->setTitle(QStringLiteral("我知道了"));
     m_close->setTitleFont(systemFont(16));
     m_close->setTitleColor(pageGround());
-    m_close->setAutoFillBackground(true);
-    setBackground(m_close, accent());
+    m_close->setBackgroundImage(UIButton_Block::imageWithColor(accent()));
     connect(m_close, &QAbstractButton::clicked, this, [this] { btnAction(); });
 }
 

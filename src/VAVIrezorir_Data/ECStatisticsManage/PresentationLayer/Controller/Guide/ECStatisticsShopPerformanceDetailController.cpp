@@ -1,5 +1,7 @@
 #include "ECStatisticsShopPerformanceDetailController.h"
 
+#include "ECPerformanceOrderFilterViewController.h"
+#include "ECPerformanceOrderListController.h"
 #include "ECStaticShopGuideFiltrateTypeController.h"
 #include "ECStatisticsDesMonostratumController.h"
 #include "ECStatisticsFollowServiceCell.h"
@@ -181,6 +183,11 @@ void ECStatisticsShopPerformanceDetailController::loadCommissionPlan()
     m_plan->show();
 }
 
+void ECStatisticsShopPerformanceDetailController::pushToPerformanceDetail(quint64 performanceType)
+{
+    ECPerformanceOrderListController::open(this, {performanceType, m_args.guiderWid, false, store()});
+}
+
 void ECStatisticsShopPerformanceDetailController::pushToCalculateDetail(qint64 commissionType)
 {
     ECStatisticsShopCalculateDetailController::open(this, {commissionType, m_args.guiderWid, m_filtrate->guideFiltrateModel, store()});
@@ -246,6 +253,12 @@ QNTableViewCell *ECStatisticsShopPerformanceDetailController::tableViewCellForRo
         auto *cell = ECStatisticsShoperPerformanceDetailUserCell::cellFromTableView(tableView, m_detail->shoppGuideType(),
                                                                                    store().currencyName);
         cell->setBaseModel(m_detail->customDetailModel());
+        QPointer<ECStatisticsShopPerformanceDetailController> self(this);
+        // Whatever control of the header is tapped, it leads to the guide's performance orders.
+        cell->actionBlock = [self](qint64) {
+            if (self)
+                self->pushToPerformanceDetail(0);
+        };
         return cell;
     }
     if (section >= 1 && section <= 3) {
@@ -309,8 +322,20 @@ QWidget *ECStatisticsShopPerformanceDetailController::tableViewViewForHeaderInSe
 void ECStatisticsShopPerformanceDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const ECStatisticsShoppGuideModelPtr &figures = m_detail->customDetailModel();
-    if (!figures || indexPath.section != 1 || indexPath.row > 3 || figures->inThisCycle)
+    if (!figures)
         return;
-    static constexpr qint64 kinds[4] = {1, 3, 2, 4};
-    pushToCalculateDetail(kinds[indexPath.row]);
+    if (indexPath.section == 1 && indexPath.row == 4) {
+        pushToPerformanceDetail(1);
+        return;
+    }
+    if (indexPath.section == 1 && indexPath.row < 4) {
+        if (figures->inThisCycle)
+            return;
+        static constexpr qint64 kinds[4] = {1, 3, 2, 4};
+        pushToCalculateDetail(kinds[indexPath.row]);
+        return;
+    }
+    // "支付单数" and "业绩": the orders behind the figures.
+    if (indexPath.section == 2 && (indexPath.row == 1 || indexPath.row == 3))
+        pushToPerformanceDetail(0);
 }

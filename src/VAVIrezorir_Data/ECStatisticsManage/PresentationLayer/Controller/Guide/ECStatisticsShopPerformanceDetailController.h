@@ -67,6 +67,8 @@ private:
     void guidePerformDetail();
     void showEmptyState();
     void pushToCalculateDetail(qint64 commissionType);
+    // 0 the trades credited to the guide, 1 the goods commission.
+    void pushToPerformanceDetail(quint64 performanceType);
     void desBtnAction(QNButton *button, const QStringList &entries);
     void placeTable();
 

@@ -1,6 +1,7 @@
 #include "ECExcelView.h"
 
 #include "ECStatisticsGuideStyle.h"
+#include "QNSidewaysScroll.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,7 +54,11 @@ ECExcelView::ECExcelView(const QRect &frame, int row, int column, const QList<EC
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("excelBgScrollView"));
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // No indicators unless asked for: the grid keeps the view's whole height, and a vertical
+    // wheel over it goes on to the page.
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QNSidewaysScroll::passVerticalWheel(m_scroll);
     m_scroll->setGeometry(rect());
     m_canvas = new Canvas(this);
     m_canvas->setObjectName(QStringLiteral("excelGrid"));

@@ -179,15 +179,15 @@ void ECStatisticsShoperPerformanceDetailUserCell::resizeEvent(QResizeEvent *even
     m_photo->setGeometry(left, 15, 44, 44);
     m_name->setGeometry(left + 54, 15, 160, 22);
     m_rank->setGeometry(left + 54, 39, 160, 18);
-    m_arrow->setGeometry(right - 70, 20, 70, 24);
+    m_arrow->setGeometry(right - 70, 12, 70, 24);
     m_unit->setGeometry(left, 72, 150, 18);
-    m_sales->setGeometry(left, 92, 180, 28);
-    m_reward->setGeometry(left + 190, 92, 110, 28);
-    m_eye->setGeometry(left + 300, 94, 24, 24);
+    m_sales->setGeometry(left, 92, 140, 28);
+    m_reward->setGeometry(left + 145, 92, 80, 28);
+    m_eye->setGeometry(left + 225, 94, 24, 24);
     m_target->setGeometry(left, 126, 200, 18);
     m_poper->resize(68, 22);
     if (m_ring) {
-        m_ring->setGeometry(right - 90, 60, 80, 80);
+        m_ring->setGeometry(right - 90, 62, 80, 80);
         shoPoperView(m_fraction);
     }
 }
