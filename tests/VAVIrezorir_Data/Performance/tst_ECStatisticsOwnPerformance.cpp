@@ -16,6 +16,7 @@
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
 #include "QNCommonSearchBar.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
@@ -297,10 +298,13 @@ private slots:
         auto *found = qobject_cast<ECStatisticsShoperContributionSearchCell *>(search->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(found);
         // Found by phone: the phone line coloured, the name plain.
-        QCOMPARE(found->cellPhoneLabel()->textFormat(), Qt::RichText);
-        QVERIFY(found->cellPhoneLabel()->text().contains(QStringLiteral("13800130007</span>")));
-        QCOMPARE(found->cellNameLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(found->cellNameLabel()->text(), QStringLiteral("李晓红"));
+        auto *phone = qobject_cast<QNMarkupLabel *>(found->cellPhoneLabel());
+        auto *name = qobject_cast<QNMarkupLabel *>(found->cellNameLabel());
+        QVERIFY(phone && name);
+        QVERIFY(phone->shownMarkup().contains(QStringLiteral("13800130007</span>")));
+        QCOMPARE(phone->shownText(), QStringLiteral("13800130007"));
+        QVERIFY(!name->shownMarkup().contains(QStringLiteral("<span")));
+        QCOMPARE(name->shownText(), QStringLiteral("李晓红"));
     }
 
     // The highlight: the first occurrence only, every piece escaped.

@@ -23,10 +23,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QColor>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,6 +68,19 @@ public:
             [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) { errorBlock(); });
     }
 };
+
+const QString kEsbGuideSearchRoute = QStringLiteral("/zodud/ec/guideData/queryCustomerDataList");
+
+// One page of a guide search of twelve hits, from hit `first` on.
+QJsonObject esbGuideSearchPage(int first, int count)
+{
+    QJsonArray list;
+    for (int i = first; i < first + count; ++i)
+        list.append(QJsonObject{{"wid", QString::number(9000 + i)},
+                                {"guideName", QStringLiteral("张导购%1").arg(i)},
+                                {"amount", QStringLiteral("%1.00").arg(100 + i)}});
+    return QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"list", list}, {"total", 12}}}};
+}
 
 class GuideSearchTestPage : public ECShoperGuideBaseSearchController
 {
@@ -270,16 +283,21 @@ private slots:
         page->setSearchPlaceholder(QStringLiteral("搜索客户昵称"));
         QCOMPARE(page->searchBar()->searchBar()->placeholder(), QStringLiteral("搜索客户昵称"));
         QCOMPARE(page->tableView()->y(), 50);
+        // The route's own service answers the signed-in guide's customers; this page only needs
+        // two pages of a search, so the gateway answers them as given.
+        m_stage.gateway()->setFixture(kEsbGuideSearchRoute, esbGuideSearchPage(1, 10));
         QN_TYPE(page->searchBar()->searchBar()->searchBarField(), QStringLiteral("张"), false);
         QN_TAP(page->searchBar()->searchBtn());
         QTRY_COMPARE(page->dataList().size(), 10);
         QCOMPARE(m_stage.gateway()->lastParam(QStringLiteral("/zodud/ec/guideData/queryCustomerDataList"))
                      .value(QStringLiteral("searchKey")).toString(), QStringLiteral("张"));
+        m_stage.gateway()->setFixture(kEsbGuideSearchRoute, esbGuideSearchPage(11, 2));
         page->tableViewDidTriggerFooterRefresh();
         QTRY_COMPARE(page->dataList().size(), 12);
         QCOMPARE(m_stage.gateway()->lastParam(QStringLiteral("/zodud/ec/guideData/queryCustomerDataList"))
                      .value(QStringLiteral("pageIndex")).toInt(), 2);
         QCOMPARE(page->searches, QStringList{QStringLiteral("张")});
+        m_stage.gateway()->clearFixtures();
     }
 
     void emptyResultShowsTheLiveTermAsPlainText()

@@ -22,11 +22,14 @@
 #include "VAVIrezorir_PublicModule.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 namespace {
 ECShareGoodsDefaultModel moreGoodsDefault(bool sellable)
@@ -195,6 +198,17 @@ private slots:
     // Guide mode: the guide list, unsellable goods listed and choosable.
     void guideMode()
     {
+        // Three guide goods, the last one off the shelf, in one page: the guide list's own
+        // service would answer the store's whole catalogue.
+        QJsonArray goods;
+        for (const auto &[id, title, putAway] : {std::tuple{9001, "商品1", 0}, {9000, "商品2", 0}, {9003, "商品3", 1}})
+            goods.append(QJsonObject{{"goodsId", id}, {"title", QString::fromUtf8(title)}, {"isPutAway", putAway},
+                                     {"isCanSell", true}, {"goodsShowType", 0}, {"minSalePrice", 10.5},
+                                     {"maxSalePrice", 20}});
+        gateway()->setFixture(QStringLiteral("/ec/guideGoods/queryGuideGoodsList"),
+                              QJsonObject{{"errcode", 0}, {"errmsg", ""},
+                                          {"data", QJsonObject{{"paginationData", QJsonObject{{"pageList", goods},
+                                                                                              {"totalCount", 3}}}}}});
         ECMoreGoodsController *page = open(false, true);
         QVERIFY(page);
         QCOMPARE(gateway()->count(QStringLiteral("/ec/guideGoods/queryGuideGoodsList")), 1);
@@ -206,6 +220,7 @@ private slots:
         QVERIFY(QNTestTable::tapRow(page->tableView(), {0, 3}));
         QCOMPARE(page->footerView()->count(), 1);
         QVERIFY(!page->haveMoreDatas());
+        gateway()->clearFixtures();
     }
 
     // The share sheets open the pages by class name: their own parameters are set, anything

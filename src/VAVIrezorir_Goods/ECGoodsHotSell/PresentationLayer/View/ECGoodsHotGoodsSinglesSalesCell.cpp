@@ -2,6 +2,7 @@
 
 #include "ECPurchaseGoodsStyle.h"
 #include "PZImageView.h"
+#include "QNMarkupLabel.h"
 #include "QNSVP.h"
 #include "UIImageView_ECExtension.h"
 
@@ -39,8 +40,7 @@ ECGoodsHotGoodsSinglesSalesCell::ECGoodsHotGoodsSinglesSalesCell(CellStyle style
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    m_cellMoneyLabel = new QLabel(content);
-    m_cellMoneyLabel->setTextFormat(Qt::RichText);
+    m_cellMoneyLabel = new QNMarkupLabel(QNMarkup::composedRules(), content);
     m_cellMoneyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cellSepLine = new QWidget(content);
     m_cellSepLine->setAutoFillBackground(true);

@@ -31,7 +31,7 @@ public:
     QString currencySign = QStringLiteral("￥");
     // The count line of a row: "推广<n>次 | 已售<m>件".
     static QString countText(const ECGoodsGoodsHotModel &row);
-    // The price as styled text: the sign bold 13, the rest bold 15, both "#61616a"; escaped.
+    // The price as styled text: the sign bold 13, the rest bold 15, both the hot price colour; escaped.
     static QString moneyHtml(const QString &price, const QString &currencySign);
 
     void setIsLast(bool last);

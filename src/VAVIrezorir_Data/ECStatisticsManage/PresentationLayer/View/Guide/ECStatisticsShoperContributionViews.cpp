@@ -3,6 +3,7 @@
 #include "ECBasicStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNMarkupLabel.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QLabel>
@@ -16,6 +17,16 @@ QLabel *sccLabel(QWidget *parent, double size, const QColor &colour, Qt::Alignme
     label->setTextFormat(Qt::PlainText); // server texts, never markup
     label->setFont(ECBasicStyle::systemFont(size, bold));
     label->setAlignment(align | Qt::AlignVCenter);
+    ECBasicStyle::setTextColor(label, colour);
+    return label;
+}
+
+// A search row's line: the matched words coloured, everything else shown as sent.
+QLabel *sccMarkupLabel(QWidget *parent, double size, const QColor &colour)
+{
+    auto *label = new QNMarkupLabel(QNMarkup::composedRules(), parent);
+    label->setFont(ECBasicStyle::systemFont(size, false));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ECBasicStyle::setTextColor(label, colour);
     return label;
 }
@@ -158,8 +169,8 @@ ECStatisticsShoperContributionSearchCell::ECStatisticsShoperContributionSearchCe
     m_rank = sccLabel(content, 14, sccDetail(), Qt::AlignHCenter, true);
     m_image = new PZImageView(content);
     m_image->setImage(QNImageAsset::imageNamed(QString::fromLatin1(kSccAvatar)));
-    m_name = sccLabel(content, 14, sccTitle(), Qt::AlignLeft);
-    m_phone = sccLabel(content, 12, sccDetail(), Qt::AlignLeft);
+    m_name = sccMarkupLabel(content, 14, sccTitle());
+    m_phone = sccMarkupLabel(content, 12, sccDetail());
     m_money = sccLabel(content, 14, sccTitle(), Qt::AlignRight, true);
 }
 
@@ -177,13 +188,8 @@ QString ECStatisticsShoperContributionSearchCell::highlighted(const QString &tex
 void ECStatisticsShoperContributionSearchCell::showText(QLabel *label, const QString &text)
 {
     const QString markup = highlighted(text, keyStr, ECBasicStyle::theme("kMain_one").name());
-    if (markup.isEmpty()) {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
-    } else {
-        label->setTextFormat(Qt::RichText);
-        label->setText(markup);
-    }
+    // The label keeps only the composed colour span; the server's text is escaped either way.
+    label->setText(markup.isEmpty() ? QNMarkup::escaped(text) : markup);
 }
 
 void ECStatisticsShoperContributionSearchCell::dataFill(const QNBaseModelPtr &model)
