@@ -42,9 +42,8 @@ namespace {
 const QStringList kNotYetBuilt{
     // Group-buy: the workbench entry of the community store.
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
-    // Group-buy pages: the solitaire list and the leader's information page.
+    // Group-buy pages: the solitaire list.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
-    QStringLiteral("ECGroupBuyShowInfoListVC"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
     QStringLiteral("AMAccountVC"),

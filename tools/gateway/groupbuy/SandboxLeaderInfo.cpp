@@ -39,6 +39,61 @@ const QStringList kSliSaved{QStringLiteral("communityName"), QStringLiteral("lea
                             QStringLiteral("wechat"), QStringLiteral("wechatPhone"), QStringLiteral("appid"),
                             QStringLiteral("openid"), QStringLiteral("source"), QStringLiteral("autoStatus"),
                             QStringLiteral("autoGoodStatus")};
+QJsonObject sliRow(const QString &key, const QString &value, int style = 0, const QString &type = QString())
+{
+    QJsonObject row{{QStringLiteral("key"), key}, {QStringLiteral("value"), value}, {QStringLiteral("style"), style}};
+    if (!type.isEmpty())
+        row.insert(QStringLiteral("type"), type);
+    return row;
+}
+
+// Only the last four characters of an account or a phone leave the server.
+QString sliMasked(const QString &text)
+{
+    return text.size() <= 4 ? text : QStringLiteral("****") + text.right(4);
+}
+
+// The information page's rows, as the server words them, from the leader record.
+QJsonObject sliCommunityRows(const QJsonObject &record)
+{
+    const auto text = [&record](const char *key) { return SandboxJsonText::text(record.value(QLatin1String(key))); };
+    QJsonArray basic{sliRow(QStringLiteral("社区LOGO"), text("logoUrl"), 1),
+                     sliRow(QStringLiteral("社区名称"), text("communityName")),
+                     sliRow(QStringLiteral("社区状态"), QStringLiteral("营业中"), 99),
+                     sliRow(QStringLiteral("团长姓名"), text("leaderName")),
+                     sliRow(QStringLiteral("微信号"), text("wechatAccount")),
+                     sliRow(QStringLiteral("手机号"), sliMasked(text("wechatPhone")), 0, QStringLiteral("click")),
+                     sliRow(QStringLiteral("所在地区"), text("provinceName") + text("cityName") + text("areaName") + text("townName")),
+                     sliRow(QStringLiteral("详细地址"), text("detailAddress"))};
+    QJsonArray pay;
+    if (record.value(QStringLiteral("payMethod")).toInt() == 1) {
+        const QJsonObject ali = record.value(QStringLiteral("aliPayInfo")).toObject();
+        pay.append(sliRow(QStringLiteral("收款方式"), QStringLiteral("支付宝")));
+        pay.append(sliRow(QStringLiteral("支付宝账号"), sliMasked(SandboxJsonText::text(ali.value(QStringLiteral("aplipayAccount"))))));
+        pay.append(sliRow(QStringLiteral("认证姓名"), SandboxJsonText::text(ali.value(QStringLiteral("authName")))));
+    } else {
+        const QJsonObject card = record.value(QStringLiteral("bankCardInfo")).toObject();
+        pay.append(sliRow(QStringLiteral("收款方式"), QStringLiteral("银行卡")));
+        pay.append(sliRow(QStringLiteral("开户名"), SandboxJsonText::text(card.value(QStringLiteral("accountName")))));
+        pay.append(sliRow(QStringLiteral("银行卡号"), sliMasked(SandboxJsonText::text(card.value(QStringLiteral("cardNumber"))))));
+        pay.append(sliRow(QStringLiteral("开户银行"), SandboxJsonText::text(card.value(QStringLiteral("openingBank")))));
+    }
+    if (record.value(QStringLiteral("wechatOnlineLedger")).toInt() != 0)
+        pay.append(sliRow(QStringLiteral("微信快速结算"), text("wechatAccountName"), 98));
+    const auto onOff = [&record](const char *key) {
+        return record.value(QLatin1String(key)).toInt() == 1 ? QStringLiteral("已开启") : QStringLiteral("已关闭");
+    };
+    const QJsonArray solitaire{sliRow(QStringLiteral("自动开启接龙"), onOff("autoStatus")),
+                               sliRow(QStringLiteral("新品自动加入接龙"), onOff("autoGoodStatus"))};
+    return {{QStringLiteral("keyValues"), basic},
+            {QStringLiteral("payInfo"), pay},
+            {QStringLiteral("solitaireInfo"), solitaire},
+            {QStringLiteral("enableStatus"), 0},
+            {QStringLiteral("message"), QStringLiteral("社区状态由平台审核后更新")},
+            {QStringLiteral("weChatLedger"), 0},
+            {QStringLiteral("wechatLedgermessage"),
+             QJsonArray{QStringLiteral("填写后奖励可快速结算至微信零钱"), QStringLiteral("需绑定团长本人实名的微信")}}};
+}
 } // namespace
 
 SandboxLeaderInfo::SandboxLeaderInfo(const QString &fixturesDir)
@@ -144,6 +199,9 @@ QJsonObject SandboxLeaderInfo::answerFor(const QString &route, const QJsonObject
         for (const char *key : {"communityName", "logoUrl", "leaderName", "wechatAccount", "provinceName", "cityName",
                                 "areaName", "townName", "detailAddress", "autoStatus", "autoGoodStatus"})
             community.insert(QLatin1String(key), current.value(QLatin1String(key)));
+        const QJsonObject rows = sliCommunityRows(current);
+        for (auto it = rows.begin(); it != rows.end(); ++it)
+            community.insert(it.key(), it.value());
         return SandboxJsonText::success(community);
     }
     if (route == kSliWechat)

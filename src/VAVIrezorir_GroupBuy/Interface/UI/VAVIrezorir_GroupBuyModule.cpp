@@ -6,6 +6,7 @@
 #include "VAVIrezorir_GroupBuyActivitiesRegistration.h"
 #include "VAVIrezorir_GroupBuyAnnouncementsRegistration.h"
 #include "VAVIrezorir_GroupBuyBaseRegistration.h"
+#include "VAVIrezorir_GroupBuyInfoRegistration.h"
 #include "VAVIrezorir_GroupBuySolitairesRegistration.h"
 #include "VAVIrezorir_GroupBuyWorkbenchHeaderRegistration.h"
 
@@ -22,4 +23,5 @@ void VAVIrezorir_GroupBuyModule::registerModule()
     VAVIrezorir_GroupBuy::registerSolitaires();
     VAVIrezorir_GroupBuy::registerAnnouncements();
     VAVIrezorir_GroupBuy::registerWorkbenchHeader();
+    VAVIrezorir_GroupBuy::registerInfo();
 }
