@@ -14,12 +14,16 @@
 #include "ECGroupBuyActivityList.h"
 #include "ECGroupBuyActivityListCell.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
+#include "ECGroupBuyShareController.h"
 #include "ECService.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
 #include "QNBarButtonItem.h"
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
@@ -34,6 +38,8 @@
 #include "Target_VAVIrezorir_GroupBuy.h"
 #include "VAVIrezorir_GroupBuyModule.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -81,6 +87,20 @@ class tst_ECGroupBuyActivityFlow : public QObject
             }))
             return nullptr;
         return list;
+    }
+    ECGroupBuyShareController *visibleSheet() const
+    {
+        for (auto *sheet : m_stage.window()->findChildren<ECGroupBuyShareController *>())
+            if (sheet->isVisible())
+                return sheet;
+        return nullptr;
+    }
+    int sheetCount() const
+    {
+        int count = 0;
+        for (auto *sheet : m_stage.window()->findChildren<ECGroupBuyShareController *>())
+            count += sheet->isVisible() ? 1 : 0;
+        return count;
     }
     static int sectionOf(ECGroupBuyActivityList *list, const QString &activityId)
     {
@@ -241,11 +261,50 @@ private slots:
         QTRY_COMPARE(activities().grouponId(QStringLiteral("42001")), QStringLiteral("G42001"));
         QTRY_VERIFY(detail->operationButtons().size() == 2 && !detail->isLoadingShown());
         QCOMPARE(detail->operationButtons().first()->text(), QStringLiteral("分享活动"));
+        // The share sheet comes up once, by itself, for the activity now shared.
+        ECGroupBuyShareController *sheet = nullptr;
+        QTRY_VERIFY(sheet = visibleSheet());
+        QCOMPARE(sheet->activityId, QStringLiteral("42001"));
+        QCOMPARE(sheet->grouponId, QStringLiteral("G42001"));
+        QTRY_VERIFY(!sheet->shownItems().isEmpty());
+        QCOMPARE(sheetCount(), 1);
+        QN_TAP(sheet->cancelButton());
+        QTRY_VERIFY(!visibleSheet());
         QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(detail);
         QVERIFY(back && back->customView());
         QN_TAP(back->customView());
         QTRY_VERIFY(nav()->topViewController() == home && settled());
         QTRY_COMPARE(buttonOf(list, QStringLiteral("42001")), QStringLiteral("分享活动"));
+    }
+
+    // The share button of a row: the sheet with the activity's items; the copied link is the
+    // title and the link on two lines.
+    void shareSheetFromTheList()
+    {
+        ECGroupBuyActivityHomeList *home = openList();
+        QVERIFY(home);
+        ECGroupBuyActivityList *list = showTab(home, 0);
+        QVERIFY(list);
+        QTRY_COMPARE(buttonOf(list, QStringLiteral("42002")), QStringLiteral("分享活动"));
+        QN_TAP(list->cellOfSection(sectionOf(list, QStringLiteral("42002")))->cellTitleBtn());
+        ECGroupBuyShareController *sheet = nullptr;
+        QTRY_VERIFY((sheet = visibleSheet()) && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown());
+        QCOMPARE(sheet->shareFromeDot, QStringLiteral("grouppurchaselisting"));
+        QStringList titles;
+        for (const QNShareItemModel &item : sheet->shownItems())
+            titles << item.title;
+        QVERIFY(titles.contains(QStringLiteral("复制链接")));
+        QVERIFY(titles.contains(QStringLiteral("二维码海报")));
+        QVERIFY(titles.contains(QStringLiteral("小程序海报")));
+        QCOMPARE(titles.last(), QStringLiteral("多图分享"));
+        const int at = int(titles.indexOf(QStringLiteral("复制链接")));
+        QCOMPARE(sheet->shareBGView()->itemViews().size(), titles.size());
+        QWidget *copy = sheet->shareBGView()->itemViews().at(at)->itemButton();
+        QN_SETTLE(copy);
+        QN_TAP(copy);
+        QVERIFY(QNTestToast::consume(QStringLiteral("复制链接成功")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("社区粮油团\nhttps://h5.sandbox.invalid/activity/42002"));
+        QTRY_VERIFY(!visibleSheet());
     }
 
     void endedActivityShowsNoCountdown()

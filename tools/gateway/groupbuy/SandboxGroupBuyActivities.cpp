@@ -10,7 +10,8 @@ namespace {
 const QString kGbPrefix = QStringLiteral("VAVIrezorir.communityGroupon.");
 const QStringList kGbApis{QStringLiteral("queryActivityList"), QStringLiteral("updateAttentionStatus"),
                           QStringLiteral("queryGrouponInfo"), QStringLiteral("queryGrouponGoodsList"),
-                          QStringLiteral("updateGrouponGoods"), QStringLiteral("saveGroupon")};
+                          QStringLiteral("updateGrouponGoods"), QStringLiteral("saveGroupon"),
+                          QStringLiteral("shareGrouponForLeader")};
 const QStringList kGbPictures{QStringLiteral("cm_goods_a.png"), QStringLiteral("cm_goods_b.png"),
                               QStringLiteral("cm_goods_c.png")};
 constexpr quint64 kGbNotStarted = 100;
@@ -271,6 +272,27 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
             }
         }
         return SandboxJsonText::error(UnknownCode, QStringLiteral("商品不在该活动中"));
+    }
+    if (api == QLatin1String("shareGrouponForLeader")) {
+        const QString marker = QString::fromLatin1(SandboxGateway::GatewayAddressMarker);
+        QJsonArray images;
+        for (qsizetype i = 0; i < activity->goods.size(); ++i)
+            images.append(marker + QStringLiteral("/download/") + kGbPictures.at(int(i % kGbPictures.size())));
+        return SandboxJsonText::success(QJsonObject{
+            {QStringLiteral("shareTitle"), activity->name},
+            {QStringLiteral("shareImageUrl"), marker + QStringLiteral("/download/") + kGbPictures.first()},
+            {QStringLiteral("shareUrl"), QStringLiteral("https://h5.sandbox.invalid/activity/") + activity->activityId},
+            {QStringLiteral("shareIntroduction"), QStringLiteral("社区团购，邻里同享")},
+            {QStringLiteral("mulShareImageUrl"), images},
+            {QStringLiteral("isValidQrCode"), 1},
+            {QStringLiteral("isValidWACode"), activity->grouponId.isEmpty() ? 0 : 1},
+            {QStringLiteral("isValidWACard"), 0},
+            {QStringLiteral("scene"), QStringLiteral("groupBuy")},
+            {QStringLiteral("waterMarkCode"), QStringLiteral("GB_ACTIVITY")},
+            {QStringLiteral("activityType"), 1},
+            {QStringLiteral("activityId"), activity->activityId.toLongLong()},
+            {QStringLiteral("communityExtraInfo"),
+             QJsonObject{{QStringLiteral("storeId"), activity->communityId}, {QStringLiteral("grouponId"), activity->grouponId}}}});
     }
     // saveGroupon
     if (stateOf(*activity) != kGbRunning)

@@ -3,6 +3,7 @@
 #include "ECGroupBuyActivityDetailInfoCell.h"
 #include "ECGroupBuyActivityGoodsCell.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
+#include "ECGroupBuyShareController.h"
 #include "ECGroupBuyUpdateAttentionViewModel.h"
 #include "QNClock.h"
 #include "QNHandOffMap.h"
@@ -169,6 +170,23 @@ void ECGroupBuyActivityDetailController::hiddeaAllLoad()
         return;
     tableView()->reloadData();
     addSubView();
+    // Offered once, right after the solitaire started, when the activity can be shared.
+    if (m_isSolitaire) {
+        m_isSolitaire = false;
+        if (viewModel()->canShowShare())
+            showShare();
+    }
+}
+
+void ECGroupBuyActivityDetailController::showShare()
+{
+    if (!viewModel()->detailModel)
+        return;
+    auto *sheet = new ECGroupBuyShareController;
+    sheet->activityId = viewModel()->detailModel->activityId;
+    sheet->grouponId = viewModel()->detailModel->grouponId;
+    sheet->shareFromeDot = QStringLiteral("communitygroup");
+    sheet->show();
 }
 
 void ECGroupBuyActivityDetailController::addSubView()
@@ -319,6 +337,9 @@ void ECGroupBuyActivityDetailController::opBtnsAction(quint64 code)
     case ECGroupBuyOperation::kStartSolitaireAgain:
         initiateSolitaireRequest(code);
         break;
+    case ECGroupBuyOperation::kShare:
+        showShare();
+        break;
     default:
         break;
     }
@@ -334,6 +355,7 @@ void ECGroupBuyActivityDetailController::initiateSolitaireRequest(quint64 code)
                 return;
             self->hideLoading();
             self->refreshOrderList(code);
+            self->m_isSolitaire = true;
             self->loadInitData();
         },
         [self](const QString &message) {

@@ -86,10 +86,12 @@ private:
     void refreshOrderList(quint64 code);
     void showEventCalendar(bool add);
     void updateAttention(bool add);
+    void showShare();
 
     Args m_args;
     bool m_loadActiveDetail = false;
     bool m_loadActiveGoodsList = false;
+    bool m_isSolitaire = false;
     std::unique_ptr<ECGroupBuyActivityDetailViewModel> m_viewModel;
     ECGroupBuyEventCalendarViewModel *m_eventCalendarViewModel = nullptr;
     std::unique_ptr<ECGroupBuyUpdateAttentionViewModel> m_updateAttentionViewModel;
