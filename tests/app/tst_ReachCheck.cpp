@@ -23,9 +23,11 @@
 #include "QNPageHarness.h"
 #include "QNReachScan.h"
 #include "QNSVP.h"
+#include "QNShareController.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -48,10 +50,7 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECGuideSettlementAccountViewController"),
     QStringLiteral("ECGuideRewardDetailViewController"),
     QStringLiteral("ECGuideRewardRecordPageController"),
-    // Group-buy: the workbench entry of the community store.
-    QStringLiteral("goToECGroupBuy_CommunityShop:"),
-    // Group-buy pages: the activity list, the solitaire list, the activity detail, and the
-    // leader's information and ledger pages.
+    // Group-buy: the solitaire list, and the leader's information and ledger pages.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyShowInfoListVC"),
     QStringLiteral("ECGroupBuyPerformancePageController"),
@@ -181,6 +180,24 @@ class tst_ReachCheck : public QObject
     // page is missing; the stack goes back to its root for the next name.
     bool openedAPage(const QList<QWidget *> &before)
     {
+        // An entry that shows a share sheet (the community store's) opens that sheet, no page.
+        bool sheet = false;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QNShareController *shown : top->findChildren<QNShareController *>()) {
+                if (shown->isVisible() && !before.contains(shown)) {
+                    sheet = true;
+                    shown->showAnimate(false);
+                }
+            }
+        }
+        if (sheet)
+            (void)QTest::qWaitFor([] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    for (QNShareController *shown : top->findChildren<QNShareController *>())
+                        if (shown->isVisible())
+                            return false;
+                return true;
+            });
         // A transition that never ends shows below as no page pushed.
         (void)QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); });
         const QList<QWidget *> now = nav()->viewControllers();
@@ -189,7 +206,7 @@ class tst_ReachCheck : public QObject
         const bool missingToast = QNSVP::isShowing() && QNSVP::lastMessage() == CTMediator::kFallbackMessage;
         QNSVP::dismiss();
         [[maybe_unused]] const bool back = m_stage.popToRoot();
-        return pushed && !fallback && !missingToast;
+        return (pushed && !fallback && !missingToast) || (sheet && !missingToast);
     }
 
     static bool pageOpens(const QString &className)

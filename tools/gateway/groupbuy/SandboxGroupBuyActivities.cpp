@@ -11,7 +11,7 @@ const QString kGbPrefix = QStringLiteral("VAVIrezorir.communityGroupon.");
 const QStringList kGbApis{QStringLiteral("queryActivityList"), QStringLiteral("updateAttentionStatus"),
                           QStringLiteral("queryGrouponInfo"), QStringLiteral("queryGrouponGoodsList"),
                           QStringLiteral("updateGrouponGoods"), QStringLiteral("saveGroupon"),
-                          QStringLiteral("shareGrouponForLeader")};
+                          QStringLiteral("shareGrouponForLeader"), QStringLiteral("shareGrouponStore")};
 const QStringList kGbPictures{QStringLiteral("cm_goods_a.png"), QStringLiteral("cm_goods_b.png"),
                               QStringLiteral("cm_goods_c.png")};
 constexpr quint64 kGbNotStarted = 100;
@@ -214,6 +214,18 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
                                                     {QStringLiteral("totalCount"), qint64(matching.size())}});
     }
 
+    if (api == QLatin1String("shareGrouponStore")) {
+        const QString marker = QString::fromLatin1(SandboxGateway::GatewayAddressMarker);
+        return SandboxJsonText::success(QJsonObject{
+            {QStringLiteral("shareTitle"), QStringLiteral("翠苑社区团购点")},
+            {QStringLiteral("shareImageUrl"), marker + QStringLiteral("/download/") + kGbPictures.first()},
+            {QStringLiteral("shareUrl"), QStringLiteral("https://h5.sandbox.invalid/community/") + communityId},
+            {QStringLiteral("shareIntroduction"), QStringLiteral("邻里团购，天天好物")},
+            {QStringLiteral("qrCodeUrl"), marker + QStringLiteral("/download/") + kGbPictures.at(1)},
+            {QStringLiteral("waCodeUrl"), marker + QStringLiteral("/download/") + kGbPictures.at(2)},
+            {QStringLiteral("isValidQrCode"), 1},
+            {QStringLiteral("isValidWACode"), 1}});
+    }
     const QString activityId = SandboxJsonText::text(
         param.contains(QStringLiteral("activityId")) ? param.value(QStringLiteral("activityId"))
                                                      : query.value(QStringLiteral("activityId"))).trimmed();

@@ -37,6 +37,7 @@
 //   shareGrouponForLeader {"activityId", "grouponId", "needPoster"}: the share data (title,
 //       cover, link, the goods pictures; a QR poster always, a mini-program poster once the
 //       solitaire is started).
+//   shareGrouponStore {}: the community store's share data (both poster codes).
 // Operations by state: not started 100 "提醒我" or 110 "取消提醒"; running 210 "发起接龙", or
 // with a solitaire 220 "分享活动" and 200 "查看接龙"; ended 200 "查看详情".
 //

@@ -62,9 +62,9 @@ void ECGroupBuyActivityGoodsCell::dataFill(const QNBaseModelPtr &base)
     UIImageView_QNExtension::qn_setImageWithURLString(
         m_imageView, goods->imageUrl, QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"), QSize(60, 60)));
     m_titleLabel->setText(goods->goodsTitle);
-    m_priceLabel->setText(priceRange(goods->minPrice, goods->maxPrice, currencySign) + QStringLiteral("  赚")
-                          + priceRange(goods->minCommission, goods->maxCommission, currencySign));
-    m_stockLabel->setText(stockText(*goods));
+    m_priceLabel->setText(priceRange(goods->minPrice, goods->maxPrice, currencySign));
+    m_stockLabel->setText(QStringLiteral("赚") + priceRange(goods->minCommission, goods->maxCommission, currencySign)
+                          + QStringLiteral("  ") + stockText(*goods));
     m_switchButton->setText(goods->isSelected ? QStringLiteral("取消选择") : QStringLiteral("选择商品"));
     const QColor blue = Style::hex(QStringLiteral("2589FF"));
     m_switchButton->setStyleSheet(

@@ -47,6 +47,7 @@ void ECGroupBuyShareController::loadShareInfo()
     showLoading();
     viewModel()->activityId = activityId;
     viewModel()->grouponId = grouponId;
+    viewModel()->forStore = m_forStore;
     QPointer<ECGroupBuyShareController> self(this);
     if (shareBGView()) {
         shareBGView()->shareSelectItemback = [self](const QNShareItemModel &item) {
@@ -66,7 +67,7 @@ void ECGroupBuyShareController::loadShareInfo()
             cover->resize(10, 10);
             cover->hide();
             UIImageView_QNExtension::qn_setImageWithURLString(cover, self->viewModel()->shareInfo->shareImageUrl);
-            self->m_items = self->filterShareItemsList(ECGroupBuyShareViewModel::shareItems(*self->viewModel()->shareInfo));
+            self->m_items = self->filterShareItemsList(ECGroupBuyShareViewModel::shareItems(*self->viewModel()->shareInfo, self->m_forStore));
             self->setShareItemViewUI(self->m_items, 1);
         },
         [self](const QString &) {
@@ -118,13 +119,16 @@ void ECGroupBuyShareController::shareAction(const QNShareItemModel &item)
     case ECGroupBuyShareViewModel::kQrPoster:
     case ECGroupBuyShareViewModel::kMiniPoster:
         // The poster page is not part of this build yet: the house's missing page answers.
-        QNJumpVCViewModel::showMissingPage(this, QStringLiteral("ECGroupBuyShareQRCodeController"));
+        QNJumpVCViewModel::showMissingPage(this, m_forStore ? QStringLiteral("ECGroupShopShareQRCodeController")
+                                                            : QStringLiteral("ECGroupBuyShareQRCodeController"));
         break;
     case ECGroupBuyShareViewModel::kCopyLink:
         dotActionPagename(shareFromeDot, QStringLiteral("copylink"), QStringLiteral("tap"));
         copyText();
         break;
     case ECGroupBuyShareViewModel::kImages:
+        if (m_forStore)
+            break;
         dotActionPagename(shareFromeDot, QStringLiteral("pictureshare"), QStringLiteral("tap"));
         shareImages();
         break;

@@ -28,6 +28,10 @@ public:
     // The items laid out, for the tests and the walk.
     QList<QNShareItemModel> shownItems() const { return m_items; }
 
+protected:
+    // The community store's share: set by its sheet before show().
+    bool m_forStore = false;
+
 private:
     void loadShareInfo();
     void shareMiniProgram();

@@ -17,14 +17,17 @@ bool ECGroupBuyShareViewModel::isNone() const
 void ECGroupBuyShareViewModel::loadShareInfoSuccessBlock(std::function<void()> successBlock,
                                                         std::function<void(const QString &)> failBlock)
 {
-    QVariantMap params{{QStringLiteral("needPoster"), false}};
-    if (!activityId.isEmpty())
-        params.insert(QStringLiteral("activityId"), activityId);
-    if (!grouponId.isEmpty())
-        params.insert(QStringLiteral("grouponId"), grouponId);
+    QVariantMap params;
+    if (!forStore) {
+        params.insert(QStringLiteral("needPoster"), false);
+        if (!activityId.isEmpty())
+            params.insert(QStringLiteral("activityId"), activityId);
+        if (!grouponId.isEmpty())
+            params.insert(QStringLiteral("grouponId"), grouponId);
+    }
     QPointer<ECGroupBuyShareViewModel> self(this);
     ECService::postWithLumexorUrl(
-        QString::fromLatin1(ShareApi), requestVCName(), params,
+        QString::fromLatin1(forStore ? StoreShareApi : ShareApi), requestVCName(), params,
         [self, successBlock, failBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
@@ -43,7 +46,7 @@ void ECGroupBuyShareViewModel::loadShareInfoSuccessBlock(std::function<void()> s
         });
 }
 
-QList<QNShareItemModel> ECGroupBuyShareViewModel::shareItems(const ECGroupBuyShareModel &info)
+QList<QNShareItemModel> ECGroupBuyShareViewModel::shareItems(const ECGroupBuyShareModel &info, bool forStore)
 {
     QList<QNShareItemModel> items{
         QNShareItemModel::addItem(QStringLiteral("微信好友"), QN_PICTURE("QNShare_Wechat"), kFriend),
@@ -53,7 +56,8 @@ QList<QNShareItemModel> ECGroupBuyShareViewModel::shareItems(const ECGroupBuySha
         items << QNShareItemModel::addItem(QStringLiteral("二维码海报"), QN_PICTURE("QNSharePosters_MoreImgs"), kQrPoster);
     if (info.isValidWACode != 0)
         items << QNShareItemModel::addItem(QStringLiteral("小程序海报"), QN_PICTURE("QNShare_WaCode"), kMiniPoster);
-    items << QNShareItemModel::addItem(QStringLiteral("多图分享"), QN_PICTURE("QNShare_imgs"), kImages);
+    if (!forStore)
+        items << QNShareItemModel::addItem(QStringLiteral("多图分享"), QN_PICTURE("QNShare_imgs"), kImages);
     return items;
 }
 
