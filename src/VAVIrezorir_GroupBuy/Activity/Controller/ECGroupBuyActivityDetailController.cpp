@@ -214,7 +214,8 @@ int ECGroupBuyActivityDetailController::addCountDownViewHeader()
         m_countDownLabel->setTextFormat(Qt::PlainText);
         m_countDownLabel->setAlignment(Qt::AlignCenter);
         m_countDownLabel->setFont(Style::font(14, true));
-        m_countDownLabel->setStyleSheet(QStringLiteral("color: white; background-color: #2589FF;"));
+        m_countDownLabel->setStyleSheet(QStringLiteral("color: white; background-color: %1;")
+                                            .arg(Style::hex(QLatin1String(Style::kBlueColor)).name()));
     }
     if (state == 0 || state == ECGroupBuyActivityDetailModel::kEnded) {
         if (m_timeCountDown)
