@@ -13,6 +13,7 @@
 #include "ECGroupBuyActivityHomeList.h"
 #include "ECGroupBuyActivityList.h"
 #include "ECGroupBuyActivityListCell.h"
+#include "ECGroupBuyActivitySettingController.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
 #include "ECGroupBuyShareController.h"
 #include "ECService.h"
@@ -132,6 +133,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         QNTestToast::clearAll();
+        activities().reset();
         ECTestStore::actAsCounter(*m_stage.gateway());
         ECTestStore::actAsStoreOf(QStringLiteral("7030"), kGbFlowRights);
         QNUserDefaults::setStr(QStringLiteral("4"), QString::fromLatin1(ECStoreSceneTypeKey));
@@ -244,13 +246,13 @@ private slots:
         QVERIFY(detail->infoText().contains(QStringLiteral("活动名称：周末鲜果团")));
 
         // The first goods item into the solitaire.
-        auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({1, 0}));
+        auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}));
         QVERIFY(goodsCell);
         QCOMPARE(goodsCell->switchButton()->text(), QStringLiteral("选择商品"));
         QN_TAP(goodsCell->switchButton());
         QVERIFY(QNTestToast::consume(QStringLiteral("操作成功")));
         QTRY_VERIFY(activities().isSelected(QStringLiteral("42001"), QStringLiteral("4200101")));
-        QTRY_COMPARE(qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({1, 0}))
+        QTRY_COMPARE(qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}))
                          ->switchButton()->text(),
                      QStringLiteral("取消选择"));
 
@@ -307,6 +309,35 @@ private slots:
         QTRY_VERIFY(!visibleSheet());
     }
 
+    // The settings row opens "需用户填写" on the detail's own view model: a mandatory item stays,
+    // a free one flips, "确定" saves and the detail reads its count again.
+    void buyerInformationSettings()
+    {
+        ECGroupBuyActivityHomeList *home = openList();
+        QVERIFY(home);
+        ECGroupBuyActivityList *list = showTab(home, 0);
+        QVERIFY(list);
+        QN_TAP_ROW(list->tableView(), {sectionOf(list, QStringLiteral("42001")), 0});
+        ECGroupBuyActivityDetailController *detail = nullptr;
+        QTRY_VERIFY((detail = qobject_cast<ECGroupBuyActivityDetailController *>(nav()->topViewController())) && settled());
+        QTRY_VERIFY(detail->viewModel()->detailModel && !detail->isLoadingShown());
+        QCOMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置2项  >"));
+        QN_TAP_ROW(detail->tableView(), {1, 0});
+        ECGroupBuyActivitySettingController *settings = nullptr;
+        QTRY_VERIFY((settings = qobject_cast<ECGroupBuyActivitySettingController *>(nav()->topViewController())) && settled());
+        QCOMPARE(settings->windowTitle(), QStringLiteral("需用户填写"));
+        QCOMPARE(settings->viewModel(), detail->viewModel());
+        QTRY_COMPARE(settings->viewModel()->userFillAray.size(), 4);
+        QVERIFY(settings->viewModel()->canBeModify);
+        QN_TAP_ROW(settings->tableView(), {0, 0}); // 姓名: mandatory
+        QN_TAP_ROW(settings->tableView(), {0, 2}); // 楼栋门牌号
+        QVERIFY(settings->viewModel()->userFillAray.at(0).included);
+        QVERIFY(settings->viewModel()->userFillAray.at(2).included);
+        QN_TAP(settings->commitButton());
+        QTRY_VERIFY(nav()->topViewController() == detail && settled());
+        QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项  >"));
+    }
+
     // The router's store share: a sheet of the store's own items, no multi-image share, no page.
     void communityStoreShare()
     {
@@ -338,7 +369,7 @@ private slots:
         QTRY_VERIFY(detail->viewModel()->detailModel && !detail->viewModel()->dataList().isEmpty() && !detail->isLoadingShown());
         QCOMPARE(detail->goodsHeaderText(), QStringLiteral("活动已经结束了，下次来早一点哦~"));
         QVERIFY(!detail->countDownLabel() || detail->countDownLabel()->isHidden());
-        auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({1, 0}));
+        auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}));
         QVERIFY(goodsCell && !goodsCell->switchButton()->isEnabled());
     }
 

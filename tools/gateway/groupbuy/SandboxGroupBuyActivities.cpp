@@ -11,7 +11,8 @@ const QString kGbPrefix = QStringLiteral("VAVIrezorir.communityGroupon.");
 const QStringList kGbApis{QStringLiteral("queryActivityList"), QStringLiteral("updateAttentionStatus"),
                           QStringLiteral("queryGrouponInfo"), QStringLiteral("queryGrouponGoodsList"),
                           QStringLiteral("updateGrouponGoods"), QStringLiteral("saveGroupon"),
-                          QStringLiteral("shareGrouponForLeader"), QStringLiteral("shareGrouponStore")};
+                          QStringLiteral("shareGrouponForLeader"), QStringLiteral("shareGrouponStore"),
+                          QStringLiteral("queryLeaderUserContent"), QStringLiteral("addLeaderUserWriteContent")};
 const QStringList kGbPictures{QStringLiteral("cm_goods_a.png"), QStringLiteral("cm_goods_b.png"),
                               QStringLiteral("cm_goods_c.png")};
 constexpr quint64 kGbNotStarted = 100;
@@ -68,6 +69,10 @@ void SandboxGroupBuyActivities::load()
             goods.selected = !activity.grouponId.isEmpty() && i == 0;
             activity.goods.append(goods);
         }
+        activity.userItems = {{QStringLiteral("1"), QStringLiteral("姓名"), true, true},
+                              {QStringLiteral("2"), QStringLiteral("手机号"), true, true},
+                              {QStringLiteral("3"), QStringLiteral("楼栋门牌号"), false, false},
+                              {QStringLiteral("4"), QStringLiteral("备注"), false, false}};
         m_activities.append(activity);
     }
 }
@@ -184,7 +189,7 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
     if (communityId.isEmpty())
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("缺少社区信息"));
     const bool change = api == QLatin1String("updateAttentionStatus") || api == QLatin1String("updateGrouponGoods")
-        || api == QLatin1String("saveGroupon");
+        || api == QLatin1String("saveGroupon") || api == QLatin1String("addLeaderUserWriteContent");
     if (auto refused = change ? request.mayDo(communityId, QString::fromLatin1(ActivityRight)) : request.actsFor(communityId))
         return *refused;
     if (request.stores && !request.rightsAt(communityId).split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(QString::fromLatin1(ActivityRight)))
@@ -252,7 +257,10 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
                               gbRow(QStringLiteral("商品数量"), QString::number(activity->goods.size()), 10),
                               gbRow(QStringLiteral("接龙状态"), activity->grouponId.isEmpty() ? QStringLiteral("未发起")
                                                                                               : QStringLiteral("已发起"), 0)});
-        row.insert(QStringLiteral("userWriteInfoNumber"), QStringLiteral("2"));
+        qint64 asked = 0;
+        for (const UserItem &item : activity->userItems)
+            asked += item.included || item.must ? 1 : 0;
+        row.insert(QStringLiteral("userWriteInfoNumber"), QString::number(asked));
         row.insert(QStringLiteral("autoStatus"), false);
         row.insert(QStringLiteral("autoGoodStatus"), false);
         row.insert(QStringLiteral("systemTime"), QString::number(m_clock.now()));
@@ -305,6 +313,28 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
             {QStringLiteral("activityId"), activity->activityId.toLongLong()},
             {QStringLiteral("communityExtraInfo"),
              QJsonObject{{QStringLiteral("storeId"), activity->communityId}, {QStringLiteral("grouponId"), activity->grouponId}}}});
+    }
+    if (api == QLatin1String("queryLeaderUserContent")) {
+        QJsonArray items;
+        for (const UserItem &item : activity->userItems)
+            items.append(QJsonObject{{QStringLiteral("id"), item.id}, {QStringLiteral("desc"), item.desc},
+                                     {QStringLiteral("included"), item.included}, {QStringLiteral("mustIncluded"), item.must}});
+        // Buyers who joined filled in what was asked: once the solitaire runs it stays.
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("canBeModify"), activity->grouponId.isEmpty()},
+                                                    {QStringLiteral("userContent"), QJsonObject{{QStringLiteral("userContentItems"), items}}}});
+    }
+    if (api == QLatin1String("addLeaderUserWriteContent")) {
+        if (!activity->grouponId.isEmpty())
+            return SandboxJsonText::error(StateCode, QStringLiteral("接龙发起后，填写内容项不可修改"));
+        const QJsonArray sent = param.value(QStringLiteral("userContent")).toObject().value(QStringLiteral("userContentItems")).toArray();
+        for (UserItem &item : activity->userItems) {
+            for (const QJsonValue &value : sent) {
+                const QJsonObject each = value.toObject();
+                if (SandboxJsonText::text(each.value(QStringLiteral("id"))) == item.id && !item.must)
+                    item.included = each.value(QStringLiteral("included")).toBool();
+            }
+        }
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("result"), true}});
     }
     // saveGroupon
     if (stateOf(*activity) != kGbRunning)

@@ -2,6 +2,7 @@
 
 #include "ECGroupBuyActivityDetailInfoCell.h"
 #include "ECGroupBuyActivityGoodsCell.h"
+#include "ECGroupBuyActivitySettingController.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
 #include "ECGroupBuyShareController.h"
 #include "ECGroupBuyUpdateAttentionViewModel.h"
@@ -476,13 +477,29 @@ QString ECGroupBuyActivityDetailController::infoText() const
     return groups.join(QStringLiteral("\n\n"));
 }
 
-int ECGroupBuyActivityDetailController::numberOfSectionsInTableView(QNTableView *) { return 2; }
+int ECGroupBuyActivityDetailController::numberOfSectionsInTableView(QNTableView *) { return 3; }
 
 int ECGroupBuyActivityDetailController::tableViewNumberOfRowsInSection(QNTableView *, int section)
 {
     if (section == 0)
         return viewModel()->keyValues.isEmpty() ? 0 : 1;
+    if (section == 1)
+        return viewModel()->detailModel ? 1 : 0;
     return int(viewModel()->dataList().size());
+}
+
+QString ECGroupBuyActivityDetailController::settingText() const
+{
+    auto *self = const_cast<ECGroupBuyActivityDetailController *>(this);
+    const QString count = self->viewModel()->detailModel ? self->viewModel()->detailModel->userWriteInfoNumber : QString();
+    return QStringLiteral("需用户填写    已设置%1项  >").arg(count);
+}
+
+void ECGroupBuyActivityDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath, true);
+    if (indexPath.section == 1)
+        ECGroupBuyActivitySettingController::open(this, {QPointer<ECGroupBuyActivityDetailViewModel>(viewModel())});
 }
 
 QNTableViewCell *ECGroupBuyActivityDetailController::tableViewCellForRowAtIndexPath(QNTableView *table,
@@ -491,6 +508,11 @@ QNTableViewCell *ECGroupBuyActivityDetailController::tableViewCellForRowAtIndexP
     if (indexPath.section == 0) {
         auto *cell = ECGroupBuyActivityDetailInfoCell::cellFromTableView<ECGroupBuyActivityDetailInfoCell>(table);
         cell->setText(infoText());
+        return cell;
+    }
+    if (indexPath.section == 1) {
+        auto *cell = ECGroupBuyActivityDetailInfoCell::cellFromTableView<ECGroupBuyActivityDetailInfoCell>(table);
+        cell->setText(settingText());
         return cell;
     }
     auto *cell = ECGroupBuyActivityGoodsCell::cellFromTableView<ECGroupBuyActivityGoodsCell>(table);
@@ -510,19 +532,21 @@ double ECGroupBuyActivityDetailController::tableViewHeightForRowAtIndexPath(QNTa
 {
     if (indexPath.section == 0)
         return ECGroupBuyActivityDetailInfoCell::heightFor(infoText(), width() > 0 ? width() : int(Style::screenWidth()));
+    if (indexPath.section == 1)
+        return 48;
     return ECGroupBuyActivityGoodsCell::kRowHeight;
 }
 
 double ECGroupBuyActivityDetailController::tableViewHeightForHeaderInSection(QNTableView *, int section)
 {
-    return section == 0 ? 15 : 40;
+    return section < 2 ? 15 : 40;
 }
 
 double ECGroupBuyActivityDetailController::tableViewHeightForFooterInSection(QNTableView *, int) { return 0.01; }
 
 QWidget *ECGroupBuyActivityDetailController::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
-    if (section == 0)
+    if (section < 2)
         return UIView_Extension::tableViewSpaceView();
     auto *label = new QLabel(goodsHeaderText());
     label->setTextFormat(Qt::PlainText);
