@@ -185,7 +185,10 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
     // The community the leader acts for: the common parameter, which the session's account
     // must work at with the group-buy right. A body's own community choice is never trusted
     // beyond that.
-    const QString communityId = SandboxJsonText::text(param.value(QStringLiteral("communityId"))).trimmed();
+    QString communityId = SandboxJsonText::text(param.value(QStringLiteral("communityId"))).trimmed();
+    // Without a community the request acts at the store it names, judged the same way.
+    if (communityId.isEmpty())
+        communityId = request.actingStore();
     if (communityId.isEmpty())
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("缺少社区信息"));
     const bool change = api == QLatin1String("updateAttentionStatus") || api == QLatin1String("updateGrouponGoods")
