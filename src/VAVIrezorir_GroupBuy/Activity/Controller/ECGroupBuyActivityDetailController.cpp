@@ -80,7 +80,10 @@ ECGroupBuyActivityDetailViewModel *ECGroupBuyActivityDetailController::viewModel
 ECGroupBuyEventCalendarViewModel *ECGroupBuyActivityDetailController::eventCalendarViewModel()
 {
     if (!m_eventCalendarViewModel)
+    {
         m_eventCalendarViewModel = new ECGroupBuyEventCalendarViewModel(this);
+        m_eventCalendarViewModel->store = m_args.store;
+    }
     return m_eventCalendarViewModel;
 }
 
@@ -187,6 +190,7 @@ void ECGroupBuyActivityDetailController::showShare()
     sheet->activityId = viewModel()->detailModel->activityId;
     sheet->grouponId = viewModel()->detailModel->grouponId;
     sheet->shareFromeDot = QStringLiteral("communitygroup");
+    sheet->store = m_args.store;
     sheet->show();
 }
 

@@ -36,7 +36,10 @@ ECGroupBuyActivityListViewModel *ECGroupBuyActivityList::viewModel()
 ECGroupBuyEventCalendarViewModel *ECGroupBuyActivityList::eventCalendarViewModel()
 {
     if (!m_eventCalendarViewModel)
+    {
         m_eventCalendarViewModel = new ECGroupBuyEventCalendarViewModel(this);
+        m_eventCalendarViewModel->store = m_store;
+    }
     return m_eventCalendarViewModel;
 }
 
@@ -141,6 +144,7 @@ void ECGroupBuyActivityList::activityListCell(const ECGroupBuyActivityListModelP
         sheet->activityId = model->activityId;
         sheet->grouponId = model->grouponId;
         sheet->shareFromeDot = QStringLiteral("grouppurchaselisting");
+        sheet->store = m_store;
         sheet->show();
         ECGroupBuyActivityListViewModel::collectionDatElementid(QStringLiteral("sharedragon"));
         break;

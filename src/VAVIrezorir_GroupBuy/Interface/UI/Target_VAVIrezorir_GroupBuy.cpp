@@ -1,6 +1,7 @@
 #include "Target_VAVIrezorir_GroupBuy.h"
 
 #include "ECGroupShopShareController.h"
+#include "ECStoreContext.h"
 #include "QNJumpVCViewModel.h"
 
 #include <QWidget>
@@ -57,5 +58,7 @@ QVariant Target_VAVIrezorir_GroupBuy::Action_GetWorkBenchHeaderView(const QVaria
 void Target_VAVIrezorir_GroupBuy::Action_CommunityShopVC(const QVariantMap &)
 {
     // No parameter reaches the sheet: it shares the store the app works for now.
-    (new ECGroupShopShareController)->show();
+    auto *sheet = new ECGroupShopShareController;
+    sheet->store = ECStoreContext::current();
+    sheet->show();
 }

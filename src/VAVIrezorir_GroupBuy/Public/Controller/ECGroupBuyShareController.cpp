@@ -85,7 +85,7 @@ void ECGroupBuyShareController::dotActionPagename(const QString &pagename, const
     QVariantMap dot{{QStringLiteral("pagename"), pagename},
                     {QStringLiteral("elementid"), elementid},
                     {QStringLiteral("eventtype"), eventtype},
-                    {QStringLiteral("communityid"), ECStoreContext::current().workbenchId}};
+                    {QStringLiteral("communityid"), store.workbenchId}};
     const QString wid = QNModelMapper::textOf(user ? user->value(QStringLiteral("wid")) : QVariant());
     if (!wid.isEmpty())
         dot.insert(QStringLiteral("tuanleaderwid"), wid);

@@ -6,6 +6,7 @@
 // it. GUI thread.
 
 #include "ECGroupBuyShareViewModel.h"
+#include "ECStoreContext.h"
 #include "QNShareController.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ public:
     Q_INVOKABLE explicit ECGroupBuyShareController(QWidget *parent = nullptr);
     ~ECGroupBuyShareController() override;
 
+    // The store the sheet shares for, handed by its opener.
+    ECStoreContext store;
     QString shareFromeDot;
     QString activityId;
     QString grouponId;
