@@ -23,9 +23,11 @@
 #include "QNPageHarness.h"
 #include "QNReachScan.h"
 #include "QNSVP.h"
+#include "QNShareController.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -40,8 +42,6 @@ namespace {
 // Pages and routes built later, each under the feature that will build it. Remove a name once
 // it opens; the list only shrinks.
 const QStringList kNotYetBuilt{
-    // Group-buy: the workbench entry of the community store.
-    QStringLiteral("goToECGroupBuy_CommunityShop:"),
     // Group-buy pages: the solitaire list.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     // Account centre: my page, about, user information; the phone and password changes the
@@ -146,6 +146,24 @@ class tst_ReachCheck : public QObject
     // page is missing; the stack goes back to its root for the next name.
     bool openedAPage(const QList<QWidget *> &before)
     {
+        // An entry that shows a share sheet (the community store's) opens that sheet, no page.
+        bool sheet = false;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QNShareController *shown : top->findChildren<QNShareController *>()) {
+                if (shown->isVisible() && !before.contains(shown)) {
+                    sheet = true;
+                    shown->showAnimate(false);
+                }
+            }
+        }
+        if (sheet)
+            (void)QTest::qWaitFor([] {
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    for (QNShareController *shown : top->findChildren<QNShareController *>())
+                        if (shown->isVisible())
+                            return false;
+                return true;
+            });
         // A transition that never ends shows below as no page pushed.
         (void)QTest::qWaitFor([this] { return !nav()->isTransitionRunning(); });
         const QList<QWidget *> now = nav()->viewControllers();
@@ -154,7 +172,7 @@ class tst_ReachCheck : public QObject
         const bool missingToast = QNSVP::isShowing() && QNSVP::lastMessage() == CTMediator::kFallbackMessage;
         QNSVP::dismiss();
         [[maybe_unused]] const bool back = m_stage.popToRoot();
-        return pushed && !fallback && !missingToast;
+        return (pushed && !fallback && !missingToast) || (sheet && !missingToast);
     }
 
     static bool pageOpens(const QString &className)

@@ -98,6 +98,7 @@ const QStringList &all()
         QStringLiteral("VAVIrezorir.communityGroupon.updateAttentionStatus"),
         QStringLiteral("VAVIrezorir.communityGroupon.updateGrouponGoods"),
         QStringLiteral("VAVIrezorir.communityGroupon.saveGroupon"),
+        QStringLiteral("VAVIrezorir.communityGroupon.addLeaderUserWriteContent"),
     };
     return routes;
 }

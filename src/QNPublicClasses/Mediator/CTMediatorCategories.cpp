@@ -288,6 +288,11 @@ void CTMediatorCategories::registerOperations()
     registerBoth(QStringLiteral("goToECGroupBuy_Klondike:parameter:"), inPlace(&CTMediator_VAVIrezorir::goToECGroupBuy_Klondike));
     registerBoth(QStringLiteral("goToECGroupBuy_Performance:parameter:"), inPlace(&CTMediator_VAVIrezorir::goToECGroupBuy_Performance));
     registerBoth(QStringLiteral("goToECGroupBuy_ActivityDetail:parameter:"), inPlace(&CTMediator_VAVIrezorir::goToECGroupBuy_ActivityDetail));
+    // The community store's share sheet: no page to push from, only the caller's dictionary.
+    registerBoth(QStringLiteral("goToECGroupBuy_CommunityShop:"), [](const QVariantList &args) {
+        CTMediator_VAVIrezorir::goToECGroupBuy_CommunityShop(args.value(1).toMap());
+        return QVariant();
+    });
     registerBoth(QStringLiteral("goToECCustomer_CoustomerDetail:parameter:"), copied(&CTMediator_VAVIrezorir::goToECCustomer_CoustomerDetail));
     registerBoth(QStringLiteral("goToECCustomer_CustomerList:parameter:"), copied(&CTMediator_VAVIrezorir::goToECCustomer_CustomerList));
     registerBoth(QStringLiteral("goToECCustomer_CustomerClues:parameter:"), copied(&CTMediator_VAVIrezorir::goToECCustomer_CustomerClues));

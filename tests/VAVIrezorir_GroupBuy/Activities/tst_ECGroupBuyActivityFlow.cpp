@@ -13,13 +13,18 @@
 #include "ECGroupBuyActivityHomeList.h"
 #include "ECGroupBuyActivityList.h"
 #include "ECGroupBuyActivityListCell.h"
+#include "ECGroupBuyActivitySettingController.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
+#include "ECGroupBuyShareController.h"
 #include "ECService.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
 #include "QNBarButtonItem.h"
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
@@ -34,6 +39,8 @@
 #include "Target_VAVIrezorir_GroupBuy.h"
 #include "VAVIrezorir_GroupBuyModule.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,6 +89,20 @@ class tst_ECGroupBuyActivityFlow : public QObject
             return nullptr;
         return list;
     }
+    ECGroupBuyShareController *visibleSheet() const
+    {
+        for (auto *sheet : m_stage.window()->findChildren<ECGroupBuyShareController *>())
+            if (sheet->isVisible())
+                return sheet;
+        return nullptr;
+    }
+    int sheetCount() const
+    {
+        int count = 0;
+        for (auto *sheet : m_stage.window()->findChildren<ECGroupBuyShareController *>())
+            count += sheet->isVisible() ? 1 : 0;
+        return count;
+    }
     static int sectionOf(ECGroupBuyActivityList *list, const QString &activityId)
     {
         return int(list->viewModel()->rowOfActivity(activityId));
@@ -112,6 +133,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         QNTestToast::clearAll();
+        activities().reset();
         ECTestStore::actAsCounter(*m_stage.gateway());
         ECTestStore::actAsStoreOf(QStringLiteral("7030"), kGbFlowRights);
         QNUserDefaults::setStr(QStringLiteral("4"), QString::fromLatin1(ECStoreSceneTypeKey));
@@ -224,13 +246,13 @@ private slots:
         QVERIFY(detail->infoText().contains(QStringLiteral("活动名称：周末鲜果团")));
 
         // The first goods item into the solitaire.
-        auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({1, 0}));
+        auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}));
         QVERIFY(goodsCell);
         QCOMPARE(goodsCell->switchButton()->text(), QStringLiteral("选择商品"));
         QN_TAP(goodsCell->switchButton());
         QVERIFY(QNTestToast::consume(QStringLiteral("操作成功")));
         QTRY_VERIFY(activities().isSelected(QStringLiteral("42001"), QStringLiteral("4200101")));
-        QTRY_COMPARE(qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({1, 0}))
+        QTRY_COMPARE(qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}))
                          ->switchButton()->text(),
                      QStringLiteral("取消选择"));
 
@@ -241,11 +263,98 @@ private slots:
         QTRY_COMPARE(activities().grouponId(QStringLiteral("42001")), QStringLiteral("G42001"));
         QTRY_VERIFY(detail->operationButtons().size() == 2 && !detail->isLoadingShown());
         QCOMPARE(detail->operationButtons().first()->text(), QStringLiteral("分享活动"));
+        // The share sheet comes up once, by itself, for the activity now shared.
+        ECGroupBuyShareController *sheet = nullptr;
+        QTRY_VERIFY(sheet = visibleSheet());
+        QCOMPARE(sheet->activityId, QStringLiteral("42001"));
+        QCOMPARE(sheet->grouponId, QStringLiteral("G42001"));
+        QTRY_VERIFY(!sheet->shownItems().isEmpty());
+        QCOMPARE(sheetCount(), 1);
+        QN_TAP(sheet->cancelButton());
+        QTRY_VERIFY(!visibleSheet());
         QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(detail);
         QVERIFY(back && back->customView());
         QN_TAP(back->customView());
         QTRY_VERIFY(nav()->topViewController() == home && settled());
         QTRY_COMPARE(buttonOf(list, QStringLiteral("42001")), QStringLiteral("分享活动"));
+    }
+
+    // The share button of a row: the sheet with the activity's items; the copied link is the
+    // title and the link on two lines.
+    void shareSheetFromTheList()
+    {
+        ECGroupBuyActivityHomeList *home = openList();
+        QVERIFY(home);
+        ECGroupBuyActivityList *list = showTab(home, 0);
+        QVERIFY(list);
+        QTRY_COMPARE(buttonOf(list, QStringLiteral("42002")), QStringLiteral("分享活动"));
+        QN_TAP(list->cellOfSection(sectionOf(list, QStringLiteral("42002")))->cellTitleBtn());
+        ECGroupBuyShareController *sheet = nullptr;
+        QTRY_VERIFY((sheet = visibleSheet()) && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown());
+        QCOMPARE(sheet->shareFromeDot, QStringLiteral("grouppurchaselisting"));
+        QStringList titles;
+        for (const QNShareItemModel &item : sheet->shownItems())
+            titles << item.title;
+        QVERIFY(titles.contains(QStringLiteral("复制链接")));
+        QVERIFY(titles.contains(QStringLiteral("二维码海报")));
+        QVERIFY(titles.contains(QStringLiteral("小程序海报")));
+        QCOMPARE(titles.last(), QStringLiteral("多图分享"));
+        const int at = int(titles.indexOf(QStringLiteral("复制链接")));
+        QCOMPARE(sheet->shareBGView()->itemViews().size(), titles.size());
+        QWidget *copy = sheet->shareBGView()->itemViews().at(at)->itemButton();
+        QN_SETTLE(copy);
+        QN_TAP(copy);
+        QVERIFY(QNTestToast::consume(QStringLiteral("复制链接成功")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("社区粮油团\nhttps://h5.sandbox.invalid/activity/42002"));
+        QTRY_VERIFY(!visibleSheet());
+    }
+
+    // The settings row opens "需用户填写" on the detail's own view model: a mandatory item stays,
+    // a free one flips, "确定" saves and the detail reads its count again.
+    void buyerInformationSettings()
+    {
+        ECGroupBuyActivityHomeList *home = openList();
+        QVERIFY(home);
+        ECGroupBuyActivityList *list = showTab(home, 0);
+        QVERIFY(list);
+        QN_TAP_ROW(list->tableView(), {sectionOf(list, QStringLiteral("42001")), 0});
+        ECGroupBuyActivityDetailController *detail = nullptr;
+        QTRY_VERIFY((detail = qobject_cast<ECGroupBuyActivityDetailController *>(nav()->topViewController())) && settled());
+        QTRY_VERIFY(detail->viewModel()->detailModel && !detail->isLoadingShown());
+        QCOMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置2项  >"));
+        QN_TAP_ROW(detail->tableView(), {1, 0});
+        ECGroupBuyActivitySettingController *settings = nullptr;
+        QTRY_VERIFY((settings = qobject_cast<ECGroupBuyActivitySettingController *>(nav()->topViewController())) && settled());
+        QCOMPARE(settings->windowTitle(), QStringLiteral("需用户填写"));
+        QCOMPARE(settings->viewModel(), detail->viewModel());
+        QTRY_COMPARE(settings->viewModel()->userFillAray.size(), 4);
+        QVERIFY(settings->viewModel()->canBeModify);
+        QN_TAP_ROW(settings->tableView(), {0, 0}); // 姓名: mandatory
+        QN_TAP_ROW(settings->tableView(), {0, 2}); // 楼栋门牌号
+        QVERIFY(settings->viewModel()->userFillAray.at(0).included);
+        QVERIFY(settings->viewModel()->userFillAray.at(2).included);
+        QN_TAP(settings->commitButton());
+        QTRY_VERIFY(nav()->topViewController() == detail && settled());
+        QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项  >"));
+    }
+
+    // The router's store share: a sheet of the store's own items, no multi-image share, no page.
+    void communityStoreShare()
+    {
+        const int pages = int(nav()->viewControllers().size());
+        Target_VAVIrezorir_GroupBuy target;
+        target.Action_CommunityShopVC({{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
+        ECGroupBuyShareController *sheet = nullptr;
+        QTRY_VERIFY((sheet = visibleSheet()) && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown());
+        QCOMPARE(sheet->shareFromeDot, QStringLiteral("workbench"));
+        QStringList titles;
+        for (const QNShareItemModel &item : sheet->shownItems())
+            titles << item.title;
+        QVERIFY(!titles.contains(QStringLiteral("多图分享")));
+        QVERIFY(titles.contains(QStringLiteral("二维码海报")) && titles.contains(QStringLiteral("小程序海报")));
+        QCOMPARE(int(nav()->viewControllers().size()), pages);
+        QN_TAP(sheet->cancelButton());
+        QTRY_VERIFY(!visibleSheet());
     }
 
     void endedActivityShowsNoCountdown()
@@ -260,7 +369,7 @@ private slots:
         QTRY_VERIFY(detail->viewModel()->detailModel && !detail->viewModel()->dataList().isEmpty() && !detail->isLoadingShown());
         QCOMPARE(detail->goodsHeaderText(), QStringLiteral("活动已经结束了，下次来早一点哦~"));
         QVERIFY(!detail->countDownLabel() || detail->countDownLabel()->isHidden());
-        auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({1, 0}));
+        auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}));
         QVERIFY(goodsCell && !goodsCell->switchButton()->isEnabled());
     }
 

@@ -5,6 +5,7 @@
 #include "ECGroupBuyActivityImages.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
 #include "ECGroupBuyOperationModel.h"
+#include "ECGroupBuyShareViewModel.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
@@ -117,6 +118,39 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("title")).toString(), title);
         QCOMPARE(params.value(QStringLiteral("activityId")).toString(), QStringLiteral("42003"));
         QCOMPARE(params.value(QStringLiteral("communityID")).toString(), QStringLiteral("7030"));
+    }
+
+    void shareItems_data()
+    {
+        QTest::addColumn<qint64>("qr");
+        QTest::addColumn<qint64>("wa");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("no codes") << qint64(0) << qint64(0) << QStringList{"微信好友", "朋友圈", "复制链接", "多图分享"};
+        QTest::newRow("QR code") << qint64(1) << qint64(0) << QStringList{"微信好友", "朋友圈", "复制链接", "二维码海报", "多图分享"};
+        QTest::newRow("both codes") << qint64(1) << qint64(3)
+                                    << QStringList{"微信好友", "朋友圈", "复制链接", "二维码海报", "小程序海报", "多图分享"};
+    }
+    void shareItems()
+    {
+        QFETCH(qint64, qr);
+        QFETCH(qint64, wa);
+        ECGroupBuyShareModel info;
+        info.isValidQrCode = qr;
+        info.isValidWACode = wa;
+        QStringList titles;
+        QList<quint64> types;
+        for (const QNShareItemModel &item : ECGroupBuyShareViewModel::shareItems(info)) {
+            titles << item.title;
+            types << item.shareType;
+        }
+        QTEST(titles, "titles");
+        QCOMPARE(types.first(), quint64(0));
+        QCOMPARE(types.last(), quint64(6));
+        info.shareTitle = QStringLiteral("周末鲜果团");
+        info.shareUrl = QStringLiteral("https://h5.example.test/a/42001");
+        info.shareImageUrl = QStringLiteral("https://img.example.test/cover.png");
+        QCOMPARE(ECGroupBuyShareViewModel::copiedLink(info), QStringLiteral("周末鲜果团\nhttps://h5.example.test/a/42001"));
+        QCOMPARE(ECGroupBuyShareViewModel::copiedForImages(info), QStringLiteral("周末鲜果团\nhttps://h5.example.test/a/42001"));
     }
 
     // 11 or more digits are milliseconds, fewer seconds.

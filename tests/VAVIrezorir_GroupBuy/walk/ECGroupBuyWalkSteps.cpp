@@ -3,10 +3,15 @@
 #include "ECGroupBuyActivityDetailController.h"
 #include "ECGroupBuyActivityHomeList.h"
 #include "ECGroupBuyActivityList.h"
+#include "ECGroupBuyActivityListCell.h"
+#include "ECGroupBuyActivitySettingController.h"
+#include "ECGroupBuyShareController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
+
+#include <QPushButton>
 
 namespace {
 ECGroupBuyActivityHomeList *groupBuyWalkHome(const QNWalk &walk)
@@ -74,8 +79,44 @@ void addActivities(QNWalk &walk)
     walk.add(QStringLiteral("group-buy activities back in progress"), [&walk] { return groupBuyWalkTab(walk, 0) != nullptr; },
              [&walk] { walk.tapRow(groupBuyWalkTab(walk, 0)->tableView(), 0, 0); });
     walk.add(QStringLiteral("group-buy activity detail"), [&walk] { return groupBuyWalkDetail(walk) != nullptr; },
-             [&walk] { walk.saveAndGoBack(QStringLiteral("groupbuy-activity-detail"), groupBuyWalkDetail(walk)); });
-    walk.add(QStringLiteral("group-buy activity list again"), [&walk] { return groupBuyWalkTab(walk, 0) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-activity-detail"));
+                 walk.tapRow(groupBuyWalkDetail(walk)->tableView(), 0, 1);
+             });
+    walk.add(QStringLiteral("group-buy buyer information"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyActivitySettingController>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page && !page->viewModel()->userFillAray.isEmpty();
+             },
+             [&walk] {
+                 walk.saveAndGoBack(QStringLiteral("groupbuy-buyer-information"),
+                                    walk.visible<ECGroupBuyActivitySettingController>());
+             });
+    walk.add(QStringLiteral("group-buy activity detail again"), [&walk] { return groupBuyWalkDetail(walk) != nullptr; },
+             [&walk] { QNWalk::pop(groupBuyWalkDetail(walk)); });
+    // The second activity runs its solitaire: its row's button shares it.
+    walk.add(QStringLiteral("group-buy share button"), [&walk] { return groupBuyWalkTab(walk, 0) != nullptr; },
+             [&walk] {
+                 ECGroupBuyActivityList *list = groupBuyWalkTab(walk, 0);
+                 const qsizetype row = list->viewModel()->rowOfActivity(QStringLiteral("42002"));
+                 if (row < 0) {
+                     walk.fail(QStringLiteral("the solitaire's activity 42002 is not listed"));
+                     return;
+                 }
+                 walk.tap(list->cellOfSection(int(row))->cellTitleBtn());
+             });
+    walk.add(QStringLiteral("group-buy share sheet"),
+             [&walk] {
+                 auto *sheet = walk.visible<ECGroupBuyShareController>();
+                 return sheet && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown();
+             },
+             [&walk] {
+                 auto *sheet = walk.visible<ECGroupBuyShareController>();
+                 walk.save(QStringLiteral("groupbuy-share-sheet"));
+                 walk.tap(sheet->cancelButton());
+             });
+    walk.add(QStringLiteral("group-buy activity list again"),
+             [&walk] { return !walk.visible<ECGroupBuyShareController>() && groupBuyWalkTab(walk, 0) != nullptr; },
              [&walk] { QNWalk::pop(groupBuyWalkHome(walk)); });
     walk.add(QStringLiteral("workbench after the group-buy pages"),
              [&walk] { return !walk.visible<ECGroupBuyActivityHomeList>() && walk.workbench(); }, [] {});

@@ -10,7 +10,9 @@ namespace {
 const QString kGbPrefix = QStringLiteral("VAVIrezorir.communityGroupon.");
 const QStringList kGbApis{QStringLiteral("queryActivityList"), QStringLiteral("updateAttentionStatus"),
                           QStringLiteral("queryGrouponInfo"), QStringLiteral("queryGrouponGoodsList"),
-                          QStringLiteral("updateGrouponGoods"), QStringLiteral("saveGroupon")};
+                          QStringLiteral("updateGrouponGoods"), QStringLiteral("saveGroupon"),
+                          QStringLiteral("shareGrouponForLeader"), QStringLiteral("shareGrouponStore"),
+                          QStringLiteral("queryLeaderUserContent"), QStringLiteral("addLeaderUserWriteContent")};
 const QStringList kGbPictures{QStringLiteral("cm_goods_a.png"), QStringLiteral("cm_goods_b.png"),
                               QStringLiteral("cm_goods_c.png")};
 constexpr quint64 kGbNotStarted = 100;
@@ -67,6 +69,10 @@ void SandboxGroupBuyActivities::load()
             goods.selected = !activity.grouponId.isEmpty() && i == 0;
             activity.goods.append(goods);
         }
+        activity.userItems = {{QStringLiteral("1"), QStringLiteral("姓名"), true, true},
+                              {QStringLiteral("2"), QStringLiteral("手机号"), true, true},
+                              {QStringLiteral("3"), QStringLiteral("楼栋门牌号"), false, false},
+                              {QStringLiteral("4"), QStringLiteral("备注"), false, false}};
         m_activities.append(activity);
     }
 }
@@ -179,11 +185,14 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
     // The community the leader acts for: the common parameter, which the session's account
     // must work at with the group-buy right. A body's own community choice is never trusted
     // beyond that.
-    const QString communityId = SandboxJsonText::text(param.value(QStringLiteral("communityId"))).trimmed();
+    QString communityId = SandboxJsonText::text(param.value(QStringLiteral("communityId"))).trimmed();
+    // Without a community the request acts at the store it names, judged the same way.
+    if (communityId.isEmpty())
+        communityId = request.actingStore();
     if (communityId.isEmpty())
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("缺少社区信息"));
     const bool change = api == QLatin1String("updateAttentionStatus") || api == QLatin1String("updateGrouponGoods")
-        || api == QLatin1String("saveGroupon");
+        || api == QLatin1String("saveGroupon") || api == QLatin1String("addLeaderUserWriteContent");
     if (auto refused = change ? request.mayDo(communityId, QString::fromLatin1(ActivityRight)) : request.actsFor(communityId))
         return *refused;
     if (request.stores && !request.rightsAt(communityId).split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(QString::fromLatin1(ActivityRight)))
@@ -213,6 +222,18 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
                                                     {QStringLiteral("totalCount"), qint64(matching.size())}});
     }
 
+    if (api == QLatin1String("shareGrouponStore")) {
+        const QString marker = QString::fromLatin1(SandboxGateway::GatewayAddressMarker);
+        return SandboxJsonText::success(QJsonObject{
+            {QStringLiteral("shareTitle"), QStringLiteral("翠苑社区团购点")},
+            {QStringLiteral("shareImageUrl"), marker + QStringLiteral("/download/") + kGbPictures.first()},
+            {QStringLiteral("shareUrl"), QStringLiteral("https://h5.sandbox.invalid/community/") + communityId},
+            {QStringLiteral("shareIntroduction"), QStringLiteral("邻里团购，天天好物")},
+            {QStringLiteral("qrCodeUrl"), marker + QStringLiteral("/download/") + kGbPictures.at(1)},
+            {QStringLiteral("waCodeUrl"), marker + QStringLiteral("/download/") + kGbPictures.at(2)},
+            {QStringLiteral("isValidQrCode"), 1},
+            {QStringLiteral("isValidWACode"), 1}});
+    }
     const QString activityId = SandboxJsonText::text(
         param.contains(QStringLiteral("activityId")) ? param.value(QStringLiteral("activityId"))
                                                      : query.value(QStringLiteral("activityId"))).trimmed();
@@ -239,7 +260,10 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
                               gbRow(QStringLiteral("商品数量"), QString::number(activity->goods.size()), 10),
                               gbRow(QStringLiteral("接龙状态"), activity->grouponId.isEmpty() ? QStringLiteral("未发起")
                                                                                               : QStringLiteral("已发起"), 0)});
-        row.insert(QStringLiteral("userWriteInfoNumber"), QStringLiteral("2"));
+        qint64 asked = 0;
+        for (const UserItem &item : activity->userItems)
+            asked += item.included || item.must ? 1 : 0;
+        row.insert(QStringLiteral("userWriteInfoNumber"), QString::number(asked));
         row.insert(QStringLiteral("autoStatus"), false);
         row.insert(QStringLiteral("autoGoodStatus"), false);
         row.insert(QStringLiteral("systemTime"), QString::number(m_clock.now()));
@@ -271,6 +295,49 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
             }
         }
         return SandboxJsonText::error(UnknownCode, QStringLiteral("商品不在该活动中"));
+    }
+    if (api == QLatin1String("shareGrouponForLeader")) {
+        const QString marker = QString::fromLatin1(SandboxGateway::GatewayAddressMarker);
+        QJsonArray images;
+        for (qsizetype i = 0; i < activity->goods.size(); ++i)
+            images.append(marker + QStringLiteral("/download/") + kGbPictures.at(int(i % kGbPictures.size())));
+        return SandboxJsonText::success(QJsonObject{
+            {QStringLiteral("shareTitle"), activity->name},
+            {QStringLiteral("shareImageUrl"), marker + QStringLiteral("/download/") + kGbPictures.first()},
+            {QStringLiteral("shareUrl"), QStringLiteral("https://h5.sandbox.invalid/activity/") + activity->activityId},
+            {QStringLiteral("shareIntroduction"), QStringLiteral("社区团购，邻里同享")},
+            {QStringLiteral("mulShareImageUrl"), images},
+            {QStringLiteral("isValidQrCode"), 1},
+            {QStringLiteral("isValidWACode"), activity->grouponId.isEmpty() ? 0 : 1},
+            {QStringLiteral("isValidWACard"), 0},
+            {QStringLiteral("scene"), QStringLiteral("groupBuy")},
+            {QStringLiteral("waterMarkCode"), QStringLiteral("GB_ACTIVITY")},
+            {QStringLiteral("activityType"), 1},
+            {QStringLiteral("activityId"), activity->activityId.toLongLong()},
+            {QStringLiteral("communityExtraInfo"),
+             QJsonObject{{QStringLiteral("storeId"), activity->communityId}, {QStringLiteral("grouponId"), activity->grouponId}}}});
+    }
+    if (api == QLatin1String("queryLeaderUserContent")) {
+        QJsonArray items;
+        for (const UserItem &item : activity->userItems)
+            items.append(QJsonObject{{QStringLiteral("id"), item.id}, {QStringLiteral("desc"), item.desc},
+                                     {QStringLiteral("included"), item.included}, {QStringLiteral("mustIncluded"), item.must}});
+        // Buyers who joined filled in what was asked: once the solitaire runs it stays.
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("canBeModify"), activity->grouponId.isEmpty()},
+                                                    {QStringLiteral("userContent"), QJsonObject{{QStringLiteral("userContentItems"), items}}}});
+    }
+    if (api == QLatin1String("addLeaderUserWriteContent")) {
+        if (!activity->grouponId.isEmpty())
+            return SandboxJsonText::error(StateCode, QStringLiteral("接龙发起后，填写内容项不可修改"));
+        const QJsonArray sent = param.value(QStringLiteral("userContent")).toObject().value(QStringLiteral("userContentItems")).toArray();
+        for (UserItem &item : activity->userItems) {
+            for (const QJsonValue &value : sent) {
+                const QJsonObject each = value.toObject();
+                if (SandboxJsonText::text(each.value(QStringLiteral("id"))) == item.id && !item.must)
+                    item.included = each.value(QStringLiteral("included")).toBool();
+            }
+        }
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("result"), true}});
     }
     // saveGroupon
     if (stateOf(*activity) != kGbRunning)

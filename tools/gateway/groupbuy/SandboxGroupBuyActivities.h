@@ -34,6 +34,12 @@
 //       {"isSucceed": true}; refused for a goods item of another activity.
 //   saveGroupon {"activityId"}: {"isSucceed": true, "grouponId"}; only a running activity
 //       without a solitaire; it then offers 220 (share) and 200 (view) instead of 210.
+//   shareGrouponForLeader {"activityId", "grouponId", "needPoster"}: the share data (title,
+//       cover, link, the goods pictures; a QR poster always, a mini-program poster once the
+//       solitaire is started).
+//   shareGrouponStore {}: the community store's share data (both poster codes).
+//   queryLeaderUserContent / addLeaderUserWriteContent: the buyer information asked for (name
+//       and phone always, building and note by choice); changeable until the solitaire starts.
 // Operations by state: not started 100 "提醒我" or 110 "取消提醒"; running 210 "发起接龙", or
 // with a solitaire 220 "分享活动" and 200 "查看接龙"; ended 200 "查看详情".
 //
@@ -83,6 +89,13 @@ private:
         bool selected = false;
         bool operator==(const Goods &) const = default;
     };
+    struct UserItem
+    {
+        QString id;
+        QString desc;
+        bool included = false;
+        bool must = false;
+    };
     struct Activity
     {
         QString activityId;
@@ -95,6 +108,7 @@ private:
         QString grouponId;
         bool attention = false;
         QList<Goods> goods;
+        QList<UserItem> userItems;
     };
 
     void load();

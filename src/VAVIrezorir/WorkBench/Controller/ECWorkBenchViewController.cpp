@@ -155,13 +155,11 @@ void ECWorkBenchViewController::titleViewTapAction()
 
 void ECWorkBenchViewController::itemAction(const std::shared_ptr<QNBaseWorkbenchModel> &model)
 {
+    // The community shop's entry reaches its share sheet through its table action
+    // ("goToECGroupBuy_CommunityShop:") like every other entry.
     QNBaseWorkbenchController::itemAction(model);
     if (!model)
         return;
-    // Only the entry that is the community shop itself; an entry that merely lists its code
-    // among others is a different entry.
-    if (model->jurisdictionCode == QLatin1String(kCommunityShopCode))
-        CTMediator_VAVIrezorir::goToECGroupBuy_CommunityShop();
     if (!model->elementid.isEmpty())
         dotAction(*model);
 }

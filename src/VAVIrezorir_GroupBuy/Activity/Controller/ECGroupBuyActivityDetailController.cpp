@@ -2,7 +2,9 @@
 
 #include "ECGroupBuyActivityDetailInfoCell.h"
 #include "ECGroupBuyActivityGoodsCell.h"
+#include "ECGroupBuyActivitySettingController.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
+#include "ECGroupBuyShareController.h"
 #include "ECGroupBuyUpdateAttentionViewModel.h"
 #include "QNClock.h"
 #include "QNHandOffMap.h"
@@ -78,7 +80,10 @@ ECGroupBuyActivityDetailViewModel *ECGroupBuyActivityDetailController::viewModel
 ECGroupBuyEventCalendarViewModel *ECGroupBuyActivityDetailController::eventCalendarViewModel()
 {
     if (!m_eventCalendarViewModel)
+    {
         m_eventCalendarViewModel = new ECGroupBuyEventCalendarViewModel(this);
+        m_eventCalendarViewModel->store = m_args.store;
+    }
     return m_eventCalendarViewModel;
 }
 
@@ -169,6 +174,24 @@ void ECGroupBuyActivityDetailController::hiddeaAllLoad()
         return;
     tableView()->reloadData();
     addSubView();
+    // Offered once, right after the solitaire started, when the activity can be shared.
+    if (m_isSolitaire) {
+        m_isSolitaire = false;
+        if (viewModel()->canShowShare())
+            showShare();
+    }
+}
+
+void ECGroupBuyActivityDetailController::showShare()
+{
+    if (!viewModel()->detailModel)
+        return;
+    auto *sheet = new ECGroupBuyShareController;
+    sheet->activityId = viewModel()->detailModel->activityId;
+    sheet->grouponId = viewModel()->detailModel->grouponId;
+    sheet->shareFromeDot = QStringLiteral("communitygroup");
+    sheet->store = m_args.store;
+    sheet->show();
 }
 
 void ECGroupBuyActivityDetailController::addSubView()
@@ -196,7 +219,8 @@ int ECGroupBuyActivityDetailController::addCountDownViewHeader()
         m_countDownLabel->setTextFormat(Qt::PlainText);
         m_countDownLabel->setAlignment(Qt::AlignCenter);
         m_countDownLabel->setFont(Style::font(14, true));
-        m_countDownLabel->setStyleSheet(QStringLiteral("color: white; background-color: #2589FF;"));
+        m_countDownLabel->setStyleSheet(QStringLiteral("color: white; background-color: %1;")
+                                            .arg(Style::hex(QLatin1String(Style::kBlueColor)).name()));
     }
     if (state == 0 || state == ECGroupBuyActivityDetailModel::kEnded) {
         if (m_timeCountDown)
@@ -319,6 +343,9 @@ void ECGroupBuyActivityDetailController::opBtnsAction(quint64 code)
     case ECGroupBuyOperation::kStartSolitaireAgain:
         initiateSolitaireRequest(code);
         break;
+    case ECGroupBuyOperation::kShare:
+        showShare();
+        break;
     default:
         break;
     }
@@ -334,6 +361,7 @@ void ECGroupBuyActivityDetailController::initiateSolitaireRequest(quint64 code)
                 return;
             self->hideLoading();
             self->refreshOrderList(code);
+            self->m_isSolitaire = true;
             self->loadInitData();
         },
         [self](const QString &message) {
@@ -453,13 +481,29 @@ QString ECGroupBuyActivityDetailController::infoText() const
     return groups.join(QStringLiteral("\n\n"));
 }
 
-int ECGroupBuyActivityDetailController::numberOfSectionsInTableView(QNTableView *) { return 2; }
+int ECGroupBuyActivityDetailController::numberOfSectionsInTableView(QNTableView *) { return 3; }
 
 int ECGroupBuyActivityDetailController::tableViewNumberOfRowsInSection(QNTableView *, int section)
 {
     if (section == 0)
         return viewModel()->keyValues.isEmpty() ? 0 : 1;
+    if (section == 1)
+        return viewModel()->detailModel ? 1 : 0;
     return int(viewModel()->dataList().size());
+}
+
+QString ECGroupBuyActivityDetailController::settingText() const
+{
+    auto *self = const_cast<ECGroupBuyActivityDetailController *>(this);
+    const QString count = self->viewModel()->detailModel ? self->viewModel()->detailModel->userWriteInfoNumber : QString();
+    return QStringLiteral("需用户填写    已设置%1项  >").arg(count);
+}
+
+void ECGroupBuyActivityDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath, true);
+    if (indexPath.section == 1)
+        ECGroupBuyActivitySettingController::open(this, {QPointer<ECGroupBuyActivityDetailViewModel>(viewModel())});
 }
 
 QNTableViewCell *ECGroupBuyActivityDetailController::tableViewCellForRowAtIndexPath(QNTableView *table,
@@ -468,6 +512,11 @@ QNTableViewCell *ECGroupBuyActivityDetailController::tableViewCellForRowAtIndexP
     if (indexPath.section == 0) {
         auto *cell = ECGroupBuyActivityDetailInfoCell::cellFromTableView<ECGroupBuyActivityDetailInfoCell>(table);
         cell->setText(infoText());
+        return cell;
+    }
+    if (indexPath.section == 1) {
+        auto *cell = ECGroupBuyActivityDetailInfoCell::cellFromTableView<ECGroupBuyActivityDetailInfoCell>(table);
+        cell->setText(settingText());
         return cell;
     }
     auto *cell = ECGroupBuyActivityGoodsCell::cellFromTableView<ECGroupBuyActivityGoodsCell>(table);
@@ -487,19 +536,21 @@ double ECGroupBuyActivityDetailController::tableViewHeightForRowAtIndexPath(QNTa
 {
     if (indexPath.section == 0)
         return ECGroupBuyActivityDetailInfoCell::heightFor(infoText(), width() > 0 ? width() : int(Style::screenWidth()));
+    if (indexPath.section == 1)
+        return 48;
     return ECGroupBuyActivityGoodsCell::kRowHeight;
 }
 
 double ECGroupBuyActivityDetailController::tableViewHeightForHeaderInSection(QNTableView *, int section)
 {
-    return section == 0 ? 15 : 40;
+    return section < 2 ? 15 : 40;
 }
 
 double ECGroupBuyActivityDetailController::tableViewHeightForFooterInSection(QNTableView *, int) { return 0.01; }
 
 QWidget *ECGroupBuyActivityDetailController::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
-    if (section == 0)
+    if (section < 2)
         return UIView_Extension::tableViewSpaceView();
     auto *label = new QLabel(goodsHeaderText());
     label->setTextFormat(Qt::PlainText);

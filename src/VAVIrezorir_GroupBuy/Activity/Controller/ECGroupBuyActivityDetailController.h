@@ -57,6 +57,8 @@ public:
     QList<QPushButton *> operationButtons() const { return m_operationButtons; }
     QString goodsHeaderText() const;
     QString infoText() const;
+    // The settings row: the buyer information asked for, "已设置N项".
+    QString settingText() const;
     // The countdown line: "距活动开始" or "距活动结束" and the time left.
     static QString countDownText(bool running, qint64 day, qint64 hour, qint64 minute, qint64 second);
 
@@ -70,6 +72,7 @@ public:
     QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
     void tableHeaderBeginRefreshing() override;
     void tableViewDidTriggerFooterRefresh() override;
+    void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
@@ -86,10 +89,12 @@ private:
     void refreshOrderList(quint64 code);
     void showEventCalendar(bool add);
     void updateAttention(bool add);
+    void showShare();
 
     Args m_args;
     bool m_loadActiveDetail = false;
     bool m_loadActiveGoodsList = false;
+    bool m_isSolitaire = false;
     std::unique_ptr<ECGroupBuyActivityDetailViewModel> m_viewModel;
     ECGroupBuyEventCalendarViewModel *m_eventCalendarViewModel = nullptr;
     std::unique_ptr<ECGroupBuyUpdateAttentionViewModel> m_updateAttentionViewModel;

@@ -3,6 +3,7 @@
 #include "ECGroupBuyActivityDetailController.h"
 #include "ECGroupBuyActivityListCell.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
+#include "ECGroupBuyShareController.h"
 #include "ECGroupBuyUpdateAttentionViewModel.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -35,7 +36,10 @@ ECGroupBuyActivityListViewModel *ECGroupBuyActivityList::viewModel()
 ECGroupBuyEventCalendarViewModel *ECGroupBuyActivityList::eventCalendarViewModel()
 {
     if (!m_eventCalendarViewModel)
+    {
         m_eventCalendarViewModel = new ECGroupBuyEventCalendarViewModel(this);
+        m_eventCalendarViewModel->store = m_store;
+    }
     return m_eventCalendarViewModel;
 }
 
@@ -135,6 +139,16 @@ void ECGroupBuyActivityList::activityListCell(const ECGroupBuyActivityListModelP
     case ECGroupBuyOperation::kCancelRemind:
         showEventCalendar(model, false);
         break;
+    case ECGroupBuyOperation::kShare: {
+        auto *sheet = new ECGroupBuyShareController;
+        sheet->activityId = model->activityId;
+        sheet->grouponId = model->grouponId;
+        sheet->shareFromeDot = QStringLiteral("grouppurchaselisting");
+        sheet->store = m_store;
+        sheet->show();
+        ECGroupBuyActivityListViewModel::collectionDatElementid(QStringLiteral("sharedragon"));
+        break;
+    }
     default:
         groupBuyListToast(QStringLiteral("暂不支持此功能"));
         break;

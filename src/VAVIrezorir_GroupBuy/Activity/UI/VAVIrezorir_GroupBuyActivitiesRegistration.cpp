@@ -2,6 +2,7 @@
 
 #include "ECGroupBuyActivityDetailController.h"
 #include "ECGroupBuyActivityHomeList.h"
+#include "ECGroupBuyActivitySettingController.h"
 #include "QNClassRegistry.h"
 
 namespace VAVIrezorir_GroupBuy {
@@ -10,5 +11,6 @@ void registerActivities()
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<ECGroupBuyActivityHomeList>();
     registry.registerClass<ECGroupBuyActivityDetailController>();
+    registry.registerClass<ECGroupBuyActivitySettingController>();
 }
 } // namespace VAVIrezorir_GroupBuy

@@ -62,19 +62,20 @@ void ECGroupBuyActivityGoodsCell::dataFill(const QNBaseModelPtr &base)
     UIImageView_QNExtension::qn_setImageWithURLString(
         m_imageView, goods->imageUrl, QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"), QSize(60, 60)));
     m_titleLabel->setText(goods->goodsTitle);
-    m_priceLabel->setText(priceRange(goods->minPrice, goods->maxPrice, currencySign) + QStringLiteral("  赚")
-                          + priceRange(goods->minCommission, goods->maxCommission, currencySign));
-    m_stockLabel->setText(stockText(*goods));
+    m_priceLabel->setText(priceRange(goods->minPrice, goods->maxPrice, currencySign));
+    m_stockLabel->setText(QStringLiteral("赚") + priceRange(goods->minCommission, goods->maxCommission, currencySign)
+                          + QStringLiteral("  ") + stockText(*goods));
     m_switchButton->setText(goods->isSelected ? QStringLiteral("取消选择") : QStringLiteral("选择商品"));
-    const QColor blue = Style::hex(QStringLiteral("2589FF"));
+    const QColor blue = Style::hex(QLatin1String(Style::kBlueColor));
+    const QString grey = Style::hex(QLatin1String(Style::kDisabledColor)).name();
     m_switchButton->setStyleSheet(
         goods->isSelected
             ? QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %1; border-radius: 13px; }"
-                             " QPushButton:disabled { color: #C8C8CC; border-color: #C8C8CC; }")
-                  .arg(blue.name())
+                             " QPushButton:disabled { color: %2; border-color: %2; }")
+                  .arg(blue.name(), grey)
             : QStringLiteral("QPushButton { color: white; background: %1; border: 1px solid %1; border-radius: 13px; }"
-                             " QPushButton:disabled { background: #C8C8CC; border-color: #C8C8CC; }")
-                  .arg(blue.name()));
+                             " QPushButton:disabled { background: %2; border-color: %2; }")
+                  .arg(blue.name(), grey));
     m_switchButton->setEnabled(goods->isCanOperation && !activeOver);
     place();
 }

@@ -185,3 +185,52 @@ qsizetype ECGroupBuyActivityDetailViewModel::rowOfGoods(const QString &goodsId) 
     }
     return -1;
 }
+
+void ECGroupBuyActivityDetailViewModel::requestLeaderUserContentSuccessBlock(std::function<void()> successBlock,
+                                                                           Message errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId}, {QStringLiteral("activityId"), activityId}};
+    QPointer<ECGroupBuyActivityDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(UserContentApi), requestVCName(), params,
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonObject data = response.data.toObject();
+            self->canBeModify = data.value(QStringLiteral("canBeModify")).toBool();
+            const QJsonObject content = data.value(QStringLiteral("userContent")).toObject();
+            if (content.contains(QStringLiteral("userContentItems"))) {
+                self->userFillAray = QNModelMapper::mapList<ECGroupBuyActivityDetailUserFillModel>(
+                    content.value(QStringLiteral("userContentItems")).toArray());
+            } else if (errorBlock) {
+                errorBlock(QString());
+            }
+            if (successBlock)
+                successBlock();
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGroupBuyActivityDetailViewModel::requestaddLeaderUserWriteContentSuccessBlock(std::function<void()> successBlock,
+                                                                                   Message errorBlock)
+{
+    QVariantList items;
+    for (const ECGroupBuyActivityDetailUserFillModel &item : std::as_const(userFillAray))
+        items << item.toJson().toVariantMap();
+    const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId},
+                             {QStringLiteral("activityId"), activityId},
+                             {QStringLiteral("userContent"), QVariantMap{{QStringLiteral("userContentItems"), items}}}};
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(AddUserContentApi), requestVCName(), params,
+        [successBlock](const PZNetworkResponseModel &) {
+            if (successBlock)
+                successBlock();
+        },
+        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (errorBlock)
+                errorBlock(response.message);
+        });
+}

@@ -22,6 +22,8 @@ public:
     static constexpr const char *GoodsApi = "VAVIrezorir.communityGroupon.queryGrouponGoodsList";
     static constexpr const char *UpdateGoodsApi = "VAVIrezorir.communityGroupon.updateGrouponGoods";
     static constexpr const char *SaveApi = "VAVIrezorir.communityGroupon.saveGroupon";
+    static constexpr const char *UserContentApi = "VAVIrezorir.communityGroupon.queryLeaderUserContent";
+    static constexpr const char *AddUserContentApi = "VAVIrezorir.communityGroupon.addLeaderUserWriteContent";
 
     using Message = std::function<void(const QString &)>;
 
@@ -35,6 +37,8 @@ public:
     QList<QList<ECGroupBurActivityDetailCellModel>> keyValues;
     QString activityId;
     ECGroupBuyActivityListGoodsModel upGoodsModel;
+    QList<ECGroupBuyActivityDetailUserFillModel> userFillAray;
+    bool canBeModify = false;
 
     bool canShowShare() const;
     QStringList shareGoodsIDs() const;
@@ -44,6 +48,12 @@ public:
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
     void requestUpdateGoodsSuccessBlock(Message successBlock, Message errorBlock);
     void requestSavePouponSuccessBlock(std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
+
+    // The buyer-information items: read (a reply without items keeps the held ones, runs the
+    // failure without a message and then the success, so the caller redraws either way), and
+    // saved whole in their order.
+    void requestLeaderUserContentSuccessBlock(std::function<void()> successBlock, Message errorBlock);
+    void requestaddLeaderUserWriteContentSuccessBlock(std::function<void()> successBlock, Message errorBlock);
 
     // Rows in groups: the first row and every row with upSpacing > 0 open a group.
     static QList<QList<ECGroupBurActivityDetailCellModel>> sepdataBySpace(const QList<ECGroupBurActivityDetailCellModel> &rows);

@@ -1,5 +1,7 @@
 #include "Target_VAVIrezorir_GroupBuy.h"
 
+#include "ECGroupShopShareController.h"
+#include "ECStoreContext.h"
 #include "QNJumpVCViewModel.h"
 
 #include <QWidget>
@@ -55,5 +57,8 @@ QVariant Target_VAVIrezorir_GroupBuy::Action_GetWorkBenchHeaderView(const QVaria
 
 void Target_VAVIrezorir_GroupBuy::Action_CommunityShopVC(const QVariantMap &)
 {
-    QNJumpVCViewModel::showMissingPage(nullptr, QStringLiteral("ECGroupBuyCommunityShopShare"));
+    // No parameter reaches the sheet: it shares the store the app works for now.
+    auto *sheet = new ECGroupShopShareController;
+    sheet->store = ECStoreContext::current();
+    sheet->show();
 }

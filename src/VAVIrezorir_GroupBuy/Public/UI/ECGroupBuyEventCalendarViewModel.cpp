@@ -1,6 +1,5 @@
 #include "ECGroupBuyEventCalendarViewModel.h"
 
-#include "ECStoreContext.h"
 #include "QNEventCalendar.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -108,7 +107,6 @@ void ECGroupBuyEventCalendarViewModel::eventCalendarId(const QString &activityId
 void ECGroupBuyEventCalendarViewModel::addEvent(const QString &activityId, const QString &title, const QString &start,
                                                 const QString &end, std::function<void(int)> successBlock)
 {
-    const ECStoreContext store = ECStoreContext::current();
     const QString note = reminderNote(groupBuyBizSign(), store.workbenchId, activityId, title);
     const QString key = storedKey(activityId);
     QPointer<ECGroupBuyEventCalendarViewModel> self(this);

@@ -4,6 +4,7 @@
 // remembers the event's identifier per activity in the user defaults ("ECGroupBuyActiveKey_"
 // and the activity id). Owns its calendar service; GUI thread; results on the GUI thread.
 
+#include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 
 #include <QDateTime>
@@ -22,6 +23,9 @@ public:
 
     Q_INVOKABLE explicit ECGroupBuyEventCalendarViewModel(QObject *parent = nullptr);
     ~ECGroupBuyEventCalendarViewModel() override;
+
+    // The store the reminder's link names (its community), handed by the page.
+    ECStoreContext store;
 
     QNEventCalendar *eventCalendar();
 

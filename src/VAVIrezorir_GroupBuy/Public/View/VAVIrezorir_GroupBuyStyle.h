@@ -40,6 +40,8 @@ inline void paint(QWidget *widget, const QColor &color)
 inline constexpr const char *kTitleColor = "191919";
 inline constexpr const char *kGreyColor = "8A8A8F";
 inline constexpr const char *kSpacerTheme = "kAssist_sex";
+inline constexpr const char *kBlueColor = "2589FF";
+inline constexpr const char *kDisabledColor = "C8C8CC";
 
 // The goods picture strip: square slots and their pitch, the price column's width.
 inline constexpr int kStripSlot = 60;

@@ -1,0 +1,148 @@
+#include "ECGroupBuyActivitySettingController.h"
+
+#include "QNBaseTableViewCell.h"
+#include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "QNPageOpen.h"
+#include "QNTableView.h"
+#include "VAVIrezorir_GroupBuyStyle.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace Style = VAVIrezorir_GroupBuyStyle;
+
+ECGroupBuyActivitySettingController *ECGroupBuyActivitySettingController::open(QWidget *from, const Args &args,
+                                                                               bool animated)
+{
+    return qnOpenPage<ECGroupBuyActivitySettingController>(from, args, animated);
+}
+
+ECGroupBuyActivitySettingController::ECGroupBuyActivitySettingController(QWidget *parent)
+    : QNBaseGeneralTableController(0, parent)
+{
+    setWindowTitle(QStringLiteral("需用户填写"));
+}
+
+ECGroupBuyActivityDetailViewModel *ECGroupBuyActivitySettingController::viewModel()
+{
+    if (m_shared)
+        return m_shared.data();
+    if (!m_own)
+        m_own = QNBaseViewModel::viewModelWithVC<ECGroupBuyActivityDetailViewModel>(this);
+    return m_own.get();
+}
+
+QString ECGroupBuyActivitySettingController::rowText(const ECGroupBuyActivityDetailUserFillModel &item)
+{
+    return (item.included || item.mustIncluded ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + item.desc;
+}
+
+void ECGroupBuyActivitySettingController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    setWindowTitle(QStringLiteral("需用户填写"));
+    tableView()->setSeparatorColor(Qt::transparent);
+    m_headerLabel = new QLabel(QStringLiteral("接龙发起后，填写内容项不可修改"));
+    m_headerLabel->setTextFormat(Qt::PlainText);
+    m_headerLabel->setFont(Style::font(12));
+    m_headerLabel->setIndent(15);
+    m_headerLabel->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
+                                     .arg(Style::theme("kMain_three").name(), Style::theme(Style::kSpacerTheme).name()));
+    tableView()->setTableHeaderView(m_headerLabel);
+    tableView()->setTableHeaderViewHeight(32);
+    m_bottomBGView = new QWidget(this);
+    Style::paint(m_bottomBGView, Qt::white);
+    m_commitButton = new QPushButton(QStringLiteral("确定"), m_bottomBGView);
+    m_commitButton->setFont(Style::font(16));
+    m_commitButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 20px; }")
+                                      .arg(Style::hex(QLatin1String(Style::kBlueColor)).name()));
+    connect(m_commitButton, &QPushButton::clicked, this, [this] { clickCommit(); });
+    m_bottomBGView->show();
+    place();
+}
+
+void ECGroupBuyActivitySettingController::tableHeaderBeginRefreshing()
+{
+    QPointer<ECGroupBuyActivitySettingController> self(this);
+    viewModel()->requestLeaderUserContentSuccessBlock(
+        [self] {
+            if (!self)
+                return;
+            self->tableView()->reloadData();
+            self->tableViewDidFinishTriggerHeader(true, true, false);
+        },
+        [self](const QString &) {
+            if (self)
+                self->hideRefreshHeader();
+        });
+}
+
+void ECGroupBuyActivitySettingController::clickCommit()
+{
+    QPointer<ECGroupBuyActivitySettingController> self(this);
+    viewModel()->requestaddLeaderUserWriteContentSuccessBlock(
+        [self] {
+            if (!self)
+                return;
+            if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
+                nav->popViewControllerAnimated(true);
+            QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("ECGroupBuyActivityDetailRefersh"));
+        },
+        nullptr);
+}
+
+int ECGroupBuyActivitySettingController::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(viewModel()->userFillAray.size());
+}
+
+QNTableViewCell *ECGroupBuyActivitySettingController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                     const QNIndexPath &indexPath)
+{
+    auto *cell = QNBaseTableViewCell::cellFromTableView<QNBaseTableViewCell>(table);
+    QLabel *label = cell->contentView()->findChild<QLabel *>();
+    if (!label) {
+        label = new QLabel(cell->contentView());
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(Style::font(15));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setGeometry(15, 0, int(Style::screenWidth()) - 30, 50);
+        label->show();
+    }
+    const auto &items = viewModel()->userFillAray;
+    if (indexPath.row < items.size())
+        label->setText(rowText(items.at(indexPath.row)));
+    return cell;
+}
+
+double ECGroupBuyActivitySettingController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return 50;
+}
+
+void ECGroupBuyActivitySettingController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath, true);
+    auto &items = viewModel()->userFillAray;
+    if (indexPath.row >= 0 && indexPath.row < items.size() && viewModel()->canBeModify && !items[indexPath.row].mustIncluded)
+        items[indexPath.row].included = !items[indexPath.row].included;
+    table->reloadData();
+}
+
+void ECGroupBuyActivitySettingController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    place();
+}
+
+void ECGroupBuyActivitySettingController::place()
+{
+    if (!m_bottomBGView)
+        return;
+    const int bottom = 100;
+    tableView()->setGeometry(0, 0, width(), std::max(0, height() - bottom));
+    m_bottomBGView->setGeometry(0, height() - bottom, width(), bottom);
+    m_commitButton->setGeometry(15, 40, width() - 30, 40);
+}
