@@ -3,7 +3,7 @@
 // what follows the edit's answer: the body parsed, the cart service mapping it, the page
 // rebuilding its rows, the table reloading and the window painting (only the rows in view).
 // Each round edits one line's quantity (two answers, taken in turn) and parses the same body,
-// back to back; the per-round ratios give min/median/max. Carts of 100, 1,000 and 2,000 lines,
+// back to back, the order alternating; the per-round ratios give min/median/max. Carts of 100, 1,000 and 2,000 lines,
 // a tenth of them with a gift tag. Targets: an edit at most 1.5x the parse at 1,000 and 2,000
 // lines (unchanged lines keep their records and rows), at most 3x at 100 (where refilling the
 // cells in view dominates), and linear: the edit's time per line at 2,000 lines at most 1.5x its
@@ -150,11 +150,19 @@ public:
         QWidget *window = m_harness.window();
         for (int round = 0; round < kCartPageRounds; ++round) {
             const QByteArray &body = bodies[(round + 1) % 2];
-            QElapsedTimer timer;
-            timer.start();
-            benchParse(body);
-            const double parseNs = double(timer.nsecsElapsed());
+            // The sides alternate: the parse goes first in even rounds, the edit in odd ones, so
+            // neither always runs on a cache the other warmed.
+            double parseNs = 0;
+            const auto timeParse = [&] {
+                QElapsedTimer parseTimer;
+                parseTimer.start();
+                benchParse(body);
+                parseNs = double(parseTimer.nsecsElapsed());
+            };
+            if (round % 2 == 0)
+                timeParse();
 
+            QElapsedTimer timer;
             timer.start();
             const QJsonDocument document = QJsonDocument::fromJson(body);
             PZNetworkResponseModel response;
@@ -167,6 +175,8 @@ public:
             QCoreApplication::sendPostedEvents();
             window->repaint();
             const double editNs = double(timer.nsecsElapsed());
+            if (round % 2 == 1)
+                timeParse();
             stats.storeNs.push_back(storedNs - parsedNs);
             stats.rowsNs.push_back(rebuiltNs - storedNs);
             stats.paintNs.push_back(editNs - rebuiltNs);

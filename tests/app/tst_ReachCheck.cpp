@@ -40,42 +40,11 @@ namespace {
 // Pages and routes built later, each under the feature that will build it. Remove a name once
 // it opens; the list only shrinks.
 const QStringList kNotYetBuilt{
-    // Guide performance: the performance and commission order list, the task statistics page
-    // (the guide task page's "数据").
-    QStringLiteral("ECPerformanceOrderListController"),
-    QStringLiteral("ECTaskStatisticalViewController"),
-    // Group-buy: the module's target (workbench header, solitaire list, performance, community
-    // store, activity detail) and the workbench entry of the community store.
-    QStringLiteral("VAVIrezorir_GroupBuy/GetWorkBenchHeaderView"),
-    QStringLiteral("VAVIrezorir_GroupBuy/KlondikeVC"),
-    QStringLiteral("VAVIrezorir_GroupBuy/PerformancePageVC"),
-    QStringLiteral("VAVIrezorir_GroupBuy/CommunityShopVC"),
-    QStringLiteral("VAVIrezorir_GroupBuy/ActivityDetailVC"),
+    // Group-buy: the workbench entry of the community store.
     QStringLiteral("goToECGroupBuy_CommunityShop:"),
-    // Group leader data: the leader's data tab bar.
-    QStringLiteral("ECGroupBuyDataTabBarController"),
-    // Guide goods: the goods list (goods tasks, the goods router's "PurchaseGoods"), its search
-    // ("PurchaseGoodsSearchManual" without the new-retail right), the card's route.
-    QStringLiteral("ECPurchaseGoodsViewController"),
-    QStringLiteral("ECPurchaseSearchViewController"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/guidegoods"),
-    // Guide goods sharing: the goods share sheet (the new-retail detail's guide share), the hot
-    // goods share ("ShareHotGoods"), the goods QR poster behind the share tool's "当面扫".
-    QStringLiteral("ECPurchaseShareViewController"),
-    QStringLiteral("ECHotGoodsShareViewController"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/poster/qrcode"),
-    // Hot-selling goods: the ranking ("hotGoodsList") and the hot products card's route.
-    QStringLiteral("ECGoodsGoodsHotSellController"),
-    QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods"),
-    // Workbench sub-pages: the plug-in page, the guide workbench's data management and scan.
-    QStringLiteral("ECPlugInViewController"),
-    QStringLiteral("ECGuideWorkBenchDMController"),
-    QStringLiteral("ECGuideWorkBenchScanController"),
-    // Workbench editing: the editor and the apps tab of the merged workbench.
-    QStringLiteral("QNMWBEditController"),
-    QStringLiteral("QNMWBApplyController"),
-    // Store switching: the organisation switching page.
-    QStringLiteral("QNMWBChangeOrganizationController"),
+    // Group-buy pages: the solitaire list and the leader's information page.
+    QStringLiteral("ECGroupBuyKlondikeHomeList"),
+    QStringLiteral("ECGroupBuyShowInfoListVC"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
     QStringLiteral("AMAccountVC"),

@@ -23,6 +23,7 @@
 #include "ECGoodsStockUpdateWalkSteps.h"
 #include "ECGSCreatGoodsWalkSteps.h"
 #include "ECGoodsWalkSteps.h"
+#include "ECGroupBuyWalkSteps.h"
 #include "ECInventoryWalkSteps.h"
 #include "ECNRGoodsFilterWalkSteps.h"
 #include "ECNRGoodsPriceWalkSteps.h"
@@ -43,6 +44,7 @@
 #include "ECRechargeWalkSteps.h"
 #include "ECSendCouponsWalkSteps.h"
 #include "ECGuideTaskWalkSteps.h"
+#include "ECPurchaseGoodsWalkSteps.h"
 #include "ECGuideTaskCustomersWalkSteps.h"
 #include "ECMaterialPromotionWalkSteps.h"
 #include "ECActivityCenterWalkSteps.h"
@@ -51,10 +53,14 @@
 #include "ECContentMaterialWalkSteps.h"
 #include "ECCouponsWalkSteps.h"
 #include "ECDataWalkSteps.h"
+#include "ECSalesDetailWalkSteps.h"
 #include "ECRewardWalkSteps.h"
 #include "ECVerificationWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
+#include "QNMWBApplyWalkSteps.h"
+#include "QNMWBEditWalkSteps.h"
+#include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
@@ -117,6 +123,10 @@ void composeWalk(QNWalk &walk)
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
+    ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
+    QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
+    QNMWBApplyWalkSteps::addApps(walk);
+    QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 
@@ -197,6 +207,13 @@ void composeWalk(QNWalk &walk)
     ECWorkBenchWalkSteps::addGuideWorkbench(walk);
     // The guide's workbench: its task card's "更多" to the tasks, and a revisit task's customers.
     ECGuideTaskWalkSteps::addGuideTasks(walk);
+    // The task statistics from the task page's data button.
+    ECGuideTaskWalkSteps::addOpenTaskPage(walk);
+    ECSalesDetailWalkSteps::addTaskStatistics(walk);
+    // The guide goods of a goods task (list, search, share sheet) and the hot-selling ranking.
+    ECGuideTaskWalkSteps::addOpenTaskPage(walk);
+    ECPurchaseGoodsWalkSteps::addGuideGoods(walk);
+    ECPurchaseGoodsWalkSteps::addHotRanking(walk);
     // The store data hub from the guide's data board: its tab, the filter sheet, a new period.
     ECDataWalkSteps::addStoreDataHub(walk);
     // The reward account from the data board's commission figure: withdrawal, settlement account, records.
@@ -207,6 +224,9 @@ void composeWalk(QNWalk &walk)
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
     ECPickupWalkSteps::addPickupOrders(walk);
+    // The community store: its workbench, the group-buy activities and an activity's detail.
+    ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7030);
+    ECGroupBuyWalkSteps::addActivities(walk);
 }
 } // namespace
 

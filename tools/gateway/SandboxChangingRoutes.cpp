@@ -7,6 +7,13 @@ namespace SandboxChangingRoutes {
 const QStringList &all()
 {
     static const QStringList routes{
+        // The group leader's community information and settlement account.
+        QStringLiteral("VAVIrezorir.communityGroupon.updateLeaderInfo"),
+        // The merged workbench's layout.
+        QStringLiteral("QNMerchantCenter.workbench.saveWorkbenchEdit"),
+        // The guide workbench's common apps and followed figures.
+        QStringLiteral("VAVIrezorir.workbench.editUserApp"),
+        QStringLiteral("VAVIrezorir.workbench.updateAddedPerformanceData"),
         // Orders, their prices, receipt and shipping.
         QStringLiteral("ec/order/deliveryOrder"),
         QStringLiteral("ec/order/updateOrderAmount"),
@@ -87,6 +94,10 @@ const QStringList &all()
         QStringLiteral("ec/guideOpenBill/payOperate"),
         QStringLiteral("ZODud.recharge.payOrder"),
         QStringLiteral("ZODud.openMember.offlineQuickBindCard"),
+        // Community group-buy: the leader's attention, goods choice and solitaire start.
+        QStringLiteral("VAVIrezorir.communityGroupon.updateAttentionStatus"),
+        QStringLiteral("VAVIrezorir.communityGroupon.updateGrouponGoods"),
+        QStringLiteral("VAVIrezorir.communityGroupon.saveGroupon"),
     };
     return routes;
 }

@@ -5,8 +5,10 @@
 #include "SandboxCustomerServices.h"
 #include "SandboxDataServices.h"
 #include "SandboxGoodsServices.h"
+#include "SandboxGroupBuyServices.h"
 #include "SandboxMarketingServices.h"
 #include "SandboxOrderServices.h"
+#include "SandboxWorkbenchServices.h"
 #include "SandboxChangingRoutes.h"
 
 #include "QNBuildSettings.h"
@@ -403,6 +405,8 @@ struct SandboxGateway::Private
     SandboxCustomerServices customers{fixturesDir, billing.payments};
     SandboxMarketingServices marketing{fixturesDir};
     SandboxDataServices data{fixturesDir};
+    SandboxGroupBuyServices groupBuy{fixturesDir};
+    SandboxWorkbenchServices workbench{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
     // The services that answer no store's data (files, sign-in, the store list itself, pushes,
@@ -491,13 +495,17 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     storeless = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get()};
     for (SandboxService *service : account.table())
         storeless.insert(service);
+    for (SandboxService *service : groupBuy.table())
+        storeless.insert(service);
 
     // Asked in this order: the first that claims a request answers it. The gateway's own routes
     // first, then the material library (its signed video and failing downloads come before the
     // plain files), then each area's table, the areas in this order.
     services = {ownRoutes[0].get(), ownRoutes[1].get(), ownRoutes[2].get(), &marketing.contentMaterial};
     const QList<SandboxService *> areas[] = {account.table(), billing.table(), orders.table(), goods.table(),
-                                             customers.table(), marketing.table(), data.table()};
+                                             customers.table(), marketing.table(), data.table(),
+                                             groupBuy.table(),
+                                             workbench.table()};
     for (const QList<SandboxService *> &area : areas)
         services.append(area);
 }

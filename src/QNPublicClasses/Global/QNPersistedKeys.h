@@ -24,6 +24,7 @@ inline constexpr const char *PZEnvironmentConfigurationKey = "PZEnvironmentConfi
 inline constexpr const char *PZSubEnvChangeUseDataListKey = "kPZSubEnvChangeUseDataList";
 inline constexpr const char *QNOverPowerSwitchKey = "QN_overPower_switch_ON";
 inline constexpr const char *QNMWBAlertCacheKey = "qn_pzb_alert_cache_key"; // pop-ups already shown
+inline constexpr const char *ECGroupBuyActiveKeyPrefix = "ECGroupBuyActiveKey_"; // + activity id: its calendar event
 
 // The session record (QNNetworkGlobal); its three credentials go to secure storage instead.
 inline constexpr const char *QNNetworkGlobalWidKey = "QNNETWORKGLOBAL_WID";

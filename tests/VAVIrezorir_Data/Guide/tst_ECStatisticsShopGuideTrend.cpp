@@ -50,9 +50,11 @@ ECStatisticsStaticGuideFiltrateModelPtr trFilter()
                                                                         {"endDate", "2026-03-31"}},
                                                             QJsonObject{{"cycleId", "2026Q3"}, {"cycleName", "第三季度"},
                                                                         {"isCanClick", true}}}}};
-    return ECStatisticsStaticGuideFiltrateModel::modelWithJson(
-        QJsonObject{{"fiscalYearList", QJsonArray{year}}, {"selectYearModel", QJsonObject{{"fiscalYear", "2026财年"}}},
-                    {"selectCycleModel", QJsonObject{{"cycleName", "第四季度"}}}});
+    ECStatisticsStaticGuideFiltrateModelPtr filter = ECStatisticsStaticGuideFiltrateModel::modelWithJson(
+        QJsonObject{{"fiscalYearList", QJsonArray{year}}});
+    // The default is the latest choosable cycle; the user picked the first.
+    filter->selectYearModel->selectCycleModel = filter->selectYearModel->cycleDetailVoList.at(0);
+    return filter;
 }
 
 QJsonObject trAnswer(const QJsonArray &lines)

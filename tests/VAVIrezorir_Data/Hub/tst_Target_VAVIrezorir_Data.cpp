@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "QNBasePageController.h"
+#include "ECGroupBuyDataTabBarController.h"
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECNavTitleView.h"
@@ -54,13 +55,12 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("opensHub");
-        // The page that opens when it is no hub; none: the house's fallback.
-        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("page"); // the page opened when not the hub; empty: the fallback
         QTest::newRow("hub") << "MainTabBarController" << true << "";
         QTest::newRow("my performance") << "MyPerformanceController" << true << "";
-        QTest::newRow("performance") << "PerformanceController" << false << "";
-        QTest::newRow("group leader data") << "DataTabVC" << false << "";
-        QTest::newRow("task statistics") << "TaskStatistical" << false << "";
+        QTest::newRow("performance") << "PerformanceController" << false << "ECPerformanceOrderListController";
+        QTest::newRow("group leader data") << "DataTabVC" << false << "ECGroupBuyDataTabBarController";
+        QTest::newRow("task statistics") << "TaskStatistical" << false << "ECTaskStatisticalViewController";
         QTest::newRow("settlement account") << "SettLementAccount" << false << "ECGuideSettlementAccountViewController";
         QTest::newRow("reward detail") << "RewardAccountDetail" << false << "ECGuideRewardDetailViewController";
         QTest::newRow("settlement records") << "SettlementRecord" << false << "ECGuideRewardRecordPageController";
@@ -69,6 +69,7 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(bool, opensHub);
+        QFETCH(QString, page);
         QWidget *root = nav()->topViewController();
         CTMediator *mediator = CTMediator::sharedInstance();
         // No page to push from: nothing opens, nothing comes back.
@@ -89,21 +90,31 @@ private slots:
                 QVERIFY(qobject_cast<ECStatisticsShoperGuideController *>(hub->shoppGuideController()));
             else
                 QVERIFY(qobject_cast<ECStatisticsShopStoreGuideController *>(hub->shoppGuideController()));
-        } else {
-            QFETCH(QString, page);
-            if (!page.isEmpty()) {
-                QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
-                // The records open on the settlements.
-                if (action == "SettlementRecord") {
-                    auto *tabs = qobject_cast<QNBasePageController *>(top);
-                    QVERIFY(tabs);
-                    QTRY_COMPARE(tabs->selectedIndex(), 1);
-                }
-            } else {
-                // Pages of the modules not in the app yet answer with the house's fallback.
-                QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
+        } else if (!page.isEmpty()) {
+            QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
+            // The records open on the settlements.
+            if (action == "SettlementRecord") {
+                auto *tabs = qobject_cast<QNBasePageController *>(top);
+                QVERIFY(tabs);
+                QTRY_COMPARE(tabs->selectedIndex(), 1);
             }
+        } else {
+            // Pages of the modules not in the app yet answer with the house's fallback.
+            QVERIFY(qobject_cast<CTMediatorFallbackPage *>(top));
         }
+    }
+
+    // The group leader's data area, with none of the dictionary handed over.
+    void dataTabOpensTheLeadersArea()
+    {
+        QWidget *root = nav()->topViewController();
+        CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir_Data"), QStringLiteral("DataTabVC"),
+            {{"superController", QVariant::fromValue<QObject *>(root)}, {"bizType", 1}}, false);
+        QTRY_VERIFY(nav()->topViewController() != root && QNTestNavigation::atRest(*nav()));
+        auto *area = qobject_cast<ECGroupBuyDataTabBarController *>(nav()->topViewController());
+        QVERIFY(area);
+        QTRY_COMPARE(area->tabBarButtons().size(), 3);
     }
 
     // The title, tabs and switch a user lands on.

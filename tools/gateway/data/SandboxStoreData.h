@@ -22,7 +22,8 @@
 //       right) | 2 (the session's guide, guide statistics right), "guiderWid" (never read)}:
 //       {"fiscalYearList": [{"fiscalYear", "isCanClick", "cycleDetailVoList": [{"cycleName",
 //       "isCanClick"}]}], "selectYearModel": {"fiscalYear"}, "selectCycleModel": {"cycleName"}}.
-//       The store's: 2026财年 (six cycles, 第四季度 chosen), 2025财年, 2027财年 (not selectable). The
+//       The store's, in this order: 2025财年, 2026财年 (11月, 12月, then the four seasons: 第四季度 the
+//       latest choosable), 2027财年 (not selectable). The
 //       guide 10006's: 2026财年 with 12月 chosen (1月 not selectable); guide 10099's: 2024财年
 //       第一季度; any other guide: an empty list and no chosen year. Another queryType is
 //       BadRequestCode. Every cycle carries "cycleId" ("2026Q4", "2026M12"), "beginDate" and

@@ -194,7 +194,7 @@ private slots:
         SandboxStoreData data(SandboxGateway::defaultFixturesDir());
         const QJsonObject store = data.answerFor("ec/guideData/queryGuideFiscalYearDetailList",
                                                  ssdBody("7020", {{"queryType", 1}}), kSsdWid);
-        QCOMPARE(ssdYears(store), (QStringList{"2026财年", "2025财年", "2027财年"}));
+        QCOMPARE(ssdYears(store), (QStringList{"2025财年", "2026财年", "2027财年"}));
         QCOMPARE(store.value("data").toObject().value("selectCycleModel").toObject().value("cycleName").toString(), "第四季度");
         QCOMPARE(data.answerFor("ec/guideData/queryGuideFiscalYearDetailList", ssdBody("7022", {{"queryType", 1}}), kSsdWid)
                      .value("errcode").toString(), "40301");

@@ -28,6 +28,9 @@ const QString Target_Guide_Main::kMultiGoodsRoute = QStringLiteral("multigoods")
 const QString Target_Guide_Main::kMaterialManageRoute = QStringLiteral("materialmanage");
 const QString Target_Guide_Main::kTaskMaterialRoute = QStringLiteral("material");
 const QString Target_Guide_Main::kMaterialQRPosterRoute = QStringLiteral("qrcodePoster");
+const QString Target_Guide_Main::kHotGoodsRoute = QStringLiteral("hotgoods");
+const QString Target_Guide_Main::kGuideGoodsRoute = QStringLiteral("guidegoods");
+const QString Target_Guide_Main::kGoodsQRPosterRoute = QStringLiteral("qrcode");
 
 namespace {
 // The goods the share tool's route names: its id, and what the card showed of it.
@@ -197,6 +200,26 @@ void Target_Guide_Main::Action_RouterJump(const QVariantMap &params)
                                            {QStringLiteral("requestParam"), guideRoutePosterParams(routeParams)},
                                            {QStringLiteral("isGuide"), true},
                                            {QStringLiteral("cyclicQuestId"), guideRouteQuestId(routeParams)}});
+    } else if (routerUrl == kHotGoodsRoute) {
+        CTMediator_VAVIrezorir::goToECHotGoods_list(top);
+    } else if (routerUrl == kGuideGoodsRoute) {
+        // A goods task's card names its task; the plain card opens the whole list.
+        QVariantMap page;
+        if (guideRouteQuestId(routeParams) > 0)
+            page = CTMediatorParams::taskParams(std::nullopt, QString::number(guideRouteQuestId(routeParams)),
+                                                routeParams.value(QStringLiteral("isAppointCustomer")).toBool());
+        CTMediator_VAVIrezorir_Customer::goToECPurchaseGoods(top, &page);
+    } else if (routerUrl == kGoodsQRPosterRoute) {
+        // The share tool's "当面扫": the goods' QR poster, drawn by the poster service.
+        QNJumpVCViewModel::viewController(top, QStringLiteral("ECPurchaseQRViewController"),
+                                          QStringLiteral("QNShareQRController"), true,
+                                          {{QStringLiteral("bizId"), guideRouteGoodsId(routeParams)},
+                                           {QStringLiteral("goodID"), guideRouteGoodsId(routeParams)},
+                                           {QStringLiteral("scene"), QStringLiteral("goods")},
+                                           {QStringLiteral("waterMarkCode"), QStringLiteral("guide_goods_detail")},
+                                           {QStringLiteral("goodsTitle"),
+                                            routeParams.value(QStringLiteral("shareWechatParams")).toMap().value(QStringLiteral("title"))},
+                                           {QStringLiteral("cyclicQuestId"), qMax<qint64>(0, guideRouteQuestId(routeParams))}});
     } else if (routerUrl == kMyCustomerRoute) {
         QVariantMap dictionary = routeParams;
         dictionary.insert(QStringLiteral("superController"), QVariant::fromValue<QObject *>(top));

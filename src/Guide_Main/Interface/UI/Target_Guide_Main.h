@@ -25,7 +25,9 @@ public:
     // "material") open the customer module's send page, the goods share posters, the content
     // material library and the task's material list, each with what it reads of the route's
     // "params"; the web share's "qrcodePoster" opens the marketing module's QR poster page of the
-    // material its "materialId" names. Anything else does nothing.
+    // material its "materialId" names; "hotgoods", "guidegoods" (with a task when the route names
+    // one) and the share tool's "qrcode" open the hot-selling ranking, the guide goods list and
+    // the goods' QR poster. Anything else does nothing.
     Q_INVOKABLE void Action_RouterJump(const QVariantMap &params);
 
     static const QString kMineCustomerRoute;
@@ -41,6 +43,9 @@ public:
     static const QString kMaterialManageRoute;
     static const QString kTaskMaterialRoute;
     static const QString kMaterialQRPosterRoute;
+    static const QString kHotGoodsRoute;
+    static const QString kGuideGoodsRoute;
+    static const QString kGoodsQRPosterRoute;
 
     // The address of "loadUrl" decoded once and escaped once ("%" kept), so an address that
     // arrives already escaped is not escaped twice.

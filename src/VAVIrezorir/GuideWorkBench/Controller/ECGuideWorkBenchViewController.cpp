@@ -1,4 +1,7 @@
 #include "ECGuideWorkBenchViewController.h"
+
+#include "ECGuideWorkBenchDMController.h"
+#include "ECGuideWorkBenchScanController.h"
 #include "ECNewManualViewController.h"
 
 #include "CTMediator.h"
@@ -333,14 +336,12 @@ void ECGuideWorkBenchViewController::subBtnAction(qint64 value)
             QVariantMap{{QStringLiteral("elementid"), QStringLiteral("message")}});
         CTMediator_QNMessageNotice::pushToMessageListViewController(this);
         break;
-    case 2: {
-        QVariantMap params{{QStringLiteral("performanceModel"),
-                            QVariant::fromValue(guideWbViewModel()->rerformanceModel())}};
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECGuideWorkBenchDMController"), params);
+    case 2:
+        ECGuideWorkBenchDMController::open(
+            this, {guideWbViewModel()->rerformanceModel().cycleDisplayName, ECStoreContext::current()});
         break;
-    }
     case 3:
-        QNJumpVCViewModel::viewController(this, QStringLiteral("ECGuideWorkBenchScanController"), QVariantMap());
+        ECGuideWorkBenchScanController::open(this);
         break;
     case 4:
         ECCollectionDataViewModel::dotWorkbenchTypeTapActionWithdotParam(

@@ -245,24 +245,7 @@ void Target_VAVIrezorir::Action_PushIntoDetails(const QVariantMap &params)
 
 void Target_VAVIrezorir::Action_intoPlug(const QVariantMap &)
 {
-    auto &global = ECGlobalVariable::sharedECGlobalVariable();
-    // A failed request must not leave the merchant in the plug-in scene with the chosen store's
-    // id: the scene the workbench had before comes back.
-    const QString sceneKey = QString::fromLatin1(ECStoreSceneTypeKey);
-    const std::optional<QString> sceneBefore = QNUserDefaults::strForKey(sceneKey);
-    global.setSceneType(1);
-    ECPluginInitialize::requestStoreInfoSuccessBlock(
-        [](const QString &storeId) {
-            auto &plugGlobal = ECGlobalVariable::sharedECGlobalVariable();
-            plugGlobal.isPlug_in = true;
-            plugGlobal.setPlug_storeId(storeId);
-        },
-        [sceneBefore, sceneKey](const QString &) {
-            if (sceneBefore)
-                QNUserDefaults::setStr(*sceneBefore, sceneKey);
-            else
-                QNUserDefaults::removeObjectForKey(sceneKey);
-        });
+    ECPluginInitialize::intoPlug();
 }
 
 bool Target_VAVIrezorir::printingApplies()

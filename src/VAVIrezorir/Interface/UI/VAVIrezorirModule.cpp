@@ -10,6 +10,10 @@
 #include "ECWorkBenchViewController.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir.h"
+#include "VAVIrezorirGuideCommonAppRegistration.h"
+#include "VAVIrezorirGuideDataManageRegistration.h"
+#include "VAVIrezorirGuideScanRegistration.h"
+#include "VAVIrezorirPlugInRegistration.h"
 
 void VAVIrezorirModule::registerModule()
 {
@@ -35,4 +39,9 @@ void VAVIrezorirModule::registerModule()
     registry.registerClass<ECMBSelectStoreController>();
     // Shopping-guide header card: the workbench page makes it by class name.
     registry.registerClass<ECWorkBenchShoppingGuideHeaderController>();
+    // The guide workbench's sub-pages, lowest feature first.
+    VAVIrezorir::registerGuideCommonApp();
+    VAVIrezorir::registerGuideDataManage();
+    VAVIrezorir::registerGuideScan();
+    VAVIrezorir::registerPlugIn();
 }

@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -49,7 +50,8 @@ std::optional<QVariantMap> ZODudDelegate::analysisUrl(const QString &url)
         const QString key = parts.value(0);
         if (key.isEmpty())
             continue;
-        params.insert(key, parts.value(1));
+        // Reminder notes encode each value, so a title's ":" or "&&" cannot cut it or add a key.
+        params.insert(key, QUrl::fromPercentEncoding(parts.value(1).toUtf8()));
     }
     return params;
 }

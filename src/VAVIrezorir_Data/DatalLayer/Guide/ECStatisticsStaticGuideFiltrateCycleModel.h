@@ -17,6 +17,7 @@ struct ECStatisticsStaticGuideFiltrateCycleModel : QNBaseModel
     Q_PROPERTY(QString cycleId MEMBER cycleId)
     Q_PROPERTY(QString cycleName MEMBER cycleName)
     Q_PROPERTY(bool isCanClick MEMBER isCanClick)
+    Q_PROPERTY(bool isSelect MEMBER isSelect)
     Q_PROPERTY(QString beginDate MEMBER beginDate)
     Q_PROPERTY(QString endDate MEMBER endDate)
 
@@ -24,6 +25,7 @@ public:
     QString cycleId; // sent in requests
     QString cycleName;
     bool isCanClick = false;
+    bool isSelect = false; // the server's mark; not the choice
     QString beginDate; // first and last day, sent as they come
     QString endDate;
 

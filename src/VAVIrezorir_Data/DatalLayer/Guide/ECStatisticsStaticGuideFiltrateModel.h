@@ -22,10 +22,16 @@ struct ECStatisticsStaticGuideFiltrateModel : QNBaseModel
 public:
     QList<ECStatisticsStaticGuideFiltrateYearModelPtr> fiscalYearList;
     ECStatisticsStaticGuideFiltrateYearModelPtr selectYearModel;
+    // A default year and cycle were found in the answer.
+    bool hasDefault = false;
 
-    // The answer's data: the years, and the chosen year and cycle the server names by caption
-    // ("selectYearModel": {"fiscalYear"}, "selectCycleModel": {"cycleName"}, or the chosen cycle
-    // inside the chosen year) resolved to the list's own objects; a caption the list does not
-    // have chooses nothing. Never null.
+    // The answer's data: the years, and as the default the latest choosable cycle of the latest
+    // choosable year that has one (the server's own "isSelect" marks are not the choice); the
+    // year grid's height (45 a row of three). Never null.
     static ECStatisticsStaticGuideFiltrateModelPtr modelWithJson(const QJsonValue &json);
+
+    // "<year><cycle>" of the choice, each part empty when missing; "-" when both are.
+    static QString titleOf(const ECStatisticsStaticGuideFiltrateModelPtr &model);
+    // Grid height of `count` chips, three to a row, 30 high with 15 between rows.
+    static double gridHeight(qsizetype count);
 };

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QString>
 
 ECStatisticsStaticGuideFiltrateCycleModelPtr ECStatisticsStaticGuideFiltrateCycleModel::modelWithJson(const QJsonValue &json)
 {
@@ -35,7 +36,22 @@ ECStatisticsStaticGuideFiltrateYearModelPtr ECStatisticsStaticGuideFiltrateYearM
         if (cycle.isObject())
             model->cycleDetailVoList.append(ECStatisticsStaticGuideFiltrateCycleModel::modelWithJson(cycle));
     }
+    if (model->cellHeight < 0)
+        model->cellHeight = ECStatisticsStaticGuideFiltrateModel::gridHeight(model->cycleDetailVoList.size());
     return model;
+}
+
+double ECStatisticsStaticGuideFiltrateModel::gridHeight(qsizetype count)
+{
+    return 45.0 * double((count + 2) / 3);
+}
+
+QString ECStatisticsStaticGuideFiltrateModel::titleOf(const ECStatisticsStaticGuideFiltrateModelPtr &model)
+{
+    const ECStatisticsStaticGuideFiltrateYearModelPtr year = model ? model->selectYearModel : nullptr;
+    const ECStatisticsStaticGuideFiltrateCycleModelPtr cycle = year ? year->selectCycleModel : nullptr;
+    const QString title = (year ? year->fiscalYear : QString()) + (cycle ? cycle->cycleName : QString());
+    return title.isEmpty() ? QStringLiteral("-") : title;
 }
 
 ECStatisticsStaticGuideFiltrateModelPtr ECStatisticsStaticGuideFiltrateModel::modelWithJson(const QJsonValue &json)
@@ -48,23 +64,22 @@ ECStatisticsStaticGuideFiltrateModelPtr ECStatisticsStaticGuideFiltrateModel::mo
         if (year.isObject())
             model->fiscalYearList.append(ECStatisticsStaticGuideFiltrateYearModel::modelWithJson(year));
     }
-    // The server names its choice; the sheet compares choices by identity, so they must be the
-    // list's own objects.
-    const QJsonObject chosenYear = object.value(QStringLiteral("selectYearModel")).toObject();
-    const QString yearName = chosenYear.value(QStringLiteral("fiscalYear")).toString();
-    for (const ECStatisticsStaticGuideFiltrateYearModelPtr &year : model->fiscalYearList) {
-        if (!yearName.isEmpty() && year->fiscalYear == yearName) {
-            model->selectYearModel = year;
-            break;
+    if (model->cellHeight < 0)
+        model->cellHeight = gridHeight(model->fiscalYearList.size());
+    // The default is the latest choosable cycle of the latest choosable year that has one; the
+    // sheet compares choices by identity, so they are the list's own objects.
+    for (auto year = model->fiscalYearList.crbegin(); year != model->fiscalYearList.crend(); ++year) {
+        if (!(*year)->isCanClick)
+            continue;
+        for (auto cycle = (*year)->cycleDetailVoList.crbegin(); cycle != (*year)->cycleDetailVoList.crend(); ++cycle) {
+            if ((*cycle)->isCanClick) {
+                (*year)->selectCycleModel = *cycle;
+                model->selectYearModel = *year;
+                model->hasDefault = true;
+                return model;
+            }
         }
-    }
-    if (model->selectYearModel) {
-        QJsonObject chosenCycle = object.value(QStringLiteral("selectCycleModel")).toObject();
-        if (chosenCycle.isEmpty())
-            chosenCycle = chosenYear.value(QStringLiteral("selectCycleModel")).toObject();
-        const QString cycleName = chosenCycle.value(QStringLiteral("cycleName")).toString();
-        if (!cycleName.isEmpty())
-            model->selectYearModel->selectCycleModel = model->selectYearModel->cycleNamed(cycleName);
+        model->hasDefault = false;
     }
     return model;
 }

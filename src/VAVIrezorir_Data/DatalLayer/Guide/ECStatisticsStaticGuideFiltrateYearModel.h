@@ -20,11 +20,17 @@ struct ECStatisticsStaticGuideFiltrateYearModel : QNBaseModel
     Q_PROPERTY(QString fiscalYear MEMBER fiscalYear)
     Q_PROPERTY(bool isCanClick MEMBER isCanClick)
     Q_PROPERTY(qint64 cycleType MEMBER cycleType)
+    Q_PROPERTY(bool isSelect MEMBER isSelect)
+    Q_PROPERTY(QString yearBeginDate MEMBER yearBeginDate)
+    Q_PROPERTY(QString yearEndDate MEMBER yearEndDate)
 
 public:
     QString fiscalYear;
     bool isCanClick = false;
     qint64 cycleType = 0; // season or month, sent in requests as a number
+    bool isSelect = false; // the server's mark; not the choice
+    QString yearBeginDate;
+    QString yearEndDate;
     QList<ECStatisticsStaticGuideFiltrateCycleModelPtr> cycleDetailVoList;
     ECStatisticsStaticGuideFiltrateCycleModelPtr selectCycleModel;
 
@@ -32,6 +38,6 @@ public:
     ECStatisticsStaticGuideFiltrateCycleModelPtr cycleNamed(const QString &cycleName) const;
 
     // Never null; anything but an object gives an empty year. Cycles that are no objects are
-    // skipped; no cycle is chosen.
+    // skipped; no cycle is chosen. The cycle grid's height is set.
     static ECStatisticsStaticGuideFiltrateYearModelPtr modelWithJson(const QJsonValue &json);
 };

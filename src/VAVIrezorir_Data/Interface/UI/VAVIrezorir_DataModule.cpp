@@ -9,6 +9,7 @@
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
 #include "QNPageOpen.h"
+#include "VAVIrezorir_DataGroupBuyDataRegistration.h"
 #include "Target_VAVIrezorir_Data.h"
 #include "VAVIrezorir_DataPerformanceRegistration.h"
 #include "VAVIrezorir_DataRewardsRegistration.h"
@@ -39,4 +40,5 @@ void VAVIrezorir_DataModule::registerModule()
                 from, QString::fromLatin1(ECGuideRewardGoodsOrdersArgs::kPageName), animated,
                 {{QStringLiteral("guiderWid"), args.guiderWid}, {QStringLiteral("performanceType"), args.performanceType}});
         });
+    VAVIrezorir_Data::registerGroupBuyData();
 }

@@ -3,6 +3,8 @@
 #include "ECService.h"
 #include "PZAnimationClock.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 
 namespace ECStatisticsShopTrendChartViewModelInternal {
@@ -144,12 +146,18 @@ QVariantMap ECStatisticsShopTrendChartViewModel::trendParams() const
     return params;
 }
 
+QString ECStatisticsShopTrendChartViewModel::cacheKey() const
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(trendParams())).toJson(QJsonDocument::Compact));
+}
+
 void ECStatisticsShopTrendChartViewModel::queryGuideDataTrend(LinesBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECStatisticsShopTrendChartViewModel> self(this);
     if (sameFiltrate(m_guideFiltrateModel, m_oldGuideFiltrateModel)) {
         const ECStatisticsLinesModelPtr *cache = cacheOf(trendType);
-        if (cache && *cache) {
+        // A kind's answer serves only the same period, guide and store setting it was asked for.
+        if (cache && *cache && m_cacheKeys.value(trendType) == cacheKey()) {
             const QList<ECStatisticsLineModelPtr> lines = (*cache)->data;
             PZAnimationClock::after(0.2, this, [successBlock, lines] {
                 if (successBlock)
@@ -164,14 +172,17 @@ void ECStatisticsShopTrendChartViewModel::queryGuideDataTrend(LinesBlock success
         storeunitTrendsLinesModel = nullptr;
     }
     const quint64 type = trendType;
+    const QString key = cacheKey();
     const QString path = QString::fromLatin1(guiderWid.isEmpty() ? StoreTrendPath : GuideTrendPath);
     ECService::postWithUrl(
         path, requestVCName(), trendParams(),
-        [self, type, successBlock](const QNResponse &response) {
+        [self, type, key, successBlock](const QNResponse &response) {
             ECStatisticsLinesModelPtr answer = ECStatisticsLinesModel::modelWithJson(response.data);
             if (self) {
-                if (ECStatisticsLinesModelPtr *cache = self->cacheOf(type))
+                if (ECStatisticsLinesModelPtr *cache = self->cacheOf(type)) {
                     *cache = answer;
+                    self->m_cacheKeys.insert(type, key);
+                }
             }
             if (successBlock)
                 successBlock(answer ? answer->data : QList<ECStatisticsLineModelPtr>());

@@ -9,6 +9,7 @@
 #include "ECStatisticsStaticGuideFiltrateModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -62,9 +63,12 @@ public:
     static ECStatisticsStaticGuideFiltrateModelPtr copyFiltrate(const ECStatisticsStaticGuideFiltrateModelPtr &model);
 
 private:
+    // The period, kind, guide and store setting a query asks for, as one text.
+    QString cacheKey() const;
     ECStatisticsLinesModelPtr *cacheOf(quint64 type);
     const ECStatisticsLinesModelPtr *cacheOf(quint64 type) const;
 
     ECStatisticsStaticGuideFiltrateModelPtr m_guideFiltrateModel;
     ECStatisticsStaticGuideFiltrateModelPtr m_oldGuideFiltrateModel;
+    QHash<quint64, QString> m_cacheKeys; // what each kind's cached answer was asked for
 };

@@ -18,7 +18,10 @@ void ECStatisticsStaticGuideFiltrateViewModel::guideFiscalSuccessBlock(SuccessBl
 {
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECStatisticsStaticGuideFiltrateViewModel> self(this);
-    const QVariantMap params{{QStringLiteral("guiderWid"), guiderWid}, {QStringLiteral("queryType"), filtrateType}};
+    QVariantMap params{{QStringLiteral("queryType"), filtrateType}};
+    // No guide: the key is left out; an empty id is sent as it is.
+    if (!guiderWid.isNull())
+        params.insert(QStringLiteral("guiderWid"), guiderWid);
     ECService::postWithUrl(
         QString::fromLatin1(GuideFiscalPath), requestVCName(), params,
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
@@ -39,4 +42,9 @@ void ECStatisticsStaticGuideFiltrateViewModel::guideFiscalSuccessBlock(SuccessBl
             if (errorBlock)
                 errorBlock(response.message);
         });
+}
+
+QString ECStatisticsStaticGuideFiltrateViewModel::guideFiltrateTitle() const
+{
+    return ECStatisticsStaticGuideFiltrateModel::titleOf(guideFiltrateModel);
 }

@@ -35,6 +35,9 @@ public:
     // latest request's answer applies.
     void guideFiscalSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock);
 
+    // The period's title: year and cycle names run together, "-" without either.
+    QString guideFiltrateTitle() const;
+
     // The message of an answer whose data is no fiscal period list.
     static QString malformedMessage();
 

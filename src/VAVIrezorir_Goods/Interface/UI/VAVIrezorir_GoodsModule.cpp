@@ -8,6 +8,8 @@
 #include "VAVIrezorir_GoodsInventoryRegistration.h"
 #include "VAVIrezorir_GoodsManagementRegistration.h"
 #include "VAVIrezorir_GoodsNewRetailRegistration.h"
+#include "VAVIrezorir_GoodsPurchaseGoodsRegistration.h"
+#include "VAVIrezorir_GoodsGoodsHotSellRegistration.h"
 
 void VAVIrezorir_GoodsModule::registerModule()
 {
@@ -21,4 +23,6 @@ void VAVIrezorir_GoodsModule::registerModule()
     VAVIrezorir_Goods::registerManagement();
     VAVIrezorir_Goods::registerNewRetail();
     VAVIrezorir_Goods::registerInventory();
+    VAVIrezorir_Goods::registerPurchaseGoods();
+    VAVIrezorir_Goods::registerGoodsHotSell();
 }

@@ -19,6 +19,7 @@
 #include "QNQuitSignals.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_OtherModule.h"
+#include "VAVIrezorir_GroupBuyModule.h"
 #include "VAVIrezorir_DataModule.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorir_CustomerModule.h"
@@ -77,6 +78,7 @@ void QNAppLaunch::registerModules()
     VAVIrezorir_CustomerModule::registerModule();
     VAVIrezorir_MarketModule::registerModule();
     VAVIrezorir_DataModule::registerModule();
+    VAVIrezorir_GroupBuyModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
 }

@@ -100,16 +100,22 @@ void ECStatisticsShopGuideBaseController::loadGuideDataTrend()
             self->hideLoading();
             if (!epoch.isLatest())
                 return;
-            if (!self->m_tendencyChartView)
-                self->m_tendencyChartView = new ECStatisticsTendencyChartView(self);
-            self->m_tendencyChartView->setLines(lines);
-            self->m_tendencyChartView->show();
-            self->m_tendencyChartView->setSectionTitle(self->performanceTitle());
+            self->showGuideStoreDataTrend(lines, self->performanceTitle());
         },
         [self, query](const QString &) {
             if (self && query.isLatest())
                 self->hideLoading();
         });
+}
+
+void ECStatisticsShopGuideBaseController::showGuideStoreDataTrend(const QList<ECStatisticsLineModelPtr> &lines,
+                                                                  const QString &sectionTitle)
+{
+    if (!m_tendencyChartView)
+        m_tendencyChartView = new ECStatisticsTendencyChartView(this);
+    m_tendencyChartView->setLines(lines);
+    m_tendencyChartView->show();
+    m_tendencyChartView->setSectionTitle(sectionTitle);
 }
 
 void ECStatisticsShopGuideBaseController::pageInterVC()

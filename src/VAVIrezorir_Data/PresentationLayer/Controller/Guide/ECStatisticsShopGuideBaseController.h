@@ -7,6 +7,8 @@
 // period in force. GUI thread; owned by the hub's paging base.
 
 #include "ECStatisticsStaticGuideFiltrateModel.h"
+#include "ECStatisticsLineModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 #include "QNLatestRequest.h"
 
@@ -24,8 +26,12 @@ public:
     Q_INVOKABLE explicit ECStatisticsShopGuideBaseController(QWidget *parent = nullptr);
 
     const ECStatisticsStaticGuideFiltrateModelPtr &guideFiltrateModel() const { return m_guideFiltrateModel; }
-    // Shows the period it holds ("财年/季或月", or that there is none).
-    void setGuideFiltrateModel(const ECStatisticsStaticGuideFiltrateModelPtr &model);
+    // Shows the period it holds ("财年/季或月", or that there is none); the pages load for it.
+    virtual void setGuideFiltrateModel(const ECStatisticsStaticGuideFiltrateModelPtr &model);
+
+    // The store the hosting hub works for: its currency and scene for the figures.
+    const ECStoreContext &store() const { return m_store; }
+    void setStore(const ECStoreContext &store) { m_store = store; }
 
     // Reports the analytics element "achievement" on the page "data".
     virtual void pageInterVC();
@@ -43,6 +49,8 @@ public:
     // The trend button's action: asks for the section's trend kind 1 and opens the panel with
     // the lines and the section's title; a failure opens nothing (the toast shows the message).
     void loadGuideDataTrend();
+    // Opens the trend chart panel with `lines` under `sectionTitle`.
+    void showGuideStoreDataTrend(const QList<ECStatisticsLineModelPtr> &lines, const QString &sectionTitle);
 
 protected:
     void viewDidLoad() override;
@@ -57,6 +65,7 @@ private:
     void refreshPeriod();
 
     ECStatisticsStaticGuideFiltrateModelPtr m_guideFiltrateModel;
+    ECStoreContext m_store;
     ECStatisticsSectionHeader *m_header = nullptr;
     QLabel *m_periodLabel = nullptr;
     ECStatisticsShopTrendChartViewModel *m_trendViewModel = nullptr;

@@ -151,6 +151,7 @@ void ECStaticTabBarController::reloadChildVC()
             delete made;
             m_shoppGuideController = nullptr;
         } else {
+            guide->setStore(viewModel()->store);
             m_titleList.append(QStringLiteral("业绩"));
             m_childVCList.append(guide);
             m_shoppGuideController = guide;

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 
@@ -14,6 +15,31 @@ void ECPurchaseShareRequest::requestWithGoodsId(qint64 goodsId, const QString &v
         [current, answer](const QNResponse &response) {
             if (!current())
                 return;
+            answer(QNModelMapper::map<ECPurchaseShareModel>(response.data.toObject()));
+        },
+        [current, failure](const QNResponse &response, const PZNetworkError &) {
+            if (!current())
+                return;
+            if (failure)
+                failure(response.message);
+        });
+}
+
+void ECPurchaseShareRequest::requestGuideGoods(const QVariantMap &params, const QString &vcName, Current current,
+                                               Answer answer, Failure failure)
+{
+    ECService::postWithUrl(
+        QStringLiteral("ec/guideGoods/queryGuideGoodsShareInfo"), vcName, params,
+        [current, answer, failure](const QNResponse &response) {
+            if (!current())
+                return;
+            if (!response.data.isObject()) {
+                const QString message = QStringLiteral("分享信息有误");
+                QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+                if (failure)
+                    failure(message);
+                return;
+            }
             answer(QNModelMapper::map<ECPurchaseShareModel>(response.data.toObject()));
         },
         [current, failure](const QNResponse &response, const PZNetworkError &) {

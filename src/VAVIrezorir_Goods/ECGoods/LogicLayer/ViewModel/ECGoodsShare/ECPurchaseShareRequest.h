@@ -1,12 +1,13 @@
 #pragma once
-// The one request both goods share sheets (the micro-mall's and the new-retail store's) make
-// for a goods item's share information: its links and card, no poster. Answers reach the caller
+// The requests the goods share sheets make for a goods item's share information: the
+// micro-mall's and the new-retail store's by API name, the guide goods' and hot goods' by path. Answers reach the caller
 // only while its `current` check holds, so a later request or a page that went away silences an
 // earlier one. Stateless; main thread.
 
 #include "ECPurchaseShareModel.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -19,4 +20,9 @@ public:
 
     static void requestWithGoodsId(qint64 goodsId, const QString &vcName, Current current, Answer answer,
                                    Failure failure);
+    // The guide goods' share information: "ec/guideGoods/queryGuideGoodsShareInfo" with the
+    // caller's parameters ("goodsId", "needPoster", "cyclicQuestId"). An answer whose "data" is
+    // no object is a failure ("分享信息有误").
+    static void requestGuideGoods(const QVariantMap &params, const QString &vcName, Current current, Answer answer,
+                                  Failure failure);
 };

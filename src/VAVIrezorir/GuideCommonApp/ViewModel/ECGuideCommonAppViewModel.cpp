@@ -1,0 +1,233 @@
+#include "ECGuideCommonAppViewModel.h"
+
+#include "ECService.h"
+#include "PZToastPresenter.h"
+#include "QNModelMapper.h"
+#include "QNString.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+const char *const kGcaMaxToast = "最多添加 9 个常用应用";
+const char *const kGcaMinToast = "最少选择 1 个常用应用";
+
+QVariantMap gcaSceneParams()
+{
+    return QVariantMap{{QStringLiteral("bizSceneType"), 1}};
+}
+
+bool gcaSameApp(const ECGuideCommonAppInfoModel &a, const ECGuideCommonAppInfoModel &b)
+{
+    if (a.isSpace || b.isSpace)
+        return false;
+    if (!a.privilegeCode.isEmpty() || !b.privilegeCode.isEmpty())
+        return a.privilegeCode == b.privilegeCode;
+    return a.privilegeId != 0 && a.privilegeId == b.privilegeId;
+}
+
+ECGuideCommonAppInfoPtr gcaTrailingTile(const char *name, const char *icon)
+{
+    auto tile = std::make_shared<ECGuideCommonAppInfoModel>();
+    tile->appName = QString::fromUtf8(name);
+    tile->iconName = QString::fromLatin1(icon);
+    return tile;
+}
+} // namespace
+
+ECGuideCommonAppViewModel::ECGuideCommonAppViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+void ECGuideCommonAppViewModel::requestUserAppInfoSuccessBlock(ModelBlock success, ErrorBlock error)
+{
+    const QNLatestRequest::Ticket ticket = m_userListRequests.next();
+    QPointer<ECGuideCommonAppViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(QueryUserAppListApi), requestVCName(), gcaSceneParams(),
+        [self, ticket, success](const PZNetworkResponseModel &response) {
+            if (!self || !ticket.isLatest())
+                return;
+            const ECGuideCommonAppModel model = QNModelMapper::map<ECGuideCommonAppModel>(response.data.toObject());
+            self->m_responseUserAppList.clear();
+            for (const ECGuideCommonAppInfoModel &app : model.userAppInfoList) {
+                if (self->m_responseUserAppList.size() >= kMaxApps)
+                    break;
+                self->m_responseUserAppList << std::make_shared<ECGuideCommonAppInfoModel>(app);
+            }
+            self->syncCatalogueMarks();
+            if (success)
+                success(model);
+        },
+        [self, ticket, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && ticket.isLatest() && error)
+                error(response.message);
+        });
+}
+
+void ECGuideCommonAppViewModel::requestAppInfoListSuccessBlock(ModelBlock success, ErrorBlock error)
+{
+    const QNLatestRequest::Ticket ticket = m_catalogueRequests.next();
+    QPointer<ECGuideCommonAppViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(QueryAppInfoListApi), requestVCName(), gcaSceneParams(),
+        [self, ticket, success](const PZNetworkResponseModel &response) {
+            if (!self || !ticket.isLatest())
+                return;
+            const ECGuideCommonAppModel model = QNModelMapper::map<ECGuideCommonAppModel>(response.data.toObject());
+            self->m_appGroupInfoList.clear();
+            for (const ECGuideCommonAppGroupInfoModel &group : model.appGroupInfoList) {
+                ECGuideCommonAppGroup held;
+                held.groupID = group.groupID;
+                held.groupSortNum = group.groupSortNum;
+                held.groupName = group.groupName;
+                for (const ECGuideCommonAppInfoModel &app : group.appInfoList)
+                    held.appInfoList << std::make_shared<ECGuideCommonAppInfoModel>(app);
+                self->m_appGroupInfoList << held;
+            }
+            self->syncCatalogueMarks();
+            if (success)
+                success(model);
+        },
+        [self, ticket, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && ticket.isLatest() && error)
+                error(response.message);
+        });
+}
+
+void ECGuideCommonAppViewModel::requestEditUserAppSuccessBlock(ResponseBlock success, ErrorBlock error)
+{
+    QVariantMap params = gcaSceneParams();
+    params.insert(QStringLiteral("appInfoList"), formatSettingArr());
+    QPointer<ECGuideCommonAppViewModel> self(this);
+    ECChangeRequest::postWithLumexorUrl(
+        QString::fromLatin1(EditUserAppApi), requestVCName(), m_saveAction.requestId(), params,
+        [self, success](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->m_saveAction.settle();
+            if (success)
+                success(response);
+        },
+        [self, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            // The whole list is sent each time, so a resend may be a new action.
+            self->m_saveAction.settle();
+            if (error)
+                error(response.message);
+        });
+}
+
+bool ECGuideCommonAppViewModel::listHolds(const ECGuideCommonAppInfoModel &app) const
+{
+    for (const ECGuideCommonAppInfoPtr &entry : m_responseUserAppList) {
+        if (gcaSameApp(*entry, app))
+            return true;
+    }
+    return false;
+}
+
+void ECGuideCommonAppViewModel::addSettingList(ECGuideCommonAppInfoPtr app)
+{
+    if (!app || app->isSpace || listHolds(*app))
+        return;
+    if (m_responseUserAppList.size() >= kMaxApps) {
+        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kGcaMaxToast));
+        return;
+    }
+    m_responseUserAppList << app;
+    formatDictListWithInfoModel(app);
+}
+
+void ECGuideCommonAppViewModel::subSettingList(ECGuideCommonAppInfoPtr app)
+{
+    if (!app || !m_responseUserAppList.contains(app))
+        return;
+    if (m_responseUserAppList.size() <= kMinApps) {
+        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kGcaMinToast));
+        return;
+    }
+    m_responseUserAppList.removeOne(app);
+    formatDictListWithInfoModel(app);
+    // A record of the catalogue leaves the list unmarked; one the list query made is no longer shown.
+    app->isSelected = listHolds(*app);
+}
+
+void ECGuideCommonAppViewModel::formatDictListWithInfoModel(ECGuideCommonAppInfoPtr app)
+{
+    // Marks follow membership: a mark that was wrong before is right afterwards, never inverted.
+    if (!app)
+        return;
+    const bool held = listHolds(*app);
+    for (ECGuideCommonAppGroup &group : m_appGroupInfoList) {
+        for (const ECGuideCommonAppInfoPtr &record : group.appInfoList) {
+            if (gcaSameApp(*record, *app))
+                record->isSelected = held;
+        }
+    }
+}
+
+void ECGuideCommonAppViewModel::syncCatalogueMarks()
+{
+    for (ECGuideCommonAppGroup &group : m_appGroupInfoList) {
+        for (const ECGuideCommonAppInfoPtr &record : group.appInfoList) {
+            if (!record->isSpace)
+                record->isSelected = listHolds(*record);
+        }
+    }
+}
+
+QVariantList ECGuideCommonAppViewModel::formatSettingArr() const
+{
+    // Every chosen app goes out, whatever its mark: the server replaces the list with this one.
+    QVariantList entries;
+    for (const ECGuideCommonAppInfoPtr &entry : m_responseUserAppList) {
+        if (QNString::isEmpty(entry->privilegeCode))
+            continue;
+        entries << QVariantMap{{QStringLiteral("privilegeCode"), entry->privilegeCode},
+                               {QStringLiteral("privilegeId"), entry->privilegeId}};
+    }
+    return entries;
+}
+
+std::optional<QList<ECGuideCommonAppInfoPtr>> ECGuideCommonAppViewModel::formatSectionDataSource(qint64 index)
+{
+    if (index < 0 || index >= m_appGroupInfoList.size())
+        return std::nullopt;
+    ECGuideCommonAppGroup &group = m_appGroupInfoList[int(index)];
+    QList<ECGuideCommonAppInfoPtr> apps = group.appInfoList;
+    const int rest = int(apps.size() % kColumns);
+    if (rest != 0) {
+        auto filler = std::make_shared<ECGuideCommonAppInfoModel>();
+        filler->isSpace = true;
+        for (int i = rest; i < kColumns; ++i)
+            apps << filler;
+    }
+    for (const ECGuideCommonAppInfoPtr &record : apps) {
+        if (!record->isSpace)
+            record->isSelected = listHolds(*record);
+    }
+    group.appInfoList = apps;
+    return apps;
+}
+
+QStringList ECGuideCommonAppViewModel::getTitlesArr() const
+{
+    QStringList titles;
+    for (const ECGuideCommonAppGroup &group : m_appGroupInfoList)
+        titles << group.groupName;
+    return titles;
+}
+
+QList<ECGuideCommonAppInfoPtr> ECGuideCommonAppViewModel::appInfoResponseVoList()
+{
+    m_appInfoResponseVoList = m_responseUserAppList;
+    m_appInfoResponseVoList << gcaTrailingTile("全部", "ECGuide_WB_AllApp_Icon");
+    return m_appInfoResponseVoList;
+}
+
+QList<ECGuideCommonAppInfoPtr> ECGuideCommonAppViewModel::userAppResponseVoList()
+{
+    m_userAppResponseVoList = m_responseUserAppList;
+    m_userAppResponseVoList << gcaTrailingTile("添加应用", "ECGuide_WB_AddUserApp_Icon");
+    return m_userAppResponseVoList;
+}

@@ -1,0 +1,151 @@
+#include "ECGuideWorkBenchScanTypeView.h"
+
+#include "ECGuideSubPagesStyle.h"
+#include "QNLog.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+ECGuideWorkBenchScanTypeView::ECGuideWorkBenchScanTypeView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("guideScanTypes"));
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ECGuideWorkBenchScanTypeView::updateTypeInofoArr(const QList<ECGuideWorkBenchScanModel> &kinds)
+{
+    m_infoArr = kinds;
+    reloadBtnsTitles();
+}
+
+void ECGuideWorkBenchScanTypeView::reloadBtnsTitles()
+{
+    using namespace ECGuideSubPagesStyle;
+    qDeleteAll(m_btns);
+    m_btns.clear();
+    m_btnLastSelected = nullptr;
+    m_offsetX = 0;
+    for (int i = 0; i < m_infoArr.size(); ++i) {
+        auto *button = new QPushButton(m_infoArr.at(i).currentName, this);
+        button->setObjectName(QStringLiteral("guideScanType"));
+        button->setFlat(true);
+        button->setCheckable(true);
+        button->setFont(bold(15));
+        button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; }"
+                                             "QPushButton:checked { color: %2; }")
+                                  .arg(css(theme("kMain_white")), css(theme("kMain_one"))));
+        button->setProperty("tag", kTagBase + i);
+        connect(button, &QPushButton::clicked, this, [this, button] { onClickAllBtns(button); });
+        button->show();
+        m_btns << button;
+    }
+    placeButtons();
+    if (!m_btns.isEmpty()) {
+        m_currentIndex = 0;
+        m_btnLastSelected = m_btns.first();
+        m_btnLastSelected->setChecked(true);
+        m_btnLastSelected->setFont(ECGuideSubPagesStyle::bold(20));
+        changeEnd();
+    }
+}
+
+void ECGuideWorkBenchScanTypeView::placeButtons()
+{
+    const double window = width() / 2.0 - kButtonWidth / 2.0;
+    for (int i = 0; i < m_btns.size(); ++i)
+        m_btns.at(i)->setGeometry(int(window + i * kButtonWidth - m_offsetX), 0, kButtonWidth, height());
+}
+
+void ECGuideWorkBenchScanTypeView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeButtons();
+}
+
+void ECGuideWorkBenchScanTypeView::onClickAllBtns(QPushButton *button)
+{
+    // The tapped button's own check toggle is not the selection.
+    button->setChecked(button == m_btnLastSelected);
+    if (button == m_btnLastSelected)
+        return;
+    if (!changeSelectBtn(button))
+        return;
+    m_isClick = true;
+    m_offsetX = m_currentIndex * kButtonWidth;
+    placeButtons();
+    changeEnd();
+    // The strip has no animation of its own: it settles on the next turn of the loop.
+    QTimer::singleShot(0, this, [this] {
+        m_isClick = false;
+        changeEnd();
+    });
+}
+
+bool ECGuideWorkBenchScanTypeView::changeSelectBtn(QPushButton *button)
+{
+    if (button == m_btnLastSelected)
+        return false;
+    if (m_btnLastSelected) {
+        m_btnLastSelected->setChecked(false);
+        m_btnLastSelected->setFont(ECGuideSubPagesStyle::bold(15));
+    }
+    button->setChecked(true);
+    button->setFont(ECGuideSubPagesStyle::bold(20));
+    m_btnLastSelected = button;
+    m_currentIndex = button->property("tag").toInt() - kTagBase;
+    return true;
+}
+
+void ECGuideWorkBenchScanTypeView::scrollViewDidScroll(double offsetX)
+{
+    const double maxOffset = qMax(0, int(m_btns.size()) - 1) * double(kButtonWidth);
+    m_offsetX = qBound(0.0, offsetX, maxOffset);
+    placeButtons();
+    if (m_isClick || m_btns.isEmpty())
+        return;
+    const int index = qBound(0, int(std::lround(float(m_offsetX) / float(kButtonWidth))), int(m_btns.size()) - 1);
+    if (index != m_currentIndex)
+        changeSelectBtn(m_btns.at(index));
+}
+
+void ECGuideWorkBenchScanTypeView::scrollViewDidEndDecelerating()
+{
+    // Paging: the strip comes to rest on the selected kind.
+    m_offsetX = m_currentIndex * double(kButtonWidth);
+    placeButtons();
+    changeEnd();
+}
+
+void ECGuideWorkBenchScanTypeView::changeEnd()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_infoArr.size())
+        return;
+    const ECGuideWorkBenchScanModel kind = m_infoArr.at(m_currentIndex);
+    QNLog(QStringLiteral("currentIndex=%1 type=%2").arg(kind.currentType).arg(kind.currentName));
+    if (m_selectType)
+        m_selectType(kind);
+}
+
+void ECGuideWorkBenchScanTypeView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressX = event->position().x();
+    m_pressOffset = m_offsetX;
+    m_dragging = true;
+}
+
+void ECGuideWorkBenchScanTypeView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging)
+        scrollViewDidScroll(m_pressOffset - (event->position().x() - m_pressX));
+}
+
+void ECGuideWorkBenchScanTypeView::mouseReleaseEvent(QMouseEvent *)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    scrollViewDidEndDecelerating();
+}

@@ -1,0 +1,82 @@
+#include "ECPluginInitialize.h"
+
+#include "ECGlobalVariable.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
+#include "QNString.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonObject>
+
+#include <optional>
+
+namespace {
+// The one door to the e-commerce context for the plug-in mode.
+ECGlobalVariable &ecPlugGlobal()
+{
+    return ECGlobalVariable::sharedECGlobalVariable();
+}
+} // namespace
+
+void ECPluginInitialize::requestStoreInfoSuccessBlock(std::function<void(const QString &)> success,
+                                                      std::function<void(const QString &)> error)
+{
+    ECService::postWithUrl(
+        QString::fromLatin1(PluginStoreInfoPath), QString(), {},
+        [success, error](const QNResponse &response) {
+            const QString id = QNModelMapper::textOf(response.data.toObject().value(QStringLiteral("id")));
+            if (QNString::isEmpty(id) || id == QLatin1String("<null>") || id == QLatin1String("(null)")) {
+                if (error)
+                    error(response.message);
+                return;
+            }
+            if (success)
+                success(id);
+        },
+        [error](const QNResponse &response, const PZNetworkError &) {
+            if (error)
+                error(response.message);
+        });
+}
+
+void ECPluginInitialize::intoPlug()
+{
+    // A failed request must not leave the merchant in the plug-in scene with the chosen store's
+    // id: the scene the workbench had before comes back.
+    const QString sceneKey = QString::fromLatin1(ECStoreSceneTypeKey);
+    const std::optional<QString> sceneBefore = QNUserDefaults::strForKey(sceneKey);
+    ecPlugGlobal().setSceneType(1);
+    requestStoreInfoSuccessBlock(
+        [](const QString &storeId) {
+            ecPlugGlobal().isPlug_in = true;
+            ecPlugGlobal().setPlug_storeId(storeId);
+        },
+        [sceneBefore, sceneKey](const QString &) {
+            if (sceneBefore)
+                QNUserDefaults::setStr(*sceneBefore, sceneKey);
+            else
+                QNUserDefaults::removeObjectForKey(sceneKey);
+        });
+}
+
+void ECPluginInitialize::setPlugInMode(bool on)
+{
+    ecPlugGlobal().isPlug_in = on;
+}
+
+bool ECPluginInitialize::isPlugIn()
+{
+    return ecPlugGlobal().isPlug_in;
+}
+
+QString ECPluginInitialize::workbenchId()
+{
+    return ecPlugGlobal().getWorkbenchId();
+}
+
+void ECPluginInitialize::fetchPlugInStore()
+{
+    ecPlugGlobal().setSceneType(1);
+    requestStoreInfoSuccessBlock([](const QString &storeId) { ecPlugGlobal().setPlug_storeId(storeId); }, {});
+}

@@ -1,0 +1,61 @@
+#include "ECLoopMuchProgressView.h"
+
+#include "ECStatisticsGuideStyle.h"
+
+#include <QConicalGradient>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace ECStatisticsGuideStyle;
+
+ECLoopMuchProgressView::ECLoopMuchProgressView(QWidget *parent) : QWidget(parent)
+{
+}
+
+QColor ECLoopMuchProgressView::startColor()
+{
+    return hex("21E8F4");
+}
+
+QColor ECLoopMuchProgressView::endColor()
+{
+    return accent();
+}
+
+QColor ECLoopMuchProgressView::backgroundColor()
+{
+    return track();
+}
+
+void ECLoopMuchProgressView::setPersentage(double persentage)
+{
+    m_persentage = std::clamp(persentage, 0.0, 1.0);
+    update();
+}
+
+QPointF ECLoopMuchProgressView::endPoint(const QRectF &ring, double p)
+{
+    // Single precision, as the bubble was always placed.
+    const float angle = float((360.0 * p - 90.0) * M_PI / 180.0);
+    const double r = ring.width() / 2.3;
+    return {ring.center().x() + r * std::cos(angle), ring.center().y() + r * std::sin(angle)};
+}
+
+void ECLoopMuchProgressView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double r = width() / 2.4;
+    const QRectF ring(width() / 2.0 - r, height() / 2.0 - r, 2 * r, 2 * r);
+    painter.setPen(QPen(backgroundColor(), lineWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawEllipse(ring);
+    if (m_persentage <= 0)
+        return;
+    QLinearGradient gradient(0, 0, width(), 0);
+    gradient.setColorAt(0, startColor());
+    gradient.setColorAt(1, endColor());
+    painter.setPen(QPen(QBrush(gradient), lineWidth, Qt::SolidLine, Qt::RoundCap));
+    // Qt counts angles counter-clockwise from 3 o'clock in sixteenths of a degree.
+    painter.drawArc(ring, 90 * 16, -int(std::lround(m_persentage * 360 * 16)));
+}

@@ -1,0 +1,82 @@
+#include "ECTaskStatisticsSectionHeader.h"
+
+#include "ECStatisticsGuideStyle.h"
+#include "QNButton.h"
+#include "QNImageAsset.h"
+
+#include <QLabel>
+
+using namespace ECStatisticsGuideStyle;
+
+ECTaskStatisticsSectionHeader::ECTaskStatisticsSectionHeader(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setBackground(this, pageGround());
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("titleLabel"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setFont(systemFont(16, true));
+    setTextColor(m_title, titleText());
+    m_tips = makeButton(kTipsTag);
+    m_tips->setImage(QNImageAsset::imageNamed(QStringLiteral("ECStatistics_TaskTips"), QSize(16, 16)));
+    m_left = makeButton(kLeftTag);
+    m_right = makeButton(kRightTag);
+    for (QNButton *button : {m_left, m_right}) {
+        button->setTitleColor(tertiaryText());
+        button->setTitleColor(accent(), QNControlState::Selected);
+    }
+    setBtnStateType(kLeftTag);
+}
+
+QNButton *ECTaskStatisticsSectionHeader::makeButton(int tag)
+{
+    auto *button = new QNButton(this);
+    button->setObjectName(QStringLiteral("button%1").arg(tag));
+    button->setProperty("tag", tag);
+    connect(button, &QAbstractButton::clicked, this, [this, button] { tapped(button); });
+    return button;
+}
+
+void ECTaskStatisticsSectionHeader::setTitleStr(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void ECTaskStatisticsSectionHeader::setBtnTitles(const QStringList &titles)
+{
+    m_left->setTitle(titles.value(0));
+    m_right->setTitle(titles.value(1));
+}
+
+void ECTaskStatisticsSectionHeader::setBtnStateType(int tag)
+{
+    if (tag != kLeftTag && tag != kRightTag)
+        return;
+    m_state = tag;
+    const auto style = [](QNButton *button, bool chosen) {
+        button->setSelected(chosen);
+        button->setTitleFont(systemFont(12, chosen));
+        const QColor border = chosen ? accent() : separator();
+        button->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 4px;").arg(border.name()));
+    };
+    style(m_left, tag == kLeftTag);
+    style(m_right, tag == kRightTag);
+}
+
+void ECTaskStatisticsSectionHeader::tapped(QNButton *button)
+{
+    const int tag = button->property("tag").toInt();
+    setBtnStateType(tag);
+    if (callback)
+        callback(button, tag, section);
+}
+
+void ECTaskStatisticsSectionHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int h = height();
+    m_title->setGeometry(15, 0, 70, h);
+    m_tips->setGeometry(85, (h - 24) / 2, 24, 24);
+    m_right->setGeometry(width() - 15 - 72, (h - 26) / 2, 72, 26);
+    m_left->setGeometry(width() - 15 - 72 - 8 - 72, (h - 26) / 2, 72, 26);
+}

@@ -1,0 +1,187 @@
+#include "ECPurchaseGoodsCell.h"
+
+#include "ECPurchaseGoodsStyle.h"
+#include "ECTagTitleLabel.h"
+#include "PZImageView.h"
+#include "QNImageAsset.h"
+#include "QNSVP.h"
+#include "UIImageView_ECExtension.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace PGS = ECPurchaseGoodsStyle;
+
+ECPurchaseGoodsCell::Texts ECPurchaseGoodsCell::fillTexts(ECPurchaseGoodsInfoModel &row, const QString &currencySign)
+{
+    Texts texts;
+    texts.price = ECPurchaseGoodsInfoModel::displaySalePrice(row.minSalePrice, row.maxSalePrice, currencySign);
+    // Server texts are shown as plain text; the labels never read them as markup.
+    if (!row.commissionDesc.isEmpty()) {
+        texts.commission = row.commissionDesc;
+        texts.rangeConstraint = 110;
+    }
+    texts.sales = QStringLiteral("销量:%1").arg(row.salesNum);
+    texts.online = QStringLiteral("线上可售:%1").arg(row.onlineStock);
+    texts.offline = QStringLiteral("线下可售:%1").arg(row.offlineStock);
+    row.canShare = 1;
+    if (row.saleChannelType == 1) {
+        texts.offline = QStringLiteral("线下不可售");
+    } else if (row.saleChannelType == 2) {
+        texts.online = QStringLiteral("线上不可售");
+        row.canShare = 0;
+    }
+    texts.shareShown = row.canShare != 0;
+    if (!row.priceBizTagList.isEmpty()) {
+        texts.priceTag = row.priceBizTagList.first().text;
+        texts.tagLabelLeading = 10;
+    }
+    if (!row.simpleProgressRateDesc.isEmpty()) {
+        texts.progress = row.simpleProgressRateDesc;
+        texts.tagLabelRCon = 105;
+    }
+    return texts;
+}
+
+ECPurchaseGoodsCell::ECPurchaseGoodsCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    QWidget *content = contentView();
+    PGS::setBackground(content, PGS::theme(PGS::kAssistSexId));
+    m_card = new QWidget(content);
+    m_card->setObjectName(QStringLiteral("purchaseGoodsCard"));
+    m_card->setAutoFillBackground(true);
+    PGS::setBackground(m_card, PGS::theme(PGS::kWhiteId));
+    m_card->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_thumb = new PZImageView(m_card);
+    m_titleLabel = new ECTagTitleLabel(m_card);
+    m_titleLabel->setNumberOfLines(1);
+    m_titleLabel->setTitleFontSize(14);
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_priceTagLabel = new QLabel(m_card);
+    m_priceTagLabel->setAlignment(Qt::AlignCenter);
+    m_priceTagLabel->setFont(PGS::systemFont(PGS::kPriceTagFontSize));
+    m_priceLabel = new QLabel(m_card);
+    m_priceLabel->setFont(PGS::systemFont(15, true));
+    PGS::setTextColor(m_priceLabel, PGS::hex(PGS::kTitleHex));
+    m_commissionLabel = new QLabel(m_card);
+    m_commissionLabel->setFont(PGS::systemFont(11));
+    PGS::setTextColor(m_commissionLabel, PGS::hex(PGS::kCommissionHex));
+    m_salesLabel = new QLabel(m_card);
+    m_onlineLabel = new QLabel(m_card);
+    m_offlineLabel = new QLabel(m_card);
+    m_progressLabel = new QLabel(m_card);
+    m_progressLabel->setObjectName(QStringLiteral("purchaseGoodsProgress"));
+    m_progressLabel->setFont(PGS::systemFont(11));
+    PGS::setTextColor(m_progressLabel, PGS::theme(PGS::kMainOneId));
+    for (QLabel *label : {m_salesLabel, m_onlineLabel, m_offlineLabel}) {
+        label->setFont(PGS::systemFont(11));
+        PGS::setTextColor(label, PGS::hex(PGS::kGreyHex));
+    }
+    for (QLabel *label : {m_priceTagLabel, m_priceLabel, m_commissionLabel, m_salesLabel, m_onlineLabel, m_offlineLabel,
+                          m_progressLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_shareButton = new QPushButton(m_card);
+    m_shareButton->setObjectName(QStringLiteral("purchaseGoodsShare"));
+    m_shareButton->setFlat(true);
+    m_shareButton->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("purchase_share_icon")))));
+    m_shareButton->setIconSize(QSize(PGS::kShareSide, PGS::kShareSide));
+    m_shareButton->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
+    connect(m_shareButton, &QPushButton::clicked, this, [this] { shareAction(); });
+}
+
+ECPurchaseGoodsInfoModelPtr ECPurchaseGoodsCell::record() const
+{
+    return std::static_pointer_cast<ECPurchaseGoodsInfoModel>(baseModel());
+}
+
+void ECPurchaseGoodsCell::dataFill(const QNBaseModelPtr &model)
+{
+    auto row = std::static_pointer_cast<ECPurchaseGoodsInfoModel>(model);
+    if (!row)
+        return;
+    m_texts = fillTexts(*row, currencySign);
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_thumb, row->imageUrl);
+    QList<ECTagTitleLabelModel> tags;
+    for (const ECGoodsBizTag &tag : row->goodsBizTagList) {
+        ECTagTitleLabelModel label;
+        label.tagText = tag.text;
+        label.textColor = tag.textColor;
+        label.borderColor = tag.borderColor;
+        tags.append(label);
+    }
+    m_titleLabel->setUpTagList(tags, row->title);
+    m_priceTagLabel->setText(m_texts.priceTag);
+    if (!row->priceBizTagList.isEmpty()) {
+        const ECGoodsBizTag &tag = row->priceBizTagList.first();
+        m_priceTagLabel->setStyleSheet(QStringLiteral("QLabel{color:%1;background:%2;border-radius:%3px;}")
+                                           .arg(PGS::hex(tag.textColor.toLatin1().constData()).name(QColor::HexArgb),
+                                                PGS::hex(tag.backgroundColor.toLatin1().constData(), Qt::transparent)
+                                                    .name(QColor::HexArgb))
+                                           .arg(PGS::kPriceTagRadius));
+    }
+    m_priceLabel->setText(m_texts.price);
+    m_commissionLabel->setText(m_texts.commission);
+    m_salesLabel->setText(m_texts.sales);
+    m_onlineLabel->setText(m_texts.online);
+    m_offlineLabel->setText(m_texts.offline);
+    m_shareButton->setVisible(m_texts.shareShown);
+    m_progressLabel->setText(m_texts.progress);
+    m_progressLabel->setVisible(!m_texts.progress.isEmpty());
+    layoutRow();
+}
+
+void ECPurchaseGoodsCell::shareAction()
+{
+    const ECPurchaseGoodsInfoModelPtr row = record();
+    if (!row)
+        return;
+    if (row->canShare == 0) {
+        QNSVP::showSVPWithType(2, QStringLiteral("线下商品不支持分享"), 2, true, nullptr);
+        return;
+    }
+    if (delegate)
+        delegate->shareClickWithCell(this);
+}
+
+void ECPurchaseGoodsCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutRow();
+}
+
+void ECPurchaseGoodsCell::layoutRow()
+{
+    const int width = contentView()->width() > 0 ? contentView()->width() : this->width();
+    const int height = contentView()->height() > 0 ? contentView()->height() : this->height();
+    // The row's card leaves a 10-point gap at the left, the right and the top.
+    const int cardWidth = qMax(0, width - 2 * PGS::kRowInset);
+    const int cardHeight = qMax(0, height - PGS::kRowInset);
+    m_card->setGeometry(PGS::kRowInset, PGS::kRowInset, cardWidth, cardHeight);
+    const int top = qMax(0, (cardHeight - PGS::kThumbSide) / 2);
+    m_thumb->setGeometry(10, top, PGS::kThumbSide, PGS::kThumbSide);
+    const int x = 10 + PGS::kThumbSide + 10;
+    const int textWidth = qMax(0, cardWidth - x - 10);
+    m_titleLabel->setGeometry(x, top, textWidth, 20);
+    const int tagWidth = m_texts.priceTag.isEmpty()
+                             ? 0
+                             : QFontMetrics(m_priceTagLabel->font()).horizontalAdvance(m_texts.priceTag) + 10;
+    m_priceLabel->setGeometry(x, top + 24, qMax(0, textWidth - tagWidth - int(m_texts.tagLabelLeading)), 20);
+    const int priceWidth = qMin(m_priceLabel->width(), QFontMetrics(m_priceLabel->font()).horizontalAdvance(m_texts.price));
+    m_priceTagLabel->setGeometry(x + priceWidth + int(m_texts.tagLabelLeading), top + 27, tagWidth, 14);
+    m_priceTagLabel->setVisible(tagWidth > 0);
+    m_commissionLabel->setGeometry(x, top + 46, textWidth, 16);
+    m_salesLabel->setGeometry(x, top + 64, textWidth, 16);
+    const int half = textWidth / 2;
+    m_onlineLabel->setGeometry(x, top + 82, half, 16);
+    m_offlineLabel->setGeometry(x + half, top + 82, textWidth - half, 16);
+    m_progressLabel->setGeometry(cardWidth - 100, 8, 95, 16);
+    m_progressLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_shareButton->setGeometry(cardWidth - PGS::kShareSide - 10, cardHeight - PGS::kShareSide - 10, PGS::kShareSide,
+                               PGS::kShareSide);
+    m_shareButton->raise();
+}

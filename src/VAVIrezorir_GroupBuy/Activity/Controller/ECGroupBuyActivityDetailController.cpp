@@ -1,0 +1,516 @@
+#include "ECGroupBuyActivityDetailController.h"
+
+#include "ECGroupBuyActivityDetailInfoCell.h"
+#include "ECGroupBuyActivityGoodsCell.h"
+#include "ECGroupBuyEventCalendarViewModel.h"
+#include "ECGroupBuyUpdateAttentionViewModel.h"
+#include "QNClock.h"
+#include "QNHandOffMap.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNotificationCenter.h"
+#include "QNPageOpen.h"
+#include "QNSVP.h"
+#include "QNString.h"
+#include "QNTableView.h"
+#include "QNTimeCountDown.h"
+#include "QNUrlPolicy.h"
+#include "UIResponder_Callback.h"
+#include "UIView_Extension.h"
+#include "VAVIrezorir_GroupBuyStyle.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace Style = VAVIrezorir_GroupBuyStyle;
+
+namespace {
+void groupBuyDetailToast(const QString &message) { QNSVP::showSVPWithType(2, message, 2, true, nullptr); }
+
+} // namespace
+
+ECGroupBuyActivityDetailController *ECGroupBuyActivityDetailController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGroupBuyActivityDetailController>(from, args, animated);
+}
+
+ECGroupBuyActivityDetailController::Args ECGroupBuyActivityDetailController::fromVariantMap(const QVariantMap &params,
+                                                                                           QStringList *taken)
+{
+    Args args;
+    args.store = ECStoreContext::current();
+    QNHandOffMap map(params);
+    map.take("activityId", args.activityId);
+    map.take("title", args.title);
+    map.take("type", args.type);
+    if (taken)
+        *taken = map.taken();
+    return args;
+}
+
+QStringList ECGroupBuyActivityDetailController::handOffParameters(const QVariantMap &params)
+{
+    return qnHandOffParameters(this, params);
+}
+
+ECGroupBuyActivityDetailController::ECGroupBuyActivityDetailController(QWidget *parent)
+    : QNBaseGeneralTableController(1, parent)
+{
+}
+
+ECGroupBuyActivityDetailController::~ECGroupBuyActivityDetailController() = default;
+
+void ECGroupBuyActivityDetailController::setArgs(const Args &args)
+{
+    m_args = args;
+    setWindowTitle(args.title);
+    viewModel()->store = args.store;
+    viewModel()->activityId = args.activityId;
+}
+
+ECGroupBuyActivityDetailViewModel *ECGroupBuyActivityDetailController::viewModel()
+{
+    if (!m_viewModel)
+        m_viewModel = QNBaseViewModel::viewModelWithVC<ECGroupBuyActivityDetailViewModel>(this);
+    return m_viewModel.get();
+}
+
+ECGroupBuyEventCalendarViewModel *ECGroupBuyActivityDetailController::eventCalendarViewModel()
+{
+    if (!m_eventCalendarViewModel)
+        m_eventCalendarViewModel = new ECGroupBuyEventCalendarViewModel(this);
+    return m_eventCalendarViewModel;
+}
+
+ECGroupBuyUpdateAttentionViewModel *ECGroupBuyActivityDetailController::updateAttentionViewModel()
+{
+    if (!m_updateAttentionViewModel)
+        m_updateAttentionViewModel = QNBaseViewModel::viewModelWithVC<ECGroupBuyUpdateAttentionViewModel>(this);
+    return m_updateAttentionViewModel.get();
+}
+
+void ECGroupBuyActivityDetailController::viewDidLoad()
+{
+    QNBaseGeneralTableController::viewDidLoad();
+    setWindowTitle(m_args.title);
+    tableView()->setSeparatorColor(Qt::transparent);
+    Style::paint(tableView()->viewport(), Style::theme(Style::kSpacerTheme));
+    hideRefreshHeader();
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    QNNotificationCenter::defaultCenter().addObserver(this, QStringLiteral("ECGroupBuyActivityDetailRefersh"),
+                                                      [self](const QNNotification &) {
+                                                          if (self)
+                                                              self->loadActiveDetailRequest();
+                                                      });
+    loadInitData();
+}
+
+void ECGroupBuyActivityDetailController::tableHeaderBeginRefreshing()
+{
+    // The page loads itself (loadInitData); the base's automatic first refresh does nothing.
+}
+
+void ECGroupBuyActivityDetailController::tableViewDidTriggerFooterRefresh() { loadActiveGoodsListRequest(false); }
+
+void ECGroupBuyActivityDetailController::loadInitData()
+{
+    m_loadActiveDetail = false;
+    m_loadActiveGoodsList = false;
+    loadActiveDetailRequest();
+    loadActiveGoodsListRequest(true);
+}
+
+void ECGroupBuyActivityDetailController::loadActiveDetailRequest()
+{
+    showLoading();
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    viewModel()->requestActivityDetailSuccessBlock(
+        [self](const QJsonObject &) {
+            if (!self)
+                return;
+            self->m_loadActiveDetail = true;
+            self->hideLoading();
+            self->hiddeaAllLoad();
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->m_loadActiveDetail = true;
+            self->hiddeaAllLoad();
+            self->hideLoading();
+            groupBuyDetailToast(message);
+        });
+}
+
+void ECGroupBuyActivityDetailController::loadActiveGoodsListRequest(bool isHeader)
+{
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    viewModel()->loadDatas(
+        isHeader,
+        [self, isHeader](bool more) {
+            if (!self)
+                return;
+            self->m_loadActiveGoodsList = true;
+            self->hiddeaAllLoad();
+            self->tableViewDidFinishTriggerHeader(isHeader, false, more);
+        },
+        [self, isHeader] {
+            if (!self)
+                return;
+            self->m_loadActiveGoodsList = true;
+            self->hiddeaAllLoad();
+            self->tableViewDidFinishTriggerHeader(isHeader, false, self->haveMoreDatas());
+        });
+}
+
+void ECGroupBuyActivityDetailController::hiddeaAllLoad()
+{
+    if (!m_loadActiveDetail || !m_loadActiveGoodsList)
+        return;
+    tableView()->reloadData();
+    addSubView();
+}
+
+void ECGroupBuyActivityDetailController::addSubView()
+{
+    m_topHeight = addCountDownViewHeader();
+    m_bottomHeight = addBottomView();
+    tableView()->setGeometry(0, m_topHeight, width(), std::max(0, height() - m_topHeight - m_bottomHeight));
+}
+
+void ECGroupBuyActivityDetailController::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    tableView()->setGeometry(0, m_topHeight, width(), std::max(0, height() - m_topHeight - m_bottomHeight));
+    if (m_countDownLabel)
+        m_countDownLabel->setGeometry(0, 0, width(), 40);
+    if (m_bottomBGView && !m_bottomBGView->isHidden())
+        m_bottomBGView->setGeometry(0, height() - m_bottomHeight, width(), m_bottomHeight);
+}
+
+int ECGroupBuyActivityDetailController::addCountDownViewHeader()
+{
+    const quint64 state = viewModel()->activityState();
+    if (!m_countDownLabel) {
+        m_countDownLabel = new QLabel(this);
+        m_countDownLabel->setTextFormat(Qt::PlainText);
+        m_countDownLabel->setAlignment(Qt::AlignCenter);
+        m_countDownLabel->setFont(Style::font(14, true));
+        m_countDownLabel->setStyleSheet(QStringLiteral("color: white; background-color: #2589FF;"));
+    }
+    if (state == 0 || state == ECGroupBuyActivityDetailModel::kEnded) {
+        if (m_timeCountDown)
+            m_timeCountDown->stop();
+        m_countDownLabel->hide();
+        return 0;
+    }
+    m_countDownLabel->setGeometry(0, 0, width(), 40);
+    m_countDownLabel->show();
+    m_countDownLabel->raise();
+    showCountDown();
+    return 40;
+}
+
+QString ECGroupBuyActivityDetailController::countDownText(bool running, qint64 day, qint64 hour, qint64 minute,
+                                                          qint64 second)
+{
+    return QStringLiteral("%1 %2天 %3:%4:%5")
+        .arg(running ? QStringLiteral("距活动结束") : QStringLiteral("距活动开始"))
+        .arg(day)
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(second, 2, 10, QLatin1Char('0'));
+}
+
+void ECGroupBuyActivityDetailController::showCountDown()
+{
+    if (!viewModel()->detailModel)
+        return;
+    const bool running = viewModel()->activityState() == ECGroupBuyActivityDetailModel::kOngoing;
+    const QString deadlineStamp = running ? viewModel()->detailModel->endTime : viewModel()->detailModel->beginTime;
+    const QDateTime deadline = ECGroupBuyEventCalendarViewModel::timeOf(deadlineStamp);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QNClock::now().toSecsSinceEpoch());
+    // A deadline already past would reload at once, for ever: no countdown, no reload.
+    if (!deadline.isValid() || deadline <= now) {
+        m_countDownLabel->setText(countDownText(running, 0, 0, 0, 0));
+        return;
+    }
+    if (!m_timeCountDown)
+        m_timeCountDown = new QNTimeCountDown(this);
+    const QString pattern = QStringLiteral("yyyy.MM.dd HH:mm:ss");
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    m_timeCountDown->startTime(
+        QNString::dateWithTimeInterval(now.toSecsSinceEpoch(), pattern),
+        QNString::dateWithTimeIntervalString(deadlineStamp, pattern),
+        [self, running](qint64 day, qint64 hour, qint64 minute, qint64 second, bool over) {
+            if (!self || !self->m_countDownLabel)
+                return;
+            self->m_countDownLabel->setText(countDownText(running, day, hour, minute, second));
+            if (over)
+                self->loadInitData();
+        });
+}
+
+int ECGroupBuyActivityDetailController::addBottomView()
+{
+    if (m_bottomBGView) {
+        m_bottomBGView->deleteLater();
+        m_bottomBGView = nullptr;
+    }
+    m_operationButtons.clear();
+    if (!viewModel()->detailModel || viewModel()->detailModel->operationList.isEmpty())
+        return 0;
+    m_bottomBGView = new QWidget(this);
+    Style::paint(m_bottomBGView, Qt::white);
+    const QList<ECGroupBuyOperationModel> operations = viewModel()->detailModel->operationList;
+    const int height = 60;
+    const int gap = 10;
+    const int count = int(operations.size());
+    const int buttonW = std::max(0, (width() - 30 - gap * (count - 1)) / std::max(1, count));
+    for (int i = 0; i < count; ++i) {
+        const ECGroupBuyOperationModel operation = operations.at(i);
+        auto *button = new QPushButton(operation.name, m_bottomBGView);
+        button->setFont(Style::font(15));
+        QString background = QStringLiteral("2589FF"), border = QStringLiteral("2589FF"), title = QStringLiteral("FFFFFF");
+        if (operation.operationType == ECGroupBuyOperation::kView) {
+            background = QStringLiteral("FFFFFF");
+            title = QStringLiteral("2589FF");
+        } else if (operation.operationType == ECGroupBuyOperation::kRemind) {
+            background = border = QStringLiteral("FFB025");
+        } else if (operation.operationType == ECGroupBuyOperation::kCancelRemind) {
+            background = border = QStringLiteral("FFB0254D");
+        }
+        const auto css = [](const QString &hex) { return Style::hex(hex).name(QColor::HexArgb); };
+        button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; "
+                                             "border-radius: 20px; }")
+                                  .arg(css(title), css(background), css(border)));
+        button->setGeometry(15 + i * (buttonW + gap), 10, buttonW, 40);
+        const quint64 code = operation.operationType;
+        connect(button, &QPushButton::clicked, this, [this, code] { opBtnsAction(code); });
+        m_operationButtons << button;
+    }
+    m_bottomBGView->setGeometry(0, this->height() - height, width(), height);
+    m_bottomBGView->show();
+    m_bottomBGView->raise();
+    return height;
+}
+
+void ECGroupBuyActivityDetailController::opBtnsAction(quint64 code)
+{
+    switch (code) {
+    case ECGroupBuyOperation::kRemind:
+        showEventCalendar(true);
+        break;
+    case ECGroupBuyOperation::kCancelRemind:
+        showEventCalendar(false);
+        break;
+    case ECGroupBuyOperation::kView: {
+        // The server's address opens only over https (http only on this machine).
+        const QUrl url(viewModel()->detailModel ? viewModel()->detailModel->grouponDetailH5Url : QString());
+        if (!QNUrlPolicy::isHttpsOrLoopbackHttp(url)) {
+            groupBuyDetailToast(QStringLiteral("链接地址无效"));
+            break;
+        }
+        QNJumpVCViewModel::viewController(this, QStringLiteral("QNBaseWebViewController"),
+                                          {{QStringLiteral("webPath"), url.toString()}, {QStringLiteral("title"), windowTitle()}});
+        break;
+    }
+    case ECGroupBuyOperation::kStartSolitaire:
+    case ECGroupBuyOperation::kStartSolitaireAgain:
+        initiateSolitaireRequest(code);
+        break;
+    default:
+        break;
+    }
+}
+
+void ECGroupBuyActivityDetailController::initiateSolitaireRequest(quint64 code)
+{
+    showLoading();
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    viewModel()->requestSavePouponSuccessBlock(
+        [self, code](const QJsonObject &) {
+            if (!self)
+                return;
+            self->hideLoading();
+            self->refreshOrderList(code);
+            self->loadInitData();
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            groupBuyDetailToast(message);
+        });
+}
+
+void ECGroupBuyActivityDetailController::refreshOrderList(quint64 code)
+{
+    UIResponder_Callback::performOperationWithCallbackControllers(
+        this, {QStringLiteral("ECGroupBuyActivityList")},
+        {{QStringLiteral("opType"), code}, {QStringLiteral("activityId"), m_args.activityId}, {QStringLiteral("type"), m_args.type}});
+}
+
+void ECGroupBuyActivityDetailController::showEventCalendar(bool add)
+{
+    if (!viewModel()->detailModel)
+        return;
+    const ECGroupBuyActivityDetailModel record = *viewModel()->detailModel;
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    eventCalendarViewModel()->eventCalendarId(record.activityId, record.activityName, record.beginTime, record.endTime,
+                                              add, [self, add](int result) {
+                                                  if (!self)
+                                                      return;
+                                                  if (result == ECGroupBuyEventCalendarViewModel::kFailed) {
+                                                      groupBuyDetailToast(QStringLiteral("操作失败"));
+                                                      return;
+                                                  }
+                                                  self->updateAttention(add);
+                                              });
+}
+
+void ECGroupBuyActivityDetailController::updateAttention(bool add)
+{
+    if (!viewModel()->detailModel)
+        return;
+    const ECGroupBuyActivityDetailModel record = *viewModel()->detailModel;
+    showLoading();
+    ECGroupBuyUpdateAttentionViewModel *attention = updateAttentionViewModel();
+    attention->status = add;
+    attention->grouponId = record.grouponId;
+    attention->activityId = record.activityId;
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    attention->requestUpdateAttentionSuccessBlock(
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            groupBuyDetailToast(message);
+            self->loadInitData();
+            self->refreshOrderList(ECGroupBuyOperation::kRemind);
+        },
+        [self, record, add](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            groupBuyDetailToast(message);
+            // The server kept the old state: the calendar goes back to it.
+            self->eventCalendarViewModel()->eventCalendarId(record.activityId, record.activityName, record.beginTime,
+                                                            record.endTime, !add, nullptr);
+        });
+}
+
+void ECGroupBuyActivityDetailController::requestUpdateGoodsModel(const QString &goodsId)
+{
+    const qsizetype row = viewModel()->rowOfGoods(goodsId);
+    if (row < 0)
+        return;
+    viewModel()->upGoodsModel = *viewModel()->goodsAt(row);
+    showLoading();
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    viewModel()->requestUpdateGoodsSuccessBlock(
+        [self, goodsId](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            groupBuyDetailToast(message);
+            // The row is found again by its goods: a reload meanwhile may have moved it.
+            const qsizetype at = self->viewModel()->rowOfGoods(goodsId);
+            if (at < 0)
+                return;
+            ECGroupBuyActivityListGoodsModel *goods = self->viewModel()->goodsAt(at);
+            goods->isSelected = !goods->isSelected;
+            self->tableView()->reloadData();
+        },
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            groupBuyDetailToast(message);
+        });
+}
+
+QString ECGroupBuyActivityDetailController::goodsHeaderText() const
+{
+    auto *self = const_cast<ECGroupBuyActivityDetailController *>(this);
+    if (self->viewModel()->activityState() == ECGroupBuyActivityDetailModel::kEnded)
+        return QStringLiteral("活动已经结束了，下次来早一点哦~");
+    if (!self->viewModel()->dataList().isEmpty())
+        return QStringLiteral("选择商品,发起接龙");
+    return QStringLiteral("商家暂未添加活动商品哦");
+}
+
+QString ECGroupBuyActivityDetailController::infoText() const
+{
+    auto *self = const_cast<ECGroupBuyActivityDetailController *>(this);
+    QStringList groups;
+    for (const auto &group : self->viewModel()->keyValues) {
+        QStringList lines;
+        for (const ECGroupBurActivityDetailCellModel &row : group)
+            lines << row.key() + QStringLiteral("：") + row.value;
+        groups << lines.join(QLatin1Char('\n'));
+    }
+    return groups.join(QStringLiteral("\n\n"));
+}
+
+int ECGroupBuyActivityDetailController::numberOfSectionsInTableView(QNTableView *) { return 2; }
+
+int ECGroupBuyActivityDetailController::tableViewNumberOfRowsInSection(QNTableView *, int section)
+{
+    if (section == 0)
+        return viewModel()->keyValues.isEmpty() ? 0 : 1;
+    return int(viewModel()->dataList().size());
+}
+
+QNTableViewCell *ECGroupBuyActivityDetailController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                    const QNIndexPath &indexPath)
+{
+    if (indexPath.section == 0) {
+        auto *cell = ECGroupBuyActivityDetailInfoCell::cellFromTableView<ECGroupBuyActivityDetailInfoCell>(table);
+        cell->setText(infoText());
+        return cell;
+    }
+    auto *cell = ECGroupBuyActivityGoodsCell::cellFromTableView<ECGroupBuyActivityGoodsCell>(table);
+    cell->activeOver = viewModel()->activityState() == ECGroupBuyActivityDetailModel::kEnded;
+    cell->currencySign = m_args.store.currencySign;
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    cell->switchBlock = [self](const QString &goodsId) {
+        if (self)
+            self->requestUpdateGoodsModel(goodsId);
+    };
+    if (indexPath.row < viewModel()->dataList().size())
+        cell->setBaseModel(viewModel()->dataList().at(indexPath.row));
+    return cell;
+}
+
+double ECGroupBuyActivityDetailController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    if (indexPath.section == 0)
+        return ECGroupBuyActivityDetailInfoCell::heightFor(infoText(), width() > 0 ? width() : int(Style::screenWidth()));
+    return ECGroupBuyActivityGoodsCell::kRowHeight;
+}
+
+double ECGroupBuyActivityDetailController::tableViewHeightForHeaderInSection(QNTableView *, int section)
+{
+    return section == 0 ? 15 : 40;
+}
+
+double ECGroupBuyActivityDetailController::tableViewHeightForFooterInSection(QNTableView *, int) { return 0.01; }
+
+QWidget *ECGroupBuyActivityDetailController::tableViewViewForHeaderInSection(QNTableView *, int section)
+{
+    if (section == 0)
+        return UIView_Extension::tableViewSpaceView();
+    auto *label = new QLabel(goodsHeaderText());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Style::font(13));
+    label->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
+                             .arg(Style::theme("kMain_three").name(), Style::theme("kAssist_sex").name()));
+    return label;
+}
+
+QWidget *ECGroupBuyActivityDetailController::tableViewViewForFooterInSection(QNTableView *, int)
+{
+    return UIView_Extension::tableViewNoneSpaceView();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The page of one community group-buy activity as its group leader sees it: a countdown bar (to
+// the start, or to the end while it runs; none once over), the activity's information rows in
+// groups, its goods, each of which the leader chooses for the solitaire or takes out, and a
+// bottom panel with the operations the server offers (reminder, view, start the solitaire).
+// Results that change the opening list's row are sent back to it with the activity's id.
+// Opened typed from the list, or by class name ("activityId", "title", "type") from the router
+// and the reminder link. Owns its view models and countdown. GUI thread.
+
+#include "ECGroupBuyActivityDetailViewModel.h"
+#include "ECStoreContext.h"
+#include "QNBaseGeneralTableController.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+
+class ECGroupBuyEventCalendarViewModel;
+class ECGroupBuyUpdateAttentionViewModel;
+class QLabel;
+class QNTimeCountDown;
+class QPushButton;
+
+class ECGroupBuyActivityDetailController : public QNBaseGeneralTableController
+{
+    Q_OBJECT
+public:
+    struct Args
+    {
+        ECStoreContext store;
+        QString activityId;
+        QString title;
+        quint64 type = 0; // the opening list's tab
+    };
+    static ECGroupBuyActivityDetailController *open(QWidget *from, const Args &args, bool animated = true);
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+
+    Q_INVOKABLE explicit ECGroupBuyActivityDetailController(QWidget *parent = nullptr);
+    ~ECGroupBuyActivityDetailController() override;
+    void setArgs(const Args &args);
+
+    ECGroupBuyActivityDetailViewModel *viewModel() override;
+    ECGroupBuyEventCalendarViewModel *eventCalendarViewModel();
+    ECGroupBuyUpdateAttentionViewModel *updateAttentionViewModel();
+
+    void loadInitData();
+    void loadActiveDetailRequest();
+    void loadActiveGoodsListRequest(bool isHeader);
+    void opBtnsAction(quint64 code);
+
+    // What the page shows, for the tests and the walk.
+    QLabel *countDownLabel() const { return m_countDownLabel; }
+    QWidget *bottomBGView() const { return m_bottomBGView; }
+    QList<QPushButton *> operationButtons() const { return m_operationButtons; }
+    QString goodsHeaderText() const;
+    QString infoText() const;
+    // The countdown line: "距活动开始" or "距活动结束" and the time left.
+    static QString countDownText(bool running, qint64 day, qint64 hour, qint64 minute, qint64 second);
+
+    int numberOfSectionsInTableView(QNTableView *tableView) override;
+    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
+    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
+    void tableHeaderBeginRefreshing() override;
+    void tableViewDidTriggerFooterRefresh() override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void hiddeaAllLoad();
+    void addSubView();
+    int addCountDownViewHeader();
+    void showCountDown();
+    int addBottomView();
+    void requestUpdateGoodsModel(const QString &goodsId);
+    void initiateSolitaireRequest(quint64 code);
+    void refreshOrderList(quint64 code);
+    void showEventCalendar(bool add);
+    void updateAttention(bool add);
+
+    Args m_args;
+    bool m_loadActiveDetail = false;
+    bool m_loadActiveGoodsList = false;
+    std::unique_ptr<ECGroupBuyActivityDetailViewModel> m_viewModel;
+    ECGroupBuyEventCalendarViewModel *m_eventCalendarViewModel = nullptr;
+    std::unique_ptr<ECGroupBuyUpdateAttentionViewModel> m_updateAttentionViewModel;
+    QNTimeCountDown *m_timeCountDown = nullptr;
+    QLabel *m_countDownLabel = nullptr;
+    QWidget *m_bottomBGView = nullptr;
+    QList<QPushButton *> m_operationButtons;
+    int m_topHeight = 0;
+    int m_bottomHeight = 0;
+};

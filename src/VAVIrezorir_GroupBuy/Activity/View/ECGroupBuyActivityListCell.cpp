@@ -1,0 +1,128 @@
+#include "ECGroupBuyActivityListCell.h"
+
+#include "ECGroupBuyActivityImages.h"
+#include "VAVIrezorir_GroupBuyStyle.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace Style = VAVIrezorir_GroupBuyStyle;
+
+ECGroupBuyActivityListCell::ECGroupBuyActivityListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    , m_card(new QWidget(contentView()))
+    , m_cellTitleLabel(new QLabel(m_card))
+    , m_cellTitleBtn(new QPushButton(m_card))
+    , m_cellImageViewsBGView(new QWidget(m_card))
+    , m_cellActivityTimelabel(new QLabel(m_card))
+    , m_cellPickTimeLabel(new QLabel(m_card))
+{
+    setShowsSeparator(false);
+    Style::paint(m_card, Qt::white);
+    for (QLabel *label : {m_cellTitleLabel, m_cellActivityTimelabel, m_cellPickTimeLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_cellTitleLabel->setFont(Style::font(16, true));
+    m_cellTitleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(Style::kTitleColor)));
+    for (QLabel *label : {m_cellActivityTimelabel, m_cellPickTimeLabel}) {
+        label->setFont(Style::font(13));
+        label->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(Style::kGreyColor)));
+    }
+    m_cellTitleBtn->setFont(Style::font(13));
+    m_cellTitleBtn->setCursor(Qt::PointingHandCursor);
+    m_cellTitleBtn->hide();
+    m_cellImageViewsBGView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_cellTitleBtn, &QPushButton::clicked, this, [this] { btnAction(); });
+}
+
+ECGroupBuyActivityListCell::ButtonColours ECGroupBuyActivityListCell::coloursOf(quint64 code)
+{
+    switch (code) {
+    case ECGroupBuyOperation::kRemind:
+        return {QStringLiteral("FFFFFF"), QStringLiteral("FFB025"), QStringLiteral("FFB025")};
+    case ECGroupBuyOperation::kCancelRemind:
+        return {QStringLiteral("FFFFFF"), QStringLiteral("FFB0254D"), QStringLiteral("FFB0254D")};
+    case ECGroupBuyOperation::kView:
+        return {QStringLiteral("61616A"), QStringLiteral("FFFFFF"), QStringLiteral("E1E0E6")};
+    case ECGroupBuyOperation::kStartSolitaire:
+    case ECGroupBuyOperation::kStartSolitaireAgain:
+    case ECGroupBuyOperation::kShare:
+        return {QStringLiteral("FFFFFF"), QStringLiteral("2589FF"), QStringLiteral("2589FF")};
+    default:
+        return {};
+    }
+}
+
+void ECGroupBuyActivityListCell::setIsPrice(bool isPrice)
+{
+    m_isPrice = isPrice;
+    if (!m_imageViews) {
+        m_imageViews = new ECGroupBuyActivityImages(m_cellImageViewsBGView);
+        if (!m_currencySign.isEmpty())
+            m_imageViews->setCurrencySign(m_currencySign);
+        m_imageViews->setIsPrice(isPrice);
+        m_imageViews->show();
+        place();
+    }
+}
+
+void ECGroupBuyActivityListCell::dataFill(const QNBaseModelPtr &base)
+{
+    m_model = std::static_pointer_cast<ECGroupBuyActivityListModel>(base);
+    if (!m_model)
+        return;
+    if (!m_imageViews)
+        setIsPrice(false);
+    m_cellTitleLabel->setText(m_model->activityName);
+    m_imageViews->setImageUrls(m_model->imageUrls());
+    if (m_model->operationList.isEmpty()) {
+        m_cellTitleBtn->hide();
+    } else {
+        const ECGroupBuyOperationModel &first = m_model->operationList.first();
+        m_cellTitleBtn->setText(first.name);
+        // A recycled row keeps its sheet while the code stays: restyling is the row's dearest step.
+        if (!m_buttonCode || *m_buttonCode != first.operationType) {
+            const ButtonColours colours = coloursOf(first.operationType);
+            const auto css = [](const QString &hex) { return Style::hex(hex).name(QColor::HexArgb); };
+            m_cellTitleBtn->setStyleSheet(
+                QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; border-radius: 14px; "
+                               "padding: 0 12px; }")
+                    .arg(css(colours.title), css(colours.background), css(colours.border)));
+            m_buttonCode = first.operationType;
+        }
+        m_cellTitleBtn->show();
+    }
+    m_cellActivityTimelabel->setText(m_model->activityTimeLine());
+    m_cellPickTimeLabel->setText(m_model->pickupTimeLine());
+    place();
+}
+
+void ECGroupBuyActivityListCell::btnAction()
+{
+    if (!m_model || m_model->operationList.isEmpty() || !operationBlock)
+        return;
+    operationBlock(m_model, m_model->operationList.first().operationType);
+}
+
+void ECGroupBuyActivityListCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    place();
+}
+
+void ECGroupBuyActivityListCell::place()
+{
+    const int w = width() > 0 ? width() : int(Style::screenWidth());
+    m_card->setGeometry(0, 0, w, int(kRowHeight));
+    const int buttonWidth = m_cellTitleBtn->isHidden()
+        ? 0
+        : std::max(72, m_cellTitleBtn->fontMetrics().horizontalAdvance(m_cellTitleBtn->text()) + 28);
+    m_cellTitleBtn->setGeometry(w - 15 - buttonWidth, 12, buttonWidth, 28);
+    m_cellTitleLabel->setGeometry(15, 12, w - 30 - buttonWidth - (buttonWidth ? 10 : 0), 28);
+    m_cellImageViewsBGView->setGeometry(15, 50, w - 30, Style::kStripSlot);
+    if (m_imageViews)
+        m_imageViews->setGeometry(0, 0, w - 30, Style::kStripSlot);
+    m_cellActivityTimelabel->setGeometry(15, 122, w - 30, 18);
+    m_cellPickTimeLabel->setGeometry(15, 146, w - 30, 18);
+}

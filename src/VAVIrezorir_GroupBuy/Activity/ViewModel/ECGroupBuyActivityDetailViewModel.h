@@ -1,0 +1,59 @@
+#pragma once
+// The service of one activity's detail page: the activity record with its information rows in
+// groups, the goods pages, choosing a goods item for the solitaire and starting the solitaire.
+// Changes count as done only when the reply's data says "isSucceed" true. Requests go out under
+// the page's request name, so they end with the page. Widgets-free; main thread.
+
+#include "ECGroupBuyActivityDetailModel.h"
+#include "ECStoreContext.h"
+#include "QNBaseViewModel.h"
+#include "QNLatestRequest.h"
+
+#include <QJsonObject>
+
+#include <functional>
+#include <optional>
+
+class ECGroupBuyActivityDetailViewModel : public QNBaseViewModel
+{
+    Q_OBJECT
+public:
+    static constexpr const char *DetailApi = "VAVIrezorir.communityGroupon.queryGrouponInfo";
+    static constexpr const char *GoodsApi = "VAVIrezorir.communityGroupon.queryGrouponGoodsList";
+    static constexpr const char *UpdateGoodsApi = "VAVIrezorir.communityGroupon.updateGrouponGoods";
+    static constexpr const char *SaveApi = "VAVIrezorir.communityGroupon.saveGroupon";
+
+    using Message = std::function<void(const QString &)>;
+
+    Q_INVOKABLE explicit ECGroupBuyActivityDetailViewModel(QObject *parent = nullptr);
+    ~ECGroupBuyActivityDetailViewModel() override;
+
+    ECStoreContext store;
+    qint32 loadTotalCount = 0;
+    bool hasDot = false;
+    std::optional<ECGroupBuyActivityDetailModel> detailModel;
+    QList<QList<ECGroupBurActivityDetailCellModel>> keyValues;
+    QString activityId;
+    ECGroupBuyActivityListGoodsModel upGoodsModel;
+
+    bool canShowShare() const;
+    QStringList shareGoodsIDs() const;
+    quint64 activityState() const { return detailModel ? detailModel->activityState : 0; }
+
+    void requestActivityDetailSuccessBlock(std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
+    void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
+    void requestUpdateGoodsSuccessBlock(Message successBlock, Message errorBlock);
+    void requestSavePouponSuccessBlock(std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
+
+    // Rows in groups: the first row and every row with upSpacing > 0 open a group.
+    static QList<QList<ECGroupBurActivityDetailCellModel>> sepdataBySpace(const QList<ECGroupBurActivityDetailCellModel> &rows);
+    // Whether a change's reply data says it was made ("isSucceed" true, also as text).
+    static bool isSucceed(const QJsonObject &data);
+
+    ECGroupBuyActivityListGoodsModel *goodsAt(qsizetype row) const;
+    // The row of the goods item with this id; -1 when it is not listed.
+    qsizetype rowOfGoods(const QString &goodsId) const;
+
+private:
+    QNLatestRequest m_requests;
+};

@@ -1,0 +1,124 @@
+#include "ECGroupBuyActivityListViewModel.h"
+
+#include "ECCollectionDataViewModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+ECGroupBuyActivityListViewModel::ECGroupBuyActivityListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+ECGroupBuyActivityListViewModel::~ECGroupBuyActivityListViewModel() = default;
+
+QVariantMap ECGroupBuyActivityListViewModel::queryParameter() const
+{
+    return {{QStringLiteral("communityId"), store.workbenchId}, {QStringLiteral("status"), type}};
+}
+
+QVariantMap ECGroupBuyActivityListViewModel::listBody(bool isHeader) const
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("queryParameter"), queryParameter());
+    return params;
+}
+
+QVariantMap ECGroupBuyActivityListViewModel::singleBody() const
+{
+    QVariantMap query = queryParameter();
+    query.insert(QStringLiteral("activityId"), activityId);
+    return {{QStringLiteral("pageIndex"), QStringLiteral("1")},
+            {QStringLiteral("pageSize"), QStringLiteral("1")},
+            {QStringLiteral("queryParameter"), query}};
+}
+
+void ECGroupBuyActivityListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const QNLatestRequest::Ticket generation = m_requests.next();
+    QPointer<ECGroupBuyActivityListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), listBody(isHeader),
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            // An answer overtaken by a later load must not replace newer rows.
+            if (!self || !generation.isLatest())
+                return;
+            const auto data = QNModelMapper::map<ECGroupBuyActivityListDataModel>(response.data.toObject());
+            if (isHeader) {
+                self->loadTotalCount = 0;
+                self->dataList().clear();
+            }
+            self->loadTotalCount += qint32(data.pageList.size());
+            for (const ECGroupBuyActivityListModel &row : data.pageList)
+                self->dataList().append(std::make_shared<ECGroupBuyActivityListModel>(row));
+            if (completeBlock)
+                completeBlock(QNBaseViewModel::hasMorePages(self->loadTotalCount, data.totalCount));
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || !generation.isLatest())
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECGroupBuyActivityListViewModel::loadSingleActiveityInfoSuccessBlock(std::function<void()> successBlock,
+                                                                         std::function<void(const QString &)> failBlock)
+{
+    QPointer<ECGroupBuyActivityListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), singleBody(),
+        [self, successBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const auto data = QNModelMapper::map<ECGroupBuyActivityListDataModel>(response.data.toObject());
+            self->activityModel = data.pageList.isEmpty()
+                ? nullptr
+                : std::make_shared<ECGroupBuyActivityListModel>(data.pageList.first());
+            if (successBlock)
+                successBlock();
+        },
+        [self, failBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && failBlock)
+                failBlock(response.message);
+        });
+}
+
+void ECGroupBuyActivityListViewModel::collectionDatElementid(const QString &elementid)
+{
+    const auto user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
+    const QVariantMap dot{{QStringLiteral("tuanleaderwid"),
+                           QNModelMapper::textOf(user ? user->value(QStringLiteral("wid")) : QVariant())}};
+    // (a QVariantMap, so the optional parameter set is not built from a braced list)
+    ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QStringLiteral("grouppurchaselisting"), elementid, dot);
+}
+
+ECGroupBuyActivityListModelPtr ECGroupBuyActivityListViewModel::activityAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECGroupBuyActivityListModel>(dataList().at(row));
+}
+
+qsizetype ECGroupBuyActivityListViewModel::rowOfActivity(const QString &id) const
+{
+    for (qsizetype row = 0; row < dataList().size(); ++row) {
+        if (activityAt(row)->activityId == id)
+            return row;
+    }
+    return -1;
+}
+
+bool ECGroupBuyActivityListViewModel::replaceActivity(const QString &id, const ECGroupBuyActivityListModelPtr &row)
+{
+    const qsizetype at = rowOfActivity(id);
+    if (at < 0)
+        return false;
+    if (row)
+        dataList()[at] = row;
+    else
+        dataList().removeAt(at);
+    return true;
+}

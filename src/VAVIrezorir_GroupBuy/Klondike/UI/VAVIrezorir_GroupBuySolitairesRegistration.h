@@ -1,0 +1,8 @@
+#pragma once
+// Registers the Solitaires feature's pages, cells and entries: what the mediator, the router and
+// pages of other features reach by name or through a hand-down. Called once by the module's
+// registration, before launch.
+
+namespace VAVIrezorir_GroupBuy {
+void registerSolitaires();
+}

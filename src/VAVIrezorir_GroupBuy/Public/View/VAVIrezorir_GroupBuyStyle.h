@@ -1,0 +1,48 @@
+#pragma once
+// Colours, fonts and metrics of the group-buy pages. Theme ids resolve through the colour map;
+// hex colours through the style kit; sizes in points.
+
+#include "QNScreen.h"
+#include "QNStyleKit.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace VAVIrezorir_GroupBuyStyle {
+inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
+// An empty or unreadable text gives `fallback`.
+inline QColor hex(const QString &text, const QColor &fallback = QColor(Qt::transparent))
+{
+    return QNStyleKit::hex(text, fallback);
+}
+inline QFont font(double size, bool bold = false)
+{
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
+}
+inline double screenWidth()
+{
+    const double width = QNScreen::mainScreenWidth();
+    return width > 0 ? width : 375.0;
+}
+// The app's style sheet wins over palettes: backgrounds go through a sheet of the widget's own.
+inline void paint(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setStyleSheet(QStringLiteral("background-color: %1;").arg(color.name(QColor::HexArgb)));
+}
+
+inline constexpr const char *kTitleColor = "191919";
+inline constexpr const char *kGreyColor = "8A8A8F";
+inline constexpr const char *kSpacerTheme = "kAssist_sex";
+
+// The goods picture strip: square slots and their pitch, the price column's width.
+inline constexpr int kStripSlot = 60;
+inline constexpr int kStripPitch = 70;
+inline constexpr int kStripPriceWidth = 80;
+} // namespace VAVIrezorir_GroupBuyStyle

@@ -1,0 +1,7 @@
+#include "VAVIrezorir_GroupBuyWorkbenchHeaderRegistration.h"
+
+namespace VAVIrezorir_GroupBuy {
+void registerWorkbenchHeader()
+{
+}
+} // namespace VAVIrezorir_GroupBuy

@@ -1,0 +1,336 @@
+// Data management against the sandbox: the limits and their toasts, the marks of a figure listed
+// twice, what the save sends (every followed figure, in the order on screen, with the loaded
+// setting id), "完成" before a load; the explanation texts; and as a user acts: the page from its
+// opening, a removal, a reorder, "完成", the block's growth, and the sheet "数据说明".
+
+#include "QNTestMain.h"
+#include "ECGuideDataDescText.h"
+#include "ECGuideDataMangerCell.h"
+#include "ECGuideUserAllDataChildController.h"
+#include "ECGuideUserFocusDataChildController.h"
+#include "ECGuideUserFocusDataView.h"
+#include "ECGuideWB_DataDescViewController.h"
+#include "ECGuideWorkBenchDMController.h"
+#include "ECGuideWorkBenchDMViewModel.h"
+#include "PZAnimationClock.h"
+#include "QNBaseViewController.h"
+#include "QNMarkup.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "SandboxGuideFigures.h"
+#include "VAVIrezorirModule.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kGdmQueryApi = QStringLiteral("VAVIrezorir.workbench.queryAddAndAllPerformanceData");
+const QString kGdmUpdateApi = QStringLiteral("VAVIrezorir.workbench.updateAddedPerformanceData");
+constexpr int kGdmWaitMs = QNTestRunner::kPatienceMs;
+
+QStringList gdmCodes(const QList<ECGuideWorkBenchDMItemPtr> &items)
+{
+    QStringList codes;
+    for (const ECGuideWorkBenchDMItemPtr &item : items)
+        codes << item->code;
+    return codes;
+}
+
+QStringList gdmSentCodes(const QJsonObject &param)
+{
+    QStringList codes;
+    for (const QJsonValue &entry : param.value(QStringLiteral("dataCodeList")).toArray())
+        codes << entry.toObject().value(QStringLiteral("code")).toString();
+    return codes;
+}
+
+ECGuideWorkBenchDMItemPtr gdmCatalogueItem(ECGuideWorkBenchDMViewModel &model, const QString &code, int group = -1)
+{
+    for (int g = 0; g < model.dictList().size(); ++g) {
+        if (group >= 0 && g != group)
+            continue;
+        for (const ECGuideWorkBenchDMItemPtr &item : model.dictList().at(g).itemList) {
+            if (item->code == code)
+                return item;
+        }
+    }
+    return {};
+}
+} // namespace
+
+class tst_ECGuideDataManage : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *gateway() const { return m_stage.gateway(); }
+
+    // The signed-in guide's own figures.
+    static QString guideWid() { return QNNetworkGlobal::sharedInstance().wid(); }
+    bool load(ECGuideWorkBenchDMViewModel &model)
+    {
+        model.setGuideWid(guideWid().toLongLong());
+        bool done = false;
+        model.requestWorkBenchDataPerformanceDictListSuccessBlock([&done](const QJsonObject &) { done = true; }, {});
+        return QTest::qWaitFor([&] { return done; }, kGdmWaitMs);
+    }
+    bool save(ECGuideWorkBenchDMViewModel &model)
+    {
+        bool done = false;
+        model.requestWorkBenchDataUpdateAddedPerformanceDictListSuccessBlock([&done](const QJsonValue &) { done = true; }, {});
+        return QTest::qWaitFor([&] { return done; }, kGdmWaitMs);
+    }
+    ECGuideWorkBenchDMController *openPage()
+    {
+        ECGuideWorkBenchDMController::Args args;
+        args.cycleDisplayName = QStringLiteral("2026年12月");
+        args.store.isGuide = true;
+        args.store.guideWid = guideWid();
+        auto *page = new ECGuideWorkBenchDMController;
+        page->setArgs(args);
+        return m_stage.push(page);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        PZAnimationClock::setInstant(true);
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        VAVIrezorirModule::registerModule();
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        gateway()->service<SandboxGuideFigures>().reset();
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<int>("followed");
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("fifth to sixth") << 5 << true << 6 << QString();
+        QTest::newRow("a seventh is refused") << 6 << true << 6 << QStringLiteral("最多添加 6 个数据");
+        QTest::newRow("the last stays") << 1 << false << 1 << QStringLiteral("最少选择 1 个数据");
+        QTest::newRow("one of two goes") << 2 << false << 1 << QString();
+    }
+    void limits()
+    {
+        QFETCH(int, followed);
+        QFETCH(bool, adding);
+        QFETCH(int, after);
+        QFETCH(QString, toast);
+        ECGuideWorkBenchDMViewModel model;
+        QVERIFY(load(model));
+        QCOMPARE(model.settingList().size(), 5);
+        const QStringList spare{QStringLiteral("c10005"), QStringLiteral("c10011"), QStringLiteral("c10020")};
+        for (int i = 0; model.settingList().size() < followed; ++i)
+            model.addSettingList(gdmCatalogueItem(model, spare.at(i)));
+        while (model.settingList().size() > followed)
+            model.subSettingList(model.settingList().last());
+        QNTestToast::clearAll();
+        const QStringList before = gdmCodes(model.settingList());
+        if (adding)
+            model.addSettingList(gdmCatalogueItem(model, QStringLiteral("c10022")));
+        else
+            model.subSettingList(model.settingList().first());
+        QCOMPARE(model.settingList().size(), after);
+        if (toast.isEmpty()) {
+            QVERIFY(!QNTestToast::shown());
+        } else {
+            QVERIFY(QNTestToast::appears(toast));
+            QCOMPARE(gdmCodes(model.settingList()), before);
+            QCOMPARE(gdmCatalogueItem(model, QStringLiteral("c10022"))->isSelected, false);
+        }
+    }
+
+    // c10002 is listed in two groups: following it marks both, leaving it clears both.
+    void figureInTwoGroups()
+    {
+        ECGuideWorkBenchDMViewModel model;
+        QVERIFY(load(model));
+        model.subSettingList(model.settingList().at(2)); // c10002
+        QVERIFY(!gdmCatalogueItem(model, QStringLiteral("c10002"), 0)->isSelected);
+        QVERIFY(!gdmCatalogueItem(model, QStringLiteral("c10002"), 1)->isSelected);
+        model.addSettingList(gdmCatalogueItem(model, QStringLiteral("c10002"), 1));
+        QVERIFY(gdmCatalogueItem(model, QStringLiteral("c10002"), 0)->isSelected);
+        QVERIFY(gdmCatalogueItem(model, QStringLiteral("c10002"), 1)->isSelected);
+        QCOMPARE(model.settingList().last()->code, QStringLiteral("c10002"));
+    }
+
+    // Right after the load: the loaded choice (c10004 came unmarked from the server and is
+    // still one of them) with the loaded setting id. After a reorder: the new order.
+    void saveSendsTheWholeChoice()
+    {
+        ECGuideWorkBenchDMViewModel model;
+        QVERIFY(load(model));
+        QCOMPARE(gateway()->lastParam(kGdmQueryApi).value(QStringLiteral("guiderWid")).toInteger(), guideWid().toLongLong());
+        QVERIFY(save(model));
+        QJsonObject sent = gateway()->lastParam(kGdmUpdateApi);
+        QCOMPARE(gdmSentCodes(sent), (QStringList{"c10001", "c10010", "c10002", "c10003", "c10004"}));
+        QCOMPARE(sent.value(QStringLiteral("settingId")).toInteger(), 5001);
+        model.moveSetting(4, 0);
+        QVERIFY(save(model));
+        sent = gateway()->lastParam(kGdmUpdateApi);
+        QCOMPARE(gdmSentCodes(sent), (QStringList{"c10004", "c10001", "c10010", "c10002", "c10003"}));
+        // The sandbox answers the next load with it.
+        ECGuideWorkBenchDMViewModel again;
+        QVERIFY(load(again));
+        QCOMPARE(gdmCodes(again.settingList()).first(), QStringLiteral("c10004"));
+    }
+
+    // Nothing is saved before a load has succeeded: "完成" stays off, and the view model refuses.
+    void noSaveBeforeLoad()
+    {
+        gateway()->setFixture(kGdmQueryApi, QJsonObject{{"errcode", "50001"}, {"errmsg", "数据服务繁忙"}});
+        ECGuideWorkBenchDMController *page = openPage();
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGdmQueryApi), 1, kGdmWaitMs);
+        QVERIFY(QNTestToast::appears(QStringLiteral("数据服务繁忙")));
+        QVERIFY(!page->rightBarItemBtn()->isEnabled());
+        ECGuideWorkBenchDMViewModel model;
+        bool refused = false;
+        model.requestWorkBenchDataUpdateAddedPerformanceDictListSuccessBlock({}, [&refused](const QString &) { refused = true; });
+        QVERIFY(refused);
+        QCOMPARE(gateway()->count(kGdmUpdateApi), 0);
+    }
+
+    // The sandbox takes only the signed-in guide's own figures.
+    void sandboxRefusesAnotherGuide()
+    {
+        SandboxGuideFigures &figures = gateway()->service<SandboxGuideFigures>();
+        const QJsonObject refused = figures.answerFor(
+            kGdmUpdateApi, QJsonObject{{"param", QJsonObject{{"guiderWid", "20001"}, {"settingId", 5001},
+                                                             {"dataCodeList", QJsonArray{QJsonObject{{"code", "c10001"}}}}}}},
+            QStringLiteral("20002"));
+        QCOMPARE(refused.value("errcode").toString(), QStringLiteral("40301"));
+        const QJsonObject tooMany = figures.answerFor(
+            kGdmUpdateApi, QJsonObject{{"param", QJsonObject{{"guiderWid", "20002"}, {"settingId", 5001},
+                                                             {"dataCodeList", QJsonArray{QJsonObject{{"code", "c10001"}}, QJsonObject{{"code", "c10001"}}}}}}},
+            QStringLiteral("20002"));
+        QCOMPARE(tooMany.value("errcode").toString(), QStringLiteral("40002"));
+        QCOMPARE(figures.followedCodes(QStringLiteral("20002")).size(), 5);
+    }
+
+    void descriptionText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("visible");
+        const QString open = QStringLiteral("<font face=\"HelveticaNeue-CondensedBold\" color=\"#61616a\"><b>");
+        const QString close = QStringLiteral("</b></font>");
+        QTest::newRow("no emphasis") << "订单数：已支付的订单" << "订单数：已支付的订单" << "订单数：已支付的订单";
+        QTest::newRow("two emphasised parts") << "<b>业绩</b>与<b>提成</b>"
+                                              << open + "业绩" + close + "与" + open + "提成" + close << "业绩与提成";
+        QTest::newRow("other tags are text") << "<i>不含</i><script>x</script>"
+                                             << "&lt;i&gt;不含&lt;/i&gt;&lt;script&gt;x&lt;/script&gt;"
+                                             << "<i>不含</i><script>x</script>";
+        QTest::newRow("an unclosed mark stays text") << "<b>业绩" << "&lt;b&gt;业绩" << "<b>业绩";
+    }
+    void descriptionText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, display);
+        QFETCH(QString, visible);
+        QCOMPARE(ECGuideDataDescText::displayText(value), display);
+        QCOMPARE(QNMarkup::plainText(ECGuideDataDescText::displayText(value)), visible);
+        QVERIFY(!ECGuideDataDescText::measuringText(value).contains(QStringLiteral("color")));
+    }
+
+    // As a user: remove a figure, drag the last to the front, add one (the block grows), "完成".
+    void pageRemoveReorderDone()
+    {
+        ECGuideWorkBenchDMController *page = openPage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+        ECGuideUserFocusDataView *block = page->usersFocusDataView();
+        QCOMPARE(block->titleLabel()->text(), QStringLiteral("2026年12月"));
+        QCOMPARE(block->height(), 170);
+        QTRY_COMPARE_WITH_TIMEOUT(block->contentViewController()->tiles().size(), 5, kGdmWaitMs);
+        // Remove the second (提成) with its close mark.
+        QN_TAP(block->contentViewController()->tiles().at(1)->actionBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->settingList().size(), 4, kGdmWaitMs);
+        QCOMPARE(gdmCodes(page->viewModel()->settingList()), (QStringList{"c10001", "c10002", "c10003", "c10004"}));
+        QTRY_COMPARE_WITH_TIMEOUT(block->contentViewController()->tiles().size(), 4, kGdmWaitMs);
+        // A followed figure's catalogue mark ignores taps; a free one's adds it.
+        ECGuideDataMangerCell *followedInCatalogue = nullptr;
+        ECGuideDataMangerCell *free = nullptr;
+        for (ECGuideDataMangerCell *tile : page->usersAllDataChildController()->tiles()) {
+            if (tile->infoModel()->code == QLatin1String("c10001") && !followedInCatalogue)
+                followedInCatalogue = tile;
+            if (tile->infoModel()->code == QLatin1String("c10010"))
+                free = tile;
+        }
+        QVERIFY(followedInCatalogue && free);
+        QCOMPARE(followedInCatalogue->titleOpacity(), 0.4);
+        QN_TAP(followedInCatalogue->actionBtn());
+        QCOMPARE(page->viewModel()->settingList().size(), 4);
+        QVERIFY(!QNTestToast::shown());
+        // Drag: the last tile to the front.
+        block->contentViewController()->moveItem(3, 0);
+        QCOMPARE(gdmCodes(page->viewModel()->settingList()).first(), QStringLiteral("c10004"));
+        QN_TAP(page->rightBarItemBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->viewControllers().size(), 1, kGdmWaitMs);
+        QCOMPARE(gdmSentCodes(gateway()->lastParam(kGdmUpdateApi)), (QStringList{"c10004", "c10001", "c10002", "c10003"}));
+    }
+
+    void blockGrowsAndShrinks()
+    {
+        ECGuideWorkBenchDMController *page = openPage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+        ECGuideUserFocusDataView *block = page->usersFocusDataView();
+        while (page->viewModel()->settingList().size() > 3) {
+            const int before = int(page->viewModel()->settingList().size());
+            QN_TAP(block->contentViewController()->tiles().last()->actionBtn());
+            QTRY_COMPARE_WITH_TIMEOUT(int(page->viewModel()->settingList().size()), before - 1, kGdmWaitMs);
+        }
+        QCOMPARE(block->height(), 115);
+        QCOMPARE(page->usersAllDataChildController()->y(), 115);
+        ECGuideDataMangerCell *free = nullptr;
+        for (ECGuideDataMangerCell *tile : page->usersAllDataChildController()->tiles()) {
+            if (!tile->infoModel()->isSelected) {
+                free = tile;
+                break;
+            }
+        }
+        QVERIFY(free);
+        QN_TAP(free->actionBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(block->height(), 170, kGdmWaitMs);
+        QCOMPARE(page->usersAllDataChildController()->y(), 170);
+    }
+
+    // "数据说明": the groups as cards with their paragraphs; the close button closes; it opens again.
+    void descriptionSheet()
+    {
+        ECGuideWorkBenchDMController *page = openPage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+        ECGuideUserFocusDataView *block = page->usersFocusDataView();
+        QN_TAP(block->descButton());
+        ECGuideWB_DataDescViewController *sheet = block->descViewController();
+        QN_SETTLE(sheet->closeBtn());
+        QCOMPARE(sheet->cards().size(), 3);
+        QCOMPARE(sheet->paragraphLabels().size(), 4);
+        QVERIFY(sheet->titleLabel()->isVisible());
+        QN_TAP(sheet->closeBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet->isPresented() && !sheet->isClosing() && !sheet->isVisible(), kGdmWaitMs);
+        QN_TAP(block->descButton());
+        QN_SETTLE(sheet->closeBtn());
+        QCOMPARE(sheet->cards().size(), 3);
+        QN_TAP(sheet->closeBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet->isPresented() && !sheet->isClosing() && !sheet->isVisible(), kGdmWaitMs);
+    }
+};
+
+QN_TEST_MAIN(tst_ECGuideDataManage)
+#include "tst_ECGuideDataManage.moc"

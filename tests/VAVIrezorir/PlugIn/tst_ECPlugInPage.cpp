@@ -1,0 +1,162 @@
+// The plug-in page against the sandbox: the first visit without a plug-in store (no counters,
+// taps refused), the counters once the store is known, the sections by rights, the counts
+// (missing counts are 0, later answers replace them in place) and the entries the rights allow.
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "ECPlugInViewController.h"
+#include "ECPlugInViewModel.h"
+#include "ECPluginCell.h"
+#include "ECPluginInitialize.h"
+#include "PZAnimationClock.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "QNUserDefaults.h"
+#include "VAVIrezorirModule.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kPipCountsPath = QStringLiteral("/zodud/ec/basicMsg/needDisposeOrderCount");
+const QString kPipStorePath = QStringLiteral("/zodud/ec/basicMsg/pluginStoreInfo");
+constexpr int kPipWaitMs = QNTestRunner::kPatienceMs;
+
+QStringList pipTitles(const QList<ECPlugInRowPtr> &rows)
+{
+    QStringList titles;
+    for (const ECPlugInRowPtr &row : rows)
+        titles << row->titleName;
+    return titles;
+}
+
+QNBaseWorkbenchModel pipEntry(const QString &code, const QString &title)
+{
+    QNBaseWorkbenchModel entry;
+    entry.jurisdictionCode = code;
+    entry.titleName = title;
+    entry.iconName = QStringLiteral("ec_workbench_order");
+    entry.jumpVCName = QStringLiteral("SomePage");
+    return entry;
+}
+} // namespace
+
+class tst_ECPlugInPage : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *gateway() const { return m_stage.gateway(); }
+    static void setRights(const QString &rights)
+    {
+        QNUserDefaults::setEncryptStr(rights, QString::fromLatin1(AMJurisdictionKeys));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        PZAnimationClock::setInstant(true);
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
+        QNTestSession::registerBusiness(*gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        VAVIrezorirModule::registerModule();
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init() { QVERIFY(m_stage.reset()); }
+
+    // First, while no plug-in store is known: the store is asked for, no counters, taps refused;
+    // the next appearance shows the counters.
+    void firstVisitWithoutStore()
+    {
+        setRights(QStringLiteral("App#work;zoDud#work.order#all;zoDud#work.rights#all"));
+        auto *page = m_stage.push(new ECPlugInViewController);
+        QVERIFY(ECPluginInitialize::isPlugIn());
+        QCOMPARE(page->windowTitle(), QStringLiteral("微商城"));
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kPipStorePath), 1, kPipWaitMs);
+        QCOMPARE(page->viewModel()->sections().size(), 1);
+        QCOMPARE(gateway()->count(kPipCountsPath), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ECPluginInitialize::workbenchId(), QStringLiteral("7101"), kPipWaitMs);
+        page->reloadTableView();
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().size(), 2, kPipWaitMs);
+        QCOMPARE(pipTitles(page->viewModel()->sections().first()), (QStringList{"待发货订单", "待处理售后"}));
+        QCOMPARE(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("12"));
+        QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("3"));
+        auto *counter = qobject_cast<ECPluginCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(counter);
+        QTRY_COMPARE_WITH_TIMEOUT(counter->subTitleLabel()->text(), QStringLiteral("12"), kPipWaitMs);
+        // A later answer replaces the counts in the same two rows.
+        gateway()->setFixture(kPipCountsPath, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                          {"data", QJsonObject{{"needDeliveryOrderCount", 11}}}});
+        page->reloadTableView();
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("11"), kPipWaitMs);
+        QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("0"));
+        QCOMPARE(page->viewModel()->sections().size(), 2);
+    }
+
+    void countsAndSections_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<int>("sections");
+        QTest::newRow("both rights") << "zoDud#work.order#all;zoDud#work.rights#all" << 2;
+        QTest::newRow("orders only") << "zoDud#work.order#all" << 1;
+        QTest::newRow("after-sales only") << "zoDud#work.rights" << 1;
+        QTest::newRow("neither") << "App#work" << 1;
+    }
+    void countsAndSections()
+    {
+        QFETCH(QString, rights);
+        QFETCH(int, sections);
+        ECPlugInViewModel model;
+        model.setJurisdictionKeys(rights);
+        model.readDataListFrom({});
+        model.reloadOrderwithData(QJsonObject{{"needDeliveryOrderCount", 12}, {"needDealRightsCount", 0}});
+        QCOMPARE(model.sections().size(), sections);
+        if (sections == 2) {
+            QCOMPARE(model.sections().first().at(0)->subTitleStr, QStringLiteral("12"));
+            QCOMPARE(model.sections().first().at(1)->subTitleStr, QStringLiteral("0"));
+        }
+    }
+
+    void entriesByRights()
+    {
+        ECPlugInViewModel model;
+        model.setJurisdictionKeys(QStringLiteral("work;zoDud#work.order#all;zoDud#work.coupon"));
+        model.readDataListFrom({pipEntry("zoDud#work.order", "订单管理"), pipEntry("work", "全部"),
+                                pipEntry("zoDud#work.rights", "售后管理"), pipEntry("", "无权限码"),
+                                pipEntry("zoDud#work.x;zoDud#work.coupon", "优惠券")});
+        QCOMPARE(pipTitles(model.sections().first()), (QStringList{"订单管理", "优惠券"}));
+        // The bundle's table lists for the same rights.
+        model.readDataList();
+        QVERIFY(model.sections().size() == 1);
+    }
+
+    // An entry row shows its icon; a counter row without a count shows "-" at 15 from the left.
+    void cellLayouts()
+    {
+        setRights(QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all"));
+        auto *page = m_stage.push(new ECPlugInViewController);
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().size(), 2, kPipWaitMs);
+        ECPluginCell cell;
+        cell.resize(375, 50);
+        auto row = std::make_shared<ECPlugInOrderCountModel>();
+        row->titleName = QStringLiteral("待发货订单");
+        row->subTitleStr.clear();
+        cell.setCellDataSource(row);
+        QCOMPARE(cell.subTitleLabel()->text(), QStringLiteral("-"));
+        QCOMPARE(cell.titleLabel()->x(), 15);
+        row->iconName = QStringLiteral("ec_workbench_order");
+        cell.setCellDataSource(row);
+        QCOMPARE(cell.titleLabel()->x(), 50);
+        QVERIFY(cell.subTitleLabel()->isHidden());
+    }
+};
+
+QN_TEST_MAIN(tst_ECPlugInPage)
+#include "tst_ECPlugInPage.moc"

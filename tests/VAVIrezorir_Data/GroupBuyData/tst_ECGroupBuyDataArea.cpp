@@ -1,0 +1,294 @@
+// The group leader's data area against the sandbox gateway, acted by taps: the rewards tab's
+// figures and explanation, its ledger entries, an order opened and closed, the settlement tab;
+// the customers' sort menu and search, asked again under the first option once it arrives; the
+// goods ranking's ranks and its search starting from a copy of the ranking; a store without the
+// community statistics right refused by the gateway.
+
+#include "QNTestMain.h"
+#include "ECGroupBuyAwardController.h"
+#include "ECGroupBuyCustomsCell.h"
+#include "ECGroupBuyCustomsController.h"
+#include "ECGroupBuyCustomsSearchController.h"
+#include "ECGroupBuyDataTabBarController.h"
+#include "ECGroupBuyGoodsCell.h"
+#include "ECGroupBuyGoodsController.h"
+#include "ECGroupBuyGoodsSearchController.h"
+#include "ECGroupBuyPerformanceCell.h"
+#include "ECGroupBuyPerformanceListController.h"
+#include "ECGroupBuyPerformancePageController.h"
+#include "ECGroupBuyRankMenu.h"
+#include "ECNavTitleView.h"
+#include "ECSearchBar.h"
+#include "ECStatisticsDesMonostratumController.h"
+#include "ECTestData.h"
+#include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "QNBarButtonItem.h"
+#include "QNButton.h"
+#include "QNCommonSearchBar.h"
+#include "QNFilterViewController.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPageMenuView.h"
+#include "QNTestInput.h"
+#include "QNTestRequests.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "SandboxGateway.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kGbdaClients = QStringLiteral("VAVIrezorir.communityGroupon.getCommunityClientList");
+const QString kGbdaGoods = QStringLiteral("VAVIrezorir.communityGroupon.getCommunityGoodsList");
+const QString kGbdaLedger = QStringLiteral("VAVIrezorir.communityGroupon.queryLedgerDetials");
+const QString kGbdaAward = QStringLiteral("VAVIrezorir.communityGroupon.queryCommunityData");
+const QString kGbdaLeaderRights = QStringLiteral("App#work;zoDud#work.communityshop#all;zoDud#work.communitystatistics");
+
+QNTableView *gbdaTable(QWidget *page)
+{
+    auto *list = qobject_cast<QNBaseTableViewController *>(page);
+    return list ? list->tableView() : nullptr;
+}
+} // namespace
+
+class tst_ECGroupBuyDataArea : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    SandboxGateway &gateway() { return *m_stage.gateway(); }
+
+    ECGroupBuyDataTabBarController *openArea()
+    {
+        auto *area = new ECGroupBuyDataTabBarController;
+        area->setArgs({ECStoreContext::current()});
+        return m_stage.push(area);
+    }
+
+    int sent(const QString &route)
+    {
+        const QList<SandboxGateway::Received> all = gateway().received();
+        return int(std::count_if(all.begin(), all.end(), [&route](const SandboxGateway::Received &r) { return r.routeKey == route; }));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(ECTestData::start(m_stage, m_dir));
+        PZAnimationClock::setInstant(true);
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
+        ECTestStore::actAsStoreOf(QStringLiteral("7030"), kGbdaLeaderRights);
+    }
+    void cleanup() { QVERIFY(m_stage.reset()); }
+
+    void rewardsLedgerAndSettlement()
+    {
+        ECGroupBuyDataTabBarController *area = openArea();
+        QTRY_VERIFY(area->awardController() && area->awardController()->isVisible());
+        ECGroupBuyAwardController *award = area->awardController();
+        QCOMPARE(award->windowTitle(), QStringLiteral("我的奖励结算进度"));
+        QTRY_COMPARE(award->estimatedAward()->text(), QStringLiteral("1234567.89"));
+        QCOMPARE(award->waitingAward()->text(), QStringLiteral("199999.99"));
+        QCOMPARE(award->payedAward()->text(), QStringLiteral("12.50"));
+        QCOMPARE(award->bottomCon(), 50);
+        QCOMPARE(area->tabBarButtons().size(), 3);
+
+        // The explanation: the right is held, so its three texts show.
+        QN_TAP(award->promptButton());
+        QTRY_VERIFY(award->desMonostratumController()->isShown());
+        QCOMPARE(award->desMonostratumController()->dataArray().size(), 3);
+        award->desMonostratumController()->tapAction();
+        QTRY_VERIFY(!award->desMonostratumController()->isShown());
+
+        // "收入明细" opens the ledger on its income tab.
+        const int awardReads = sent(kGbdaAward);
+        QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(award);
+        QN_TAP(award->ledgerControls().at(0));
+        ECGroupBuyPerformancePageController *ledger = nullptr;
+        QTRY_VERIFY((ledger = qobject_cast<ECGroupBuyPerformancePageController *>(stack->topViewController())));
+        QCOMPARE(ledger->windowTitle(), QStringLiteral("业绩明细"));
+        QCOMPARE(ledger->selectedIndex(), 0);
+        ECGroupBuyPerformanceListController *income = ledger->orderList();
+        QNTableView *table = income->tableView();
+        // Ten orders of December and November: the first of each month open with its after-sales.
+        QTRY_VERIFY(table->numberOfRowsInSection(0) > 10);
+        const QJsonObject asked = QNTestRequests::params(gateway(), kGbdaLedger).value(0);
+        QCOMPARE(asked.value("type").toInt(), 1);
+        QCOMPARE(asked.value("source").toInt(), 9);
+        QCOMPARE(asked.value("pageIndex").toInt(), 1);
+        QCOMPARE(income->viewModel()->nodeViewModel()->nodeAtRow(0)->valueObjc.toString(), QStringLiteral("2026年12月"));
+        QCOMPARE(income->viewModel()->kindAt(2), ECGroupBuyPerformanceListViewModel::RowKind::Rights);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 3}).height(), 75.0);
+        auto *first = qobject_cast<ECGroupBuyPerformanceCell *>(income->cellAt(1));
+        QVERIFY(first);
+        QCOMPARE(first->cellMoneyLabel()->text(), QStringLiteral("+￥1234567.89"));
+        QVERIFY(first->cellShowOpenBtn()->isSelected());
+
+        // The order closes (its two after-sales go) and opens again.
+        const int rows = table->numberOfRowsInSection(0);
+        QN_TAP_ROW(table, {0, 1});
+        QTRY_COMPARE(table->numberOfRowsInSection(0), rows - 2);
+        QVERIFY(!income->viewModel()->orderAt(1)->expand);
+        QN_TAP_ROW(table, {0, 1});
+        QTRY_COMPARE(table->numberOfRowsInSection(0), rows);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 3}).height(), 75.0);
+
+        // The settlement tab: numbers and times of settlements, no indicator, taps change nothing.
+        QN_TAP(ledger->menuView(), ledger->menuView()->itemRect(1).center().toPoint());
+        QTRY_COMPARE(ledger->selectedIndex(), 1);
+        QNTableView *settled = ledger->chargeback()->tableView();
+        QTRY_VERIFY(settled->numberOfRowsInSection(0) == 6);
+        auto *settlement = qobject_cast<ECGroupBuyPerformanceCell *>(ledger->chargeback()->cellAt(1));
+        QVERIFY(settlement);
+        QVERIFY(settlement->cellOrderNoLabel()->text().startsWith(QStringLiteral("结算单号:")));
+        QVERIFY(settlement->cellOrderTimeLabel()->text().startsWith(QStringLiteral("结算时间")));
+        QVERIFY(settlement->cellShowOpenBtn()->isHidden());
+        QN_TAP_ROW(settled, {0, 1});
+        QN_SETTLE(settled);
+        QCOMPARE(settled->numberOfRowsInSection(0), 6);
+        QCOMPARE(ledger->explanationTexts().value(0), QStringLiteral("<b>收入明细</b>：团长订单带来的收入，售后退款会扣减"));
+
+        // Back on the rewards tab the figures are read again.
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(ledger);
+        QVERIFY(back && back->customView());
+        // As a user waits for the page to slide in before going back.
+        QTRY_VERIFY(!stack->isTransitionRunning());
+        QN_TAP(back->customView());
+        QTRY_VERIFY(stack->topViewController() == award);
+        QTRY_VERIFY(sent(kGbdaAward) > awardReads);
+    }
+
+    void ledgerOpensOnSettlementByName()
+    {
+        const auto args = ECGroupBuyPerformancePageController::fromVariantMap({{"selectIndex", 1}, {"other", 3}});
+        auto *ledger = new ECGroupBuyPerformancePageController;
+        ledger->setArgs(args);
+        m_stage.push(ledger);
+        QTRY_COMPARE(ledger->selectedIndex(), 1);
+        // Its explanation comes from the settlement list while the income list has none.
+        QTRY_VERIFY(!ledger->explanationTexts().isEmpty());
+        QCOMPARE(ledger->explanationTexts().value(0), QStringLiteral("<b>结算明细</b>：已经结算到团长账户的金额"));
+    }
+
+    void customersSortMenuAndSearch()
+    {
+        ECGroupBuyDataTabBarController *area = openArea();
+        QTRY_VERIFY(area->isVisible());
+        QN_TAP(area->tabBarButtons().at(1));
+        ECGroupBuyCustomsController *customers = area->customsController();
+        QTRY_VERIFY(customers->isVisible());
+        QNTableView *table = customers->tableView();
+        QTRY_COMPARE(table->numberOfRowsInSection(0), 10);
+        // The first answer brought the options: page 1 again under the first of them.
+        const QList<QJsonObject> asked = QNTestRequests::params(gateway(), kGbdaClients);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(!asked.at(0).contains("orderBy"));
+        QCOMPARE(asked.at(0).value("queryParameter").toObject(), QJsonObject());
+        QCOMPARE(asked.at(1).value("orderBy").toArray().at(0).toObject().value("field").toString(), QStringLiteral("contributeAmount"));
+        QCOMPARE(asked.at(1).value("pageIndex").toInt(), 1);
+        QTRY_COMPARE(customers->menu()->titleView()->subTitle(), QStringLiteral("贡献金额"));
+        ECGroupBuyCustomsCell *top = customers->cellAt(0);
+        QCOMPARE(top->rankLabel()->text(), QStringLiteral("01"));
+        QCOMPARE(top->cellTitleLabel()->text(), QStringLiteral("林小满"));
+        QCOMPARE(top->cellRawdLabel()->text(), QStringLiteral("1234567.89"));
+        QVERIFY(top->shareTimeLabel()->text().startsWith(QStringLiteral("分享次数:")));
+
+        // The sort menu: the third option refreshes page 1 under it.
+        QN_TAP(customers->menu()->titleView());
+        QNFilterViewController *menu = customers->menu()->filterController();
+        QTRY_VERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->dataList().size(), 3);
+        QN_TAP_ROW(menu->tableView(), {0, 2});
+        QTRY_COMPARE(customers->menu()->titleView()->subTitle(), QStringLiteral("售后次数"));
+        QTRY_COMPARE(sent(kGbdaClients), 3);
+        const QJsonObject chosen = QNTestRequests::params(gateway(), kGbdaClients).last();
+        QCOMPARE(chosen.value("orderBy").toArray().at(0).toObject().value("field").toString(), QStringLiteral("rightsTimes"));
+        QCOMPARE(chosen.value("orderBy").toArray().at(0).toObject().value("sort").toString(), QStringLiteral("asc"));
+        QCOMPARE(chosen.value("pageIndex").toInt(), 1);
+
+        // The explanation item.
+        QN_TAP(customers->desButton());
+        QTRY_VERIFY(customers->desMonostratumController()->isShown());
+        customers->desMonostratumController()->tapAction();
+        QTRY_VERIFY(!customers->desMonostratumController()->isShown());
+
+        // The search: nothing asked on opening; the nickname asked as "bizName".
+        QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(customers);
+        QN_TAP(customers->searchButton());
+        ECGroupBuyCustomsSearchController *search = nullptr;
+        QTRY_VERIFY((search = qobject_cast<ECGroupBuyCustomsSearchController *>(stack->topViewController())));
+        QN_SETTLE(search->searchBar());
+        QCOMPARE(search->windowTitle(), QStringLiteral("搜索客户"));
+        QCOMPARE(sent(kGbdaClients), 3);
+        QN_TYPE(search->searchBar()->searchBar()->searchBarField(), QStringLiteral("梅"));
+        QN_KEY(search->searchBar()->searchBar()->searchBarField(), Qt::Key_Return);
+        QTRY_COMPARE(search->tableView()->numberOfRowsInSection(0), 1);
+        QCOMPARE(search->cellAt(0)->cellTitleLabel()->text(), QStringLiteral("韩梅梅"));
+        QCOMPARE(search->cellAt(0)->rankLabel()->text(), QStringLiteral("01"));
+        const QList<QJsonObject> searched = QNTestRequests::params(gateway(), kGbdaClients);
+        QCOMPARE(searched.last().value("queryParameter").toObject().value("bizName").toString(), QStringLiteral("梅"));
+        // The ranking page keeps its own rows and choice.
+        QCOMPARE(customers->viewModel()->sortIndex, 2);
+        QCOMPARE(table->numberOfRowsInSection(0), 10);
+    }
+
+    void goodsRanksAndSearchFromACopy()
+    {
+        ECGroupBuyDataTabBarController *area = openArea();
+        QTRY_VERIFY(area->isVisible());
+        QN_TAP(area->tabBarButtons().at(2));
+        ECGroupBuyGoodsController *goods = area->goodsController();
+        QTRY_COMPARE(goods->tableView()->numberOfRowsInSection(0), 10);
+        QTRY_COMPARE(goods->menu()->titleView()->subTitle(), QStringLiteral("销量榜"));
+        QCOMPARE(QNTestRequests::params(gateway(), kGbdaGoods).last().value("queryParameter").toObject().value("bizType").toInt(), 1);
+        QCOMPARE(goods->cellAt(0)->rankImage(), QStringLiteral("EC_GroupBuyActivity_fire_1"));
+        QCOMPARE(goods->cellAt(0)->cellTitleLabel()->text(), QStringLiteral("东北大米5kg"));
+        QCOMPARE(goods->cellAt(4)->rankBtn()->titleForState(QNControlState::Normal), QStringLiteral("05"));
+        QVERIFY(goods->tableView()->headerViewForSection(0));
+
+        // The search shows the ranking's rows at once and asks nothing until a search.
+        const int before = sent(kGbdaGoods);
+        QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(goods);
+        QN_TAP(goods->searchButton());
+        ECGroupBuyGoodsSearchController *search = nullptr;
+        QTRY_VERIFY((search = qobject_cast<ECGroupBuyGoodsSearchController *>(stack->topViewController())));
+        QTRY_COMPARE(search->tableView()->numberOfRowsInSection(0), 10);
+        QCOMPARE(sent(kGbdaGoods), before);
+        QN_TYPE(search->searchBar()->searchBar()->searchBarField(), QStringLiteral("苹果"));
+        QN_KEY(search->searchBar()->searchBar()->searchBarField(), Qt::Key_Return);
+        QTRY_COMPARE(search->tableView()->numberOfRowsInSection(0), 2);
+        const QJsonObject query = QNTestRequests::params(gateway(), kGbdaGoods).last().value("queryParameter").toObject();
+        QCOMPARE(query.value("bizName").toString(), QStringLiteral("苹果"));
+        QCOMPARE(query.value("bizType").toInt(), 1);
+        // The ranking still holds its own ten rows.
+        QCOMPARE(goods->viewModel()->dataList().size(), 10);
+    }
+
+    void rankingsRefusedWithoutTheRight()
+    {
+        // Store 7001 grants no community statistics: the server refuses, whatever the app holds.
+        ECTestStore::actAsStoreOf(QStringLiteral("7001"), kGbdaLeaderRights);
+        ECGroupBuyDataTabBarController *area = openArea();
+        QTRY_VERIFY(area->isVisible());
+        QN_TAP(area->tabBarButtons().at(1));
+        QTRY_VERIFY(sent(kGbdaClients) >= 1);
+        QVERIFY(QNTestToast::appears(QStringLiteral("暂无社区数据权限")));
+        QCOMPARE(area->customsController()->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!area->customsController()->viewModel()->isLoaded);
+    }
+};
+
+QN_TEST_MAIN(tst_ECGroupBuyDataArea)
+#include "tst_ECGroupBuyDataArea.moc"

@@ -1,0 +1,476 @@
+// The guide goods and hot-selling goods records and view models without pages: the price texts
+// of both lists (cents, never a float), the guide goods query and its paging answer, the row
+// texts, the share sheet's items and the parameters its actions send, and the hot ranking's
+// paging and sort parameters (no "orderBy" without a choice).
+
+#include "ECGoodsGoodsHotModel.h"
+#include "ECGoodsGoodsHotSellViewModel.h"
+#include "ECPurchaseGoodsCell.h"
+#include "ECPurchaseGoodsModel.h"
+#include "ECPurchaseGoodsViewModel.h"
+#include "ECPurchaseShareViewModel.h"
+#include "QNModelMapper.h"
+#include "QNTestMain.h"
+#include "QNUserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+QJsonObject purchaseModelsJson(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+QStringList purchaseModelsTitles(const QList<QNShareItemModel> &items)
+{
+    QStringList titles;
+    for (const QNShareItemModel &item : items)
+        titles << item.title;
+    return titles;
+}
+} // namespace
+
+class tst_ECPurchaseGoodsModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // ---- prices
+
+    void guidePriceText_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("range, minimum first") << R"({"minSalePrice": 9.9, "maxSalePrice": 19.9})" << "￥9.90~19.90";
+        QTest::newRow("one price") << R"({"minSalePrice": 5, "maxSalePrice": 5})" << "￥5.00";
+        QTest::newRow("large amount stays") << R"({"minSalePrice": 199999.99, "maxSalePrice": 199999.99})" << "￥199999.99";
+        QTest::newRow("millions stay") << R"({"minSalePrice": 1234567.89, "maxSalePrice": 1234567.89})" << "￥1234567.89";
+        QTest::newRow("prices as text") << R"({"minSalePrice": "12.5", "maxSalePrice": "1234567.89"})" << "￥12.50~1234567.89";
+        QTest::newRow("answer's own text ignored")
+            << R"({"minSalePrice": 1, "maxSalePrice": 2, "disPlaySalePrice": "免费"})" << "￥1.00~2.00";
+        QTest::newRow("no prices") << R"({})" << "￥0.00";
+    }
+    void guidePriceText()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, price);
+        const auto row = ECPurchaseGoodsInfoModel::fromJson(purchaseModelsJson(json.toUtf8().constData()), "￥");
+        QCOMPARE(row.disPlaySalePrice, price);
+    }
+
+    void hotPriceText_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("same") << 12.5 << 12.5 << "￥12.50";
+        QTest::newRow("range") << 9.9 << 19.9 << "￥9.90~19.90";
+        QTest::newRow("large") << 199999.99 << 1234567.89 << "￥199999.99~1234567.89";
+    }
+    void hotPriceText()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QString, price);
+        QJsonObject json{{"minSalePrice", min}, {"maxSalePrice", max}, {"goodsId", "1"}};
+        QCOMPARE(ECGoodsGoodsHotModel::fromJson(json, "￥").disPlaySalePrice, price);
+    }
+
+    // ---- the guide goods row
+
+    void progressAndAppointedRows_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<bool>("isNull");
+        QTest::addColumn<bool>("appointed");
+        QTest::newRow("progress text") << R"({"simpleProgressRateDesc": "3/5次", "customerDataRange": 2})" << "任务进度3/5次"
+                                       << false << true;
+        QTest::newRow("empty text, no prefix") << R"({"simpleProgressRateDesc": "", "customerDataRange": 1})" << ""
+                                               << false << false;
+        QTest::newRow("absent") << R"({"customerDataRange": 0})" << "" << true << false;
+        QTest::newRow("range 3") << R"({"customerDataRange": 3})" << "" << true << false;
+    }
+    void progressAndAppointedRows()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, progress);
+        QFETCH(bool, isNull);
+        QFETCH(bool, appointed);
+        const auto row = ECPurchaseGoodsInfoModel::fromJson(purchaseModelsJson(json.toUtf8().constData()), "￥");
+        QCOMPARE(row.simpleProgressRateDesc, progress);
+        QCOMPARE(row.simpleProgressRateDesc.isNull(), isNull);
+        QCOMPARE(row.isAppointCustomer(), appointed);
+    }
+
+    void rowTexts_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("online");
+        QTest::addColumn<QString>("offline");
+        QTest::addColumn<bool>("share");
+        QTest::addColumn<double>("range");
+        QTest::addColumn<double>("tagLeading");
+        QTest::addColumn<double>("tagTrailing");
+        QTest::newRow("both channels, commission, price tag, progress")
+            << R"({"salesNum": 12, "onlineStock": 3, "offlineStock": 4, "saleChannelType": 0, "commissionDesc": "佣金 5%",
+                   "priceBizTagList": [{"text": "会员价"}], "simpleProgressRateDesc": "1/5次", "canShare": 0})"
+            << "线上可售:3" << "线下可售:4" << true << 110.0 << 10.0 << 105.0;
+        QTest::newRow("not in store") << R"({"onlineStock": 3, "offlineStock": 4, "saleChannelType": 1})"
+                                      << "线上可售:3" << "线下不可售" << true << 0.0 << 5.0 << 15.0;
+        QTest::newRow("not online: no share whatever canShare says")
+            << R"({"onlineStock": 3, "offlineStock": 4, "saleChannelType": 2, "canShare": 1})"
+            << "线上不可售" << "线下可售:4" << false << 0.0 << 5.0 << 15.0;
+    }
+    void rowTexts()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, online);
+        QFETCH(QString, offline);
+        QFETCH(bool, share);
+        QFETCH(double, range);
+        QFETCH(double, tagLeading);
+        QFETCH(double, tagTrailing);
+        auto row = ECPurchaseGoodsInfoModel::fromJson(purchaseModelsJson(json.toUtf8().constData()), "￥");
+        const ECPurchaseGoodsCell::Texts texts = ECPurchaseGoodsCell::fillTexts(row, "￥");
+        QCOMPARE(texts.online, online);
+        QCOMPARE(texts.offline, offline);
+        QCOMPARE(texts.shareShown, share);
+        QCOMPARE(row.canShare, share ? 1 : 0);
+        QCOMPARE(texts.rangeConstraint, range);
+        QCOMPARE(texts.tagLabelLeading, tagLeading);
+        QCOMPARE(texts.tagLabelRCon, tagTrailing);
+        QCOMPARE(texts.sales, QStringLiteral("销量:%1").arg(row.salesNum));
+    }
+
+    // ---- the guide goods query
+
+    void listQuery_data()
+    {
+        QTest::addColumn<bool>("isHeader");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QVariantMap>("search");
+        QTest::addColumn<QString>("sortCode");
+        QTest::addColumn<QString>("goodsId");
+        QTest::addColumn<qint64>("task");
+        QTest::addColumn<bool>("withCondition");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<qint64>("pageIndex");
+        QTest::addColumn<qint64>("start");
+        const QStringList base{"pageIndex", "pageSize", "start"};
+        QTest::newRow("plain refresh") << true << 0 << QVariantMap() << QString() << QString() << qint64(0) << false << base
+                                       << qint64(1) << qint64(0);
+        QTest::newRow("refresh with rows on screen") << true << 10 << QVariantMap() << QString() << QString() << qint64(0)
+                                                     << false << base << qint64(1) << qint64(0);
+        QTest::newRow("next page") << false << 10 << QVariantMap() << QString() << QString() << qint64(0) << false << base
+                                   << qint64(2) << qint64(10);
+        QTest::newRow("option without a code") << true << 0 << QVariantMap() << QString("") << QString() << qint64(0) << false
+                                               << base << qint64(1) << qint64(0);
+        QTest::newRow("everything")
+            << true << 0 << QVariantMap{{"searchKey", "abc"}} << QString("salesNum") << QString("88001") << qint64(95003) << true
+            << QStringList{"cyclicQuestId", "filterConditionList", "goodsId", "orderBy", "pageIndex", "pageSize", "searchKey", "start"}
+            << qint64(1) << qint64(0);
+    }
+    void listQuery()
+    {
+        QFETCH(bool, isHeader);
+        QFETCH(int, held);
+        QFETCH(QVariantMap, search);
+        QFETCH(QString, sortCode);
+        QFETCH(QString, goodsId);
+        QFETCH(qint64, task);
+        QFETCH(bool, withCondition);
+        QFETCH(QStringList, keys);
+        QFETCH(qint64, pageIndex);
+        QFETCH(qint64, start);
+        ECPurchaseGoodsViewModel model;
+        for (int i = 0; i < held; ++i)
+            model.dataList().append(std::make_shared<ECPurchaseGoodsInfoModel>());
+        model.searchDic = search;
+        if (!sortCode.isNull())
+            model.didSelectedModel = ECPurchaseFilterModel{{}, sortCode, QStringLiteral("销量")};
+        model.goodsId = goodsId;
+        model.cyclicQuestId = task;
+        if (withCondition)
+            model.filterConditionList()->append(QVariantMap{{"filterType", 1}, {"parentId", 0}, {"filterId", 11}});
+        else
+            model.filterConditionList();
+        const QVariantMap params = model.listParams(isHeader);
+        QStringList sent = params.keys();
+        sent.sort();
+        QCOMPARE(sent, keys);
+        QCOMPARE(params.value("pageSize").toInt(), 10);
+        QCOMPARE(params.value("pageIndex").toLongLong(), pageIndex);
+        QCOMPARE(params.value("start").toLongLong(), start);
+        if (!sortCode.isEmpty())
+            QCOMPARE(params.value("orderBy").toList().value(0).toMap().value("field").toString(), sortCode);
+        if (task)
+            QCOMPARE(params.value("cyclicQuestId").toLongLong(), task);
+    }
+
+    void pageAnswers()
+    {
+        ECPurchaseGoodsViewModel model;
+        const QJsonObject first = purchaseModelsJson(R"({"categoryList": [{"code": "a", "name": "销量"}, {"code": "b", "name": "价格"}],
+            "paginationData": {"totalCount": 3, "pageList": [{"goodsId": 1}, {"goodsId": 2}]}})");
+        QCOMPARE(model.takePage(first, true), std::optional<bool>(true));
+        QCOMPARE(model.titles, (QStringList{"销量", "价格"}));
+        model.didSelectedModel = model.titleModels.at(1);
+        // The next page's sort options replace the menu; the choice stays; 3 of 3: no more.
+        const QJsonObject second = purchaseModelsJson(R"({"categoryList": [{"code": "c", "name": "佣金"}],
+            "paginationData": {"totalCount": 3, "pageList": [{"goodsId": 3}]}})");
+        QCOMPARE(model.takePage(second, false), std::optional<bool>(false));
+        QCOMPARE(model.titles, QStringList{"佣金"});
+        QCOMPARE(model.didSelectedModel->code, QStringLiteral("b"));
+        QCOMPARE(model.dataList().size(), 3);
+        // Without a category list the menu is empty; a refresh replaces the rows.
+        QCOMPARE(model.takePage(purchaseModelsJson(R"({"paginationData": {"totalCount": 9, "pageList": [{"goodsId": 7}]}})"),
+                                true),
+                 std::optional<bool>(true));
+        QVERIFY(model.titles.isEmpty());
+        QCOMPARE(model.goodsAt(0)->goodsId, qint64(7));
+        // Malformed: nothing changes.
+        QVERIFY(!model.takePage(QJsonValue(QStringLiteral("oops")), true));
+        QVERIFY(!model.takePage(purchaseModelsJson(R"({"paginationData": []})"), true));
+        QCOMPARE(model.dataList().size(), 1);
+    }
+
+    // ---- the share record and sheet
+
+    void shareRecordMapping()
+    {
+        const auto record = QNModelMapper::map<ECPurchaseShareModel>(purchaseModelsJson(
+            R"({"bizId": 9007199254740993, "miniAppsQrCodeUrl": "wrong case", "extendMap": {"a": {"b": [1, 2]}},
+                "goods": {"goodsImageUrl": ["1","2","3","4","5","6","7","8","9","10","11","12"]}})"));
+        QCOMPARE(record.bizId, qint64(9007199254740993LL));
+        QVERIFY(record.miniAppsQrcodeUrl.isEmpty());
+        QCOMPARE(record.extendMap.value("a").toMap().value("b").toList().size(), 2);
+        QCOMPARE(record.goods.goodsImageUrl.size(), 12);
+        const auto bare = QNModelMapper::map<ECPurchaseShareModel>(QJsonObject{});
+        QCOMPARE(bare.goods.goodsId, qint64(0));
+        QVERIFY(bare.goods.title.isEmpty());
+    }
+
+    void shareItems_data()
+    {
+        QTest::addColumn<qint64>("bizType");
+        QTest::addColumn<bool>("forbidPosters");
+        QTest::addColumn<bool>("related");
+        QTest::addColumn<QStringList>("titles");
+        const QStringList plain{"微信好友", "朋友圈", "当面扫码", "发送给客户", "复制链接", "保存图片", "多图分享"};
+        QTest::newRow("nine items") << qint64(1) << false << false << (plain + QStringList{"多图海报", "多商品分享"});
+        QTest::newRow("business type 2") << qint64(2) << false << false << plain;
+        QTest::newRow("business type 2, posters forbidden: still seven") << qint64(2) << true << false << plain;
+        QTest::newRow("posters forbidden") << qint64(1) << true << false << QStringList{"多图海报", "多商品分享"};
+        QTest::newRow("related material last") << qint64(1) << true << true << QStringList{"多图海报", "多商品分享", "内容素材"};
+    }
+    void shareItems()
+    {
+        QFETCH(qint64, bizType);
+        QFETCH(bool, forbidPosters);
+        QFETCH(bool, related);
+        QFETCH(QStringList, titles);
+        ECPurchaseShareViewModel model;
+        model.goods = ECPurchaseShareViewModel::Goods{88001, "88001", bizType, "￥1.00", true, false};
+        model.store.appDonotShareH5Posters = forbidPosters;
+        ECPurchaseShareModel record;
+        record.relatedCustomMaterial = related;
+        model.shareModel = record;
+        model.appendMaterialItem();
+        model.appendMaterialItem();
+        QCOMPARE(purchaseModelsTitles(model.shareItems()), titles);
+    }
+
+    void shareTexts()
+    {
+        ECPurchaseShareViewModel model;
+        ECPurchaseShareModel record;
+        QStringList twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << QString::number(i);
+        record.goods.goodsImageUrl = twelve;
+        record.goodsUrl = "https://x.example/g";
+        model.shareModel = record;
+        QCOMPARE(model.firstNineImages().size(), 9);
+        QCOMPARE(model.multiImageText(), QStringLiteral("https://x.example/g"));
+        model.shareModel->goods.title = "茶";
+        QCOMPARE(model.multiImageText(), QStringLiteral("茶https://x.example/g"));
+        QCOMPARE(model.linkDescription(), QStringLiteral("茶"));
+        model.shareModel->goods.goodsDesc = QString("");
+        QCOMPARE(model.linkDescription(), QString(""));
+        model.shareModel->userName = "gh_x";
+        model.shareModel->appId = "(null)";
+        QVERIFY(!model.sendsMiniProgram());
+        model.shareModel->appId = "wx1234";
+        QVERIFY(model.sendsMiniProgram());
+    }
+
+    void sendParameters_data()
+    {
+        QTest::addColumn<bool>("hot");
+        QTest::addColumn<qint64>("task");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QVariant>("dataId");
+        QTest::newRow("guide goods, no task")
+            << false << qint64(0)
+            << QStringList{"countType", "customerListType", "cyclicQuestId", "dataId", "elementid", "from", "sendCustomerParams"}
+            << QVariant(qint64(88001));
+        QTest::newRow("guide goods, task") << false << qint64(95003)
+                                           << QStringList{"countType", "customerListType", "cyclicQuestId", "dataId",
+                                                          "elementid", "from", "sendCustomerParams"}
+                                           << QVariant(qint64(88001));
+        QTest::newRow("hot goods") << true << qint64(0) << QStringList{"customerListType", "from", "sendCustomerParams"}
+                                   << QVariant(QStringLiteral("88001"));
+    }
+    void sendParameters()
+    {
+        QFETCH(bool, hot);
+        QFETCH(qint64, task);
+        QFETCH(QStringList, keys);
+        QFETCH(QVariant, dataId);
+        QNUserDefaults::setDict(QVariantMap{{"wid", "10006"}}, QStringLiteral("AMUserInfoModel"));
+        ECPurchaseShareViewModel model;
+        model.kind = hot ? ECPurchaseShareViewModel::Kind::HotGoods : ECPurchaseShareViewModel::Kind::GuideGoods;
+        model.cyclicQuestId = task;
+        model.goods = ECPurchaseShareViewModel::Goods{88001, "88001", 1, "￥1.00", true, false};
+        const QVariantMap params = model.sendCustomerParams();
+        QStringList sent = params.keys();
+        sent.sort();
+        QCOMPARE(sent, keys);
+        QCOMPARE(params.value("customerListType").toInt(), 1);
+        QCOMPARE(params.value("from").toInt(), 1);
+        const QVariantMap message = params.value("sendCustomerParams").toMap();
+        QCOMPARE(message.value("msgType").toInt(), 2);
+        QCOMPARE(message.value("dataId"), dataId);
+        QCOMPARE(message.value("guiderWid").toLongLong(), qint64(10006));
+        if (!hot) {
+            QCOMPARE(params.value("dataId").toString(), QStringLiteral("88001"));
+            QCOMPARE(params.value("cyclicQuestId").toLongLong(), task);
+            QCOMPARE(params.value("elementid").toString(), QStringLiteral("sendgoods"));
+        }
+    }
+
+    void shareQueryAndEvents_data()
+    {
+        QTest::addColumn<bool>("hot");
+        QTest::addColumn<qint64>("task");
+        QTest::addColumn<QString>("pagename");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("eventKeys");
+        QTest::newRow("guide, no task") << false << qint64(0) << "guidergoodslist" << "copylink"
+                                        << QStringList{"counttype", "goodsid"};
+        QTest::newRow("guide, task") << false << qint64(7) << "guidergoodslist" << "wechatshare"
+                                     << QStringList{"counttype", "cyclic_quest_id", "goodsid"};
+        QTest::newRow("guide material on the list") << false << qint64(0) << "guidergoodslist" << "contentmaterial"
+                                                    << QStringList{"goodsid"};
+        QTest::newRow("guide poster") << false << qint64(0) << "guidergoodslist" << "goodsposter" << QStringList{"goodsid"};
+        QTest::newRow("hot material") << true << qint64(0) << "hotgoods" << "contentmaterial"
+                                      << QStringList{"counttype", "goodsid"};
+        QTest::newRow("hot send") << true << qint64(0) << "hotgoods" << "sendcust" << QStringList{"goodsid"};
+    }
+    void shareQueryAndEvents()
+    {
+        QFETCH(bool, hot);
+        QFETCH(qint64, task);
+        QFETCH(QString, pagename);
+        QFETCH(QString, element);
+        QFETCH(QStringList, eventKeys);
+        ECPurchaseShareViewModel model;
+        model.kind = hot ? ECPurchaseShareViewModel::Kind::HotGoods : ECPurchaseShareViewModel::Kind::GuideGoods;
+        model.cyclicQuestId = task;
+        model.pagename = pagename;
+        model.goods = ECPurchaseShareViewModel::Goods{88001, "88001", 1, "￥1.00", true, false};
+        QStringList keys = model.dotParams(element).keys();
+        keys.sort();
+        QCOMPARE(keys, eventKeys);
+        const QVariantMap query = model.requestParams();
+        QCOMPARE(query.value("needPoster").toBool(), false);
+        QCOMPARE(query.contains("cyclicQuestId"), task != 0);
+        QCOMPARE(query.value("goodsId").metaType().id(), hot ? QMetaType::QString : QMetaType::LongLong);
+    }
+
+    // ---- the hot ranking
+
+    void hotRankParameters_data()
+    {
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<quint64>("sortType");
+        QTest::addColumn<bool>("isHeader");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<qint64>("pageIndex");
+        QTest::addColumn<int>("asc");
+        QTest::addColumn<bool>("orderBy");
+        QTest::newRow("first load, descending") << 3 << quint64(2) << true << 0 << qint64(1) << 0 << true;
+        QTest::newRow("ascending") << 3 << quint64(1) << true << 0 << qint64(1) << 1 << true;
+        QTest::newRow("after 20 rows") << 3 << quint64(2) << false << 20 << qint64(2) << 0 << true;
+        QTest::newRow("after 40 rows") << 3 << quint64(2) << false << 40 << qint64(3) << 0 << true;
+        QTest::newRow("after 25 rows") << 3 << quint64(2) << false << 25 << qint64(3) << 0 << true;
+        QTest::newRow("no choice: no orderBy") << 0 << quint64(0) << true << 0 << qint64(1) << 0 << false;
+    }
+    void hotRankParameters()
+    {
+        QFETCH(int, choices);
+        QFETCH(quint64, sortType);
+        QFETCH(bool, isHeader);
+        QFETCH(int, held);
+        QFETCH(qint64, pageIndex);
+        QFETCH(int, asc);
+        QFETCH(bool, orderBy);
+        ECGoodsGoodsHotSellViewModel model;
+        QJsonArray list;
+        for (int i = 0; i < choices; ++i)
+            list.append(QJsonObject{{"name", QString::number(i)}, {"value", 10 + i}});
+        model.takeSortList(QJsonObject{{"rankList", list}, {"fiscalYearCycle", "FY"}});
+        model.sortType = sortType;
+        for (int i = 0; i < held; ++i)
+            model.dataList().append(std::make_shared<ECGoodsGoodsHotModel>());
+        const QVariantMap params = model.rankParams(isHeader);
+        QCOMPARE(params.value("pageIndex").toLongLong(), pageIndex);
+        QCOMPARE(params.value("pageSize").toInt(), 20);
+        const QVariantMap query = params.value("queryParameter").toMap();
+        QCOMPARE(query.value("asc").toInt(), asc);
+        QCOMPARE(query.contains("orderBy"), orderBy);
+        if (orderBy)
+            QCOMPARE(query.value("orderBy").toLongLong(), qint64(10));
+        QCOMPARE(model.fiscalYearCycle, QStringLiteral("FY"));
+    }
+
+    void hotRankPages_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("isHeader");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("more");
+        QTest::addColumn<int>("after");
+        QTest::newRow("refresh brings all") << 5 << true << 15 << qint64(15) << false << 15;
+        QTest::newRow("refresh, more to come") << 0 << true << 20 << qint64(25) << true << 20;
+        QTest::newRow("load-more brings the last") << 20 << false << 5 << qint64(25) << false << 25;
+    }
+    void hotRankPages()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, isHeader);
+        QFETCH(int, rows);
+        QFETCH(qint64, total);
+        QFETCH(bool, more);
+        QFETCH(int, after);
+        ECGoodsGoodsHotSellViewModel model;
+        for (int i = 0; i < held; ++i)
+            model.dataList().append(std::make_shared<ECGoodsGoodsHotModel>());
+        QJsonArray list;
+        for (int i = 0; i < rows; ++i)
+            list.append(QJsonObject{{"goodsId", QString::number(i)}, {"promotionTimes", 3}, {"saleNum", 12}});
+        QCOMPARE(model.takePage(QJsonObject{{"pageList", list}, {"totalCount", total}}, isHeader), std::optional<bool>(more));
+        QCOMPARE(model.dataList().size(), after);
+    }
+};
+
+QN_TEST_MAIN(tst_ECPurchaseGoodsModels)
+#include "tst_ECPurchaseGoodsModels.moc"

@@ -1,0 +1,113 @@
+// A leader's community information in the sandbox: the record both reads show and a save
+// changes, the save refused for another community, without the right, with an empty community
+// or a WeChat identity that is not the leader's; the split-account lookup for the leader's own
+// phone only and rate-limited; the banks; the regions by position.
+
+#include "QNTestMain.h"
+#include "SandboxGateway.h"
+#include "SandboxLeaderInfo.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+const QString kSlitStore = QStringLiteral("7030");
+const QString kSlitRights = QStringLiteral("App#work;zoDud#work.communityshop#all");
+} // namespace
+
+class tst_SandboxLeaderInfo : public QObject
+{
+    Q_OBJECT
+
+    SandboxLeaderInfo m_service{SandboxGateway::defaultFixturesDir()};
+
+    QString code(const QJsonObject &answer) { return answer.value("errcode").toString(); }
+
+private slots:
+    void init() { m_service.reset(); }
+
+    void saveShowsInBothReads()
+    {
+        const QJsonObject before = m_service.answerFor(SandboxLeaderInfo::LeaderApi, {}, kSlitStore, "10006", kSlitRights);
+        QCOMPARE(before.value("data").toObject().value("communityName").toString(), QStringLiteral("翠苑社区团购点"));
+        QCOMPARE(before.value("data").toObject().value("bankCardInfo").toObject().value("openingCode").toString(), "CMB");
+        QJsonObject save{{"communityName", "翠苑新社区"}, {"payMethod", 1}, {"channelType", 9},
+                         {"AliPayInfo", QJsonObject{{"aplipayAccount", "new@example.com"}, {"authName", "陈"}}},
+                         {"openid", "o7030-old"}};
+        const QJsonObject saved = m_service.answerFor(SandboxLeaderInfo::UpdateApi, save, kSlitStore, "10006", kSlitRights);
+        QCOMPARE(code(saved), "0");
+        QVERIFY(saved.value("data").toObject().value("result").toBool());
+        const QJsonObject leader = m_service.answerFor(SandboxLeaderInfo::LeaderApi, {}, kSlitStore, "10006", kSlitRights)
+                                       .value("data").toObject();
+        QCOMPARE(leader.value("communityName").toString(), QStringLiteral("翠苑新社区"));
+        QCOMPARE(leader.value("payMethod").toInt(), 1);
+        QCOMPARE(leader.value("aliPayInfo").toObject().value("aplipayAccount").toString(), "new@example.com");
+        // The bank card stays as it was.
+        QCOMPARE(leader.value("bankCardInfo").toObject().value("openingCode").toString(), "CMB");
+        const QJsonObject community = m_service.answerFor(SandboxLeaderInfo::CommunityApi, {}, kSlitStore, "10006", kSlitRights);
+        QCOMPARE(community.value("data").toObject().value("communityName").toString(), QStringLiteral("翠苑新社区"));
+    }
+
+    void saveRefused_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QJsonObject>("save");
+        QTest::addColumn<QString>("code");
+        const QJsonObject ok{{"communityName", "改名"}};
+        QTest::newRow("another community named") << kSlitStore << kSlitRights
+                                                 << QJsonObject{{"communityName", "改名"}, {"communityId", "7001"}}
+                                                 << SandboxLeaderInfo::NotLeaderCode;
+        QTest::newRow("a store without a leader") << "7001" << kSlitRights << ok << SandboxLeaderInfo::NotLeaderCode;
+        QTest::newRow("without the right") << kSlitStore << "App#work" << ok << SandboxLeaderInfo::NoRightCode;
+        QTest::newRow("a longer right only") << kSlitStore << "zoDud#work.communityshop#all#x" << ok << SandboxLeaderInfo::NoRightCode;
+        QTest::newRow("empty community") << kSlitStore << kSlitRights << QJsonObject{{"communityName", " "}}
+                                         << SandboxLeaderInfo::InvalidCode;
+        QTest::newRow("someone else's WeChat") << kSlitStore << kSlitRights
+                                               << QJsonObject{{"communityName", "改名"}, {"openid", "o-stranger"}}
+                                               << SandboxLeaderInfo::ForeignIdentityCode;
+    }
+    void saveRefused()
+    {
+        QFETCH(QString, store);
+        QFETCH(QString, rights);
+        QFETCH(QJsonObject, save);
+        const QJsonObject answer = m_service.answerFor(SandboxLeaderInfo::UpdateApi, save, store, "10006", rights);
+        QTEST(code(answer), "code");
+        // Nothing changed.
+        QCOMPARE(m_service.record(kSlitStore).value("communityName").toString(), QStringLiteral("翠苑社区团购点"));
+    }
+
+    void splitAccountOfTheLeadersOwnPhone()
+    {
+        const QJsonObject other = m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"phone", "13900000000"}}, kSlitStore, "10006", {});
+        QCOMPARE(code(other), QString::fromLatin1(SandboxLeaderInfo::ForeignPhoneCode));
+        const QJsonObject own = m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"phone", "13800000030"}}, kSlitStore, "10006", {});
+        QCOMPARE(own.value("data").toObject().value("openid").toString(), "o7030-new");
+        // The account found may be bound.
+        const QJsonObject saved = m_service.answerFor(
+            SandboxLeaderInfo::UpdateApi, {{"communityName", "翠苑"}, {"openid", "o7030-new"}}, kSlitStore, "10006", kSlitRights);
+        QCOMPARE(code(saved), "0");
+        QCOMPARE(m_service.record(kSlitStore).value("nickname").toString(), QStringLiteral("陈的新微信"));
+        // Five lookups a minute.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(code(m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"phone", "13800000030"}}, kSlitStore, "10006", {})), "0");
+        QCOMPARE(code(m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"phone", "13800000030"}}, kSlitStore, "10006", {})),
+                 QString::fromLatin1(SandboxLeaderInfo::RateLimitCode));
+    }
+
+    void banksAndRegions()
+    {
+        const QJsonObject banks = m_service.answerFor(SandboxLeaderInfo::BankApi, {}, kSlitStore, "10006", {});
+        QCOMPARE(banks.value("data").toArray().size(), 6);
+        const QJsonObject areas = m_service.answerFor(SandboxLeaderInfo::AreaPath, {{"location", "120.123456,30.123456"}},
+                                                      kSlitStore, "10006", {});
+        QCOMPARE(areas.value("data").toObject().value("responseVo").toArray().size(), 5);
+        const QJsonObject bad = m_service.answerFor(SandboxLeaderInfo::AreaPath, {{"location", ","}}, kSlitStore, "10006", {});
+        QCOMPARE(code(bad), QString::fromLatin1(SandboxLeaderInfo::BadRequestCode));
+    }
+};
+
+QN_TEST_MAIN(tst_SandboxLeaderInfo)
+#include "tst_SandboxLeaderInfo.moc"
