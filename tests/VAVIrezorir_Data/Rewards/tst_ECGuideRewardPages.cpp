@@ -134,6 +134,7 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::newRow("settlement account") << 0 << "ECGuideSettlementAccountViewController";
         QTest::newRow("records") << 1 << "ECGuideRewardRecordPageController";
+        QTest::newRow("commission goods detail") << 2 << "ECPerformanceOrderListController";
     }
     void accountRowsOpenTheirPages()
     {
