@@ -5,7 +5,12 @@
 #include "QNTestMain.h"
 #include "ECAlertController.h"
 #include "ECGuideRewardDetailViewController.h"
+#include "ECGuideRewardInfoItemView.h"
 #include "ECGuideRewardInfoView.h"
+#include "ECGuideRewardpromptView.h"
+#include "ECGuideSettlementAccountViewController.h"
+#include "ECStatisticsDesMonostratumController.h"
+#include "QNTestTable.h"
 #include "ECGuideRewardListCell.h"
 #include "ECGuideRewardListViewController.h"
 #include "ECGuideRewardRecordListViewController.h"
@@ -106,6 +111,47 @@ private slots:
         QTRY_COMPARE(page->settlementListVc()->tableView()->numberOfRowsInSection(0), 10);
         QCOMPARE(gateway().count(kGrpSettle), 1);
         QCOMPARE(gateway().lastParam(kGrpSettle).value("pageIndex").toInt(), 1);
+    }
+
+    // "结算说明" lists the texts of the last answer; a row opens its page.
+    void accountBarAndRows()
+    {
+        ECGuideRewardDetailViewController::open(nav()->topViewController(), {ECStoreContext::current()});
+        auto *account = onTop<ECGuideRewardDetailViewController>();
+        QVERIFY(account);
+        QCOMPARE(account->windowTitle(), QStringLiteral("提成账户详情"));
+        QTRY_COMPARE(account->infoView()->amountLabel()->text(), QStringLiteral("￥356.80"));
+        QCOMPARE(account->infoView()->unrecordedItem()->contentLabel()->text(), QStringLiteral("￥120.00"));
+        QN_TAP(account->promptView()->promptButton());
+        QTRY_VERIFY(account->desMonostratumController()->isShown());
+        QCOMPARE(account->desMonostratumController()->dataArray().size(), 3);
+        QVERIFY(account->desMonostratumController()->dataArray().first().contains(QStringLiteral("订单完成且过了售后期的提成")));
+    }
+
+    void accountRowsOpenTheirPages_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("settlement account") << 0 << "ECGuideSettlementAccountViewController";
+        QTest::newRow("records") << 1 << "ECGuideRewardRecordPageController";
+        QTest::newRow("commission goods detail") << 2 << "ECPerformanceOrderListController";
+    }
+    void accountRowsOpenTheirPages()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, page);
+        ECGuideRewardDetailViewController::open(nav()->topViewController(), {ECStoreContext::current()});
+        auto *account = onTop<ECGuideRewardDetailViewController>();
+        QVERIFY(account);
+        QN_SETTLE(account->tableView());
+        QN_TAP_ROW(account->tableView(), QNIndexPath::indexPathForRow(row, 0));
+        QTRY_VERIFY(QNTestNavigation::atRest(*nav()) && nav()->topViewController() != account);
+        QWidget *top = nav()->topViewController();
+        QCOMPARE(QString::fromLatin1(top->metaObject()->className()), page);
+        if (auto *settle = qobject_cast<ECGuideSettlementAccountViewController *>(top))
+            QVERIFY(settle->showOnlineInfo());
+        if (auto *records = qobject_cast<ECGuideRewardRecordPageController *>(top))
+            QCOMPARE(records->selectedIndex(), 0);
     }
 
     // From the pending list a withdrawal goes back past the list to the account, which reloads.
