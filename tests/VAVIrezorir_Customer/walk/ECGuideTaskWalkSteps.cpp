@@ -32,6 +32,21 @@ QWidget *gtWalkMoreTile(const QNWalk &walk)
     return nullptr;
 }
 
+// The task card's "更多" tile when it is on screen but something lies over it.
+QWidget *gtWalkCoveredMoreTile(const QNWalk &walk)
+{
+    for (QWidget *more : walk.window()->findChildren<QWidget *>()) {
+        if (qstrcmp(more->metaObject()->className(), "ECWorkBenchMoreView") != 0 || !more->isVisible())
+            continue;
+        for (QWidget *up = more->parentWidget(); up; up = up->parentWidget()) {
+            if (qstrcmp(up->metaObject()->className(), "ECWorkBenchMineTaskView") == 0) {
+                return QNUserInput::whyUnreachable(more).contains(QStringLiteral(" is covered by ")) ? more : nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
+
 ECGuideTaskPageController *gtWalkTaskPage(const QNWalk &walk)
 {
     auto *page = walk.visible<ECGuideTaskPageController>();
@@ -60,10 +75,19 @@ void addOpenTaskPage(QNWalk &walk)
     walk.add(QStringLiteral("guide workbench, the task card's more tile"),
              [&walk] {
                  auto *page = qobject_cast<QNBaseTableViewController *>(gtWalkWorkbench(walk));
-                 if (!page || page->tableView()->contentOffsetY() != 0)
+                 if (!page)
                      return false;
                  if (gtWalkMoreTile(walk))
                      return true;
+                 // The strip's end can sit under a floating button at the right edge: the page
+                 // is moved up a little, as a user would, until the tile is clear.
+                 if (gtWalkCoveredMoreTile(walk)) {
+                     if (page->tableView()->contentOffsetY() < 480)
+                         walk.scroll(page->tableView()->viewport(), QPoint(0, -120));
+                     return false;
+                 }
+                 if (page->tableView()->contentOffsetY() != 0)
+                     return false;
                  // The wheel over a task tile turns the strip (the tile passes it on), a notch
                  // at a time, until the "更多" tile at its end can be reached.
                  for (QWidget *tile : walk.window()->findChildren<QWidget *>()) {
