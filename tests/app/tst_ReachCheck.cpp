@@ -71,11 +71,6 @@ const QStringList kNotYetBuilt{
     // Hot-selling goods: the ranking ("hotGoodsList") and the hot products card's route.
     QStringLiteral("ECGoodsGoodsHotSellController"),
     QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods"),
-    // Workbench editing: the editor and the apps tab of the merged workbench.
-    QStringLiteral("QNMWBEditController"),
-    QStringLiteral("QNMWBApplyController"),
-    // Store switching: the organisation switching page.
-    QStringLiteral("QNMWBChangeOrganizationController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
     QStringLiteral("AMAccountVC"),

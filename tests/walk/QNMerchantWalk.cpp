@@ -55,6 +55,9 @@
 #include "ECGuideSubPagesWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
+#include "QNMWBApplyWalkSteps.h"
+#include "QNMWBEditWalkSteps.h"
+#include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
@@ -117,6 +120,9 @@ void composeWalk(QNWalk &walk)
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
+    QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
+    QNMWBApplyWalkSteps::addApps(walk);
+    QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 

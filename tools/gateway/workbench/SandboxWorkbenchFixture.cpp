@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace SandboxWorkbenchFixture {
@@ -44,7 +45,7 @@ std::optional<QJsonObject> nodeRefusal(const QJsonObject &fixture, const QJsonOb
     const QString bosId = text(param.value(QStringLiteral("bosId")));
     const QString vid = text(param.value(QStringLiteral("vid")));
     const QJsonObject refused = failure(RefusedCode, QStringLiteral("无权操作该组织"));
-    if (account.isEmpty() || bosId != account.value(QStringLiteral("bosId")).toString())
+    if (account.isEmpty() || !account.value(QStringLiteral("bosIds")).toArray().contains(QJsonValue(bosId)))
         return refused;
     // An account without a chosen node works at its organisation as a whole.
     if (vid.isEmpty())

@@ -21,7 +21,8 @@ QJsonObject param(const QJsonObject &body);
 // A field as text: a number becomes its decimal text, anything else but a string is empty.
 QString text(const QJsonValue &value);
 // The refusal when the signed-in account `sessionWid` may not act at the body's organisation
-// node: its "bosId" must be the account's and its "vid" one of that organisation's nodes.
+// node: its "bosId" must be one the account works in ("accounts"."<wid>"."bosIds"; empty for
+// its single store) and its "vid", when given, one of the organisation's nodes.
 // Nothing when `sessionWid` is empty (a service asked directly by a test).
 std::optional<QJsonObject> nodeRefusal(const QJsonObject &fixture, const QJsonObject &param, const QString &sessionWid);
 } // namespace SandboxWorkbenchFixture

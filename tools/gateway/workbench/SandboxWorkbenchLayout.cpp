@@ -44,9 +44,13 @@ int swlType(const QJsonValue &value)
     return ok ? type : -1;
 }
 
-QString swlNodeKey(const QJsonObject &param)
+// The layout's owner: the organisation and node, or for a single store (no organisation) the
+// account, so two accounts' stores never share a layout.
+QString swlNodeKey(const QJsonObject &param, const QString &sessionWid)
 {
-    return swf::text(param.value(QStringLiteral("bosId"))) + QLatin1Char('/') + swf::text(param.value(QStringLiteral("vid")));
+    const QString bosId = swf::text(param.value(QStringLiteral("bosId")));
+    const QString owner = bosId.isEmpty() ? QStringLiteral("wid:") + sessionWid : bosId;
+    return owner + QLatin1Char('/') + swf::text(param.value(QStringLiteral("vid")));
 }
 } // namespace
 
@@ -86,11 +90,16 @@ QJsonObject SandboxWorkbenchLayout::answerFor(const QString &api, const QJsonObj
                                               const QJsonObject &fixtureLayout)
 {
     const QJsonObject param = swf::param(body);
+    // An account without an organisation of its own here (the sandbox's other users) reads the
+    // fixture's workbench and changes nothing.
+    const bool organised = sessionWid.isEmpty() || m_fixture.value(QStringLiteral("accounts")).toObject().contains(sessionWid);
+    if (api == kSwlApps && !organised)
+        return fixtureLayout;
     if (std::optional<QJsonObject> refused = swf::nodeRefusal(m_fixture, param, sessionWid))
         return *refused;
     if (api == kSwlApps) {
         std::lock_guard lock(m_mutex);
-        const auto saved = m_saved.constFind(swlNodeKey(param));
+        const auto saved = m_saved.constFind(swlNodeKey(param, sessionWid));
         if (saved == m_saved.cend())
             return fixtureLayout;
         QJsonObject answer = fixtureLayout;
@@ -100,7 +109,7 @@ QJsonObject SandboxWorkbenchLayout::answerFor(const QString &api, const QJsonObj
         return answer;
     }
     if (api == kSwlSave)
-        return save(param);
+        return save(param, sessionWid);
     const QJsonObject catalogues = m_fixture.value(QStringLiteral("catalogues")).toObject();
     for (const SwlCatalogue &catalogue : kSwlCatalogues) {
         if (api == QLatin1String(catalogue.api)) {
@@ -111,7 +120,7 @@ QJsonObject SandboxWorkbenchLayout::answerFor(const QString &api, const QJsonObj
     return swf::failure(swf::BadRequestCode, QStringLiteral("未知的接口"));
 }
 
-QJsonObject SandboxWorkbenchLayout::save(const QJsonObject &param)
+QJsonObject SandboxWorkbenchLayout::save(const QJsonObject &param, const QString &sessionWid)
 {
     const QJsonValue list = param.value(QStringLiteral("moduleList"));
     if (!list.isArray())
@@ -122,7 +131,7 @@ QJsonObject SandboxWorkbenchLayout::save(const QJsonObject &param)
     QJsonArray current;
     {
         std::lock_guard lock(m_mutex);
-        current = m_saved.value(swlNodeKey(param));
+        current = m_saved.value(swlNodeKey(param, sessionWid));
     }
     if (current.isEmpty())
         current = m_layout;
@@ -174,7 +183,7 @@ QJsonObject SandboxWorkbenchLayout::save(const QJsonObject &param)
         saved.append(module);
     }
     std::lock_guard lock(m_mutex);
-    m_saved.insert(swlNodeKey(param), saved);
+    m_saved.insert(swlNodeKey(param, sessionWid), saved);
     return swf::success(QJsonValue(true));
 }
 

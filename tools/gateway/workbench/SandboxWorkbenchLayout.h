@@ -16,7 +16,8 @@
 // Routes (gateway calls by "appApiName"; business parameters under "param", which carry the
 // session's "bosId", "wid", "vid"):
 //   "QNMerchantCenter.workbench.getWorkbenchApps": the fixture's answer, its "workbenchList"
-//       replaced by the layout last saved for (bosId, vid).
+//       replaced by the layout last saved for (bosId, vid); a single store's (no bosId) is kept
+//       per account.
 //   "QNMerchantCenter.workbench.saveWorkbenchEdit" {"moduleList": [{"moduleType", "isHide",
 //       "menuList": [{"menuId", "productInstanceId", "key"}]}]}: the next getWorkbenchApps of
 //       (bosId, vid) lists those modules in that order, each with the fixture's name and with
@@ -27,7 +28,8 @@
 //   "getDataOverviews", "getCommonApps", "getFunCards" {"data": {"moduleList": [...]}}: the
 //       catalogue groups [{"productName", "menuList"}] of types 1, 2, 3 and 5.
 //
-// Node: every route needs the body's "bosId" to be the signed-in account's and "vid" one of
+// Node: an account "workbench.json" does not know reads the fixture's layout as it is; every
+// other request needs the body's "bosId" to be the signed-in account's and "vid" one of
 // its organisation's nodes ("workbench.json" "accounts", "nodeTypes"); another is RefusedCode.
 // Limits per type: 1 quick operations 5, 2 data overview 6, 3 common functions 9, 5 function
 // cards 10 (the editor's own limits).
@@ -57,7 +59,7 @@ public:
                           const QJsonObject &fixtureLayout);
 
 private:
-    QJsonObject save(const QJsonObject &param);
+    QJsonObject save(const QJsonObject &param, const QString &sessionWid);
 
     const QJsonObject m_fixture;
     QJsonArray m_layout; // the fixture's modules, before any save

@@ -2,6 +2,10 @@
 
 #include "CTMediator.h"
 #include "QNClassRegistry.h"
+#include "QNMWBApplyController.h"
+#include "QNMWBChangeOrganizationController.h"
+#include "QNMWBEBaseController.h"
+#include "QNMWBEditController.h"
 #include "QNMWBController.h"
 #include "QNMWBDeployment.h"
 #include "QNMWBImitateEntranceController.h"
@@ -31,6 +35,16 @@ void QNMergeWorkBenchModule::registerModule()
     registry.registerClass<QNMergeWorkBenchRouterJumpApi>();
     registry.registerClass<QNMWBController>();
     registry.registerClass<QNMWBImitateEntranceController>();
+    registry.registerClass<QNMWBChangeOrganizationController>();
+    QNMWBChangeOrganizationController::registerEntry();
+    registry.registerClass<QNMWBApplyController>();
+    registry.registerClass<QNMWBEditController>();
+    QNMWBEditController::registerEntry();
+    // The editor makes a module's sub-editor by the class name its type's settings give.
+    registry.registerClass<QNMWBEQuickOperatingController>();
+    registry.registerClass<QNMWBEDataGeneralViewController>();
+    registry.registerClass<QNMWBEUsualModulesController>();
+    registry.registerClass<QNMWBECustomModulesController>();
     // Native routes of the server's route table reach this module only through "RouterJump".
     CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("QNMergeWorkBench"), QStringLiteral("RouterJump"));
     // A failed key lookup of a container's jump is told to the user below the middle.

@@ -12,6 +12,7 @@
 #include "QNHttpTool.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMWBPageArgs.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "QNMWBAlert.h"
 #include "QNMWBBottomView.h"
@@ -162,8 +163,7 @@ QNMWBHeaderView *QNMWBController::headerView()
                 if (self)
                     self->changeOrganizationFinished(name.toString());
             };
-            QNJumpVCViewModel::viewController(self, QStringLiteral("QNMWBChangeOrganizationController"), true,
-                                              {{QStringLiteral("changeOrganizationBlock"), QVariant::fromValue(block)}});
+            QNPageEntry<QNMWBChangeOrganizationArgs>::open(self, {block});
         };
         m_headerView->clickMoreBlock = [self](const QRectF &rect) {
             if (!self)
@@ -179,8 +179,7 @@ QNMWBHeaderView *QNMWBController::headerView()
                             if (self)
                                 self->requestModules(false);
                         };
-                        QNJumpVCViewModel::viewController(self, QStringLiteral("QNMWBEditController"), true,
-                                                          {{QStringLiteral("saveFinishedBlock"), QVariant::fromValue(saved)}});
+                        QNPageEntry<QNMWBEditArgs>::open(self, {saved});
                     } else if (entry.typeString == QLatin1String(QNMWBHeaderPopMessage)) {
                         self->report(ASCollectionData::EventNameSdkTap,
                                      {{QStringLiteral("button_name"), QStringLiteral("头部右上角消息点击")}});

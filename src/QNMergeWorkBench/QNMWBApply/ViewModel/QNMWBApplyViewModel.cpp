@@ -1,0 +1,80 @@
+#include "QNMWBApplyViewModel.h"
+
+#include "QNMWBService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace {
+QNMWBApplyModelPtr applyGroupAt(const QList<QNBaseModelPtr> &rows, int index)
+{
+    if (index < 0 || index >= rows.size())
+        return nullptr;
+    return std::static_pointer_cast<QNMWBApplyModel>(rows.at(index));
+}
+} // namespace
+
+QNMWBApplyModelPtr QNMWBApplyViewModel::groupAt(int index) const { return applyGroupAt(dataList(), index); }
+
+void QNMWBApplyViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    // A refresh after a node switch may cross an older load: the newer one's groups stay.
+    const QNLatestRequest::Ticket ticket = m_loads.next();
+    QPointer<QNMWBApplyViewModel> self(this);
+    QNMWBService::postWithApiName(
+        QString::fromLatin1(kAllAppsApiName), requestVCName(), QVariantMap(),
+        [self, ticket, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
+            if (!self || !ticket.isLatest())
+                return;
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("applicationList"));
+            if (!success || !(list.isArray() || list.isUndefined() || list.isNull())) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            QList<QNBaseModelPtr> groups;
+            for (const QJsonValue &group : list.toArray()) {
+                if (group.isObject())
+                    groups.append(QNMWBApplyModel::fromJson(group.toObject()));
+            }
+            if (!groups.isEmpty())
+                std::static_pointer_cast<QNMWBApplyModel>(groups.last())->isHideUnderLine = true;
+            self->setDataList(groups);
+            if (completeBlock)
+                completeBlock(false);
+        });
+}
+
+QNMWBApplyModelPtr QNMWBApplySearchViewModel::groupAt(int index) const { return applyGroupAt(dataList(), index); }
+
+void QNMWBApplySearchViewModel::requestSearchWithSearchKey(const QString &searchKey,
+                                                           std::function<void(bool success)> completeBlock)
+{
+    const QNLatestRequest::Ticket ticket = m_searches.next();
+    QPointer<QNMWBApplySearchViewModel> self(this);
+    QNMWBService::postWithApiName(
+        QString::fromLatin1(QNMWBApplyViewModel::kAllAppsApiName), requestVCName(),
+        {{QStringLiteral("applicationName"), searchKey}},
+        [self, ticket, completeBlock](bool success, const PZNetworkResponseModel &response) {
+            if (!self || !ticket.isLatest())
+                return;
+            if (!success) {
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            QList<QNMWBItemBaseModel> hits;
+            for (const QJsonValue &entry : response.data.toObject().value(QStringLiteral("searchMenuList")).toArray()) {
+                if (entry.isObject())
+                    hits.append(QNModelMapper::map<QNMWBItemBaseModel>(entry.toObject()));
+            }
+            // No hits: the list says so by its empty state rather than keeping an older search's.
+            auto group = std::make_shared<QNMWBApplyModel>();
+            group->menuList = hits;
+            group->isHideUnderLine = true;
+            self->setDataList(hits.isEmpty() ? QList<QNBaseModelPtr>() : QList<QNBaseModelPtr>{group});
+            if (completeBlock)
+                completeBlock(true);
+        });
+}

@@ -1,0 +1,181 @@
+#include "QNMWBEditViewModel.h"
+
+#include "QNMWBService.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+QNMWBEModelPtr QNMWBEditViewModel::moduleAt(int index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<QNMWBEModel>(dataList().at(index));
+}
+
+QList<QNMWBEModelPtr> QNMWBEditViewModel::modules() const
+{
+    QList<QNMWBEModelPtr> list;
+    for (const QNBaseModelPtr &row : dataList())
+        list.append(std::static_pointer_cast<QNMWBEModel>(row));
+    return list;
+}
+
+void QNMWBEditViewModel::requestEditPageWithCompleteBlock(std::function<void(bool success)> completeBlock)
+{
+    QPointer<QNMWBEditViewModel> self(this);
+    QNMWBService::postWithApiName(QString::fromLatin1(kWorkbenchAppsApiName), requestVCName(), QVariantMap(),
+                                  [self, completeBlock](bool success, const PZNetworkResponseModel &response) {
+                                      if (!self)
+                                          return;
+                                      const QJsonValue list = response.data.toObject().value(QStringLiteral("workbenchList"));
+                                      // A list of another kind is no workbench: nothing to edit or save.
+                                      const bool usable = success && list.isArray();
+                                      if (usable) {
+                                          QList<QNBaseModelPtr> modules;
+                                          for (const QJsonValue &module : list.toArray()) {
+                                              if (module.isObject())
+                                                  modules.append(QNMWBEModel::fromJson(module.toObject()));
+                                          }
+                                          self->setDataList(modules);
+                                          self->m_loaded = true;
+                                      }
+                                      if (completeBlock)
+                                          completeBlock(usable);
+                                  });
+}
+
+void QNMWBEditViewModel::saveEditWithCompleteBlock(std::function<void(bool success)> completeBlock)
+{
+    if (!m_loaded) {
+        if (completeBlock)
+            completeBlock(false);
+        return;
+    }
+    QPointer<QNMWBEditViewModel> self(this);
+    QNMWBService::postWithApiName(QString::fromLatin1(kSaveApiName), requestVCName(),
+                                  QNMWBEditSave::body(modules()).toVariantMap(),
+                                  [self, completeBlock](bool success, const PZNetworkResponseModel &) {
+                                      if (self && completeBlock)
+                                          completeBlock(success);
+                                  });
+}
+
+void QNMWBEBaseViewModel::takeItemsOfModule()
+{
+    itemList.clear();
+    if (!editModel)
+        return;
+    for (const QNMWBItemBaseModel &item : editModel->menuList) {
+        if (item.itemType != QNMWBItemBaseModel::kItemTypeAll)
+            itemList.append(item.mutableCopy());
+    }
+}
+
+QNMWBEditSubPageModelPtr QNMWBEBaseViewModel::groupAt(int index) const
+{
+    if (index < 0 || index >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<QNMWBEditSubPageModel>(dataList().at(index));
+}
+
+void QNMWBEBaseViewModel::requestEditPageWithCompleteBlock(std::function<void(bool success)> completeBlock)
+{
+    QPointer<QNMWBEBaseViewModel> self(this);
+    QNMWBService::postWithApiName(requestUrl, requestVCName(), QVariantMap(),
+                                  [self, completeBlock](bool success, const PZNetworkResponseModel &response) {
+                                      if (!self)
+                                          return;
+                                      if (success) {
+                                          QList<QNMWBEditSubPageModelPtr> groups;
+                                          const uint type = self->editModel ? self->editModel->moduleType() : 0;
+                                          for (const QJsonValue &group : response.data.toObject().value(self->listKey).toArray()) {
+                                              if (!group.isObject())
+                                                  continue;
+                                              QNMWBEditSubPageModelPtr model = QNMWBEditSubPageModel::fromJson(group.toObject());
+                                              model->setModuleType(type);
+                                              groups.append(model);
+                                          }
+                                          self->handleDataWithList(groups);
+                                      }
+                                      if (completeBlock)
+                                          completeBlock(success);
+                                  });
+}
+
+bool QNMWBEBaseViewModel::matches(const QNMWBItemBaseModel &chosen, const QNMWBItemBaseModel &offered) const
+{
+    if (editModel && editModel->moduleType() == QNMWBEModel::DataGeneral)
+        return !chosen.key.isEmpty() && chosen.key == offered.key;
+    return !chosen.menuId.isEmpty() && !chosen.productInstanceId.isEmpty() && chosen.menuId == offered.menuId
+           && chosen.productInstanceId == offered.productInstanceId;
+}
+
+void QNMWBEBaseViewModel::handleDataWithList(const QList<QNMWBEditSubPageModelPtr> &groups)
+{
+    QList<QNBaseModelPtr> rows;
+    for (const QNMWBEditSubPageModelPtr &group : groups)
+        rows.append(group);
+    setDataList(rows);
+    for (QNMWBItemBaseModel &chosen : itemList) {
+        chosen.selectedIndexPath = {};
+        for (int s = 0; s < groups.size() && chosen.selectedIndexPath.section < 0; ++s) {
+            for (int i = 0; i < groups.at(s)->menuList.size(); ++i) {
+                if (matches(chosen, groups.at(s)->menuList.at(i))) {
+                    chosen.selectedIndexPath = {s, i};
+                    break;
+                }
+            }
+        }
+    }
+    refreshMarks();
+}
+
+void QNMWBEBaseViewModel::refreshMarks()
+{
+    // Set from membership every time, never flipped: a mark always says what is chosen now.
+    for (int s = 0; s < dataList().size(); ++s) {
+        for (QNMWBItemBaseModel &offered : groupAt(s)->menuList)
+            offered.isSelected = getIndexForItem(offered) >= 0;
+    }
+}
+
+QString QNMWBEBaseViewModel::checkProgress() const
+{
+    const qint64 most = editModel ? editModel->editCustomModel().editVCSubCount : 0;
+    if (quint64(itemList.size()) < quint64(most))
+        return {};
+    return QStringLiteral("工作台最多可添加%1个%2，请先移除后再添加").arg(most).arg(editModel ? editModel->moduleName : QString());
+}
+
+int QNMWBEBaseViewModel::getIndexForItem(const QNMWBItemBaseModel &offered) const
+{
+    for (int i = 0; i < itemList.size(); ++i) {
+        if (matches(itemList.at(i), offered))
+            return i;
+    }
+    return -1;
+}
+
+bool QNMWBEBaseViewModel::addItem(const QNMWBItemBaseModel &offered)
+{
+    if (!checkProgress().isEmpty() || getIndexForItem(offered) >= 0)
+        return false;
+    itemList.append(offered.mutableCopy());
+    refreshMarks();
+    return true;
+}
+
+void QNMWBEBaseViewModel::removeItemAt(int index)
+{
+    if (index < 0 || index >= itemList.size())
+        return;
+    itemList.removeAt(index);
+    refreshMarks();
+}
+
+void QNMWBEBaseViewModel::moveItem(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= itemList.size() || to >= itemList.size())
+        return;
+    itemList.move(from, to);
+}

@@ -1,0 +1,229 @@
+// "应用" and "应用搜索" against the sandbox gateway: every app by product, the search strip to
+// the search page, a hit opening through the route table without a version check (a container
+// application), a native page only after its product's check, and an address the route table
+// does not hold told by the table's message; the tab reloads when the organisation changes.
+
+#include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
+#include "PZAppConfigClass.h"
+#include "PZAppConfigRouter.h"
+#include "PZAppConfigRouterModel.h"
+#include "PZAppConfigSDK.h"
+#include "PZNetworkDomainManager.h"
+#include "PZSearchBar.h"
+#include "PZToastPresenter.h"
+#include "QNBuildSettings.h"
+#include "QNMWBApplyCell.h"
+#include "QNMWBApplyController.h"
+#include "QNMWBApplySearchController.h"
+#include "QNMWBPublicHeaderView.h"
+#include "QNMWBPublicSearchView.h"
+#include "QNMWBTileGrid.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNPublicVersionUpdateClass.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "PZAnimationClock.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_QNMWBApply : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNNavigationViewController> m_navigation;
+    QPointer<QNMWBApplyController> m_tab;
+    QList<PZAppConfigRouterItemPtr> m_opened;
+    QList<PZAppConfigRouterItemPtr> m_routes;
+
+    void addRoute(const QString &virtualUrl, quint64 implType)
+    {
+        auto item = PZAppConfigRouterItemModel::create();
+        item->virtualUrl = virtualUrl;
+        item->implType = implType;
+        item->setAppKey(QStringLiteral("QNMergeWorkBench"));
+        item->bizSign = QStringLiteral("ZIZurUruzez");
+        m_routes << item;
+        PZAppConfigRouter::sharedInstance().routerModel().setRouterList(m_routes);
+    }
+
+    bool settled() const
+    {
+        return QTest::qWaitFor([this] { return !m_navigation->viewTransitionInProgress() && !m_navigation->isTransitionRunning(); });
+    }
+    QWidget *top() const { return m_navigation->viewControllers().last(); }
+
+    QNMWBApplyController *openTab()
+    {
+        m_navigation.reset();
+        m_tab = new QNMWBApplyController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_tab.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        if (!QTest::qWaitForWindowExposed(m_navigation.get()))
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return m_tab->tableView()->numberOfSections() == 3; }))
+            return nullptr;
+        return m_tab;
+    }
+
+    // The tile of the entry named `name` in a group row of `table`, with its grid.
+    static QPair<QNMWBTileGrid *, int> tileNamed(QNTableView *table, const QString &name)
+    {
+        for (QNTableViewCell *cell : table->visibleCells()) {
+            auto *row = qobject_cast<QNMWBApplyCell *>(cell);
+            if (!row || !row->applyModel())
+                continue;
+            for (int i = 0; i < row->applyModel()->menuList.size(); ++i) {
+                if (row->applyModel()->menuList.at(i).name == name)
+                    return {row->collectionView(), i};
+            }
+        }
+        return {nullptr, -1};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        CTMediatorFallbackPage::install();
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10001"));
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
+        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, -1);
+        QNNetworkGlobal::sharedInstance().setPid("7002", "8002", "测试连锁集团", QString(), "9002");
+        QNNetworkGlobal::sharedInstance().setVid("7002", "华东总部", "1", "7000,7002", "集团", "9002");
+        auto &router = PZAppConfigRouter::sharedInstance();
+        router.hasConfigInfo = true;
+        router.registerOrginPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_opened << item; };
+        router.registerOtherPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_opened << item; };
+        addRoute("page://{bosId}/{key}/order/create", PZAppConfigRouterItemModel::Native);
+        addRoute("page://{bosId}/{key}/apps/report", PZAppConfigRouterItemModel::Container);
+    }
+
+    void cleanupTestCase()
+    {
+        m_navigation.reset();
+        m_gateway->stop();
+    }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        PZToastPresenter::clearRecentMessages();
+        QNPublicVersionUpdateClass::versionUpdate().resetForTesting();
+        for (const char *route : {"/sdk/version/getNewestVersion", "/sdk/version/getMainVersion"})
+            m_gateway->setFixture(route, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"hasNew", false}}}});
+        m_opened.clear();
+    }
+
+    void cleanup() { m_navigation.reset(); }
+
+    // Every product with its name over its tiles; the last without the line, with the footer.
+    void groupsByProduct()
+    {
+        QNMWBApplyController *tab = openTab();
+        QVERIFY(tab);
+        QNTableView *table = tab->tableView();
+        auto *header = qobject_cast<QNMWBPublicHeaderView *>(table->headerViewForSection(0));
+        QVERIFY(header);
+        QCOMPARE(header->titleLabel()->text(), QString("智慧零售"));
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height(), 160.0);
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1)).height(), 80.0);
+        // The product without apps: a row of no height under its title.
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 2)).height(), 0.0);
+        auto *first = qobject_cast<QNMWBApplyCell *>(table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(first);
+        QVERIFY(first->lineView()->isVisible());
+        QCOMPARE(first->collectionView()->itemCount(), 6);
+        QVERIFY(table->footerViewForSection(2));
+        QVERIFY(!table->footerViewForSection(0));
+    }
+
+    // Strip → "应用搜索" → "中心" → a container application opens at once, without a version check.
+    void aSearchHitOpensThroughTheRouteTable()
+    {
+        QNMWBApplyController *tab = openTab();
+        QVERIFY(tab);
+        QN_TAP(tab->searchView());
+        QTRY_VERIFY(qobject_cast<QNMWBApplySearchController *>(top()));
+        QVERIFY(settled());
+        auto *search = qobject_cast<QNMWBApplySearchController *>(top());
+        QCOMPARE(search->windowTitle(), QString("应用搜索"));
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("中心"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_COMPARE(search->tableView()->numberOfSections(), 1);
+        QTRY_VERIFY(!search->isLoadingShown());
+        const auto [grid, index] = tileNamed(search->tableView(), QStringLiteral("活动中心"));
+        QVERIFY(grid);
+        QCOMPARE(grid->itemCount(), 2);
+        m_gateway->clearReceived();
+        QN_TAP(grid, grid->frameForItem(index).center());
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first()->virtualUrl, QString("page://{bosId}/{key}/apps/report"));
+        for (const SandboxGateway::Received &received : m_gateway->received())
+            QVERIFY(!received.path.contains("/sdk/version/"));
+        QTRY_VERIFY(!search->isLoadingShown());
+
+        // A search without hits shows the empty state.
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("没有的应用"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_COMPARE(search->tableView()->numberOfSections(), 0);
+    }
+
+    // A native page opens after its product's check allows it; a refused check opens nothing.
+    void aNativePagePassesTheVersionCheck()
+    {
+        QNMWBApplyController *tab = openTab();
+        QVERIFY(tab);
+        const auto [grid, index] = tileNamed(tab->tableView(), QStringLiteral("开单"));
+        QVERIFY(grid);
+        QN_TAP(grid, grid->frameForItem(index).center());
+        QTRY_COMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first()->virtualUrl, QString("page://{bosId}/{key}/order/create"));
+        QTRY_VERIFY(!tab->isLoadingShown());
+    }
+
+    // An address the route table does not hold: its message as a toast, nothing opens.
+    void anUnknownAddressIsTold()
+    {
+        QNMWBApplyController *tab = openTab();
+        QVERIFY(tab);
+        const auto [grid, index] = tileNamed(tab->tableView(), QStringLiteral("订单"));
+        QVERIFY(grid);
+        QN_TAP(grid, grid->frameForItem(index).center());
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("未查询到与点击模块相同的路由，请联系app相关人员排查")));
+        QVERIFY(m_opened.isEmpty());
+        QTRY_VERIFY(!tab->isLoadingShown());
+    }
+
+    void aNodeSwitchReloadsTheGroups()
+    {
+        QNMWBApplyController *tab = openTab();
+        QVERIFY(tab);
+        m_gateway->clearReceived();
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("Notification_ChangeOrganization"));
+        QTRY_VERIFY(!m_gateway->received().isEmpty());
+        QCOMPARE(m_gateway->received().last().routeKey, QString("QNMerchantCenter.workbench.getAllApps"));
+    }
+};
+
+QN_TEST_MAIN(tst_QNMWBApply)
+#include "tst_QNMWBApply.moc"

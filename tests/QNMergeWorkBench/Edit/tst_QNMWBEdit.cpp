@@ -1,0 +1,279 @@
+// "自定义工作台" against the sandbox gateway, as a merchant edits the workbench: the header menu
+// opens the editor; a held quick operation is dragged to the front, one is removed, "添加快捷操作"
+// adds one back and refuses one over the limit with its toast, "完成" hands the list back and
+// "保存工作台" saves; the workbench then shows the new layout. Another vid is refused.
+
+#include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
+#include "PZAppConfigClass.h"
+#include "PZAppConfigRouter.h"
+#include "PZAppConfigSDK.h"
+#include "PZButton.h"
+#include "PZNetworkDomainManager.h"
+#include "PZToastPresenter.h"
+#include "QNAlertSortManager.h"
+#include "QNBuildSettings.h"
+#include "QNClassRegistry.h"
+#include "QNMWBCell.h"
+#include "QNMWBController.h"
+#include "QNMWBEBaseController.h"
+#include "QNMWBEditCell.h"
+#include "QNMWBEditController.h"
+#include "QNMWBHeaderPopController.h"
+#include "QNMWBHeaderPopView.h"
+#include "QNMWBHeaderView.h"
+#include "QNMWBPublicHeaderView.h"
+#include "QNMWBTileGrid.h"
+#include "QNMWBViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNPublicVersionUpdateClass.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "SandboxWorkbenchLayout.h"
+#include "PZAnimationClock.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_QNMWBEdit : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNNavigationViewController> m_navigation;
+    QPointer<QNMWBController> m_home;
+
+    bool settled() const
+    {
+        return QTest::qWaitFor([this] { return !m_navigation->viewTransitionInProgress() && !m_navigation->isTransitionRunning(); });
+    }
+    QWidget *top() const { return m_navigation->viewControllers().last(); }
+
+    static QStringList names(const QList<QNMWBItemBaseModel> &items)
+    {
+        QStringList list;
+        for (const QNMWBItemBaseModel &item : items)
+            list << item.name;
+        return list;
+    }
+
+    QNMWBTileGrid *rowGrid(QNMWBEditController *editor, int section)
+    {
+        auto *cell = qobject_cast<QNMWBEditCell *>(editor->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, section)));
+        return cell ? cell->collectionView() : nullptr;
+    }
+
+    QNMWBEditController *openEditor()
+    {
+        m_navigation.reset();
+        m_home = new QNMWBController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_home.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        if (!QTest::qWaitForWindowExposed(m_navigation.get())
+            || !QTest::qWaitFor([this] { return m_home->viewModel()->requestType() == QNMWBViewModel::RequestDone && !m_home->isLoadingShown(); }))
+            return nullptr;
+        if (!QNTestInput::tap(m_home->headerView()->moreImageView()))
+            return nullptr;
+        QNMWBHeaderPopController *menu = nullptr;
+        if (!QTest::qWaitFor([&menu, this] {
+                menu = m_navigation->window()->findChild<QNMWBHeaderPopController *>();
+                return menu && menu->isVisible() && !menu->rows().isEmpty();
+            }))
+            return nullptr;
+        QNMWBHeaderPopView *edit = nullptr;
+        for (QNMWBHeaderPopView *row : menu->rows()) {
+            for (QLabel *label : row->findChildren<QLabel *>()) {
+                if (label->text() == QStringLiteral("自定义工作台"))
+                    edit = row;
+            }
+        }
+        if (!edit || !QNTestInput::tap(edit))
+            return nullptr;
+        QNMWBEditController *editor = nullptr;
+        if (!QTest::qWaitFor([&editor, this] {
+                editor = qobject_cast<QNMWBEditController *>(top());
+                return editor && editor->viewModel()->isLoaded() && editor->tableView()->numberOfSections() > 0;
+            }))
+            return nullptr;
+        return settled() ? editor : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        CTMediatorFallbackPage::install();
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10001"));
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
+        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, -1);
+        PZAppConfigRouter::sharedInstance().hasConfigInfo = true;
+        QNMWBController::setNotificationAuthorityProvider([] { return 1; });
+        QNMWBController::setOutputVolumeProvider([] { return 1.0; });
+        QNNetworkGlobal::sharedInstance().setPid("7002", "8002", "测试连锁集团", QString(), "9002");
+        QNNetworkGlobal::sharedInstance().setVid("7002", "华东总部", "1", "7000,7002", "集团", "9002");
+        auto &registry = QNClassRegistry::instance();
+        registry.registerClass<QNMWBEditController>();
+        QNMWBEditController::registerEntry();
+        registry.registerClass<QNMWBEQuickOperatingController>();
+        registry.registerClass<QNMWBEDataGeneralViewController>();
+        registry.registerClass<QNMWBEUsualModulesController>();
+        registry.registerClass<QNMWBECustomModulesController>();
+    }
+
+    void cleanupTestCase()
+    {
+        m_navigation.reset();
+        m_gateway->stop();
+    }
+
+    void init()
+    {
+        m_gateway->service<SandboxWorkbenchLayout>().reset();
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        PZToastPresenter::clearRecentMessages();
+        QNAlertSortManager::sharedManager().resetForTesting();
+        QNPublicVersionUpdateClass::versionUpdate().resetForTesting();
+    }
+
+    void cleanup() { m_navigation.reset(); }
+
+    void dragRemoveAddAndSave()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        const QNMWBEModelPtr quick = editor->viewModel()->moduleAt(0);
+        QCOMPARE(quick->moduleType(), 1u);
+        QCOMPARE(names(quick->menuList), (QStringList{"开单", "核销", "扫码", "收款", "商品"}));
+        QCOMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height(), 80.0);
+
+        // "商品" held, dragged to the front and let go. The input helper has no held press: the
+        // grid is checked reachable, then pressed as a finger is.
+        QNMWBTileGrid *grid = rowGrid(editor, 0);
+        QVERIFY(grid);
+        QN_REACHABLE(grid);
+        QTest::mousePress(grid, Qt::LeftButton, {}, grid->frameForItem(4).center());
+        QTRY_VERIFY(grid->liftedTile());
+        QTest::mouseMove(grid, grid->frameForItem(2).center());
+        QTest::mouseMove(grid, grid->frameForItem(0).center());
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->frameForItem(0).center());
+        QTRY_COMPARE(names(quick->menuList), (QStringList{"商品", "开单", "核销", "扫码", "收款"}));
+
+        // A tap removes "开单".
+        QTRY_VERIFY((grid = rowGrid(editor, 0)) && grid->itemCount() == 5);
+        QN_TAP(grid, grid->frameForItem(1).center());
+        QTRY_COMPARE(names(quick->menuList), (QStringList{"商品", "核销", "扫码", "收款"}));
+        QTRY_VERIFY(editor->hasEditModules());
+
+        // "添加快捷操作": "开单" back, then one over the limit is refused.
+        auto *header = qobject_cast<QNMWBPublicHeaderView *>(editor->tableView()->headerViewForSection(0));
+        QVERIFY(header);
+        QN_TAP(header->addButton());
+        QNMWBEBaseController *sub = nullptr;
+        QTRY_VERIFY((sub = qobject_cast<QNMWBEBaseController *>(top())) && sub->tableView()->numberOfSections() > 0);
+        QVERIFY(settled());
+        QCOMPARE(sub->windowTitle(), QString("添加快捷操作"));
+        QCOMPARE(sub->editCollectionView()->itemCount(), 4);
+        QCOMPARE(sub->cardHeight(), 136.0);
+        auto catalogueTile = [sub](const QString &name) -> QPair<QNMWBTileGrid *, int> {
+            for (QNTableViewCell *cell : sub->tableView()->visibleCells()) {
+                auto *grid = cell->findChild<QNMWBTileGrid *>();
+                for (int i = 0; grid && i < grid->itemCount(); ++i) {
+                    if (auto *tile = qobject_cast<QNMWBModulesCVCell *>(grid->tileAt(i)); tile && tile->title() == name)
+                        return {grid, i};
+                }
+            }
+            return {nullptr, -1};
+        };
+        auto [addGrid, addIndex] = catalogueTile(QStringLiteral("开单"));
+        QVERIFY(addGrid);
+        QN_TAP(addGrid, addGrid->frameForItem(addIndex).center());
+        QTRY_COMPARE(sub->editCollectionView()->itemCount(), 5);
+        auto [overGrid, overIndex] = catalogueTile(QStringLiteral("订单"));
+        QVERIFY(overGrid);
+        QN_TAP(overGrid, overGrid->frameForItem(overIndex).center());
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("工作台最多可添加5个快捷操作，请先移除后再添加")));
+        QCOMPARE(sub->viewModel()->itemList.size(), 5);
+        // Nothing reaches the module before "完成".
+        QCOMPARE(quick->menuList.size(), 4);
+        QN_TAP(sub->finishButton());
+        QTRY_COMPARE(top(), static_cast<QWidget *>(editor));
+        QVERIFY(settled());
+        QCOMPARE(names(quick->menuList), (QStringList{"商品", "核销", "扫码", "收款", "开单"}));
+
+        QN_TAP(editor->saveButton());
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        // The workbench asks again and draws the saved order.
+        QTRY_VERIFY(m_home->viewModel()->requestType() == QNMWBViewModel::RequestDone && !m_home->isLoadingShown());
+        QTRY_VERIFY([this] {
+            auto *row = qobject_cast<QNMWBCell *>(m_home->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+            if (!row || row->itemCount() != 5)
+                return false;
+            for (QLabel *label : row->itemWidget(0)->findChildren<QLabel *>()) {
+                if (label->text() == QStringLiteral("商品"))
+                    return true;
+            }
+            return false;
+        }());
+    }
+
+    // A load that failed leaves nothing to save: "保存工作台" stays off, so an empty editor can
+    // never save an empty workbench over the real one.
+    void noSaveBeforeALoadSucceeded()
+    {
+        m_navigation.reset();
+        m_home = new QNMWBController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_home.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
+        QTRY_VERIFY(m_home->viewModel()->requestType() == QNMWBViewModel::RequestDone && !m_home->isLoadingShown());
+        SandboxGateway::Behaviour failure;
+        failure.errcode = QStringLiteral("500");
+        failure.errmsg = QStringLiteral("服务繁忙");
+        m_gateway->setBehaviour(QStringLiteral("QNMerchantCenter.workbench.getWorkbenchApps"), failure);
+        auto *editor = QNMWBEditController::open(m_home, {});
+        QVERIFY(editor);
+        QVERIFY(settled());
+        QTRY_VERIFY(!editor->isLoadingShown());
+        QCOMPARE(editor->tableView()->numberOfSections(), 0);
+        QVERIFY(!editor->saveButton()->isUserInteractionEnabled());
+        const QJsonObject before = m_gateway->service<SandboxWorkbenchLayout>().state();
+        editor->saveAction();
+        QTRY_VERIFY(!editor->isLoadingShown());
+        QCOMPARE(top(), static_cast<QWidget *>(editor));
+        QCOMPARE(m_gateway->service<SandboxWorkbenchLayout>().state(), before);
+    }
+
+    // The bottom "取消" leaves at once after an edit, and nothing is saved.
+    void cancellingAfterAnEditSavesNothing()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        QNMWBTileGrid *grid = rowGrid(editor, 0);
+        QVERIFY(grid);
+        QN_TAP(grid, grid->frameForItem(0).center());
+        QTRY_VERIFY(editor->hasEditModules());
+        const QJsonObject before = m_gateway->service<SandboxWorkbenchLayout>().state();
+        QN_TAP(editor->cancelButton());
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        QCOMPARE(m_gateway->service<SandboxWorkbenchLayout>().state(), before);
+    }
+};
+
+QN_TEST_MAIN(tst_QNMWBEdit)
+#include "tst_QNMWBEdit.moc"

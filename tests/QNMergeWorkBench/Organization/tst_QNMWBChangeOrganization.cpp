@@ -1,0 +1,269 @@
+// "切换组织" against the sandbox gateway, as a user reaches it: the workbench title opens it,
+// a node tapped becomes the session's node and the workbench refreshes for it; the strip opens
+// the node search, whose hit switches as well; sections open one at a time and page alone.
+
+#include "QNTestMain.h"
+#include "CTMediatorFallbackPage.h"
+#include "PZAppConfigClass.h"
+#include "PZAppConfigRouter.h"
+#include "PZAppConfigSDK.h"
+#include "PZNetworkDomainManager.h"
+#include "PZToastPresenter.h"
+#include "QNAlertSortManager.h"
+#include "QNBuildSettings.h"
+#include "QNClassRegistry.h"
+#include "QNMWBChangeOrganizationCell.h"
+#include "QNMWBChangeOrganizationController.h"
+#include "QNMWBChangeOrganizationSearchController.h"
+#include "QNMWBController.h"
+#include "QNMWBHeaderView.h"
+#include "QNMWBPublicSearchView.h"
+#include "QNMWBViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNPublicVersionUpdateClass.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "PZSearchBar.h"
+#include "PZAnimationClock.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_QNMWBChangeOrganization : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+    std::unique_ptr<QNNavigationViewController> m_navigation;
+    QPointer<QNMWBController> m_home;
+    int m_changes = 0;
+
+    static void actAtHeadquarters()
+    {
+        QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
+        session.setPid("7002", "8002", "测试连锁集团", QString(), "9002");
+        session.setVid("7002", "华东总部", "1", "7000,7002", "集团", "9002");
+    }
+
+    void openHome()
+    {
+        m_navigation.reset();
+        m_home = new QNMWBController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_home.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
+        QTRY_VERIFY(m_home->viewModel()->requestType() == QNMWBViewModel::RequestDone);
+        QTRY_VERIFY(!m_home->isLoadingShown());
+    }
+
+    // The stack at rest: a tap during a push is dropped, as on the device.
+    bool settled() const
+    {
+        return QTest::qWaitFor([this] {
+            return !m_navigation->viewTransitionInProgress() && !m_navigation->isTransitionRunning();
+        });
+    }
+
+    QWidget *top() const { return m_navigation ? m_navigation->viewControllers().value(m_navigation->viewControllers().size() - 1) : nullptr; }
+
+    // The organisation page, opened from the workbench title, with its first answer shown.
+    QNMWBChangeOrganizationController *openOrganisation()
+    {
+        openHome();
+        if (!QNTestInput::tap(m_home->headerView()->titleLabel()))
+            return nullptr;
+        auto *page = qobject_cast<QNMWBChangeOrganizationController *>(top());
+        if (!page)
+            return nullptr;
+        if (!QTest::qWaitFor([page] { return page->viewModel()->sectionCount() == 3 && page->tableView()->numberOfSections() == 3; }))
+            return nullptr;
+        return settled() ? page : nullptr;
+    }
+
+    QList<QString> workbenchNodesAsked() const
+    {
+        QList<QString> vids;
+        for (const SandboxGateway::Received &received : m_gateway->received()) {
+            if (received.routeKey == QLatin1String("QNMerchantCenter.workbench.getWorkbenchApps"))
+                vids << QJsonDocument::fromJson(received.body).object().value("param").toObject().value("vid").toString();
+        }
+        return vids;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PZAnimationClock::setInstant(true);
+        CTMediatorFallbackPage::install();
+        m_gateway = QNTestSession::start(m_dir);
+        QVERIFY(m_gateway);
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10001"));
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle("dev", m_gateway->baseUrl())});
+        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
+        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, -1);
+        PZAppConfigRouter::sharedInstance().hasConfigInfo = true;
+        QNMWBController::setNotificationAuthorityProvider([] { return 1; });
+        QNMWBController::setOutputVolumeProvider([] { return 1.0; });
+        QNClassRegistry::instance().registerClass<QNMWBChangeOrganizationController>();
+        QNMWBChangeOrganizationController::registerEntry();
+        QNNotificationCenter::defaultCenter().addObserver(this, QStringLiteral("Notification_ChangeOrganization"),
+                                                          [this](const QNNotification &) { ++m_changes; });
+    }
+
+    void cleanupTestCase()
+    {
+        m_navigation.reset();
+        m_gateway->stop();
+    }
+
+    void init()
+    {
+        m_gateway->clearFixtures();
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        PZToastPresenter::clearRecentMessages();
+        QNAlertSortManager::sharedManager().resetForTesting();
+        QNPublicVersionUpdateClass::versionUpdate().resetForTesting();
+        actAtHeadquarters();
+        m_changes = 0;
+    }
+
+    void cleanup() { m_navigation.reset(); }
+
+    // Title → "切换组织" → a node of a folded section → the workbench asks for the new node.
+    void aNodeTappedRefreshesTheWorkbench()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        QCOMPARE(page->navigationTitleView()->findChild<QLabel *>("currentOrganisation")->text(), QString("当前组织：华东总部"));
+        QNTableView *table = page->tableView();
+        // The first section open with its first node marked; the others folded to no height.
+        QCOMPARE(page->viewModel()->sectionAt(0)->selectedIndex, 0);
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1)).height(), 0.0);
+        auto *regions = qobject_cast<QNMWBChangeOrganizationHeaderView *>(table->headerViewForSection(1));
+        QVERIFY(regions);
+        QCOMPARE(regions->titleLabel()->text(), QString("区域 (12)"));
+        QN_TAP(regions);
+        QTRY_COMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1)).height(), 54.0);
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height(), 0.0);
+        QCOMPARE(page->viewModel()->selectedSection, 1);
+
+        m_gateway->clearReceived();
+        QN_TAP_ROW(table, {1, 2});
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        QCOMPARE(QNNetworkGlobal::sharedInstance().vid(), QString("7102"));
+        QCOMPARE(QNNetworkGlobal::sharedInstance().vidName(), QString("南京区域"));
+        QCOMPARE(QNNetworkGlobal::sharedInstance().merchantId(), QString("9002"));
+        QCOMPARE(m_home->headerView()->titleLabel()->text(), QString("南京区域"));
+        QTRY_VERIFY(workbenchNodesAsked().contains("7102"));
+        QCOMPARE(m_changes, 1);
+    }
+
+    // The open section pages by its own cursor; a folded header opens, the open one folds.
+    void theOpenSectionPagesAlone()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        QN_TAP(qobject_cast<QWidget *>(table->headerViewForSection(2)));
+        QTRY_COMPARE(page->viewModel()->selectedSection, 2);
+        QCOMPARE(table->numberOfRowsInSection(2), 10);
+        QVERIFY(page->haveMoreDatas());
+        // Tapping the open header changes nothing.
+        QN_TAP(qobject_cast<QWidget *>(table->headerViewForSection(2)));
+        QCOMPARE(page->viewModel()->selectedSection, 2);
+        QVERIFY(!page->viewModel()->sectionAt(2)->isFlow());
+
+        m_gateway->clearReceived();
+        page->tableViewDidTriggerFooterRefresh();
+        QTRY_COMPARE(table->numberOfRowsInSection(2), 15);
+        const QJsonObject sent = QJsonDocument::fromJson(m_gateway->received().last().body).object().value("param").toObject();
+        QCOMPARE(sent.value("selectVidType").toString(), QString("3"));
+        QVERIFY(!sent.value("scrollId").toString().isEmpty());
+        QVERIFY(!page->viewModel()->sectionAt(2)->more);
+        // The regions kept their first page.
+        QCOMPARE(table->numberOfRowsInSection(1), 10);
+    }
+
+    // A refresh may leave the mark past the section's new end: switching then clears nothing
+    // that does not exist and marks the tapped node.
+    void aMarkPastTheEndIsNotCleared()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        page->viewModel()->sectionAt(0)->selectedIndex = 40;
+        QN_TAP_ROW(page->tableView(), {0, 1});
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        QCOMPARE(QNNetworkGlobal::sharedInstance().vid(), QString("7003"));
+    }
+
+    // Leaving by the back button writes nothing and calls nothing.
+    void leavingChangesNothing()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        m_navigation->popViewControllerAnimated(false);
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        QCOMPARE(QNNetworkGlobal::sharedInstance().vid(), QString("7002"));
+        QCOMPARE(m_changes, 0);
+    }
+
+    // Strip → search → a hit whose parent holds the key → both pages close, the home refreshes.
+    void aSearchHitSwitchesTheNode()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        QVERIFY(!page->searchBar()->searchTextFiled()->isEnabled());
+        QN_TAP(page->searchView());
+        QTRY_VERIFY(qobject_cast<QNMWBChangeOrganizationSearchController *>(top()));
+        auto *search = qobject_cast<QNMWBChangeOrganizationSearchController *>(top());
+        QVERIFY(settled());
+        QN_SETTLE(search->searchView());
+        // Nothing is asked before the first search, and an empty field does not search.
+        QN_TAP(search->searchView()->searchButton());
+        QCOMPARE(search->viewModel()->searchKey, QString());
+
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("没有的组织"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_VERIFY(search->noDataView()->isVisible());
+        QTRY_VERIFY(!search->isLoadingShown());
+
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("门店"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_VERIFY(!search->noDataView()->isVisible());
+        QTRY_VERIFY(search->tableView()->numberOfRowsInSection(0) > 0);
+        auto *first = qobject_cast<QNMWBChangeOrganizationSearchCell *>(
+            search->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(first);
+        QCOMPARE(first->itemModel()->showAttrStr().plainText(), QString("华南总部 / 深圳门店"));
+        int row = -1;
+        for (int i = 0; i < search->viewModel()->dataList().size(); ++i) {
+            if (search->viewModel()->nodeAt(i)->vidName == QStringLiteral("南山门店"))
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        QN_TAP_ROW(search->tableView(), {0, row});
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        QCOMPARE(QNNetworkGlobal::sharedInstance().vid(), QString("7201"));
+        QCOMPARE(m_home->headerView()->titleLabel()->text(), QString("南山门店"));
+        QTRY_VERIFY(workbenchNodesAsked().contains("7201"));
+        QCOMPARE(m_changes, 1);
+    }
+};
+
+QN_TEST_MAIN(tst_QNMWBChangeOrganization)
+#include "tst_QNMWBChangeOrganization.moc"

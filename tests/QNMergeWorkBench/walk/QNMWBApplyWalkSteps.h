@@ -1,0 +1,9 @@
+#pragma once
+// The merged workbench's apps tab in the screens walk: "应用" from the tab bar, its strip to
+// "应用搜索" with a search, back, and the workbench tab again.
+
+class QNWalk;
+
+namespace QNMWBApplyWalkSteps {
+void addApps(QNWalk &walk);
+} // namespace QNMWBApplyWalkSteps
