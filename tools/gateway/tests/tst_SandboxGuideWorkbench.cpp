@@ -45,14 +45,14 @@ private slots:
         QTest::addColumn<QString>("errcode");
         QTest::addColumn<int>("saved");
         QTest::newRow("two apps") << sgwApps({{2001, "zoDud#work.rights"}, {2003, "zoDud#work.prescription"}}) << "0" << 2;
-        QTest::newRow("none") << sgwApps({}) << "40002" << 12;
-        QTest::newRow("an unknown id") << sgwApps({{9999, "zoDud#work.rights"}}) << "40002" << 12;
-        QTest::newRow("a code that is not the id's") << sgwApps({{2001, "zoDud#work.order#all"}}) << "40002" << 12;
-        QTest::newRow("an app twice") << sgwApps({{2001, "zoDud#work.rights"}, {2001, "zoDud#work.rights"}}) << "40002" << 12;
+        QTest::newRow("none") << sgwApps({}) << "40002" << 4;
+        QTest::newRow("an unknown id") << sgwApps({{9999, "zoDud#work.rights"}}) << "40002" << 4;
+        QTest::newRow("a code that is not the id's") << sgwApps({{2001, "zoDud#work.order#all"}}) << "40002" << 4;
+        QTest::newRow("an app twice") << sgwApps({{2001, "zoDud#work.rights"}, {2001, "zoDud#work.rights"}}) << "40002" << 4;
         QList<std::pair<qint64, QString>> ten;
         for (qint64 id : {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010})
             ten.append({id, QString()});
-        QTest::newRow("ten apps") << sgwApps(ten) << "40002" << 12;
+        QTest::newRow("ten apps") << sgwApps(ten) << "40002" << 4;
     }
     void savedApps()
     {
@@ -62,8 +62,9 @@ private slots:
         SandboxGuideApps apps(SandboxGateway::defaultFixturesDir());
         QCOMPARE(apps.answerFor(kSgwEdit, body, QStringLiteral("20002")).value("errcode").toString(), errcode);
         QCOMPARE(apps.savedIds(QStringLiteral("20002"), QStringLiteral("7002")).size(), saved);
-        // Another account's list is its own.
-        QCOMPARE(apps.savedIds(QStringLiteral("20003"), QStringLiteral("7002")).size(), 12);
+        // Another account's list is its own; store 7021's guides have saved twelve.
+        QCOMPARE(apps.savedIds(QStringLiteral("20003"), QStringLiteral("7002")).size(), 4);
+        QCOMPARE(apps.savedIds(QStringLiteral("20003"), QStringLiteral("7021")).size(), 12);
         // The next list answer and the state file show it.
         const QJsonArray listed = apps.answerFor(kSgwUserList, body, QStringLiteral("20002"))
                                       .value("data").toObject().value("userAppInfoList").toArray();
