@@ -151,7 +151,9 @@ void addGuideSubPages(QNWalk &walk)
              },
              [&walk] {
                  auto *page = walk.visible<ECGuideWorkBenchScanController>();
-                 walk.saveAndGoBack(QStringLiteral("ec-guide-scan"), page);
+                 walk.save(QStringLiteral("ec-guide-scan"));
+                 // The scanner draws its own top bar with its back button.
+                 walk.tap(page->findChild<QPushButton *>(QStringLiteral("scanBackButton")));
              });
     walk.add(QStringLiteral("guide workbench after its sub-pages"),
              [&walk] { return gspWorkbench(walk) && !walk.visible<ECGuideWorkBenchScanController>(); }, [] {});
