@@ -425,6 +425,7 @@ private slots:
         QCOMPARE(header->commonAppHeight(), 102.0);
         // Without a height callback a successful load is harmless too.
         gateway()->clearFixtures();
+        gateway()->setFixture(kHeadersAppsApi, headersApps(4));
         auto *bare = show(new ECWorkBenchTableHeaderView(QRect()), 300);
         bare->setDataPerformanceList(headersFigures(5));
         QTRY_COMPARE_WITH_TIMEOUT(bare->commonAppHeight(), 100.0, kHeadersWaitMs);
@@ -594,6 +595,7 @@ private slots:
         });
         header->setGeometry(0, 0, int(QNScreen::mainScreenWidth()), 400);
         header->show();
+        gateway()->setFixture(kHeadersAppsApi, headersApps(4));
         header->setDataPerformanceList(headersFigures(4));
         QTRY_COMPARE_WITH_TIMEOUT(header->commonAppController()->tiles().size(), 5, kHeadersWaitMs);
         QCOMPARE(tabBar->selectedIndex(), 0);

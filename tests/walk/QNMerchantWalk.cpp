@@ -56,6 +56,7 @@
 #include "ECSalesDetailWalkSteps.h"
 #include "ECRewardWalkSteps.h"
 #include "ECVerificationWalkSteps.h"
+#include "ECGuideSubPagesWalkSteps.h"
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
 #include "QNMWBApplyWalkSteps.h"
@@ -221,6 +222,8 @@ void composeWalk(QNWalk &walk)
     ECGuideTaskCustomersWalkSteps::addTaskCustomers(walk);
     // The material task's own material list, from its row on the task page.
     ECMaterialPromotionWalkSteps::addTaskMaterialList(walk);
+    // The guide workbench's sub-pages: the apps tab, data management with its explanations, the scan page.
+    ECGuideSubPagesWalkSteps::addGuideSubPages(walk);
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
     ECPickupWalkSteps::addPickupOrders(walk);

@@ -146,14 +146,17 @@ private slots:
 
     void savedListKeepsNine()
     {
-        // The sandbox's guide has saved 12 apps.
+        // The sandbox's guide at store 7021 has saved 12 apps; the list keeps the first 9.
+        const QJsonObject twelve = gateway()->service<SandboxGuideApps>().answerFor(
+            kGcaUserListApi, QJsonObject{{"param", QJsonObject{{"storeId", "7021"}}}}, QString());
+        QCOMPARE(twelve.value("data").toObject().value("userAppInfoList").toArray().size(), 12);
+        gateway()->setFixture(kGcaUserListApi, twelve);
         ECGuideCommonAppViewModel model;
         QVERIFY(loadBoth(model));
         QCOMPARE(model.responseUserAppList().size(), 9);
-        const QList<qint64> saved = gateway()->service<SandboxGuideApps>().savedIds(QString(), QString());
-        QCOMPARE(saved.size(), 12);
+        const QJsonArray saved = twelve.value("data").toObject().value("userAppInfoList").toArray();
         for (int i = 0; i < 9; ++i)
-            QCOMPARE(model.responseUserAppList().at(i)->privilegeId, saved.at(i));
+            QCOMPARE(model.responseUserAppList().at(i)->privilegeId, saved.at(i).toObject().value("privilegeId").toInteger());
         QCOMPARE(gateway()->lastParam(kGcaUserListApi).value(QStringLiteral("bizSceneType")).toInt(), 1);
         QCOMPARE(model.getTitlesArr(), (QStringList{QStringLiteral("交易"), QStringLiteral("客户"), QStringLiteral("营销")}));
     }

@@ -28,8 +28,16 @@ SandboxGuideApps::SandboxGuideApps(const QString &fixturesDir)
 {
     const QJsonObject fixture = SandboxJsonText::readObject(QDir(fixturesDir).filePath(QStringLiteral("guide_apps.json")));
     m_catalogue = fixture.value(QStringLiteral("appGroupInfoList")).toArray();
-    for (const QJsonValue &id : fixture.value(QStringLiteral("savedIds")).toArray())
-        m_defaultIds << SandboxJsonText::integer(id, 0);
+    const QJsonObject saved = fixture.value(QStringLiteral("savedIds")).toObject();
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        QList<qint64> ids;
+        for (const QJsonValue &id : it.value().toArray())
+            ids << SandboxJsonText::integer(id, 0);
+        if (it.key() == QLatin1String("default"))
+            m_defaultIds = ids;
+        else
+            m_storeIds.insert(it.key(), ids);
+    }
 }
 
 bool SandboxGuideApps::handles(const QString &routeKey) const
@@ -67,7 +75,7 @@ QJsonObject SandboxGuideApps::appById(qint64 id) const
 QList<qint64> SandboxGuideApps::savedIds(const QString &sessionWid, const QString &storeId) const
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return m_saved.value(sgaKey(sessionWid, storeId), m_defaultIds);
+    return m_saved.value(sgaKey(sessionWid, storeId), m_storeIds.value(storeId, m_defaultIds));
 }
 
 QJsonObject SandboxGuideApps::answerFor(const QString &api, const QJsonObject &body, const QString &sessionWid)

@@ -12,14 +12,15 @@
 
 // The shopping guide's common apps and the app catalogue (fixtures "guide_apps.json": three
 // categories, "交易" of 7 apps, "客户" of 4 and "营销" of 5, with codes the workbench entry table
-// opens as a page, as a mediator operation and not at all; 12 saved apps for every guide).
+// opens as a page, as a mediator operation and not at all; 4 saved apps at every store, 12 at
+// store 7021).
 //
 // Routes (gateway calls by "appApiName", business parameters under "param"):
 //   "VAVIrezorir.workbench.queryAppInfoList" {"bizSceneType"}: {"appGroupInfoList": [{"id",
 //       "groupSortNum", "groupName", "appInfoList": [{"privilegeId", "appName", "privilegeCode",
 //       "appSortNum", "iconName", "iconUrl"}]}]}.
 //   "VAVIrezorir.workbench.queryUserAppList" {"bizSceneType"}: {"userAppInfoList": [...]}, the
-//       list last saved by the signed-in account at the acting store (the fixture's 12 before).
+//       list last saved by the signed-in account at the acting store (the fixture's before).
 //   "VAVIrezorir.workbench.editUserApp" {"bizSceneType", "appInfoList": [{"privilegeCode",
 //       "privilegeId"}]}: replaces that list. Refused (BadRequestCode, nothing kept) when the
 //       list is empty or longer than 9, names an app twice, an id the catalogue lacks or a code
@@ -56,6 +57,7 @@ private:
 
     QJsonArray m_catalogue;
     QList<qint64> m_defaultIds;
+    QHash<QString, QList<qint64>> m_storeIds; // a store's own fixture list
     mutable std::mutex m_lock;
     QHash<QString, QList<qint64>> m_saved;
 };
