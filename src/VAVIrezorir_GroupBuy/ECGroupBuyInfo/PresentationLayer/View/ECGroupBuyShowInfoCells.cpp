@@ -138,7 +138,8 @@ ECGroupBuyEditInfoListHeaderView::ECGroupBuyEditInfoListHeaderView(QWidget *pare
     m_titleLabel->setFont(Style::font(14, true));
     m_linkButton->setFont(Style::font(13));
     m_linkButton->setFlat(true);
-    m_linkButton->setStyleSheet(QStringLiteral("QPushButton { color: #2589FF; border: none; background: transparent; }"));
+    m_linkButton->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; }")
+                                    .arg(Style::hex(QString::fromLatin1(Style::kBlueColor)).name()));
     m_linkButton->hide();
     connect(m_linkButton, &QPushButton::clicked, this, [this] {
         if (linkBlock)
