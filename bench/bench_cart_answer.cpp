@@ -146,7 +146,7 @@ int main(int argc, char **argv)
         QCoreApplication::sendPostedEvents();
         window->repaint();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        // The page's queued work (deferred deletes, toasts) ends outside the timed part.
+        // The page's queued work (deferred deletes, toasts) ends outside the timing.
         QCoreApplication::processEvents();
         return seconds;
     };

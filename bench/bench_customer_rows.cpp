@@ -105,7 +105,7 @@ double customerRowsToFrames(const QList<QByteArray> &answers, ECMyCustomerViewCo
         spent->completion.push_back(completionNs / 1e9);
         spent->paint.push_back(seconds - (takeInNs + completionNs) / 1e9);
     }
-    // The page's queued work (deferred deletes) ends outside the timed part.
+    // The page's queued work (deferred deletes) ends outside the timing.
     QCoreApplication::processEvents();
     return vm->dataList().size() == qsizetype(answers.size()) * kCustomerRowsPageSize ? seconds : -1;
 }

@@ -78,7 +78,7 @@ double goodsSkuChoiceToFrame(ECGSStockPricesController &page, const QList<ECGSSp
     window.repaint();
     page.viewModel()->assemblingSkuListAndselectedSaleAttrList();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // The page's queued work (deferred deletes) ends outside the timed part.
+    // The page's queued work (deferred deletes) ends outside the timing.
     QCoreApplication::processEvents();
     return seconds;
 }

@@ -89,7 +89,7 @@ double guideTaskToFrames(const QList<QByteArray> &answers, ECGuideTaskListContro
         window.repaint();
     }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // The page's queued work (deferred deletes) ends outside the timed part.
+    // The page's queued work (deferred deletes) ends outside the timing.
     QCoreApplication::processEvents();
     return vm->dataList().size() == qsizetype(answers.size()) * kGuideTaskPageSize ? seconds : -1;
 }

@@ -128,7 +128,7 @@ double materialAnswerToFrame(const QByteArray &body, ECMContentMaterialVC &list,
     QCoreApplication::sendPostedEvents();
     window.repaint();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // The page's queued work (deferred deletes) ends outside the timed part.
+    // The page's queued work (deferred deletes) ends outside the timing.
     QCoreApplication::processEvents();
     return seconds;
 }

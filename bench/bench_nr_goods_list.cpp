@@ -122,7 +122,7 @@ double nrbToFrames(const std::vector<QByteArray> &pages, ECNRGoodsListController
     QCoreApplication::sendPostedEvents();
     window.repaint();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // The page's queued work (deferred deletes, fades) ends outside the timed part.
+    // The page's queued work (deferred deletes, fades) ends outside the timing.
     QCoreApplication::processEvents();
     const bool whole = list->dataList().size() + handled.size() == kNrbPages * kNrbPageSize && handled.size() == 200;
     return whole ? seconds : -1;

@@ -142,7 +142,7 @@ double traceBenchToFrames(const QByteArray &detail, const QByteArray &trace, ECP
     QCoreApplication::sendPostedEvents();
     host.repaint();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // The pages' queued work (deferred deletes of the old tabs) ends outside the timed part.
+    // The pages' queued work (deferred deletes of the old tabs) ends outside the timing.
     QCoreApplication::processEvents();
     return seconds;
 }

@@ -116,7 +116,7 @@ double pickupAnswerToFrame(const QByteArray &body, ECVerificationOrderListContro
     QCoreApplication::sendPostedEvents();
     window.repaint();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // The page's queued work (deferred deletes) ends outside the timed part.
+    // The page's queued work (deferred deletes) ends outside the timing.
     QCoreApplication::processEvents();
     return seconds;
 }

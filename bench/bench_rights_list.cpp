@@ -134,7 +134,7 @@ double rlbAnswersToFrame(ECRightsListViewController &page, const std::vector<QBy
     QCoreApplication::sendPostedEvents();
     window.repaint();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    // The page's queued work (deferred deletes) ends outside the timed part.
+    // The page's queued work (deferred deletes) ends outside the timing.
     QCoreApplication::processEvents();
     return seconds;
 }
