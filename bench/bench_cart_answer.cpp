@@ -1,15 +1,26 @@
-// A 200-line cart answer: what taking it in costs against one JSON parse of the same body. Taking
-// it in is what every cart edit does after the parse: the cart service maps the answer and keeps
-// it (ECOpenBillGoodsSingleton::handleShoppingCartResponse) and the cart page's view model builds
-// its rows from it (readyForShoppingCartData), both the app's own code. The ratio comes from
-// rounds of the two sides taken back to back (parse, then map and rows of the answer that parse
-// gave), as min/median/max of the per-round ratios. Target: at most 3x the parse.
+// A 200-line cart answer on the real cart page, from the answer to the painted frame, against one
+// JSON parse of the same body. The page runs on the in-process sandbox gateway (its first read of
+// the cart goes through it); a round is what every cart edit does once its answer arrives: the
+// body parsed, the cart service mapping and keeping it (handleShoppingCartResponse), the page
+// rebuilding its rows, the table reloading and the window painting. The two sides alternate which
+// goes first round by round (QNBenchRatio's interleave). Target: at most 3x the parse.
 
 #include "ECOpenBillGoodsSingleton.h"
-#include "ECOpenBillShoppingCartViewModel.h"
+#include "ECOpenBillShoppingCartViewController.h"
+#include "PZAnimationClock.h"
 #include "PZNetworkResponseModel.h"
+#include "QNGlobalVariable.h"
+#include "QNMainWindow.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+#include "QNTestSession.h"
+#include "QNUserDefaults.h"
+#include "VAVIrezorir_TransactionModule.h"
 
 #include "QNBenchRatio.h"
+#include "QNBenchSignedIn.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,17 +29,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 constexpr int kCartAnswerLines = 200;
-constexpr int kCartAnswerRounds = 201;
+constexpr int kCartAnswerRounds = 41;
 
-QByteArray benchCartBody(int lines)
+QJsonObject cartAnswerObject(int lines, int firstBuyNum)
 {
     QJsonArray groups;
     QJsonArray goods;
@@ -37,7 +47,7 @@ QByteArray benchCartBody(int lines)
                          {"skuId", 800000 + i},
                          {"itemId", QStringLiteral("ITEM%1").arg(i)},
                          {"title", QStringLiteral("纯棉T恤 %1").arg(i)},
-                         {"buyNum", 1 + i % 5},
+                         {"buyNum", i == 0 ? firstBuyNum : 1 + i % 5},
                          {"stockNum", 120},
                          {"salePrice", "59.90"},
                          {"goodsTotalAmount", "59.90"},
@@ -60,83 +70,100 @@ QByteArray benchCartBody(int lines)
     }
     const QJsonObject data{{"activityGroupList", groups}, {"totalAmount", "11980.00"}, {"totalGoodsNum", 600},
                            {"cartKey", "CART000001"}, {"tradeTrackId", "TRACK000001"}};
-    return QJsonDocument(QJsonObject{{"errcode", "0"}, {"data", data}}).toJson(QJsonDocument::Compact);
+    return QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
 }
 
-QJsonDocument cartAnswerParse(const QByteArray &body)
+QByteArray cartAnswerBody(int firstBuyNum)
 {
-    return QJsonDocument::fromJson(body);
+    return QJsonDocument(cartAnswerObject(kCartAnswerLines, firstBuyNum)).toJson(QJsonDocument::Compact);
 }
-
-// What an edit does with the parsed answer: the service maps and keeps it, the page's view
-// model builds its rows.
-void cartAnswerTakeIn(const QJsonDocument &document, ECOpenBillShoppingCartViewModel &rows)
-{
-    PZNetworkResponseModel response;
-    response.data = document.object().value(QStringLiteral("data"));
-    ECOpenBillGoodsSingleton::shareInstance()->handleShoppingCartResponse(response);
-    rows.readyForShoppingCartData();
-}
-
-double cartAnswerMedian(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-std::vector<double> g_cartAnswerRatios;
 } // namespace
 
 static void BM_CartAnswerParse(benchmark::State &state)
 {
-    const QByteArray body = benchCartBody(kCartAnswerLines);
+    const QByteArray body = cartAnswerBody(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(cartAnswerParse(body));
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
     state.SetBytesProcessed(qint64(state.iterations()) * body.size());
 }
-BENCHMARK(BM_CartAnswerParse);
-
-// Mapping the already parsed answer and building the page's rows (the parse is counted above).
-static void BM_CartAnswerMapAndRows(benchmark::State &state)
-{
-    const QJsonDocument document = cartAnswerParse(benchCartBody(kCartAnswerLines));
-    ECOpenBillShoppingCartViewModel rows;
-    for (auto _ : state) {
-        cartAnswerTakeIn(document, rows);
-        benchmark::DoNotOptimize(rows.sections().size());
-    }
-}
-BENCHMARK(BM_CartAnswerMapAndRows);
-
-// The ratio: each round parses the body, then takes in what that parse gave.
-static void BM_CartAnswerPairedRounds(benchmark::State &state)
-{
-    const QByteArray body = benchCartBody(kCartAnswerLines);
-    ECOpenBillShoppingCartViewModel rows;
-    g_cartAnswerRatios.clear();
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const QJsonDocument document = cartAnswerParse(body);
-        const double parseNs = double(timer.nsecsElapsed());
-        timer.start();
-        cartAnswerTakeIn(document, rows);
-        const double takeInNs = double(timer.nsecsElapsed());
-        g_cartAnswerRatios.push_back(takeInNs / parseNs);
-    }
-    state.counters["ratio"] = cartAnswerMedian(g_cartAnswerRatios);
-}
-BENCHMARK(BM_CartAnswerPairedRounds)->Iterations(kCartAnswerRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CartAnswerParse)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qnbench::prepareOffscreen();
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
+    PZAnimationClock::setInstant(true);
+    QTemporaryDir home;
+    QNPageHarness harness;
+    if (!home.isValid() || !harness.start(home)) {
+        std::fprintf(stderr, "the sandbox gateway or the window did not start\n");
+        return 1;
+    }
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("lumexor"));
+    VAVIrezorir_TransactionModule::registerModule();
+    SandboxGateway::Session session = harness.gateway()->session();
+    session.wid = QStringLiteral("10006");
+    harness.gateway()->setSession(session);
+    QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+    QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("7001"));
+    QNUserDefaults::setStr(QStringLiteral("7001"), QStringLiteral("QNStoreId"));
+    QNUserDefaults::setStr(QStringLiteral("3006"), QString::fromLatin1(AMAccountPid));
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The result line through the shared helper, so scripts/bench.sh collects it.
-    qnbench::printRatio("map and rows vs parse " + std::to_string(kCartAnswerLines) + " lines", g_cartAnswerRatios, "<=", 3);
-    return 0;
+
+    ECOpenBillGoodsSingleton::clearInstance();
+    ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+    cart->cartKey = QStringLiteral("CART000001");
+    cart->selectedGoodsSumCount = 1; // a cart the server holds: the page re-reads it
+    harness.gateway()->setFixture(QString::fromLatin1(ECOpenBillGoodsSingleton::CartApi),
+                                  cartAnswerObject(kCartAnswerLines, 1));
+    auto *page = harness.push(new ECOpenBillShoppingCartViewController);
+    QNTableView *table = page->tableView();
+    const bool shown = QTest::qWaitFor([&] {
+        return !table->refreshHeader()->isRefreshing() && table->numberOfSections() > 0
+               && table->totalRows() > kCartAnswerLines;
+    }, 30000);
+    if (!shown) {
+        std::fprintf(stderr, "the cart page did not show its %d lines (%d rows)\n", kCartAnswerLines, table->totalRows());
+        return 1;
+    }
+    // Two answers taken in turn, so each round changes a line as an edit does.
+    const QByteArray bodies[2] = {cartAnswerBody(2), cartAnswerBody(1)};
+    int round = 0;
+    QWidget *window = harness.window();
+    const auto answerToFrame = [&] {
+        const QByteArray &body = bodies[round++ % 2];
+        QElapsedTimer timer;
+        timer.start();
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        PZNetworkResponseModel response;
+        response.data = document.object().value(QStringLiteral("data"));
+        cart->handleShoppingCartResponse(response);
+        page->syncReloadShoppingCartList();
+        QCoreApplication::sendPostedEvents();
+        window->repaint();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        // The page's queued work (deferred deletes, toasts) ends outside the timing.
+        QCoreApplication::processEvents();
+        return seconds;
+    };
+    const auto parse = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bodies[0]));
+        return double(timer.nsecsElapsed()) / 1e9;
+    };
+    answerToFrame(); // the first rebuild after the open is not a round's
+    const qnbench::RatioRun run = qnbench::interleaveRun(kCartAnswerRounds, answerToFrame, parse);
+    if (table->totalRows() <= kCartAnswerLines) {
+        std::fprintf(stderr, "the cart page lost its rows\n");
+        return 1;
+    }
+    qnbench::printRatio("cart page answer to painted frame vs parse " + std::to_string(kCartAnswerLines) + " lines", run,
+                        "<=", 3);
+    harness.finish();
+    return run.ratios.empty() ? 1 : 0;
 }

@@ -182,7 +182,7 @@ public:
             stats.paintNs.push_back(editNs - rebuiltNs);
             stats.ratios.push_back(editNs / parseNs);
             stats.editNs.push_back(editNs);
-            // The page's queued work (deferred deletes, toasts) ends outside the timed part.
+            // The page's queued work (deferred deletes, toasts) ends outside the timing.
             QCoreApplication::processEvents();
         }
         return stats;

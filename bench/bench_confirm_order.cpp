@@ -1,21 +1,44 @@
-// A counter-billing confirm-order answer of 50 goods lines and 40 coupons: what mapping it,
-// building the next request with its backup copy and update body, and rebuilding the module
-// rows costs against one JSON parse of the same body. Every settlement edit repeats all of it,
-// so the target is at most 5x BM_ConfirmOrderParse.
+// A counter-billing confirm-order answer of 50 goods lines and 40 coupons on the real settlement
+// page, from the answer to the painted frame, against one JSON parse of the same body. The page
+// runs on the in-process sandbox gateway (its first update goes through it); a round is what
+// every settlement edit's answer brings: the body parsed and mapped, the page's view model taking
+// it in (the device-kept fields carried over, the delivery type, the next request with its
+// backup copy), the seven modules redrawn from it and the window painting. The two sides
+// alternate which goes first round by round (QNBenchRatio's interleave). Target: at most 5x the
+// parse.
 
+#include "ECCurrencySetting.h"
 #include "ECOBSettlementTotalModel.h"
-#include "ECSettlementReceivablesViewModel.h"
+#include "ECOpenBillGoodsSingleton.h"
+#include "ECOpenBillSettlementViewController.h"
+#include "ECOpenBillSettlementViewModel.h"
+#include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "QNBaseViewController.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestSession.h"
+#include "VAVIrezorir_TransactionModule.h"
 
 #include "QNBenchRatio.h"
+#include "QNBenchSignedIn.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
 
 namespace {
+constexpr int kConfirmRounds = 41;
 
 QJsonObject benchConfirmCoupon(int i, bool valid)
 {
@@ -85,14 +108,26 @@ QByteArray benchConfirmBody()
     return QJsonDocument(QJsonObject{{"errcode", "0"}, {"data", data}}).toJson(QJsonDocument::Compact);
 }
 
-QVariantList benchConfirmCartGoods()
+// The page's work on an update's answer, up to the painted window; answers the seconds it took,
+// or -1 when the answer did not map.
+double confirmAnswerToFrame(const QByteArray &body, ECOpenBillSettlementViewController &page, QWidget &window)
 {
-    QVariantList goods;
-    for (int i = 0; i < 50; ++i)
-        goods.append(QVariantMap{{"goodsId", 80000 + i}, {"skuId", 800000 + i}, {"buyNum", 1 + i % 3}, {"storeId", 7001}});
-    return goods;
+    QElapsedTimer timer;
+    timer.start();
+    std::optional<ECOBSettlementTotalModel> answer =
+        ECOBSettlementTotalModel::fromData(QJsonDocument::fromJson(body).object().value(QStringLiteral("data")));
+    if (!answer)
+        return -1;
+    page.viewModel()->handleSuccessRequestWithResult(*answer, {}, {});
+    // An edit that changes nothing the server prices: the modules are redrawn from the answer kept.
+    page.operationCallback(QVariantMap{{QStringLiteral("type"), QStringLiteral("customField")}});
+    QCoreApplication::sendPostedEvents();
+    window.repaint();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    // The page's queued work (deferred deletes) ends outside the timing.
+    QCoreApplication::processEvents();
+    return seconds;
 }
-
 } // namespace
 
 static void BM_ConfirmOrderParse(benchmark::State &state)
@@ -102,66 +137,61 @@ static void BM_ConfirmOrderParse(benchmark::State &state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
     state.SetBytesProcessed(qint64(state.iterations()) * body.size());
 }
-BENCHMARK(BM_ConfirmOrderParse);
-
-// Mapping the parsed answer, the next request with its backup copy and body, and the rows.
-static void BM_ConfirmOrderMapRequestRows(benchmark::State &state)
-{
-    const QJsonObject data = QJsonDocument::fromJson(benchConfirmBody()).object().value("data").toObject();
-    const QVariantList goods = benchConfirmCartGoods();
-    ECSettlementReceivablesViewModel receivables;
-    for (auto _ : state) {
-        auto answer = ECOBSettlementTotalModel::fromData(data);
-        answer->selectedDeliveryType = answer->selectedDeliveryTypeFromList();
-        auto request = ECOpenBillSettlementRequestModel::requestWithResponse(*answer, goods, false);
-        request.applyCoupons(answer->paymentInfo.inputCouponList);
-        answer->requestParams = request.cycleDeepCopy();
-        const ECOpenBillSettlementRequestModel backup = request.cycleDeepCopy();
-        benchmark::DoNotOptimize(request.updateBody(*answer));
-        benchmark::DoNotOptimize(backup);
-        benchmark::DoNotOptimize(answer->totalGoodsList());
-        receivables.setSettlementSubData(ECSettlementSubData(&*answer));
-        benchmark::DoNotOptimize(receivables.viewHeight());
-    }
-}
-BENCHMARK(BM_ConfirmOrderMapRequestRows);
-
-// The mapping alone, to tell it from the rest.
-static void BM_ConfirmOrderMapOnly(benchmark::State &state)
-{
-    const QJsonObject data = QJsonDocument::fromJson(benchConfirmBody()).object().value("data").toObject();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ECOBSettlementTotalModel::fromData(data));
-}
-BENCHMARK(BM_ConfirmOrderMapOnly);
+BENCHMARK(BM_ConfirmOrderParse)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qnbench::prepareOffscreen();
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
+    PZAnimationClock::setInstant(true);
+    QTemporaryDir home;
+    QNPageHarness harness;
+    if (!home.isValid() || !harness.start(home)) {
+        std::fprintf(stderr, "the sandbox gateway or the window did not start\n");
+        return 1;
+    }
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("lumexor"));
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+    VAVIrezorir_TransactionModule::registerModule();
+    ECTestStore::actAsCounter(*harness.gateway());
+    ECOpenBillGoodsSingleton::clearInstance();
+    ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("¥"));
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     const QByteArray body = benchConfirmBody();
-    const QJsonObject data = QJsonDocument::fromJson(body).object().value("data").toObject();
-    const QVariantList goods = benchConfirmCartGoods();
-    ECSettlementReceivablesViewModel receivables;
-    const qnbench::RatioRun ratios = qnbench::interleaveCallsRun(
-        21,
+    const QJsonObject envelope = QJsonDocument::fromJson(body).object();
+    harness.gateway()->setFixture(QStringLiteral("ZODud.billing.updateGuideConfirmOrder"), envelope);
+    std::optional<ECOBSettlementTotalModel> opener = ECOBSettlementTotalModel::fromData(envelope.value(QStringLiteral("data")));
+    if (!opener) {
+        std::fprintf(stderr, "the confirm-order answer did not map\n");
+        return 1;
+    }
+    QNBaseViewController *root = harness.push(new QNBaseViewController);
+    ECOpenBillSettlementViewController::open(root, {*opener, nullptr}, false);
+    QNNavigationViewController *nav = harness.navigation();
+    ECOpenBillSettlementViewController *page = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        page = qobject_cast<ECOpenBillSettlementViewController *>(nav->topViewController());
+        return !nav->isTransitionRunning() && page && !page->isRequesting() && !page->isFirstLoad();
+    }, 30000);
+    QWidget *window = harness.window();
+    if (!shown || confirmAnswerToFrame(body, *page, *window) < 0) {
+        std::fprintf(stderr, "the settlement page did not take its first update\n");
+        return 1;
+    }
+    const qnbench::RatioRun run = qnbench::interleaveRun(
+        kConfirmRounds, [&] { return confirmAnswerToFrame(body, *page, *window); },
         [&] {
-            auto answer = ECOBSettlementTotalModel::fromData(data);
-            answer->selectedDeliveryType = answer->selectedDeliveryTypeFromList();
-            auto request = ECOpenBillSettlementRequestModel::requestWithResponse(*answer, goods, false);
-            request.applyCoupons(answer->paymentInfo.inputCouponList);
-            answer->requestParams = request.cycleDeepCopy();
-            const ECOpenBillSettlementRequestModel backup = request.cycleDeepCopy();
-            benchmark::DoNotOptimize(request.updateBody(*answer));
-            benchmark::DoNotOptimize(backup);
-            benchmark::DoNotOptimize(answer->totalGoodsList());
-            receivables.setSettlementSubData(ECSettlementSubData(&*answer));
-            benchmark::DoNotOptimize(receivables.viewHeight());
-        },
-        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(body)); });
-    qnbench::printRatio("confirm-order map, request and rows vs one parse", ratios, "<=", 5);
-    return 0;
+            QElapsedTimer timer;
+            timer.start();
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+            return double(timer.nsecsElapsed()) / 1e9;
+        });
+    qnbench::printRatio("settlement page answer to painted frame vs parse 50 lines 40 coupons", run, "<=", 5);
+    harness.finish();
+    return run.ratios.empty() ? 1 : 0;
 }

@@ -1,25 +1,38 @@
-// 500 customers of the customer list, as 50 answers of 10 rows: what paging through them costs
-// the list — parsing each answer, mapping it through the list service (rows, counts, summary,
-// sort options) and building every row's styled lines as the row draws them — against one
-// QJsonDocument parse of the same answers. Both sides are the app's own code
-// (ECMyCustomerViewModel, ECMyCustomerCellLines) and Qt's parser, measured in interleaved rounds.
-// Target: at most 5x the parse.
+// 500 customers on the real customer list ("客户管理"), as 50 answers of 10 rows, each from the
+// answer to the painted frame, against one QJsonDocument parse of the same answers. The page runs
+// on the in-process sandbox gateway (its first read goes through it); a round pages through all
+// 50 answers as the list takes each one: the answer parsed and mapped through the list service
+// (rows, counts, summary, sort options), the page's completion (batch bar, sort title, the table
+// reloading, every row in view drawing its styled lines) and the window painting. The two sides
+// alternate which goes first round by round (QNBenchRatio's interleave). Target: at most 5x the
+// parse.
 
-#include "ECMyCustomerCellLines.h"
+#include "ECMyCustomerViewController.h"
 #include "ECMyCustomerViewModel.h"
+#include "ECTestStage.h"
+#include "ECTestStore.h"
+#include "QNMainWindow.h"
+#include "QNPageHarness.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
 #include "SandboxCustomerBook.h"
 #include "SandboxGateway.h"
+#include "VAVIrezorir_CustomerModule.h"
 
 #include "QNBenchRatio.h"
+#include "QNBenchSignedIn.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTest>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -57,22 +70,44 @@ QList<QByteArray> customerRowsAnswers()
     return answers;
 }
 
-// Every answer parsed and applied as the list applies it, then every row's lines built.
-qsizetype customerRowsPageThrough(const QList<QByteArray> &answers)
+// Where a round's time goes, per round in seconds: parse and mapping, the page's completion
+// (the table reloading), the painting.
+struct CustomerRowsSpent
 {
-    ECMyCustomerViewModel vm;
+    std::vector<double> takeIn, completion, paint;
+};
+
+// Every answer taken in by the list page and painted; answers the seconds it took, or -1 when
+// rows went missing.
+double customerRowsToFrames(const QList<QByteArray> &answers, ECMyCustomerViewController &list, QWidget &window,
+                            CustomerRowsSpent *spent = nullptr)
+{
+    ECMyCustomerViewModel *vm = list.viewModel();
+    double takeInNs = 0, completionNs = 0;
+    QElapsedTimer timer;
+    timer.start();
     bool first = true;
     for (const QByteArray &body : answers) {
+        const qint64 begun = timer.nsecsElapsed();
         const QJsonDocument document = QJsonDocument::fromJson(body);
-        vm.handleAnswer(document.object().value(QStringLiteral("data")), first);
+        const bool more = vm->handleAnswer(document.object().value(QStringLiteral("data")), first);
+        const qint64 taken = timer.nsecsElapsed();
+        list.tableViewDidFinishTriggerHeader(first, true, more);
         first = false;
+        QCoreApplication::sendPostedEvents();
+        completionNs += double(timer.nsecsElapsed() - taken);
+        takeInNs += double(taken - begun);
+        window.repaint();
     }
-    qsizetype characters = 0;
-    for (const ECMyCustomerRow &row : vm.customers()) {
-        for (const ECMyCustomerCellLine &line : ECMyCustomerCellLines::linesOfRow(*row))
-            characters += line.text.size() + line.valueLength;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (spent) {
+        spent->takeIn.push_back(takeInNs / 1e9);
+        spent->completion.push_back(completionNs / 1e9);
+        spent->paint.push_back(seconds - (takeInNs + completionNs) / 1e9);
     }
-    return vm.dataList().size() == qsizetype(answers.size()) * kCustomerRowsPageSize ? characters : -1;
+    // The page's queued work (deferred deletes) ends outside the timing.
+    QCoreApplication::processEvents();
+    return vm->dataList().size() == qsizetype(answers.size()) * kCustomerRowsPageSize ? seconds : -1;
 }
 
 void customerRowsParseOnly(const QList<QByteArray> &answers)
@@ -81,14 +116,6 @@ void customerRowsParseOnly(const QList<QByteArray> &answers)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
 }
 } // namespace
-
-static void BM_CustomerRowsPageThrough(benchmark::State &state)
-{
-    const QList<QByteArray> answers = customerRowsAnswers();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(customerRowsPageThrough(answers));
-}
-BENCHMARK(BM_CustomerRowsPageThrough)->Unit(benchmark::kMillisecond);
 
 static void BM_CustomerRowsParse(benchmark::State &state)
 {
@@ -104,22 +131,54 @@ BENCHMARK(BM_CustomerRowsParse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qnbench::prepareOffscreen();
+    QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
+    QTemporaryDir home;
+    QNPageHarness harness;
+    if (!home.isValid() || !ECTestStage::start(harness, home)) {
+        std::fprintf(stderr, "the sandbox gateway or the window did not start\n");
+        return 1;
+    }
+    VAVIrezorir_CustomerModule::registerModule();
+    // The store's customer management (store 7001) as the account 10006.
+    ECTestStore::actAsStore(QStringLiteral("zoDud#work.customermanage;zoDud#work.customermanage#all;"
+                                           "zoDud#work.customermanage#tagging;zoDud#work.customermanage#sendCoupons"));
+    SandboxGateway::Session session = harness.gateway()->session();
+    session.wid = QString::fromLatin1(ECTestStore::kWid);
+    harness.gateway()->setSession(session);
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     const QList<QByteArray> answers = customerRowsAnswers();
-    // All 500 rows must have arrived with their lines: a mapping that dropped rows would be
-    // cheaper and wrong.
-    if (answers.size() != kCustomerRowsPages || customerRowsPageThrough(answers) <= 0) {
-        std::printf("customer rows: the answers did not map into 500 rows with their lines\n");
+    auto *list = new ECMyCustomerViewController;
+    list->setArgs({.customerListType = 2});
+    harness.push(list);
+    const bool shown = QTest::qWaitFor([&] {
+        QNRefreshHeader *header = list->tableView()->refreshHeader();
+        return header && !header->isRefreshing() && !list->viewModel()->dataList().isEmpty();
+    }, 30000);
+    QWidget *window = harness.window();
+    // All 500 rows must arrive: a mapping that dropped rows would be cheaper and wrong.
+    if (!shown || answers.size() != kCustomerRowsPages || customerRowsToFrames(answers, *list, *window) < 0) {
+        std::printf("customer rows: the answers did not map into 500 rows of the list\n");
         return 1;
     }
-    const qnbench::RatioRun ratios = qnbench::interleaveCallsRun(
-        kCustomerRowsRounds, [&] { benchmark::DoNotOptimize(customerRowsPageThrough(answers)); },
-        [&] { customerRowsParseOnly(answers); });
-    qnbench::printRatio("parse, map and build the lines of 500 customer rows vs parse", ratios, "<=", 5);
-    return 0;
+    CustomerRowsSpent spent;
+    const qnbench::RatioRun run = qnbench::interleaveRun(
+        kCustomerRowsRounds, [&] { return customerRowsToFrames(answers, *list, *window, &spent); },
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            customerRowsParseOnly(answers);
+            return double(timer.nsecsElapsed()) / 1e9;
+        });
+    std::printf("bench_customer_rows: median round %.2f ms (parse and mapping %.2f, completion %.2f, paint %.2f)\n",
+                qnbench::medianOf(run.subjectSeconds) * 1e3, qnbench::medianOf(spent.takeIn) * 1e3,
+                qnbench::medianOf(spent.completion) * 1e3, qnbench::medianOf(spent.paint) * 1e3);
+    qnbench::printRatio("customer list answers to painted frames vs parse 500 rows", run, "<=", 5);
+    harness.finish();
+    return run.ratios.empty() ? 1 : 0;
 }

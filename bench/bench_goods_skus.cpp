@@ -1,23 +1,34 @@
-// The SKUs of a goods item with three sale attributes of ten values each (1,000 SKUs): what a
-// new choice on the stock and prices page costs — building every combination, carrying the
-// prices and stock entered before over by custom id, then serialising the SKUs for the goods
-// service as a save does — against one QJsonDocument parse of that serialised list. Both sides
-// are the app's own code (ECGSStockPricesViewModel) and Qt's parser, measured in interleaved
-// rounds. Target: at most 5x the parse.
+// The SKUs of a goods item with three sale attributes of ten values each (1,000 SKUs) on the real
+// stock and prices page ("价格库存"): what a new choice of sale attributes costs, from the choice
+// to the painted frame — the page building every combination and carrying the prices and stock
+// entered before over by custom id, refreshing its price ranges and total stock, reloading its
+// table (one row per SKU) and the window painting, then serialising the SKUs for the goods
+// service as a save does — against one QJsonDocument parse of that serialised list. The two sides
+// alternate which goes first round by round (QNBenchRatio's interleave). Target: at most 5x the
+// parse.
 
 #include "ECGSSpecificationsModel.h"
+#include "ECGSStockPricesController.h"
 #include "ECGSStockPricesViewModel.h"
+#include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTableView.h"
 
 #include "QNBenchRatio.h"
+#include "QNBenchSignedIn.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLoggingCategory>
+#include <QTemporaryDir>
 
-#include <vector>
+#include <cstdio>
 
 namespace {
 constexpr int kGoodsSkuAttributes = 3;
@@ -43,10 +54,9 @@ QList<ECGSSpecificationsModel> goodsSkuChoice()
     return choice;
 }
 
-// A page whose SKUs all have prices and stock, so every rebuilt SKU carries them over.
-void goodsSkuPriced(ECGSStockPricesViewModel &vm, const QList<ECGSSpecificationsModel> &choice)
+// Every SKU of the page priced and stocked, so every rebuilt SKU carries them over.
+void goodsSkuPriced(ECGSStockPricesViewModel &vm)
 {
-    vm.upDateSelectSpecifications(choice);
     int i = 0;
     for (const ECGSSpecificationsSKUModelPtr &sku : vm.skuSpecifications) {
         sku->setSalePrice(QString::number(10 + i % 90) + QStringLiteral(".50"));
@@ -56,70 +66,79 @@ void goodsSkuPriced(ECGSStockPricesViewModel &vm, const QList<ECGSSpecifications
     }
 }
 
-// A new choice (the same values) and the save's SKU list.
-void goodsSkuRebuildAndSerialise(ECGSStockPricesViewModel &vm, const QList<ECGSSpecificationsModel> &choice)
+// A new choice (the same values) taken by the page up to the painted window, and the save's SKU
+// list; answers the seconds it took.
+double goodsSkuChoiceToFrame(ECGSStockPricesController &page, const QList<ECGSSpecificationsModel> &choice,
+                             QWidget &window)
 {
-    vm.upDateSelectSpecifications(choice);
-    vm.upDateRriceArea();
-    vm.upDateOriginaRriceArea();
-    vm.upDateTotalStock();
-    vm.assemblingSkuListAndselectedSaleAttrList();
+    QElapsedTimer timer;
+    timer.start();
+    page.specificationsChosen(choice);
+    QCoreApplication::sendPostedEvents();
+    window.repaint();
+    page.viewModel()->assemblingSkuListAndselectedSaleAttrList();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    // The page's queued work (deferred deletes) ends outside the timing.
+    QCoreApplication::processEvents();
+    return seconds;
 }
 
 QByteArray goodsSkuListBody(const ECGSStockPricesViewModel &vm)
 {
     return QJsonDocument(QJsonArray::fromVariantList(vm.skuList)).toJson(QJsonDocument::Compact);
 }
-
-qnbench::RatioRun g_goodsSkuRatios;
 } // namespace
-
-static void BM_GoodsSkuRebuildAndSerialise(benchmark::State &state)
-{
-    const QList<ECGSSpecificationsModel> choice = goodsSkuChoice();
-    ECGSStockPricesViewModel vm;
-    goodsSkuPriced(vm, choice);
-    for (auto _ : state) {
-        goodsSkuRebuildAndSerialise(vm, choice);
-        benchmark::DoNotOptimize(vm.skuList.size());
-    }
-}
-BENCHMARK(BM_GoodsSkuRebuildAndSerialise)->Unit(benchmark::kMillisecond);
-
-static void BM_GoodsSkuListParse(benchmark::State &state)
-{
-    const QList<ECGSSpecificationsModel> choice = goodsSkuChoice();
-    ECGSStockPricesViewModel vm;
-    goodsSkuPriced(vm, choice);
-    goodsSkuRebuildAndSerialise(vm, choice);
-    const QByteArray body = goodsSkuListBody(vm);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
-    state.SetBytesProcessed(qint64(state.iterations()) * body.size());
-}
-BENCHMARK(BM_GoodsSkuListParse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qnbench::prepareOffscreen();
+    QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
+    PZAnimationClock::setInstant(true);
+    QTemporaryDir home;
+    QNPageHarness harness;
+    if (!home.isValid() || !harness.start(home)) {
+        std::fprintf(stderr, "the sandbox gateway or the window did not start\n");
+        return 1;
+    }
+    ECTestStore::actAsStore();
+
+    const QList<ECGSSpecificationsModel> choice = goodsSkuChoice();
+    ECGSStockPricesArgs args;
+    args.categoryId = QStringLiteral("1001");
+    ECGSStockPricesController *page = ECGSStockPricesController::open(harness.navigation()->topViewController(), args, false);
+    QWidget *window = harness.window();
+    QCoreApplication::processEvents();
+    // The first choice turns the page to one row per SKU; the prices entered then are carried over.
+    page->specificationsChosen(choice);
+    goodsSkuPriced(*page->viewModel());
+    goodsSkuChoiceToFrame(*page, choice, *window);
+    const QByteArray body = goodsSkuListBody(*page->viewModel());
+    // The prices must have come over: a rebuild that lost them would be cheaper and wrong.
+    const QVariantList &skus = page->viewModel()->skuList;
+    if (skus.size() != 1000 || skus.first().toMap().value(QStringLiteral("salePrice")).toString().isEmpty()
+        || page->tableView()->totalRows() < 1000) {
+        std::printf("goods skus: the page did not rebuild its 1000 SKUs with their prices\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("BM_GoodsSkuListParse", [&](benchmark::State &state) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+        state.SetBytesProcessed(qint64(state.iterations()) * body.size());
+    })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const QList<ECGSSpecificationsModel> choice = goodsSkuChoice();
-    ECGSStockPricesViewModel vm;
-    goodsSkuPriced(vm, choice);
-    goodsSkuRebuildAndSerialise(vm, choice);
-    const QByteArray body = goodsSkuListBody(vm);
-    // The prices must have come over: a rebuild that lost them would be cheaper and wrong.
-    if (vm.skuList.size() != 1000 || vm.skuList.first().toMap().value(QStringLiteral("salePrice")).toString().isEmpty()) {
-        std::printf("goods skus: the rebuilt SKUs lost their prices\n");
-        return 1;
-    }
-    g_goodsSkuRatios = qnbench::interleaveCallsRun(
-        kGoodsSkuRounds, [&] { goodsSkuRebuildAndSerialise(vm, choice); },
-        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(body)); });
-    qnbench::printRatio("build, carry over and serialise 1000 skus vs parse", g_goodsSkuRatios, "<=", 5);
-    return 0;
+    const qnbench::RatioRun run = qnbench::interleaveRun(
+        kGoodsSkuRounds, [&] { return goodsSkuChoiceToFrame(*page, choice, *window); },
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+            return double(timer.nsecsElapsed()) / 1e9;
+        });
+    qnbench::printRatio("1000 skus chosen to painted frame and serialised vs parse", run, "<=", 5);
+    harness.finish();
+    return run.ratios.empty() ? 1 : 0;
 }

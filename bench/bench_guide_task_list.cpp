@@ -1,34 +1,39 @@
-// A 200-task guide task list, as 20 answers of 10 tasks: what paging through it costs the task
-// list — parsing each answer, mapping it through the list service (records with their time
-// texts and countdowns) and filling and laying out every row in the list's recycled rows, whose
-// countdown rows start their minute timers — against one QJsonDocument parse of the same answers.
-// Both sides are the app's own code (ECGuideTaskListViewModel, ECGuideTaskListCell) and Qt's
-// parser, measured in interleaved rounds. Target: at most 5x the parse.
+// A 200-task guide task list on the real task list page, as 20 answers of 10 tasks, each from
+// the answer to the painted frame, against one QJsonDocument parse of the same answers. A round
+// pages through all 20 answers as the list takes each one: the answer parsed and mapped through
+// the list service (records with their time texts and countdowns), the page's completion (the
+// table reloading, the rows in view filled and laid out, countdown rows starting their minute
+// timers) and the window painting. The two sides alternate which goes first round by round
+// (QNBenchRatio's interleave). Target: at most 5x the parse.
 
-#include "ECGuideTaskListCell.h"
+#include "ECGuideTaskListController.h"
 #include "ECGuideTaskListViewModel.h"
+#include "PZAnimationClock.h"
 #include "QNClock.h"
+#include "QNMainWindow.h"
+#include "QNPageHarness.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
 
 #include "QNBenchRatio.h"
+#include "QNBenchSignedIn.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTest>
 
-#include <memory>
-#include <vector>
+#include <cstdio>
 
 namespace {
 constexpr int kGuideTaskPages = 20;
 constexpr int kGuideTaskPageSize = 10;
 constexpr int kGuideTaskRounds = 41;
-// The rows a phone-sized list keeps in its recycling pool.
-constexpr int kGuideTaskVisibleRows = 8;
 constexpr qint64 kGuideTaskNow = 1797732000000;
 
 // Tasks of every kind and state: a third end within the day (countdowns), the rest later or
@@ -66,27 +71,27 @@ QList<QByteArray> guideTaskAnswers()
     return answers;
 }
 
-// Every answer parsed and applied as the list applies it, then every row filled and laid out
-// in the recycled rows.
-qsizetype guideTaskPageThrough(const QList<QByteArray> &answers,
-                               const std::vector<std::unique_ptr<ECGuideTaskListCell>> &rows)
+// Every answer taken in by the task list page and painted; answers the seconds it took, or -1
+// when tasks went missing.
+double guideTaskToFrames(const QList<QByteArray> &answers, ECGuideTaskListController &list, QWidget &window)
 {
-    ECGuideTaskListViewModel vm;
+    ECGuideTaskListViewModel *vm = list.viewModel();
+    QElapsedTimer timer;
+    timer.start();
     bool first = true;
     for (const QByteArray &body : answers) {
         const QJsonDocument document = QJsonDocument::fromJson(body);
-        if (!vm.handleAnswer(document.object().value(QStringLiteral("data")), first))
+        if (!vm->handleAnswer(document.object().value(QStringLiteral("data")), first))
             return -1;
+        list.tableViewDidFinishTriggerHeader(first, true, vm->dataList().size() < kGuideTaskPages * kGuideTaskPageSize);
         first = false;
+        QCoreApplication::sendPostedEvents();
+        window.repaint();
     }
-    qsizetype characters = 0;
-    for (qsizetype i = 0; i < vm.dataList().size(); ++i) {
-        ECGuideTaskListCell *row = rows[size_t(i % kGuideTaskVisibleRows)].get();
-        row->setBaseModel(vm.dataList().at(i));
-        row->resize(375, 119);
-        characters += row->timeLabel()->text().size() + row->titleLabel()->text().size();
-    }
-    return vm.dataList().size() == qsizetype(answers.size()) * kGuideTaskPageSize ? characters : -1;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    // The page's queued work (deferred deletes) ends outside the timing.
+    QCoreApplication::processEvents();
+    return vm->dataList().size() == qsizetype(answers.size()) * kGuideTaskPageSize ? seconds : -1;
 }
 
 void guideTaskParseOnly(const QList<QByteArray> &answers)
@@ -94,24 +99,7 @@ void guideTaskParseOnly(const QList<QByteArray> &answers)
     for (const QByteArray &body : answers)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
 }
-
-std::vector<std::unique_ptr<ECGuideTaskListCell>> guideTaskRows()
-{
-    std::vector<std::unique_ptr<ECGuideTaskListCell>> rows;
-    for (int i = 0; i < kGuideTaskVisibleRows; ++i)
-        rows.push_back(std::make_unique<ECGuideTaskListCell>());
-    return rows;
-}
 } // namespace
-
-static void BM_GuideTaskPageThrough(benchmark::State &state)
-{
-    const QList<QByteArray> answers = guideTaskAnswers();
-    const auto rows = guideTaskRows();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(guideTaskPageThrough(answers, rows));
-}
-BENCHMARK(BM_GuideTaskPageThrough)->Unit(benchmark::kMillisecond);
 
 static void BM_GuideTaskParse(benchmark::State &state)
 {
@@ -127,25 +115,44 @@ BENCHMARK(BM_GuideTaskParse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qnbench::prepareOffscreen();
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
+    PZAnimationClock::setInstant(true);
     QNClock::setFixed(kGuideTaskNow);
+    QTemporaryDir home;
+    QNPageHarness harness;
+    if (!home.isValid() || !harness.start(home)) {
+        std::fprintf(stderr, "the sandbox gateway or the window did not start\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     const QList<QByteArray> answers = guideTaskAnswers();
-    const auto rows = guideTaskRows();
-    // All 200 tasks must have arrived and been shown: a mapping that dropped rows would be
-    // cheaper and wrong.
-    if (answers.size() != kGuideTaskPages || guideTaskPageThrough(answers, rows) <= 0) {
-        std::printf("guide task list: the answers did not map into 200 rows\n");
+    // The unfiltered list of tasks in progress; its own refresh on coming on screen ends first.
+    auto *list = harness.push(new ECGuideTaskListController(1, 999, {}));
+    QTest::qWaitFor([&] {
+        QNRefreshHeader *header = list->tableView()->refreshHeader();
+        return header && !header->isRefreshing();
+    }, 30000);
+    QWidget *window = harness.window();
+    // All 200 tasks must arrive: a mapping that dropped rows would be cheaper and wrong.
+    if (answers.size() != kGuideTaskPages || guideTaskToFrames(answers, *list, *window) < 0
+        || list->tableView()->totalRows() != kGuideTaskPages * kGuideTaskPageSize) {
+        std::printf("guide task list: the answers did not map into 200 rows of the list\n");
         return 1;
     }
-    const qnbench::RatioRun ratios = qnbench::interleaveCallsRun(
-        kGuideTaskRounds, [&] { benchmark::DoNotOptimize(guideTaskPageThrough(answers, rows)); },
-        [&] { guideTaskParseOnly(answers); });
-    qnbench::printRatio("parse, map and lay out 200 guide task rows with countdowns vs parse", ratios, "<=", 5);
-    return 0;
+    const qnbench::RatioRun run = qnbench::interleaveRun(
+        kGuideTaskRounds, [&] { return guideTaskToFrames(answers, *list, *window); },
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            guideTaskParseOnly(answers);
+            return double(timer.nsecsElapsed()) / 1e9;
+        });
+    qnbench::printRatio("guide task list answers to painted frames vs parse 200 tasks", run, "<=", 5);
+    harness.finish();
+    return run.ratios.empty() ? 1 : 0;
 }

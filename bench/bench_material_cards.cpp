@@ -1,18 +1,32 @@
-// A 100-material page of the content material library: what showing it costs the list —
-// parsing the answer, mapping it into the material records (media entries, goods cards with
-// their price and period texts, share counts) and computing every card's height (folded text,
-// picture grid or video cover, goods card) — against one QJsonDocument parse of the same body.
-// Both sides are the app's own code (ECMContentMaterialDataModel, ECMContentMaterialCell) and
-// Qt's parser, measured in interleaved rounds. Target: at most 5x the parse.
+// A 100-material page of the content material library on the real material list ("内容素材"),
+// from the answer to the painted frame, against one QJsonDocument parse of the same body. A round
+// is what the list does once its first page arrives: the answer parsed and mapped into the
+// material records (media entries, goods cards with their price and period texts, share
+// counts), the rows replaced, the table reloading (every card's height: folded text, picture
+// grid or video cover, goods card) and the window painting the cards in view. The two sides
+// alternate which goes first round by round (QNBenchRatio's interleave). Target: at most 5x the
+// parse.
 
-#include "ECMContentMaterialCell.h"
 #include "ECMContentMaterialDataModel.h"
+#include "ECMContentMaterialVC.h"
+#include "PZAnimationClock.h"
+#include "QNMainWindow.h"
+#include "QNPageHarness.h"
+#include "QNTableView.h"
 
-#include "QNBenchParseRatio.h"
+#include "QNBenchRatio.h"
+#include "QNBenchSignedIn.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace {
 constexpr int kMaterialCount = 100;
@@ -96,27 +110,75 @@ QByteArray materialPage()
         .toJson(QJsonDocument::Compact);
 }
 
-// The page parsed and mapped as the list maps it, then every card's height computed as the
-// table asks for it; answers the sum of the heights (0 when a material went missing).
-double materialCards(const QByteArray &body)
+// The list's work on its first page's answer, up to the painted window; answers the seconds it
+// took, or -1 when a material went missing.
+double materialAnswerToFrame(const QByteArray &body, ECMContentMaterialVC &list, QWidget &window)
 {
+    ECMContentMaterialViewModel *model = list.viewModel();
+    QElapsedTimer timer;
+    timer.start();
     const QJsonDocument document = QJsonDocument::fromJson(body);
-    const ECMContentMaterialDataModelPtr page =
-        ECMContentMaterialDataModel::modelWithJson(document.object().value(QStringLiteral("data")));
-    if (!page || page->pageList.size() != kMaterialCount)
-        return 0;
-    double heights = 0;
-    for (const ECMContentMaterialListItemModelPtr &item : page->pageList)
-        heights += ECMContentMaterialCell::cellHeightForModel(item);
-    return heights;
+    model->respondModel = ECMContentMaterialDataModel::modelWithJson(document.object().value(QStringLiteral("data")));
+    if (!model->respondModel || model->respondModel->pageList.size() != kMaterialCount)
+        return -1;
+    model->dataList().clear();
+    for (const ECMContentMaterialListItemModelPtr &item : std::as_const(model->respondModel->pageList))
+        model->dataList().append(item);
+    list.tableView()->reloadData();
+    QCoreApplication::sendPostedEvents();
+    window.repaint();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    // The page's queued work (deferred deletes) ends outside the timing.
+    QCoreApplication::processEvents();
+    return seconds;
 }
 } // namespace
 
+static void BM_MaterialCardsParse(benchmark::State &state)
+{
+    const QByteArray body = materialPage();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+    state.SetBytesProcessed(qint64(state.iterations()) * body.size());
+}
+BENCHMARK(BM_MaterialCardsParse)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char **argv)
 {
-    return qnbench::runParseRatio(argc, argv, [] {
-        const QByteArray body = materialPage();
-        return qnbench::ParseRatio{"parse, map and measure 100 material cards vs parse", body,
-                                   [body] { return materialCards(body); }, kMaterialCount, kMaterialRounds, 5};
-    });
+    qnbench::prepareOffscreen();
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
+    PZAnimationClock::setInstant(true);
+    QTemporaryDir home;
+    QNPageHarness harness;
+    if (!home.isValid() || !harness.start(home)) {
+        std::fprintf(stderr, "the sandbox gateway or the window did not start\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const QByteArray body = materialPage();
+    // The list loads only when its host asks, so the rounds alone feed it.
+    auto *list = harness.push(new ECMContentMaterialVC);
+    QWidget *window = harness.window();
+    QCoreApplication::processEvents();
+    // The cards' first build is the open's, not a round's; it also shows that every material mapped.
+    if (materialAnswerToFrame(body, *list, *window) < 0 || list->tableView()->numberOfSections() != kMaterialCount) {
+        std::fprintf(stderr, "the page did not map into %d material cards\n", kMaterialCount);
+        return 1;
+    }
+    const qnbench::RatioRun run = qnbench::interleaveRun(
+        kMaterialRounds, [&] { return materialAnswerToFrame(body, *list, *window); },
+        [&] {
+            QElapsedTimer timer;
+            timer.start();
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+            return double(timer.nsecsElapsed()) / 1e9;
+        });
+    qnbench::printRatio("material list answer to painted frame vs parse " + std::to_string(kMaterialCount) + " materials",
+                        run, "<=", 5);
+    harness.finish();
+    return run.ratios.empty() ? 1 : 0;
 }

@@ -1,31 +1,46 @@
-// A pickup person's 100 self-pickup orders as the verification tab receives them: what showing
-// them costs the tab — parsing the answer, mapping every order into its record (goods lines with
-// their derived after-sale flag and line ids, the delivery detail copied into the pickup fields),
-// arranging the rows around the separator row, and laying out every card (its head, goods and
-// details, the goods lines' price and quantity texts, the paid amount's markup) — against one
-// QJsonDocument parse of the same body. Both sides are the app's own code
-// (ECVerificationOrderListModel, ECVerificationOrderListViewModel, ECVerificationOrderListCell and
-// its parts) and Qt's parser, measured in interleaved rounds. Target: at most 5x the parse.
+// A pickup person's 100 self-pickup orders on the real verification tab of the order page
+// ("核销订单"), from the answer to the painted frame, against one QJsonDocument parse of the same
+// body. The page runs on the in-process sandbox gateway (its first search goes through it); a
+// round is what the tab does once the search's answer arrives: the body parsed, every order
+// mapped into its record (goods lines with their derived after-sale flag and line ids, the
+// delivery detail copied into the pickup fields), the rows arranged around the separator row,
+// the default selection, the table reloading its cards and the window painting (the cards in
+// view). The two sides alternate which goes first round by round (QNBenchRatio's interleave).
+// Target: at most 5x the parse.
 
-#include "ECVerificationOrderCell.h"
-#include "ECVerificationOrderListBottomView.h"
-#include "ECVerificationOrderListCell.h"
+#include "ECTestStore.h"
+#include "ECVerificationOrderListController.h"
 #include "ECVerificationOrderListModel.h"
 #include "ECVerificationOrderListViewModel.h"
+#include "ECVerificationOrderPageController.h"
+#include "PZAnimationClock.h"
+#include "QNMainWindow.h"
 #include "QNModelMapper.h"
+#include "QNPageHarness.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+#include "QNTestSession.h"
+#include "VAVIrezorir_TransactionModule.h"
 
-#include "QNBenchParseRatio.h"
+#include "QNBenchRatio.h"
+#include "QNBenchSignedIn.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
 constexpr int kPickupOrderCount = 100;
 constexpr int kPickupRounds = 41;
-constexpr int kPickupCardWidth = 375;
 
 // One answer of the pickup person's search: orders of one to four goods lines, some under
 // after-sale, a third of them carrying the searched code, every one with its delivery detail.
@@ -76,11 +91,13 @@ QByteArray pickupAnswer()
         .toJson(QJsonDocument::Compact);
 }
 
-// The answer parsed and mapped as the tab maps it, the rows arranged, then every card laid out
-// and its texts made as the table fills it; answers the sum of the card heights (0 when an order
-// went missing).
-double pickupCards(const QByteArray &body, ECVerificationOrderListViewModel &model)
+// The tab's work on the search's answer, as its view model and table do it, up to the painted
+// window; answers the seconds it took.
+double pickupAnswerToFrame(const QByteArray &body, ECVerificationOrderListController &tab, QWidget &window)
 {
+    ECVerificationOrderListViewModel *model = tab.viewModel();
+    QElapsedTimer timer;
+    timer.start();
     const QJsonArray data = QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toArray();
     QList<QNBaseModelPtr> rows;
     rows.reserve(data.size());
@@ -89,36 +106,91 @@ double pickupCards(const QByteArray &body, ECVerificationOrderListViewModel &mod
         QNModelMapper::mapInto(order.get(), ECVerificationOrderListModel::staticMetaObject, element.toObject());
         rows.append(order);
     }
-    if (rows.size() != kPickupOrderCount)
-        return 0;
-    rows = model.handleVerificationCheckListModel(rows);
-    double heights = 0;
-    qsizetype texts = 0;
-    for (const QNBaseModelPtr &row : std::as_const(rows)) {
-        if (model.checkObjIsKindOfAptCellModel(row)) {
-            heights += 44;
-            continue;
-        }
-        const auto &order = *std::static_pointer_cast<ECVerificationOrderListModel>(row);
-        const ECVerificationOrderListCell::Layout layout =
-            ECVerificationOrderListCell::layoutForModel(order, kPickupCardWidth);
-        heights += layout.height;
-        for (const ECPVericationGoodModel &line : order.selfPickupGoodsList())
-            texts += ECVerificationOrderCell::priceText(line, QStringLiteral("￥")).size() + ECVerificationOrderCell::countText(line).size();
-        texts += ECVerificationOrderListBottomView::priceMarkup(order, QStringLiteral("￥")).size();
-    }
-    return texts > 0 ? heights : 0;
+    model->totalCount = rows.size();
+    rows = model->handleVerificationCheckListModel(rows);
+    model->selectedSet().clear();
+    model->dataList().clear();
+    model->dataList().append(rows);
+    model->handleDefaultSelected();
+    tab.tableView()->reloadData();
+    QCoreApplication::sendPostedEvents();
+    window.repaint();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    // The page's queued work (deferred deletes) ends outside the timing.
+    QCoreApplication::processEvents();
+    return seconds;
 }
 } // namespace
 
+static void BM_PickupOrdersParse(benchmark::State &state)
+{
+    const QByteArray body = pickupAnswer();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+    state.SetBytesProcessed(qint64(state.iterations()) * body.size());
+}
+BENCHMARK(BM_PickupOrdersParse)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char **argv)
 {
-    return qnbench::runParseRatio(argc, argv, [] {
-        const QByteArray body = pickupAnswer();
-        auto model = std::make_shared<ECVerificationOrderListViewModel>();
-        model->code = QStringLiteral("ZT0201");
-        return qnbench::ParseRatio{"parse, map and lay out 100 pickup order cards vs parse", body,
-                                   [body, model] { return pickupCards(body, *model); }, kPickupOrderCount,
-                                   kPickupRounds, 5};
-    });
+    qnbench::prepareOffscreen();
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqn.*=false"));
+    PZAnimationClock::setInstant(true);
+    QTemporaryDir home;
+    QNPageHarness harness;
+    if (!home.isValid() || !harness.start(home)) {
+        std::fprintf(stderr, "the sandbox gateway or the window did not start\n");
+        return 1;
+    }
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("lumexor"));
+    VAVIrezorir_TransactionModule::registerModule();
+    ECTestStore::actAsStoreOf(QStringLiteral("7010"),
+                              QStringLiteral("zoDud#work.order#all,zoDud#work.ztorder,zoDud#work.ztdestroy"));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const QByteArray body = pickupAnswer();
+    harness.gateway()->setFixture(QStringLiteral("VAVIrezorir.order.querySelfPickupOrderList"),
+                                  QJsonDocument::fromJson(body).object());
+    ECVerificationOrderPageController::Args args;
+    args.code = QStringLiteral("ZT0201");
+    args.phone = QStringLiteral("13900000201");
+    args.searchPhone = false;
+    args.store = ECStoreContext::current();
+    auto *page = new ECVerificationOrderPageController;
+    page->setArgs(args);
+    harness.push(page);
+    ECVerificationOrderListController *tab = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        tab = page->subViewControllerArray().value(0);
+        return tab && !tab->tableView()->refreshHeader()->isRefreshing()
+               && tab->viewModel()->dataList().size() > kPickupOrderCount;
+    }, 30000);
+    if (!shown) {
+        std::fprintf(stderr, "the verification tab did not show the %d orders\n", kPickupOrderCount);
+        return 1;
+    }
+    QWidget *window = harness.window();
+    const auto answerToFrame = [&] { return pickupAnswerToFrame(body, *tab, *window); };
+    const auto parse = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+        return double(timer.nsecsElapsed()) / 1e9;
+    };
+    answerToFrame(); // the cards' first build is the open's, not a round's
+    const qnbench::RatioRun run = qnbench::interleaveRun(kPickupRounds, answerToFrame, parse);
+    // 100 orders and the separator row: anything less means an order went missing.
+    if (tab->viewModel()->dataList().size() != kPickupOrderCount + 1) {
+        std::fprintf(stderr, "the verification tab lost orders (%d rows)\n", int(tab->viewModel()->dataList().size()));
+        return 1;
+    }
+    qnbench::printRatio("pickup tab answer to painted frame vs parse " + std::to_string(kPickupOrderCount) + " orders",
+                        run, "<=", 5);
+    harness.finish();
+    return run.ratios.empty() ? 1 : 0;
 }

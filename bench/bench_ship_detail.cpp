@@ -200,7 +200,7 @@ qnbench::RatioRun shipDetailPageRounds(QNPageHarness &harness, const QByteArray 
         QCoreApplication::sendPostedEvents();
         window->repaint();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        // The page's queued work (deferred deletes) ends outside the timed part.
+        // The page's queued work (deferred deletes) ends outside the timing.
         QCoreApplication::processEvents();
         return seconds;
     };
