@@ -6,7 +6,9 @@
 #include "QNImageAsset.h"
 #include "QNSVP.h"
 #include "UIImageView_ECExtension.h"
+#include "UIImageView_QNExtension.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +18,10 @@ namespace PGS = ECPurchaseGoodsStyle;
 ECPurchaseGoodsCell::Texts ECPurchaseGoodsCell::fillTexts(ECPurchaseGoodsInfoModel &row, const QString &currencySign)
 {
     Texts texts;
-    texts.price = ECPurchaseGoodsInfoModel::displaySalePrice(row.minSalePrice, row.maxSalePrice, currencySign);
+    // A record read from an answer carries its price text already, in the same store's sign.
+    texts.price = !row.disPlaySalePrice.isEmpty() && row.disPlaySalePrice.startsWith(currencySign)
+                      ? row.disPlaySalePrice
+                      : ECPurchaseGoodsInfoModel::displaySalePrice(row.minSalePrice, row.maxSalePrice, currencySign);
     // Server texts are shown as plain text; the labels never read them as markup.
     if (!row.commissionDesc.isEmpty()) {
         texts.commission = row.commissionDesc;
@@ -56,6 +61,8 @@ ECPurchaseGoodsCell::ECPurchaseGoodsCell(CellStyle style, const QString &reuseId
     PGS::setBackground(m_card, PGS::theme(PGS::kWhiteId));
     m_card->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_thumb = new PZImageView(m_card);
+    m_thumb->installEventFilter(this);
+    m_placeholder = UIImageView_QNExtension::defaultPlaceholder();
     m_titleLabel = new ECTagTitleLabel(m_card);
     m_titleLabel->setNumberOfLines(1);
     m_titleLabel->setTitleFontSize(14);
@@ -105,7 +112,18 @@ void ECPurchaseGoodsCell::dataFill(const QNBaseModelPtr &model)
     if (!row)
         return;
     m_texts = fillTexts(*row, currencySign);
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_thumb, row->imageUrl);
+    if (row->imageUrl != m_thumbSource || (!m_thumbPending && !m_thumbStarted)) {
+        // A recycled row drops its earlier picture and load at once; the new one waits for a paint.
+        if (m_thumbStarted)
+            UIImageView_QNExtension::cancelImageLoad(m_thumb);
+        m_thumbStarted = false;
+        m_thumbSource = row->imageUrl;
+        m_thumbPending = true;
+        if (m_thumb->image().cacheKey() != m_placeholder.cacheKey())
+            m_thumb->setImage(m_placeholder);
+        else
+            m_thumb->update(); // a row on screen still gets the paint that starts the load
+    }
     QList<ECTagTitleLabelModel> tags;
     for (const ECGoodsBizTag &tag : row->goodsBizTagList) {
         ECTagTitleLabelModel label;
@@ -152,6 +170,26 @@ void ECPurchaseGoodsCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
     layoutRow();
+}
+
+bool ECPurchaseGoodsCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_thumb && event->type() == QEvent::Paint && m_thumbPending && !m_thumbQueued) {
+        // Started after this paint: the load shows its placeholder, which asks for another one.
+        m_thumbQueued = true;
+        QMetaObject::invokeMethod(this, &ECPurchaseGoodsCell::startThumbnail, Qt::QueuedConnection);
+    }
+    return QNBaseTableViewCell::eventFilter(watched, event);
+}
+
+void ECPurchaseGoodsCell::startThumbnail()
+{
+    m_thumbQueued = false;
+    if (!m_thumbPending)
+        return;
+    m_thumbPending = false;
+    m_thumbStarted = true;
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_thumb, m_thumbSource);
 }
 
 void ECPurchaseGoodsCell::layoutRow()
