@@ -136,11 +136,14 @@ void ECPurchaseGoodsCell::dataFill(const QNBaseModelPtr &model)
     m_priceTagLabel->setText(m_texts.priceTag);
     if (!row->priceBizTagList.isEmpty()) {
         const ECGoodsBizTag &tag = row->priceBizTagList.first();
-        m_priceTagLabel->setStyleSheet(QStringLiteral("QLabel{color:%1;background:%2;border-radius:%3px;}")
-                                           .arg(PGS::hex(tag.textColor.toLatin1().constData()).name(QColor::HexArgb),
-                                                PGS::hex(tag.backgroundColor.toLatin1().constData(), Qt::transparent)
-                                                    .name(QColor::HexArgb))
-                                           .arg(PGS::kPriceTagRadius));
+        const QString style = QStringLiteral("QLabel{color:%1;background:%2;border-radius:%3px;}")
+                                  .arg(PGS::hex(tag.textColor.toLatin1().constData()).name(QColor::HexArgb),
+                                       PGS::hex(tag.backgroundColor.toLatin1().constData(), Qt::transparent)
+                                           .name(QColor::HexArgb))
+                                  .arg(PGS::kPriceTagRadius);
+        // Restyling parses and polishes again; rows of a list mostly share their tag's colours.
+        if (style != m_priceTagLabel->styleSheet())
+            m_priceTagLabel->setStyleSheet(style);
     }
     m_priceLabel->setText(m_texts.price);
     m_commissionLabel->setText(m_texts.commission);
@@ -192,6 +195,23 @@ void ECPurchaseGoodsCell::startThumbnail()
     UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_thumb, m_thumbSource);
 }
 
+int ECPurchaseGoodsCell::Advances::of(const QLabel *label, const QString &text)
+{
+    // Shaping a text is most of a row's layout, and a list shows the same prices and tags over
+    // and over; the widths are kept per font and dropped when they grow many.
+    const QFont current = label->font();
+    if (current != font || widths.size() > 512) {
+        widths.clear();
+        font = current;
+    }
+    const auto known = widths.constFind(text);
+    if (known != widths.constEnd())
+        return *known;
+    const int width = QFontMetrics(current).horizontalAdvance(text);
+    widths.insert(text, width);
+    return width;
+}
+
 void ECPurchaseGoodsCell::layoutRow()
 {
     const int width = contentView()->width() > 0 ? contentView()->width() : this->width();
@@ -205,11 +225,9 @@ void ECPurchaseGoodsCell::layoutRow()
     const int x = 10 + PGS::kThumbSide + 10;
     const int textWidth = qMax(0, cardWidth - x - 10);
     m_titleLabel->setGeometry(x, top, textWidth, 20);
-    const int tagWidth = m_texts.priceTag.isEmpty()
-                             ? 0
-                             : QFontMetrics(m_priceTagLabel->font()).horizontalAdvance(m_texts.priceTag) + 10;
+    const int tagWidth = m_texts.priceTag.isEmpty() ? 0 : m_tagAdvances.of(m_priceTagLabel, m_texts.priceTag) + 10;
     m_priceLabel->setGeometry(x, top + 24, qMax(0, textWidth - tagWidth - int(m_texts.tagLabelLeading)), 20);
-    const int priceWidth = qMin(m_priceLabel->width(), QFontMetrics(m_priceLabel->font()).horizontalAdvance(m_texts.price));
+    const int priceWidth = qMin(m_priceLabel->width(), m_priceAdvances.of(m_priceLabel, m_texts.price));
     m_priceTagLabel->setGeometry(x + priceWidth + int(m_texts.tagLabelLeading), top + 27, tagWidth, 14);
     m_priceTagLabel->setVisible(tagWidth > 0);
     m_commissionLabel->setGeometry(x, top + 46, textWidth, 16);

@@ -10,6 +10,8 @@
 #include "ECPurchaseGoodsModel.h"
 #include "QNBaseTableViewCell.h"
 
+#include <QFont>
+#include <QHash>
 #include <QImage>
 
 #include <functional>
@@ -71,6 +73,13 @@ protected:
 private:
     void layoutRow();
     void startThumbnail();
+    // Text widths of one label, for placing what follows the text.
+    struct Advances
+    {
+        QFont font;
+        QHash<QString, int> widths;
+        int of(const QLabel *label, const QString &text);
+    };
 
     Texts m_texts;
     QWidget *m_card = nullptr;
@@ -88,6 +97,8 @@ private:
     // queued, or was started (and must be dropped when the row gets another record).
     QString m_thumbSource;
     QImage m_placeholder;
+    Advances m_priceAdvances;
+    Advances m_tagAdvances;
     bool m_thumbPending = false;
     bool m_thumbQueued = false;
     bool m_thumbStarted = false;
