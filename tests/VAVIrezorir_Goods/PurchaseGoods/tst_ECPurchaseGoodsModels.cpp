@@ -18,7 +18,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -250,6 +252,43 @@ private slots:
         cell.setBaseModel(row(QString()));
         QTRY_VERIFY(UIImageView_QNExtension::currentURLString(thumb).isEmpty());
         QCOMPARE(thumb->image().cacheKey(), UIImageView_QNExtension::defaultPlaceholder().cacheKey());
+    }
+
+    // A recycled row places its price tag right after its own price and in its own colours,
+    // whatever the rows before it showed.
+    void priceTagFollowsEachRow()
+    {
+        ECPurchaseGoodsCell cell;
+        cell.resize(375, 128);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        struct Shown
+        {
+            double price;
+            const char *background;
+        };
+        const QList<Shown> rows{{9.9, "#FF5A00"}, {1234567.89, "#00AA00"}, {9.9, "#FF5A00"}, {199999.99, "#00AA00"}};
+        for (const Shown &shown : rows) {
+            auto record = std::make_shared<ECPurchaseGoodsInfoModel>();
+            record->minSalePrice = record->maxSalePrice = shown.price;
+            ECGoodsBizTag tag;
+            tag.text = QStringLiteral("会员价");
+            tag.textColor = QStringLiteral("#FFFFFF");
+            tag.backgroundColor = QString::fromLatin1(shown.background);
+            record->priceBizTagList = {tag};
+            cell.setBaseModel(record);
+            QLabel *tagLabel = nullptr;
+            for (QLabel *label : cell.findChildren<QLabel *>())
+                if (label->text() == QStringLiteral("会员价"))
+                    tagLabel = label;
+            QVERIFY(tagLabel && !tagLabel->isHidden());
+            const QString price = cell.priceLabel()->text();
+            QVERIFY(price.endsWith(QStringLiteral("%1").arg(shown.price, 0, 'f', 2)));
+            QCOMPARE(tagLabel->x(),
+                     cell.priceLabel()->x() + QFontMetrics(cell.priceLabel()->font()).horizontalAdvance(price) + 10);
+            const QImage drawn = tagLabel->grab().toImage();
+            QCOMPARE(drawn.pixelColor(drawn.width() / 2, 1).name(), QString::fromLatin1(shown.background).toLower());
+        }
     }
 
     // ---- the guide goods query
