@@ -1,7 +1,8 @@
 // 20 answers of 10 guide goods (200 rows) as the guide goods list takes them: each answer's data
 // mapped by the list's view model (the display price in cents, the progress text, tags) and each
 // row filled into a recycled row view and laid out (price, commission, sales and stock texts,
-// price tag, share button, task progress) — against one JSON parse of the same answers. All the
+// price tag, share button, task progress) — against one JSON parse of the same answers. The row
+// view is not painted, so, as for rows filled off screen in a list, no thumbnail load starts. All the
 // app's own code. The two sides run in interleaved rounds (QNBenchRatio); the ratio compares one
 // pass of each. Target: at most 5x the parse.
 

@@ -23,6 +23,8 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
+#include "PZImageView.h"
+#include "UIImageView_QNExtension.h"
 #include "SandboxGateway.h"
 
 #include <QClipboard>
@@ -277,6 +279,19 @@ private slots:
         QCOMPARE(page->cellAt(2)->priceLabel()->text(), QStringLiteral("￥199999.99"));
         QVERIFY(page->cellAt(5)->shareButton()->isVisible());
         QCOMPARE(page->cellAt(5)->offlineLabel()->text(), QStringLiteral("线下不可售"));
+    }
+
+    // The rows on screen load their thumbnails from the gateway once they are painted.
+    void rowsOnScreenShowTheirPictures()
+    {
+        ECPurchaseGoodsViewController *page = openList({});
+        QVERIFY(page);
+        QTRY_VERIFY(page->cellAt(0) && page->cellAt(0)->isVisible());
+        auto *thumb = page->cellAt(0)->findChild<PZImageView *>();
+        QVERIFY(thumb);
+        QTRY_VERIFY(!thumb->image().isNull()
+                    && thumb->image().cacheKey() != UIImageView_QNExtension::defaultPlaceholder().cacheKey());
+        QVERIFY(UIImageView_QNExtension::currentURLString(thumb).contains(QStringLiteral("goods_list_01.png")));
     }
 };
 

@@ -10,11 +10,17 @@
 #include "ECPurchaseGoodsModel.h"
 #include "ECPurchaseGoodsViewModel.h"
 #include "ECPurchaseShareViewModel.h"
+#include "PZImageView.h"
 #include "QNModelMapper.h"
 #include "QNTestMain.h"
 #include "QNUserDefaults.h"
+#include "UIImageView_QNExtension.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -165,6 +171,124 @@ private slots:
         QCOMPARE(texts.tagLabelLeading, tagLeading);
         QCOMPARE(texts.tagLabelRCon, tagTrailing);
         QCOMPARE(texts.sales, QStringLiteral("销量:%1").arg(row.salesNum));
+    }
+
+    // The rows' own reader against the one mapper: every fixture row and every kind of wrong,
+    // missing or odd value must give the same record.
+    void rowReaderMatchesMapper_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QFile file(QDir(QNTestRunner::fixturesDir()).filePath(QStringLiteral("gateway/guide_goods.json")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray goods = QJsonDocument::fromJson(file.readAll()).object().value("goods").toArray();
+        QVERIFY(goods.size() >= 10);
+        for (const QJsonValue &row : goods)
+            QTest::addRow("fixture %lld", row.toObject().value("goodsId").toInteger())
+                << QJsonDocument(row.toObject()).toJson(QJsonDocument::Compact);
+        const QList<std::pair<const char *, const char *>> odd{
+            {"empty", "{}"},
+            {"nulls", R"({"goodsId": null, "title": null, "minSalePrice": null, "isCanSell": null, "goodsBizTagList": null})"},
+            {"numbers as text", R"({"goodsId": " 88001 ", "minSalePrice": "12.50", "maxSalePrice": "1234567.89", "salesNum": "7.9"})"},
+            {"text as numbers", R"({"title": 12.5, "commissionRate": 0.05, "imageUrl": true, "commissionDesc": 1000000})"},
+            {"fractions and signs", R"({"salesNum": 3.7, "onlineStock": -3.7, "offlineStock": -0.2, "canShare": 1e3})"},
+            {"out of range", R"({"goodsId": 1e30, "salesNum": "99999999999999999999", "onlineStock": -1e19})"},
+            {"edge of range", R"({"goodsId": 9223372036854775807, "salesNum": "-9223372036854775808"})"},
+            {"yes and no", R"({"isCanSell": "yes", "isPutAway": "true", "canShare": "no", "customerDataRange": false})"},
+            {"bool from numbers", R"({"isCanSell": 0.5})"},
+            {"bool from zero text", R"({"isCanSell": "0"})"},
+            {"no numbers", R"({"goodsId": "abc", "minSalePrice": "", "maxSalePrice": "¥12", "isCanSell": "maybe"})"},
+            {"wrong kinds", R"({"goodsId": [1], "title": {"a": 1}, "minSalePrice": [], "isCanSell": {}, "tagList": {"a": 1},
+                              "goodsBizTagList": {"text": "x"}, "priceBizTagList": "会员价", "simpleProgressRateDesc": []})"},
+            {"tags mixed", R"({"goodsBizTagList": [1, "x", null, {"id": "7", "text": 5, "priority": "2.5"}, {}]})"},
+            {"tag fields", R"({"priceBizTagList": [{"text": "会员价", "cellHeight": "30", "bizType": true}]})"},
+            {"raw tag list", R"({"tagList": [1, "a", {"b": 2}, null]})"},
+            {"measured height and given texts", R"({"cellHeight": 128, "disPlaySalePrice": "免费", "canShare": "1"})"},
+            {"empty progress", R"({"simpleProgressRateDesc": ""})"},
+        };
+        for (const auto &oddCase : odd)
+            QTest::newRow(oddCase.first) << QByteArray(oddCase.second);
+    }
+    void rowReaderMatchesMapper()
+    {
+        QFETCH(QByteArray, json);
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        const ECPurchaseGoodsInfoModel mapped = QNModelMapper::map<ECPurchaseGoodsInfoModel>(object);
+        const ECPurchaseGoodsInfoModel read = ECPurchaseGoodsInfoModel::readJson(object);
+        QCOMPARE(QNModelMapper::toJson(read), QNModelMapper::toJson(mapped));
+        QVERIFY(read == mapped);
+    }
+
+    // A row loads its thumbnail once it is painted; filled and recycled off screen it loads
+    // nothing, and a recycled row never keeps the earlier record's load.
+    void thumbnailLoadsOnceShown()
+    {
+        const QString first = QStringLiteral("http://127.0.0.1:9/guide/1.png");
+        const QString second = QStringLiteral("http://127.0.0.1:9/guide/2.png");
+        ECPurchaseGoodsCell cell;
+        cell.resize(375, 128);
+        auto *thumb = cell.findChild<PZImageView *>();
+        QVERIFY(thumb);
+        const auto row = [](const QString &url) {
+            auto record = std::make_shared<ECPurchaseGoodsInfoModel>();
+            record->imageUrl = url;
+            return record;
+        };
+        cell.setBaseModel(row(first));
+        cell.setBaseModel(row(second));
+        QCoreApplication::processEvents();
+        QVERIFY(UIImageView_QNExtension::currentURLString(thumb).isEmpty());
+        QCOMPARE(thumb->image().cacheKey(), UIImageView_QNExtension::defaultPlaceholder().cacheKey());
+
+        cell.show();
+        QTRY_VERIFY(UIImageView_QNExtension::currentURLString(thumb).contains(QStringLiteral("/guide/2.png")));
+        const QString started = UIImageView_QNExtension::currentURLString(thumb);
+        // The same record again keeps its load; another one drops it at once.
+        cell.setBaseModel(row(second));
+        QCOMPARE(UIImageView_QNExtension::currentURLString(thumb), started);
+        cell.setBaseModel(row(first));
+        QVERIFY(UIImageView_QNExtension::currentURLString(thumb).isEmpty());
+        QTRY_VERIFY(UIImageView_QNExtension::currentURLString(thumb).contains(QStringLiteral("/guide/1.png")));
+        // A row without a picture shows the placeholder and loads nothing.
+        cell.setBaseModel(row(QString()));
+        QTRY_VERIFY(UIImageView_QNExtension::currentURLString(thumb).isEmpty());
+        QCOMPARE(thumb->image().cacheKey(), UIImageView_QNExtension::defaultPlaceholder().cacheKey());
+    }
+
+    // A recycled row places its price tag right after its own price and in its own colours,
+    // whatever the rows before it showed.
+    void priceTagFollowsEachRow()
+    {
+        ECPurchaseGoodsCell cell;
+        cell.resize(375, 128);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        struct Shown
+        {
+            double price;
+            const char *background;
+        };
+        const QList<Shown> rows{{9.9, "#FF5A00"}, {1234567.89, "#00AA00"}, {9.9, "#FF5A00"}, {199999.99, "#00AA00"}};
+        for (const Shown &shown : rows) {
+            auto record = std::make_shared<ECPurchaseGoodsInfoModel>();
+            record->minSalePrice = record->maxSalePrice = shown.price;
+            ECGoodsBizTag tag;
+            tag.text = QStringLiteral("会员价");
+            tag.textColor = QStringLiteral("#FFFFFF");
+            tag.backgroundColor = QString::fromLatin1(shown.background);
+            record->priceBizTagList = {tag};
+            cell.setBaseModel(record);
+            QLabel *tagLabel = nullptr;
+            for (QLabel *label : cell.findChildren<QLabel *>())
+                if (label->text() == QStringLiteral("会员价"))
+                    tagLabel = label;
+            QVERIFY(tagLabel && !tagLabel->isHidden());
+            const QString price = cell.priceLabel()->text();
+            QVERIFY(price.endsWith(QStringLiteral("%1").arg(shown.price, 0, 'f', 2)));
+            QCOMPARE(tagLabel->x(),
+                     cell.priceLabel()->x() + QFontMetrics(cell.priceLabel()->font()).horizontalAdvance(price) + 10);
+            const QImage drawn = tagLabel->grab().toImage();
+            QCOMPARE(drawn.pixelColor(drawn.width() / 2, 1).name(), QString::fromLatin1(shown.background).toLower());
+        }
     }
 
     // ---- the guide goods query

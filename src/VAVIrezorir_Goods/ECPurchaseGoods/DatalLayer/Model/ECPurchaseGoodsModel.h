@@ -1,7 +1,8 @@
 #pragma once
 // The guide goods list's records: a goods row (`ECPurchaseGoodsInfoModel`) with the texts the
 // row and the share sheet derive from it, one answered page (`ECPurchaseGoodsModel`) and one sort
-// option of the server's sort menu (`ECPurchaseFilterModel`). Values filled by QNModelMapper;
+// option of the server's sort menu (`ECPurchaseFilterModel`). Values filled by QNModelMapper's
+// rules (a goods row by its own reader, as the lists read many);
 // prices are held as doubles and compared and printed in whole cents (QNMoney), so 199999.99
 // stays 199999.99. Any thread.
 
@@ -71,6 +72,8 @@ public:
 
     // "<sign><max>" when both prices are the same cent amount, else "<sign><min>~<max>".
     static QString displaySalePrice(double minSalePrice, double maxSalePrice, const QString &currencySign);
+    // The fields of one element of "pageList" as QNModelMapper::map gives them, read directly.
+    static ECPurchaseGoodsInfoModel readJson(const QJsonObject &json);
     // A row from one element of "pageList", its price and progress texts derived.
     static ECPurchaseGoodsInfoModel fromJson(const QJsonObject &json, const QString &currencySign);
 

@@ -6,7 +6,9 @@
 #include "QNImageAsset.h"
 #include "QNSVP.h"
 #include "UIImageView_ECExtension.h"
+#include "UIImageView_QNExtension.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +18,10 @@ namespace PGS = ECPurchaseGoodsStyle;
 ECPurchaseGoodsCell::Texts ECPurchaseGoodsCell::fillTexts(ECPurchaseGoodsInfoModel &row, const QString &currencySign)
 {
     Texts texts;
-    texts.price = ECPurchaseGoodsInfoModel::displaySalePrice(row.minSalePrice, row.maxSalePrice, currencySign);
+    // A record read from an answer carries its price text already, in the same store's sign.
+    texts.price = !row.disPlaySalePrice.isEmpty() && row.disPlaySalePrice.startsWith(currencySign)
+                      ? row.disPlaySalePrice
+                      : ECPurchaseGoodsInfoModel::displaySalePrice(row.minSalePrice, row.maxSalePrice, currencySign);
     // Server texts are shown as plain text; the labels never read them as markup.
     if (!row.commissionDesc.isEmpty()) {
         texts.commission = row.commissionDesc;
@@ -56,6 +61,8 @@ ECPurchaseGoodsCell::ECPurchaseGoodsCell(CellStyle style, const QString &reuseId
     PGS::setBackground(m_card, PGS::theme(PGS::kWhiteId));
     m_card->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_thumb = new PZImageView(m_card);
+    m_thumb->installEventFilter(this);
+    m_placeholder = UIImageView_QNExtension::defaultPlaceholder();
     m_titleLabel = new ECTagTitleLabel(m_card);
     m_titleLabel->setNumberOfLines(1);
     m_titleLabel->setTitleFontSize(14);
@@ -105,7 +112,18 @@ void ECPurchaseGoodsCell::dataFill(const QNBaseModelPtr &model)
     if (!row)
         return;
     m_texts = fillTexts(*row, currencySign);
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_thumb, row->imageUrl);
+    if (row->imageUrl != m_thumbSource || (!m_thumbPending && !m_thumbStarted)) {
+        // A recycled row drops its earlier picture and load at once; the new one waits for a paint.
+        if (m_thumbStarted)
+            UIImageView_QNExtension::cancelImageLoad(m_thumb);
+        m_thumbStarted = false;
+        m_thumbSource = row->imageUrl;
+        m_thumbPending = true;
+        if (m_thumb->image().cacheKey() != m_placeholder.cacheKey())
+            m_thumb->setImage(m_placeholder);
+        else
+            m_thumb->update(); // a row on screen still gets the paint that starts the load
+    }
     QList<ECTagTitleLabelModel> tags;
     for (const ECGoodsBizTag &tag : row->goodsBizTagList) {
         ECTagTitleLabelModel label;
@@ -118,11 +136,14 @@ void ECPurchaseGoodsCell::dataFill(const QNBaseModelPtr &model)
     m_priceTagLabel->setText(m_texts.priceTag);
     if (!row->priceBizTagList.isEmpty()) {
         const ECGoodsBizTag &tag = row->priceBizTagList.first();
-        m_priceTagLabel->setStyleSheet(QStringLiteral("QLabel{color:%1;background:%2;border-radius:%3px;}")
-                                           .arg(PGS::hex(tag.textColor.toLatin1().constData()).name(QColor::HexArgb),
-                                                PGS::hex(tag.backgroundColor.toLatin1().constData(), Qt::transparent)
-                                                    .name(QColor::HexArgb))
-                                           .arg(PGS::kPriceTagRadius));
+        const QString style = QStringLiteral("QLabel{color:%1;background:%2;border-radius:%3px;}")
+                                  .arg(PGS::hex(tag.textColor.toLatin1().constData()).name(QColor::HexArgb),
+                                       PGS::hex(tag.backgroundColor.toLatin1().constData(), Qt::transparent)
+                                           .name(QColor::HexArgb))
+                                  .arg(PGS::kPriceTagRadius);
+        // Restyling parses and polishes again; rows of a list mostly share their tag's colours.
+        if (style != m_priceTagLabel->styleSheet())
+            m_priceTagLabel->setStyleSheet(style);
     }
     m_priceLabel->setText(m_texts.price);
     m_commissionLabel->setText(m_texts.commission);
@@ -154,6 +175,43 @@ void ECPurchaseGoodsCell::resizeEvent(QResizeEvent *event)
     layoutRow();
 }
 
+bool ECPurchaseGoodsCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_thumb && event->type() == QEvent::Paint && m_thumbPending && !m_thumbQueued) {
+        // Started after this paint: the load shows its placeholder, which asks for another one.
+        m_thumbQueued = true;
+        QMetaObject::invokeMethod(this, &ECPurchaseGoodsCell::startThumbnail, Qt::QueuedConnection);
+    }
+    return QNBaseTableViewCell::eventFilter(watched, event);
+}
+
+void ECPurchaseGoodsCell::startThumbnail()
+{
+    m_thumbQueued = false;
+    if (!m_thumbPending)
+        return;
+    m_thumbPending = false;
+    m_thumbStarted = true;
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_thumb, m_thumbSource);
+}
+
+int ECPurchaseGoodsCell::Advances::of(const QLabel *label, const QString &text)
+{
+    // Shaping a text is most of a row's layout, and a list shows the same prices and tags over
+    // and over; the widths are kept per font and dropped when they grow many.
+    const QFont current = label->font();
+    if (current != font || widths.size() > 512) {
+        widths.clear();
+        font = current;
+    }
+    const auto known = widths.constFind(text);
+    if (known != widths.constEnd())
+        return *known;
+    const int width = QFontMetrics(current).horizontalAdvance(text);
+    widths.insert(text, width);
+    return width;
+}
+
 void ECPurchaseGoodsCell::layoutRow()
 {
     const int width = contentView()->width() > 0 ? contentView()->width() : this->width();
@@ -167,11 +225,9 @@ void ECPurchaseGoodsCell::layoutRow()
     const int x = 10 + PGS::kThumbSide + 10;
     const int textWidth = qMax(0, cardWidth - x - 10);
     m_titleLabel->setGeometry(x, top, textWidth, 20);
-    const int tagWidth = m_texts.priceTag.isEmpty()
-                             ? 0
-                             : QFontMetrics(m_priceTagLabel->font()).horizontalAdvance(m_texts.priceTag) + 10;
+    const int tagWidth = m_texts.priceTag.isEmpty() ? 0 : m_tagAdvances.of(m_priceTagLabel, m_texts.priceTag) + 10;
     m_priceLabel->setGeometry(x, top + 24, qMax(0, textWidth - tagWidth - int(m_texts.tagLabelLeading)), 20);
-    const int priceWidth = qMin(m_priceLabel->width(), QFontMetrics(m_priceLabel->font()).horizontalAdvance(m_texts.price));
+    const int priceWidth = qMin(m_priceLabel->width(), m_priceAdvances.of(m_priceLabel, m_texts.price));
     m_priceTagLabel->setGeometry(x + priceWidth + int(m_texts.tagLabelLeading), top + 27, tagWidth, 14);
     m_priceTagLabel->setVisible(tagWidth > 0);
     m_commissionLabel->setGeometry(x, top + 46, textWidth, 16);

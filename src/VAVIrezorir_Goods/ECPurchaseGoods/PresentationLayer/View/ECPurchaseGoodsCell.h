@@ -3,11 +3,16 @@
 // the price, the guide's commission text, sales and the online and offline sellable stock, a
 // share button (hidden for goods not sold online) and the task progress. Filling a row also
 // decides whether its goods may be shared (canShare from saleChannelType). The share button
-// tells the delegate; goods that cannot be shared say "线下商品不支持分享". GUI thread; owned by
-// its table.
+// tells the delegate; goods that cannot be shared say "线下商品不支持分享". The thumbnail's load
+// starts once the row is painted, so rows filled and recycled off screen load nothing. GUI
+// thread; owned by its table.
 
 #include "ECPurchaseGoodsModel.h"
 #include "QNBaseTableViewCell.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
 
 #include <functional>
 
@@ -63,9 +68,18 @@ public:
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutRow();
+    void startThumbnail();
+    // Text widths of one label, for placing what follows the text.
+    struct Advances
+    {
+        QFont font;
+        QHash<QString, int> widths;
+        int of(const QLabel *label, const QString &text);
+    };
 
     Texts m_texts;
     QWidget *m_card = nullptr;
@@ -79,4 +93,13 @@ private:
     QLabel *m_offlineLabel = nullptr;
     QLabel *m_progressLabel = nullptr;
     QPushButton *m_shareButton = nullptr;
+    // The address the thumbnail shows or will show; whether its load waits for a paint, is
+    // queued, or was started (and must be dropped when the row gets another record).
+    QString m_thumbSource;
+    QImage m_placeholder;
+    Advances m_priceAdvances;
+    Advances m_tagAdvances;
+    bool m_thumbPending = false;
+    bool m_thumbQueued = false;
+    bool m_thumbStarted = false;
 };
