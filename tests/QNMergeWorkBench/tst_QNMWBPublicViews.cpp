@@ -127,6 +127,37 @@ private slots:
         QCOMPARE(header->titleLabel()->y(), 20);
     }
 
+    // The switch is drawn in its state's colours on the white header: off a grey track right of
+    // the thumb, on the brand colour left of it.
+    void headerSwitchIsDrawnInItsColours_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("trackX");
+        QTest::newRow("off") << false << 30;
+        QTest::newRow("on") << true << 5;
+    }
+
+    void headerSwitchIsDrawnInItsColours()
+    {
+        QFETCH(bool, on);
+        QFETCH(int, trackX);
+        auto *header = QNMWBPublicHeaderView::headerView(nullptr);
+        header->setParent(window());
+        header->setGeometry(0, 0, 375, 52);
+        header->setUpWithType(QNMWBPublicHeaderView::TypeSwitch);
+        header->setUpTitle("消息通知", "在工作台显示", on);
+        showWindow();
+        PZSwitch *control = header->buttonSwitch();
+        QN_REACHABLE(control);
+        const QImage picture = m_window->grab().toImage();
+        const QPoint track = control->mapTo(m_window.get(), QPoint(trackX, control->height() / 2));
+        const QColor drawn = picture.pixelColor(track * picture.devicePixelRatio());
+        QVERIFY2(drawn != QColor(Qt::white), qPrintable(drawn.name()));
+        if (!on)
+            QCOMPARE(drawn.name(), QString("#cfcfcf"));
+        QVERIFY(picture.pixelColor(QPoint(200, 45) * picture.devicePixelRatio()) == QColor(Qt::white));
+    }
+
     void searchRunsOnlyWithText()
     {
         auto *search = QNMWBPublicSearchView::searchView("输入应用名称", window());
