@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractScrollArea>
 #include <QTest>
 
 class tst_QNMWBPublicViews : public QObject
@@ -127,8 +128,8 @@ private slots:
         QCOMPARE(header->titleLabel()->y(), 20);
     }
 
-    // The switch is drawn in its state's colours on the white header: off a grey track right of
-    // the thumb, on the brand colour left of it.
+    // The switch is drawn in its state's colours on the white header of a list: off a grey
+    // track right of the thumb, on the brand colour left of it.
     void headerSwitchIsDrawnInItsColours_data()
     {
         QTest::addColumn<bool>("on");
@@ -141,8 +142,12 @@ private slots:
     {
         QFETCH(bool, on);
         QFETCH(int, trackX);
+        // As a list shows it: inside a list's viewport, which paints with the base role.
+        auto *list = new QAbstractScrollArea(window());
+        list->setFrameShape(QFrame::NoFrame);
+        list->setGeometry(0, 0, 375, 300);
         auto *header = QNMWBPublicHeaderView::headerView(nullptr);
-        header->setParent(window());
+        header->setParent(list->viewport());
         header->setGeometry(0, 0, 375, 52);
         header->setUpWithType(QNMWBPublicHeaderView::TypeSwitch);
         header->setUpTitle("消息通知", "在工作台显示", on);

@@ -43,7 +43,9 @@ void QNMWBPublicHeaderView::setUp()
 {
     using namespace QNMergeWorkBenchStyle;
     // A palette, not a style sheet: a sheet's background would reach every child and paint the
-    // switch's track and thumb white on white.
+    // switch's track and thumb white on white. The window role too: inside a list's viewport the
+    // children would take its base role and fill the switch's parts with white as well.
+    contentView()->setBackgroundRole(QPalette::Window);
     contentView()->setAutoFillBackground(true);
     QPalette background = contentView()->palette();
     background.setColor(QPalette::Window, hex(kWhite));
