@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractScrollArea>
 #include <QTest>
 
 class tst_QNMWBPublicViews : public QObject
@@ -125,6 +126,41 @@ private slots:
         QN_TAP(header->addButton());
         QCOMPARE(added, 1);
         QCOMPARE(header->titleLabel()->y(), 20);
+    }
+
+    // The switch is drawn in its state's colours on the white header of a list: off a grey
+    // track right of the thumb, on the brand colour left of it.
+    void headerSwitchIsDrawnInItsColours_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("trackX");
+        QTest::newRow("off") << false << 30;
+        QTest::newRow("on") << true << 5;
+    }
+
+    void headerSwitchIsDrawnInItsColours()
+    {
+        QFETCH(bool, on);
+        QFETCH(int, trackX);
+        // As a list shows it: inside a list's viewport, which paints with the base role.
+        auto *list = new QAbstractScrollArea(window());
+        list->setFrameShape(QFrame::NoFrame);
+        list->setGeometry(0, 0, 375, 300);
+        auto *header = QNMWBPublicHeaderView::headerView(nullptr);
+        header->setParent(list->viewport());
+        header->setGeometry(0, 0, 375, 52);
+        header->setUpWithType(QNMWBPublicHeaderView::TypeSwitch);
+        header->setUpTitle("消息通知", "在工作台显示", on);
+        showWindow();
+        PZSwitch *control = header->buttonSwitch();
+        QN_REACHABLE(control);
+        const QImage picture = m_window->grab().toImage();
+        const QPoint track = control->mapTo(m_window.get(), QPoint(trackX, control->height() / 2));
+        const QColor drawn = picture.pixelColor(track * picture.devicePixelRatio());
+        QVERIFY2(drawn != QColor(Qt::white), qPrintable(drawn.name()));
+        if (!on)
+            QCOMPARE(drawn.name(), QString("#cfcfcf"));
+        QVERIFY(picture.pixelColor(QPoint(200, 45) * picture.devicePixelRatio()) == QColor(Qt::white));
     }
 
     void searchRunsOnlyWithText()

@@ -25,6 +25,7 @@
 #include "QNMWBHeaderView.h"
 #include "QNMWBPublicHeaderView.h"
 #include "QNMWBTileGrid.h"
+#include "QNMWBTiles.h"
 #include "QNMWBViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -42,6 +43,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -302,6 +305,78 @@ private slots:
         QN_TAP(editor->cancelButton());
         QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
         QCOMPARE(m_gateway->service<SandboxWorkbenchLayout>().state(), before);
+    }
+
+    // A function-card module's sub-editor: three cards fill the chosen card (228 high); each
+    // card added past them is scrolled into view at the area's bottom, where a tap removes it
+    // again; a wheel brings the first cards back.
+    void addedFunctionCardsScrollIntoView()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        int section = -1;
+        for (int i = 0; i < editor->viewModel()->modules().size(); ++i) {
+            if (editor->viewModel()->moduleAt(i)->moduleType() == 5u && section < 0)
+                section = i;
+        }
+        QVERIFY(section >= 0);
+        const QNMWBEModelPtr cards = editor->viewModel()->moduleAt(section);
+        QCOMPARE(cards->menuList.size(), 3);
+        QNTableView *table = editor->tableView();
+        auto *header = qobject_cast<QNMWBPublicHeaderView *>(table->headerViewForSection(section));
+        for (int turn = 0; turn < 20 && !(header && !header->addButton()->visibleRegion().isEmpty()
+                                           && header->addButton()->visibleRegion().boundingRect().height() == header->addButton()->height());
+             ++turn) {
+            QN_SCROLL(table, QPoint(0, -120));
+            header = qobject_cast<QNMWBPublicHeaderView *>(table->headerViewForSection(section));
+        }
+        QVERIFY(header);
+        QN_TAP(header->addButton());
+        QNMWBEBaseController *sub = nullptr;
+        QTRY_VERIFY((sub = qobject_cast<QNMWBEBaseController *>(top())) && sub->tableView()->numberOfSections() > 0);
+        QVERIFY(settled());
+        QCOMPARE(sub->windowTitle(), QString("添加导购任务"));
+        QCOMPARE(sub->cardHeight(), 228.0);
+        QScrollArea *area = sub->editCollectionScrollView();
+        QNMWBTileGrid *chosen = sub->editCollectionView();
+        QCOMPARE(chosen->itemCount(), 3);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        // Wholly inside the chosen area's visible part.
+        auto shown = [area](QWidget *tile) {
+            const QRect inArea(tile->mapTo(area->viewport(), QPoint(0, 0)), tile->size());
+            return tile->isVisible() && area->viewport()->rect().contains(inArea);
+        };
+        auto catalogueTile = [sub](const QString &name) -> QPair<QNMWBTileGrid *, int> {
+            for (QNTableViewCell *cell : sub->tableView()->visibleCells()) {
+                auto *grid = cell->findChild<QNMWBTileGrid *>();
+                for (int i = 0; grid && i < grid->itemCount(); ++i) {
+                    if (auto *tile = qobject_cast<QNMWBCModulesCVCell *>(grid->tileAt(i)); tile && tile->titleLabel()->text() == name)
+                        return {grid, i};
+                }
+            }
+            return {nullptr, -1};
+        };
+        const QStringList added{"功能卡片1", "功能卡片2"};
+        for (const QString &name : added) {
+            const int before = chosen->itemCount();
+            auto [grid, index] = catalogueTile(name);
+            QVERIFY(grid);
+            QN_TAP(grid, grid->frameForItem(index).center());
+            QTRY_COMPARE(chosen->itemCount(), before + 1);
+            QCOMPARE(sub->cardHeight(), 228.0);
+            QTRY_VERIFY(shown(chosen->tileAt(chosen->itemCount() - 1)));
+            QVERIFY(!shown(chosen->tileAt(0)));
+        }
+        // The last card, scrolled to, takes a tap: it leaves the chosen list.
+        QN_TAP(chosen, chosen->frameForItem(chosen->itemCount() - 1).center());
+        QTRY_COMPARE(sub->viewModel()->itemList.size(), 4);
+        QCOMPARE(sub->viewModel()->itemList.last().name, QString("功能卡片1"));
+        QN_SCROLL(area->viewport(), QPoint(0, 120));
+        QTRY_COMPARE(area->verticalScrollBar()->value(), 0);
+        QVERIFY(shown(chosen->tileAt(0)));
+        QN_TAP(sub->cancelButton());
+        QTRY_COMPARE(top(), static_cast<QWidget *>(editor));
+        QCOMPARE(cards->menuList.size(), 3);
     }
 };
 

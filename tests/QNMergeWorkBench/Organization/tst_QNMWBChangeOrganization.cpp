@@ -174,6 +174,19 @@ private slots:
     }
 
     // The open section pages by its own cursor; a folded header opens, the open one folds.
+    // A single store without a node of its own: the title line names the store, as the
+    // workbench's title does, never an empty "当前组织：".
+    void aStoreWithoutANodeIsTheCurrentOrganisation()
+    {
+        QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
+        session.removeNetworkGlobalVidInfo();
+        session.setPid("3001", QString(), "测试工作台小店", QString(), "5001");
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        QCOMPARE(m_home->headerView()->titleLabel()->text(), QString("测试工作台小店"));
+        QCOMPARE(page->navigationTitleView()->findChild<QLabel *>("currentOrganisation")->text(), QString("当前组织：测试工作台小店"));
+    }
+
     void theOpenSectionPagesAlone()
     {
         QNMWBChangeOrganizationController *page = openOrganisation();

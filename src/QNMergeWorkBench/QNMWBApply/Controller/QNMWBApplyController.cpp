@@ -45,12 +45,14 @@ void QNMWBApplyOpener::open(QNBaseViewController *page, const QString &buttonNam
     QPointer<QNBaseViewController> self(page);
     PZAppConfigRouter::queryRouterConfig(
         entry.url(), params, true, false,
-        [this, self, ticket, entry](bool found, const PZAppConfigRouterItemPtr &item, const QString &message) {
+        [this, self, ticket, entry](bool found, const PZAppConfigRouterItemPtr &item, const QString &) {
             if (!self || !ticket.isLatest())
                 return;
             self->hideLoading();
             if (!found || !item) {
-                self->makeToastWithMessage(message.isEmpty() ? QStringLiteral("找不到该应用，请联系客服") : message, 2);
+                // The table's own miss texts are meant for the app's developers; a merchant is told
+                // the app cannot be found, whichever way the lookup missed.
+                self->makeToastWithMessage(QStringLiteral("找不到该应用，请联系客服"), 2);
                 return;
             }
             if (item->implType == PZAppConfigRouterItemModel::Native)

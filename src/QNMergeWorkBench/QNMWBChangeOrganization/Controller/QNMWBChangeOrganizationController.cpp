@@ -63,7 +63,10 @@ QWidget *qnmwbOrganizationTitleView(QWidget *parent)
     title->setObjectName(QStringLiteral("organisationTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(0, 9, width, 19);
-    const QString current = QNNetworkGlobal::sharedInstance().vidName();
+    // A store without an organisation node of its own is itself what the workbench works on, as
+    // the workbench's title shows it.
+    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
+    const QString current = session.vidName().isEmpty() ? session.shopName() : session.vidName();
     QLabel *node = orgLabel(view, QString(), UIFont_PZ::barndFont(12), mwbs::kSecondaryText);
     node->setObjectName(QStringLiteral("currentOrganisation"));
     node->setAlignment(Qt::AlignCenter);

@@ -10,9 +10,12 @@
 #include "QNMergeWorkBenchStyle.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "UIScrollView_Addition.h"
 #include "UIView_PZ.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -132,7 +135,14 @@ void QNMWBEBaseController::viewDidLoad()
     m_cardHeader = new QNMWBPublicHeaderView(m_card);
     m_cardHeader->setUpWithType(QNMWBPublicHeaderView::TypeTitle);
     m_cardHeader->setUpTitle(QStringLiteral("已添加"), settings.editVCSubName);
-    m_chosenGrid = new QNMWBTileGrid(m_card);
+    m_chosenScroll = new QScrollArea(m_card);
+    m_chosenScroll->setFrameShape(QFrame::NoFrame);
+    m_chosenScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_chosenScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_chosenScroll->setWidgetResizable(false);
+    UIView_PZ::setBackgroundColor(m_chosenScroll->viewport(), QBrush(Qt::white));
+    m_chosenGrid = new QNMWBTileGrid;
+    m_chosenScroll->setWidget(m_chosenGrid);
     m_chosenGrid->numberOfItemsBlock = [this] { return int(viewModel()->itemList.size()); };
     m_chosenGrid->cellForItemBlock = [this](QNMWBTileGrid *grid, int index) {
         return qnmwbEditTile(grid, viewModel()->editModel->moduleType(), viewModel()->itemList.at(index), QNMWBTileFlag::Delete);
@@ -215,8 +225,15 @@ void QNMWBEBaseController::place()
     const int header = int(c.cellHeaderHeight);
     m_cardHeader->setGeometry(0, 0, w, header);
     qnmwbEditLayOutGrid(m_chosenGrid, c, w, m_viewModel->itemList.size(), c.editCollectionViewLDis, c.editCollectionViewRDis);
-    m_chosenGrid->setGeometry(int(c.subEditCVLDis), header, qMax(0, int(w - c.subEditCVLDis - c.subEditCVRDis)),
-                              qMax(0, card - header - int(c.subEditCVBHeight)));
+    const int areaWidth = qMax(0, int(w - c.subEditCVLDis - c.subEditCVRDis));
+    const int areaHeight = qMax(0, card - header - int(c.subEditCVBHeight));
+    m_chosenScroll->setGeometry(int(c.subEditCVLDis), header, areaWidth, areaHeight);
+    // Function cards keep every card on its own line and scroll past the lines shown; the other
+    // types never hold more than their card shows.
+    const bool scrolls = m_viewModel->editModel->moduleType() == QNMWBEModel::CustomModules;
+    const int lines = int((m_viewModel->itemList.size() + m_chosenGrid->columns() - 1) / qMax(1, m_chosenGrid->columns()));
+    const int contentHeight = int(std::ceil(lines * m_chosenGrid->itemSize().height()));
+    m_chosenGrid->resize(areaWidth, scrolls ? qMax(areaHeight, contentHeight) : areaHeight);
     m_emptyView->setGeometry(0, header + int(c.editEmptyTHeight), w, int(c.editEmptyHeight));
     m_emptyLabel->setGeometry(0, 33, w, 14);
     const int barHeight = m_bottomBar ? qMax(m_bottomBar->height(), int(PZButton::frameOf(m_bottomBar).height())) : 0;
@@ -243,6 +260,27 @@ void QNMWBEBaseController::clickItemWithType(uint type, const QNMWBItemBaseModel
     }
     reloadChosen();
     tableView()->reloadData();
+    if (const std::function<void(uint)> heard = handleFinishedBlock())
+        heard(type);
+}
+
+std::function<void(uint action)> QNMWBECustomModulesController::handleFinishedBlock()
+{
+    QPointer<QNMWBECustomModulesController> self(this);
+    return [self](uint action) {
+        if (!self || action != 1)
+            return;
+        const QNMWBEModelPtr module = self->viewModel()->editModel;
+        const qsizetype count = self->viewModel()->itemList.size();
+        if (!module || count == 0)
+            return;
+        const QNMWBECustomModel &c = module->editCustomModel();
+        if (c.hasSubEditMaxLineNum && count <= c.subEditMaxLineNum)
+            return;
+        QScrollArea *area = self->editCollectionScrollView();
+        const QRect last = self->editCollectionView()->frameForItem(int(count - 1));
+        UIScrollView_Addition::setContentOffset(area, QPointF(0, qMax(0, last.bottom() + 1 - area->viewport()->height())), true);
+    };
 }
 
 void QNMWBEBaseController::finishedAction()

@@ -17,6 +17,7 @@ class PZButton;
 class QNMWBPublicHeaderView;
 class QNMWBTileGrid;
 class QLabel;
+class QScrollArea;
 
 class QNMWBEBaseController : public QNBaseGeneralTableController
 {
@@ -41,6 +42,8 @@ public:
     QNMWBEBaseViewModel *viewModel() override;
     QWidget *editCollectionViewContainer() const { return m_card; }
     QNMWBTileGrid *editCollectionView() const { return m_chosenGrid; }
+    // The chosen tiles' visible area; only function cards grow past it and scroll.
+    QScrollArea *editCollectionScrollView() const { return m_chosenScroll; }
     QLabel *emptyLabel() const { return m_emptyLabel; }
     PZButton *finishButton() const;
     PZButton *cancelButton() const;
@@ -64,6 +67,8 @@ protected:
     // The catalogue's API name and the key of its list.
     virtual QString getRequestUrl() const = 0;
     virtual QString listKey() const { return QStringLiteral("moduleList"); }
+    // Heard after each add (1) and removal (2) in the chosen list; none by default.
+    virtual std::function<void(uint action)> handleFinishedBlock() { return {}; }
     void viewDidLoad() override;
     void addSubTableview() override;
     void resizeEvent(QResizeEvent *event) override;
@@ -76,6 +81,7 @@ private:
     QPointer<QWidget> m_card;
     QNMWBPublicHeaderView *m_cardHeader = nullptr;
     QNMWBTileGrid *m_chosenGrid = nullptr;
+    QScrollArea *m_chosenScroll = nullptr;
     QWidget *m_emptyView = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QPointer<QWidget> m_bottomBar;
@@ -121,4 +127,6 @@ public:
 
 protected:
     QString getRequestUrl() const override { return QStringLiteral("QNMerchantCenter.workbench.getFunCards"); }
+    // Past the lines the card shows, an added card is brought into view at the area's bottom.
+    std::function<void(uint action)> handleFinishedBlock() override;
 };

@@ -42,8 +42,14 @@ QNMWBPublicHeaderView::QNMWBPublicHeaderView(QWidget *parent)
 void QNMWBPublicHeaderView::setUp()
 {
     using namespace QNMergeWorkBenchStyle;
-    contentView()->setAttribute(Qt::WA_StyledBackground, true);
-    contentView()->setStyleSheet(QStringLiteral("background:%1;").arg(css(kWhite)));
+    // A palette, not a style sheet: a sheet's background would reach every child and paint the
+    // switch's track and thumb white on white. The window role too: inside a list's viewport the
+    // children would take its base role and fill the switch's parts with white as well.
+    contentView()->setBackgroundRole(QPalette::Window);
+    contentView()->setAutoFillBackground(true);
+    QPalette background = contentView()->palette();
+    background.setColor(QPalette::Window, hex(kWhite));
+    contentView()->setPalette(background);
 
     m_titleLabel = new QLabel(contentView());
     m_titleLabel->setTextFormat(Qt::PlainText);
