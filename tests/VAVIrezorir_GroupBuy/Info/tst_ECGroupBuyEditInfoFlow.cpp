@@ -3,6 +3,7 @@
 // and the information page showing the change; the card number field's grouping as typed.
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
+#include "ECGroupBuyBankListVC.h"
 #include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyEditInfoListVC.h"
 #include "ECGroupBuyShowInfoCells.h"
@@ -13,6 +14,7 @@
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -185,6 +187,41 @@ private slots:
         QTRY_VERIFY(!visibleSheet());
         // Still the card rows.
         QCOMPARE(editor->tableView()->numberOfRowsInSection(1), 6);
+    }
+
+    void bankChosenFromList()
+    {
+        ECGroupBuyEditInfoListVC *editor = openEditor(openInfo());
+        QVERIFY(editor);
+        auto *bankRow = cellAt<ECGroupBuyEditInfoListJumpCell>(editor->tableView(), {1, 2});
+        QVERIFY(bankRow);
+        QCOMPARE(bankRow->keyLabel()->text(), QStringLiteral("开户银行"));
+        QN_TAP_ROW(editor->tableView(), {1, 2});
+        ECGroupBuyBankListVC *banks = topPage<ECGroupBuyBankListVC>();
+        QVERIFY(banks);
+        QCOMPARE(banks->windowTitle(), QStringLiteral("选择开户银行"));
+        QTRY_VERIFY(banks->tableView()->numberOfRowsInSection(0) >= 3);
+        const int count = banks->tableView()->numberOfRowsInSection(0);
+        // Every parameter of the dictionary is the number 1.
+        const QJsonObject sent = QNTestRequests::params(*m_stage.gateway(), QStringLiteral("VAVIrezorir.communityGroupon.getBankList")).value(0);
+        for (const char *key : {"source", "dicType", "provinceParentCode", "cityParentCode", "bankParentCode"})
+            QCOMPARE(sent.value(QLatin1String(key)).toInt(-1), 1);
+        // The current bank ticked, and only it.
+        int ccb = -1;
+        for (int row = 0; row < count; ++row) {
+            auto *cell = cellAt<ECGroupBuyBankListCell>(banks->tableView(), {0, row});
+            QVERIFY(cell);
+            QCOMPARE(cell->selectImageView()->isVisible(), cell->bankNameLabel()->text() == QStringLiteral("招商银行"));
+            if (cell->bankNameLabel()->text() == QStringLiteral("中国建设银行"))
+                ccb = row;
+        }
+        QVERIFY(ccb >= 0);
+        QN_TAP_ROW(banks->tableView(), {0, ccb});
+        QTRY_VERIFY(settled() && nav()->topViewController() == editor);
+        bankRow = cellAt<ECGroupBuyEditInfoListJumpCell>(editor->tableView(), {1, 2});
+        QVERIFY(bankRow);
+        QCOMPARE(bankRow->valueLabel()->text(), QStringLiteral("中国建设银行"));
+        QCOMPARE(editor->viewModel()->infoData->bankCardInfo.openingCode, QStringLiteral("CCB"));
     }
 
     void cardNumberTyped_data()

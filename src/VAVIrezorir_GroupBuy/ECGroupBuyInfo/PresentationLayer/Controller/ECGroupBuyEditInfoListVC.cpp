@@ -1,5 +1,6 @@
 #include "ECGroupBuyEditInfoListVC.h"
 
+#include "ECGroupBuyBankListVC.h"
 #include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyShowInfoCells.h"
 #include "PZIphoneAdaptation.h"
@@ -321,6 +322,35 @@ void ECGroupBuyEditInfoListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, c
                 cell->startInput();
         return;
     }
-    if (indexPath.section == 1 && indexPath.row == 0 && info->payMethods.size() >= 2)
-        selectPayType();
+    if (indexPath.section != 1)
+        return;
+    if (indexPath.row == 0) {
+        if (info->payMethods.size() >= 2)
+            selectPayType();
+        return;
+    }
+    // The Alipay rows are typed in place only.
+    if (info->payMethod != 0)
+        return;
+    if (row->type == 2)
+        selectOpenBank();
+}
+
+void ECGroupBuyEditInfoListVC::selectOpenBank()
+{
+    const auto &info = viewModel()->infoData;
+    if (!info)
+        return;
+    QPointer<ECGroupBuyEditInfoListVC> self(this);
+    ECGroupBuyBankListVC::open(this, {info->bankCardInfo.openingCode, [self](const QString &bankName, const QString &bankCode) {
+                                          if (self)
+                                              self->disposeOpenBankData(bankName, bankCode);
+                                      }});
+}
+
+void ECGroupBuyEditInfoListVC::disposeOpenBankData(const QString &bankName, const QString &bankCode)
+{
+    viewModel()->disposeSelectOpenBankData(bankName, bankCode);
+    viewModel()->disposePayList();
+    reloadTable();
 }

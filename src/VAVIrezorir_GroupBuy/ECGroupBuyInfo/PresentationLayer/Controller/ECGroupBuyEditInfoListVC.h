@@ -47,6 +47,8 @@ public:
     void selectPayType();
     void disposeChangePayTypeData(qint32 payMethod);
     void saveAction();
+    void selectOpenBank();
+    void disposeOpenBankData(const QString &bankName, const QString &bankCode);
 
     int numberOfSectionsInTableView(QNTableView *tableView) override;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
