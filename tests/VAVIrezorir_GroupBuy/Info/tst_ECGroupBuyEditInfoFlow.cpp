@@ -25,6 +25,7 @@
 #include "VAVIrezorir_GroupBuyModule.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +223,33 @@ private slots:
         QVERIFY(bankRow);
         QCOMPARE(bankRow->valueLabel()->text(), QStringLiteral("中国建设银行"));
         QCOMPARE(editor->viewModel()->infoData->bankCardInfo.openingCode, QStringLiteral("CCB"));
+    }
+
+    void failedSaveKeepsTheEdits_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("no true result, no message") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"result", false}}}}
+                                                    << QStringLiteral("保存失败");
+        QTest::newRow("refused with its words") << QJsonObject{{"errcode", "50001"}, {"errmsg", "社区名称已存在"}}
+                                                << QStringLiteral("社区名称已存在");
+    }
+    void failedSaveKeepsTheEdits()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, toast);
+        ECGroupBuyEditInfoListVC *editor = openEditor(openInfo());
+        QVERIFY(editor);
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.communityGroupon.updateLeaderInfo"), answer);
+        auto *name = cellAt<ECGroupBuyEditInfoListCell>(editor->tableView(), {0, 0});
+        QVERIFY(name);
+        QN_TYPE(name->valueTF(), QStringLiteral("翠苑三期"));
+        QN_TAP(editor->saveButton());
+        QTRY_VERIFY(QNTestToast::shown(toast));
+        QTRY_VERIFY(!editor->isLoadingShown());
+        // Still on the editor with the edit in place.
+        QCOMPARE(nav()->topViewController(), editor);
+        QCOMPARE(editor->viewModel()->infoData->communityName, QStringLiteral("翠苑三期"));
     }
 
     void cardNumberTyped_data()
