@@ -9,6 +9,7 @@
 #include "ECGroupBuyShowInfoCells.h"
 #include "ECGroupBuyShowInfoListVC.h"
 #include "ECTestStore.h"
+#include "QNBaseWebViewController.h"
 #include "PZAnimationClock.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -250,6 +251,37 @@ private slots:
         // Still on the editor with the edit in place.
         QCOMPARE(nav()->topViewController(), editor);
         QCOMPARE(editor->viewModel()->infoData->communityName, QStringLiteral("翠苑三期"));
+    }
+
+    void hintLinkOpensOnlySafePages_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the server's page on this machine") << QString() << true;
+        QTest::newRow("https") << "https://help.example.com/reminder.html" << true;
+        QTest::newRow("plain http elsewhere") << "http://help.example.com/reminder.html" << false;
+        QTest::newRow("a script") << "javascript:alert(1)" << false;
+        QTest::newRow("a local file") << "file:///etc/passwd" << false;
+    }
+    void hintLinkOpensOnlySafePages()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        ECGroupBuyEditInfoListVC *editor = openEditor(openInfo());
+        QVERIFY(editor);
+        if (!address.isEmpty())
+            editor->viewModel()->infoData->reminderPage = address;
+        editor->tableView()->scrollToRowAtIndexPath({2, 0});
+        auto *header = qobject_cast<ECGroupBuyEditInfoListHeaderView *>(editor->tableView()->headerViewForSection(2));
+        QVERIFY(header);
+        QN_TAP(header->linkButton());
+        if (opens) {
+            QTRY_VERIFY(settled() && qobject_cast<QNBaseWebViewController *>(nav()->topViewController()));
+        } else {
+            QN_SETTLE(header->linkButton());
+            QVERIFY(settled());
+            QCOMPARE(nav()->topViewController(), editor);
+        }
     }
 
     void cardNumberTyped_data()

@@ -4,6 +4,7 @@
 #include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyShowInfoCells.h"
 #include "PZIphoneAdaptation.h"
+#include "QNBaseWebViewController.h"
 #include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
@@ -16,12 +17,27 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QUrl>
 
 namespace Style = VAVIrezorir_GroupBuyStyle;
 
 namespace {
 constexpr int kEditBarHeight = 60;
 using ECGbeCell = ECGroupBuyEditInfoListCellData;
+
+// The server's hint page opens only over https, or http on this machine; anything else (another
+// scheme, no host) is not shown at all.
+bool editInfoSafeHint(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    const QString host = url.host();
+    return url.scheme() == QLatin1String("http")
+           && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
+}
 
 void editInfoToast(const QString &message)
 {
@@ -299,6 +315,17 @@ QWidget *ECGroupBuyEditInfoListVC::tableViewViewForHeaderInSection(QNTableView *
     const QVariantMap titles = viewModel()->getSectionDataSource().value(section);
     header->setTitle(titles.value(QStringLiteral("title")).toString());
     header->setSubTitle(titles.value(QStringLiteral("subTitle")).toString());
+    QPointer<ECGroupBuyEditInfoListVC> self(this);
+    header->linkBlock = [self] {
+        if (!self || !self->viewModel()->infoData)
+            return;
+        const QString page = self->viewModel()->infoData->reminderPage;
+        if (!editInfoSafeHint(page))
+            return;
+        QNBaseWebViewController::Args args;
+        args.webPath = page;
+        qnOpenPage<QNBaseWebViewController>(self, args);
+    };
     return header;
 }
 
