@@ -105,6 +105,8 @@ private slots:
         QTRY_COMPARE(page->tableView()->numberOfSections(), 3);
         const QStringList titles{QStringLiteral("基本信息"), QStringLiteral("收款账户"), QStringLiteral("接龙设置")};
         for (int section = 0; section < 3; ++section) {
+            // Below the "编辑" bar the later sections come into view by scrolling.
+            page->tableView()->scrollToRowAtIndexPath({section, 0});
             auto *header = qobject_cast<ECGroupBuyEditInfoListHeaderView *>(page->tableView()->headerViewForSection(section));
             QVERIFY(header);
             QCOMPARE(header->titleLabel()->text(), titles.at(section));
@@ -113,6 +115,7 @@ private slots:
         QVERIFY(keysOf(page, 0).contains(QStringLiteral("社区名称")));
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), keysOf(page, 0).size());
         // The logo row: the picture, no arrow.
+        page->tableView()->scrollToRowAtIndexPath({0, 0});
         auto *logo = qobject_cast<ECGroupBuyLogoInfoCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(logo);
         QVERIFY(logo->logoUrl().endsWith(QStringLiteral("/download/cm_goods_c.png")));

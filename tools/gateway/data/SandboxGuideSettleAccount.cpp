@@ -86,12 +86,12 @@ void SandboxGuideSettleAccount::setNow(qint64 ms)
 QJsonObject SandboxGuideSettleAccount::answerFor(const QString &api, const QJsonObject &body,
                                                  const QString &sessionWid, const RequestContext *request)
 {
+    // The bank dictionary belongs to no one: a community leader's editor asks it too.
+    if (api == QLatin1String(BankListApi))
+        return SandboxJsonText::success(QJsonObject{{"dictList", m_fixture.value(QStringLiteral("banks")).toArray()}});
     const SandboxDataScope::Scope scope = m_scope.checkAs(body, sessionWid, 1);
     if (!scope.allowed)
         return scope.refusal;
-    if (api == QLatin1String(BankListApi)) {
-        return SandboxJsonText::success(QJsonObject{{"dictList", m_fixture.value(QStringLiteral("banks")).toArray()}});
-    }
     if (api == QLatin1String(ChannelApi))
         return lookup(scope.guideWid, scope.param);
     if (api == QLatin1String(SaveApi))

@@ -187,8 +187,14 @@ QJsonObject SandboxLeaderInfo::answerFor(const QString &route, const QJsonObject
             return SandboxJsonText::error(BadRequestCode, QStringLiteral("定位信息有误"));
         return SandboxJsonText::success(m_fixture.value(QStringLiteral("areas")).toObject());
     }
-    if (route == kSliBank)
-        return SandboxJsonText::success(m_fixture.value(QStringLiteral("banks")).toArray());
+    if (route == kSliBank) {
+        // The platform's bank dictionary: each bank's name as "label", its code as "value".
+        QJsonArray dictList;
+        for (const QJsonValue &bank : m_fixture.value(QStringLiteral("banks")).toArray())
+            dictList.append(QJsonObject{{QStringLiteral("label"), bank.toObject().value(QStringLiteral("bankName"))},
+                                        {QStringLiteral("value"), bank.toObject().value(QStringLiteral("bankCode"))}});
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("dictList"), dictList}});
+    }
     const QJsonObject current = record(store);
     if (current.isEmpty())
         return SandboxJsonText::error(NotLeaderCode, QStringLiteral("当前门店不是社区团购点"));

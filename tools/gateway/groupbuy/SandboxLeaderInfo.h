@@ -20,7 +20,7 @@
 //       without "zoDud#work.communityshop#all" there (a whole ";"-separated code), an empty
 //       community name ("非法入参", errcode 1089930100006), a WeChat identity that is neither the
 //       record's nor the one found for the leader's own phone (ForeignIdentityCode).
-//   "VAVIrezorir.communityGroupon.getBankList" {}: the banks {"bankName", "bankCode"}.
+//   "VAVIrezorir.communityGroupon.getBankList" {}: the banks {"dictList": [{"label", "value"}]}.
 //   "VAVIrezorir.communityGroupon.getWechatInfoByPhone" {"phone"}: the split account of the
 //       leader's own phone only (another phone: ForeignPhoneCode); at most five lookups a minute
 //       per account (RateLimitCode).

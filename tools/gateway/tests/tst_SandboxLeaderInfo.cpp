@@ -125,7 +125,10 @@ private slots:
     void banksAndRegions()
     {
         const QJsonObject banks = m_service.answerFor(SandboxLeaderInfo::BankApi, {}, kSlitStore, "10006", {});
-        QCOMPARE(banks.value("data").toArray().size(), 6);
+        const QJsonArray dictList = banks.value("data").toObject().value("dictList").toArray();
+        QCOMPARE(dictList.size(), 6);
+        QCOMPARE(dictList.first().toObject().value("label").toString(), QStringLiteral("招商银行"));
+        QCOMPARE(dictList.first().toObject().value("value").toString(), QStringLiteral("CMB"));
         const QJsonObject areas = m_service.answerFor(SandboxLeaderInfo::AreaPath, {{"location", "120.123456,30.123456"}},
                                                       kSlitStore, "10006", {});
         QCOMPARE(areas.value("data").toObject().value("responseVo").toArray().size(), 5);

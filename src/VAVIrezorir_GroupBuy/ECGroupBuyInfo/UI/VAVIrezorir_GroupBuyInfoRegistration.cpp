@@ -1,5 +1,6 @@
 #include "VAVIrezorir_GroupBuyInfoRegistration.h"
 
+#include "ECGroupBuyEditInfoListVC.h"
 #include "ECGroupBuyShowInfoListVC.h"
 #include "QNClassRegistry.h"
 
@@ -7,5 +8,6 @@ namespace VAVIrezorir_GroupBuy {
 void registerInfo()
 {
     QNClassRegistry::instance().registerClass<ECGroupBuyShowInfoListVC>();
+    QNClassRegistry::instance().registerClass<ECGroupBuyEditInfoListVC>();
 }
 } // namespace VAVIrezorir_GroupBuy

@@ -294,7 +294,7 @@ void ECGroupBuyEditInfoListViewModel::saveDatasuccessBlock(std::function<void()>
         [error](const QNResponse &response, const PZNetworkError &) {
             if (!error)
                 return;
-            if (response.message == QLatin1String("非法入参") || response.errcode == QLatin1String("1089930100006"))
+            if (response.message == QStringLiteral("非法入参") || response.errcode == QLatin1String("1089930100006"))
                 error(QStringLiteral("请将信息填写完整后重试"));
             else
                 error(response.message);

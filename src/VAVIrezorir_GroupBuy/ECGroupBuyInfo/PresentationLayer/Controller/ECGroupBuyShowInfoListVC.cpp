@@ -1,8 +1,10 @@
 #include "ECGroupBuyShowInfoListVC.h"
 
 #include "CTMediator_VAVIrezorir_GroupBuy.h"
+#include "ECGroupBuyEditInfoListVC.h"
 #include "ECGroupBuyShowInfoCells.h"
 #include "ECStatisticsDesMonostratumController.h"
+#include "PZIphoneAdaptation.h"
 #include "QNPageOpen.h"
 #include "QNTableView.h"
 #include "UIView_Extension.h"
@@ -10,6 +12,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 
 namespace {
@@ -57,7 +60,35 @@ void ECGroupBuyShowInfoListVC::viewDidLoad()
     QNBaseGeneralTableController::viewDidLoad();
     setWindowTitle(QStringLiteral("社区管理"));
     tableView()->setSeparatorColor(Qt::transparent);
+    m_bottomBar = new QWidget(this);
+    VAVIrezorir_GroupBuyStyle::paint(m_bottomBar, Qt::white);
+    m_editButton = new QPushButton(QStringLiteral("编辑"), m_bottomBar);
+    m_editButton->setFont(VAVIrezorir_GroupBuyStyle::font(16));
+    m_editButton->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: 20px; background: %1; }")
+                                    .arg(VAVIrezorir_GroupBuyStyle::theme("kMain_one").name()));
+    connect(m_editButton, &QPushButton::clicked, this, [this] { editInfoAction(); });
+    m_bottomBar->show();
+    placeViews();
 }
+
+void ECGroupBuyShowInfoListVC::resizeEvent(QResizeEvent *event)
+{
+    QNBaseGeneralTableController::resizeEvent(event);
+    placeViews();
+}
+
+void ECGroupBuyShowInfoListVC::placeViews()
+{
+    const int bar = 60 + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
+    tableView()->setGeometry(0, 0, width(), qMax(0, height() - bar));
+    if (m_bottomBar) {
+        m_bottomBar->setGeometry(0, height() - bar, width(), bar);
+        m_editButton->setGeometry(15, 10, qMax(0, width() - 30), 40);
+        m_bottomBar->raise();
+    }
+}
+
+void ECGroupBuyShowInfoListVC::editInfoAction() { ECGroupBuyEditInfoListVC::open(this, {m_store}); }
 
 void ECGroupBuyShowInfoListVC::showEvent(QShowEvent *event)
 {

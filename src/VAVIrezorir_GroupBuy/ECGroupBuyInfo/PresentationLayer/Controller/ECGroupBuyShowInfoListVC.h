@@ -45,6 +45,8 @@ public:
     void weChatLedgerClickAction(const QNIndexPath &indexPath, QPushButton *button);
     void desBtnAction(QPushButton *button, const QStringList &descriptionDes);
     void gotoChangePhoneNumberVC();
+    void editInfoAction();
+    QPushButton *editButton() const { return m_editButton; }
     void commonCell(QNCommonCell *cell, const QString &text, int textType) override;
 
     int numberOfSectionsInTableView(QNTableView *tableView) override;
@@ -59,14 +61,18 @@ public:
 protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void setRefreshHeader() override {}
     void setRefreshFooter() override {}
     void tableHeaderBeginRefreshing() override {}
 
 private:
     QNCommonCellModelPtr rowAt(const QNIndexPath &indexPath) const;
+    void placeViews();
 
     ECStoreContext m_store;
     std::unique_ptr<ECGroupBuyShowInfoListViewModel> m_viewModel;
     ECStatisticsDesMonostratumController *m_desMonostratumController = nullptr;
+    QWidget *m_bottomBar = nullptr;
+    QPushButton *m_editButton = nullptr;
 };

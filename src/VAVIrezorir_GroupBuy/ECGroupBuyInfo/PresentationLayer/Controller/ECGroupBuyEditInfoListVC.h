@@ -1,0 +1,80 @@
+#pragma once
+// The community editor "编辑社区": the leader record's rows in sections (basic information, the
+// receiving account, the WeChat quick settlement when the community settles through WeChat, the
+// solitaire switches), each edit written back into the record by its row, the pay type chosen in
+// a sheet from the bottom, and one save of the whole record. Leaving without saving drops the
+// edits. Opened from the community information page's "编辑" bar and, by class name, from the
+// workbench's payment tip ("clearWeChatPayInfo" 1: the WeChat rows start empty).
+// GUI thread; owned by the navigation stack.
+
+#include "ECGroupBuyEditInfoListViewModel.h"
+#include "ECStoreContext.h"
+#include "QNBaseGeneralTableController.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+
+class QPushButton;
+
+class ECGroupBuyEditInfoListVC : public QNBaseGeneralTableController
+{
+    Q_OBJECT
+public:
+    struct Args
+    {
+        ECStoreContext store;
+        bool clearWeChatPayInfo = false;
+    };
+
+    Q_INVOKABLE explicit ECGroupBuyEditInfoListVC(QWidget *parent = nullptr);
+    ~ECGroupBuyEditInfoListVC() override;
+
+    static ECGroupBuyEditInfoListVC *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &args);
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
+
+    ECGroupBuyEditInfoListViewModel *viewModel() override;
+    QPushButton *saveButton() const { return m_saveButton; }
+
+    using QNBaseGeneralTableController::loadData;
+    void loadData();
+    void inputAction(const QNIndexPath &indexPath, const QString &inputText);
+    void solitaireStatusAction(const QNIndexPath &indexPath, bool on);
+    void getDetailAddress(const QString &text);
+    void selectPayType();
+    void disposeChangePayTypeData(qint32 payMethod);
+    void saveAction();
+    void selectOpenBank();
+    void disposeOpenBankData(const QString &bankName, const QString &bankCode);
+
+    int numberOfSectionsInTableView(QNTableView *tableView) override;
+    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
+    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
+    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
+    void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void setRefreshHeader() override {}
+    void setRefreshFooter() override {}
+    void tableHeaderBeginRefreshing() override {}
+
+private:
+    void placeViews();
+    void reloadTable();
+    int solitaireSection() const;
+    QNIndexPath indexPathOf(const QWidget *cell);
+
+    Args m_args;
+    std::unique_ptr<ECGroupBuyEditInfoListViewModel> m_viewModel;
+    QWidget *m_bottomBar = nullptr;
+    QPushButton *m_saveButton = nullptr;
+};
