@@ -227,11 +227,13 @@ void composeWalk(QNWalk &walk)
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
     ECPickupWalkSteps::addPickupOrders(walk);
-    // Its plug-in centre: the plug-in page's counts of orders and after-sales to handle.
-    ECGuideSubPagesWalkSteps::addPlugInPage(walk);
     // The community store: its workbench, the group-buy activities and an activity's detail.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7030);
     ECGroupBuyWalkSteps::addActivities(walk);
+    // Last, the pickup point again for its plug-in centre: its right starts the e-commerce plug-in
+    // mode, which keeps the plug-in's store for every request after it.
+    ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
+    ECGuideSubPagesWalkSteps::addPlugInPage(walk);
 }
 } // namespace
 
