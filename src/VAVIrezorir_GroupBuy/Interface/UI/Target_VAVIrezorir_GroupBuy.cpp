@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "ECGroupShopShareController.h"
 #include "ECWorkBenchGroupBuyHeaderController.h"
+#include "ECWorkBenchGroupBuyHeaderViewModel.h"
 #include "ECStoreContext.h"
 #include "QNJumpVCViewModel.h"
 
@@ -54,6 +55,7 @@ void Target_VAVIrezorir_GroupBuy::Action_ActivityDetailVC(const QVariantMap &par
 QVariant Target_VAVIrezorir_GroupBuy::Action_GetWorkBenchHeaderView(const QVariantMap &params)
 {
     auto *header = new ECWorkBenchGroupBuyHeaderController;
+    header->viewModel()->store = ECStoreContext::current();
     // The dictionary is kept with the header and its callback looked up at every change; a
     // dictionary without one leaves the header working, its heights unreported.
     auto kept = std::make_shared<QVariantMap>(params);

@@ -1,6 +1,7 @@
 #include "ECWorkBenchGroupBuyHeaderController.h"
 
 #include "CTMediator_VAVIrezorir.h"
+#include "CTMediatorParams.h"
 #include "CTMediator_VAVIrezorir_GroupBuy.h"
 #include "ECStatisticsDesMonostratumController.h"
 #include "ECWorkBenchGroupBuyHeaderViewModel.h"
@@ -314,8 +315,8 @@ void ECWorkBenchGroupBuyHeaderController::toWritePayAccountAction()
 {
     // The leader's community information, where the payment account is completed.
     const qint64 clear = viewModel()->headerModel.tipsStatus == 2 ? 1 : 0;
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGroupBuyShowInfoListVC"), true,
-                                      {{QStringLiteral("clearWeChatPayInfo"), clear}});
+    CTMediatorParams::openPage(QStringLiteral("VAVIrezorir_GroupBuy"), QStringLiteral("ShowInfoVC"),
+                               CTMediatorParams::copy({{QStringLiteral("clearWeChatPayInfo"), clear}}, this));
 }
 
 void ECWorkBenchGroupBuyHeaderController::noticeAction()

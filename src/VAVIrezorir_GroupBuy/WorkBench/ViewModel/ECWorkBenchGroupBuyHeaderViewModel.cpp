@@ -1,6 +1,5 @@
 #include "ECWorkBenchGroupBuyHeaderViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECGroupBuyGlobalVariable.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
@@ -60,9 +59,8 @@ void ECWorkBenchGroupBuyHeaderViewModel::requestMessageCountSuccessBlock(Success
 
 void ECWorkBenchGroupBuyHeaderViewModel::setCommunityInfo()
 {
-    auto &global = ECGlobalVariable::sharedECGlobalVariable();
-    global.siteId = headerModel.siteId;
-    global.storeId = headerModel.storeId;
+    // The community's site goes with the store this header was handed, for the pages it opens.
+    store.siteId = headerModel.siteId;
 }
 
 void ECWorkBenchGroupBuyHeaderViewModel::loadCountData()
@@ -97,7 +95,7 @@ QVariantMap ECWorkBenchGroupBuyHeaderViewModel::loadActionPushString(quint64 ind
         return {};
     const Tile &tile = tiles[index];
     // The e-commerce store is the workbench id, not the session's organisation.
-    if (ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId().isEmpty()) {
+    if (store.workbenchId.isEmpty()) {
         toast(QStringLiteral("请选择门店"));
         return {};
     }

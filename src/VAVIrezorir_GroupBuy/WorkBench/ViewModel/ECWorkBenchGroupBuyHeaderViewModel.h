@@ -3,6 +3,8 @@
 // leader's figures (queryCommunityData) shown by the rights held, and the page a tile opens.
 // Rights are matched as whole codes. Owned by its header; main thread.
 
+#include "CTMediator_VAVIrezorir.h"
+#include "ECStoreContext.h"
 #include "ECWorkBenchGroupBuyHeaderModel.h"
 #include "QNBaseWorkbenchViewModel.h"
 
@@ -21,8 +23,9 @@ public:
     static constexpr const char *StatisticsRight = "zoDud#work.communitystatistics";
     static constexpr const char *PickupRight = "zoDud#work.ztorder";
     static constexpr const char *SolitaireRight = "zoDud#work.grouponlist";
-    static constexpr const char *DataTabPage = "ECGroupBuyDataTabBarController";
-    static constexpr const char *VerificationPage = "ECPVerificationListPageController";
+    // The leader's data area is another module's: named by the data target's action.
+    static constexpr const char *DataTabPage = "DataTabVC";
+    static constexpr const char *VerificationPage = CTMediator_VAVIrezorir::TransactionVerificationPage;
     static constexpr const char *SolitairePage = "ECGroupBuyKlondikeHomeList";
 
     using SuccessBlock = std::function<void(const QVariantMap &data)>;
@@ -30,6 +33,8 @@ public:
 
     Q_INVOKABLE explicit ECWorkBenchGroupBuyHeaderViewModel(QObject *parent = nullptr);
 
+    // The store the workbench works for, read by the router target when the header is made.
+    ECStoreContext store;
     ECWorkBenchGroupBuyHeaderModel headerModel;
     ECWorkBenchGroupBuyHeaderDataModel headerDataModel;
     QString totalReward;
@@ -40,7 +45,7 @@ public:
 
     void communityGrouponSuccessBlock(SuccessBlock success, ErrorBlock error);
     void requestMessageCountSuccessBlock(SuccessBlock success, ErrorBlock error);
-    // Tells the e-commerce globals the community's site and store.
+    // Keeps the community's site with the store.
     void setCommunityInfo();
     // The tile texts: "-" for a figure whose right is not held.
     void loadCountData();
