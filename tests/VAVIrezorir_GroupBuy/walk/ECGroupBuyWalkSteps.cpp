@@ -6,11 +6,13 @@
 #include "ECGroupBuyActivityListCell.h"
 #include "ECGroupBuyActivitySettingController.h"
 #include "ECGroupBuyShareController.h"
+#include "ECWorkBenchGroupBuyHeaderController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -44,6 +46,39 @@ ECGroupBuyActivityDetailController *groupBuyWalkDetail(const QNWalk &walk)
     if (!QNWalk::settled(page) || QNWalk::topOf(page) != page || page->isLoadingShown())
         return nullptr;
     return page->viewModel()->detailModel && !page->viewModel()->dataList().isEmpty() ? page : nullptr;
+}
+// The community workbench's header once its notice, tip and figures have come.
+ECWorkBenchGroupBuyHeaderController *groupBuyWalkHeader(const QNWalk &walk)
+{
+    QWidget *workbench = walk.workbench();
+    auto *header = walk.visible<ECWorkBenchGroupBuyHeaderController>();
+    if (!workbench || !QNWalk::settled(workbench) || !header || !header->hasLoadHeaderInfo)
+        return nullptr;
+    if (header->rewardLabel()->text() == QLatin1String("-") || !header->tipButton()->isVisible())
+        return nullptr;
+    return header->height() == qRound(header->headerHeight()) ? header : nullptr;
+}
+
+// The page of that class on top of its stack, settled.
+QWidget *groupBuyWalkTop(const QNWalk &walk, const char *className)
+{
+    QWidget *page = walk.visibleNamed(className);
+    return QNWalk::settled(page) && QNWalk::topOf(page) == page ? page : nullptr;
+}
+
+// The data area's tab titled `title`, as a user taps it.
+void groupBuyWalkDataTab(QNWalk &walk, const QString &title)
+{
+    QWidget *area = walk.visibleNamed("ECGroupBuyDataTabBarController");
+    QWidget *tab = area ? QNWalk::buttonTitled(area, title) : nullptr;
+    if (!tab && area)
+        if (QLabel *label = QNWalk::labelHolding(area, title))
+            tab = label;
+    if (!tab) {
+        walk.fail(QStringLiteral("the data area shows no tab %1").arg(title));
+        return;
+    }
+    walk.tap(tab);
 }
 } // namespace
 
@@ -120,6 +155,64 @@ void addActivities(QNWalk &walk)
              [&walk] { QNWalk::pop(groupBuyWalkHome(walk)); });
     walk.add(QStringLiteral("workbench after the group-buy pages"),
              [&walk] { return !walk.visible<ECGroupBuyActivityHomeList>() && walk.workbench(); }, [] {});
+    addWorkbenchHeader(walk);
+}
+
+void addWorkbenchHeader(QNWalk &walk)
+{
+    walk.add(QStringLiteral("group-buy workbench header"), [&walk] { return groupBuyWalkHeader(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-workbench-header"));
+                 walk.tap(groupBuyWalkHeader(walk)->tileButton(0));
+             });
+    walk.add(QStringLiteral("leader data rewards"),
+             [&walk] {
+                 QWidget *area = groupBuyWalkTop(walk, "ECGroupBuyDataTabBarController");
+                 QWidget *award = walk.visibleNamed("ECGroupBuyAwardController");
+                 return area && award && QNWalk::settled(award);
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-leader-data-rewards"));
+                 groupBuyWalkDataTab(walk, QStringLiteral("客户"));
+             });
+    walk.add(QStringLiteral("leader data customers"),
+             [&walk] {
+                 QWidget *page = walk.visibleNamed("ECGroupBuyCustomsController");
+                 return page && QNWalk::settled(page) && !walk.visibleNamed("ECGroupBuyAwardController");
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-leader-data-customers"));
+                 groupBuyWalkDataTab(walk, QStringLiteral("商品"));
+             });
+    walk.add(QStringLiteral("leader data goods"),
+             [&walk] {
+                 QWidget *page = walk.visibleNamed("ECGroupBuyGoodsController");
+                 return page && QNWalk::settled(page) && !walk.visibleNamed("ECGroupBuyCustomsController");
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-leader-data-goods"));
+                 QWidget *back = QNWalk::backButtonOf(walk.visibleNamed("ECGroupBuyGoodsController"));
+                 if (!back) {
+                     walk.fail(QStringLiteral("the data area's goods tab has no back button"));
+                     return;
+                 }
+                 walk.tap(back);
+             });
+    // The tip bar leads to the community information, where the payment account is completed.
+    walk.add(QStringLiteral("group-buy header after the data area"),
+             [&walk] { return !walk.visibleNamed("ECGroupBuyDataTabBarController") && groupBuyWalkHeader(walk); },
+             [&walk] { walk.tap(groupBuyWalkHeader(walk)->tipButton()); });
+    walk.add(QStringLiteral("community information from the header"),
+             [&walk] {
+                 QWidget *page = groupBuyWalkTop(walk, "ECGroupBuyShowInfoListVC");
+                 return page && QNWalk::showsText(page, QStringLiteral("基本信息"));
+             },
+             [&walk] {
+                 walk.saveAndGoBack(QStringLiteral("groupbuy-community-information"),
+                                    walk.visibleNamed("ECGroupBuyShowInfoListVC"));
+             });
+    walk.add(QStringLiteral("workbench after the community information"),
+             [&walk] { return !walk.visibleNamed("ECGroupBuyShowInfoListVC") && groupBuyWalkHeader(walk); }, [] {});
 }
 
 } // namespace ECGroupBuyWalkSteps

@@ -7,5 +7,9 @@
 class QNWalk;
 
 namespace ECGroupBuyWalkSteps {
+// Ends with addWorkbenchHeader().
 void addActivities(QNWalk &walk);
+// The workbench's group-buy header, its reward tile to the leader's data area and its three
+// tabs, and its tip bar to the community information; ends on the workbench.
+void addWorkbenchHeader(QNWalk &walk);
 } // namespace ECGroupBuyWalkSteps

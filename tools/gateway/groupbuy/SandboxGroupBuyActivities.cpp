@@ -12,7 +12,8 @@ const QStringList kGbApis{QStringLiteral("queryActivityList"), QStringLiteral("u
                           QStringLiteral("queryGrouponInfo"), QStringLiteral("queryGrouponGoodsList"),
                           QStringLiteral("updateGrouponGoods"), QStringLiteral("saveGroupon"),
                           QStringLiteral("shareGrouponForLeader"), QStringLiteral("shareGrouponStore"),
-                          QStringLiteral("queryLeaderUserContent"), QStringLiteral("addLeaderUserWriteContent")};
+                          QStringLiteral("queryLeaderUserContent"), QStringLiteral("addLeaderUserWriteContent"),
+                          QStringLiteral("appIndex")};
 const QStringList kGbPictures{QStringLiteral("cm_goods_a.png"), QStringLiteral("cm_goods_b.png"),
                               QStringLiteral("cm_goods_c.png")};
 constexpr quint64 kGbNotStarted = 100;
@@ -47,6 +48,7 @@ void SandboxGroupBuyActivities::load()
     const QJsonObject fixture =
         SandboxJsonText::readObject(QDir(m_fixturesDir).filePath(QStringLiteral("groupbuy_activities.json")));
     const QJsonArray names = fixture.value(QStringLiteral("goodsNames")).toArray();
+    m_headers = fixture.value(QStringLiteral("headers")).toObject();
     for (const QJsonValue &value : fixture.value(QStringLiteral("activities")).toArray()) {
         const QJsonObject each = value.toObject();
         Activity activity;
@@ -222,6 +224,17 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
                                                     {QStringLiteral("totalCount"), qint64(matching.size())}});
     }
 
+    if (api == QLatin1String("appIndex")) {
+        // The workbench header's notice and payment-account tip of the community; a community
+        // without an entry has neither.
+        const QJsonObject header = m_headers.value(communityId).toObject();
+        return SandboxJsonText::success(QJsonObject{
+            {QStringLiteral("noticeTitle"), header.value(QStringLiteral("noticeTitle"))},
+            {QStringLiteral("siteId"), header.value(QStringLiteral("siteId"))},
+            {QStringLiteral("storeId"), communityId},
+            {QStringLiteral("tipsStatus"), header.value(QStringLiteral("tipsStatus")).toInt()},
+            {QStringLiteral("tipsContent"), header.value(QStringLiteral("tipsContent"))}});
+    }
     if (api == QLatin1String("shareGrouponStore")) {
         const QString marker = QString::fromLatin1(SandboxGateway::GatewayAddressMarker);
         return SandboxJsonText::success(QJsonObject{

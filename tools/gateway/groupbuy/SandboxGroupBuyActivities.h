@@ -38,6 +38,8 @@
 //       cover, link, the goods pictures; a QR poster always, a mini-program poster once the
 //       solitaire is started).
 //   shareGrouponStore {}: the community store's share data (both poster codes).
+//   appIndex {}: the workbench header's {"noticeTitle", "siteId", "storeId", "tipsStatus",
+//       "tipsContent"} of the community (fixture "headers"; none: no notice, tip 0).
 //   queryLeaderUserContent / addLeaderUserWriteContent: the buyer information asked for (name
 //       and phone always, building and note by choice); changeable until the solitaire starts.
 // Operations by state: not started 100 "提醒我" or 110 "取消提醒"; running 210 "发起接龙", or
@@ -124,4 +126,5 @@ private:
     SandboxClock m_clock;
     mutable std::mutex m_mutex;
     QList<Activity> m_activities;
+    QJsonObject m_headers;
 };

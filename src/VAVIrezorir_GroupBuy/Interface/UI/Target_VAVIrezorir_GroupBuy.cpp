@@ -1,6 +1,9 @@
 #include "Target_VAVIrezorir_GroupBuy.h"
 
+#include "CTMediator.h"
 #include "ECGroupShopShareController.h"
+#include "ECWorkBenchGroupBuyHeaderController.h"
+#include "ECWorkBenchGroupBuyHeaderViewModel.h"
 #include "ECStoreContext.h"
 #include "QNJumpVCViewModel.h"
 
@@ -49,10 +52,21 @@ void Target_VAVIrezorir_GroupBuy::Action_ActivityDetailVC(const QVariantMap &par
     groupBuyTargetPush(params, "ECGroupBuyActivityDetailController", params);
 }
 
-QVariant Target_VAVIrezorir_GroupBuy::Action_GetWorkBenchHeaderView(const QVariantMap &)
+QVariant Target_VAVIrezorir_GroupBuy::Action_GetWorkBenchHeaderView(const QVariantMap &params)
 {
-    // Not built yet: the workbench shows no group-buy header.
-    return {};
+    auto *header = new ECWorkBenchGroupBuyHeaderController;
+    header->viewModel()->store = ECStoreContext::current();
+    // The dictionary is kept with the header and its callback looked up at every change; a
+    // dictionary without one leaves the header working, its heights unreported.
+    auto kept = std::make_shared<QVariantMap>(params);
+    header->setReloadHeaderHeight([kept](double height) {
+        const QVariant callback = kept->value(QStringLiteral("reloadHeaderHeightCallBack"));
+        if (callback.canConvert<CTMediatorBlock>())
+            if (const CTMediatorBlock block = callback.value<CTMediatorBlock>())
+                block(height);
+    });
+    header->initSwitchData();
+    return QVariant::fromValue<QObject *>(header);
 }
 
 void Target_VAVIrezorir_GroupBuy::Action_CommunityShopVC(const QVariantMap &)

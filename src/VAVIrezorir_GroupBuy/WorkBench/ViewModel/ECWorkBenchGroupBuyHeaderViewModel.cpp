@@ -1,0 +1,111 @@
+#include "ECWorkBenchGroupBuyHeaderViewModel.h"
+
+#include "ECGroupBuyGlobalVariable.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+#include "QNMoney.h"
+#include "QNUserAuthViewModel.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+ECWorkBenchGroupBuyHeaderViewModel::ECWorkBenchGroupBuyHeaderViewModel(QObject *parent)
+    : QNBaseWorkbenchViewModel(parent)
+{
+}
+
+bool ECWorkBenchGroupBuyHeaderViewModel::holds(const char *code)
+{
+    return ECGroupBuyGlobalVariable::holdsRight(QNUserAuthViewModel::jurisdictionKeys(), QString::fromLatin1(code));
+}
+
+void ECWorkBenchGroupBuyHeaderViewModel::communityGrouponSuccessBlock(SuccessBlock success, ErrorBlock error)
+{
+    QPointer<ECWorkBenchGroupBuyHeaderViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(IndexApi), requestVCName(), {},
+        [self, success](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->headerModel = QNModelMapper::map<ECWorkBenchGroupBuyHeaderModel>(response.data.toObject());
+            self->setCommunityInfo();
+            if (success)
+                success(response.data.toObject().toVariantMap());
+        },
+        [self, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && error)
+                error(response.message);
+        });
+}
+
+void ECWorkBenchGroupBuyHeaderViewModel::requestMessageCountSuccessBlock(SuccessBlock success, ErrorBlock error)
+{
+    QPointer<ECWorkBenchGroupBuyHeaderViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(CountApi), requestVCName(), {},
+        [self, success](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->headerDataModel = QNModelMapper::map<ECWorkBenchGroupBuyHeaderDataModel>(response.data.toObject());
+            self->loadCountData();
+            if (success)
+                success(response.data.toObject().toVariantMap());
+        },
+        [self, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && error)
+                error(response.message);
+        });
+}
+
+void ECWorkBenchGroupBuyHeaderViewModel::setCommunityInfo()
+{
+    // The community's site goes with the store this header was handed, for the pages it opens.
+    store.siteId = headerModel.siteId;
+}
+
+void ECWorkBenchGroupBuyHeaderViewModel::loadCountData()
+{
+    const QString dash = QStringLiteral("-");
+    if (holds(StatisticsRight)) {
+        // Two decimals of the exact amount; an unreadable one reads 0.00.
+        totalReward = QNMoney::fromServerText(headerDataModel.totalReward).toText();
+        totalRewardDes = headerDataModel.totalRewardDes;
+        dataInfoDes = headerDataModel.dataInfoDes;
+    } else {
+        totalReward = dash;
+        totalRewardDes.clear();
+        dataInfoDes.clear();
+    }
+    waitCAVOrderNum = holds(PickupRight) ? headerDataModel.waitCAVOrderNum : dash;
+    doingDGNum = holds(SolitaireRight) ? headerDataModel.doingDGNum : dash;
+}
+
+QVariantMap ECWorkBenchGroupBuyHeaderViewModel::loadActionPushString(quint64 index)
+{
+    struct Tile
+    {
+        const char *right;
+        const char *title;
+        const char *page;
+    };
+    static const Tile tiles[] = {{StatisticsRight, "数据统计", DataTabPage},
+                                 {PickupRight, "自提订单", VerificationPage},
+                                 {SolitaireRight, "接龙列表", SolitairePage}};
+    if (index > 2)
+        return {};
+    const Tile &tile = tiles[index];
+    // The e-commerce store is the workbench id, not the session's organisation.
+    if (store.workbenchId.isEmpty()) {
+        toast(QStringLiteral("请选择门店"));
+        return {};
+    }
+    // The whole code: a right that merely contains it ("…statisticsview") opens nothing.
+    if (!holds(tile.right)) {
+        toast(QStringLiteral("%1权限暂未开通").arg(QString::fromUtf8(tile.title)));
+        return {};
+    }
+    QVariantMap result{{QStringLiteral("PUSHVC_NAME"), QString::fromLatin1(tile.page)}};
+    if (index == 2)
+        result.insert(QStringLiteral("Parameter"), QVariantMap{{QStringLiteral("selectIndex"), 1}});
+    return result;
+}
