@@ -6,6 +6,7 @@
 #include "QNStyleKit.h"
 
 #include <QColor>
+#include <QString>
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
@@ -42,6 +43,15 @@ inline constexpr const char *kGreyColor = "8A8A8F";
 inline constexpr const char *kSpacerTheme = "kAssist_sex";
 inline constexpr const char *kBlueColor = "2589FF";
 inline constexpr const char *kDisabledColor = "C8C8CC";
+// The community editor: values, hints, placeholders and its divider lines.
+inline constexpr const char *kValueColor = "1B1C26";
+inline constexpr const char *kHintColor = "61616A";
+inline constexpr const char *kPlaceholderColor = "CACCD1";
+inline constexpr const char *kLineColor = "E1E0E6";
+// The workbench header's tip bar.
+inline constexpr const char *kTipBackgroundColor = "FFF4E5";
+// "#RRGGBB" of one of the colours above, for style sheets.
+inline QString sheetColour(const char *hexText) { return QStringLiteral("#") + QString::fromLatin1(hexText); }
 
 // The goods picture strip: square slots and their pitch, the price column's width.
 inline constexpr int kStripSlot = 60;

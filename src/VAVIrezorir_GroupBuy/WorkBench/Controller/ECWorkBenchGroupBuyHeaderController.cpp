@@ -97,7 +97,8 @@ void ECWorkBenchGroupBuyHeaderController::buildViews()
     connect(m_desButton, &QPushButton::clicked, this, [this] { desBtnAction(m_desButton, viewModel()->totalRewardDes); });
 
     m_tipButton = gbHeaderFlatButton(this);
-    m_tipButton->setStyleSheet(QStringLiteral("QPushButton { background-color: #FFF4E5; border: none; }"));
+    m_tipButton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: none; }")
+                                   .arg(VAVIrezorir_GroupBuyStyle::sheetColour(VAVIrezorir_GroupBuyStyle::kTipBackgroundColor)));
     connect(m_tipButton, &QPushButton::clicked, this, [this] { toWritePayAccountAction(); });
     m_contentLabel = gbHeaderLabel(m_tipButton, 13, false, hex(QStringLiteral("FF8A00")));
     m_contentLabel->setTextFormat(Qt::PlainText);

@@ -20,7 +20,7 @@ ECGroupBuyBankListCell::ECGroupBuyBankListCell(CellStyle style, const QString &r
     Style::paint(contentView(), Qt::white);
     m_bankNameLabel->setTextFormat(Qt::PlainText);
     m_bankNameLabel->setFont(Style::font(15));
-    m_bankNameLabel->setStyleSheet(QStringLiteral("color: #191919;"));
+    m_bankNameLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Style::sheetColour(Style::kTitleColor)));
     m_bankNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_selectImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("qn_public_selected"), QSize(18, 18))));
     m_selectImageView->setAttribute(Qt::WA_TransparentForMouseEvents);

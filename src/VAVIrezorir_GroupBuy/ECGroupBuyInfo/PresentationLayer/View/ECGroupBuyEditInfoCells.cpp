@@ -38,7 +38,7 @@ QLabel *editInfoLabel(QWidget *parent, double size, const QString &colour)
 QWidget *editInfoLine(QWidget *parent)
 {
     auto *line = new QWidget(parent);
-    Style::paint(line, Style::hex(QStringLiteral("#E1E0E6")));
+    Style::paint(line, Style::hex(QString::fromLatin1(Style::kLineColor)));
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
 }
@@ -75,7 +75,7 @@ protected:
 
 ECGroupBuyEditInfoListCell::ECGroupBuyEditInfoListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
-    , m_keyLabel(editInfoLabel(contentView(), 15, QStringLiteral("#191919")))
+    , m_keyLabel(editInfoLabel(contentView(), 15, Style::sheetColour(Style::kTitleColor)))
     , m_statusBtn(new QPushButton(contentView()))
     , m_line(editInfoLine(contentView()))
 {
@@ -94,9 +94,9 @@ ECGroupBuyEditInfoListCell::ECGroupBuyEditInfoListCell(CellStyle style, const QS
     connect(m_valueTF, &QLineEdit::textEdited, this, &ECGroupBuyEditInfoListCell::cardEdited);
     m_statusBtn->setCheckable(true);
     m_statusBtn->setAccessibleName(QStringLiteral("开关"));
-    m_statusBtn->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; border-radius: 13px; background: #E1E0E6; }"
-        "QPushButton:checked { background: %1; }").arg(Style::theme("kMain_one").name()));
+    m_statusBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 13px; background: %1; }"
+                                              "QPushButton:checked { background: %2; }")
+                                   .arg(Style::sheetColour(Style::kLineColor), Style::theme("kMain_one").name()));
     m_statusBtn->hide();
     connect(m_statusBtn, &QPushButton::clicked, this, [this](bool on) {
         if (clickBlock)
@@ -189,8 +189,8 @@ void ECGroupBuyEditInfoListCell::place()
 ECGroupBuyEditInfoListJumpCell::ECGroupBuyEditInfoListJumpCell(CellStyle style, const QString &reuseIdentifier,
                                                                QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
-    , m_keyLabel(editInfoLabel(contentView(), 15, QStringLiteral("#191919")))
-    , m_valueLabel(editInfoLabel(contentView(), 15, QStringLiteral("#1B1C26")))
+    , m_keyLabel(editInfoLabel(contentView(), 15, Style::sheetColour(Style::kTitleColor)))
+    , m_valueLabel(editInfoLabel(contentView(), 15, Style::sheetColour(Style::kValueColor)))
     , m_arrow(editInfoArrow(contentView()))
     , m_line(editInfoLine(contentView()))
 {
@@ -271,7 +271,7 @@ void ECGroupBuyEditInfoListAddressCell::dataFill(const QNBaseModelPtr &model)
     const QString value = m_row ? m_row->value : QString();
     m_valueLabel->setText(value.isEmpty() ? QStringLiteral("详细地址") : value);
     m_valueLabel->setStyleSheet(QStringLiteral("color: %1;")
-                                    .arg(value.isEmpty() ? QStringLiteral("#CACCD1") : Style::theme("kMain_three").name()));
+                                    .arg(value.isEmpty() ? Style::sheetColour(Style::kPlaceholderColor) : Style::theme("kMain_three").name()));
     place();
 }
 
@@ -349,9 +349,9 @@ void ECGroupBuyEditInfoListAddressCell::place()
 ECGroupBuyweChatColleCell::ECGroupBuyweChatColleCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
     , m_icon(new QLabel(contentView()))
-    , m_cellTitle(editInfoLabel(contentView(), 15, QStringLiteral("#191919")))
-    , m_userName(editInfoLabel(contentView(), 15, QStringLiteral("#1B1C26")))
-    , m_subName(editInfoLabel(contentView(), 14, QStringLiteral("#61616A")))
+    , m_cellTitle(editInfoLabel(contentView(), 15, Style::sheetColour(Style::kTitleColor)))
+    , m_userName(editInfoLabel(contentView(), 15, Style::sheetColour(Style::kValueColor)))
+    , m_subName(editInfoLabel(contentView(), 14, Style::sheetColour(Style::kHintColor)))
     , m_update(editInfoLabel(contentView(), 15, Style::theme("kMain_one").name()))
     , m_lineView(editInfoLine(contentView()))
 {
@@ -417,7 +417,8 @@ ECGroupBuyPayTypePopView::ECGroupBuyPayTypePopView(QWidget *parent)
     for (QPushButton *button : {m_bank, m_alipay, m_close}) {
         button->setFont(Style::font(16));
         button->setFlat(true);
-        button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: #191919; }"));
+        button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
+                              .arg(Style::sheetColour(Style::kTitleColor)));
     }
     for (QPushButton *button : {m_bank, m_alipay}) {
         connect(button, &QPushButton::clicked, this, [this, button] {
