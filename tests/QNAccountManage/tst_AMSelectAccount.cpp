@@ -54,7 +54,7 @@ AMSelAccountModel listedAccount(const QVariantMap &fields)
 
 AMSelAccountModel storeAccount()
 {
-    return listedAccount({{"pid", "3001"}, {"merchantName", "测试工作台小店"}, {"bizSign", "ZIZurUruzez"},
+    return listedAccount({{"pid", "3001"}, {"merchantName", "测试工作台小店"}, {"bizSign", "KJMainApp"},
                     {"solutionId", "5001"}, {"logo", "https://img.example.com/3001.png"}, {"isEffective", true}});
 }
 
@@ -183,7 +183,7 @@ private slots:
     {
         QTest::addColumn<QString>("bizSign");
         QTest::addColumn<QString>("module");
-        QTest::newRow("merged workbench store") << "ZIZurUruzez" << "QNMergeWorkBench";
+        QTest::newRow("new retail runs in the e-commerce module") << "ZIZurUruzez" << "VAVIrezorir";
         QTest::newRow("main application") << "KJMainApp" << "QNMergeWorkBench";
         QTest::newRow("table entry") << "zoDud" << "VAVIrezorir";
         QTest::newRow("unknown") << "UnknownBizLine" << "";
@@ -230,7 +230,10 @@ private slots:
     void choosingAStore()
     {
         putEarlierNode();
-        const Outcome outcome = choose(storeAccount());
+        // A store of a business line other than the main application's: chosen at once.
+        AMSelAccountModel store = storeAccount();
+        store.bizSign = QStringLiteral("ZIZurUruzez");
+        const Outcome outcome = choose(store);
         QVERIFY(outcome.success);
         QVERIFY(outcome.message.isEmpty());
         const auto &session = QNNetworkGlobal::sharedInstance();

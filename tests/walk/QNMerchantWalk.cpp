@@ -85,6 +85,9 @@ namespace {
 // (stores of the e-commerce business line only).
 const QString kWalkPhone = QStringLiteral("13800000001");
 const QString kWalkEcommercePhone = QStringLiteral("13800000006");
+// Its account of the new-retail business line, and the store it manages there with guides ranked.
+const QString kWalkNewRetailAccount = QStringLiteral("导购测试门店");
+constexpr qint64 kNewRetailDataStoreId = 7020;
 
 // The walk's output is its list of pictures and its verdict; the request log (and the rest of
 // what the app prints on the error stream) would drown both. The process's error stream goes to
@@ -230,6 +233,14 @@ void composeWalk(QNWalk &walk)
     // The community store: its workbench, the group-buy activities and an activity's detail.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7030);
     ECGroupBuyWalkSteps::addActivities(walk);
+
+    // The same user's new-retail account: the store guide performance as the manager of store
+    // 7020, then the guide's own performance in the guide's store.
+    AMWalkSteps::addSignInAgain(walk, kWalkEcommercePhone, QStringLiteral("nr-account-list"), kWalkNewRetailAccount);
+    ECWorkBenchWalkSteps::addChooseStore(walk, kNewRetailDataStoreId, QStringLiteral("nr-store-picker"));
+    ECSalesDetailWalkSteps::addStorePerformance(walk);
+    ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, ECWorkBenchWalkSteps::kGuideStoreId.toLongLong());
+    ECSalesDetailWalkSteps::addOwnPerformance(walk);
     // Last, the pickup point again for its plug-in centre: its right starts the e-commerce plug-in
     // mode, which keeps the plug-in's store for every request after it.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);

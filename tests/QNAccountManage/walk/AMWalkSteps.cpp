@@ -35,6 +35,21 @@
 namespace {
 QLineEdit *amWalkField(PZSearchBar *bar) { return bar ? bar->searchTextFiled() : nullptr; }
 
+// The row of the account named `merchantName` in the loaded list (the first row without a name);
+// -1 while it is not listed.
+int amWalkAccountRow(AMSelectAccountVC *list, const QString &merchantName)
+{
+    const auto &rows = list->dataList();
+    if (merchantName.isEmpty())
+        return rows.isEmpty() ? -1 : 0;
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto account = std::static_pointer_cast<AMSelAccountModel>(rows.at(row));
+        if (account && account->merchantName == merchantName)
+            return row;
+    }
+    return -1;
+}
+
 // The creation wizard's first page on screen (industries, or the older solution groups).
 QWidget *amWalkWizardFirstPage(const QNWalk &walk)
 {
@@ -216,7 +231,7 @@ void addSignIn(QNWalk &walk, const QString &phone)
              });
 }
 
-void addSignInAgain(QNWalk &walk, const QString &phone, const QString &storeListName)
+void addSignInAgain(QNWalk &walk, const QString &phone, const QString &storeListName, const QString &merchantName)
 {
     walk.add(QStringLiteral("sign-out"), [] { return true; },
              [] { QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName); });
@@ -224,13 +239,14 @@ void addSignInAgain(QNWalk &walk, const QString &phone, const QString &storeList
              [&walk] { return !walk.passInterruptions() && QNWalk::settled(walk.visible<AMLoginVC>()); },
              [&walk, phone] { amWalkSignInByPassword(walk, walk.visible<AMLoginVC>(), phone); });
     walk.add(QStringLiteral("store list of ") + phone,
-             [&walk] {
+             [&walk, merchantName] {
                  AMSelectAccountVC *list = walk.visible<AMSelectAccountVC>();
-                 return QNWalk::settled(list) && list->dataList().size() > 0;
+                 return QNWalk::settled(list) && amWalkAccountRow(list, merchantName) >= 0;
              },
-             [&walk, storeListName] {
+             [&walk, storeListName, merchantName] {
                  walk.save(storeListName);
-                 walk.tapRow(walk.visible<AMSelectAccountVC>()->tableView(), 0);
+                 AMSelectAccountVC *list = walk.visible<AMSelectAccountVC>();
+                 walk.tapRow(list->tableView(), amWalkAccountRow(list, merchantName));
              });
 }
 

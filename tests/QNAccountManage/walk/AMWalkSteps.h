@@ -20,6 +20,8 @@ void addFirstTimeMerchant(QNWalk &walk);
 // The login page (password and SMS tabs), signing in as `phone`, the store list with the wizard
 // from its create button, then the first account this build can open.
 void addSignIn(QNWalk &walk, const QString &phone);
-// Signs out, signs in as `phone` and chooses the first store of its list.
-void addSignInAgain(QNWalk &walk, const QString &phone, const QString &storeListName);
+// Signs out, signs in as `phone` and chooses the first store of its list, or with `merchantName`
+// the account of that name.
+void addSignInAgain(QNWalk &walk, const QString &phone, const QString &storeListName,
+                    const QString &merchantName = QString());
 } // namespace AMWalkSteps

@@ -52,7 +52,7 @@ class tst_QNMWBApply : public QObject
         item->virtualUrl = virtualUrl;
         item->implType = implType;
         item->setAppKey(QStringLiteral("QNMergeWorkBench"));
-        item->bizSign = QStringLiteral("ZIZurUruzez");
+        item->bizSign = QStringLiteral("KJMainApp");
         m_routes << item;
         PZAppConfigRouter::sharedInstance().routerModel().setRouterList(m_routes);
     }

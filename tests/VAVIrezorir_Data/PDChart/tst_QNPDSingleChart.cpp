@@ -97,6 +97,31 @@ private slots:
         QCOMPARE(centre->subTitleLabel()->palette().color(QPalette::WindowText), scHex("2589FF"));
     }
 
+    // The figure keeps its 12 px face while it fits the 70 wide centre; a longer one shrinks to
+    // fit rather than being cut.
+    void centreFigureFitsTheInnerCircle_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("short") << QStringLiteral("1,280") << false;
+        QTest::newRow("a target in the hundreds of thousands") << QStringLiteral("500000.00") << true;
+        QTest::newRow("a target in the millions") << QStringLiteral("12345678.00") << true;
+    }
+    void centreFigureFitsTheInnerCircle()
+    {
+        QFETCH(QString, figure);
+        QFETCH(bool, shrunk);
+        auto *chart = new QNPDSingleChart(QRect(0, 0, 100, 100), m_page);
+        chart->setTitle(QStringLiteral("业绩目标(元)"));
+        chart->setSubTitle(figure);
+        chart->show();
+        QTRY_VERIFY(chart->centerView() && chart->centerView()->isVisible());
+        QLabel *label = chart->centerView()->subTitleLabel();
+        QCOMPARE(label->text(), figure);
+        QVERIFY(label->fontMetrics().horizontalAdvance(figure) <= label->width());
+        QCOMPARE(label->font().pixelSize() < 12, shrunk);
+    }
+
     void arcsArePaintedOverTheTrack_data()
     {
         QTest::addColumn<QStringList>("scals");

@@ -11,6 +11,16 @@
 #include "ECStatisticsShoperContributionListController.h"
 #include "ECStatisticsShoperContributionSearchController.h"
 #include "ECStatisticsShoperGuideController.h"
+#include "ECStatisticsSectionHeader.h"
+#include "ECStatisticsShopCalculateDetailController.h"
+#include "ECStatisticsShopCommissionPlanController.h"
+#include "ECStatisticsShopGuideDetailViewModel.h"
+#include "ECStatisticsShopPerformanceDetailController.h"
+#include "ECStatisticsShopStoreGuideController.h"
+#include "ECStatisticsShoppGuideSalesRevenueCell.h"
+#include "ECPDSingleChartPoper.h"
+#include "QNIndexPath.h"
+#include "QNButton.h"
 #include "QNCommonSearchBar.h"
 #include "QNPageMenuView.h"
 #include "ECSelectTimerView.h"
@@ -98,13 +108,145 @@ ECStatisticsShoperGuideController *sdWalkOwnPage(const QNWalk &walk)
                ? page
                : nullptr;
 }
+
+// True once row `row` of `section` lies wholly in the table's view; else the table is scrolled
+// towards it as a user's wheel would.
+bool sdWalkRowInView(QNWalk &walk, QNTableView *table, int row, int section)
+{
+    const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
+    const double top = rect.top() - table->contentOffsetY();
+    const double bottom = rect.bottom() - table->contentOffsetY();
+    if (top >= 0 && bottom <= table->viewport()->height())
+        return true;
+    walk.scroll(table->viewport(), QPoint(0, bottom > table->viewport()->height() ? -120 : 120));
+    return false;
+}
+
+// The store guide performance in front, loaded, its sales card's pop-over shown.
+ECStatisticsShopStoreGuideController *sdWalkStorePage(const QNWalk &walk)
+{
+    ECStaticTabBarController *hub = sdWalkHub(walk);
+    auto *page = hub ? qobject_cast<ECStatisticsShopStoreGuideController *>(hub->shoppGuideController()) : nullptr;
+    if (!page || !page->isVisible() || page->isLoadingShown() || page->reloadCount() < 1)
+        return nullptr;
+    return page;
+}
+
+ECStatisticsShopPerformanceDetailController *sdWalkDetail(const QNWalk &walk)
+{
+    auto *detail = sdWalkTop<ECStatisticsShopPerformanceDetailController>(walk);
+    return detail && detail->guideDetailViewModel()->customDetailModel() && !detail->isLoadingShown() ? detail
+                                                                                                        : nullptr;
+}
+
+// The detail's commission plan button (the header of its commission section), when in view.
+QWidget *sdWalkPlanButton(const QNWalk &walk)
+{
+    ECStatisticsShopPerformanceDetailController *detail = sdWalkDetail(walk);
+    auto *header = detail ? qobject_cast<ECStatisticsSectionHeader *>(detail->tableView()->headerViewForSection(1))
+                          : nullptr;
+    QWidget *button = header ? header->subBtn() : nullptr;
+    return button && button->isVisible() && QNUserInput::whyUnreachable(button).isEmpty() ? button : nullptr;
+}
+
+// The ranking's first guide row (after the totals row and the column header).
+constexpr int kSdRankingSection = 3;
+constexpr int kSdFirstGuideRow = 2;
 } // namespace
 
 namespace ECSalesDetailWalkSteps {
+void addStorePerformance(QNWalk &walk)
+{
+    walk.addOpenTile(QStringLiteral("门店数据"));
+    walk.add(QStringLiteral("store data hub, to its performance tab"),
+             [&walk] {
+                 ECStaticTabBarController *hub = sdWalkHub(walk);
+                 return hub && hub->titles().contains(QStringLiteral("业绩"));
+             },
+             [&walk] {
+                 ECStaticTabBarController *hub = sdWalkHub(walk);
+                 const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+                 walk.tap(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+             });
+    walk.add(QStringLiteral("store guide performance with the sales card's pop-over"),
+             [&walk] {
+                 ECStatisticsShopStoreGuideController *page = sdWalkStorePage(walk);
+                 auto *sales = page ? qobject_cast<ECStatisticsShoppGuideSalesRevenueCell *>(
+                                          page->tableView()->cellForRowAtIndexPath({0, 0}))
+                                    : nullptr;
+                 return sales && sales->poperView() && sales->poperView()->isVisible();
+             },
+             [&walk] { walk.save(QStringLiteral("store-performance")); });
+    walk.add(QStringLiteral("store guide performance, a guide of its ranking"),
+             [&walk] {
+                 ECStatisticsShopStoreGuideController *page = sdWalkStorePage(walk);
+                 return page && page->tableView()->numberOfRowsInSection(kSdRankingSection) > kSdFirstGuideRow
+                        && sdWalkRowInView(walk, page->tableView(), kSdFirstGuideRow, kSdRankingSection);
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("store-performance-ranking"));
+                 walk.tapRow(sdWalkStorePage(walk)->tableView(), kSdFirstGuideRow, kSdRankingSection);
+             });
+    walk.add(QStringLiteral("guide's performance detail"),
+             [&walk] {
+                 ECStatisticsShopPerformanceDetailController *detail = sdWalkDetail(walk);
+                 return detail && sdWalkRowInView(walk, detail->tableView(), 0, 1);
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("guide-performance-detail"));
+                 walk.tapRow(sdWalkDetail(walk)->tableView(), 0, 1);
+             });
+    walk.add(QStringLiteral("the commission's calculation"),
+             [&walk] {
+                 auto *calculation = sdWalkTop<ECStatisticsShopCalculateDetailController>(walk);
+                 return calculation && !calculation->isLoadingShown() && !calculation->commissionLabel()->text().isEmpty();
+             },
+             [&walk] {
+                 walk.saveAndGoBack(QStringLiteral("performance-calculation"),
+                                    sdWalkTop<ECStatisticsShopCalculateDetailController>(walk));
+             });
+    walk.add(QStringLiteral("guide's detail, its commission plan button"),
+             [&walk] { return sdWalkPlanButton(walk) != nullptr; },
+             [&walk] { walk.tap(sdWalkPlanButton(walk)); });
+    walk.add(QStringLiteral("the store's commission plan"),
+             [&walk] {
+                 ECStatisticsShopPerformanceDetailController *detail = sdWalkDetail(walk);
+                 ECStatisticsShopCommissionPlanController *plan = detail ? detail->commissionPlanController() : nullptr;
+                 return plan && plan->isShow() && !plan->titlelabel()->text().isEmpty()
+                        && QNUserInput::whyUnreachable(plan->closeButton()).isEmpty();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("commission-plan"));
+                 walk.tap(sdWalkDetail(walk)->commissionPlanController()->closeButton());
+             });
+    walk.add(QStringLiteral("guide's detail, its paid orders"),
+             [&walk] {
+                 ECStatisticsShopPerformanceDetailController *detail = sdWalkDetail(walk);
+                 return detail && !detail->commissionPlanController()
+                        && sdWalkRowInView(walk, detail->tableView(), 1, 2);
+             },
+             [&walk] { walk.tapRow(sdWalkDetail(walk)->tableView(), 1, 2); });
+    addSalesDetail(walk);
+    walk.add(QStringLiteral("guide's detail after the sales detail"),
+             [&walk] { return sdWalkDetail(walk) != nullptr; },
+             [&walk] { walk.tap(QNWalk::backButtonOf(sdWalkDetail(walk))); });
+    walk.add(QStringLiteral("store guide performance after the guide's detail"),
+             [&walk] { return sdWalkStorePage(walk) && !walk.visible<ECStatisticsShopPerformanceDetailController>(); },
+             [&walk] { walk.tap(QNWalk::backButtonOf(sdWalkHub(walk))); });
+    walk.addBackOnWorkbench(QStringLiteral("workbench after the store's performance"), "ECStaticTabBarController");
+}
+
 void addOwnPerformance(QNWalk &walk)
 {
     walk.add(QStringLiteral("guide workbench, its data board for the own performance"),
              [&walk] {
+                 // A first visit of the account shows the newcomer tutorial: each tap turns a picture.
+                 if (QWidget *tutorial = walk.visibleNamed("ECNewbieTudorialView")) {
+                     const QPoint centre = tutorial->rect().center();
+                     QWidget *picture = tutorial->childAt(centre);
+                     walk.tap(picture ? picture : tutorial, picture ? picture->mapFrom(tutorial, centre) : centre);
+                     return false;
+                 }
                  auto *page = qobject_cast<QNBaseTableViewController *>(sdWalkWorkbench(walk));
                  if (page && page->tableView()->contentOffsetY() > 0) {
                      walk.scroll(page->tableView()->viewport(), QPoint(0, 1440));

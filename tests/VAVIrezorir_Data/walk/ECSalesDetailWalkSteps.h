@@ -16,6 +16,13 @@ namespace ECSalesDetailWalkSteps {
 // search icon the customer search with a name found ("contribution-search"); back to the
 // workbench.
 void addOwnPerformance(QNWalk &walk);
+// From a new-retail store manager's workbench at rest: its "门店数据" tile opens the hub on the
+// store's data, its "业绩" tab the store guide performance with the sales card's completion
+// pop-over ("store-performance"); a ranking row the guide's detail ("guide-performance-detail"),
+// its "业绩提成" row the calculation ("performance-calculation"), its plan button the store's
+// commission plan ("commission-plan"), its "支付单数" row the sales detail (addSalesDetail); back
+// to the workbench.
+void addStorePerformance(QNWalk &walk);
 // Starts with the sales detail opened on top; ends when it has gone.
 void addSalesDetail(QNWalk &walk);
 // Starts on the guide task page, in progress, at rest; ends on the guide's workbench.

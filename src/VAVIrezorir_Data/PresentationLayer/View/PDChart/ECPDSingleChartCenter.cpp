@@ -3,6 +3,7 @@
 #include "ECPDSingleChartStyle.h"
 #include "QNStylePalette.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -27,7 +28,12 @@ ECPDSingleChartCenter::ECPDSingleChartCenter(const QRect &frame, const QString &
     const double top = h - kSubTitleOverlap;
     m_subTitleLabel->setGeometry(QRectF(0, top, w, std::max(0.0, frame.height() - top - kSubTitleBottom)).toRect());
     QNStylePalette::setTextColor(m_subTitleLabel, labelColour());
-    m_subTitleLabel->setFont(numberFont(kNumberFontSize));
+    // A long figure (a target in the hundreds of thousands) shrinks to the inner circle's width
+    // rather than being cut.
+    double size = kNumberFontSize;
+    while (size > kMinNumberFontSize && QFontMetrics(numberFont(size)).horizontalAdvance(subTitle) > w)
+        size -= 1;
+    m_subTitleLabel->setFont(numberFont(size));
     m_subTitleLabel->setAlignment(Qt::AlignCenter);
 }
 

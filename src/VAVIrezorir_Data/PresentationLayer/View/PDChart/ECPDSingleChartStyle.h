@@ -21,6 +21,7 @@ inline constexpr double kTitleFontSize = 11;
 inline constexpr double kSubTitleOverlap = 10; // the figure's frame starts 10 above the middle
 inline constexpr double kSubTitleBottom = 10;
 inline constexpr double kNumberFontSize = 12;
+inline constexpr double kMinNumberFontSize = 8;
 
 inline constexpr double kPoperLabelTop = 4;
 inline constexpr double kPoperLabelHeight = 20;
