@@ -1,8 +1,8 @@
 #include "ECPerformanceOrderListViewModel.h"
 
 #include "AMUserInfoModel.h"
+#include "ECPerformancePageAnswer.h"
 #include "ECService.h"
-#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
@@ -47,25 +47,11 @@ void ECPerformanceOrderListViewModel::loadDatas(bool isHeader, CompleteBlock com
     const QString api = QString::fromLatin1(performanceType == 0 ? TradeListApi : CommissionGoodsApi);
     ECService::postWithLumexorUrl(
         api, requestVCName(), requestParams(isHeader),
-        [self, ticket, isHeader, completeBlock, errorBlock](const QNResponse &response) {
-            if (!self || !ticket.isLatest())
-                return;
-            bool more = false;
-            if (!self->applyPage(response.data, isHeader, &more)) {
-                PZToastPresenter::makeToastWithMessage(kPolBroken);
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            if (completeBlock)
-                completeBlock(more);
-        },
-        [self, ticket, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || !ticket.isLatest())
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        ECPerformancePageAnswer::success(
+            self.data(), ticket, kPolBroken,
+            [self, isHeader](const QJsonValue &data, bool *more) { return self->applyPage(data, isHeader, more); },
+            completeBlock, errorBlock),
+        ECPerformancePageAnswer::failure(self.data(), ticket, errorBlock));
 }
 
 bool ECPerformanceOrderListViewModel::applyPage(const QJsonValue &data, bool isHeader, bool *haveMore)

@@ -1,8 +1,8 @@
 #include "ECStatisticsShoperContributionListViewModel.h"
 
+#include "ECPerformancePageAnswer.h"
 #include "ECService.h"
 #include "ECStatisticsGuidePeriodParams.h"
-#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
@@ -84,25 +84,11 @@ void ECStatisticsShoperContributionListViewModel::loadDatas(bool isHeader, Compl
     QPointer<ECStatisticsShoperContributionListViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ListPath), requestVCName(), requestParams(isHeader),
-        [self, ticket, isHeader, completeBlock, errorBlock](const QNResponse &response) {
-            if (!self || !ticket.isLatest())
-                return;
-            bool more = false;
-            if (!self->applyPage(response.data, isHeader, &more)) {
-                PZToastPresenter::makeToastWithMessage(kSclBroken);
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            if (completeBlock)
-                completeBlock(more);
-        },
-        [self, ticket, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || !ticket.isLatest())
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        ECPerformancePageAnswer::success(
+            self.data(), ticket, kSclBroken,
+            [self, isHeader](const QJsonValue &data, bool *more) { return self->applyPage(data, isHeader, more); },
+            completeBlock, errorBlock),
+        ECPerformancePageAnswer::failure(self.data(), ticket, errorBlock));
 }
 
 bool ECStatisticsShoperContributionListViewModel::applyPage(const QJsonValue &data, bool isHeader, bool *haveMore)

@@ -1,8 +1,8 @@
 #include "ECTaskStatisticalViewModel.h"
 
 #include "AMUserInfoModel.h"
+#include "ECPerformancePageAnswer.h"
 #include "ECService.h"
-#include "PZToastPresenter.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
@@ -56,25 +56,11 @@ void ECTaskStatisticalViewModel::loadDatas(bool isHeader, CompleteBlock complete
     QPointer<ECTaskStatisticalViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(TaskAnalyzeApi), requestVCName(), requestParams(isHeader),
-        [self, ticket, isHeader, completeBlock, errorBlock](const QNResponse &response) {
-            if (!self || !ticket.isLatest())
-                return;
-            bool more = false;
-            if (!self->applyPage(response.data, isHeader, &more)) {
-                PZToastPresenter::makeToastWithMessage(kTsvBroken);
-                if (errorBlock)
-                    errorBlock();
-                return;
-            }
-            if (completeBlock)
-                completeBlock(more);
-        },
-        [self, ticket, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || !ticket.isLatest())
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        ECPerformancePageAnswer::success(
+            self.data(), ticket, kTsvBroken,
+            [self, isHeader](const QJsonValue &data, bool *more) { return self->applyPage(data, isHeader, more); },
+            completeBlock, errorBlock),
+        ECPerformancePageAnswer::failure(self.data(), ticket, errorBlock));
 }
 
 bool ECTaskStatisticalViewModel::applyPage(const QJsonValue &data, bool isHeader, bool *haveMore)
