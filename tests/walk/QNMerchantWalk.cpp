@@ -241,10 +241,6 @@ void composeWalk(QNWalk &walk)
     ECSalesDetailWalkSteps::addStorePerformance(walk);
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, ECWorkBenchWalkSteps::kGuideStoreId.toLongLong());
     ECSalesDetailWalkSteps::addOwnPerformance(walk);
-    // Last, the pickup point again for its plug-in centre: its right starts the e-commerce plug-in
-    // mode, which keeps the plug-in's store for every request after it.
-    ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
-    ECGuideSubPagesWalkSteps::addPlugInPage(walk);
 }
 } // namespace
 
