@@ -10,6 +10,7 @@
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNUserInput.h"
 #include "QNWalk.h"
 
 #include <QLabel>
@@ -86,16 +87,16 @@ namespace ECGroupBuyWalkSteps {
 
 void addActivities(QNWalk &walk)
 {
+    // The workbench with its group-buy header first; the activities' tile lies below the header's
+    // figures and is scrolled to.
     walk.add(QStringLiteral("community store workbench"),
              [&walk] {
                  QWidget *workbench = walk.workbench();
                  return QNWalk::storeRightsHold(QStringLiteral("zoDud#work.groupactivity#all")) && workbench
-                        && QNWalk::workbenchTile(workbench, QStringLiteral("团购活动"));
+                        && QNWalk::settled(workbench);
              },
-             [&walk] {
-                 walk.save(QStringLiteral("groupbuy-community-workbench"));
-                 walk.tap(QNWalk::workbenchTile(walk.workbench(), QStringLiteral("团购活动")));
-             });
+             [&walk] { walk.save(QStringLiteral("groupbuy-community-workbench")); });
+    walk.addOpenTile(QStringLiteral("团购活动"));
     walk.add(QStringLiteral("group-buy activities in progress"), [&walk] { return groupBuyWalkTab(walk, 0) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("groupbuy-activities-ongoing"));
@@ -160,7 +161,18 @@ void addActivities(QNWalk &walk)
 
 void addWorkbenchHeader(QNWalk &walk)
 {
-    walk.add(QStringLiteral("group-buy workbench header"), [&walk] { return groupBuyWalkHeader(walk) != nullptr; },
+    walk.add(QStringLiteral("group-buy workbench header"),
+             [&walk] {
+                 ECWorkBenchGroupBuyHeaderController *header = groupBuyWalkHeader(walk);
+                 if (!header)
+                     return false;
+                 // Back from the activities the workbench may still be scrolled to their tile.
+                 if (!QNUserInput::whyUnreachable(header->tileButton(0)).isEmpty()) {
+                     walk.scroll(walk.workbench(), QPoint(0, 240));
+                     return false;
+                 }
+                 return true;
+             },
              [&walk] {
                  walk.save(QStringLiteral("groupbuy-workbench-header"));
                  walk.tap(groupBuyWalkHeader(walk)->tileButton(0));
