@@ -12,8 +12,7 @@ endif()
 set(_allowed
   "PZNetworkService/PZNetworkTool.h:prettyJson"
   "PZNetworkService/PZNetworkTool.cpp:PZNetworkTool::prettyJson"
-  "PZMediaCenterSDK/Network/MCNetworkManager.cpp:mcJsonText"
-  "PZAppLog/PZNetworkLog.cpp:bodyExcerpt")
+  "PZMediaCenterSDK/Network/MCNetworkManager.cpp:mcJsonText")
 
 set(_signature "QString[ \t]+([A-Za-z_][A-Za-z0-9_:]*)[ \t]*\\([ \t]*const[ \t]+QJsonValue[ \t]*&[ \t]*[A-Za-z0-9_]*[ \t]*\\)")
 file(GLOB_RECURSE _files "${QN_SOURCE_DIR}/*.cpp" "${QN_SOURCE_DIR}/*.h")

@@ -7,8 +7,9 @@
 #include <QJsonObject>
 
 namespace {
-QString textOf(const QJsonValue &value)
+QString keptBody(const QJsonObject &record, const char *key)
 {
+    const QJsonValue value = record.value(QLatin1String(key));
     if (value.isObject())
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     if (value.isArray())
@@ -49,8 +50,8 @@ QList<QNTestNetworkLog::Record> QNTestNetworkLog::records()
         r.statusCode = o.value(QLatin1String(PZNetworkHttpStatusCode)).toInt();
         r.isSuccess = o.value(QLatin1String(PZNetworkIsSuccess)).toBool();
         r.message = o.value(QLatin1String(PZNetworkInfoMessageKey)).toString();
-        r.reqData = textOf(o.value(QLatin1String(PZNetworkRequsetDataKey)));
-        r.respData = textOf(o.value(QLatin1String(PZNetworkResponseDataKey)));
+        r.reqData = keptBody(o, PZNetworkRequsetDataKey);
+        r.respData = keptBody(o, PZNetworkResponseDataKey);
         r.reqHeader = headersOf(o.value(QLatin1String(PZNetworkRequsetHeaderDataKey)));
         r.respHeader = headersOf(o.value(QLatin1String(PZNetworkResponseHeaderDataKey)));
         out.append(r);
