@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "PZAppLogManager.h"
+
 class PZNetworkLog
 {
 public:
@@ -19,14 +21,4 @@ public:
                                           const QJsonValue &reqData, const QJsonObject &respData,
                                           const std::optional<QMap<QString, QString>> &reqHeader,
                                           const std::optional<QMap<QString, QString>> &respHeader);
-};
-
-class PZAppLogManager
-{
-public:
-    static void setAutoRecord(bool on);
-    static bool autoRecord();
-    // Addresses whose traffic is never recorded (prefix match).
-    static void setBlacklist(const QStringList &addresses);
-    static void startAppLogModules();
 };

@@ -24,7 +24,7 @@ const QString kMask = QStringLiteral("***");
 
 
 // The store's one writer: a pool of a single thread runs the saves and clears in call order.
-QThreadPool &writer()
+QThreadPool &logWriter()
 {
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool;
@@ -341,7 +341,7 @@ void PZNetworkLogManager::saveNetworkDataWithUrl(const QString &url, const QStri
     if (!judgeIsTestVerson() || url.isEmpty())
         return;
     const QString time = getCurrentdateString();
-    writer().start([=] {
+    logWriter().start([=] {
         QJsonObject record{{QLatin1String(PZNetworkUrlKey), QNLogging::maskSecrets(url)},
                            {QLatin1String(PZNetworkApiNameKey), apiName},
                            {QLatin1String(PZNetworkVCNameKey), vcName},
@@ -388,7 +388,7 @@ void PZNetworkLogManager::loadDataListWithOffset(qint64 offset, qint64 count, ui
 void PZNetworkLogManager::clearNetWorkLogcomplete(const std::function<void()> &complete)
 {
     QSemaphore done;
-    writer().start([&done] {
+    logWriter().start([&done] {
         for (const char *name : {"norDetail", "norMatch", "failDetail", "failMatch"}) {
             const QString path = folderPath() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt");
             if (!QFileInfo::exists(path))
@@ -407,6 +407,6 @@ void PZNetworkLogManager::setRotateBytesForTesting(qint64 bytes) { rotateBytes()
 void PZNetworkLogManager::waitForSaves()
 {
     QSemaphore done;
-    writer().start([&done] { done.release(); });
+    logWriter().start([&done] { done.release(); });
     done.acquire();
 }
