@@ -1,5 +1,8 @@
 #include "VantorModule.h"
 
+#include "PZPApiHandlers.h"
+
 void VantorModule::registerModule()
 {
+    PZPApiHandlers::registerClasses();
 }
