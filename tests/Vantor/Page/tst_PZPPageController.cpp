@@ -7,6 +7,15 @@
 #include "QNTestMain.h"
 #include "QNTestInput.h"
 #include "PZPAppApi.h"
+#include "PZPAppConfig.h"
+#include "PZPAppManager.h"
+#include "PZPAppletSDK.h"
+#include "PZPHttpTool.h"
+#include "QNBuildSettings.h"
+#include "QNPersistedKeys.h"
+#include "SandboxContainerServer.h"
+#include "SecureStorage.h"
+#include "VantorModule.h"
 #include "PZPApiHandlers.h"
 #include "PZPBridge.h"
 #include "PZPLaunchLoading.h"
@@ -61,8 +70,11 @@ class tst_PZPPageController : public QObject
     void copyReportPackage(const QString &to)
     {
         QDir().mkpath(to);
-        QFile::remove(to + QStringLiteral("/index.html"));
-        QVERIFY(QFile::copy(QNTestRunner::fixturesDir() + QStringLiteral("/Vantor/report/index.html"), to + QStringLiteral("/index.html")));
+        for (const char *name : {"index.html", "report.js"}) {
+            QFile::remove(to + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(QFile::copy(QNTestRunner::fixturesDir() + QStringLiteral("/gateway/container/reportApp/") + QLatin1String(name),
+                                to + QLatin1Char('/') + QLatin1String(name)));
+        }
     }
 
     PZPPageController *openPage(const QString &appId, const QString &folder, const QString &appPath = QStringLiteral("index.html"))
@@ -141,6 +153,37 @@ private Q_SLOTS:
         QCOMPARE(results(page), expected);
         // The launch view went with the first load.
         QTRY_VERIFY(!page->loadingView());
+    }
+
+    // The whole road: the start asks the sandbox for the newest package, downloads and checks it,
+    // unpacks it, and the entry page then calls the bridge.
+    void downloadedPackageAnswersItsPage()
+    {
+        VantorModule::registerModule();
+        PZPAppletSDK::resetForTesting();
+        PZPAppConfig::sharedConfig().resetForTesting();
+        PZPAppConfig::sharedConfig().setServerAddress(m_gateway.baseUrl() + QLatin1Char('/'));
+        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
+        m_gateway.service<SandboxContainerServer>().reset();
+        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
+                                         QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        info.userInfo = {{QStringLiteral("name"), QStringLiteral("数据报表")}};
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, m_nav.get()));
+        QTRY_COMPARE(m_nav->viewControllers().size(), 2);
+        auto *page = qobject_cast<PZPPageController *>(m_nav->topViewController());
+        QVERIFY(page);
+        QCOMPARE(page->titleView()->title(), QStringLiteral("数据报表"));
+        QTRY_COMPARE(results(page).size(), 5);
+        QCOMPARE(results(page).value(2), QStringLiteral("ready"));
+        QCOMPARE(results(page).value(4),
+                 QStringLiteral("getNetworkType 1 {\"body\":{\"errMsg\":\"getNetworkType:ok\",\"networkType\":\"wifi\",\"signalStrength\":0},\"tag\":\"complete\"}"));
+        m_nav->popViewControllerAnimated(false);
+        QTRY_VERIFY(PZPAppManager::sharedManager().apps.isEmpty());
+        QTRY_VERIFY(PZPHttpTool::runningCount() == 0 && PZPHttpTool::waitingCount() == 0);
     }
 
     void anotherOriginGetsNoAnswer()
