@@ -50,3 +50,7 @@ inline constexpr const char *QNNetworkGlobalMerchantLogoKey = "QNNETWORKGLOBAL_M
 inline constexpr const char *AMUserTokenKey = "QNTokenKey";
 inline constexpr const char *AMUserInfoSecretsKey = "AMUserInfoModel.secrets"; // the record's enciphered secrets
 inline constexpr const char *QNVantorLoginInfoKey = "kVantorLoginInfoDic";     // the container sign-in cache
+
+// The mini-program container.
+inline constexpr const char *PZPVantorSdkInfoKey = "PZPVantorSdkInfo"; // secure storage: credentials, token, salt
+inline constexpr const char *PZPAppEnvKey = "PZPAppEnv";               // environment the packages on disk are for
