@@ -63,6 +63,7 @@
 #include "QNMWBEditWalkSteps.h"
 #include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
+#include "PZMiniAppWalkSteps.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
 #include "QNPublicVersionUpdatePopController.h"
@@ -131,6 +132,8 @@ void composeWalk(QNWalk &walk)
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
     QNMWBEditWalkSteps::addEditor(walk);
+    QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("小程序商城"));
+    PZMiniAppWalkSteps::addMiniAppPage(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 
