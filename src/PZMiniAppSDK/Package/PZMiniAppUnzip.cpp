@@ -1,13 +1,22 @@
 #include "PZMiniAppUnzip.h"
 
-#include <QFileInfo>
+#include "QNZipReader.h"
+
+namespace {
+// A mini-app is a handful of pages and pictures: far below the reader's general caps.
+constexpr int kMiniAppMaxEntries = 2000;
+constexpr qint64 kMiniAppMaxBytes = qint64(64) * 1024 * 1024;
+} // namespace
 
 namespace PZMiniAppUnzip {
-bool extract(const QString &zipPath, const QString &, QString *error)
+bool extract(const QString &zipPath, const QString &destination, QString *error)
 {
-    // The shared zip reader is not in this build yet: nothing is unpacked.
-    if (error)
-        *error = QFileInfo::exists(zipPath) ? QStringLiteral("暂不支持解压安装包") : QStringLiteral("安装包不存在");
-    return false;
+    QNZipLimits limits;
+    limits.maxEntries = kMiniAppMaxEntries;
+    limits.maxTotalBytes = kMiniAppMaxBytes;
+    const QNZipReader::Result result = QNZipReader::extract(zipPath, destination, limits);
+    if (!result.ok && error)
+        *error = result.error.isEmpty() ? QStringLiteral("安装包解压失败") : result.error;
+    return result.ok;
 }
 } // namespace PZMiniAppUnzip

@@ -4,6 +4,7 @@
 #include "AppDelegate.h"
 #include "ECService.h"
 #include "Guide_MainModule.h"
+#include "VantorModule.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
 #include "PZStorageNotice.h"
@@ -72,6 +73,7 @@ void QNAppLaunch::registerModules()
 {
     QNAccountManageModule::registerModule();
     QNMergeWorkBenchModule::registerModule();
+    VantorModule::registerModule();
     Guide_MainModule::registerModule();
     VAVIrezorir_OtherModule::registerModule();
     VAVIrezorir_TransactionModule::registerModule();

@@ -1,0 +1,5 @@
+#include "VantorModule.h"
+
+void VantorModule::registerModule()
+{
+}
