@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -152,7 +153,8 @@ private slots:
         QDir().mkpath(PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")) + QStringLiteral("/old"));
         PZFileManager::setPackageRecord(QStringLiteral("QNMergeWorkBench"), {{QStringLiteral("updateVersion"), 3}});
         start(QStringLiteral("QNMergeWorkBench"), 2);
-        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        // An app key the server has no package for: nothing arrives to be recorded again.
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("nothing")});
         QTRY_COMPARE(m_gateway.count(QString::fromLatin1(kBatchPath)), 1);
         QVERIFY(!QDir(PZFileManager::cacheRoot() + QStringLiteral("/QNMergeWorkBench/old")).exists());
         QVERIFY(!PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")));
@@ -192,6 +194,77 @@ private slots:
         QTRY_VERIFY(QDir(PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")))
                         .entryList(QDir::Files | QDir::NoDotAndDotDot)
                         .isEmpty());
+        QCOMPARE(m_completions, 0);
+        QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap()), previous);
+    }
+
+    // A good package: unpacked into the SDK's own folder, its zip deleted, the page controller
+    // told, and then recorded with the batch entry's version key.
+    void goodPackageUnpacksThenRecords()
+    {
+        const QString folder = PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench"));
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        QTRY_COMPARE(m_completions, 1);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/shopApp/index.html")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/shopApp/img/more.png")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/shopApp.zip")));
+        const QVariantMap record = PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap());
+        QCOMPARE(record.value(QStringLiteral("shopApp_packageVersion")).toInt(), 3);
+        QCOMPARE(record.value(QStringLiteral("bizSign")).toString(), QStringLiteral("QNMergeWorkBench"));
+        QVERIFY(PZFileManager::checkFile(QStringLiteral("shopApp/index")));
+        // The next batch names the version it holds, and the server has nothing newer.
+        m_gateway.clearReceived();
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        QTRY_COMPARE(m_gateway.count(QString::fromLatin1(kBatchPath)), 1);
+        QCOMPARE(lastBody(kBatchPath).value(QStringLiteral("sdkRequestList")).toArray().at(0).toObject()
+                     .value(QStringLiteral("packageVersion")).toInt(), 3);
+    }
+
+    // Digests are hexadecimal: one published in capitals is the same digest.
+    void upperCaseDigestIsAccepted()
+    {
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopAppUpper")});
+        QTRY_COMPARE(m_completions, 1);
+        QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap())
+                     .value(QStringLiteral("shopAppUpper_packageVersion")).toInt(), 4);
+    }
+
+    // Two app keys' packages in one record: each keeps its version key, so neither is fetched
+    // again by the next batch.
+    void batchRecordsKeepEveryAppsVersion()
+    {
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        QTRY_COMPARE(m_completions, 1);
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopAppUpper")});
+        QTRY_COMPARE(m_completions, 2);
+        const QVariantMap record = PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap());
+        QCOMPARE(record.value(QStringLiteral("shopApp_packageVersion")).toInt(), 3);
+        QCOMPARE(record.value(QStringLiteral("shopAppUpper_packageVersion")).toInt(), 4);
+    }
+
+    // Packages that would write outside their folder are refused whole: nothing of them is
+    // written, nothing announced, and the previous record stays in force.
+    void hostilePackagesAreRefused_data()
+    {
+        QTest::addColumn<QString>("appKey");
+        QTest::addColumn<QString>("escaped"); // where the hostile entry would have landed
+        QTest::newRow("parent entry") << "parentEntry" << PZFileManager::cacheRoot() + QStringLiteral("/escaped.html");
+        QTest::newRow("absolute entry") << "absoluteEntry" << QStringLiteral("/tmp/absolute-escaped.html");
+        QTest::newRow("symbolic link") << "symlinkEntry" << PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")) + QStringLiteral("/shopApp/link");
+    }
+    void hostilePackagesAreRefused()
+    {
+        QFETCH(QString, appKey);
+        QFETCH(QString, escaped);
+        QFile::remove(escaped);
+        const QVariantMap previous{{QStringLiteral("updateVersion"), 1}};
+        PZFileManager::setPackageRecord(QStringLiteral("QNMergeWorkBench"), previous);
+        const QString folder = PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench"));
+        PZFileManager::getPublishNewestVersionAppKeys({appKey});
+        // The refused zip stays in the folder, as a failed unpacking leaves it.
+        QTRY_VERIFY(QFile::exists(folder + QLatin1Char('/') + appKey + QStringLiteral(".zip")));
+        QVERIFY(!QFileInfo::exists(escaped));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/shopApp/index.html")));
         QCOMPARE(m_completions, 0);
         QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap()), previous);
     }

@@ -3,7 +3,16 @@
 // item, a tap on the item reaches the page's callback every time, the user data the page reads
 // holds no signing salt or refresh token, and a page outside the package is never answered.
 
+#include "MCNetworkDomainManager.h"
+#include "PZAlbumChooser.h"
+#include "PZButton.h"
+#include "QNMainWindow.h"
 #include "PZFileManager.h"
+#include "PZMediaCenterConfig.h"
+#include "PhotoAlbum.h"
+#include "QNClock.h"
+#include "QNTestAlert.h"
+#include "QNTestSession.h"
 #include "PZMiniAppApis.h"
 #include "PZMiniAppGlobal.h"
 #include "PZPageViewController.h"
@@ -15,7 +24,9 @@
 #include "QNTestInput.h"
 #include "QNTestMain.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,6 +59,7 @@ class tst_PZMiniAppPage : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_albumDir;
     QNPageHarness m_harness;
 
     // The script's value once the page has it (JSON text of `expression`).
@@ -80,6 +92,16 @@ private slots:
         PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey = QStringLiteral("QNMergeWorkBench");
         QDir(PZFileManager::cacheRoot()).removeRecursively();
         QVERIFY(copyFolder(packageFolder(), PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")) + QStringLiteral("/shopApp")));
+        QImage red(64, 48, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(QDir(m_albumDir.path()).filePath(QStringLiteral("red.png"))));
+        QNTestSession::registerBusiness(*m_harness.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+        MCNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QString::fromLatin1(PZMediaCenterConfig::kBusiness),
+            {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_harness.gateway()->baseUrl() + QStringLiteral("/"))});
+        PZMediaCenterConfig::sharedInstance().setStorageEndpoint(m_harness.gateway()->baseUrl()
+                                                                 + QStringLiteral("/cos/{bucket}/{region}/"));
+        QNClock::setFixed(QDateTime::currentMSecsSinceEpoch());
     }
     void init()
     {
@@ -89,7 +111,17 @@ private slots:
             {QStringLiteral("refreshToken"), QStringLiteral("refresh-1")}, {QStringLiteral("token"), QStringLiteral("tok-1")},
             {QStringLiteral("storeId"), QStringLiteral("7002")}, {QStringLiteral("wid"), 9}};
     }
-    void cleanupTestCase() { m_harness.finish(); }
+    void cleanupTestCase()
+    {
+        platform::PhotoAlbum::setInstance(nullptr);
+        QNClock::reset();
+        m_harness.finish();
+    }
+    void cleanup()
+    {
+        if (PZAlbumChooser *chooser = PZAlbumChooser::presented())
+            delete chooser;
+    }
 
     void headerAndUserData()
     {
@@ -154,6 +186,35 @@ private slots:
         QVERIFY(copyFolder(packageFolder(), folder));
         QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("PZDownFileComplete"));
         QTRY_VERIFY(QNNavigationViewController::rightBarButtonItem(page));
+    }
+
+    // chooseAlbumPhoto: the sheet's "从相册选取", one photo of the album, uploaded to the media
+    // centre; the page's callback gets the photo and its stored address, once.
+    void albumPhotoIsUploadedAndAnswered()
+    {
+        auto album = std::make_unique<platform::MemoryPhotoAlbum>();
+        album->folder = m_albumDir.path();
+        platform::PhotoAlbum::setInstance(std::move(album));
+        QNClock::advance(5'000);
+        PZPageViewController *page = openMall();
+        QTRY_VERIFY(QNNavigationViewController::rightBarButtonItem(page));
+        page->webView()->page()->runJavaScript(QStringLiteral(
+            "call('chooseAlbumPhoto', {upload: true, accessKey: '1001', wid: 9, maxQuality: 200}, 5)"));
+        QAbstractButton *fromAlbum = nullptr;
+        QTRY_VERIFY((fromAlbum = QNTestAlert::button(m_harness.window(), QStringLiteral("从相册选取"))));
+        QVERIFY(QNTestAlert::button(m_harness.window(), QStringLiteral("拍照")));
+        QN_SETTLE(fromAlbum);
+        QN_TAP(fromAlbum);
+        PZAlbumChooser *chooser = nullptr;
+        QTRY_VERIFY((chooser = PZAlbumChooser::presented()) && !chooser->cells().isEmpty());
+        QN_SETTLE(chooser->cells().first());
+        QN_TAP(chooser->cells().first());
+        QN_TAP(chooser->doneButton());
+        const QJsonObject answer = QJsonDocument::fromJson(pageValue(page, QStringLiteral("answers[5]")).toUtf8()).object();
+        QVERIFY(answer.value(QStringLiteral("mediaCenterUrl")).toString().startsWith(QStringLiteral("http")));
+        const QImage photo = QImage::fromData(QByteArray::fromBase64(answer.value(QStringLiteral("imgBase64")).toString().toLatin1()), "JPEG");
+        QCOMPARE(photo.size(), QSize(64, 48));
+        QTRY_VERIFY(!page->isLoadingShown());
     }
 
     void hostilePathsLoadNothing_data()

@@ -131,9 +131,8 @@ void composeWalk(QNWalk &walk)
     ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
-    QNMWBEditWalkSteps::addEditor(walk);
-    QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("小程序商城"));
     PZMiniAppWalkSteps::addMiniAppPage(walk);
+    QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 

@@ -1,9 +1,14 @@
 #include "PZMiniAppApis.h"
 
+#include "PZAlbumPhotoShaping.h"
+#include "PZCameraAlbumService.h"
 #include "PZFileManager.h"
+#include "PZMediaCenterUpload.h"
+#include "QNAlertView.h"
 #include "PZMiniAppConfig.h"
 #include "PZMiniAppDispatch.h"
 #include "PZMiniAppGlobal.h"
+#include "PZMiniAppSDKStyle.h"
 #include "PZPageViewController.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
@@ -16,10 +21,12 @@
 #include <QJsonObject>
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace {
-constexpr int kHeadItemHeight = 44;
-constexpr int kHeadTitleWidth = 150;
-constexpr int kHeadIconSize = 22;
+using PZMiniAppSDKStyle::kHeadIconSize;
+using PZMiniAppSDKStyle::kHeadItemHeight;
+using PZMiniAppSDKStyle::kHeadTitleWidth;
 
 QString clickAnswer(const QString &position)
 {
@@ -104,7 +111,7 @@ void PZSetHeadDataApi::callApiWithParams(const QVariantMap &params, PZMiniAppApi
         title->setTitle(text("title"));
         QFont font = title->font();
         font.setBold(true);
-        font.setPixelSize(18);
+        font.setPixelSize(PZMiniAppSDKStyle::kHeadTitlePixelSize);
         title->setTitleFont(font);
         if (!icons.isEmpty())
             title->setImage(iconImage(icons.first()));
@@ -192,6 +199,137 @@ void PZHideProgressBarApi::callApiWithParams(const QVariantMap &params, PZMiniAp
         completionHandler(QVariant(), QVariant());
 }
 
+QRectF PZChooseAlbumPhotoApi::configCrop() const
+{
+    const QVariantMap vue = vueParams();
+    QWidget *page = pageOf(*this);
+    const QSizeF screen = page && page->window() ? QSizeF(page->window()->size()) : QSizeF(375, 667);
+    return PZAlbumPhotoShaping::configCrop(screen, vue.value(QStringLiteral("ratio")).toDouble(),
+                                           vue.value(QStringLiteral("width")).toDouble());
+}
+
+std::optional<double> PZChooseAlbumPhotoApi::maxQuality() const
+{
+    const QVariant limit = vueParams().value(QStringLiteral("maxQuality"));
+    bool ok = false;
+    const double value = limit.toDouble(&ok);
+    return limit.isValid() && ok ? std::optional(value) : std::nullopt;
+}
+
+QImage PZChooseAlbumPhotoApi::cropped(const QImage &image) const
+{
+    if (!vueParams().value(QStringLiteral("crop")).toBool() || image.isNull())
+        return image;
+    // The crop frame lies over the photo filled into the screen: the same part of the photo.
+    const QRectF frame = configCrop();
+    QWidget *page = pageOf(*this);
+    const QSizeF screen = page && page->window() ? QSizeF(page->window()->size()) : QSizeF(375, 667);
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return image;
+    const double scale = std::max(screen.width() / image.width(), screen.height() / image.height());
+    const QPointF offset((image.width() * scale - screen.width()) / 2, (image.height() * scale - screen.height()) / 2);
+    const QRect source = QRectF((frame.x() + offset.x()) / scale, (frame.y() + offset.y()) / scale, frame.width() / scale,
+                                frame.height() / scale)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    return source.isEmpty() ? image : image.copy(source);
+}
+
+void PZChooseAlbumPhotoApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
+{
+    PZMiniAppApi::callApiWithParams(params, std::move(completionHandler));
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    QNAlertView::actionSheet(
+        [weak](int index, int) {
+            if (!weak)
+                return;
+            if (index == 1)
+                weak->takePhoto();
+            else if (index == 2)
+                weak->pushAlbumPickerController();
+        },
+        QString(), QString(), QStringLiteral("取消"), QString(), {QStringLiteral("拍照"), QStringLiteral("从相册选取")});
+}
+
+void PZChooseAlbumPhotoApi::takePhoto()
+{
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    PZCameraAlbumService::openCameraWithSender(pageOf(*this), PZMediaType::image, [weak](const QImage &photo, const QUrl &) {
+        if (!weak || photo.isNull())
+            return;
+        // The photo as shot goes to the album first.
+        PZCameraAlbumService::saveImageToAlbumWithImage(photo, [weak, photo](bool saved, const QString &error) {
+            if (!saved) {
+                HBLog(QStringLiteral("图片保存失败 %1").arg(error));
+                return;
+            }
+            if (weak)
+                weak->checkPhoto(weak->cropped(photo));
+        });
+    });
+}
+
+void PZChooseAlbumPhotoApi::pushAlbumPickerController()
+{
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    PZCameraAlbumService::openAlbumWithSender(pageOf(*this), PZMediaType::image, 1,
+                                              [weak](const QList<QImage> &images, const QList<PZAsset> &, bool) {
+                                                  if (weak && !images.isEmpty() && !images.first().isNull())
+                                                      weak->checkPhoto(weak->cropped(images.first()));
+                                              });
+}
+
+void PZChooseAlbumPhotoApi::checkPhoto(const QImage &image)
+{
+    const QVariantMap vue = vueParams();
+    const QString accessKey = vue.value(QStringLiteral("accessKey")).toString();
+    const bool upload = vue.value(QStringLiteral("upload")).toBool();
+    PZPageViewController *page = pageOf(*this);
+    if (accessKey.isEmpty() || !upload) {
+        sendPhoto(image, QString());
+        return;
+    }
+    if (page)
+        page->showLoading();
+    const QByteArray data = PZAlbumPhotoShaping::compressImage(image, maxQuality());
+    const QImage sent = QImage::fromData(data, "JPEG");
+    // The key's leading whole number, as the media centre takes it.
+    qint64 key = 0;
+    for (const QChar c : accessKey) {
+        if (!c.isDigit())
+            break;
+        key = key * 10 + c.digitValue();
+    }
+    const QVariant wid = vue.value(QStringLiteral("wid"));
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    QPointer<PZPageViewController> host(page);
+    PZMediaCenterUpload::uploadImageData(
+        data, QSizeF(sent.size()), key, 10, QString(), wid.isValid() ? wid.toString() : QString(), [](float) {},
+        [weak, host, image](const QString &url, const QVariant &) {
+            if (weak)
+                weak->sendPhoto(image, url);
+            if (host)
+                host->hideLoading();
+        },
+        [host](const QString &message) {
+            HBLog(message);
+            if (host)
+                host->hideLoading();
+        });
+}
+
+void PZChooseAlbumPhotoApi::sendPhoto(const QImage &image, const QString &mediaCenterUrl)
+{
+    QJsonObject answer;
+    const QByteArray data = PZAlbumPhotoShaping::compressImage(image, maxQuality());
+    if (!data.isEmpty())
+        answer.insert(QStringLiteral("imgBase64"), QString::fromLatin1(data.toBase64()));
+    if (!mediaCenterUrl.isEmpty())
+        answer.insert(QStringLiteral("mediaCenterUrl"), mediaCenterUrl);
+    if (completionHandler())
+        completionHandler()(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)), QVariant());
+}
+
 namespace PZMiniAppApis {
 void registerAll()
 {
@@ -199,5 +337,6 @@ void registerAll()
     PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZGetUserInfoApi"), [] { return new PZGetUserInfoApi; });
     PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZShowProgressBarApi"), [] { return new PZShowProgressBarApi; });
     PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZHideProgressBarApi"), [] { return new PZHideProgressBarApi; });
+    PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZChooseAlbumPhotoApi"), [] { return new PZChooseAlbumPhotoApi; });
 }
 } // namespace PZMiniAppApis

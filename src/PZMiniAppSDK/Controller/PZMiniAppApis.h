@@ -6,7 +6,11 @@
 
 #include "PZMiniAppApi.h"
 
+#include <QImage>
 #include <QPointer>
+#include <QRectF>
+
+#include <optional>
 
 class QWidget;
 
@@ -46,6 +50,25 @@ class PZHideProgressBarApi : public PZMiniAppApi
     Q_OBJECT
 public:
     void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+};
+
+// One photo from the camera or the album, cropped as the page asks, optionally uploaded to the
+// media centre, answered once as {"imgBase64", "mediaCenterUrl"?}; a cancel, a refusal or a
+// failed step gives no answer.
+class PZChooseAlbumPhotoApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+    void takePhoto();
+    void pushAlbumPickerController();
+    void checkPhoto(const QImage &image);
+    void sendPhoto(const QImage &image, const QString &mediaCenterUrl);
+    QRectF configCrop() const;
+
+private:
+    std::optional<double> maxQuality() const;
+    QImage cropped(const QImage &image) const;
 };
 
 namespace PZMiniAppApis {

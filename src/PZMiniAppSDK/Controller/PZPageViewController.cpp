@@ -6,6 +6,7 @@
 #include "PZMiniAppBridge.h"
 #include "PZMiniAppConfig.h"
 #include "PZMiniAppGlobal.h"
+#include "PZMiniAppSDKStyle.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "WebEngineService.h"
@@ -27,7 +28,7 @@ void PZPageViewController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("PZPageViewController { background-color: #F7F7FA; }"));
+    setStyleSheet(PZMiniAppSDKStyle::pageSheet("PZPageViewController"));
     m_bridge = new PZMiniAppBridge(this);
 }
 
@@ -100,7 +101,7 @@ void PZPageViewController::setupViews()
     hooks.loadFailed = [](const QString &error) { HBLog(error); };
     hooks.urlChanged = [this] { QNNavigationViewController::setInteractivePopDisabled(this, disableBack || canGoBack()); };
     m_surface = engine->createSurface(this, std::move(hooks));
-    m_surface->setBackgroundColor(QColor(0xF7, 0xF7, 0xFA));
+    m_surface->setBackgroundColor(PZMiniAppSDKStyle::pageBackground());
     m_surface->widget()->show();
     layoutWebView();
     if (!isLoadingShown())
