@@ -10,6 +10,7 @@
 #include "SandboxOrderServices.h"
 #include "SandboxWorkbenchServices.h"
 #include "SandboxContainerServices.h"
+#include "SandboxMiniAppServices.h"
 #include "SandboxChangingRoutes.h"
 
 #include "QNBuildSettings.h"
@@ -409,6 +410,7 @@ struct SandboxGateway::Private
     SandboxGroupBuyServices groupBuy{fixturesDir};
     SandboxWorkbenchServices workbench{fixturesDir};
     SandboxContainerServices container{fixturesDir};
+    SandboxMiniAppServices miniApp{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
     // The services that answer no store's data (files, sign-in, the store list itself, pushes,
@@ -501,6 +503,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
         storeless.insert(service);
     for (SandboxService *service : container.table())
         storeless.insert(service);
+    for (SandboxService *service : miniApp.table())
+        storeless.insert(service);
 
     // Asked in this order: the first that claims a request answers it. The gateway's own routes
     // first, then the material library (its signed video and failing downloads come before the
@@ -509,7 +513,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     const QList<SandboxService *> areas[] = {account.table(), billing.table(), orders.table(), goods.table(),
                                              customers.table(), marketing.table(), data.table(),
                                              groupBuy.table(),
-                                             workbench.table(), container.table()};
+                                             workbench.table(), container.table(), miniApp.table()};
     for (const QList<SandboxService *> &area : areas)
         services.append(area);
 }

@@ -19,6 +19,7 @@
 #include "QNMergeWorkBenchModule.h"
 #include "QNPhoneStyle.h"
 #include "QNPlainLabels.h"
+#include "PZMiniAppSDKModule.h"
 #include "QNQuitSignals.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_OtherModule.h"
@@ -127,6 +128,7 @@ void QNAppLaunch::registerModules()
     VAVIrezorir_MarketModule::registerModule();
     VAVIrezorir_DataModule::registerModule();
     VAVIrezorir_GroupBuyModule::registerModule();
+    PZMiniAppSDKModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
 }
