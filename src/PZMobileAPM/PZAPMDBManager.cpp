@@ -367,11 +367,10 @@ void PZAPMDBManager::resetForTesting()
         store.queueContext = nullptr;
     }
     QMutexLocker guard(&store.lock);
+    // Each connection belongs to its thread; removing it needs no handle of it here.
     for (const QString &name : std::as_const(store.connectionNames)) {
-        if (QSqlDatabase::contains(name)) {
-            QSqlDatabase::database(name, false).close();
+        if (QSqlDatabase::contains(name))
             QSqlDatabase::removeDatabase(name);
-        }
     }
     store.connectionNames.clear();
     store.generation.fetch_add(1);

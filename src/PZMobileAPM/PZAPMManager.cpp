@@ -5,6 +5,7 @@
 #include "PZAPMNetWorkManager.h"
 #include "PZAppLaunchMonitor.h"
 #include "PZBlockMonitor.h"
+#include "PZNetworkRecorder.h"
 #include "Reachability.h"
 
 #include <QGuiApplication>
@@ -75,6 +76,8 @@ void PZAPMManager::startWithAppKey(const QString &appKey, qint64 envType)
     // answers and however long it takes.
     PZAppLaunchMonitor::stampLaunch();
     getReporterStrategyWithCompletion(apmStartCompletion);
+    // Measured whatever the strategy says: the store drops what no strategy allows.
+    PZNetworkMonitor::sharedMonitor().start();
     monitorNetworStatus();
 }
 
@@ -150,6 +153,7 @@ bool PZAPMManager::monitorsStarted() { return apmManagerState().monitorsStarted;
 void PZAPMManager::resetForTesting()
 {
     PZBlockMonitor::sharedMonitor().endMonitor();
+    PZNetworkMonitor::sharedMonitor().stop();
     PZAppLaunchMonitor::resetForTesting();
     ApmManagerState &state = apmManagerState();
     delete state.lifecycle.data();
