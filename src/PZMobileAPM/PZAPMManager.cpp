@@ -4,7 +4,9 @@
 #include "PZAPMDBManager.h"
 #include "PZAPMNetWorkManager.h"
 #include "PZAppLaunchMonitor.h"
+#include "PZAnalyticsSDK.h"
 #include "PZBlockMonitor.h"
+#include "PZPagePerfMonitor.h"
 #include "PZNetworkRecorder.h"
 #include "Reachability.h"
 
@@ -45,7 +47,15 @@ void apmStartCompletion(const PZStrategyModel &strategy)
     block.setStandstillCount(5);
     block.setCallbackWhenStandStill([] {});
     block.startMonitor();
-    PZAPMManager::setPrintEnabled(true);
+    PZAutoTrackOptions options;
+    options.autoTrackEventType = PZAutoTrackOptions::AppStart | PZAutoTrackOptions::AppEnd | PZAutoTrackOptions::AppClick
+                                 | PZAutoTrackOptions::AppViewScreen;
+    options.enableTrackAppCrash = false;
+    options.enableTrackPageLeave = true;
+    options.enableAutoTrackChildViewScreen = true;
+    options.enableLog = true;
+    PZAutoTrack::start(options);
+    PZAPMManager::setPrintEnabled(options.enableLog);
 }
 
 void apmSubscribe()
@@ -77,6 +87,7 @@ void PZAPMManager::startWithAppKey(const QString &appKey, qint64 envType)
     PZAppLaunchMonitor::stampLaunch();
     getReporterStrategyWithCompletion(apmStartCompletion);
     // Measured whatever the strategy says: the store drops what no strategy allows.
+    PZPagePerfMonitor::sharedMonitor().start();
     PZNetworkMonitor::sharedMonitor().start();
     monitorNetworStatus();
 }
@@ -154,6 +165,8 @@ void PZAPMManager::resetForTesting()
 {
     PZBlockMonitor::sharedMonitor().endMonitor();
     PZNetworkMonitor::sharedMonitor().stop();
+    PZPagePerfMonitor::sharedMonitor().resetForTesting();
+    PZAutoTrack::resetForTesting();
     PZAppLaunchMonitor::resetForTesting();
     ApmManagerState &state = apmManagerState();
     delete state.lifecycle.data();

@@ -65,6 +65,12 @@ void PZNetworkRecorder::setPageStep(std::function<void(PZNetworkTransaction &)> 
     m_pageStep = std::move(step);
 }
 
+void PZNetworkRecorder::setPageStart(std::function<void(QObject *, const QString &)> start)
+{
+    QMutexLocker guard(&m_lock);
+    m_pageStart = std::move(start);
+}
+
 void PZNetworkRecorder::setHostBlacklist(const QStringList &hosts)
 {
     QMutexLocker guard(&m_lock);
@@ -133,6 +139,15 @@ void PZNetworkRecorder::willSend(quint64 id, const QNetworkRequest &request, con
     const QString strategy = config.strategyBaseUrl();
     if ((!trace.isEmpty() && url.contains(trace)) || (!strategy.isEmpty() && url.contains(strategy)))
         return;
+    if (page) {
+        std::function<void(QObject *, const QString &)> start;
+        {
+            QMutexLocker guard(&m_lock);
+            start = m_pageStart;
+        }
+        if (start)
+            start(page, QString::number(id));
+    }
     onQueue([this, id, request, verb, body, startMs, page] {
         if (m_live.contains(id))
             return;

@@ -39,6 +39,9 @@ public:
     void setCurrentPageFinder(std::function<QObject *()> finder);
     // Called on the recorder's thread for new (1), finished (3) and failed (4) exchanges of a page.
     void setPageStep(std::function<void(PZNetworkTransaction &)> step);
+    // Called on the GUI thread as a page's request is made (its id as the transaction's): the page
+    // knows of the request before it can appear, so it is never reported without it.
+    void setPageStart(std::function<void(QObject *page, const QString &requestID)> start);
     // Hosts whose exchanges are ignored (an entry matches a host it is a suffix of).
     void setHostBlacklist(const QStringList &hosts);
     void addDelegate(PZNetworkRecorderDelegate *delegate);
@@ -74,6 +77,7 @@ private:
     QMutex m_lock;
     std::function<QObject *()> m_pageFinder;
     std::function<void(PZNetworkTransaction &)> m_pageStep;
+    std::function<void(QObject *, const QString &)> m_pageStart;
     QStringList m_hostBlacklist;
     QList<PZNetworkRecorderDelegate *> m_delegates;
 };

@@ -3,11 +3,23 @@
 
 #include "QNTestMain.h"
 #include "PZAPMTestStage.h"
+#include "NetworkAccess.h"
 #include "PZAPMNetWorkManager.h"
+#include "PZAnalyticsSDK.h"
+#include "PZAutoTrackClicks.h"
+#include "PZNetworkRecorder.h"
+#include "QNPageLifecycle.h"
+#include "QNTestInput.h"
 #include "Reachability.h"
 
 #include <QElapsedTimer>
+
+#include <algorithm>
 #include <QTest>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPushButton>
 #include <QWidget>
 
 using namespace PZAPMTestStage;
@@ -81,6 +93,70 @@ private Q_SLOTS:
         const int asked = strategyServer().answered();
         PZAPMManager::becomeActive();
         QTRY_COMPARE(strategyServer().answered(), asked + 1);
+    }
+
+    void recordsOfEveryKindReachTheTraceServer()
+    {
+        PZAutoTrackClicks::install();
+        QWidget window;
+        window.resize(320, 480);
+        auto *button = new QPushButton(QStringLiteral("保存"), &window);
+        button->setGeometry(20, 20, 200, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PZAPMManager::startWithAppKey(appKey(), -1);
+        QTRY_VERIFY(PZAPMManager::monitorsStarted());
+        // A stall of the GUI thread.
+        QMetaObject::invokeMethod(this, [] {
+            QElapsedTimer timer;
+            timer.start();
+            volatile int spin = 0;
+            while (timer.elapsed() < 300)
+                spin = spin + 1;
+        }, Qt::QueuedConnection);
+        QTRY_VERIFY([&] {
+            const QList<QJsonObject> stored = storedItems();
+            return names(traces().records()).contains("app.anr")
+                   || std::any_of(stored.cbegin(), stored.cend(),
+                                  [](const QJsonObject &item) { return item.value("name").toString() == "app.anr"; });
+        }());
+        PZBlockMonitor::sharedMonitor().endMonitor();
+        // A page shown and left, a request with a body, a tap.
+        QNPageLifecycle::notify(&window, QNPageLifecycle::Step::LoadStart);
+        QNPageLifecycle::notify(&window, QNPageLifecycle::Step::LoadEnd);
+        QNPageLifecycle::notify(&window, QNPageLifecycle::Step::WillAppear);
+        QNPageLifecycle::notify(&window, QNPageLifecycle::Step::DidAppear);
+        std::unique_ptr<QNetworkAccessManager> manager(platform::NetworkAccess::make(nullptr));
+        manager->setProxy(QNetworkProxy::NoProxy);
+        QNetworkRequest request{QUrl(m_gateway.baseUrl() + QString::fromLatin1(SandboxGateway::EchoPath))};
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        QNetworkReply *reply = manager->post(request, QByteArray(R"({"param":{}})"));
+        QTRY_VERIFY(reply->isFinished());
+        reply->deleteLater();
+        QN_TAP(button);
+        QNPageLifecycle::notify(&window, QNPageLifecycle::Step::DidDisappear);
+        // Host records fill the last batch, so everything before them leaves.
+        PZAnalyticsSDK::sharedInstance()->drainForTesting();
+        PZNetworkRecorder::defaultRecorder().drainForTesting();
+        int hostRecords = 0;
+        QTRY_VERIFY([&] {
+            if (storedItems().isEmpty())
+                return true;
+            PZAPMManager::insertEvent(QJsonObject{{"name", QStringLiteral("host.%1").arg(hostRecords++)}});
+            return false;
+        }());
+        QStringList sent;
+        QTRY_VERIFY([&] {
+            sent = names(traces().records());
+            for (const char *name : {"app.launch", "app.anr", "app.debug", "app.http", "ios.click", "ios.appear", "ios.stay"}) {
+                if (!sent.contains(QString::fromLatin1(name)))
+                    return false;
+            }
+            return true;
+        }());
+        // Everything went in batches of the strategy's five.
+        for (const QJsonArray &batch : traces().batches())
+            QCOMPARE(batch.size(), 5);
     }
 
     void whatTheStrategyAnswerStarts_data()
