@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -139,6 +140,41 @@ void PZBlockMonitor::reportANRBacktrace(const QString &stack)
                                                            {QStringLiteral("msg"), QStringLiteral("anr error")},
                                                            {QStringLiteral("type"), QStringLiteral("anr")}}}}}};
     PZAPMDBManager::insertItem(record, PZAPMDBManager::Stall);
+}
+
+PZMainThreadMonitor::PZMainThreadMonitor(double thresholdSeconds, std::function<void()> catchHandler)
+    : m_threshold(thresholdSeconds), m_catchHandler(std::move(catchHandler)), m_context(new QObject)
+{
+    m_context->moveToThread(QCoreApplication::instance()->thread());
+    m_thread = std::make_unique<std::thread>([this] { ping(); });
+}
+
+PZMainThreadMonitor::~PZMainThreadMonitor()
+{
+    m_cancelled.store(true);
+    m_semaphore.release(); // a round waiting for the GUI thread's answer ends now
+    m_thread->join();
+    m_context->deleteLater();
+}
+
+void PZMainThreadMonitor::ping()
+{
+    while (!m_cancelled.load()) {
+        m_response.store(false);
+        QMetaObject::invokeMethod(m_context, [this] {
+            m_response.store(true);
+            m_semaphore.release();
+        }, Qt::QueuedConnection);
+        // Sleeps in small steps so that the monitor's end is not held up by a long threshold.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(qint64(m_threshold * 1e6));
+        while (!m_cancelled.load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (m_cancelled.load())
+            break;
+        if (!m_response.load() && m_catchHandler)
+            m_catchHandler();
+        m_semaphore.acquire();
+    }
 }
 
 namespace {

@@ -56,6 +56,30 @@ private:
     QObject *m_observer = nullptr;
 };
 
+// A watchdog of the GUI thread: a thread of its own posts a task to the GUI thread, sleeps the
+// threshold, calls the handler (on the watchdog's thread) when the task has not run by then, and
+// waits for the GUI thread to answer before the next round, so one hang is told once. Runs from
+// construction until the monitor is destroyed.
+class PZMainThreadMonitor
+{
+public:
+    PZMainThreadMonitor(double thresholdSeconds, std::function<void()> catchHandler);
+    ~PZMainThreadMonitor();
+    PZMainThreadMonitor(const PZMainThreadMonitor &) = delete;
+    PZMainThreadMonitor &operator=(const PZMainThreadMonitor &) = delete;
+
+private:
+    void ping();
+
+    double m_threshold;
+    std::function<void()> m_catchHandler;
+    std::atomic<bool> m_response{false};
+    std::atomic<bool> m_cancelled{false};
+    QSemaphore m_semaphore;
+    QObject *m_context = nullptr; // lives on the GUI thread; the posted tasks die with it
+    std::unique_ptr<std::thread> m_thread;
+};
+
 class PZCPUMonitor
 {
 public:

@@ -214,6 +214,18 @@ private Q_SLOTS:
         QCOMPARE(PZAPMDBManager::rowsForTesting().first().value("type").toInt(), 1);
     }
 
+    void theWatchdogTellsAHangOnce()
+    {
+        std::atomic<int> caught{0};
+        {
+            PZMainThreadMonitor watchdog(0.5, [&caught] { ++caught; });
+            // A hang of three thresholds in one handler.
+            QMetaObject::invokeMethod(this, [] { monitorsBusy(1500); }, Qt::QueuedConnection);
+            QTRY_COMPARE(caught.load(), 1);
+        }
+        QCOMPARE(caught.load(), 1);
+    }
+
     void cpuTicks_data()
     {
         QTest::addColumn<QByteArray>("before"); // thread ticks, machine ticks
