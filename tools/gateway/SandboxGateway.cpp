@@ -7,6 +7,7 @@
 #include "SandboxGoodsServices.h"
 #include "SandboxGroupBuyServices.h"
 #include "SandboxMarketingServices.h"
+#include "SandboxMonitoringServices.h"
 #include "SandboxOrderServices.h"
 #include "SandboxWorkbenchServices.h"
 #include "SandboxContainerServices.h"
@@ -411,6 +412,7 @@ struct SandboxGateway::Private
     SandboxWorkbenchServices workbench{fixturesDir};
     SandboxContainerServices container{fixturesDir};
     SandboxMiniAppServices miniApp{fixturesDir};
+    SandboxMonitoringServices monitoring{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
     // The services that answer no store's data (files, sign-in, the store list itself, pushes,
@@ -505,6 +507,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
         storeless.insert(service);
     for (SandboxService *service : miniApp.table())
         storeless.insert(service);
+    for (SandboxService *service : monitoring.table())
+        storeless.insert(service);
 
     // Asked in this order: the first that claims a request answers it. The gateway's own routes
     // first, then the material library (its signed video and failing downloads come before the
@@ -513,7 +517,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     const QList<SandboxService *> areas[] = {account.table(), billing.table(), orders.table(), goods.table(),
                                              customers.table(), marketing.table(), data.table(),
                                              groupBuy.table(),
-                                             workbench.table(), container.table(), miniApp.table()};
+                                             workbench.table(), container.table(), miniApp.table(),
+                                             monitoring.table()};
     for (const QList<SandboxService *> &area : areas)
         services.append(area);
 }

@@ -5,16 +5,21 @@
 #include "UIViewController_PZ.h"
 #include "QNBaseStyle.h"
 #include "QNNetworkService.h"
+#include "QNPageLifecycle.h"
 
+#include <QHideEvent>
 #include <QPalette>
+#include <QShowEvent>
 
 QNBaseViewController::QNBaseViewController(QWidget *parent)
     : QWidget(parent)
 {
+    QNPageLifecycle::notify(this, QNPageLifecycle::Step::Created);
 }
 
 QNBaseViewController::~QNBaseViewController()
 {
+    QNPageLifecycle::notify(this, QNPageLifecycle::Step::Destroyed);
     QNNetworkService::stopNeedAutoRecycleRequestWithVCName(requestVCName());
 }
 
@@ -25,7 +30,9 @@ void QNBaseViewController::loadViewIfNeeded()
     if (m_viewLoaded)
         return;
     m_viewLoaded = true;
+    QNPageLifecycle::notify(this, QNPageLifecycle::Step::LoadStart);
     viewDidLoad();
+    QNPageLifecycle::notify(this, QNPageLifecycle::Step::LoadEnd);
     // Loading usually runs from the first show event, after Qt has already shown the children
     // that existed then: the ones viewDidLoad made would stay hidden and the page blank. Show
     // them now, except those the page hid on purpose.
@@ -49,7 +56,20 @@ void QNBaseViewController::viewDidLoad()
 void QNBaseViewController::showEvent(QShowEvent *event)
 {
     loadViewIfNeeded();
+    // A spontaneous show is the window coming back from minimised, not the page appearing.
+    const bool appears = !event->spontaneous();
+    if (appears)
+        QNPageLifecycle::notify(this, QNPageLifecycle::Step::WillAppear);
     QWidget::showEvent(event);
+    if (appears)
+        QNPageLifecycle::notify(this, QNPageLifecycle::Step::DidAppear);
+}
+
+void QNBaseViewController::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        QNPageLifecycle::notify(this, QNPageLifecycle::Step::DidDisappear);
 }
 
 void QNBaseViewController::resizeEvent(QResizeEvent *event)

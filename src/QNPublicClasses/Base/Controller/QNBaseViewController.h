@@ -1,5 +1,6 @@
 #pragma once
-// The base page. Sets the background every page starts from, forwards loading and toast calls
+// The base page. Sets the background every page starts from, tells the page hooks
+// (QNPageLifecycle) its steps, forwards loading and toast calls
 // to the UI components and, when destroyed, cancels every request still registered under its
 // request name, so no completion runs for a page that is gone. GUI thread; owned by whoever
 // shows it (normally the navigation stack).
@@ -31,7 +32,9 @@ public:
 protected:
     // Subclasses override and call the base first.
     virtual void viewDidLoad();
+    // Both tell the page hooks (QNPageLifecycle) the page appeared or disappeared.
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
