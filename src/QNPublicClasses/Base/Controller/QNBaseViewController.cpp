@@ -6,7 +6,44 @@
 #include "QNBaseStyle.h"
 #include "QNNetworkService.h"
 
+#include <QHideEvent>
+#include <QList>
+#include <QShowEvent>
 #include <QPalette>
+
+namespace {
+struct QNBasePageHook
+{
+    int id;
+    QNBaseViewController::PageHook hook;
+};
+
+QList<QNBasePageHook> &basePageHooks()
+{
+    static QList<QNBasePageHook> hooks;
+    return hooks;
+}
+} // namespace
+
+int QNBaseViewController::addPageHook(PageHook hook)
+{
+    static int nextId = 0;
+    basePageHooks().append({++nextId, std::move(hook)});
+    return nextId;
+}
+
+void QNBaseViewController::removePageHook(int id)
+{
+    basePageHooks().removeIf([id](const QNBasePageHook &entry) { return entry.id == id; });
+}
+
+void QNBaseViewController::runPageHooks(PageEvent event)
+{
+    // A copy: a hook may add or remove hooks.
+    const QList<QNBasePageHook> hooks = basePageHooks();
+    for (const QNBasePageHook &entry : hooks)
+        entry.hook(this, event);
+}
 
 QNBaseViewController::QNBaseViewController(QWidget *parent)
     : QWidget(parent)
@@ -15,6 +52,7 @@ QNBaseViewController::QNBaseViewController(QWidget *parent)
 
 QNBaseViewController::~QNBaseViewController()
 {
+    runPageHooks(PageEvent::Destroyed);
     QNNetworkService::stopNeedAutoRecycleRequestWithVCName(requestVCName());
 }
 
@@ -26,6 +64,7 @@ void QNBaseViewController::loadViewIfNeeded()
         return;
     m_viewLoaded = true;
     viewDidLoad();
+    runPageHooks(PageEvent::Loaded);
     // Loading usually runs from the first show event, after Qt has already shown the children
     // that existed then: the ones viewDidLoad made would stay hidden and the page blank. Show
     // them now, except those the page hid on purpose.
@@ -50,6 +89,16 @@ void QNBaseViewController::showEvent(QShowEvent *event)
 {
     loadViewIfNeeded();
     QWidget::showEvent(event);
+    // Only a page's own show, not its window's being restored.
+    if (!event->spontaneous())
+        runPageHooks(PageEvent::DidAppear);
+}
+
+void QNBaseViewController::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        runPageHooks(PageEvent::DidDisappear);
 }
 
 void QNBaseViewController::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QNBaseViewController : public QWidget
 {
     Q_OBJECT
@@ -28,12 +30,22 @@ public:
     void makeToastWithMessage(const QString &message);
     void makeToastWithMessage(const QString &message, int seconds);
 
+    // The page watchers' one list (page timing, the class-name broadcast, leak counts): each
+    // hook runs after the page's own handling of the moment, in the order added. A hook added
+    // for the life of the process needs no removal.
+    enum class PageEvent { Loaded, DidAppear, DidDisappear, Destroyed };
+    using PageHook = std::function<void(QNBaseViewController *page, PageEvent event)>;
+    static int addPageHook(PageHook hook);
+    static void removePageHook(int id);
+
 protected:
     // Subclasses override and call the base first.
     virtual void viewDidLoad();
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void runPageHooks(PageEvent event);
     bool m_viewLoaded = false;
 };
