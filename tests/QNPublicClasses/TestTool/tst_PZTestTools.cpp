@@ -195,10 +195,11 @@ private slots:
         PZTestToolWindow *button = PZTestTool::installedWindow();
         QVERIFY(button);
         QCOMPARE(button->titleLabel()->text(), QStringLiteral("呼出测试工具"));
-        QCOMPARE(button->geometry(), QRect(375 - 65 - 60, 20, 65, 20));
-        QN_SWIPE(button, QPoint(-400, 300));
+        // In the bottom right corner of the 375 × 812 window, within the drag margins.
+        QCOMPARE(button->geometry(), QRect(375 - 65 - 15, 812 - 20, 65, 20));
+        QN_SWIPE(button, QPoint(-400, -300));
         QTRY_COMPARE(button->x(), 15);
-        QVERIFY(button->y() > 20);
+        QVERIFY(button->y() < 812 - 20 && button->y() >= 20);
         delete button;
     }
 

@@ -41,10 +41,18 @@ PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m
     raise();
 }
 
+QPoint PZTestToolWindow::startOrigin(QSizeF screen, double bottomDis)
+{
+    // A phone shows the button in its status bar, where no page has controls; this window has
+    // no status bar, so it starts in the bottom right corner the drag allows, below the centre
+    // of any bottom bar's buttons.
+    return QPoint(qRound(screen.width()) - kWidth - 15, qRound(screen.height() - kHeight - bottomDis));
+}
+
 void PZTestToolWindow::placeAtStart()
 {
-    const double width = m_mainWindow ? m_mainWindow->width() : QNScreen::mainScreenWidth();
-    setGeometry(int(width) - kWidth - 60, int(m_topDis), kWidth, kHeight);
+    const QSizeF screen = m_mainWindow ? QSizeF(m_mainWindow->size()) : QNScreen::mainScreenSize();
+    setGeometry(QRect(startOrigin(screen, m_bottomDis), QSize(kWidth, kHeight)));
 }
 
 bool PZTestToolWindow::isIPhoneX() const { return QNScreen::bottomSafeAreaInset() > 0; }

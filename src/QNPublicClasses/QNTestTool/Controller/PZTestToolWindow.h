@@ -1,8 +1,9 @@
 #pragma once
 // The floating "呼出测试工具" button of development and test builds. A phone puts it in a window
-// of its own at the alert level; here it is an overlay child of the main window, kept above the
-// pages (and the stacks presented over them) whenever a child is added. A tap opens the tool
-// list; a drag moves it within the margins. GUI thread; owned by the main window.
+// of its own at the alert level, in the status bar; here it is an overlay child of the main
+// window, kept above the pages (and the stacks presented over them) whenever a child is added,
+// starting in the bottom right corner. A tap opens the tool list; a drag moves it within the
+// margins. GUI thread; owned by the main window.
 
 #include <QPointer>
 #include <QWidget>
@@ -27,6 +28,8 @@ public:
 
     // Where a drag that grips the button at `grip` and reaches `location` (both in main-window
     // points) puts its origin, for a screen of `screen` points.
+    // Where the button starts on a screen of `screen` points.
+    static QPoint startOrigin(QSizeF screen, double bottomDis);
     static QPoint draggedOrigin(QPointF location, QPointF grip, QSizeF screen, double topDis, double bottomDis);
 
 protected:

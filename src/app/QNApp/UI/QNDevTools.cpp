@@ -6,6 +6,7 @@
 #include "PZCommonToolModule.h"
 #include "PZTestTool.h"
 #include "QNBuildSettings.h"
+#include "QNChangeEnvironmentManager.h"
 #include "QNGatewayAddress.h"
 #include "QNOverPowerManager.h"
 #include "QNOverPowerToolModule.h"
@@ -33,6 +34,16 @@ void registerOverPowerBaseUrls()
     auto base = [](const char *server) { return QNGatewayAddress::atRunTime(server) + QStringLiteral("/manage"); };
     QNOverPowerManager::setBaseUrlForDev(base(QNAccountServerDev), base(QNAccountServerTest), base(QNAccountServerPre),
                                          base(QNAccountServerRelease));
+#endif
+}
+
+void startEnvironmentChangeHandling(QObject *application, const QVariantMap &launchOptions)
+{
+#if QN_DEV_TOOLS
+    QNChangeEnvironmentManager::changeEnvironmentWithApplication(application, launchOptions);
+#else
+    Q_UNUSED(application)
+    Q_UNUSED(launchOptions)
 #endif
 }
 

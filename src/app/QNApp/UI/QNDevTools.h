@@ -4,6 +4,7 @@
 // compiles both to nothing and links none of the tools. GUI thread.
 
 #include <QStringList>
+#include <QVariantMap>
 
 class QObject;
 
@@ -14,6 +15,8 @@ bool compiledIn();
 void registerModules();
 // The override login's server group (the launch's "overPowerBaseUrls" step).
 void registerOverPowerBaseUrls();
+// Starts the handling of a new environment choice (the launch's "environmentObserver" step).
+void startEnvironmentChangeHandling(QObject *application, const QVariantMap &launchOptions);
 // Installs the test-tool button over `delegate`'s main window, the volume listener and the
 // leak switch (the launch's "testMonitor" step).
 void installTestTools(QObject *delegate);

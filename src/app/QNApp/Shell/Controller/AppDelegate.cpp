@@ -14,7 +14,6 @@
 #include "QNAppDelegateProxy.h"
 #include "QNApplication.h"
 #include "QNBuildSettings.h"
-#include "QNChangeEnvironmentManager.h"
 #include "QNDevTools.h"
 #include "QNConfig.h"
 #include "QNGlobalVariable.h"
@@ -75,8 +74,12 @@ bool AppDelegate::applicationDidFinishLaunchingWithOptions(QObject *application,
     // The messaging platform's SDK is not part of the desktop build: its log has nothing to say.
     noOpStep(QStringLiteral("shareSDKLog"));
 
-    QNChangeEnvironmentManager::changeEnvironmentWithApplication(application, launchOptions);
-    step(QStringLiteral("environmentObserver"));
+    // The environment switch is a developer tool: a release build has no change to handle.
+    QNDevTools::startEnvironmentChangeHandling(application, launchOptions);
+    if (QNDevTools::compiledIn())
+        step(QStringLiteral("environmentObserver"));
+    else
+        noOpStep(QStringLiteral("environmentObserver"));
     return true;
 }
 
