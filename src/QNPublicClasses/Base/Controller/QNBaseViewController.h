@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QNBaseViewController : public QWidget
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
     bool isLoadingShown() const;
     void makeToastWithMessage(const QString &message);
     void makeToastWithMessage(const QString &message, int seconds);
+
 
 protected:
     // Subclasses override and call the base first.

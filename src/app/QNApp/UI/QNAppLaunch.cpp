@@ -14,6 +14,7 @@
 #include "ProcessGuard.h"
 #include "QNAccountManageModule.h"
 #include "QNApplication.h"
+#include "QNDevTools.h"
 #include "QNLaunchDeferral.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
@@ -131,6 +132,7 @@ void QNAppLaunch::registerModules()
     PZMiniAppSDKModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
+    QNDevTools::registerModules();
 }
 
 int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extension &extension)
