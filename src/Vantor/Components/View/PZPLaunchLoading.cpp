@@ -1,5 +1,6 @@
 #include "PZPLaunchLoading.h"
 
+#include "PZThemeManager.h"
 #include "QNImageAsset.h"
 
 #include <QEvent>
@@ -30,7 +31,7 @@ PZPLaunchLoading::PZPLaunchLoading(QWidget *parent)
     QFont font = m_name->font();
     font.setPixelSize(16);
     m_name->setFont(font);
-    m_name->setStyleSheet(QStringLiteral("color: #333333;"));
+    m_name->setStyleSheet(QStringLiteral("color: %1;").arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")).name()));
     layout->addWidget(m_icon, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
     layout->addWidget(m_name, 0, Qt::AlignHCenter);
