@@ -1,5 +1,6 @@
 #include "PZAppLogManager.h"
 
+#include "PZAppLogNetworkObserver.h"
 #include "PZAppLogRecordManager.h"
 #include "QNClock.h"
 
@@ -131,7 +132,11 @@ QString PZAppLogModel::description() const
     return QStringLiteral("req:\n%1,\nresp:\n%2\n").arg(reqParamsString.value_or(QString()), respParamsString.value_or(QString()));
 }
 
-void PZAppLogManager::startAppLogModules() { recorder().enabled = true; }
+void PZAppLogManager::startAppLogModules()
+{
+    PZAppLogNetworkObserver::install();
+    recorder().enabled = true;
+}
 void PZAppLogManager::stopAppLogModules() { recorder().enabled = false; }
 bool PZAppLogManager::appLogEnable() { return recorder().enabled; }
 void PZAppLogManager::setAutoRecord(bool on) { recorder().autoRecord = on; }

@@ -6,7 +6,9 @@
 #include "PZAppLogManager.h"
 #include "PZAppLogMetricsModel.h"
 #include "PZAppLogRecordManager.h"
+#include "NetworkAccess.h"
 #include "QNClock.h"
+#include "SandboxGateway.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 namespace {
@@ -66,6 +70,36 @@ private slots:
     }
 
     void cleanup() { QNClock::reset(); }
+
+    // The app's own network managers feed the log: a request through one lands in its host's
+    // file for the day, with its path, status and answer; the caller gets its answer untouched.
+    void theAppsRequestsAreRecorded()
+    {
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        PZAppLogManager::setAutoRecord(true);
+        std::unique_ptr<QNetworkAccessManager> network(platform::NetworkAccess::make(nullptr));
+        QNetworkRequest request(QUrl(gateway.baseUrl() + QStringLiteral("/test/echo?x=1")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply *reply = network->post(request, QByteArray(R"({"appApiName":"A.log.echo"})"));
+        QTRY_VERIFY(reply->isFinished());
+        const QByteArray answer = reply->readAll();
+        // Unsigned, the gateway asks for a sign-in: an exchange like any other.
+        QVERIFY2(answer.contains("1010920200005"), answer.constData());
+        reply->deleteLater();
+        PZAppLogManager::waitForQueue();
+        PZAppLogRecordManager::waitForAppends();
+        const QString day = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+        const auto records = PZAppLogLoadManager::loadList(dayFile(QStringLiteral("127.0.0.1"), day));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().path, QStringLiteral("/test/echo"));
+        QCOMPARE(records.first().statusCode, QStringLiteral("200"));
+        QCOMPARE(records.first().apiName, QStringLiteral("A.log.echo"));
+        // Status 200 but a platform error code: a failure.
+        QVERIFY(!records.first().isSuccess);
+        QVERIFY(records.first().respParamsString.contains(QStringLiteral("请先登录")));
+        gateway.stop();
+    }
 
     void phases_data()
     {
