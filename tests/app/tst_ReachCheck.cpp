@@ -47,7 +47,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("ECGroupBuyAnnouncementListController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
-    QStringLiteral("AMAccountVC"),
     QStringLiteral("AMAboutTaveloVC"),
     QStringLiteral("AMUserInfoVC"),
     QStringLiteral("AMCheckOldPhoneCodeController"),
