@@ -205,6 +205,7 @@ struct SandboxAccountServer::Private
     Outcome loginByPhoneCode(const QJsonObject &param);
     Outcome registerAccount(const QJsonObject &param);
     Outcome oneClick(const QJsonObject &param);
+    QJsonObject updateUserInfo(const QString &wid, const QJsonObject &param);
 
     const QString fixturesDir;
     mutable std::mutex mutex;
@@ -363,6 +364,37 @@ QJsonObject SandboxAccountServer::Private::getCodeKey(const QJsonObject &param)
     const QString codeKey = accountRandomHex(16);
     codeKeys.insert(key, codeKey);
     return success(QJsonObject{{QStringLiteral("codeKey"), codeKey}});
+}
+
+QJsonObject SandboxAccountServer::Private::updateUserInfo(const QString &wid, const QJsonObject &param)
+{
+    Account *account = nullptr;
+    for (Account &candidate : accounts) {
+        if (!wid.isEmpty() && candidate.wid == wid)
+            account = &candidate;
+    }
+    if (!account)
+        return failure(QStringLiteral("10060"), QStringLiteral("登录已失效，请重新登录"));
+    const QJsonValue nickName = param.value(QStringLiteral("nickName"));
+    if (nickName.isString()) {
+        const QString name = nickName.toString();
+        if (name.trimmed().isEmpty())
+            return failure(MissingFieldCode, QStringLiteral("昵称不能为空"));
+        // Twelve UTF-16 units, as the app counts them.
+        if (name.size() > 12)
+            return failure(QStringLiteral("10061"), QStringLiteral("昵称不能超过12个字"));
+        account->nickName = name;
+    }
+    const QJsonValue headImg = param.value(QStringLiteral("headImg"));
+    if (headImg.isString()) {
+        const QString address = headImg.toString();
+        // An avatar is one of the gateway's own pictures or none at all.
+        if (!address.isEmpty() && !address.startsWith(QLatin1String("http://127.0.0.1"))
+            && !address.startsWith(QLatin1String("https://")))
+            return failure(QStringLiteral("10062"), QStringLiteral("头像地址无效"));
+        account->headImg = address;
+    }
+    return success();
 }
 
 QJsonObject SandboxAccountServer::Private::getPhoneCode(const QJsonObject &param)
@@ -538,12 +570,19 @@ bool SandboxAccountServer::handles(const QString &routeKey) const
         QStringLiteral("/manage/user/logout"),
         QStringLiteral("/manage/register/registerAccount"),
         QStringLiteral("/manage/register/oneClickRegisterAndLogin"),
+        QStringLiteral("/manage/user/updateUserInfo"),
     };
     return handled.contains(routeKey);
 }
 
 SandboxAnswer SandboxAccountServer::answer(const RequestContext &request)
 {
+    // The signed-in account's own record: the session says whose, never the body.
+    if (request.routeKey == QLatin1String("/manage/user/updateUserInfo")) {
+        const QJsonObject param = request.json.value(QStringLiteral("param")).toObject();
+        std::lock_guard lock(d->mutex);
+        return SandboxAnswer::json(d->updateUserInfo(request.sessionWid, param));
+    }
     const Outcome outcome = answer(request.routeKey, request.json);
     if ((outcome.session || outcome.endSession) && m_sessionHook)
         m_sessionHook(outcome.session.value_or(SandboxGateway::Session{}));

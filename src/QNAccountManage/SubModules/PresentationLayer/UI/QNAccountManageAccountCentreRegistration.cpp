@@ -1,10 +1,14 @@
 #include "QNAccountManageAccountCentreRegistration.h"
 
 #include "AMAccountVC.h"
+#include "AMUpdateUserNickNameVC.h"
+#include "AMUserInfoVC.h"
 #include "QNClassRegistry.h"
 
 void QNAccountManage::registerAccountCentre()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<AMAccountVC>();
+    registry.registerClass<AMUserInfoVC>();
+    registry.registerClass<AMUpdateUserNickNameVC>();
 }
