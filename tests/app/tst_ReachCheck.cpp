@@ -48,7 +48,6 @@ const QStringList kNotYetBuilt{
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
     QStringLiteral("AMAboutTaveloVC"),
-    QStringLiteral("AMUserInfoVC"),
     QStringLiteral("AMCheckOldPhoneCodeController"),
     QStringLiteral("AMVerificationCodeController"),
     // Developer tools: the staff override-login target.
