@@ -49,7 +49,6 @@ const QStringList kNotYetBuilt{
     // account target names by pages no class bears yet.
     QStringLiteral("AMAboutTaveloVC"),
     QStringLiteral("AMCheckOldPhoneCodeController"),
-    QStringLiteral("AMVerificationCodeController"),
     // Developer tools: the staff override-login target.
     QStringLiteral("QNOverPower/overPowerLoginVC"),
     QStringLiteral("QNOverPower/powerOverSwitchON"),

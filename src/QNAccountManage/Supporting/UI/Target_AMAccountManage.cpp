@@ -89,7 +89,8 @@ QVariant Target_AMAccountManage::Action_PushToSelAccountViewController(const QVa
 
 QVariant Target_AMAccountManage::Action_PushToModifyPwdViewController(const QVariantMap &params)
 {
-    return pushPage(params, QStringLiteral("AMVerificationCodeController"));
+    // The account centre's password page: a code to the signed-in phone, then the new password.
+    return pushPage(params, QStringLiteral("AMVerificationCodeVC"));
 }
 
 QVariant Target_AMAccountManage::Action_PushToAboutViewController(const QVariantMap &params)

@@ -3,6 +3,7 @@
 #include "AMAccountVC.h"
 #include "AMUpdateUserNickNameVC.h"
 #include "AMUserInfoVC.h"
+#include "AMVerificationCodeVC.h"
 #include "QNClassRegistry.h"
 
 void QNAccountManage::registerAccountCentre()
@@ -11,4 +12,5 @@ void QNAccountManage::registerAccountCentre()
     registry.registerClass<AMAccountVC>();
     registry.registerClass<AMUserInfoVC>();
     registry.registerClass<AMUpdateUserNickNameVC>();
+    registry.registerClass<AMVerificationCodeVC>();
 }
