@@ -45,9 +45,7 @@ const QStringList kNotYetBuilt{
     // Group-buy pages: the solitaire list and the leader announcements.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyAnnouncementListController"),
-    // Account centre: my page, about, user information; the phone and password changes the
-    // account target names by pages no class bears yet.
-    QStringLiteral("AMAboutTaveloVC"),
+    // Account centre: the phone change the account target names by a page no class bears yet.
     QStringLiteral("AMCheckOldPhoneCodeController"),
     // Developer tools: the staff override-login target.
     QStringLiteral("QNOverPower/overPowerLoginVC"),

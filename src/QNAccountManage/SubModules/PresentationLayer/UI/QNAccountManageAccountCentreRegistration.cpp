@@ -1,5 +1,6 @@
 #include "QNAccountManageAccountCentreRegistration.h"
 
+#include "AMAboutTaveloVC.h"
 #include "AMAccountVC.h"
 #include "AMUpdateUserNickNameVC.h"
 #include "AMUserInfoVC.h"
@@ -10,6 +11,7 @@ void QNAccountManage::registerAccountCentre()
 {
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<AMAccountVC>();
+    registry.registerClass<AMAboutTaveloVC>();
     registry.registerClass<AMUserInfoVC>();
     registry.registerClass<AMUpdateUserNickNameVC>();
     registry.registerClass<AMVerificationCodeVC>();
