@@ -6,6 +6,7 @@
 //   --request-log   also print the app's debug log (requests and answers).
 // The app's own options (--debug, --exit-after-first-paint) work as in the app.
 
+#include "AMAccountCentreWalkSteps.h"
 #include "AMWalkSteps.h"
 #include "ECOtherWalkSteps.h"
 #include "ECPrintWalkSteps.h"
@@ -241,6 +242,8 @@ void composeWalk(QNWalk &walk)
     ECSalesDetailWalkSteps::addStorePerformance(walk);
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, ECWorkBenchWalkSteps::kGuideStoreId.toLongLong());
     ECSalesDetailWalkSteps::addOwnPerformance(walk);
+    // The account centre from the tab bar's "我的"; it signs out by its own button, so it comes last.
+    AMAccountCentreWalkSteps::addAccountCentre(walk);
 }
 } // namespace
 
