@@ -100,7 +100,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("vcName");
-        QTest::newRow("phone") << "PushToUpdatePhoneNumber" << "AMCheckOldPhoneCodeController";
+        QTest::newRow("phone") << "PushToUpdatePhoneNumber" << "AMCheckUserPhoneNumberVC";
         QTest::newRow("password") << "PushToModifyPwdViewController" << "AMVerificationCodeVC";
         QTest::newRow("about") << "PushToAboutViewController" << "AMAboutTaveloVC";
         QTest::newRow("my account") << "PushToAMUserAccountController" << "AMUserInfoVC";

@@ -45,8 +45,6 @@ const QStringList kNotYetBuilt{
     // Group-buy pages: the solitaire list and the leader announcements.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyAnnouncementListController"),
-    // Account centre: the phone change the account target names by a page no class bears yet.
-    QStringLiteral("AMCheckOldPhoneCodeController"),
     // Developer tools: the staff override-login target.
     QStringLiteral("QNOverPower/overPowerLoginVC"),
     QStringLiteral("QNOverPower/powerOverSwitchON"),

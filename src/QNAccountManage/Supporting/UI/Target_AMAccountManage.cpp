@@ -79,7 +79,8 @@ QVariant Target_AMAccountManage::Action_ProfileViewController(const QVariantMap 
 
 QVariant Target_AMAccountManage::Action_PushToUpdatePhoneNumber(const QVariantMap &params)
 {
-    return pushPage(params, QStringLiteral("AMCheckOldPhoneCodeController"));
+    // The phone change starts by proving the old phone with a code.
+    return pushPage(params, QStringLiteral("AMCheckUserPhoneNumberVC"));
 }
 
 QVariant Target_AMAccountManage::Action_PushToSelAccountViewController(const QVariantMap &params)

@@ -2,6 +2,9 @@
 
 #include "AMAboutTaveloVC.h"
 #include "AMAccountVC.h"
+#include "AMBindNewPhoneNumberVC.h"
+#include "AMCheckUserPhoneNumberVC.h"
+#include "AMPhoneNumberManageVC.h"
 #include "AMUpdateUserNickNameVC.h"
 #include "AMUserInfoVC.h"
 #include "AMVerificationCodeVC.h"
@@ -15,4 +18,7 @@ void QNAccountManage::registerAccountCentre()
     registry.registerClass<AMUserInfoVC>();
     registry.registerClass<AMUpdateUserNickNameVC>();
     registry.registerClass<AMVerificationCodeVC>();
+    registry.registerClass<AMPhoneNumberManageVC>();
+    registry.registerClass<AMCheckUserPhoneNumberVC>();
+    registry.registerClass<AMBindNewPhoneNumberVC>();
 }
