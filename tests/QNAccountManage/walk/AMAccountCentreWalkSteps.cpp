@@ -31,7 +31,7 @@ QNButton *amCentreProfileTab(const QNWalk &walk)
     if (!bar)
         return nullptr;
     for (QNButton *button : bar->tabBarButtons()) {
-        if (button->isVisible() && button->titleForState(QNControlState::Normal) == QLatin1String("我的"))
+        if (button->isVisible() && button->titleForState(QNControlState::Normal) == QStringLiteral("我的"))
             return button;
     }
     return nullptr;

@@ -4,7 +4,9 @@
 #include "AMAccountVC.h"
 #include "AMBindNewPhoneNumberVC.h"
 #include "AMCheckUserPhoneNumberVC.h"
+#include "AMDeviceManagerVC.h"
 #include "AMPhoneNumberManageVC.h"
+#include "AMPrintSetupVC.h"
 #include "AMUpdateUserNickNameVC.h"
 #include "AMUserInfoVC.h"
 #include "AMVerificationCodeVC.h"
@@ -21,4 +23,6 @@ void QNAccountManage::registerAccountCentre()
     registry.registerClass<AMPhoneNumberManageVC>();
     registry.registerClass<AMCheckUserPhoneNumberVC>();
     registry.registerClass<AMBindNewPhoneNumberVC>();
+    registry.registerClass<AMPrintSetupVC>();
+    registry.registerClass<AMDeviceManagerVC>();
 }
