@@ -158,6 +158,14 @@ private slots:
         QCOMPARE(rows.at(3)->vcName, QStringLiteral("AMVerificationCodeVC"));
     }
 
+    void nickNameShowsAsPlainText()
+    {
+        storeUser({{"nickName", "<b>王</b><img src=x>"}});
+        AMUserInfoVC *page = openPage();
+        QCOMPARE(page->cellAt(1)->subTitleLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(page->cellAt(1)->subTitleLabel()->text(), QStringLiteral("<b>王</b><img src=x>"));
+    }
+
     void cardLooksAsOne()
     {
         AMUserInfoVC *page = openPage();

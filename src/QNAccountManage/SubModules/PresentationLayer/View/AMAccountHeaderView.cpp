@@ -47,6 +47,9 @@ AMAccountHeaderView::AMAccountHeaderView(const QRect &frame, QWidget *parent) : 
     m_typeDescrLabel->setParent(this);
     m_typeDescrLabel->setObjectName(QStringLiteral("typeDescrLabel"));
     m_typeDescrLabel->setBackgroundColor(std::nullopt);
+    // The server's texts show as they are, never as markup.
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_typeDescrLabel->setTextFormat(Qt::PlainText);
 
     m_rightImgView = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary")), this);
     m_bottomLine = new QWidget(this);

@@ -33,6 +33,9 @@ AMAccountTVCCell::AMAccountTVCCell(CellStyle style, const QString &reuseIdentifi
     m_subTitleLabel->setBackgroundColor(std::nullopt);
     m_subTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_subTitleLabel->hide();
+    // Nicknames and entry titles come from the server: shown as they are, never as markup.
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_subTitleLabel->setTextFormat(Qt::PlainText);
     m_rightImgView = new PZImageView(QNImageAsset::imageNamed(kDefaultAvatar), content);
     m_rightImgView->setObjectName(QStringLiteral("rightImgView"));
     UIView_PZ::setCornerRadius(m_rightImgView, kCellAvatarSide / 2.0, UIRectCorner::allCorners);
