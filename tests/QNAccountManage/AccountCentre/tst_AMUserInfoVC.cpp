@@ -340,6 +340,34 @@ private slots:
         QCOMPARE(m_gateway->count(kUpdateRoute), 0);
     }
 
+    // ---- the cancellation check
+
+    void cancellationCheckRefused_data()
+    {
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QString>("errmsg");
+        QTest::newRow("account bound to a store") << "1010920201048" << "当前账号已绑定店铺，请先解除绑定后再注销";
+        QTest::newRow("server error") << "500" << "系统繁忙，请稍后重试";
+    }
+
+    void cancellationCheckRefused()
+    {
+        QFETCH(QString, errcode);
+        QFETCH(QString, errmsg);
+        SandboxGateway::Behaviour refuse;
+        refuse.errcode = errcode;
+        refuse.errmsg = errmsg;
+        m_gateway->setBehaviour(kCheckDropRoute, refuse);
+        AMUserInfoVC *page = openPage();
+        QN_TAP(page->cancelAccountButton());
+        QVERIFY(QNTestToast::appears(errmsg));
+        const QJsonObject sent = m_gateway->lastParam(kCheckDropRoute);
+        QCOMPARE(sent.value(QStringLiteral("phone")).toString(), QStringLiteral("13800000001"));
+        // No zone stored: mainland China's code.
+        QCOMPARE(sent.value(QStringLiteral("countryCode")).toString(), QStringLiteral("0086"));
+        QCOMPARE(m_stage.navigation()->topViewController(), page);
+    }
+
     void scaledForUploadIsATenthOfEachSide()
     {
         QImage picture(400, 300, QImage::Format_RGB32);
