@@ -6,6 +6,7 @@
 //   --request-log   also print the app's debug log (requests and answers).
 // The app's own options (--debug, --exit-after-first-paint) work as in the app.
 
+#include "AMAccountCentreWalkSteps.h"
 #include "AMWalkSteps.h"
 #include "ECOtherWalkSteps.h"
 #include "ECPrintWalkSteps.h"
@@ -247,8 +248,12 @@ void composeWalk(QNWalk &walk)
     ECSalesDetailWalkSteps::addStorePerformance(walk);
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, ECWorkBenchWalkSteps::kGuideStoreId.toLongLong());
     ECSalesDetailWalkSteps::addOwnPerformance(walk);
+    // The account centre from the tab bar's "我的"; it signs out by its own button, so only the
+    // developer tools come after it.
+    AMAccountCentreWalkSteps::addAccountCentre(walk);
 #if QN_DEV_TOOLS
-    // Last, since the override login signs the merchant in anew: the developer tools.
+    // Last, since the override login signs the merchant in anew (from the login scene the
+    // account centre left): the developer tools.
     PZCommonToolWalkSteps::addDeveloperTools(walk);
 #endif
 }

@@ -472,6 +472,10 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
         std::lock_guard lock(mutex);
         session = next;
     });
+    account.accounts.setSessionSource([this] {
+        std::lock_guard lock(mutex);
+        return session;
+    });
     // A recharge confirm order names the store's cashier guides; its commit must carry the
     // order's amount, and a paid one raises the customer's balance.
     customers.recharge.setGuideSource([this](const QString &storeId) { return billing.cashierGuides.guides(storeId); });
