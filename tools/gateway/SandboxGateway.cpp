@@ -406,7 +406,7 @@ struct SandboxGateway::Private
     SandboxMarketingServices marketing{fixturesDir};
     SandboxDataServices data{fixturesDir};
     SandboxGroupBuyServices groupBuy{fixturesDir};
-    SandboxWorkbenchServices workbench{fixturesDir};
+    SandboxWorkbenchServices workbench{fixturesDir, orders.orders, orders.rightsCases};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
     // The services that answer no store's data (files, sign-in, the store list itself, pushes,
