@@ -64,7 +64,7 @@ QJsonValue maskValue(const QJsonValue &value)
 }
 
 // What a record keeps of a body: its masked compact text, cut like every logged body.
-QString bodyExcerpt(const QJsonValue &body)
+QString bodyExcerpt(const QJsonValue &body, const QString &request)
 {
     QByteArray text;
     if (body.isObject())
@@ -72,10 +72,10 @@ QString bodyExcerpt(const QJsonValue &body)
     else if (body.isArray())
         text = QJsonDocument(maskValue(body).toArray()).toJson(QJsonDocument::Compact);
     else if (body.isString())
-        return QNLogging::excerpt(body.toString());
+        return QNLogging::excerptOf(request, body.toString());
     else if (!body.isUndefined() && !body.isNull())
         text = QJsonDocument(QJsonArray{body}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-    return text.isEmpty() ? QString() : QNLogging::excerpt(QString::fromUtf8(text));
+    return text.isEmpty() ? QString() : QNLogging::excerptOf(request, QString::fromUtf8(text));
 }
 
 std::optional<QMap<QString, QString>> maskHeaders(const std::optional<QMap<QString, QString>> &headers)
@@ -112,8 +112,9 @@ void PZNetworkLog::pz_saveNetworkDataWithUrl(const QString &url, const QString &
     r.statusCode = statusCode;
     r.isSuccess = isSuccess;
     r.message = QNLogging::excerpt(message);
-    r.reqData = bodyExcerpt(reqData);
-    r.respData = bodyExcerpt(respData);
+    const QString request = apiName.isEmpty() ? url : apiName;
+    r.reqData = bodyExcerpt(reqData, request);
+    r.respData = bodyExcerpt(respData, request);
     r.reqHeader = maskHeaders(reqHeader);
     r.respHeader = maskHeaders(respHeader);
     s.bytes += recordBytes(r);
