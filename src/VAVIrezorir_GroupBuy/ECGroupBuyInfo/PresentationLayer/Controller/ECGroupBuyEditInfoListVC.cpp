@@ -1,11 +1,14 @@
 #include "ECGroupBuyEditInfoListVC.h"
 
+
 #include "ECGroupBuyBankListVC.h"
 #include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyShowInfoCells.h"
+#include "ECGroupBuyWechatPayEditInfoViewController.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBaseWebViewController.h"
 #include "QNHandOffMap.h"
+#include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
 #include "QNSVP.h"
@@ -52,7 +55,14 @@ ECGroupBuyEditInfoListVC::ECGroupBuyEditInfoListVC(QWidget *parent) : QNBaseGene
     setWindowTitle(QStringLiteral("编辑社区"));
 }
 
-ECGroupBuyEditInfoListVC::~ECGroupBuyEditInfoListVC() = default;
+ECGroupBuyEditInfoListVC::~ECGroupBuyEditInfoListVC()
+{
+    // The flow lies over the window, not inside this page.
+    if (m_wechatFlow) {
+        m_wechatFlow->hiddenSelf();
+        m_wechatFlow->deleteLater();
+    }
+}
 
 ECGroupBuyEditInfoListVC *ECGroupBuyEditInfoListVC::open(QWidget *from, const Args &args, bool animated)
 {
@@ -349,6 +359,11 @@ void ECGroupBuyEditInfoListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, c
                 cell->startInput();
         return;
     }
+    // The WeChat account's row: the binding by phone over the window.
+    if (info->wechatOnlineLedger != 0 && indexPath.section == 2 && indexPath.row == 0) {
+        selectWechatAccount();
+        return;
+    }
     if (indexPath.section != 1)
         return;
     if (indexPath.row == 0) {
@@ -361,6 +376,31 @@ void ECGroupBuyEditInfoListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, c
         return;
     if (row->type == 2)
         selectOpenBank();
+}
+
+void ECGroupBuyEditInfoListVC::selectWechatAccount()
+{
+    if (!m_wechatFlow)
+        m_wechatFlow = new ECGroupBuyWechatPayEditInfoViewController;
+    m_wechatFlow->show();
+    QPointer<ECGroupBuyEditInfoListVC> self(this);
+    m_wechatFlow->callBackBlock = [self](const QString &phone, const ECGroupWechatInfoModel &account) {
+        if (!self)
+            return;
+        QVariantMap chosen = QNModelMapper::toJson(account).toVariantMap();
+        chosen.insert(QStringLiteral("wechatPhone"), phone);
+        self->viewModel()->diswechatPayInfo(chosen);
+        self->reloadTable();
+        // deleteLater: the flow is still running this call.
+        if (self->m_wechatFlow)
+            self->m_wechatFlow->deleteLater();
+        self->m_wechatFlow.clear();
+    };
+}
+
+ECGroupBuyWechatPayEditInfoViewController *ECGroupBuyEditInfoListVC::wechatFlow() const
+{
+    return m_wechatFlow.data();
 }
 
 void ECGroupBuyEditInfoListVC::selectOpenBank()

@@ -11,11 +11,13 @@
 #include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
 
+class ECGroupBuyWechatPayEditInfoViewController;
 class QPushButton;
 
 class ECGroupBuyEditInfoListVC : public QNBaseGeneralTableController
@@ -48,6 +50,9 @@ public:
     void disposeChangePayTypeData(qint32 payMethod);
     void saveAction();
     void selectOpenBank();
+    // The WeChat binding flow; the chosen account goes into the record (saved with it).
+    void selectWechatAccount();
+    ECGroupBuyWechatPayEditInfoViewController *wechatFlow() const;
     void disposeOpenBankData(const QString &bankName, const QString &bankCode);
 
     int numberOfSectionsInTableView(QNTableView *tableView) override;
@@ -77,4 +82,5 @@ private:
     std::unique_ptr<ECGroupBuyEditInfoListViewModel> m_viewModel;
     QWidget *m_bottomBar = nullptr;
     QPushButton *m_saveButton = nullptr;
+    QPointer<ECGroupBuyWechatPayEditInfoViewController> m_wechatFlow;
 };
