@@ -4,6 +4,7 @@
 // region written into the record; the location button filling the region from the position, and
 // nothing asked without one.
 #include "QNTestMain.h"
+#include "ECGroupBuyBankListVC.h"
 #include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyEditInfoListVC.h"
 #include "ECGroupBuyShowInfoListVC.h"
@@ -22,6 +23,8 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxLeaderInfo.h"
 #include "Target_VAVIrezorir_GroupBuy.h"
@@ -286,6 +289,19 @@ private slots:
         QCOMPARE(m_stage.gateway()->count(QStringLiteral("/manageapp/") + kGbpArea) + m_stage.gateway()->count(QStringLiteral("/") + kGbpArea)
                      + m_stage.gateway()->count(kGbpArea),
                  1);
+    }
+
+    // In the community store's own scene (its requests name the community, the store "0") the
+    // bank list still comes.
+    void bankListInTheCommunityScene()
+    {
+        QNUserDefaults::setStr(QStringLiteral("4"), QString::fromLatin1(ECStoreSceneTypeKey));
+        ECGroupBuyEditInfoListVC *editor = openEditor();
+        QVERIFY(editor);
+        QVERIFY(tapRow(editor->tableView(), {1, 2}));
+        ECGroupBuyBankListVC *banks = topPage<ECGroupBuyBankListVC>();
+        QVERIFY(banks);
+        QTRY_VERIFY(banks->tableView()->numberOfRowsInSection(0) >= 3);
     }
 
     void noPositionAsksNothing()
