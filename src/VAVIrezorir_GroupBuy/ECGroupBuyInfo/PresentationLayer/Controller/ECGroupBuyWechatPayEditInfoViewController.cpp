@@ -34,20 +34,24 @@ void ECGroupBuyWechatPayEditInfoViewController::show()
     showSearchPhoneNum();
 }
 
-void ECGroupBuyWechatPayEditInfoViewController::layOver()
+bool ECGroupBuyWechatPayEditInfoViewController::layOver()
 {
     hiddenSelf();
-    if (QWidget *window = QNCommonTool::keyWindow()) {
-        setParent(window);
-        setGeometry(window->rect());
-    }
+    // Only ever inside the app's window, never a window of its own.
+    QWidget *window = QNCommonTool::keyWindow();
+    if (!window)
+        return false;
+    setParent(window);
+    setGeometry(window->rect());
     QWidget::show();
     raise();
+    return true;
 }
 
 void ECGroupBuyWechatPayEditInfoViewController::showSearchPhoneNum()
 {
-    layOver();
+    if (!layOver())
+        return;
     m_search = new ECGroupBuySearchWechatInfoView(this);
     QPointer<ECGroupBuyWechatPayEditInfoViewController> self(this);
     m_search->callBackBlock = [self](const QString &text) {
@@ -95,7 +99,8 @@ void ECGroupBuyWechatPayEditInfoViewController::search(const QString &text)
 
 void ECGroupBuyWechatPayEditInfoViewController::showNoneWechatInfo()
 {
-    layOver();
+    if (!layOver())
+        return;
     m_none = new ECGroupBuyNoneWechatInfoView(this);
     QPointer<ECGroupBuyWechatPayEditInfoViewController> self(this);
     m_none->cancleBlock = [self] {
@@ -108,7 +113,8 @@ void ECGroupBuyWechatPayEditInfoViewController::showNoneWechatInfo()
 
 void ECGroupBuyWechatPayEditInfoViewController::showWechatInfoList(const QList<ECGroupWechatInfoModel> &accounts)
 {
-    layOver();
+    if (!layOver())
+        return;
     m_list = new ECGroupBuyWechatInfoListView(this);
     m_list->setWechatInfoList(accounts);
     QPointer<ECGroupBuyWechatPayEditInfoViewController> self(this);

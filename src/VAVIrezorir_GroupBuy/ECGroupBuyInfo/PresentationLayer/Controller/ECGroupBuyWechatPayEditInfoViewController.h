@@ -47,7 +47,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void layOver();
+    bool layOver();
     void placePopUps();
     void search(const QString &text);
 
