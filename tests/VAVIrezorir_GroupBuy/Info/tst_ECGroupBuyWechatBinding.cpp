@@ -229,8 +229,9 @@ private slots:
         QCOMPARE(editor->viewModel()->infoData->openid, QStringLiteral("o7030-old"));
     }
 
-    // Sizes on a screen 375 wide: the search (W − 20) × (W − 20)·3/5, the notice × 4/7, the list
-    // 120 high plus 100 a row for one to three accounts and 320 from four on.
+    // Sizes on a screen 375 wide: the search (W − 20) × (W − 20)·3/5 but at least 230 high (its
+    // field, 115 to 170, clear of the buttons from 180), the notice × 4/7, the list 120 high plus
+    // 100 a row for one to three accounts and 320 from four on.
     void popUpSizes_data()
     {
         QTest::addColumn<int>("accounts");
@@ -246,7 +247,8 @@ private slots:
         QFETCH(int, accounts);
         QFETCH(int, listHeight);
         QCOMPARE(ECGroupBuyWechatInfoListView::sizeFor(375, accounts), QSize(355, listHeight));
-        QCOMPARE(ECGroupBuySearchWechatInfoView::sizeFor(375), QSize(355, 213));
+        QCOMPARE(ECGroupBuySearchWechatInfoView::sizeFor(375), QSize(355, 230));
+        QCOMPARE(ECGroupBuySearchWechatInfoView::sizeFor(414), QSize(394, 236));
         QCOMPARE(ECGroupBuyNoneWechatInfoView::sizeFor(375), QSize(355, 202));
     }
 

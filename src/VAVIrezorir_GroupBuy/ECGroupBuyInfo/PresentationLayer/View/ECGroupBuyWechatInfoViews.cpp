@@ -84,7 +84,9 @@ ECGroupBuySearchWechatInfoView::ECGroupBuySearchWechatInfoView(QWidget *parent) 
 QSize ECGroupBuySearchWechatInfoView::sizeFor(double screenWidth)
 {
     const int w = wechatPopWidth(screenWidth);
-    return {w, w * 3 / 5};
+    // Message, field and buttons one below the other (20 + 80 + 15 + 55 + 10 + 40 + 10): on a
+    // narrow screen three fifths of the width would put the field under the buttons.
+    return {w, qMax(w * 3 / 5, 230)};
 }
 
 void ECGroupBuySearchWechatInfoView::resizeEvent(QResizeEvent *event)

@@ -22,7 +22,8 @@ class ECGroupBuySearchWechatInfoView : public QWidget
     Q_OBJECT
 public:
     explicit ECGroupBuySearchWechatInfoView(QWidget *parent = nullptr);
-    // Size for a screen `screenWidth` wide: (W − 20) × (W − 20) · 3 / 5.
+    // Size for a screen `screenWidth` wide: (W − 20) × (W − 20) · 3 / 5, at least 230 high so
+    // the field stays clear of the buttons.
     static QSize sizeFor(double screenWidth);
 
     std::function<void(const QString &text)> callBackBlock; // "下一步" with the typed text
