@@ -77,24 +77,26 @@ QJsonValue maskValue(const QJsonValue &value)
 
 // What a record keeps of a body: the masked body while it is small, else the masked excerpt
 // text every log keeps of a large body, so one huge answer does not fill the log.
-QJsonValue bodyOf(const QJsonValue &body)
+// `request` names the exchange (its API name, else its address): some keys are masked only in
+// the bodies of the requests that carry personal data under them.
+QJsonValue bodyOf(const QJsonValue &body, const QString &request)
 {
     if (body.isUndefined() || body.isNull())
         return QJsonValue(QJsonValue::Undefined);
     const QJsonValue masked = maskValue(body);
     if (!masked.isObject() && !masked.isArray())
-        return masked.isString() ? QJsonValue(QNLogging::excerpt(masked.toString())) : masked;
+        return masked.isString() ? QJsonValue(QNLogging::excerptOf(request, masked.toString())) : masked;
     const QByteArray compact = masked.isObject() ? QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)
                                                  : QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
     if (compact.size() <= QNLogging::kBodyExcerptBytes) {
         // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.
-        const QJsonDocument text = QJsonDocument::fromJson(QNLogging::maskSecrets(QString::fromUtf8(compact)).toUtf8());
+        const QJsonDocument text = QJsonDocument::fromJson(QNLogging::excerptOf(request, QString::fromUtf8(compact)).toUtf8());
         if (text.isObject())
             return text.object();
         if (text.isArray())
             return text.array();
     }
-    return QNLogging::excerpt(QString::fromUtf8(compact));
+    return QNLogging::excerptOf(request, QString::fromUtf8(compact));
 }
 
 QJsonObject headersOf(const QMap<QString, QString> &headers)
@@ -349,10 +351,11 @@ void PZNetworkLogManager::saveNetworkDataWithUrl(const QString &url, const QStri
                            {QLatin1String(PZNetworkInfoMessageKey), QNLogging::maskSecrets(message)},
                            {QLatin1String(PZNetworkDateKey), time},
                            {QLatin1String(PZNetworkHttpStatusCode), statusCode}};
-        const QJsonValue request = bodyOf(reqData);
+        const QString exchange = apiName.isEmpty() ? url : apiName;
+        const QJsonValue request = bodyOf(reqData, exchange);
         if (!request.isUndefined())
             record.insert(QLatin1String(PZNetworkRequsetDataKey), request);
-        const QJsonValue response = bodyOf(respData);
+        const QJsonValue response = bodyOf(respData, exchange);
         if (!response.isUndefined())
             record.insert(QLatin1String(PZNetworkResponseDataKey), response);
         if (reqHeader)

@@ -237,6 +237,8 @@ void composeWalk(QNWalk &walk)
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
     ECPickupWalkSteps::addPickupOrders(walk);
+    // Its plug-in centre: the plug-in page works for the plug-in store until the next store is chosen.
+    ECGuideSubPagesWalkSteps::addPlugInPage(walk);
     // The community store: its workbench, the group-buy activities and an activity's detail.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7030);
     ECGroupBuyWalkSteps::addActivities(walk);

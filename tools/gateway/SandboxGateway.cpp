@@ -409,7 +409,7 @@ struct SandboxGateway::Private
     SandboxMarketingServices marketing{fixturesDir};
     SandboxDataServices data{fixturesDir};
     SandboxGroupBuyServices groupBuy{fixturesDir};
-    SandboxWorkbenchServices workbench{fixturesDir};
+    SandboxWorkbenchServices workbench{fixturesDir, orders.orders, orders.rightsCases};
     SandboxContainerServices container{fixturesDir};
     SandboxMiniAppServices miniApp{fixturesDir};
     SandboxMonitoringServices monitoring{fixturesDir};
