@@ -4,11 +4,13 @@
 // signed calls.
 
 #include "QNTestMain.h"
+#include "PZFileSystemManager.h"
 #include "PZPAppConfig.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
 #include "PZPHttpTool.h"
+#include "PZPLog.h"
 #include "QNBuildSettings.h"
 #include "QNClock.h"
 #include "QNPersistedKeys.h"
@@ -17,6 +19,9 @@
 
 #include "SecureStorage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -213,6 +218,68 @@ private slots:
         QCOMPARE(errors.first(), QStringLiteral("小程序服务初始化失败，请稍后重试"));
         QCOMPARE(PZPHttpTool::waitingCount(), 0);
         QCOMPARE(m_gateway->count(QStringLiteral("/vantorApi/sdk/getMiniVerInfo")), 0);
+    }
+
+    // The debug log shows the calls, never the key in full, the secret, the token or the salt.
+    void logKeepsSecretsOut()
+    {
+        if (!PZPAppConfig::logAllowedInThisBuild())
+            QSKIP("no debug log in a release build");
+        QByteArray written;
+        PZPLog::setSinkForTesting([&written](const QByteArray &text) { written += text; });
+        registerA();
+        bool answered = false;
+        PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_DOMAINLIST), {{QStringLiteral("appId"), QStringLiteral("reportApp")}},
+                                 [&answered](const PZPResponse &) { answered = true; },
+                                 [](const std::optional<PZPResponse> &, const QString &) {});
+        QTRY_VERIFY_WITH_TIMEOUT(answered, QNTestRunner::kPatienceMs);
+        PZPLog::setSinkForTesting({});
+        const PZPSDKInfo stored = *PZPHttpTool::storedSdkInfo();
+        QVERIFY(written.contains("queryMiniDomainList"));
+        for (const QString &secret : {stored.sdkKey, stored.sdkSecret, stored.accessToken, stored.signSalt})
+            QVERIFY2(!written.contains(secret.toUtf8()), qPrintable(secret.left(4)));
+    }
+
+    void answerEnvelopes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("succeed");
+        QTest::newRow("text 0") << QByteArray(R"({"errcode":"0","data":{}})") << true << true;
+        QTest::newRow("number 0") << QByteArray(R"({"errcode":0})") << true << true;
+        QTest::newRow("text 00") << QByteArray(R"({"errcode":"00"})") << true << false;
+        QTest::newRow("no errcode") << QByteArray(R"({"data":{}})") << true << false;
+        QTest::newRow("refused") << QByteArray(R"({"errcode":"40004","errmsg":"小程序不存在"})") << true << false;
+        QTest::newRow("an array") << QByteArray("[1,2]") << false << false;
+        QTest::newRow("not JSON") << QByteArray("<html>") << false << false;
+    }
+
+    void answerEnvelopes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, answer);
+        QFETCH(bool, succeed);
+        const std::optional<PZPResponse> response = PZPResponse::fromBytes(body);
+        QCOMPARE(response.has_value(), answer);
+        if (response)
+            QCOMPARE(response->succeed(), succeed);
+    }
+
+    // Clearing the cache drops every package, never a mini program's stored data.
+    void clearCacheKeepsStoredData()
+    {
+        const QString package = PZFileSystemManager::packageRootPath() + QStringLiteral("/reportApp/index.html");
+        const QString stored = PZFileSystemManager::appStorageDirPath(QStringLiteral("reportApp")) + QStringLiteral("/storage_10001");
+        for (const QString &path : {package, stored}) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        PZPAppletSDK::clearCache();
+        QVERIFY(!QFileInfo::exists(PZFileSystemManager::packageRootPath()));
+        QVERIFY(QFileInfo::exists(stored));
+        PZPAppletSDK::clearCache(); // nothing there: nothing happens
     }
 
     void unsafeAddressesAreRefused_data()
