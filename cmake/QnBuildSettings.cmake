@@ -40,3 +40,24 @@ if(NOT _qn_old STREQUAL _qn_text)
 endif()
 add_library(qn_build_settings INTERFACE)
 target_include_directories(qn_build_settings INTERFACE "${CMAKE_BINARY_DIR}/generated/buildsettings")
+
+# The developer and test tools (test-tool button and list, environment switch, sub-environment
+# headers, staff override login, scanned package download) exist only in development and test
+# builds; a release build turns this off and carries none of their code. QNDevToolsBuild.h states
+# the choice for the few files that register or start the tools.
+option(QN_DEV_TOOLS "Build the developer and test tools into the app" ON)
+if(QN_DEV_TOOLS)
+  set(_qn_dev_tools 1)
+else()
+  set(_qn_dev_tools 0)
+endif()
+set(_qn_dev_out "${CMAKE_BINARY_DIR}/generated/buildsettings/QNDevToolsBuild.h")
+set(_qn_dev_text "// Generated from the QN_DEV_TOOLS option; do not edit. A target may define it itself\n// (the release check builds the tools' registration without them).\n#pragma once\n#ifndef QN_DEV_TOOLS\n#define QN_DEV_TOOLS ${_qn_dev_tools}\n#endif\n")
+if(EXISTS "${_qn_dev_out}")
+  file(READ "${_qn_dev_out}" _qn_dev_old)
+else()
+  set(_qn_dev_old "")
+endif()
+if(NOT _qn_dev_old STREQUAL _qn_dev_text)
+  file(WRITE "${_qn_dev_out}" "${_qn_dev_text}")
+endif()

@@ -163,8 +163,7 @@ private slots:
 
         const auto delegate = launch();
         ASCollectionData::setConfigurationPreparer({});
-        QCOMPARE(delegate->launchNoOpSteps(), (QStringList{"testMonitor", "crashReporter", "crashGuard",
-                                                           "overPowerBaseUrls", "shareSDKLog"}));
+        QCOMPARE(delegate->launchNoOpSteps(), (QStringList{"crashReporter", "crashGuard", "shareSDKLog"}));
         for (const QString &noOp : delegate->launchNoOpSteps())
             QVERIFY(delegate->launchSteps().contains(noOp));
 

@@ -52,12 +52,6 @@ const QStringList kNotYetBuilt{
     QStringLiteral("AMUserInfoVC"),
     QStringLiteral("AMCheckOldPhoneCodeController"),
     QStringLiteral("AMVerificationCodeController"),
-    // Developer tools: the staff override-login target.
-    QStringLiteral("QNOverPower/overPowerLoginVC"),
-    QStringLiteral("QNOverPower/powerOverSwitchON"),
-    QStringLiteral("QNOverPower/beginOverPower"),
-    QStringLiteral("QNOverPower/endOverPower"),
-    QStringLiteral("QNOverPower/overPowerLogin_logOut_success"),
 };
 
 // Names that fall back today although no feature still to come builds them: faults of the app

@@ -67,6 +67,10 @@
 #include "QNMainWindow.h"
 #include "QNPublicVersionUpdatePopController.h"
 #include "QNWalk.h"
+#include "QNDevToolsBuild.h"
+#if QN_DEV_TOOLS
+#include "PZCommonToolWalkSteps.h"
+#endif
 #include "PZButton.h"
 
 #include <QCommandLineOption>
@@ -241,6 +245,10 @@ void composeWalk(QNWalk &walk)
     ECSalesDetailWalkSteps::addStorePerformance(walk);
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, ECWorkBenchWalkSteps::kGuideStoreId.toLongLong());
     ECSalesDetailWalkSteps::addOwnPerformance(walk);
+#if QN_DEV_TOOLS
+    // Last, since the override login signs the merchant in anew: the developer tools.
+    PZCommonToolWalkSteps::addDeveloperTools(walk);
+#endif
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "QNBuildSettings.h"
+#include "QNDevToolsBuild.h"
 #include "QNGatewayAddress.h"
 #include "QNUserDefaults.h"
 
@@ -61,7 +62,7 @@ void QNConfig::load()
     const qint64 bundled = bundledServerType();
     // The environment switch is a developer tool: a release or ad-hoc build never lets a stored
     // choice move it to another server.
-    const bool overridable = bundled != 2 && bundled != 3;
+    const bool overridable = QN_DEV_TOOLS && bundled != 2 && bundled != 3;
     qint64 type;
     if (overridable && stored.isValid() && !stored.isNull())
         type = stored.toMap().value(QStringLiteral("environmentType")).toLongLong();
@@ -157,7 +158,7 @@ QString QNConfig::getLumexorURL()
 bool QNConfig::isOverPowerLoginOn() const
 {
     // A stored developer switch must not open a back door in builds that reach customers.
-    if (m_serverType == 2 || m_serverType == 3)
+    if (!QN_DEV_TOOLS || m_serverType == 2 || m_serverType == 3)
         return false;
     return QNUserDefaults::boolForKey(QString::fromLatin1(QNOverPowerSwitchKey));
 }

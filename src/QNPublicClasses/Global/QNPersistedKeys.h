@@ -22,7 +22,10 @@ inline constexpr const char *QNStoreIdKey = "QNStoreId";
 inline constexpr const char *QNStoreNameKey = "QNStoreName";
 inline constexpr const char *PZEnvironmentConfigurationKey = "PZEnvironmentConfiguration";
 inline constexpr const char *PZSubEnvChangeUseDataListKey = "kPZSubEnvChangeUseDataList";
+inline constexpr const char *PZSubEnvChangeNorDataListKey = "kPZSubEnvChangeNorDataList";
 inline constexpr const char *QNOverPowerSwitchKey = "QN_overPower_switch_ON";
+inline constexpr const char *QNOverPowerStatusKey = "QN_overPower_status_ing";
+inline constexpr const char *QNLdapUserNameKey = "QNLdapUserName";
 inline constexpr const char *QNMWBAlertCacheKey = "qn_pzb_alert_cache_key"; // pop-ups already shown
 inline constexpr const char *ECGroupBuyActiveKeyPrefix = "ECGroupBuyActiveKey_"; // + activity id: its calendar event
 

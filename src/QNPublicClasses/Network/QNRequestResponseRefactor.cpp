@@ -1,5 +1,6 @@
 #include "QNRequestResponseRefactor.h"
 
+#include "QNDevToolsBuild.h"
 #include "DeviceInfo.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkLog.h"
@@ -349,7 +350,7 @@ PostBodyParts postBodyParts(const QJsonObject &businessParams, const QJsonObject
     QJsonObject headers = commonParams.value(QStringLiteral("headers")).toObject();
     // The stored sub-environment choices are developer tools: a release or ad-hoc build ignores them.
     const qint64 bundled = QNConfig::bundledServerType();
-    const bool developerBuild = bundled != 2 && bundled != 3;
+    const bool developerBuild = QN_DEV_TOOLS && bundled != 2 && bundled != 3;
     const auto environment = developerBuild
         ? QNUserDefaults::dictForKey(QString::fromLatin1(PZEnvironmentConfigurationKey))
         : std::optional<QVariantMap>();

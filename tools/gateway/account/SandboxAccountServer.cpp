@@ -41,6 +41,7 @@ const QString NoCodeKey = QStringLiteral("10031");
 const QString AlreadyRegisteredCode = QStringLiteral("10040");
 const QString NotRegisteredCode = QStringLiteral("10041");
 const QString OneTapRefusedCode = QStringLiteral("10050");
+const QString WrongStaffCode = QStringLiteral("10060");
 
 struct PkeyFree
 {
@@ -205,10 +206,12 @@ struct SandboxAccountServer::Private
     Outcome loginByPhoneCode(const QJsonObject &param);
     Outcome registerAccount(const QJsonObject &param);
     Outcome oneClick(const QJsonObject &param);
+    Outcome loginByLdap(const QJsonObject &param);
 
     const QString fixturesDir;
     mutable std::mutex mutex;
     QList<Account> accounts;
+    QHash<QString, QString> staff; // staff directory account -> password
     QString defaultOneTapPhone;
     QString oneTapPhone;
     QHash<QString, Pkey> keyPairs;
@@ -221,6 +224,17 @@ struct SandboxAccountServer::Private
 void SandboxAccountServer::Private::loadAccounts()
 {
     accounts.clear();
+    staff.clear();
+    QFile staffFile(QDir(fixturesDir).filePath(QStringLiteral("staff_directory.json")));
+    if (staffFile.open(QIODevice::ReadOnly)) {
+        for (const QJsonValue &value : QJsonDocument::fromJson(staffFile.readAll()).object().value(QStringLiteral("staff")).toArray()) {
+            const QJsonObject member = value.toObject();
+            const QString name = member.value(QStringLiteral("ldapUserName")).toString();
+            const QString password = member.value(QStringLiteral("password")).toString();
+            if (!name.isEmpty() && !password.isEmpty())
+                staff.insert(name, password);
+        }
+    }
     QFile file(QDir(fixturesDir).filePath(QStringLiteral("accounts.json")));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -437,6 +451,30 @@ SandboxAccountServer::Outcome SandboxAccountServer::Private::login(const QJsonOb
     return signIn(*account, clientKey);
 }
 
+SandboxAccountServer::Outcome SandboxAccountServer::Private::loginByLdap(const QJsonObject &param)
+{
+    QString clientKey;
+    Pkey key;
+    if (const auto refused = decryptClientKey(param, &clientKey, &key))
+        return {*refused, std::nullopt, false};
+    const std::optional<QByteArray> plain = rsaDecrypt(key.get(), param.value(QStringLiteral("ldapPassword")).toString());
+    const std::optional<QString> password = plain ? utf8(*plain) : std::nullopt;
+    if (!password)
+        return {failure(DecryptFailedCode, QStringLiteral("参数解密失败")), std::nullopt, false};
+    const QString staffName = param.value(QStringLiteral("ldapUserName")).toString();
+    // An unknown staff account and a wrong password read alike.
+    if (staffName.isEmpty() || !staff.contains(staffName) || staff.value(staffName) != *password)
+        return {failure(WrongStaffCode, QStringLiteral("ldap账号或密码错误")), std::nullopt, false};
+    Account *account = find(param.value(QStringLiteral("phone")).toString(), param.value(QStringLiteral("countryCode")).toString());
+    if (!account)
+        return {failure(NotRegisteredCode, QStringLiteral("该手机号未注册")), std::nullopt, false};
+    Outcome outcome = signIn(*account, clientKey);
+    QJsonObject data = outcome.answer.value(QStringLiteral("data")).toObject();
+    data.insert(QStringLiteral("ldapUserName"), staffName);
+    outcome.answer.insert(QStringLiteral("data"), data);
+    return outcome;
+}
+
 SandboxAccountServer::Outcome SandboxAccountServer::Private::loginByPhoneCode(const QJsonObject &param)
 {
     QString clientKey;
@@ -530,6 +568,8 @@ bool SandboxAccountServer::handles(const QString &routeKey) const
     static const QStringList handled{
         QStringLiteral("/manage/exceedAuthority/getKeyPair"),
         QStringLiteral("/manage/exceedAuthority/getCodeKey"),
+        QStringLiteral("/manage/exceedAuthority/loginByLdap"),
+        QStringLiteral("/manage/exceedAuthority/logoutByLdap"),
         QStringLiteral("/manage/user/getPhoneCode"),
         QStringLiteral("/manage/user/verifyCode"),
         QStringLiteral("/manage/user/modifyPassword"),
@@ -577,7 +617,10 @@ SandboxAccountServer::Outcome SandboxAccountServer::answer(const QString &routeK
         return d->registerAccount(param);
     if (routeKey == QLatin1String("/manage/register/oneClickRegisterAndLogin"))
         return d->oneClick(param);
-    if (routeKey == QLatin1String("/manage/user/logout"))
+    if (routeKey == QLatin1String("/manage/exceedAuthority/loginByLdap"))
+        return d->loginByLdap(param);
+    // The staff sign-out ends the session it was sent with, as the merchant's own sign-out does.
+    if (routeKey == QLatin1String("/manage/user/logout") || routeKey == QLatin1String("/manage/exceedAuthority/logoutByLdap"))
         return {success(), std::nullopt, true};
     return {failure(QStringLiteral("404"), QStringLiteral("no such account route")), std::nullopt, false};
 }

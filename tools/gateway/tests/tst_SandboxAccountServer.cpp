@@ -96,6 +96,8 @@ private slots:
     void oneTap_data();
     void oneTap();
     void logoutEndsSession();
+    void staffLogin_data();
+    void staffLogin();
 
     void fixtureRoutesNeedNoSession_data();
     void fixtureRoutesNeedNoSession();
@@ -231,6 +233,61 @@ void tst_SandboxAccountServer::answersUnderBothBases()
     const AccountReply zones = post(prefix + "/manage/user/getAllZones", {});
     QCOMPARE(zones.errcode(), QStringLiteral("0"));
     QVERIFY(!zones.json.value("data").toArray().isEmpty());
+}
+
+// The staff override login: the staff directory account's password RSA-encrypted like a
+// merchant's, the merchant user's session AES-encrypted back and then accepted by the token and
+// sign check; a wrong staff password or account is refused and opens no session.
+void tst_SandboxAccountServer::staffLogin_data()
+{
+    QTest::addColumn<QString>("staff");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("errcode");
+    QTest::addColumn<QString>("errmsg");
+    QTest::newRow("the fixture staff account") << "qa.zhangwei" << "Ldap#Staff2026" << QString::fromLatin1(Fixture::NormalPhone)
+                                               << "0" << "success";
+    QTest::newRow("a wrong staff password") << "qa.zhangwei" << "Ldap#Staff2025" << QString::fromLatin1(Fixture::NormalPhone)
+                                            << "10060" << "ldap账号或密码错误";
+    QTest::newRow("an unknown staff account") << "qa.nobody" << "Ldap#Staff2026" << QString::fromLatin1(Fixture::NormalPhone)
+                                              << "10060" << "ldap账号或密码错误";
+    QTest::newRow("the merchant's own password") << "qa.zhangwei" << Password << QString::fromLatin1(Fixture::NormalPhone)
+                                                 << "10060" << "ldap账号或密码错误";
+    QTest::newRow("no such merchant user") << "qa.zhangwei" << "Ldap#Staff2026" << QString::fromLatin1(Fixture::UnknownPhone)
+                                           << QString::fromLatin1(Fixture::NotRegisteredCode) << "该手机号未注册";
+}
+
+void tst_SandboxAccountServer::staffLogin()
+{
+    QFETCH(QString, staff);
+    QFETCH(QString, password);
+    QFETCH(QString, phone);
+    QFETCH(QString, errcode);
+    QFETCH(QString, errmsg);
+    const KeyPair pair = keyPair();
+    const AccountReply reply = post("/manageapp/manage/exceedAuthority/loginByLdap",
+                                    {{"phone", phone},
+                                     {"countryCode", Zone},
+                                     {"ldapUserName", staff},
+                                     {"ldapPassword", rsa(password, pair.publicKey)},
+                                     {"shortKey", pair.shortKey},
+                                     {"encryptKey", rsa(ClientKey, pair.publicKey)}});
+    QCOMPARE(reply.errcode(), errcode);
+    QCOMPARE(reply.errmsg(), errmsg);
+    if (errcode != QLatin1String("0")) {
+        QVERIFY(m_gateway.session().token.isEmpty());
+        return;
+    }
+    const QJsonObject data = reply.data();
+    QCOMPARE(data.value("ldapUserName").toString(), staff);
+    QCOMPARE(data.value("wid").toString(), QString::fromLatin1(Fixture::NormalWid));
+    const auto token = SandboxGateway::aesDecrypt(data.value("token").toString(), ClientKey);
+    const auto salt = SandboxGateway::aesDecrypt(data.value("signSalt").toString(), ClientKey);
+    QVERIFY(token && salt);
+    QCOMPARE(post("/manageapp/manage/user/checkMerchantStatus", {}, *token, *salt).errcode(), QStringLiteral("0"));
+    // The staff sign-out ends that session.
+    QCOMPARE(post("/manageapp/manage/exceedAuthority/logoutByLdap", {{"ldapUserName", staff}}).errcode(), QStringLiteral("0"));
+    QCOMPARE(post("/manageapp/manage/user/checkMerchantStatus", {}, *token, *salt).errcode(), SessionEndedCode);
 }
 
 void tst_SandboxAccountServer::passwordLogin_data()

@@ -1,7 +1,8 @@
 #pragma once
-// The top-most visible page: from the key window's root through presented pages, the selected
-// tab and the navigation stacks' visible pages. Where sheets that present themselves (without an
-// opener page to name) go. GUI thread; may answer null before the first window.
+// The page the user sees now, from the key window's root: a navigation stack answers for its
+// visible page, a tab bar for its selected page, a page with a stack presented over it for the
+// presented stack, any other page (a paged container included) for itself. Pages of other
+// features present pop-ups and push pages from it. GUI thread; null before the first window.
 
 class QWidget;
 
@@ -9,4 +10,5 @@ class PZCurrentActiveVC
 {
 public:
     static QWidget *getCurrentVC();
+    static QWidget *recursiveFindCurrentShowViewControllerFromViewController(QWidget *page);
 };

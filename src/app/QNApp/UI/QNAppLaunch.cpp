@@ -11,6 +11,7 @@
 #include "ProcessGuard.h"
 #include "QNAccountManageModule.h"
 #include "QNApplication.h"
+#include "QNDevTools.h"
 #include "QNLaunchDeferral.h"
 #include "QNMainWindow.h"
 #include "QNMergeWorkBenchModule.h"
@@ -81,6 +82,7 @@ void QNAppLaunch::registerModules()
     VAVIrezorir_GroupBuyModule::registerModule();
     VAVIrezorir_PublicModule::registerModule();
     VAVIrezorirModule::registerModule();
+    QNDevTools::registerModules();
 }
 
 int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extension &extension)

@@ -17,7 +17,7 @@
 #include "QNAppDelegateProxy.h"
 #include "QNApplication.h"
 #include "QNBuildSettings.h"
-#include "QNChangeEnvironmentManager.h"
+#include "QNDevTools.h"
 #include "QNConfig.h"
 #include "QNGlobalVariable.h"
 #include "QNLocalNotifications.h"
@@ -77,8 +77,12 @@ bool AppDelegate::applicationDidFinishLaunchingWithOptions(QObject *application,
     // The messaging platform's SDK is not part of the desktop build: its log has nothing to say.
     noOpStep(QStringLiteral("shareSDKLog"));
 
-    QNChangeEnvironmentManager::changeEnvironmentWithApplication(application, launchOptions);
-    step(QStringLiteral("environmentObserver"));
+    // The environment switch is a developer tool: a release build has no change to handle.
+    QNDevTools::startEnvironmentChangeHandling(application, launchOptions);
+    if (QNDevTools::compiledIn())
+        step(QStringLiteral("environmentObserver"));
+    else
+        noOpStep(QStringLiteral("environmentObserver"));
     return true;
 }
 
@@ -127,10 +131,14 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
     QNNetworkService::configNetworrkServiceWithNetworkEnvironment(config.MCNetworkMode());
     step(QStringLiteral("networkService"));
 
-    // The floating test-tool window belongs to the developer tools, which the desktop build
-    // does not carry.
+    // The floating test-tool button, the volume listener and the leak switch; a release build
+    // carries none of them.
     Q_UNUSED(application)
-    noOpStep(QStringLiteral("testMonitor"));
+    QNDevTools::installTestTools(this);
+    if (QNDevTools::compiledIn())
+        step(QStringLiteral("testMonitor"));
+    else
+        noOpStep(QStringLiteral("testMonitor"));
 
     {
         using namespace QNBuildSettings;
@@ -161,8 +169,12 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
     PZRemoteLog::initRemoteLogWithAppKey(QStringLiteral("qnSaasApp"), true, environment);
     step(QStringLiteral("remoteLog"));
 
-    // The staff override login is a developer tool the desktop build does not carry.
-    noOpStep(QStringLiteral("overPowerBaseUrls"));
+    // The staff override login's servers; a release build carries no override login.
+    QNDevTools::registerOverPowerBaseUrls();
+    if (QNDevTools::compiledIn())
+        step(QStringLiteral("overPowerBaseUrls"));
+    else
+        noOpStep(QStringLiteral("overPowerBaseUrls"));
 
     PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"));
     step(QStringLiteral("theme"));

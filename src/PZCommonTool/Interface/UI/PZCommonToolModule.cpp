@@ -1,0 +1,10 @@
+#include "PZCommonToolModule.h"
+
+#include "PZCommonToolMarginMemoryCPURegistration.h"
+#include "PZCommonToolSwitchEntranceRegistration.h"
+
+void PZCommonToolModule::registerModule()
+{
+    PZCommonTool::registerSwitchEntrance();
+    PZCommonTool::registerMarginMemoryCPU();
+}

@@ -1,0 +1,74 @@
+#include "UIViewController_ClassName.h"
+
+#include "QNBaseViewController.h"
+#include "QNCommonTool.h"
+#include "QNNotificationCenter.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace {
+bool &classNameFlag()
+{
+    static bool on = false;
+    return on;
+}
+} // namespace
+
+void UIViewController_ClassName::install()
+{
+    static const bool installed = [] {
+        QNBaseViewController::addPageHook([](QNBaseViewController *page, QNBaseViewController::PageEvent event) {
+            if (event == QNBaseViewController::PageEvent::DidAppear && classNameFlag())
+                displayClassName(page->metaObject());
+        });
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+void UIViewController_ClassName::displayClassName(bool on, const QMetaObject *receiver)
+{
+    classNameFlag() = on;
+    if (on)
+        displayClassName(receiver ? receiver : &QNBaseViewController::staticMetaObject);
+    else
+        removeClassName();
+}
+
+bool UIViewController_ClassName::isDisplayingClassName() { return classNameFlag(); }
+
+void UIViewController_ClassName::displayClassName(const QMetaObject *receiver)
+{
+    if (!receiver)
+        return;
+    const QString name = QString::fromLatin1(receiver->className());
+    if (!name.isEmpty() && needDisplay(name))
+        QNNotificationCenter::defaultCenter().postNotificationName(kNotificationName, name);
+}
+
+void UIViewController_ClassName::removeClassName()
+{
+    QWidget *window = appWindow();
+    if (!window)
+        return;
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (child->property("tag").toInt() == kClassNameViewTag) {
+            child->setParent(nullptr);
+            child->deleteLater();
+            return;
+        }
+    }
+}
+
+bool UIViewController_ClassName::needDisplay(const QString &className) { return !rejectArray().contains(className); }
+
+QStringList UIViewController_ClassName::rejectArray()
+{
+    return {QStringLiteral("UISystemKeyboardDockController"), QStringLiteral("UIInputWindowController"),
+            QStringLiteral("UINavigationController"), QStringLiteral("UIApplicationRotationFollowingControllerNoTouches"),
+            QStringLiteral("UIAlertController")};
+}
+
+QWidget *UIViewController_ClassName::appWindow() { return QNCommonTool::keyWindow(); }

@@ -1,0 +1,6 @@
+#pragma once
+// The page-class broadcast's appearance hook, installed once before launch.
+
+namespace PZCommonTool {
+void registerMarginMemoryCPU();
+}

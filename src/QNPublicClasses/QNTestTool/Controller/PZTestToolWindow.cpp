@@ -1,0 +1,137 @@
+#include "PZTestToolWindow.h"
+
+#include "PZTestTool.h"
+#include "QNScreen.h"
+
+#include <QEvent>
+#include <cmath>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+// A press that moves less than this is a tap, as a tap recogniser allows.
+constexpr double kTestToolTapSlop = 6;
+} // namespace
+
+PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("PZTestToolWindow"));
+    m_topDis = isIPhoneX() ? 44 : 20;
+    m_bottomDis = isIPhoneX() ? 34 : 0;
+    placeAtStart();
+    setAttribute(Qt::WA_StyledBackground);
+    // Cyan at 0.8 with rounded corners.
+    setStyleSheet(QStringLiteral("#PZTestToolWindow { background-color: rgba(0, 255, 255, 204); border-radius: 5px; }"));
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setObjectName(QStringLiteral("PZTestToolTitle"));
+    m_titleLabel->setGeometry(0, 0, kWidth, kHeight);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setText(QStringLiteral("呼出测试工具"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 230); background: transparent;"));
+    QFont font = m_titleLabel->font();
+    font.setPixelSize(9);
+    m_titleLabel->setFont(font);
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (mainWindow)
+        mainWindow->installEventFilter(this);
+    show();
+    raise();
+}
+
+QPoint PZTestToolWindow::startOrigin(QSizeF screen, double bottomDis)
+{
+    // A phone shows the button in its status bar, where no page has controls; this window has
+    // no status bar, so it starts in the bottom right corner the drag allows, below the centre
+    // of any bottom bar's buttons.
+    return QPoint(qRound(screen.width()) - kWidth - 15, qRound(screen.height() - kHeight - bottomDis));
+}
+
+void PZTestToolWindow::placeAtStart()
+{
+    const QSizeF screen = m_mainWindow ? QSizeF(m_mainWindow->size()) : QNScreen::mainScreenSize();
+    setGeometry(QRect(startOrigin(screen, m_bottomDis), QSize(kWidth, kHeight)));
+}
+
+bool PZTestToolWindow::isIPhoneX() const { return QNScreen::bottomSafeAreaInset() > 0; }
+
+QPoint PZTestToolWindow::draggedOrigin(QPointF location, QPointF grip, QSizeF screen, double topDis, double bottomDis)
+{
+    double x = location.x() - grip.x();
+    double y = location.y() - grip.y();
+    // The top limit first, then the bottom one, so on a screen too small for both the bottom wins.
+    if (y < topDis)
+        y = topDis;
+    if (y > screen.height() - kHeight - bottomDis)
+        y = screen.height() - kHeight - bottomDis;
+    if (x < 15)
+        x = 15;
+    if (x > screen.width() - kWidth - 15)
+        x = screen.width() - kWidth - 15;
+    return QPoint(qRound(x), qRound(y));
+}
+
+void PZTestToolWindow::mousePressEvent(QMouseEvent *event)
+{
+    m_pressAt = event->position();
+    m_moved = false;
+    event->accept();
+}
+
+void PZTestToolWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPointF delta = event->position() - m_pressAt;
+    if (!m_moved && std::hypot(delta.x(), delta.y()) < kTestToolTapSlop)
+        return;
+    m_moved = true;
+    m_dragged = true;
+    if (!m_pointInSelf)
+        m_pointInSelf = m_pressAt;
+    const QPointF location = parentWidget() ? parentWidget()->mapFromGlobal(event->globalPosition()) : event->position();
+    const QSizeF screen = parentWidget() ? QSizeF(parentWidget()->size()) : QNScreen::mainScreenSize();
+    move(draggedOrigin(location, *m_pointInSelf, screen, m_topDis, m_bottomDis));
+}
+
+void PZTestToolWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tap = !m_moved && rect().contains(event->position().toPoint());
+    // The next drag takes a new grip point.
+    m_pointInSelf.reset();
+    m_moved = false;
+    if (tap)
+        tapAction();
+}
+
+void PZTestToolWindow::tapAction()
+{
+    if (m_mainWindow)
+        m_mainWindow->activateWindow();
+    PZTestTool::jumpToScreenVC();
+}
+
+bool PZTestToolWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mainWindow && event->type() == QEvent::ChildAdded)
+        keepOnTop();
+    // The window gets its phone size after the tools are installed; until the first drag the
+    // button keeps its place from the right edge.
+    if (watched == m_mainWindow && event->type() == QEvent::Resize && !m_dragged)
+        placeAtStart();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PZTestToolWindow::keepOnTop()
+{
+    if (m_raiseQueued)
+        return;
+    m_raiseQueued = true;
+    // After the new child is shown and raised by whoever added it.
+    QTimer::singleShot(0, this, [this] {
+        m_raiseQueued = false;
+        raise();
+    });
+}

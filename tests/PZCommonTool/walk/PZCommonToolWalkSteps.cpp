@@ -1,0 +1,159 @@
+#include "PZCommonToolWalkSteps.h"
+
+#include "QNAlertController.h"
+#include "QNChangeEnvironmentManager.h"
+#include "QNTableView.h"
+#include "QNWalk.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace PZCommonToolWalkSteps {
+
+namespace {
+// The fixture merchant and the sandbox's staff directory account.
+const QString kToolsMerchantPhone = QStringLiteral("13800000001");
+const QString kToolsStaff = QStringLiteral("qa.zhangwei");
+const QString kToolsStaffPassword = QStringLiteral("Ldap#Staff2026");
+
+QWidget *toolsVisibleByName(QNWalk &walk, const char *objectName)
+{
+    for (QWidget *widget : walk.window()->findChildren<QWidget *>(QString::fromLatin1(objectName))) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+QNTableView *toolsTableOf(QWidget *page) { return page ? page->findChild<QNTableView *>() : nullptr; }
+
+// A page at rest whose table shows rows.
+bool toolsListReady(QNWalk &walk, const char *pageClass)
+{
+    QWidget *page = walk.visibleNamed(pageClass);
+    return QNWalk::settled(page) && toolsTableOf(page) && toolsTableOf(page)->totalRows() > 0;
+}
+
+bool toolsTapRow(QNWalk &walk, const char *pageClass, int row)
+{
+    return walk.tapRow(toolsTableOf(walk.visibleNamed(pageClass)), row);
+}
+
+// The tool list's rows in this build's table.
+constexpr int kToolsSwitchEnvironmentRow = 2;
+constexpr int kToolsOverPowerRow = 4;
+constexpr int kToolsSubEnvironmentRow = 7;
+} // namespace
+
+void addDeveloperTools(QNWalk &walk)
+{
+    walk.add(QStringLiteral("test-tool button"),
+             [&walk] { return !walk.passInterruptions() && toolsVisibleByName(walk, "PZTestToolWindow"); },
+             [&walk] {
+                 walk.save(QStringLiteral("test-tool-button"));
+                 walk.tap(toolsVisibleByName(walk, "PZTestToolWindow"));
+             });
+    walk.add(QStringLiteral("tool list"), [&walk] { return toolsListReady(walk, "PZSwitchEntranceSettingsController"); },
+             [&walk] {
+                 walk.save(QStringLiteral("tool-list"));
+                 toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsSubEnvironmentRow);
+             });
+    walk.add(QStringLiteral("sub-environments"),
+             [&walk] {
+                 QWidget *page = walk.visibleNamed("PZSubEnvChangeController");
+                 return QNWalk::settled(page) && toolsTableOf(page)->numberOfSections() == 2;
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("sub-environments"));
+                 walk.tap(QNWalk::rightBarButtonOf(walk.visibleNamed("PZSubEnvChangeController")));
+             });
+    walk.add(QStringLiteral("sub-environment editor"), [&walk] { return toolsVisibleByName(walk, "PZSubEnvSaveButton"); },
+             [&walk] {
+                 walk.type(toolsVisibleByName(walk, "PZSubEnvKeyField"), QStringLiteral("lane"));
+                 walk.type(toolsVisibleByName(walk, "PZSubEnvValueField"), QStringLiteral("blue"));
+                 walk.type(toolsVisibleByName(walk, "PZSubEnvDescField"), QStringLiteral("蓝色泳道"));
+                 walk.save(QStringLiteral("sub-environment-editor"));
+                 walk.tap(toolsVisibleByName(walk, "PZSubEnvSaveButton"));
+             });
+    walk.add(QStringLiteral("sub-environment added"),
+             [&walk] {
+                 return !toolsVisibleByName(walk, "PZSubEnvSaveButton")
+                        && QNWalk::labelHolding(walk.visibleNamed("PZSubEnvChangeController"), QStringLiteral("key: lane"));
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("sub-environment-added"));
+                 walk.tap(QNWalk::buttonTitled(walk.visibleNamed("PZSubEnvChangeController"), QStringLiteral("配置子环境")));
+             });
+    walk.add(QStringLiteral("sub-environment enabled"),
+             [&walk] { return QNWalk::buttonTitled(walk.visibleNamed("PZSubEnvChangeController"), QStringLiteral("清除子环境")); },
+             [&walk] {
+                 walk.save(QStringLiteral("sub-environment-enabled"));
+                 walk.tap(QNWalk::buttonTitled(walk.visibleNamed("PZSubEnvChangeController"), QStringLiteral("清除子环境")));
+             });
+    // Disabled and deleted again, so the walk's later requests go as before.
+    walk.add(QStringLiteral("sub-environment disabled"),
+             [&walk] { return QNWalk::buttonTitled(walk.visibleNamed("PZSubEnvChangeController"), QStringLiteral("配置子环境")); },
+             [&walk] { walk.tap(QNWalk::buttonTitled(walk.visibleNamed("PZSubEnvChangeController"), QStringLiteral("删除"))); });
+    walk.add(QStringLiteral("sub-environment deleted"),
+             [&walk] {
+                 QWidget *page = walk.visibleNamed("PZSubEnvChangeController");
+                 return QNWalk::settled(page) && toolsTableOf(page)->totalRows() == 0;
+             },
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZSubEnvChangeController"))); });
+
+    walk.add(QStringLiteral("tool list again"), [&walk] { return toolsListReady(walk, "PZSwitchEntranceSettingsController"); },
+             [&walk] { toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsSwitchEnvironmentRow); });
+    walk.add(QStringLiteral("environment switch"), [&walk] { return toolsListReady(walk, "SESwitchEnvironmentController"); },
+             [&walk] {
+                 toolsTapRow(walk, "SESwitchEnvironmentController", 2);
+                 walk.type(toolsVisibleByName(walk, "PZSwitchEnvironmentSubEnvField"), QStringLiteral("feature-x"));
+                 walk.save(QStringLiteral("environment-switch"));
+                 // Confirming would move the walk's app to another environment: it leaves with "取消".
+                 walk.tap(toolsVisibleByName(walk, "PZSwitchEnvironmentCancel"));
+             });
+
+    walk.add(QStringLiteral("override mode from the list"),
+             [&walk] {
+                 return !walk.visibleNamed("SESwitchEnvironmentController")
+                        && toolsListReady(walk, "PZSwitchEntranceSettingsController");
+             },
+             [&walk] {
+                 // Confirming quits the app; the user opens it again.
+                 QNChangeEnvironmentManager::setQuitHandler([&walk] { QTimer::singleShot(0, &walk, [&walk] { walk.restart(); }); });
+                 toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsOverPowerRow);
+             });
+    walk.add(QStringLiteral("override mode question"), [&walk] { return walk.visible<QNAlertController>(); },
+             [&walk] {
+                 walk.save(QStringLiteral("override-mode-question"));
+                 walk.tap(QNWalk::buttonTitled(walk.visible<QNAlertController>(), QStringLiteral("确定")));
+             });
+    walk.add(QStringLiteral("override login"), [&walk] { return QNWalk::settled(walk.visibleNamed("QNOverPowerLoginVC")); },
+             [&walk] {
+                 walk.type(toolsVisibleByName(walk, "QNOverPowerAreaCode"), QStringLiteral("0086"));
+                 walk.type(toolsVisibleByName(walk, "QNOverPowerPhone"), kToolsMerchantPhone);
+                 walk.type(toolsVisibleByName(walk, "QNOverPowerLdapAccount"), kToolsStaff);
+                 walk.type(toolsVisibleByName(walk, "QNOverPowerLdapPassword"), kToolsStaffPassword);
+                 walk.save(QStringLiteral("override-login"));
+                 walk.tap(toolsVisibleByName(walk, "QNOverPowerLoginButton"));
+             });
+    walk.add(QStringLiteral("signed in by override"),
+             [&walk] {
+                 return toolsVisibleByName(walk, "QNOverPowerLogOutView") && QNWalk::settled(walk.visibleNamed("AMSelectAccountVC"));
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("override-signed-in"));
+                 walk.tap(toolsVisibleByName(walk, "QNOverPowerLogOutView"));
+             });
+    walk.add(QStringLiteral("leave question"), [&walk] { return toolsVisibleByName(walk, "PZNetworkServiceAlert"); },
+             [&walk] {
+                 walk.save(QStringLiteral("override-leave-question"));
+                 walk.tap(QNWalk::buttonTitled(toolsVisibleByName(walk, "PZNetworkServiceAlert"), QStringLiteral("确定")));
+             });
+    walk.add(QStringLiteral("override left"),
+             [&walk] {
+                 return !toolsVisibleByName(walk, "QNOverPowerLogOutView") && QNWalk::settled(walk.visibleNamed("QNOverPowerLoginVC"));
+             },
+             [&walk] { walk.save(QStringLiteral("override-left")); });
+}
+
+} // namespace PZCommonToolWalkSteps
