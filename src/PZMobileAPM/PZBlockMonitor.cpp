@@ -91,7 +91,7 @@ void PZBlockMonitor::registerObserver()
             m_semaphore.release();
         }, Qt::DirectConnection);
     }
-    // Every event the GUI thread hands out starts a new piece of work, also when the dispatcher
+    // Every event the GUI thread hands out starts new work, also when the dispatcher
     // did not block in between (a burst of posted events): each counts as a sign of life.
     QCoreApplication::instance()->installEventFilter(m_observer);
     m_activity.store(kAfterWaiting);
