@@ -33,8 +33,10 @@ constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl)
 // reads a log for. Bank accounts under their keys likewise, whatever their form: a guide's
 // settlement account ("bankNum", "aliAccount", "aliName", a wallet's "weChatOfflineRealName"; its
 // form rows' values go by their titles, "开户名", "银行卡号") and the wallet identity behind it
-// ("openId", "appid" at any prefix); the phone it was found by goes by its value.
-constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardno|idcard|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno|receivername|consigneename|selfpickupuser|pickupname|pickupuser|pickupperson|pickername|customername|buyername|contactname|contactperson|linkman|realname|truename|idcardname|patientname|membername|username|wname|childname|remarkname|[A-Za-z0-9_\-]*nickname|[A-Za-z0-9_\-]*nick|bankcardno|bankcardnumber|bankaccount|bankaccountno|cardholdername|banknum|aliaccount|aliname|[A-Za-z0-9_\-]*realname|[A-Za-z0-9_\-]*openid|[A-Za-z0-9_\-]*appid))re";
+// ("openId", "appid" at any prefix); the phone it was found by goes by its value. A community
+// leader's settlement account: the card ("cardNumber") and the Alipay account with the name it
+// is verified under ("aplipayAccount", "authName").
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardno|idcard|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno|receivername|consigneename|selfpickupuser|pickupname|pickupuser|pickupperson|pickername|customername|buyername|contactname|contactperson|linkman|realname|truename|idcardname|patientname|membername|username|wname|childname|remarkname|[A-Za-z0-9_\-]*nickname|[A-Za-z0-9_\-]*nick|bankcardno|bankcardnumber|bankaccount|bankaccountno|cardholdername|banknum|aliaccount|aliname|cardnumber|aplipayaccount|authname|[A-Za-z0-9_\-]*realname|[A-Za-z0-9_\-]*openid|[A-Za-z0-9_\-]*appid))re";
 // Personal lists: every element goes, not only the first (a patient's disease pictures).
 constexpr auto kPersonalListNames = R"re((?:diseaseimgs))re";
 QString keyPattern()
@@ -345,6 +347,68 @@ QString maskSecrets(const QString &text)
                            &p.titleKey, &p.addressText, &p.titleText})
         masked = maskGroup(masked, *re);
     return maskNumbers(maskRows(masked));
+}
+
+namespace {
+// Keys masked only in the bodies of some requests: names too common to mask everywhere (a staff
+// member's "accountName" is what a task record's log is read for).
+struct ScopedKeys
+{
+    QMutex mutex;
+    QList<std::pair<QString, QRegularExpression>> byRequest; // request name, its keys' patterns
+};
+
+ScopedKeys &scopedKeys()
+{
+    static ScopedKeys keys;
+    return keys;
+}
+
+// An API name as it is, a path by its end ("…/manage/area/areaListByLocation?x=1").
+bool requestIs(const QString &request, const QString &name)
+{
+    const QStringView path = QStringView(request).left(request.indexOf(QLatin1Char('?')) < 0 ? request.size()
+                                                                                              : request.indexOf(QLatin1Char('?')));
+    return path == name || (path.endsWith(name) && path.size() > name.size() && path.at(path.size() - name.size() - 1) == u'/');
+}
+} // namespace
+
+void maskKeysInBodiesOf(const QStringList &requests, const QStringList &keys)
+{
+    QStringList escaped;
+    for (const QString &key : keys)
+        escaped << QRegularExpression::escape(key);
+    if (escaped.isEmpty())
+        return;
+    // A text or a bare value ("lng,lat" as a text, a number as it is) under one of the keys.
+    const QRegularExpression pattern(
+        QStringLiteral(R"re(\\?"(?:%1)\\?"\s*:\s*(\\?"(?:[^"\\]|\\[^"])*\\?"|[^\s",}\]\\{\[][^\s,}\]]*))re")
+            .arg(escaped.join(QLatin1Char('|'))),
+        QRegularExpression::CaseInsensitiveOption);
+    ScopedKeys &scoped = scopedKeys();
+    QMutexLocker lock(&scoped.mutex);
+    for (const QString &request : requests) {
+        // A module registered again adds nothing.
+        const bool known = std::any_of(scoped.byRequest.cbegin(), scoped.byRequest.cend(), [&](const auto &entry) {
+            return entry.first == request && entry.second.pattern() == pattern.pattern();
+        });
+        if (!known)
+            scoped.byRequest.append({request, pattern});
+    }
+}
+
+QString excerptOf(const QString &request, const QString &body, qsizetype maxBytes)
+{
+    QString masked = body;
+    {
+        ScopedKeys &scoped = scopedKeys();
+        QMutexLocker lock(&scoped.mutex);
+        for (const auto &[name, pattern] : std::as_const(scoped.byRequest)) {
+            if (requestIs(request, name))
+                masked = maskGroup(masked, pattern);
+        }
+    }
+    return excerpt(masked, maxBytes);
 }
 
 QString excerpt(const QString &body, qsizetype maxBytes)

@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 Q_DECLARE_LOGGING_CATEGORY(qnLog)
@@ -31,6 +32,11 @@ QString maskSecrets(const QString &text);
 // character) followed by "…(N bytes)", N the body's whole length in UTF-8 bytes.
 inline constexpr qsizetype kBodyExcerptBytes = 2048;
 QString excerpt(const QString &body, qsizetype maxBytes = kBodyExcerptBytes);
+// Keys whose values are masked only in the bodies of the named requests (an API name, or a path
+// matched by its end), on top of the rules above: names too common to mask in every body.
+void maskKeysInBodiesOf(const QStringList &requests, const QStringList &keys);
+// excerpt() of a body of `request` (its API name, else its address), its scoped keys masked too.
+QString excerptOf(const QString &request, const QString &body, qsizetype maxBytes = kBodyExcerptBytes);
 // Whether a key names a secret by the rule above (a whole key, not a word inside a text).
 bool isSecretKey(const QString &key);
 // The framed line (already masked).

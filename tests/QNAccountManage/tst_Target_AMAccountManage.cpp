@@ -100,8 +100,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("vcName");
-        QTest::newRow("phone") << "PushToUpdatePhoneNumber" << "AMCheckOldPhoneCodeController";
-        QTest::newRow("password") << "PushToModifyPwdViewController" << "AMVerificationCodeController";
+        QTest::newRow("phone") << "PushToUpdatePhoneNumber" << "AMCheckUserPhoneNumberVC";
+        QTest::newRow("password") << "PushToModifyPwdViewController" << "AMVerificationCodeVC";
         QTest::newRow("about") << "PushToAboutViewController" << "AMAboutTaveloVC";
         QTest::newRow("my account") << "PushToAMUserAccountController" << "AMUserInfoVC";
         QTest::newRow("store list") << "PushToSelAccountViewController" << "AMSelectAccountVC";

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void masksPersonalDataByValue();
     void frameKeepsContentVerbatim();
     void writeFramesMasksAndReachesSink();
+    void scopedKeys_data();
+    void scopedKeys();
 };
 
 void tst_QNLog::maskSecrets_data()
@@ -127,6 +129,9 @@ void tst_QNLog::masksPersonalDataByValue_data()
     QTest::newRow("settlement account and its wallet")
         << R"({"bankNum":"6222020200112233445","aliAccount":"lin@example.com","aliName":"林","weChatOnlineRealName":"林导购","weChatOfflineOpenid":"oXy01","appid":"wx11aa","wechatPhone":"13800138006","keyValues":[{"key":"开户名","value":"林导购"}],"settleType":1})"
         << R"({"bankNum":"***","aliAccount":"***","aliName":"***","weChatOnlineRealName":"***","weChatOfflineOpenid":"***","appid":"***","wechatPhone":"138****8006","keyValues":[{"key":"开户名","value":"***"}],"settleType":1})";
+    QTest::newRow("a community leader's settlement account")
+        << R"({"bankCardInfo":{"cardNumber":"6222 0212 3456 7890 123","openingBank":"招商银行"},"aliPayInfo":{"aplipayAccount":"chen@example.com","authName":"陈团长"},"payMethod":1})"
+        << R"({"bankCardInfo":{"cardNumber":"***","openingBank":"招商银行"},"aliPayInfo":{"aplipayAccount":"***","authName":"***"},"payMethod":1})";
     QTest::newRow("pretty-printed answer")
         << "{\n    \"receiverName\": \"张三\",\n    \"receiverMobile\": \"13800138000\"\n}"
         << "{\n    \"receiverName\": \"***\",\n    \"receiverMobile\": \"138****8000\"\n}";
@@ -217,6 +222,34 @@ void tst_QNLog::writeFramesMasksAndReachesSink()
     QVERIFY(lines.at(0).startsWith(QStringLiteral("---[方法名:writeFramesMasksAndReachesSink]\n---[行号:")));
     QVERIFY(lines.at(0).endsWith(QStringLiteral("---打印内容:\nsign=***\n")));
     QVERIFY(lines.at(1).contains(QStringLiteral("from worker 138****5678")));
+}
+
+// Keys masked in the named requests' bodies only: an API name as it is, a path by its end; the
+// same body of another request keeps them.
+void tst_QNLog::scopedKeys_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("logged");
+    const QString body = QStringLiteral(R"({"bankCardInfo":{"accountName":"陈团长","openingBank":"招商银行"},"position":"120.1,30.2","positions":3,"x":{"position":12}})");
+    const QString masked = QStringLiteral(R"({"bankCardInfo":{"accountName":"***","openingBank":"招商银行"},"position":"***","positions":3,"x":{"position":***}})");
+    QTest::newRow("the named API") << "Test.leader.getInfo" << body << masked;
+    QTest::newRow("the named path, by its end") << "http://127.0.0.1:1/manageapp/manage/area/byLocation?v=1" << body << masked;
+    QTest::newRow("another API") << "Test.staff.getInfo" << body << body;
+    QTest::newRow("a path only ending like the name") << "http://127.0.0.1:1/manage/area/notbyLocation" << body << body;
+    QTest::newRow("an API only starting like the name") << "Test.leader.getInfoList" << body << body;
+}
+
+void tst_QNLog::scopedKeys()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, body);
+    QFETCH(QString, logged);
+    QNLogging::maskKeysInBodiesOf({QStringLiteral("Test.leader.getInfo"), QStringLiteral("manage/area/byLocation")},
+                                  {QStringLiteral("accountName"), QStringLiteral("position")});
+    QCOMPARE(QNLogging::excerptOf(request, body), logged);
+    // The global rules still apply everywhere.
+    QCOMPARE(QNLogging::excerptOf(request, QStringLiteral(R"({"token":"abc"})")), QStringLiteral(R"({"token":"***"})"));
 }
 
 QN_TEST_GUILESS_MAIN(tst_QNLog)

@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(model.rightsCount(), rights);
     }
 
-    // The header loads from the fixture store's host: scene 1 the orders to ship and the
-    // after-sale cases, scene 3 the pickup orders; a store whose counts are null shows 0.
+    // The header loads from the fixture store's host: scene 1 the orders to ship (store 7001's
+    // twelve "待发货" orders) and the after-sale cases (its seventeen "待商家处理"), scene 3 the pickup orders; a store whose counts are null shows 0.
     void loadsFromGateway_data()
     {
         QTest::addColumn<int>("scene");
@@ -146,9 +146,9 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QStringList>("texts"); // left number, left title, right number, right title
         QTest::newRow("merchant") << 1 << "7001" << kECHeaderDisposeRoute
-                                  << QStringList{"12", "待发货订单", "3", "待处理售后"};
+                                  << QStringList{"12", "待发货订单", "17", "待处理售后"};
         QTest::newRow("store") << 2 << "7001" << kECHeaderDisposeRoute
-                               << QStringList{"12", "待发货订单", "3", "待处理售后"};
+                               << QStringList{"12", "待发货订单", "17", "待处理售后"};
         QTest::newRow("pickup point") << 3 << "7001" << kECHeaderPickupRoute
                                       << QStringList{"5", "待核销订单", "27", "已核销订单"};
         QTest::newRow("null counts") << 1 << "7003" << kECHeaderDisposeRoute
@@ -192,7 +192,7 @@ private slots:
         ECWorkBenchBusinessHeaderController *header = page->headerController();
         QVERIFY(header);
         QTRY_COMPARE_WITH_TIMEOUT(header->ordersLabel()->text(), QStringLiteral("12"), kECHeaderWaitMs);
-        QCOMPARE(header->rightsLabel()->text(), QStringLiteral("3"));
+        QCOMPARE(header->rightsLabel()->text(), QStringLiteral("17"));
         QTest::qWait(100);
         QCOMPARE(m_stage.gateway()->count(kECHeaderDisposeRoute), 1);
         QVERIFY(m_stage.popToRoot());
@@ -243,7 +243,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lines.join(QLatin1Char('\n')).contains(QStringLiteral("统计服务繁忙")), kECHeaderWaitMs);
         QNLogging::setSink({});
         QCOMPARE(header->ordersLabel()->text(), QStringLiteral("12"));
-        QCOMPARE(header->rightsLabel()->text(), QStringLiteral("3"));
+        QCOMPARE(header->rightsLabel()->text(), QStringLiteral("17"));
         QVERIFY(m_toasts.isEmpty());
         QVERIFY(m_stage.popToRoot());
     }

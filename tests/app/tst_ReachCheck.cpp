@@ -45,13 +45,10 @@ const QStringList kNotYetBuilt{
     // Group-buy pages: the solitaire list and the leader announcements.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyAnnouncementListController"),
-    // Account centre: my page, about, user information; the phone and password changes the
-    // account target names by pages no class bears yet.
-    QStringLiteral("AMAccountVC"),
-    QStringLiteral("AMAboutTaveloVC"),
-    QStringLiteral("AMUserInfoVC"),
-    QStringLiteral("AMCheckOldPhoneCodeController"),
-    QStringLiteral("AMVerificationCodeController"),
+    // Account centre: the cancellation pages (risks, code, reason, result) "注销账号" and
+    // "删除手机号" open once the account has passed the server's check.
+    QStringLiteral("AMCancelAccountVC"),
+    QStringLiteral("AMCancelAccountResultVC"),
 };
 
 // Names that fall back today although no feature still to come builds them: faults of the app

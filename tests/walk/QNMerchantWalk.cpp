@@ -6,6 +6,7 @@
 //   --request-log   also print the app's debug log (requests and answers).
 // The app's own options (--debug, --exit-after-first-paint) work as in the app.
 
+#include "AMAccountCentreWalkSteps.h"
 #include "AMWalkSteps.h"
 #include "ECOtherWalkSteps.h"
 #include "ECPrintWalkSteps.h"
@@ -63,6 +64,7 @@
 #include "QNMWBEditWalkSteps.h"
 #include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
+#include "PZMiniAppWalkSteps.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
 #include "QNPublicVersionUpdatePopController.h"
@@ -134,6 +136,7 @@ void composeWalk(QNWalk &walk)
     ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
+    PZMiniAppWalkSteps::addMiniAppPage(walk);
     QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);
@@ -234,6 +237,8 @@ void composeWalk(QNWalk &walk)
     // The pickup point: its orders, the code scan and entry, verification and the customer's orders.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7010);
     ECPickupWalkSteps::addPickupOrders(walk);
+    // Its plug-in centre: the plug-in page works for the plug-in store until the next store is chosen.
+    ECGuideSubPagesWalkSteps::addPlugInPage(walk);
     // The community store: its workbench, the group-buy activities and an activity's detail.
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, 7030);
     ECGroupBuyWalkSteps::addActivities(walk);
@@ -245,8 +250,12 @@ void composeWalk(QNWalk &walk)
     ECSalesDetailWalkSteps::addStorePerformance(walk);
     ECWorkBenchWalkSteps::addChooseStoreFromWorkbench(walk, ECWorkBenchWalkSteps::kGuideStoreId.toLongLong());
     ECSalesDetailWalkSteps::addOwnPerformance(walk);
+    // The account centre from the tab bar's "我的"; it signs out by its own button, so only the
+    // developer tools come after it.
+    AMAccountCentreWalkSteps::addAccountCentre(walk);
 #if QN_DEV_TOOLS
-    // Last, since the override login signs the merchant in anew: the developer tools.
+    // Last, since the override login signs the merchant in anew (from the login scene the
+    // account centre left): the developer tools.
     PZCommonToolWalkSteps::addDeveloperTools(walk);
 #endif
 }

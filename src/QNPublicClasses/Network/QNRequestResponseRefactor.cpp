@@ -497,9 +497,13 @@ void QNRequestResponseRefactor::refactorRequestHeaderWithRequestModel(const PZNe
         model->requestHeaders.insert(QByteArrayLiteral("sign"),
                                      signature(model->bodyData, token, timestamp, session.signSalt()).toLatin1());
     }
-    if (QNLogging::isActive())
+    if (QNLogging::isActive()) {
+        const QJsonValue sent = model->sentParams();
+        const QString apiName = sent.toObject().value(QStringLiteral("appApiName")).toString();
         QNLog(QStringLiteral("网络请求 -> 开始 请求类名 -> %1  接口 -> %2 入参 -> %3")
-                  .arg(model->requestVCName, model->url(), QNLogging::excerpt(PZNetworkTool::prettyJson(model->sentParams()))));
+                  .arg(model->requestVCName, model->url(),
+                       QNLogging::excerptOf(apiName.isEmpty() ? model->url() : apiName, PZNetworkTool::prettyJson(sent))));
+    }
 }
 
 void QNRequestResponseRefactor::responseModelUpdateFinishStatus(PZNetworkResponseModel &response)
@@ -580,7 +584,7 @@ void QNRequestResponseRefactor::requestFinishRequestModel(const PZNetworkRequest
 
     if (logged) {
         // However large the answer, the log keeps a prefix of it.
-        const QString answer = QNLogging::excerpt(PZNetworkTool::prettyJson(loggedAnswer));
+        const QString answer = QNLogging::excerptOf(apiName.isEmpty() ? url : apiName, PZNetworkTool::prettyJson(loggedAnswer));
         if (succeed)
             QNLog(QStringLiteral("网络请求 -> 成功 \n  appApiName -> %1 \n请求类名 -> %2 \n接口 -> %3 \n出参 -> %4 \n")
                       .arg(apiName, model->requestVCName, url, answer));

@@ -28,6 +28,13 @@ public:
     // Kept only while the plug-in mode is on and the id is a real one (not empty, not "<null>");
     // otherwise the old id stays.
     void setPlug_storeId(const QString &plugStoreId);
+    // Plug-in mode off and its store forgotten: the plug-in store answered for one chosen store
+    // must not become the working store of the next.
+    void endPlugIn()
+    {
+        isPlug_in = false;
+        m_plugStoreId.clear();
+    }
 
     // Stored as decimal text under "EC_StoreSceneTypeKey"; 0 when nothing (or no number) is stored.
     qint64 sceneType() const;

@@ -1,6 +1,7 @@
 #include "PZCommonToolWalkSteps.h"
 
 #include "QNAlertController.h"
+#include "QNButton.h"
 #include "QNChangeEnvironmentManager.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
@@ -40,6 +41,7 @@ bool toolsTapRow(QNWalk &walk, const char *pageClass, int row)
 }
 
 // The tool list's rows in this build's table.
+constexpr int kToolsNetworkLogRow = 0;
 constexpr int kToolsSwitchEnvironmentRow = 2;
 constexpr int kToolsOverPowerRow = 4;
 constexpr int kToolsSubEnvironmentRow = 7;
@@ -100,6 +102,37 @@ void addDeveloperTools(QNWalk &walk)
                  return QNWalk::settled(page) && toolsTableOf(page)->totalRows() == 0;
              },
              [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZSubEnvChangeController"))); });
+
+    // The network log: the walk's own requests, newest first; a record's detail with its
+    // request headers shown; back to the list of tools.
+    walk.add(QStringLiteral("tool list for the network log"),
+             [&walk] { return toolsListReady(walk, "PZSwitchEntranceSettingsController"); },
+             [&walk] { toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsNetworkLogRow); });
+    walk.add(QStringLiteral("network log"), [&walk] { return toolsListReady(walk, "PZNetworkLogListViewController"); },
+             [&walk] {
+                 walk.save(QStringLiteral("network-log"));
+                 toolsTapRow(walk, "PZNetworkLogListViewController", 0);
+             });
+    walk.add(QStringLiteral("network log detail"),
+             [&walk] { return QNWalk::settled(walk.visibleNamed("PZNetworkLogDetailViewController")); },
+             [&walk] {
+                 walk.save(QStringLiteral("network-log-detail"));
+                 walk.tap(toolsVisibleByName(walk, "PZNetworkLogRequestHeaders"));
+             });
+    walk.add(QStringLiteral("network log detail with headers"),
+             [&walk] {
+                 auto *toggle = qobject_cast<QNButton *>(toolsVisibleByName(walk, "PZNetworkLogRequestHeaders"));
+                 return QNWalk::settled(walk.visibleNamed("PZNetworkLogDetailViewController")) && toggle && toggle->isSelected();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("network-log-detail-headers"));
+                 walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZNetworkLogDetailViewController")));
+             });
+    walk.add(QStringLiteral("network log again"),
+             [&walk] {
+                 return !walk.visibleNamed("PZNetworkLogDetailViewController") && toolsListReady(walk, "PZNetworkLogListViewController");
+             },
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZNetworkLogListViewController"))); });
 
     walk.add(QStringLiteral("tool list again"), [&walk] { return toolsListReady(walk, "PZSwitchEntranceSettingsController"); },
              [&walk] { toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsSwitchEnvironmentRow); });

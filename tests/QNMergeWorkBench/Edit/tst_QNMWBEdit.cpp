@@ -356,13 +356,35 @@ private slots:
             }
             return {nullptr, -1};
         };
+        auto tilesOf = [](QNMWBTileGrid *grid) {
+            QList<QWidget *> tiles;
+            for (int i = 0; i < grid->itemCount(); ++i)
+                tiles << grid->tileAt(i);
+            return tiles;
+        };
+        const QString cardsApi = QStringLiteral("QNMerchantCenter.workbench.getFunCards");
+        QCOMPARE(m_gateway->count(cardsApi), 1);
         const QStringList added{"功能卡片1", "功能卡片2"};
         for (const QString &name : added) {
             const int before = chosen->itemCount();
             auto [grid, index] = catalogueTile(name);
             QVERIFY(grid);
+            // An add puts one tile into the card and marks one in the catalogue: every other
+            // tile and row stays the widget it was, and the catalogue is not asked again.
+            const QList<QWidget *> chosenBefore = tilesOf(chosen);
+            const QList<QWidget *> catalogueBefore = tilesOf(grid);
+            const QList<QNTableViewCell *> rowsBefore = sub->tableView()->visibleCells();
+            const qint64 markBefore = qobject_cast<QNMWBCModulesCVCell *>(grid->tileAt(index))->flagImageView()->pixmap().cacheKey();
             QN_TAP(grid, grid->frameForItem(index).center());
             QTRY_COMPARE(chosen->itemCount(), before + 1);
+            QCOMPARE(tilesOf(chosen).mid(0, before), chosenBefore);
+            QCOMPARE(sub->tableView()->visibleCells(), rowsBefore);
+            for (int i = 0; i < catalogueBefore.size(); ++i) {
+                if (i != index)
+                    QCOMPARE(grid->tileAt(i), catalogueBefore.at(i));
+            }
+            QVERIFY(qobject_cast<QNMWBCModulesCVCell *>(grid->tileAt(index))->flagImageView()->pixmap().cacheKey() != markBefore);
+            QCOMPARE(m_gateway->count(cardsApi), 1);
             QCOMPARE(sub->cardHeight(), 228.0);
             QTRY_VERIFY(shown(chosen->tileAt(chosen->itemCount() - 1)));
             QVERIFY(!shown(chosen->tileAt(0)));

@@ -1,18 +1,22 @@
 // Switching store in the running tab bar, by taps on the store picker: the sandbox e-commerce
 // account's stores of every scene bring their own workbench without a restart. The guide's store
 // turns the tab bar into the guide's with the guide's workbench; the community store shows the
-// community entry; the pickup point's counters; back on the counter store its own title.
+// community entry; the pickup point's counters; back on the counter store its own title. The
+// pickup point's plug-in centre turns the plug-in mode on; choosing another store ends it.
 
 #include "QNTestMain.h"
 #include "ECGlobalVariable.h"
 #include "ECGuideWorkBenchViewController.h"
 #include "ECMainTabBarController.h"
 #include "ECNewbieTudorialView.h"
+#include "ECPlugInViewController.h"
+#include "ECPluginInitialize.h"
 #include "ECTestStorePicker.h"
 #include "ECWorkBenchPrinter.h"
 #include "ECWorkBenchUserInfoView.h"
 #include "ECWorkBenchViewController.h"
 #include "PZAnimationClock.h"
+#include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
 #include "QNGlobalVariable.h"
 #include "QNMainWindow.h"
@@ -160,6 +164,52 @@ private slots:
                                      && tile(again, QStringLiteral("开单")),
                                  kRoadsWaitMs);
         QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().sceneType(), 1);
+    }
+
+    // The plug-in right opens the plug-in page, which works for the plug-in store; another store
+    // chosen afterwards is worked for as itself, with the ordinary workbench.
+    void anotherStoreEndsThePlugInMode()
+    {
+        auto *profile = new QNBaseViewController;
+        m_stage.setRoot(new ECMainTabBarController(
+            {{QStringLiteral("profileController"), QVariant::fromValue<QObject *>(profile)}}));
+        QVERIFY(ECTestStorePicker::chooseStore(m_stage.window(), 7010));
+        ECWorkBenchViewController *pickup = nullptr;
+        QNWorkbenchFooterItem *pluginTile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((pickup = firstTab<ECWorkBenchViewController>()) && roadsRightsHold(QStringLiteral("zoDud#work.plugin"))
+                                     && (pluginTile = tile(pickup, QStringLiteral("插件中心"))),
+                                 kRoadsWaitMs);
+        QN_TAP(pluginTile);
+        QPointer<ECPlugInViewController> plugIn;
+        QTRY_VERIFY_WITH_TIMEOUT((plugIn = m_stage.window()->findChild<ECPlugInViewController *>()) && plugIn->isVisible(),
+                                 kRoadsWaitMs);
+        QVERIFY(ECPluginInitialize::isPlugIn());
+        QTRY_COMPARE_WITH_TIMEOUT(ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId(), QStringLiteral("7101"), kRoadsWaitMs);
+        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(plugIn);
+        QVERIFY(nav);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav->isTransitionRunning() && !nav->viewTransitionInProgress()
+                                     && plugIn->tableView()->numberOfSections() > 0,
+                                 kRoadsWaitMs);
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(plugIn);
+        QVERIFY(back && back->customView());
+        QN_SETTLE(back->customView());
+        QN_TAP(back->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(!plugIn || !plugIn->isVisible(), kRoadsWaitMs);
+        // The plug-in page asked in the store scene: the workbench may come back rebuilt for it.
+        ECWorkBenchViewController *afterPlugIn = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((afterPlugIn = firstTab<ECWorkBenchViewController>()) && afterPlugIn->labTitle()->isVisible(), kRoadsWaitMs);
+
+        QN_TAP(afterPlugIn->labTitle());
+        QVERIFY(ECTestStorePicker::chooseStore(m_stage.window(), 7001));
+        QVERIFY(!ECPluginInitialize::isPlugIn());
+        QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId(), QStringLiteral("7001"));
+        ECWorkBenchViewController *counter = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((counter = firstTab<ECWorkBenchViewController>()) && roadsRightsHold(QStringLiteral("zoDud#work.openbilling"))
+                                     && tile(counter, QStringLiteral("开单")),
+                                 kRoadsWaitMs);
+        QTRY_COMPARE(counter->labTitle()->text(), QStringLiteral("测试电商门店"));
+        QVERIFY(!tile(counter, QStringLiteral("插件中心")));
+        QVERIFY(!ECPluginInitialize::isPlugIn());
     }
 };
 

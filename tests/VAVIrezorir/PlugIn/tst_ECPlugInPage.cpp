@@ -1,6 +1,7 @@
 // The plug-in page against the sandbox: the first visit without a plug-in store (no counters,
 // taps refused), the counters once the store is known, the sections by rights, the counts
-// (missing counts are 0, later answers replace them in place) and the entries the rights allow.
+// (missing counts are 0, later answers replace them in place, a shipped order counted out) and
+// the entries the rights allow.
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -16,8 +17,11 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
+#include "SandboxOrderShipping.h"
+#include "SandboxOrders.h"
 #include "VAVIrezorirModule.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -86,11 +90,12 @@ private slots:
         page->reloadTableView();
         QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().size(), 2, kPipWaitMs);
         QCOMPARE(pipTitles(page->viewModel()->sections().first()), (QStringList{"待发货订单", "待处理售后"}));
-        QCOMPARE(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("12"));
-        QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("3"));
+        // The plug-in store 7101 has no orders and no after-sale cases.
+        QCOMPARE(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("0"));
+        QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("0"));
         auto *counter = qobject_cast<ECPluginCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(counter);
-        QTRY_COMPARE_WITH_TIMEOUT(counter->subTitleLabel()->text(), QStringLiteral("12"), kPipWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(counter->subTitleLabel()->text(), QStringLiteral("0"), kPipWaitMs);
         // A later answer replaces the counts in the same two rows.
         gateway()->setFixture(kPipCountsPath, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
                                                           {"data", QJsonObject{{"needDeliveryOrderCount", 11}}}});
@@ -98,6 +103,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("11"), kPipWaitMs);
         QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("0"));
         QCOMPARE(page->viewModel()->sections().size(), 2);
+    }
+
+    // The counters are the plug-in store's orders and cases: one of its orders shipped, the next
+    // appearance counts one fewer.
+    void countsFollowTheOrders()
+    {
+        ECPluginInitialize::storeChosen();
+        setRights(QStringLiteral("App#work;zoDud#work.order#all;zoDud#work.rights#all"));
+        gateway()->setFixture(kPipStorePath, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                         {"data", QJsonObject{{"id", 7001}}}});
+        auto *page = m_stage.push(new ECPlugInViewController);
+        QTRY_COMPARE_WITH_TIMEOUT(ECPluginInitialize::workbenchId(), QStringLiteral("7001"), kPipWaitMs);
+        page->reloadTableView();
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().size(), 2, kPipWaitMs);
+        QCOMPARE(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("12"));
+        QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("17"));
+
+        const QJsonObject ship{{"param", QJsonObject{{"storeId", "7001"}, {"orderNo", "2026121800000032"},
+                                                      {"isSplitPackage", false}, {"isNeedLogistics", true},
+                                                      {"deliveryCompanyCode", "YD"}, {"deliveryCompanyName", "韵达快递"},
+                                                      {"deliveryNo", "YD20261229001"},
+                                                      {"deliveryOrderItemList", QJsonArray{}}}}};
+        QCOMPARE(gateway()->service<SandboxOrderShipping>().answer(QStringLiteral("/zodud/ec/order/deliveryOrder"), ship)
+                     .value("errcode").toString(),
+                 QStringLiteral("0"));
+        page->reloadTableView();
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("11"), kPipWaitMs);
+        QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("17"));
+        gateway()->service<SandboxOrders>().reset();
     }
 
     void countsAndSections_data()

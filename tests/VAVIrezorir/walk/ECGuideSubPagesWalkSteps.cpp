@@ -11,6 +11,7 @@
 #include "ECGuideWorkBenchViewController.h"
 #include "ECMenuCell.h"
 #include "ECMenuView.h"
+#include "ECPlugInViewController.h"
 #include "ECWorkBenchUserInfoView.h"
 #include "QNButton.h"
 #include "QNTabBarViewController.h"
@@ -159,4 +160,23 @@ void addGuideSubPages(QNWalk &walk)
              [&walk] { return gspWorkbench(walk) && !walk.visible<ECGuideWorkBenchScanController>(); }, [] {});
 }
 
+} // namespace ECGuideSubPagesWalkSteps
+
+namespace ECGuideSubPagesWalkSteps {
+void addPlugInPage(QNWalk &walk)
+{
+    walk.addOpenTile(QStringLiteral("插件中心"));
+    walk.add(QStringLiteral("plug-in page with its counts"),
+             [&walk] {
+                 auto *page = walk.visible<ECPlugInViewController>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page
+                        && page->tableView()->numberOfSections() > 0;
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("ec-plugin"));
+                 walk.tap(QNWalk::backButtonOf(walk.visible<ECPlugInViewController>()));
+             });
+    walk.add(QStringLiteral("workbench after the plug-in page"),
+             [&walk] { return !walk.visible<ECPlugInViewController>() && walk.workbench(); }, [] {});
+}
 } // namespace ECGuideSubPagesWalkSteps

@@ -8,4 +8,7 @@ class QNWalk;
 
 namespace ECGuideSubPagesWalkSteps {
 void addGuideSubPages(QNWalk &walk);
+// From a merchant workbench at rest that shows "插件中心": the plug-in page with its counts, then
+// back to the workbench.
+void addPlugInPage(QNWalk &walk);
 }

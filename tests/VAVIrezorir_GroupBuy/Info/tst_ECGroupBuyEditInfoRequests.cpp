@@ -1,16 +1,19 @@
 // The editor's view model against the sandbox gateway: the leader record loaded, the region
 // filled from a position (longitude first) and left as it was without one, the save of an
-// edited record shown by the next read, and a save refused for an empty community.
+// edited record shown by the next read, a save refused for an empty community, and the network
+// log of the leader's bodies without the account's card, names or the position.
 
 #include "QNTestMain.h"
 #include "ECGroupBuyEditInfoListViewModel.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
+#include "QNLog.h"
 #include "QNPageHarness.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "SandboxGateway.h"
 #include "SandboxLeaderInfo.h"
+#include "VAVIrezorir_GroupBuyModule.h"
 
 #include <QJsonDocument>
 
@@ -122,6 +125,37 @@ private slots:
         QTRY_VERIFY(failed);
         QCOMPARE(message, QStringLiteral("请将信息填写完整后重试"));
         gateway().service<SandboxLeaderInfo>().reset();
+    }
+
+    // The leader's bodies in the log: the card number, the Alipay account, the names it is held
+    // under and the position are masked; the community's own texts stay readable.
+    void networkLogMasksTheLeader()
+    {
+        VAVIrezorir_GroupBuyModule::registerModule();
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        ECGroupBuyEditInfoListViewModel model;
+        QVERIFY(loaded(model));
+        bool filled = false;
+        model.requesetareaListsuccessBlock([](auto answer) { answer(QStringLiteral("30.123456"), QStringLiteral("120.654321")); },
+                                           [&filled](const ECGroupBuyEditInfoListModel &) { filled = true; }, {});
+        QTRY_VERIFY(filled);
+        model.changePayType(1);
+        model.disposeInputData({1, 1}, QStringLiteral("leader@example.com"));
+        bool saved = false;
+        model.saveDatasuccessBlock([&saved] { saved = true; }, {});
+        QTRY_VERIFY(saved);
+        QNLogging::setSink({});
+        gateway().service<SandboxLeaderInfo>().reset();
+
+        const QString log = lines.join(QLatin1Char('\n'));
+        QVERIFY(log.contains(QStringLiteral("updateLeaderInfo")));
+        QVERIFY(log.contains(QStringLiteral("翠苑社区团购点")));
+        for (const QString &kept : {QStringLiteral("6222021234567890123"), QStringLiteral("chen@example.com"),
+                                    QStringLiteral("leader@example.com"), QStringLiteral("120.654321"),
+                                    QStringLiteral("\"accountName\": \"陈"), QStringLiteral("\"authName\": \"陈")})
+            QVERIFY2(!log.contains(kept), qPrintable(kept));
+        QVERIFY(log.contains(QStringLiteral("\"accountName\": \"***\"")));
     }
 };
 

@@ -5,6 +5,13 @@
 #include "ECGroupBuyActivityList.h"
 #include "ECGroupBuyActivityListCell.h"
 #include "ECGroupBuyActivitySettingController.h"
+#include "ECGroupBuyBankListVC.h"
+#include "ECGroupBuyEditInfoCells.h"
+#include "ECGroupBuyEditInfoListVC.h"
+#include "ECGroupBuyEditInfoListViewModel.h"
+#include "ECGroupBuyShowInfoListVC.h"
+#include "ECGroupBuyWechatInfoViews.h"
+#include "ECGroupBuyWechatPayEditInfoViewController.h"
 #include "ECGroupBuyShareController.h"
 #include "ECWorkBenchGroupBuyHeaderController.h"
 #include "QNPageMenuView.h"
@@ -65,6 +72,38 @@ QWidget *groupBuyWalkTop(const QNWalk &walk, const char *className)
 {
     QWidget *page = walk.visibleNamed(className);
     return QNWalk::settled(page) && QNWalk::topOf(page) == page ? page : nullptr;
+}
+
+// The editor "编辑社区" on top with the leader's record in.
+ECGroupBuyEditInfoListVC *groupBuyWalkEditor(const QNWalk &walk)
+{
+    auto *page = walk.visible<ECGroupBuyEditInfoListVC>();
+    if (!QNWalk::settled(page) || QNWalk::topOf(page) != page || page->isLoadingShown())
+        return nullptr;
+    return page->viewModel()->infoData && page->tableView()->numberOfSections() > 1 ? page : nullptr;
+}
+
+ECGroupBuyPayTypePopView *groupBuyWalkPayTypeSheet(const QNWalk &walk)
+{
+    auto *editor = walk.visible<ECGroupBuyEditInfoListVC>();
+    QWidget *window = editor ? editor->window() : nullptr;
+    for (auto *sheet : window ? window->findChildren<ECGroupBuyPayTypePopView *>() : QList<ECGroupBuyPayTypePopView *>())
+        if (sheet->isVisible())
+            return sheet;
+    return nullptr;
+}
+
+// The ledger "业绩明细" with its income rows in (an order open with its after-sales).
+QWidget *groupBuyWalkLedger(const QNWalk &walk)
+{
+    QWidget *page = groupBuyWalkTop(walk, "ECGroupBuyPerformancePageController");
+    if (!page)
+        return nullptr;
+    for (QNTableView *table : page->findChildren<QNTableView *>()) {
+        if (table->isVisible() && table->numberOfSections() > 0 && table->numberOfRowsInSection(0) > 10)
+            return page;
+    }
+    return nullptr;
 }
 
 // The data area's tab titled `title`, as a user taps it.
@@ -185,8 +224,23 @@ void addWorkbenchHeader(QNWalk &walk)
              },
              [&walk] {
                  walk.save(QStringLiteral("groupbuy-leader-data-rewards"));
-                 groupBuyWalkDataTab(walk, QStringLiteral("客户"));
+                 QWidget *income = QNWalk::buttonTitled(walk.visibleNamed("ECGroupBuyAwardController"), QStringLiteral("收入明细"));
+                 if (!income) {
+                     walk.fail(QStringLiteral("the rewards show no \"收入明细\""));
+                     return;
+                 }
+                 walk.tap(income);
              });
+    // The ledger opens on its income: December's first order open with its after-sales.
+    walk.add(QStringLiteral("leader ledger with an order's after-sales"), [&walk] { return groupBuyWalkLedger(walk) != nullptr; },
+             [&walk] { walk.saveAndGoBack(QStringLiteral("groupbuy-leader-ledger"), groupBuyWalkLedger(walk)); });
+    walk.add(QStringLiteral("leader data rewards again"),
+             [&walk] {
+                 QWidget *area = groupBuyWalkTop(walk, "ECGroupBuyDataTabBarController");
+                 QWidget *award = walk.visibleNamed("ECGroupBuyAwardController");
+                 return area && award && QNWalk::settled(award) && !walk.visibleNamed("ECGroupBuyPerformancePageController");
+             },
+             [&walk] { groupBuyWalkDataTab(walk, QStringLiteral("客户")); });
     walk.add(QStringLiteral("leader data customers"),
              [&walk] {
                  QWidget *page = walk.visibleNamed("ECGroupBuyCustomsController");
@@ -220,9 +274,73 @@ void addWorkbenchHeader(QNWalk &walk)
                  return page && QNWalk::showsText(page, QStringLiteral("基本信息"));
              },
              [&walk] {
-                 walk.saveAndGoBack(QStringLiteral("groupbuy-community-information"),
-                                    walk.visibleNamed("ECGroupBuyShowInfoListVC"));
+                 walk.save(QStringLiteral("groupbuy-community-information"));
+                 walk.tap(walk.visible<ECGroupBuyShowInfoListVC>()->editButton());
              });
+    // The editor, its pay-type sheet closed without a choice, and the bank list left unchosen.
+    walk.add(QStringLiteral("community editor"), [&walk] { return groupBuyWalkEditor(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-community-editor"));
+                 walk.tapRow(groupBuyWalkEditor(walk)->tableView(), 0, 1);
+             });
+    walk.add(QStringLiteral("community editor's pay-type sheet"),
+             [&walk] {
+                 ECGroupBuyPayTypePopView *sheet = groupBuyWalkPayTypeSheet(walk);
+                 return sheet && QNUserInput::whyUnreachable(sheet->closeButton()).isEmpty();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-pay-type-sheet"));
+                 walk.tap(groupBuyWalkPayTypeSheet(walk)->closeButton());
+             });
+    walk.add(QStringLiteral("community editor after the sheet"),
+             [&walk] { return !groupBuyWalkPayTypeSheet(walk) && groupBuyWalkEditor(walk); },
+             [&walk] { walk.tapRow(groupBuyWalkEditor(walk)->tableView(), 2, 1); });
+    walk.add(QStringLiteral("community editor's bank list"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyBankListVC>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page && page->tableView()->numberOfSections() > 0
+                        && page->tableView()->numberOfRowsInSection(0) >= 3;
+             },
+             [&walk] { walk.saveAndGoBack(QStringLiteral("groupbuy-bank-list"), walk.visible<ECGroupBuyBankListVC>()); });
+    // The WeChat account's row, scrolled to: the binding's phone search over the window.
+    walk.add(QStringLiteral("community editor's WeChat account row"),
+             [&walk] {
+                 ECGroupBuyEditInfoListVC *editor = !walk.visible<ECGroupBuyBankListVC>() ? groupBuyWalkEditor(walk) : nullptr;
+                 if (!editor)
+                     return false;
+                 QNTableView *table = editor->tableView();
+                 const QRectF row = table->rectForRowAtIndexPath({2, 0});
+                 const double bottom = row.bottom() - table->contentOffsetY();
+                 if (bottom > table->viewport()->height()) {
+                     walk.scroll(table->viewport(), QPoint(0, -120));
+                     return false;
+                 }
+                 return true;
+             },
+             [&walk] { walk.tapRow(groupBuyWalkEditor(walk)->tableView(), 0, 2); });
+    walk.add(QStringLiteral("WeChat binding's phone search"),
+             [&walk] {
+                 ECGroupBuyEditInfoListVC *editor = walk.visible<ECGroupBuyEditInfoListVC>();
+                 ECGroupBuyWechatPayEditInfoViewController *flow = editor ? editor->wechatFlow() : nullptr;
+                 ECGroupBuySearchWechatInfoView *search = flow ? flow->searchWechatInfo() : nullptr;
+                 return search && search->isVisible() && QNUserInput::whyUnreachable(search->cancelBtn()).isEmpty();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-wechat-binding-search"));
+                 walk.tap(walk.visible<ECGroupBuyEditInfoListVC>()->wechatFlow()->searchWechatInfo()->cancelBtn());
+             });
+    walk.add(QStringLiteral("community editor again"),
+             [&walk] {
+                 ECGroupBuyEditInfoListVC *editor = groupBuyWalkEditor(walk);
+                 return editor && !walk.visible<ECGroupBuyBankListVC>() && editor->wechatFlow() && !editor->wechatFlow()->isVisible();
+             },
+             [&walk] { walk.tap(QNWalk::backButtonOf(groupBuyWalkEditor(walk))); });
+    walk.add(QStringLiteral("community information after the editor"),
+             [&walk] {
+                 QWidget *page = groupBuyWalkTop(walk, "ECGroupBuyShowInfoListVC");
+                 return page && !walk.visible<ECGroupBuyEditInfoListVC>() && QNWalk::showsText(page, QStringLiteral("基本信息"));
+             },
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("ECGroupBuyShowInfoListVC"))); });
     walk.add(QStringLiteral("workbench after the community information"),
              [&walk] { return !walk.visibleNamed("ECGroupBuyShowInfoListVC") && groupBuyWalkHeader(walk); }, [] {});
 }

@@ -207,6 +207,9 @@ struct SandboxAccountServer::Private
     Outcome registerAccount(const QJsonObject &param);
     Outcome oneClick(const QJsonObject &param);
     Outcome loginByLdap(const QJsonObject &param);
+    QJsonObject updateUserInfo(const QString &wid, const QJsonObject &param);
+    QJsonObject modifyPhone(const QString &wid, const QString &clientKey, const QJsonObject &param);
+    Account *findByWid(const QString &wid);
 
     const QString fixturesDir;
     mutable std::mutex mutex;
@@ -377,6 +380,88 @@ QJsonObject SandboxAccountServer::Private::getCodeKey(const QJsonObject &param)
     const QString codeKey = accountRandomHex(16);
     codeKeys.insert(key, codeKey);
     return success(QJsonObject{{QStringLiteral("codeKey"), codeKey}});
+}
+
+Account *SandboxAccountServer::Private::findByWid(const QString &wid)
+{
+    for (Account &candidate : accounts) {
+        if (!wid.isEmpty() && candidate.wid == wid)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QJsonObject SandboxAccountServer::Private::modifyPhone(const QString &wid, const QString &clientKey,
+                                                       const QJsonObject &param)
+{
+    Account *account = findByWid(wid);
+    if (!account)
+        return failure(QStringLiteral("10060"), QStringLiteral("登录已失效，请重新登录"));
+    // Only the signed-in account's own phone can be changed.
+    if (param.value(QStringLiteral("oldPhone")).toString() != account->phone
+        || param.value(QStringLiteral("oldCountryCode")).toString() != account->countryCode)
+        return failure(QStringLiteral("10063"), QStringLiteral("原手机号不正确"));
+    const QString newPhone = param.value(QStringLiteral("newPhone")).toString();
+    const QString countryCode = param.value(QStringLiteral("countryCode")).toString();
+    if (newPhone.isEmpty())
+        return failure(MissingFieldCode, QStringLiteral("请输入手机号"));
+    // The code must be one sent to the new phone for a phone change: a code of another phone or
+    // of another kind changes nothing.
+    const QString msgId = param.value(QStringLiteral("msgId")).toString();
+    const auto code = codes.constFind(msgId);
+    if (code == codes.cend())
+        return failure(NoSmsCode, QStringLiteral("请先获取验证码"));
+    if (code->phone != newPhone || code->regionCode != countryCode || code->type != 2
+        || text(param, QStringLiteral("verifyCode")) != QLatin1String(QNBuildSettings::QNSandboxSmsCode))
+        return failure(WrongSmsCode, QStringLiteral("验证码错误"));
+    if (code->expired)
+        return failure(ExpiredSmsCode, QStringLiteral("验证码已过期，请重新获取"));
+    if (find(newPhone, countryCode))
+        return failure(AlreadyRegisteredCode, QStringLiteral("该手机号已注册"));
+    const std::optional<QString> password =
+        SandboxGateway::aesDecrypt(param.value(QStringLiteral("password")).toString(), clientKey);
+    if (!password || password->isEmpty())
+        return failure(DecryptFailedCode, QStringLiteral("密码解析失败，请重新登录后再试"));
+    const bool hasDigit = std::any_of(password->cbegin(), password->cend(), [](QChar c) { return c.isDigit(); });
+    const bool hasLetter = std::any_of(password->cbegin(), password->cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+    if (password->size() < 8 || password->size() > 16 || !hasDigit || !hasLetter)
+        return failure(QStringLiteral("10064"), QStringLiteral("密码需为8-16位，必须包含数字和字母"));
+    account->phone = newPhone;
+    account->countryCode = countryCode;
+    account->password = *password;
+    account->isSetPassword = true;
+    // A code is good for one change.
+    codes.remove(msgId);
+    return success();
+}
+
+QJsonObject SandboxAccountServer::Private::updateUserInfo(const QString &wid, const QJsonObject &param)
+{
+    Account *account = findByWid(wid);
+    if (!account)
+        return failure(QStringLiteral("10060"), QStringLiteral("登录已失效，请重新登录"));
+    const QJsonValue nickName = param.value(QStringLiteral("nickName"));
+    if (nickName.isString()) {
+        const QString name = nickName.toString();
+        if (name.trimmed().isEmpty())
+            return failure(MissingFieldCode, QStringLiteral("昵称不能为空"));
+        // Twelve UTF-16 units, as the app counts them.
+        if (name.size() > 12)
+            return failure(QStringLiteral("10061"), QStringLiteral("昵称不能超过12个字"));
+        account->nickName = name;
+    }
+    const QJsonValue headImg = param.value(QStringLiteral("headImg"));
+    if (headImg.isString()) {
+        const QString address = headImg.toString();
+        // An avatar is one of the gateway's own pictures or none at all.
+        if (!address.isEmpty() && !address.startsWith(QLatin1String("http://127.0.0.1"))
+            && !address.startsWith(QLatin1String("https://")))
+            return failure(QStringLiteral("10062"), QStringLiteral("头像地址无效"));
+        account->headImg = address;
+    }
+    return success();
 }
 
 QJsonObject SandboxAccountServer::Private::getPhoneCode(const QJsonObject &param)
@@ -578,12 +663,33 @@ bool SandboxAccountServer::handles(const QString &routeKey) const
         QStringLiteral("/manage/user/logout"),
         QStringLiteral("/manage/register/registerAccount"),
         QStringLiteral("/manage/register/oneClickRegisterAndLogin"),
+        QStringLiteral("/manage/user/updateUserInfo"),
+        QStringLiteral("/manage/user/modifyPhone"),
     };
     return handled.contains(routeKey);
 }
 
 SandboxAnswer SandboxAccountServer::answer(const RequestContext &request)
 {
+    // The signed-in account's own record: the session says whose, never the body.
+    if (request.routeKey == QLatin1String("/manage/user/updateUserInfo")) {
+        const QJsonObject param = request.json.value(QStringLiteral("param")).toObject();
+        std::lock_guard lock(d->mutex);
+        return SandboxAnswer::json(d->updateUserInfo(request.sessionWid, param));
+    }
+    if (request.routeKey == QLatin1String("/manage/user/modifyPhone")) {
+        const QJsonObject param = request.json.value(QStringLiteral("param")).toObject();
+        const QString clientKey = m_sessionSource ? m_sessionSource().aesKey : QString();
+        QJsonObject answer;
+        {
+            std::lock_guard lock(d->mutex);
+            answer = d->modifyPhone(request.sessionWid, clientKey, param);
+        }
+        // The phone is the login name: a changed one ends the session.
+        if (answer.value(QStringLiteral("errcode")).toString() == QLatin1String("0") && m_sessionHook)
+            m_sessionHook(SandboxGateway::Session{});
+        return SandboxAnswer::json(answer);
+    }
     const Outcome outcome = answer(request.routeKey, request.json);
     if ((outcome.session || outcome.endSession) && m_sessionHook)
         m_sessionHook(outcome.session.value_or(SandboxGateway::Session{}));
@@ -593,6 +699,11 @@ SandboxAnswer SandboxAccountServer::answer(const RequestContext &request)
 void SandboxAccountServer::setSessionHook(std::function<void(const SandboxGateway::Session &)> hook)
 {
     m_sessionHook = std::move(hook);
+}
+
+void SandboxAccountServer::setSessionSource(std::function<SandboxGateway::Session()> source)
+{
+    m_sessionSource = std::move(source);
 }
 
 SandboxAccountServer::Outcome SandboxAccountServer::answer(const QString &routeKey, const QJsonObject &body)

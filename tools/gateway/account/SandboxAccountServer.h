@@ -49,6 +49,8 @@ public:
     void reset() override { resetAccounts(); }
     // Called with the session a sign-in opened, or an empty one when a logout ended it.
     void setSessionHook(std::function<void(const SandboxGateway::Session &)> hook);
+    // The gateway's current session (its client key decrypts a phone change's password).
+    void setSessionSource(std::function<SandboxGateway::Session()> source);
 
     Outcome answer(const QString &routeKey, const QJsonObject &body);
 
@@ -75,4 +77,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
     std::function<void(const SandboxGateway::Session &)> m_sessionHook; // set once, before the gateway starts
+    std::function<SandboxGateway::Session()> m_sessionSource; // set once, before the gateway starts
 };

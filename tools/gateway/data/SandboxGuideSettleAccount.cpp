@@ -34,7 +34,17 @@ bool SandboxGuideSettleAccount::handles(const QString &routeKey) const
 
 bool SandboxGuideSettleAccount::claims(const RequestContext &request) const
 {
-    return request.isApi && handles(request.routeKey);
+    if (!request.isApi || !handles(request.routeKey))
+        return false;
+    // A community store's bank list (its requests name the community and the store "0") is the
+    // leader information's, which answers it for no store.
+    if (request.routeKey == QLatin1String(BankListApi)) {
+        const QString community =
+            SandboxJsonText::text(request.json.value(QStringLiteral("param")).toObject().value(QStringLiteral("communityId"))).trimmed();
+        if (!community.isEmpty() && community != QLatin1String("0"))
+            return false;
+    }
+    return true;
 }
 
 SandboxAnswer SandboxGuideSettleAccount::answer(const RequestContext &request)

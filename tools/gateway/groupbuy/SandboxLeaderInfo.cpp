@@ -224,7 +224,9 @@ QJsonObject SandboxLeaderInfo::wechat(const QJsonObject &param, const QString &s
     if (times.size() >= LookupsPerMinute)
         return SandboxJsonText::error(RateLimitCode, QStringLiteral("查询过于频繁，请稍后再试"));
     times.append(now);
-    const QString phone = SandboxJsonText::text(param.value(QStringLiteral("phone")));
+    // "wechatPhone" as the app sends it; "phone" as older callers did.
+    const QString phone = SandboxJsonText::text(param.contains(QStringLiteral("wechatPhone")) ? param.value(QStringLiteral("wechatPhone"))
+                                                                                            : param.value(QStringLiteral("phone")));
     const QString own = m_fixture.value(QStringLiteral("leaders")).toObject().value(store).toObject()
                             .value(QStringLiteral("leaderPhone")).toString();
     // Only the leader's own phone: a lookup is no way to read other people's accounts.
@@ -233,7 +235,7 @@ QJsonObject SandboxLeaderInfo::wechat(const QJsonObject &param, const QString &s
     QJsonObject account = m_fixture.value(QStringLiteral("wechatAccounts")).toObject().value(phone).toObject();
     account.insert(QStringLiteral("wechatPhone"), phone);
     m_found.insert(store, account);
-    return SandboxJsonText::success(account);
+    return SandboxJsonText::success(QJsonObject{{QStringLiteral("wechatInfoList"), QJsonArray{account}}});
 }
 
 QJsonObject SandboxLeaderInfo::update(const QJsonObject &param, const QString &store, const QString &rights)

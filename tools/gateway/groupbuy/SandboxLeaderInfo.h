@@ -21,8 +21,8 @@
 //       community name ("非法入参", errcode 1089930100006), a WeChat identity that is neither the
 //       record's nor the one found for the leader's own phone (ForeignIdentityCode).
 //   "VAVIrezorir.communityGroupon.getBankList" {}: the banks {"dictList": [{"label", "value"}]}.
-//   "VAVIrezorir.communityGroupon.getWechatInfoByPhone" {"phone"}: the split account of the
-//       leader's own phone only (another phone: ForeignPhoneCode); at most five lookups a minute
+//   "VAVIrezorir.communityGroupon.getWechatInfoByPhone" {"wechatPhone" (or "phone")}:
+//       {"wechatInfoList": [the split account]} of the leader's own phone only (another phone: ForeignPhoneCode); at most five lookups a minute
 //       per account (RateLimitCode).
 //   path "manage/area/areaListByLocation" {"location": "lng,lat"}: {"responseVo": the region's
 //       levels 1 to 5}; a location that is not two numbers is refused (BadRequestCode).

@@ -84,8 +84,10 @@ private slots:
     {
         const QJsonObject other = m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"phone", "13900000000"}}, kSlitStore, "10006", {});
         QCOMPARE(code(other), QString::fromLatin1(SandboxLeaderInfo::ForeignPhoneCode));
-        const QJsonObject own = m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"phone", "13800000030"}}, kSlitStore, "10006", {});
-        QCOMPARE(own.value("data").toObject().value("openid").toString(), "o7030-new");
+        const QJsonObject own = m_service.answerFor(SandboxLeaderInfo::WechatApi, {{"wechatPhone", "13800000030"}}, kSlitStore, "10006", {});
+        const QJsonArray found = own.value("data").toObject().value("wechatInfoList").toArray();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().toObject().value("openid").toString(), "o7030-new");
         // The account found may be bound.
         const QJsonObject saved = m_service.answerFor(
             SandboxLeaderInfo::UpdateApi, {{"communityName", "翠苑"}, {"openid", "o7030-new"}}, kSlitStore, "10006", kSlitRights);

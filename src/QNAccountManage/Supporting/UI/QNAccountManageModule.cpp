@@ -11,6 +11,7 @@
 #include "AMSelectAccountVC.h"
 #include "AMSoulutionCreateSuccessViewController.h"
 #include "AMWelcomeVC.h"
+#include "QNAccountManageAccountCentreRegistration.h"
 #include "QNAccountManageRoutes.h"
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
@@ -35,6 +36,7 @@ void QNAccountManageModule::registerModule()
     registry.registerClass<AMChooseSoulutionVC>();
     registry.registerClass<AMSoulutionCreateSuccessViewController>();
     registry.registerClass<AMWelcomeVC>();
+    QNAccountManage::registerAccountCentre();
 
     // The store list and the creation wizard open by class name: the store-selection pages
     // answer when they are part of the build.

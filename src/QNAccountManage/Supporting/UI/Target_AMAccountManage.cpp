@@ -79,7 +79,8 @@ QVariant Target_AMAccountManage::Action_ProfileViewController(const QVariantMap 
 
 QVariant Target_AMAccountManage::Action_PushToUpdatePhoneNumber(const QVariantMap &params)
 {
-    return pushPage(params, QStringLiteral("AMCheckOldPhoneCodeController"));
+    // The phone change starts by proving the old phone with a code.
+    return pushPage(params, QStringLiteral("AMCheckUserPhoneNumberVC"));
 }
 
 QVariant Target_AMAccountManage::Action_PushToSelAccountViewController(const QVariantMap &params)
@@ -89,7 +90,8 @@ QVariant Target_AMAccountManage::Action_PushToSelAccountViewController(const QVa
 
 QVariant Target_AMAccountManage::Action_PushToModifyPwdViewController(const QVariantMap &params)
 {
-    return pushPage(params, QStringLiteral("AMVerificationCodeController"));
+    // The account centre's password page: a code to the signed-in phone, then the new password.
+    return pushPage(params, QStringLiteral("AMVerificationCodeVC"));
 }
 
 QVariant Target_AMAccountManage::Action_PushToAboutViewController(const QVariantMap &params)

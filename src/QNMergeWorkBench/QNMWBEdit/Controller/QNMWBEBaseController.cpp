@@ -36,6 +36,9 @@ public:
         m_grid->numberOfItemsBlock = [this] { return m_group ? int(m_group->menuList.size()) : 0; };
         m_grid->cellForItemBlock = [this](QNMWBTileGrid *grid, int index) {
             const QNMWBItemBaseModel &entry = m_group->menuList.at(index);
+            if (m_shownMarks.size() <= index)
+                m_shownMarks.resize(index + 1);
+            m_shownMarks[index] = entry.isSelected;
             return qnmwbEditTile(grid, m_group->moduleType(), entry, entry.isSelected ? QNMWBTileFlag::Selected : QNMWBTileFlag::Add);
         };
         m_grid->didSelectItemBlock = [this](int index) {
@@ -45,11 +48,22 @@ public:
     }
     std::function<void(const QNMWBItemBaseModel &entry)> clickItemBlock;
     QNMWBTileGrid *grid() const { return m_grid; }
+    // The tiles whose mark no longer says what is chosen told again; the rest stay as they are.
+    void refreshMarks()
+    {
+        if (!m_group)
+            return;
+        for (int i = 0; i < m_group->menuList.size() && i < m_grid->itemCount(); ++i) {
+            if (i >= m_shownMarks.size() || m_shownMarks.at(i) != m_group->menuList.at(i).isSelected)
+                m_grid->reloadItem(i);
+        }
+    }
 
 protected:
     void dataFill(const QNBaseModelPtr &model) override
     {
         m_group = std::static_pointer_cast<QNMWBEditSubPageModel>(model);
+        m_shownMarks.clear();
         place();
         m_grid->reloadData();
     }
@@ -73,6 +87,7 @@ private:
 
     QNMWBEditSubPageModelPtr m_group;
     QNMWBTileGrid *m_grid = nullptr;
+    QList<bool> m_shownMarks; // the mark each tile was filled with
 };
 } // namespace
 
@@ -246,22 +261,43 @@ void QNMWBEBaseController::place()
 
 void QNMWBEBaseController::clickItemWithType(uint type, const QNMWBItemBaseModel &newItemModel, int itemIndex)
 {
+    // One tile in or out of the chosen card, and in the catalogue only the tiles whose mark
+    // changed: the other tiles stay as they are and the catalogue is not asked again.
     if (type == 1) {
         const QString refusal = viewModel()->checkProgress();
         if (!refusal.isEmpty()) {
             QNSVP::showSVPWithType(2, refusal, 2, true, nullptr);
             return;
         }
-        viewModel()->addItem(newItemModel);
+        if (!viewModel()->addItem(newItemModel))
+            return;
+        if (m_chosenGrid)
+            m_chosenGrid->insertItem(int(viewModel()->itemList.size() - 1));
     } else if (type == 2) {
+        if (itemIndex < 0 || itemIndex >= viewModel()->itemList.size())
+            return;
         viewModel()->removeItemAt(itemIndex);
+        if (m_chosenGrid)
+            m_chosenGrid->removeItem(itemIndex);
     } else {
         return;
     }
-    reloadChosen();
-    tableView()->reloadData();
+    if (m_chosenGrid) {
+        m_emptyView->setVisible(viewModel()->itemList.isEmpty());
+        place();
+    }
+    refreshCatalogueMarks();
     if (const std::function<void(uint)> heard = handleFinishedBlock())
         heard(type);
+}
+
+void QNMWBEBaseController::refreshCatalogueMarks()
+{
+    QNTableView *table = tableView();
+    for (int section = 0; section < viewModel()->dataList().size(); ++section) {
+        if (auto *row = dynamic_cast<QNMWBESubCell *>(table->cellForRowAtIndexPath({section, 0})))
+            row->refreshMarks();
+    }
 }
 
 std::function<void(uint action)> QNMWBECustomModulesController::handleFinishedBlock()

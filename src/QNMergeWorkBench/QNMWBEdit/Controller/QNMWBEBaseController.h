@@ -76,6 +76,7 @@ protected:
 private:
     void place();
     void reloadChosen();
+    void refreshCatalogueMarks();
 
     std::unique_ptr<QNMWBEBaseViewModel> m_viewModel;
     QPointer<QWidget> m_card;

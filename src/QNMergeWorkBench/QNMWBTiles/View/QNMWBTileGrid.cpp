@@ -51,30 +51,87 @@ int QNMWBTileGrid::tileCount() const
     return count;
 }
 
-void QNMWBTileGrid::reloadData()
+void QNMWBTileGrid::endPress()
 {
     m_holdTimer.stop();
     m_pressed = m_dragging = false;
-    for (QWidget *tile : std::as_const(m_tiles)) {
-        tile->hide();
-        m_pool[tile->property(kTileReuseProperty).toString()].append(tile);
-    }
+}
+
+void QNMWBTileGrid::giveBack(QWidget *tile)
+{
+    tile->hide();
+    m_pool[tile->property(kTileReuseProperty).toString()].append(tile);
+}
+
+QWidget *QNMWBTileGrid::takeTile(int index)
+{
+    QWidget *tile = cellForItemBlock ? cellForItemBlock(this, index) : nullptr;
+    if (!tile)
+        return nullptr;
+    for (QList<QWidget *> &pool : m_pool)
+        pool.removeAll(tile);
+    tile->setParent(this);
+    // Taps and holds are the grid's: the tile's own views never keep them.
+    tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return tile;
+}
+
+void QNMWBTileGrid::reloadData()
+{
+    endPress();
+    for (QWidget *tile : std::as_const(m_tiles))
+        giveBack(tile);
     m_tiles.clear();
     const int count = numberOfItemsBlock ? numberOfItemsBlock() : 0;
-    for (int i = 0; i < count && cellForItemBlock; ++i) {
-        QWidget *tile = cellForItemBlock(this, i);
-        if (!tile)
-            continue;
-        for (QList<QWidget *> &pool : m_pool)
-            pool.removeAll(tile);
-        tile->setParent(this);
-        // Taps and holds are the grid's: the tile's own views never keep them.
-        tile->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_tiles.append(tile);
+    for (int i = 0; i < count; ++i) {
+        if (QWidget *tile = takeTile(i))
+            m_tiles.append(tile);
     }
     place();
     for (QWidget *tile : std::as_const(m_tiles))
         tile->show();
+    updateGeometry();
+}
+
+void QNMWBTileGrid::reloadItem(int index)
+{
+    if (index < 0 || index >= m_tiles.size())
+        return;
+    endPress();
+    giveBack(m_tiles.at(index));
+    QWidget *tile = takeTile(index);
+    if (!tile) {
+        m_tiles.removeAt(index);
+        place();
+        updateGeometry();
+        return;
+    }
+    m_tiles[index] = tile;
+    tile->setGeometry(frameForItem(index));
+    tile->show();
+}
+
+void QNMWBTileGrid::insertItem(int index)
+{
+    if (index < 0 || index > m_tiles.size())
+        return;
+    endPress();
+    QWidget *tile = takeTile(index);
+    if (!tile)
+        return;
+    m_tiles.insert(index, tile);
+    place();
+    tile->show();
+    updateGeometry();
+}
+
+void QNMWBTileGrid::removeItem(int index)
+{
+    if (index < 0 || index >= m_tiles.size())
+        return;
+    endPress();
+    giveBack(m_tiles.takeAt(index));
+    place();
     updateGeometry();
 }
 

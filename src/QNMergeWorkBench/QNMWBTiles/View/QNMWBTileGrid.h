@@ -40,6 +40,13 @@ public:
     static void setTileReuseIdentifier(QWidget *tile, const QString &identifier);
 
     void reloadData();
+    // One item's tile asked for again in place (a changed mark); the other tiles stay as they are.
+    void reloadItem(int index);
+    // The host's item added at `index`: its tile made there, the later tiles moved on; the
+    // other tiles stay the same widgets.
+    void insertItem(int index);
+    // The host's item at `index` gone: its tile back to the pool, the later tiles moved up.
+    void removeItem(int index);
     int itemCount() const { return int(m_tiles.size()); }
     QWidget *tileAt(int index) const { return m_tiles.value(index); }
     QRect frameForItem(int index) const;
@@ -59,6 +66,10 @@ protected:
 private:
     void lift();
     void place();
+    // The host's tile for `index`, taken out of the pool and made the grid's; null when none.
+    QWidget *takeTile(int index);
+    void giveBack(QWidget *tile);
+    void endPress();
 
     QSizeF m_itemSize{75, 80};
     int m_columns = 5;

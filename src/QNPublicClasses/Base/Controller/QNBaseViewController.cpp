@@ -8,65 +8,8 @@
 #include "QNPageLifecycle.h"
 
 #include <QHideEvent>
-#include <QList>
 #include <QPalette>
 #include <QShowEvent>
-
-#include <memory>
-
-namespace {
-// A page watcher of this layer on the one list of page hooks (QNPageLifecycle), told the
-// moments it knows by the page's own type.
-class QNBasePageHook : public QNPageLifecycle::Observer
-{
-public:
-    QNBasePageHook(int id, QNBaseViewController::PageHook hook) : id(id), m_hook(std::move(hook)) {}
-    void pageStep(QObject *object, QNPageLifecycle::Step step) override
-    {
-        using Event = QNBaseViewController::PageEvent;
-        auto *page = qobject_cast<QNBaseViewController *>(object);
-        if (!page)
-            return;
-        switch (step) {
-        case QNPageLifecycle::Step::LoadEnd: m_hook(page, Event::Loaded); break;
-        case QNPageLifecycle::Step::DidAppear: m_hook(page, Event::DidAppear); break;
-        case QNPageLifecycle::Step::DidDisappear: m_hook(page, Event::DidDisappear); break;
-        case QNPageLifecycle::Step::Destroyed: m_hook(page, Event::Destroyed); break;
-        default: break;
-        }
-    }
-    const int id;
-
-private:
-    QNBaseViewController::PageHook m_hook;
-};
-
-std::vector<std::unique_ptr<QNBasePageHook>> &basePageHooks()
-{
-    static std::vector<std::unique_ptr<QNBasePageHook>> hooks;
-    return hooks;
-}
-} // namespace
-
-int QNBaseViewController::addPageHook(PageHook hook)
-{
-    static int nextId = 0;
-    basePageHooks().push_back(std::make_unique<QNBasePageHook>(++nextId, std::move(hook)));
-    QNPageLifecycle::addObserver(basePageHooks().back().get());
-    return nextId;
-}
-
-void QNBaseViewController::removePageHook(int id)
-{
-    auto &hooks = basePageHooks();
-    for (auto it = hooks.begin(); it != hooks.end(); ++it) {
-        if ((*it)->id == id) {
-            QNPageLifecycle::removeObserver(it->get());
-            hooks.erase(it);
-            return;
-        }
-    }
-}
 
 QNBaseViewController::QNBaseViewController(QWidget *parent)
     : QWidget(parent)

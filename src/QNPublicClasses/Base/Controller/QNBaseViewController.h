@@ -31,14 +31,6 @@ public:
     void makeToastWithMessage(const QString &message);
     void makeToastWithMessage(const QString &message, int seconds);
 
-    // Page watchers of this layer (the class-name broadcast, leak counts) on the one list of
-    // page hooks, QNPageLifecycle, which services below this layer watch directly (page timing):
-    // each hook runs after the page's own handling of the moment, in the order added. A hook
-    // added for the life of the process needs no removal.
-    enum class PageEvent { Loaded, DidAppear, DidDisappear, Destroyed };
-    using PageHook = std::function<void(QNBaseViewController *page, PageEvent event)>;
-    static int addPageHook(PageHook hook);
-    static void removePageHook(int id);
 
 protected:
     // Subclasses override and call the base first.

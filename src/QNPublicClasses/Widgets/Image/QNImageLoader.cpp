@@ -383,6 +383,20 @@ void QNImageLoader::clearMemoryCache()
     m_memory.clear();
 }
 
+qint64 QNImageLoader::memoryCacheCostBytes() const
+{
+    // The memory cache counts its cost in KB.
+    return qint64(m_memory.totalCost()) * 1024;
+}
+
+qint64 QNImageLoader::diskCacheCostBytes() const
+{
+    if (!m_disk)
+        return 0;
+    QMutexLocker lock(&m_disk->mutex);
+    return m_disk->cache ? m_disk->cache->cacheSize() : 0;
+}
+
 void QNImageLoader::clearDiskCache()
 {
     if (!m_disk)

@@ -98,6 +98,9 @@ public:
     QImage cachedImageInMemoryOrDisk(const QUrl &url) const;
     void clearMemoryCache();
     void clearDiskCache();
+    // What the caches hold, in bytes: the decoded pictures kept, and the files on disk.
+    qint64 memoryCacheCostBytes() const;
+    qint64 diskCacheCostBytes() const;
 
     Limits limits() const { return m_limits; }
     // Completions run per turn of the event loop at most.

@@ -2,6 +2,7 @@
 
 #include "ECGlobalVariable.h"
 #include "ECPagedListSupport.h"
+#include "ECPluginInitialize.h"
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
 
@@ -76,6 +77,7 @@ ECPVSelectStoreModelPtr ECPVSelectStoreViewModel::storeAt(qsizetype row) const
 void ECPVSelectStoreViewModel::setSelectModel(const ECPVSelectStoreModel &model)
 {
     m_selectModel = model;
+    ECPluginInitialize::storeChosen();
     QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString::number(model.itemId));
     QNGlobalVariable::sharedQNGlobalVariable().setStoreName(model.itemName);
     ECGlobalVariable::sharedECGlobalVariable().setSceneType(model.sceneType);

@@ -65,6 +65,11 @@ void ECPluginInitialize::setPlugInMode(bool on)
     ecPlugGlobal().isPlug_in = on;
 }
 
+void ECPluginInitialize::storeChosen()
+{
+    ecPlugGlobal().endPlugIn();
+}
+
 bool ECPluginInitialize::isPlugIn()
 {
     return ecPlugGlobal().isPlug_in;

@@ -24,6 +24,9 @@ public:
     // Plug-in mode on or off (the plug-in page turns it on when it starts).
     static void setPlugInMode(bool on);
     static bool isPlugIn();
+    // Another store chosen: plug-in mode ends with the old store's plug-in store. It starts again
+    // only from the new store's rights (its plug-in entry or the plug-in page opened under them).
+    static void storeChosen();
     // The store the e-commerce requests work for now (the plug-in store in plug-in mode).
     static QString workbenchId();
     // Asks for the plug-in store (store scene first); a usable answer becomes the plug-in store.

@@ -72,7 +72,10 @@ void ECGroupBuyPerformanceCell::resizeEvent(QResizeEvent *event)
     m_cellOrderNoLabel->setGeometry(15, 10, qMax(40, w - m_moneyRight - 100), 20);
     m_cellorderStateLabel->setGeometry(w - m_moneyRight - 80, 10, 80, 20);
     m_cellorderStateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_cellOrderTimeLabel->setGeometry(15, 36, qMax(40, w - m_moneyRight - 130), 18);
-    m_cellMoneyLabel->setGeometry(w - m_moneyRight - 125, 33, 125, 22);
+    // A seven-figure amount needs more than the usual 125: the amount widens to the left and
+    // the time gives way, so no figure is cut.
+    const int money = qMax(125, m_cellMoneyLabel->fontMetrics().horizontalAdvance(m_cellMoneyLabel->text()) + 4);
+    m_cellOrderTimeLabel->setGeometry(15, 36, qMax(40, w - m_moneyRight - money - 5), 18);
+    m_cellMoneyLabel->setGeometry(w - m_moneyRight - money, 33, money, 22);
     m_cellShowOpenBtn->setGeometry(w - 36, 20, 24, 24);
 }

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
+#include "QNNetworkService.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
 #include "QNString.h"
@@ -235,6 +236,83 @@ void ECGroupBuyEditInfoListViewModel::disposeSelectOpenBankData(const QString &b
     infoData->bankCardInfo.openingBank = bankName;
     if (const ECGroupBuyEditInfoListCellDataPtr row = rowAt({1, 2}))
         row->value = bankName;
+}
+
+void ECGroupBuyEditInfoListViewModel::disposeAddressData(const QNSTAreaModel &area)
+{
+    if (!infoData)
+        return;
+    ECGroupBuyEditInfoListModel &r = *infoData;
+    const QNAreaModel none;
+    const QNAreaModel &province = area.stprovinceModel ? *area.stprovinceModel : none;
+    const QNAreaModel &city = area.stcityModel ? *area.stcityModel : none;
+    const QNAreaModel &district = area.stdistrictModel ? *area.stdistrictModel : none;
+    r.provinceName = province.name;
+    r.provinceCode = province.areaCode;
+    r.cityName = city.name;
+    r.cityCode = city.areaCode;
+    r.areaName = district.name;
+    r.areaCode = district.areaCode;
+    const bool street = area.ststreedModel && !QNString::isEmpty(area.ststreedModel->name)
+                        && !QNString::isEmpty(area.ststreedModel->areaCode);
+    r.townName = street ? area.ststreedModel->name : QString();
+    r.townCode = street ? area.ststreedModel->areaCode : QString();
+    reloadaddressCellData();
+}
+
+void ECGroupBuyEditInfoListViewModel::disposeOpenBankAddressData(const QNSTAreaModel &area)
+{
+    if (!infoData || infoData->payMethod == 1)
+        return;
+    ECGroupBuyEditInfoListBankCardInfo &bank = infoData->bankCardInfo;
+    bank.openProvinceName = area.stprovinceModel ? area.stprovinceModel->name : QString();
+    bank.openProvinceCode = area.stprovinceModel ? area.stprovinceModel->areaCode : QString();
+    bank.openCityName = area.stcityModel ? area.stcityModel->name : QString();
+    bank.openCityCode = area.stcityModel ? area.stcityModel->areaCode : QString();
+    if (const ECGroupBuyEditInfoListCellDataPtr row = rowAt({1, 3}))
+        row->value = QStringLiteral("%1 %2").arg(gbeSafe(bank.openProvinceName), gbeSafe(bank.openCityName));
+}
+
+QImage ECGroupBuyEditInfoListViewModel::logoForUpload(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    QImage drawn = image.convertToFormat(QImage::Format_RGB32);
+    if (qMax(drawn.width(), drawn.height()) > kLogoMaxSide)
+        drawn = drawn.scaled(kLogoMaxSide, kLogoMaxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A new picture of the pixels only: no text keys or colour profile of the picked file.
+    QImage clean(drawn.size(), QImage::Format_RGB32);
+    clean.fill(Qt::white);
+    for (int y = 0; y < drawn.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb *>(drawn.constScanLine(y)), drawn.width(), reinterpret_cast<QRgb *>(clean.scanLine(y)));
+    return clean;
+}
+
+void ECGroupBuyEditInfoListViewModel::requesetUploadImage(const QImage &image, std::function<void()> success,
+                                                          std::function<void(const QString &)> error)
+{
+    const QImage logo = logoForUpload(image);
+    if (logo.isNull()) {
+        if (error)
+            error(QStringLiteral("图片上传失败"));
+        return;
+    }
+    QPointer<ECGroupBuyEditInfoListViewModel> self(this);
+    QNNetworkService::uploadFileWithFilePath(
+        QString(), logo, 0, 1, {},
+        [self, success](const QString &url, const QVariant &) {
+            if (!self)
+                return;
+            if (self->infoData)
+                self->infoData->logoUrl = gbeSafe(url);
+            self->disposeData();
+            if (success)
+                success();
+        },
+        [self, error](const QString &message) {
+            if (self && error)
+                error(message);
+        });
 }
 
 void ECGroupBuyEditInfoListViewModel::diswechatPayInfo(const QVariantMap &account)

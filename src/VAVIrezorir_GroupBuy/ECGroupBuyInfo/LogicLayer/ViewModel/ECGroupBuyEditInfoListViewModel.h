@@ -9,7 +9,9 @@
 #include "QNBaseViewModel.h"
 #include "QNIndexPath.h"
 #include "QNLatestRequest.h"
+#include "QNSTAreaModel.h"
 
+#include <QImage>
 #include <QList>
 #include <QVariantMap>
 
@@ -46,6 +48,19 @@ public:
     void disposeDetailAddress(const QString &text);
     void reloadaddressCellData();
     void disposeSelectOpenBankData(const QString &bankName, const QString &bankCode);
+    // The community's region from the region picker: province, city and district, the street
+    // when it has a name and a code (else empty).
+    void disposeAddressData(const QNSTAreaModel &area);
+    // The bank's province and city from the region picker; nothing while Alipay is chosen.
+    void disposeOpenBankAddressData(const QNSTAreaModel &area);
+    // The longest side a logo is sent with; a larger picture is scaled down.
+    static constexpr int kLogoMaxSide = 1080;
+    // The picture as it goes out: drawn anew (nothing of the picked file, its EXIF included,
+    // goes with it) and scaled to kLogoMaxSide at most; a null picture stays null.
+    static QImage logoForUpload(const QImage &image);
+    // Uploads the logo through the media centre; success stores the answered address as the
+    // record's logo and rebuilds the rows. An answer after the view model is gone does nothing.
+    void requesetUploadImage(const QImage &image, std::function<void()> success, std::function<void(const QString &message)> error);
     void diswechatPayInfo(const QVariantMap &account);
     // Whether the record may be saved; otherwise shows why (a toast) and answers false.
     bool checkrequestparamInfo();

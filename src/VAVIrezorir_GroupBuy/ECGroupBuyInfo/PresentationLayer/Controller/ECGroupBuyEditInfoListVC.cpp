@@ -1,18 +1,25 @@
 #include "ECGroupBuyEditInfoListVC.h"
 
+
 #include "ECGroupBuyBankListVC.h"
 #include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyShowInfoCells.h"
+#include "ECGroupBuyWechatPayEditInfoViewController.h"
 #include "PZIphoneAdaptation.h"
+#include "QNAlertView.h"
 #include "QNBaseWebViewController.h"
 #include "QNHandOffMap.h"
+#include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
-#include "QNSVP.h"
+#include "QNSelectReceiveAddressController.h"
 #include "QNString.h"
+#include "QNSVP.h"
 #include "QNTableView.h"
+#include "QNTencentLBSManage.h"
 #include "UIView_Extension.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
+#include "WBPhotoPickerVC.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -52,7 +59,14 @@ ECGroupBuyEditInfoListVC::ECGroupBuyEditInfoListVC(QWidget *parent) : QNBaseGene
     setWindowTitle(QStringLiteral("编辑社区"));
 }
 
-ECGroupBuyEditInfoListVC::~ECGroupBuyEditInfoListVC() = default;
+ECGroupBuyEditInfoListVC::~ECGroupBuyEditInfoListVC()
+{
+    // The flow lies over the window, not inside this page.
+    if (m_wechatFlow) {
+        m_wechatFlow->hiddenSelf();
+        m_wechatFlow->deleteLater();
+    }
+}
 
 ECGroupBuyEditInfoListVC *ECGroupBuyEditInfoListVC::open(QWidget *from, const Args &args, bool animated)
 {
@@ -274,6 +288,10 @@ QNTableViewCell *ECGroupBuyEditInfoListVC::tableViewCellForRowAtIndexPath(QNTabl
             if (self)
                 self->getDetailAddress(text);
         };
+        cell->selectAddressBlock = [self] {
+            if (self)
+                self->loadLocation();
+        };
         return cell;
     }
     if (style == ECGbeCell::Logo) {
@@ -344,9 +362,18 @@ void ECGroupBuyEditInfoListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, c
     if (!row || !info)
         return;
     if (indexPath.section == 0) {
-        if (row->type == 5)
+        if (row->type == 1)
+            selectLogo();
+        else if (row->type == 4)
+            addselectAreaAddressView();
+        else if (row->type == 5)
             if (auto *cell = qobject_cast<ECGroupBuyEditInfoListAddressCell *>(tableView()->cellForRowAtIndexPath(indexPath)))
                 cell->startInput();
+        return;
+    }
+    // The WeChat account's row: the binding by phone over the window.
+    if (info->wechatOnlineLedger != 0 && indexPath.section == 2 && indexPath.row == 0) {
+        selectWechatAccount();
         return;
     }
     if (indexPath.section != 1)
@@ -361,6 +388,162 @@ void ECGroupBuyEditInfoListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, c
         return;
     if (row->type == 2)
         selectOpenBank();
+    else if (row->type == 3)
+        addselectAreaBankAddress();
+}
+
+WBPhotoPickerVC *ECGroupBuyEditInfoListVC::pickerVC() const
+{
+    return m_pickerVC.data();
+}
+
+void ECGroupBuyEditInfoListVC::selectLogo()
+{
+    QPointer<ECGroupBuyEditInfoListVC> self(this);
+    QNAlertView::actionSheet(
+        [self](int index, int) {
+            if (self && index != 0)
+                self->pickLogo(index == 1 ? WBPhotoPickerVC::CameraPhoto : WBPhotoPickerVC::AlbumPhoto);
+        },
+        QString(), QString(), QStringLiteral("取消"), QString(), {QStringLiteral("拍照"), QStringLiteral("从相册选取")});
+}
+
+void ECGroupBuyEditInfoListVC::pickLogo(int managerType)
+{
+    if (m_pickerVC)
+        m_pickerVC->deleteLater();
+    m_pickerVC = new WBPhotoPickerVC(this);
+    m_pickerVC->setPickerVCManagerType(managerType);
+    QPointer<ECGroupBuyEditInfoListVC> self(this);
+    m_pickerVC->finishPickingMedia = [self](const QList<WBPhoto> &photos) {
+        if (!self || photos.isEmpty())
+            return;
+        // Dropped once it has answered (it is still finishing its own call).
+        if (self->m_pickerVC)
+            self->m_pickerVC->deleteLater();
+        self->m_pickerVC = nullptr;
+        const QImage image = photos.first().originalImage;
+        if (!image.isNull())
+            self->requsetUpLoadImage(image);
+    };
+    // Camera or album refused: no picker, nothing else.
+    if (m_pickerVC->imagePickerController())
+        m_pickerVC->presentFrom(this);
+}
+
+void ECGroupBuyEditInfoListVC::requsetUpLoadImage(const QImage &image)
+{
+    QPointer<ECGroupBuyEditInfoListVC> self(this);
+    viewModel()->requesetUploadImage(
+        image,
+        [self] {
+            if (self)
+                self->reloadTable();
+        },
+        [self](const QString &) {
+            if (self)
+                QNSVP::showSVPWithType(2, QStringLiteral("图片上传失败"), 2, true, nullptr);
+        });
+}
+
+QNSelectReceiveAddressController *ECGroupBuyEditInfoListVC::selectAreaAddress()
+{
+    if (!m_selectAreaAddress) {
+        m_selectAreaAddress = new QNSelectReceiveAddressController(window());
+        m_selectAreaAddress->setShowCountry(false);
+        m_selectAreaAddress->setAreasType(1);
+        QPointer<ECGroupBuyEditInfoListVC> self(this);
+        m_selectAreaAddress->setSelectAreasClose([self](const QNSTAreaModel &area) {
+            if (self)
+                self->getAreaAddressData(area);
+        });
+    }
+    return m_selectAreaAddress;
+}
+
+QNSelectReceiveAddressController *ECGroupBuyEditInfoListVC::selectAreaBankAddress()
+{
+    if (!m_selectAreaBankAddress) {
+        m_selectAreaBankAddress = new QNSelectReceiveAddressController(window());
+        m_selectAreaBankAddress->setAreasType(3);
+        m_selectAreaBankAddress->setShowCountry(false);
+        QPointer<ECGroupBuyEditInfoListVC> self(this);
+        m_selectAreaBankAddress->setSelectAreasClose([self](const QNSTAreaModel &area) {
+            if (self)
+                self->getAreaBankAddressData(area);
+        });
+    }
+    return m_selectAreaBankAddress;
+}
+
+void ECGroupBuyEditInfoListVC::addselectAreaAddressView()
+{
+    selectAreaAddress()->show(this);
+}
+
+void ECGroupBuyEditInfoListVC::addselectAreaBankAddress()
+{
+    selectAreaBankAddress()->show(this);
+}
+
+void ECGroupBuyEditInfoListVC::getAreaAddressData(const QNSTAreaModel &area)
+{
+    viewModel()->disposeAddressData(area);
+    reloadTable();
+}
+
+void ECGroupBuyEditInfoListVC::getAreaBankAddressData(const QNSTAreaModel &area)
+{
+    viewModel()->disposeOpenBankAddressData(area);
+    reloadTable();
+}
+
+void ECGroupBuyEditInfoListVC::loadLocation()
+{
+    QPointer<ECGroupBuyEditInfoListVC> self(this);
+    viewModel()->requesetareaListsuccessBlock(
+        [self](std::function<void(const QString &, const QString &)> answer) {
+            if (!self)
+                return;
+            // One position at a time: a new tap replaces the wait of the last.
+            self->m_location = QNTencentLBSManage::manage();
+            self->m_location->startLoaction([answer](const QString &latitude, const QString &longitude) {
+                if (answer)
+                    answer(latitude, longitude);
+            });
+        },
+        [self](const ECGroupBuyEditInfoListModel &record) {
+            if (!self)
+                return;
+            self->getDetailAddress(record.detailAddress);
+            self->reloadTable();
+        },
+        {});
+}
+
+void ECGroupBuyEditInfoListVC::selectWechatAccount()
+{
+    if (!m_wechatFlow)
+        m_wechatFlow = new ECGroupBuyWechatPayEditInfoViewController;
+    m_wechatFlow->show();
+    QPointer<ECGroupBuyEditInfoListVC> self(this);
+    m_wechatFlow->callBackBlock = [self](const QString &phone, const ECGroupWechatInfoModel &account) {
+        if (!self)
+            return;
+        QVariantMap chosen = QNModelMapper::toJson(account).toVariantMap();
+        chosen.insert(QStringLiteral("wechatPhone"), phone);
+        self->viewModel()->diswechatPayInfo(chosen);
+        self->reloadTable();
+        // deleteLater: the flow is still running this call.
+        if (self->m_wechatFlow)
+            self->m_wechatFlow->deleteLater();
+        self->m_wechatFlow.clear();
+    };
+}
+
+ECGroupBuyWechatPayEditInfoViewController *ECGroupBuyEditInfoListVC::wechatFlow() const
+{
+    return m_wechatFlow.data();
 }
 
 void ECGroupBuyEditInfoListVC::selectOpenBank()

@@ -11,12 +11,18 @@
 #include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 
+#include <QImage>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
 
+class ECGroupBuyWechatPayEditInfoViewController;
+class QNSelectReceiveAddressController;
+class QNTencentLBSManage;
 class QPushButton;
+class WBPhotoPickerVC;
 
 class ECGroupBuyEditInfoListVC : public QNBaseGeneralTableController
 {
@@ -48,6 +54,24 @@ public:
     void disposeChangePayTypeData(qint32 payMethod);
     void saveAction();
     void selectOpenBank();
+    // The WeChat binding flow; the chosen account goes into the record (saved with it).
+    void selectWechatAccount();
+    // The logo: "拍照" or "从相册选取", then the picture uploaded; "图片上传失败" when it fails.
+    void selectLogo();
+    void requsetUpLoadImage(const QImage &image);
+    // The community's region (province to street) and the bank's (province and city), each
+    // picker kept for the page's life so it reopens on the last choice.
+    void addselectAreaAddressView();
+    void addselectAreaBankAddress();
+    void getAreaAddressData(const QNSTAreaModel &area);
+    void getAreaBankAddressData(const QNSTAreaModel &area);
+    QNSelectReceiveAddressController *selectAreaAddress();
+    QNSelectReceiveAddressController *selectAreaBankAddress();
+    // The address cell's location button: the region and address from the device's position;
+    // without a position nothing is asked.
+    void loadLocation();
+    WBPhotoPickerVC *pickerVC() const;
+    ECGroupBuyWechatPayEditInfoViewController *wechatFlow() const;
     void disposeOpenBankData(const QString &bankName, const QString &bankCode);
 
     int numberOfSectionsInTableView(QNTableView *tableView) override;
@@ -71,10 +95,16 @@ private:
     void placeViews();
     void reloadTable();
     int solitaireSection() const;
+    void pickLogo(int managerType);
     QNIndexPath indexPathOf(const QWidget *cell);
 
     Args m_args;
     std::unique_ptr<ECGroupBuyEditInfoListViewModel> m_viewModel;
     QWidget *m_bottomBar = nullptr;
     QPushButton *m_saveButton = nullptr;
+    QPointer<ECGroupBuyWechatPayEditInfoViewController> m_wechatFlow;
+    QPointer<WBPhotoPickerVC> m_pickerVC;
+    QPointer<QNSelectReceiveAddressController> m_selectAreaAddress;
+    QPointer<QNSelectReceiveAddressController> m_selectAreaBankAddress;
+    std::unique_ptr<QNTencentLBSManage> m_location;
 };

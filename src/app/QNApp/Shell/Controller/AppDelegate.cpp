@@ -140,7 +140,9 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
     else
         noOpStep(QStringLiteral("testMonitor"));
 
-    {
+    // The app log and the network log copy every exchange: only a build with the developer
+    // tools keeps them.
+    if (QNDevTools::compiledIn()) {
         using namespace QNBuildSettings;
         PZAppLogManager::setAutoRecord(true);
         PZAppLogManager::setBlacklist({QString::fromUtf8(QNLogBlacklistDevTrack),
@@ -149,6 +151,8 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
                                        QString::fromUtf8(QNLogBlacklistReleaseStatistics)});
         PZAppLogManager::startAppLogModules();
         step(QStringLiteral("appLog"));
+    } else {
+        noOpStep(QStringLiteral("appLog"));
     }
 
     PZAppConfigSDK::initWithSDKKey(config.appConfigSDKKey(), config.appConfigSDKSecret(), true, env);

@@ -1,0 +1,119 @@
+#include "AMAccountTVCCell.h"
+
+#include "AMAccountCentreStyle.h"
+#include "PZImageView.h"
+#include "PZLabel.h"
+#include "QNImageAsset.h"
+#include "UIFont_PZ.h"
+#include "UIImageView_QNExtension.h"
+#include "UIScreen_PZ.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kCellArrowSide = 14;
+constexpr int kCellAvatarSide = 42;
+constexpr int kCellTextHeight = 20;
+const QString kDefaultAvatar = QStringLiteral("am_icon_account_defout");
+} // namespace
+
+AMAccountTVCCell::AMAccountTVCCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    QWidget *content = contentView();
+    m_titleLabel = PZLabel::label(QString(), AMAccountCentreStyle::textColor(), UIFont_PZ::barndFontWithFontType(14));
+    m_titleLabel->setParent(content);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setBackgroundColor(std::nullopt);
+    m_subTitleLabel = PZLabel::label(QString(), AMAccountCentreStyle::textColor(), UIFont_PZ::barndFontWithFontType(14));
+    m_subTitleLabel->setParent(content);
+    m_subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));
+    m_subTitleLabel->setBackgroundColor(std::nullopt);
+    m_subTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_subTitleLabel->hide();
+    // Nicknames and entry titles come from the server: shown as they are, never as markup.
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_subTitleLabel->setTextFormat(Qt::PlainText);
+    m_rightImgView = new PZImageView(QNImageAsset::imageNamed(kDefaultAvatar), content);
+    m_rightImgView->setObjectName(QStringLiteral("rightImgView"));
+    UIView_PZ::setCornerRadius(m_rightImgView, kCellAvatarSide / 2.0, UIRectCorner::allCorners);
+    m_rightImgView->hide();
+    m_rightArrowView = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary")), content);
+    m_rightArrowView->setObjectName(QStringLiteral("rightArrowView"));
+    m_topLine = new QWidget(content);
+    m_topLine->setObjectName(QStringLiteral("topLine"));
+    m_topLine->setAutoFillBackground(true);
+    QPalette line = m_topLine->palette();
+    line.setColor(QPalette::Window, AMAccountCentreStyle::lineColor());
+    m_topLine->setPalette(line);
+    layoutViews();
+}
+
+void AMAccountTVCCell::updateTitle(const QString &title, const QString &subTitle, bool hiddenRightArrow)
+{
+    m_titleLabel->setText(title);
+    m_subTitleLabel->setText(subTitle);
+    // A null subtitle hides the label; an empty one keeps it, empty.
+    m_subTitleLabel->setVisible(!subTitle.isNull());
+    m_rightImgView->hide();
+    m_rightArrowView->setHidden(hiddenRightArrow);
+}
+
+void AMAccountTVCCell::updateTitleWithImage(const QString &title, const QString &rightImageUrl, bool hiddenRightArrow)
+{
+    m_titleLabel->setText(title);
+    m_subTitleLabel->hide();
+    m_rightImgView->show();
+    m_rightImageUrl = rightImageUrl;
+    const QImage placeholder = QNImageAsset::imageNamed(kDefaultAvatar);
+    if (rightImageUrl.isEmpty()) {
+        UIImageView_QNExtension::cancelImageLoad(m_rightImgView);
+        m_rightImgView->setImage(placeholder);
+    } else {
+        UIImageView_QNExtension::qn_setImageWithURLString(m_rightImgView, rightImageUrl, placeholder);
+    }
+    m_rightArrowView->setHidden(hiddenRightArrow);
+}
+
+void AMAccountTVCCell::setRoundedCorners(unsigned corners)
+{
+    m_corners = corners;
+    UIView_PZ::setCornerRadius(this, corners ? AMAccountCentreStyle::kCardCornerRadius : 0,
+                               corners ? UIRectCorner(corners) : UIRectCorner::allCorners);
+    update();
+}
+
+void AMAccountTVCCell::resizeEvent(QResizeEvent *event)
+{
+    QNBaseTableViewCell::resizeEvent(event);
+    layoutViews();
+}
+
+void AMAccountTVCCell::paintEvent(QPaintEvent *event)
+{
+    {
+        // A white card on the page's grey, whatever palette the table hands down.
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+    }
+    QNBaseTableViewCell::paintEvent(event);
+}
+
+void AMAccountTVCCell::layoutViews()
+{
+    const int w = contentView()->width();
+    const int h = contentView()->height();
+    const int side = AMAccountCentreStyle::kSideInset;
+    const QRect arrow(w - side - kCellArrowSide, (h - kCellArrowSide) / 2, kCellArrowSide, kCellArrowSide);
+    m_rightArrowView->setGeometry(arrow);
+    const int titleWidth = int(UIScreen_PZ::width() / 3);
+    m_titleLabel->setGeometry(side, (h - kCellTextHeight) / 2, titleWidth, kCellTextHeight);
+    const int subLeft = side + titleWidth + 5;
+    m_subTitleLabel->setGeometry(subLeft, (h - kCellTextHeight) / 2, qMax(0, arrow.left() - 2 - subLeft),
+                                 kCellTextHeight);
+    m_rightImgView->setGeometry(w - side - kCellAvatarSide, (h - kCellAvatarSide) / 2, kCellAvatarSide,
+                                kCellAvatarSide);
+    m_topLine->setGeometry(side, 0, qMax(0, w - 2 * side), 1);
+}

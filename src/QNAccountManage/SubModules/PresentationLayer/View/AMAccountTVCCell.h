@@ -1,0 +1,46 @@
+#pragma once
+// A row of the my page and of my account: a title with a text at the right, or (the avatar
+// row) a title with a round picture at the right; an optional arrow and a top line. The card's
+// rounded corners are asked for by the page per row. GUI thread; owned by its table.
+
+#include "QNBaseTableViewCell.h"
+#include "UIView_PZ.h"
+
+class PZImageView;
+class PZLabel;
+
+class AMAccountTVCCell : public QNBaseTableViewCell
+{
+    Q_OBJECT
+public:
+    explicit AMAccountTVCCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),
+                              QWidget *parent = nullptr);
+
+    void updateTitle(const QString &title, const QString &subTitle, bool hiddenRightArrow);
+    void updateTitleWithImage(const QString &title, const QString &rightImageUrl, bool hiddenRightArrow);
+    // Square corners again, then the given ones rounded with the card radius.
+    void setRoundedCorners(unsigned corners);
+    unsigned roundedCorners() const { return m_corners; }
+
+    PZLabel *titleLabel() const { return m_titleLabel; }
+    PZLabel *subTitleLabel() const { return m_subTitleLabel; }
+    PZImageView *rightImgView() const { return m_rightImgView; }
+    PZImageView *rightArrowView() const { return m_rightArrowView; }
+    QWidget *topLine() const { return m_topLine; }
+    QString rightImageUrl() const { return m_rightImageUrl; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void layoutViews();
+
+    PZLabel *m_titleLabel = nullptr;
+    PZLabel *m_subTitleLabel = nullptr;
+    PZImageView *m_rightImgView = nullptr;
+    PZImageView *m_rightArrowView = nullptr;
+    QWidget *m_topLine = nullptr;
+    QString m_rightImageUrl;
+    unsigned m_corners = 0;
+};

@@ -1,0 +1,256 @@
+#include "ECGroupBuyWechatInfoViews.h"
+
+#include "PZImageView.h"
+#include "QNImageAsset.h"
+#include "QNSVP.h"
+#include "QNString.h"
+#include "UIImageView_ECExtension.h"
+#include "VAVIrezorir_GroupBuyStyle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace Style = VAVIrezorir_GroupBuyStyle;
+
+namespace {
+// The pop-ups' plain buttons: system font 15, a border 1 wide, corners of 20.
+QPushButton *wechatPopButton(const QString &title, const char *text, const char *ground, const char *border, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setFont(Style::font(15));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: #%1; background: #%2; border: 1px solid #%3; border-radius: 20px; }"
+                                         "QPushButton:disabled { color: #%1; background: #%4; border-color: #%4; }")
+                              .arg(QLatin1String(text), QLatin1String(ground), QLatin1String(border),
+                                   QLatin1String(Style::kDisabledColor)));
+    return button;
+}
+
+QLabel *wechatPopLabel(const QString &text, const char *colour, const QFont &font, Qt::Alignment alignment, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(colour)));
+    return label;
+}
+
+void wechatPopCard(QWidget *card)
+{
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setObjectName(QStringLiteral("wechatPopCard"));
+    card->setStyleSheet(QStringLiteral("#wechatPopCard { background: #FFFFFF; border-radius: 10px; }"));
+}
+
+int wechatPopWidth(double screenWidth)
+{
+    return int(screenWidth) - 20;
+}
+} // namespace
+
+// ---- search
+
+ECGroupBuySearchWechatInfoView::ECGroupBuySearchWechatInfoView(QWidget *parent) : QWidget(parent)
+{
+    wechatPopCard(this);
+    m_message = wechatPopLabel(QStringLiteral("1.进入微信环境商城\n2.在我的-个人信息中绑定手机号\n3.输入所绑定的手机号"), Style::kGreyColor,
+                               Style::font(14), Qt::AlignLeft | Qt::AlignVCenter, this);
+    m_message->setWordWrap(true);
+    m_phone = new QLineEdit(this);
+    m_phone->setPlaceholderText(QStringLiteral("请输入已绑定的手机号"));
+    m_phone->setFont(Style::font(18, true));
+    m_phone->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_phone->setTextMargins(15, 0, 0, 0);
+    m_phone->setStyleSheet(QStringLiteral("QLineEdit { color: #%1; background: #F7F7FA; border: none; border-radius: 5px; }")
+                               .arg(QLatin1String(Style::kTitleColor)));
+    QPalette palette = m_phone->palette();
+    palette.setColor(QPalette::PlaceholderText, Style::hex(QString::fromLatin1(Style::kPlaceholderColor)));
+    m_phone->setPalette(palette);
+    m_cancel = wechatPopButton(QStringLiteral("取消"), Style::kHintColor, "FFFFFF", "E1E0E6", this);
+    m_submit = wechatPopButton(QStringLiteral("下一步"), "FFFFFF", Style::kBlueColor, Style::kBlueColor, this);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (cancleBlock)
+            cancleBlock();
+    });
+    connect(m_submit, &QPushButton::clicked, this, [this] {
+        if (callBackBlock)
+            callBackBlock(m_phone->text());
+    });
+    connect(m_phone, &QLineEdit::returnPressed, m_submit, &QPushButton::click);
+}
+
+QSize ECGroupBuySearchWechatInfoView::sizeFor(double screenWidth)
+{
+    const int w = wechatPopWidth(screenWidth);
+    // Message, field and buttons one below the other (20 + 80 + 15 + 55 + 10 + 40 + 10): on a
+    // narrow screen three fifths of the width would put the field under the buttons.
+    return {w, qMax(w * 3 / 5, 230)};
+}
+
+void ECGroupBuySearchWechatInfoView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int inner = width() - 30;
+    m_message->setGeometry(15, 20, inner, 80);
+    m_phone->setGeometry(15, 115, inner, 55);
+    const int button = inner / 2;
+    m_cancel->setGeometry(10, height() - 10 - 40, button, 40);
+    m_submit->setGeometry(width() - 10 - button, height() - 10 - 40, button, 40);
+}
+
+// ---- nothing found
+
+ECGroupBuyNoneWechatInfoView::ECGroupBuyNoneWechatInfoView(QWidget *parent) : QWidget(parent)
+{
+    wechatPopCard(this);
+    m_title = wechatPopLabel(QStringLiteral("温馨提示"), Style::kTitleColor, Style::font(18, true), Qt::AlignCenter, this);
+    m_content = wechatPopLabel(QStringLiteral("当前手机号未查询到客户信息"), Style::kTitleColor, Style::font(15), Qt::AlignCenter, this);
+    m_message = wechatPopLabel(QStringLiteral("请于商城-个人信息中添加此手机号"), Style::kBlueColor, Style::font(14), Qt::AlignCenter, this);
+    m_message->setWordWrap(true);
+    m_submit = wechatPopButton(QStringLiteral("确定"), Style::kBlueColor, "FFFFFF", Style::kBlueColor, this);
+    connect(m_submit, &QPushButton::clicked, this, [this] {
+        if (cancleBlock)
+            cancleBlock();
+    });
+}
+
+QSize ECGroupBuyNoneWechatInfoView::sizeFor(double screenWidth)
+{
+    const int w = wechatPopWidth(screenWidth);
+    return {w, w * 4 / 7};
+}
+
+void ECGroupBuyNoneWechatInfoView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_title->setGeometry(0, 25, width(), 25);
+    m_content->setGeometry(0, 65, width(), 25);
+    m_message->setGeometry(0, 95, width(), 20);
+    m_submit->setGeometry(10, height() - 10 - 40, width() - 20, 40);
+}
+
+// ---- account row
+
+ECGroupWechatInfoCell::ECGroupWechatInfoCell(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("wechatInfoRow"));
+    setStyleSheet(QStringLiteral("#wechatInfoRow { background: #F7F7FA; border-radius: 5px; }"));
+    m_avatar = new PZImageView(this);
+    m_title = wechatPopLabel(QString(), Style::kValueColor, Style::font(15, true), Qt::AlignLeft | Qt::AlignVCenter, this);
+    m_subTitle = wechatPopLabel(QString(), Style::kHintColor, Style::font(15), Qt::AlignLeft | Qt::AlignVCenter, this);
+    m_rightIcon = new QLabel(this);
+    m_rightIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("EC_ob_guide_selected"), QSize(22, 22))));
+    m_rightIcon->hide();
+}
+
+void ECGroupWechatInfoCell::setCellData(const ECGroupWechatInfoModel &account)
+{
+    if (QNString::isEmpty(account.openid) || QNString::isEmpty(account.appid))
+        return;
+    // Server texts as plain text.
+    m_title->setTextFormat(Qt::PlainText);
+    m_subTitle->setTextFormat(Qt::PlainText);
+    m_title->setText(account.nickname);
+    m_subTitle->setText(account.wechatAccountName);
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_avatar, account.headUrl);
+}
+
+void ECGroupWechatInfoCell::selected(bool on)
+{
+    m_rightIcon->setVisible(on);
+}
+
+void ECGroupWechatInfoCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int top = (height() - 50) / 2;
+    m_avatar->setGeometry(20, top, 50, 50);
+    const int textWidth = qMax(0, qMin(int(Style::screenWidth() / 2), width() - 80 - 52));
+    m_title->setGeometry(80, top, textWidth, 25);
+    m_subTitle->setGeometry(80, top + 25, textWidth, 25);
+    m_rightIcon->setGeometry(width() - 20 - 22, (height() - 22) / 2, 22, 22);
+}
+
+// ---- account list
+
+ECGroupBuyWechatInfoListView::ECGroupBuyWechatInfoListView(QWidget *parent) : QWidget(parent)
+{
+    wechatPopCard(this);
+    m_title = wechatPopLabel(QStringLiteral("选定保存后即会生效，请谨慎操作"), "FF5050", Style::font(14), Qt::AlignCenter, this);
+    m_list = new QScrollArea(this);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setWidgetResizable(false);
+    m_list->setStyleSheet(QStringLiteral("QScrollArea { background: #FFFFFF; }"));
+    m_content = new QWidget;
+    m_content->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    m_list->setWidget(m_content);
+    m_cancel = wechatPopButton(QStringLiteral("取消"), Style::kHintColor, "FFFFFF", "E1E0E6", this);
+    m_submit = wechatPopButton(QStringLiteral("确定"), "FFFFFF", Style::kBlueColor, Style::kBlueColor, this);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (cancleBlock)
+            cancleBlock();
+    });
+    connect(m_submit, &QPushButton::clicked, this, [this] {
+        if (m_selectedIndex == 0) {
+            QNSVP::showSVPWithType(1, QStringLiteral("请先选择相应的分账账户"), 2, false, nullptr);
+            return;
+        }
+        if (callBackBlock)
+            callBackBlock(m_selectedIndex - kFirstTag);
+    });
+}
+
+QSize ECGroupBuyWechatInfoListView::sizeFor(double screenWidth, qsizetype accounts)
+{
+    const int rows = accounts >= 4 ? 320 : int(100 * qMax<qsizetype>(0, accounts));
+    return {wechatPopWidth(screenWidth), 120 + rows};
+}
+
+void ECGroupBuyWechatInfoListView::setWechatInfoList(const QList<ECGroupWechatInfoModel> &accounts)
+{
+    if (accounts.isEmpty())
+        return;
+    const int rowWidth = int(Style::screenWidth()) - 40;
+    m_content->resize(rowWidth, int(100 * accounts.size()));
+    for (int i = 0; i < accounts.size(); ++i) {
+        auto *row = new ECGroupWechatInfoCell(m_content);
+        row->setGeometry(0, 100 * i, rowWidth, 90);
+        row->setProperty("tag", kFirstTag + i);
+        row->setCellData(accounts.at(i));
+        auto *mask = new QPushButton(m_content);
+        mask->setFlat(true);
+        mask->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+        mask->setGeometry(row->geometry());
+        mask->setProperty("tag", kFirstTag + i);
+        const int tag = kFirstTag + i;
+        connect(mask, &QPushButton::clicked, this, [this, tag] { maskBtnEvent(tag); });
+        row->show();
+        mask->show();
+        mask->raise();
+        m_cells.append(row);
+        m_masks.append(mask);
+    }
+    m_cells.first()->selected(true);
+    m_selectedIndex = kFirstTag;
+}
+
+void ECGroupBuyWechatInfoListView::maskBtnEvent(int tag)
+{
+    m_selectedIndex = tag;
+    for (ECGroupWechatInfoCell *row : std::as_const(m_cells))
+        row->selected(row->property("tag").toInt() == tag);
+}
+
+void ECGroupBuyWechatInfoListView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_title->setGeometry(0, 15, width(), 25);
+    m_list->setGeometry(10, 55, width() - 20, qMax(0, height() - 55 - 60));
+    const int button = (width() - 30) / 2;
+    m_cancel->setGeometry(10, height() - 10 - 40, button, 40);
+    m_submit->setGeometry(width() - 10 - button, height() - 10 - 40, button, 40);
+}

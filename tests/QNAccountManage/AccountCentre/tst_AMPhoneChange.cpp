@@ -1,0 +1,205 @@
+// The phone change against the sandbox gateway, as a user goes: my account → "手机号管理" →
+// "修改手机号" → the old phone's code → the new phone and its code → a password → signed out,
+// the account now named by the new phone. A change carrying the old phone's code is refused,
+// and so is a password the rule refuses; both leave the user signed in.
+
+#include "QNTestMain.h"
+#include "AMBindNewPhoneNumberVC.h"
+#include "AMCheckUserPhoneNumberVC.h"
+#include "AMDeadtimeTimer.h"
+#include "AMLoginRegisterViewModel.h"
+#include "AMNetworkService.h"
+#include "AMPasswordView.h"
+#include "AMPhoneNumberManageVC.h"
+#include "AMPhoneNumberView.h"
+#include "AMSetNewPasswordVC.h"
+#include "AMUserInfoVC.h"
+#include "PZAnimationClock.h"
+#include "PZButton.h"
+#include "PZLabel.h"
+#include "PZNetworkDomainManager.h"
+#include "PZSearchBar.h"
+#include "QNAccountManageAccountCentreRegistration.h"
+#include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "QNUserDefaults.h"
+#include "SandboxAccountServer.h"
+#include "SandboxGateway.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kOldPhone = QStringLiteral("13800000001");
+const QString kNewPhone = QStringLiteral("13800000010");
+const QString kModifyRoute = QStringLiteral("/manage/user/modifyPhone");
+} // namespace
+
+class tst_AMPhoneChange : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+    QObject m_observer;
+    int m_logouts = 0;
+
+    template<class T>
+    T *waitForTop()
+    {
+        T *page = nullptr;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<T *>(m_stage.navigation()->topViewController()))
+                                         && !m_stage.navigation()->isTransitionRunning(),
+                                     QNTestRunner::kPatienceMs);
+        }();
+        return page;
+    }
+
+    static QLineEdit *codeField(AMPasswordView *row) { return row->passwordTextFiled()->searchTextFiled(); }
+
+    // My account → 手机号管理 → 修改手机号 → the old phone's code checked: the new phone's page.
+    AMBindNewPhoneNumberVC *reachNewPhonePage(QString *oldMsgId = nullptr)
+    {
+        auto *info = m_stage.push(new AMUserInfoVC());
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(info->cellAt(2), QNTestRunner::kPatienceMs); }();
+        if (!QNTestTable::tapRow(info->tableView(), {0, 2}))
+            return nullptr;
+        auto *manage = waitForTop<AMPhoneNumberManageVC>();
+        if (!manage)
+            return nullptr;
+        [&] { QCOMPARE(manage->phoneLabel()->text(), QStringLiteral("+86  138****0001")); }();
+        if (!QNTestInput::tap(manage->changePhone()))
+            return nullptr;
+        auto *check = waitForTop<AMCheckUserPhoneNumberVC>();
+        if (!check)
+            return nullptr;
+        [&] { QVERIFY(check->oldPhoneNumber()->text().endsWith(QStringLiteral("138****0001"))); }();
+        if (!QNTestInput::tap(check->verificationCodeView()->sendVerificationCodeBtn()))
+            return nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(check->timer()->timerIsRuning(), QNTestRunner::kPatienceMs); }();
+        [&] { QCOMPARE(m_gateway->lastParam(QStringLiteral("/manage/user/getPhoneCode")).value("type").toInteger(), 5); }();
+        if (oldMsgId)
+            *oldMsgId = check->viewModel()->msgId();
+        if (!QNTestInput::type(codeField(check->verificationCodeView()), QNTestSession::kSmsCode)
+            || !QNTestInput::tap(check->nextBtn()))
+            return nullptr;
+        return waitForTop<AMBindNewPhoneNumberVC>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        PZAnimationClock::setInstant(true);
+        QNAccountManage::registerAccountCentre();
+        AMNetworkService::amNetworkServiceConfig();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
+        QNNotificationCenter::defaultCenter().addObserver(&m_observer, QNAccountLogoutNotificationName,
+                                                          [this](const QNNotification &) { ++m_logouts; });
+    }
+
+    void cleanupTestCase() { m_stage.finish(); }
+
+    void init()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QVERIFY(m_stage.reset());
+        m_gateway->service<SandboxAccountServer>().resetAccounts();
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10001"));
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMAreaDictKey));
+        QVERIFY(QNUserDefaults::setDict({{"phone", kOldPhone}, {"countryCode", "0086"}, {"wid", "10001"},
+                                         {"isSetPassword", true}},
+                                        QString::fromLatin1(AMUserInfoModelKey)));
+        m_logouts = 0;
+    }
+
+    void changeRefused_data()
+    {
+        QTest::addColumn<bool>("oldPhonesCode");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("toast");
+        // A code sent to the old phone must not change the account to another number.
+        QTest::newRow("the old phone's code") << true << "NewPass123" << "验证码错误";
+        QTest::newRow("password without digits") << false << "onlyletters" << "密码需为8-16位，必须包含数字和字母";
+        QTest::newRow("empty password") << false << "" << "请输入密码";
+    }
+
+    void changeRefused()
+    {
+        QFETCH(bool, oldPhonesCode);
+        QFETCH(QString, password);
+        QFETCH(QString, toast);
+        QString oldMsgId;
+        AMBindNewPhoneNumberVC *bind = reachNewPhonePage(&oldMsgId);
+        QVERIFY(bind);
+        QString msgId = oldMsgId;
+        if (!oldPhonesCode) {
+            QN_TYPE(bind->phoneNumberView()->phoneTextFiled()->searchTextFiled(), kNewPhone);
+            QN_TAP(bind->verificationCodeView()->sendVerificationCodeBtn());
+            QTRY_VERIFY_WITH_TIMEOUT(bind->timer()->timerIsRuning(), QNTestRunner::kPatienceMs);
+            msgId = bind->viewModel()->msgId();
+        }
+        // The password page as the new phone's page would open it, with that code's message id.
+        auto *page = m_stage.push(new AMSetNewPasswordVC(kNewPhone, QStringLiteral("0086"), QNTestSession::kSmsCode, msgId));
+        QTRY_VERIFY_WITH_TIMEOUT(page->finishBtn() && page->finishBtn()->isVisible(), QNTestRunner::kPatienceMs);
+        if (!password.isEmpty())
+            QN_TYPE(page->passwordTextFiled(), password);
+        QN_TAP(page->finishBtn());
+        QVERIFY(QNTestToast::appears(toast));
+        QCOMPARE(m_logouts, 0);
+        QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(kOldPhone));
+        QVERIFY(!m_gateway->service<SandboxAccountServer>().hasAccount(kNewPhone));
+        QCOMPARE(m_gateway->session().wid, QStringLiteral("10001"));
+    }
+
+    // Last: the sign-out it ends in clears the app's session for the cases after it.
+    void phoneChangedSignsOut()
+    {
+        AMBindNewPhoneNumberVC *bind = reachNewPhonePage();
+        QVERIFY(bind);
+        QLineEdit *phone = bind->phoneNumberView()->phoneTextFiled()->searchTextFiled();
+        QVERIFY(phone->text().isEmpty());
+        // Grey until a phone is typed; spaces alone keep it grey.
+        QVERIFY(!bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
+        QN_TYPE(phone, QStringLiteral("   "));
+        QVERIFY(!bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
+        QN_TYPE(phone, kNewPhone);
+        QVERIFY(bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
+        QN_TAP(bind->verificationCodeView()->sendVerificationCodeBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(bind->timer()->timerIsRuning(), QNTestRunner::kPatienceMs);
+        const QJsonObject sent = m_gateway->lastParam(QStringLiteral("/manage/user/getPhoneCode"));
+        QCOMPARE(sent.value(QStringLiteral("phone")).toString(), kNewPhone);
+        QCOMPARE(sent.value(QStringLiteral("oldPhone")).toString(), kOldPhone);
+        QCOMPARE(sent.value(QStringLiteral("type")).toInteger(), 2);
+        QN_TYPE(codeField(bind->verificationCodeView()), QNTestSession::kSmsCode);
+        QN_TAP(bind->nextBtn());
+        AMSetNewPasswordVC *password = waitForTop<AMSetNewPasswordVC>();
+        QVERIFY(password);
+        QCOMPARE(password->windowTitle(), QStringLiteral("设置密码"));
+        QN_TYPE(password->passwordTextFiled(), QStringLiteral("NewPass123"));
+        QN_TAP(password->finishBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_logouts, 1, QNTestRunner::kPatienceMs);
+        auto &accounts = m_gateway->service<SandboxAccountServer>();
+        QVERIFY(accounts.hasAccount(kNewPhone));
+        QVERIFY(!accounts.hasAccount(kOldPhone));
+        QCOMPARE(accounts.password(kNewPhone).value_or(QString()), QStringLiteral("NewPass123"));
+        QVERIFY(m_gateway->session().wid.isEmpty());
+    }
+};
+
+QN_TEST_MAIN(tst_AMPhoneChange)
+#include "tst_AMPhoneChange.moc"
