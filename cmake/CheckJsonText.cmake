@@ -13,7 +13,8 @@ set(_allowed
   "PZNetworkService/PZNetworkTool.h:prettyJson"
   "PZNetworkService/PZNetworkTool.cpp:PZNetworkTool::prettyJson"
   "PZMediaCenterSDK/Network/MCNetworkManager.cpp:mcJsonText"
-  "PZAppLog/PZNetworkLog.cpp:bodyExcerpt")
+  "PZAppLog/PZAppLogLoadManager.h:readable"
+  "PZAppLog/PZAppLogLoadManager.cpp:PZAppLogLoadModel::readable")
 
 set(_signature "QString[ \t]+([A-Za-z_][A-Za-z0-9_:]*)[ \t]*\\([ \t]*const[ \t]+QJsonValue[ \t]*&[ \t]*[A-Za-z0-9_]*[ \t]*\\)")
 file(GLOB_RECURSE _files "${QN_SOURCE_DIR}/*.cpp" "${QN_SOURCE_DIR}/*.h")

@@ -2,6 +2,7 @@
 
 #include "PZNetworkOperateManager.h"
 #include "PZNetworkTool.h"
+#include "NetworkAccess.h"
 #include "PZNetworkTransfer.h"
 #include "QNBuildSettings.h"
 #include "QNModelMapper.h"
@@ -39,7 +40,7 @@ bool bodyCutShort(const QNetworkReply *reply, qint64 received)
 
 QNetworkAccessManager *makeClient(QObject *parent)
 {
-    auto *client = new QNetworkAccessManager(parent);
+    auto *client = platform::NetworkAccess::make(parent);
     // Redirects never carry the session's headers to another host.
     client->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     return client;

@@ -13,6 +13,7 @@
 #include "MCNetworkDomainManager.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkLog.h"
+#include "QNTestNetworkLog.h"
 #include "PZPAppletSDK.h"
 #include "PZRemoteLog.h"
 #include "PZThemeManager.h"
@@ -152,7 +153,7 @@ private slots:
     {
         PZAppLogManager::setAutoRecord(false);
         PZAppLogManager::setBlacklist({});
-        PZNetworkLog::clear();
+        QNTestNetworkLog::clear();
         PZThemeManager::sharedInstance()->setColorsMap({});
         PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(4);
         int statisticsRegistrations = 0;
@@ -175,7 +176,7 @@ private slots:
         for (const QString &url : {blacklisted + QStringLiteral("upload"), QStringLiteral("https://shop.example.com/order")})
             PZNetworkLog::pz_saveNetworkDataWithUrl(url, QStringLiteral("api"), QStringLiteral("Page"), 200, true,
                                                     QString(), QJsonValue(), {}, std::nullopt, std::nullopt);
-        const QList<PZNetworkLogRecord> records = PZNetworkLog::records();
+        const QList<QNTestNetworkLog::Record> records = QNTestNetworkLog::records();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().url, QStringLiteral("https://shop.example.com/order"));
 

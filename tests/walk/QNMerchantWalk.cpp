@@ -63,6 +63,7 @@
 #include "QNMWBEditWalkSteps.h"
 #include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
+#include "PZMiniAppWalkSteps.h"
 #include "QNMainSceneViewModer.h"
 #include "QNMainWindow.h"
 #include "QNPublicVersionUpdatePopController.h"
@@ -134,6 +135,7 @@ void composeWalk(QNWalk &walk)
     ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
+    PZMiniAppWalkSteps::addMiniAppPage(walk);
     QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);

@@ -1,4 +1,5 @@
 #include "PZAppConfigHttpTool.h"
+#include "NetworkAccess.h"
 
 #include "DeviceInfo.h"
 #include "PZAppConfigClass.h"
@@ -90,7 +91,7 @@ PZAppConfigHttpTool &PZAppConfigHttpTool::sharedInstance()
 QNetworkAccessManager *PZAppConfigHttpTool::normalManager()
 {
     if (!m_manager) {
-        m_manager = new QNetworkAccessManager(this);
+        m_manager = platform::NetworkAccess::make(this);
         m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     }
     return m_manager;

@@ -53,3 +53,12 @@ inline constexpr const char *QNNetworkGlobalMerchantLogoKey = "QNNETWORKGLOBAL_M
 inline constexpr const char *AMUserTokenKey = "QNTokenKey";
 inline constexpr const char *AMUserInfoSecretsKey = "AMUserInfoModel.secrets"; // the record's enciphered secrets
 inline constexpr const char *QNVantorLoginInfoKey = "kVantorLoginInfoDic";     // the container sign-in cache
+
+// The mini-program container.
+inline constexpr const char *PZPVantorSdkInfoKey = "PZPVantorSdkInfo"; // secure storage: credentials, token, salt
+inline constexpr const char *PZPAppEnvKey = "PZPAppEnv";               // environment the packages on disk are for
+// The mini-app SDK: the environment of its last publish check (user defaults) and its package
+// record per app key (secure storage; an older user-defaults copy under the bare app key is
+// moved in once and then deleted).
+inline constexpr const char *PZMiniAppEnvKey = "PZMiniAppEnv";
+inline constexpr const char *PZMiniAppRecordPrefix = "PZMiniAppRecord/";

@@ -12,6 +12,7 @@
 #include "PZButton.h"
 #include "PZEmptyStatusView.h"
 #include "PZNetworkLog.h"
+#include "QNTestNetworkLog.h"
 #include "PZPickerView.h"
 #include "PZSearchBar.h"
 #include "PZToastOverlay.h"
@@ -447,11 +448,11 @@ private Q_SLOTS:
         late.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"pageList", hits}}}}).toJson();
         gateway()->setBehaviour(kAddrSearchApi, late);
         PZAppLogManager::setAutoRecord(true);
-        PZNetworkLog::clear();
+        QNTestNetworkLog::clear();
         const auto answered = [] {
-            const QList<PZNetworkLogRecord> records = PZNetworkLog::records();
+            const QList<QNTestNetworkLog::Record> records = QNTestNetworkLog::records();
             return std::count_if(records.cbegin(), records.cend(),
-                                 [](const PZNetworkLogRecord &r) { return r.apiName == kAddrSearchApi; });
+                                 [](const QNTestNetworkLog::Record &r) { return r.apiName == kAddrSearchApi; });
         };
 
         QPointer<QNShippingAddressAddVC> page = pushEditor();

@@ -4,6 +4,7 @@
 #include "QNTestMain.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkLog.h"
+#include "QNTestNetworkLog.h"
 #include "PZNetworkServiceManager.h"
 #include "PZNetworkTool.h"
 #include "PZToastPresenter.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
         m_gateway->clearReceived();
         m_logouts.clear();
         PZToastPresenter::clearRecentMessages();
-        PZNetworkLog::clear();
+        QNTestNetworkLog::clear();
         QNClock::reset();
         QNClock::setUtcOffsetSecondsForTesting(std::nullopt);
         auto &session = QNNetworkGlobal::sharedInstance();
@@ -500,7 +501,7 @@ private Q_SLOTS:
         RequestRoadAnswer result;
         post(QStringLiteral("/test/echo"), result, {{"password", "p@ss"}}, {{"appApiName", "A.b.c"}});
         QTRY_COMPARE(result.calls, 1);
-        const auto records = PZNetworkLog::records();
+        const auto records = QNTestNetworkLog::records();
         QCOMPARE(records.size(), 1);
         const auto &r = records.first();
         QCOMPARE(r.apiName, QStringLiteral("A.b.c"));
@@ -539,7 +540,7 @@ private Q_SLOTS:
              {{"receiverName", "张三丰"}, {"remark", "收货人：张三丰，联系电话：138 0013 8000"}}, {{"appApiName", "A.b.c"}});
         QTRY_COMPARE(result.calls, 1);
         QNLogging::setSink({});
-        const auto records = PZNetworkLog::records();
+        const auto records = QNTestNetworkLog::records();
         QCOMPARE(records.size(), 1);
         const QString network = records.first().reqData + records.first().respData;
         const QString debug = lines.join(QLatin1Char('\n'));
@@ -553,22 +554,20 @@ private Q_SLOTS:
         QVERIFY(network.contains(QStringLiteral("收货地址")));
     }
 
-    // A day of requests keeps the network log within its bounds: at most 300 records and at
-    // most half a mebibyte of text, the oldest dropped first, the newest always kept.
-    void networkLogStaysWithinItsBounds_data()
+    // A day of requests: every record is kept, oldest to newest, and each stays small whatever
+    // its bodies held (a body over the excerpt is kept as its excerpt).
+    void networkLogKeepsEveryRecordSmall_data()
     {
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("bodyChars");
-        QTest::addColumn<int>("expectedKept");
-        QTest::newRow("small records: the count bounds") << 400 << 20 << 300;
-        QTest::newRow("large records: the memory bounds") << 400 << 1500 << -1;
+        QTest::newRow("small records") << 400 << 20;
+        QTest::newRow("large records") << 400 << 30000;
     }
 
-    void networkLogStaysWithinItsBounds()
+    void networkLogKeepsEveryRecordSmall()
     {
         QFETCH(int, records);
         QFETCH(int, bodyChars);
-        QFETCH(int, expectedKept);
         const QString filler(bodyChars, QLatin1Char('y'));
         for (int i = 0; i < records; ++i) {
             PZNetworkLog::pz_saveNetworkDataWithUrl(QStringLiteral("https://127.0.0.1/api/%1").arg(i), QStringLiteral("A.b.c"),
@@ -578,22 +577,12 @@ private Q_SLOTS:
                                                     QMap<QString, QString>{{"Content-Type", "application/json"}},
                                                     QMap<QString, QString>{{"Content-Length", "42"}});
         }
-        const auto kept = PZNetworkLog::records();
-        QVERIFY(!kept.isEmpty());
-        QVERIFY(kept.size() <= 300);
-        if (expectedKept > 0)
-            QCOMPARE(kept.size(), expectedKept);
-        qsizetype chars = 0;
-        for (const auto &r : kept) {
-            chars += r.url.size() + r.apiName.size() + r.vcName.size() + r.message.size() + r.reqData.size() + r.respData.size();
-            for (const auto &headers : {r.reqHeader, r.respHeader})
-                for (auto it = headers->cbegin(); it != headers->cend(); ++it)
-                    chars += it.key().size() + it.value().size();
-        }
-        QVERIFY2(chars * 2 <= 512 * 1024, qPrintable(QString::number(chars * 2)));
+        const auto kept = QNTestNetworkLog::records();
+        QCOMPARE(kept.size(), records);
+        for (const auto &r : kept)
+            QVERIFY2((r.reqData.size() + r.respData.size()) * 2 <= 2 * 2 * 2100, qPrintable(r.url));
+        QCOMPARE(kept.first().url, QStringLiteral("https://127.0.0.1/api/0"));
         QCOMPARE(kept.last().url, QStringLiteral("https://127.0.0.1/api/%1").arg(records - 1));
-        // Consecutive: the oldest went first.
-        QCOMPARE(kept.first().url, QStringLiteral("https://127.0.0.1/api/%1").arg(records - kept.size()));
     }
 
     // The network log keeps at most a 2 KiB prefix of each request and answer body (never
@@ -622,9 +611,9 @@ private Q_SLOTS:
         post(QStringLiteral("/test/echo"), result, {{"note", filler.repeated(paramChars)}});
         QTRY_VERIFY_WITH_TIMEOUT(result.calls == 1, 20000);
         QVERIFY(result.succeeded);
-        const auto records = PZNetworkLog::records();
+        const auto records = QNTestNetworkLog::records();
         QCOMPARE(records.size(), 1);
-        const PZNetworkLogRecord &r = records.first();
+        const QNTestNetworkLog::Record &r = records.first();
         static const QRegularExpression cut(QStringLiteral("…\\((\\d+) bytes\\)$"));
         const auto check = [](const QString &kept, qsizetype bodyBytes, const char *what) {
             const QRegularExpressionMatch length = cut.match(kept);

@@ -16,6 +16,7 @@
 #include "JWBluetoothManage.h"
 #include "JWPrinter.h"
 #include "PZNetworkLog.h"
+#include "QNTestNetworkLog.h"
 #include "PZToastPresenter.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -98,8 +99,8 @@ class tst_ECPrinting : public QObject
     // Answers of the receipt route that have come back (and been handled) so far.
     static int receiptAnswers()
     {
-        const QList<PZNetworkLogRecord> records = PZNetworkLog::records();
-        return int(std::count_if(records.cbegin(), records.cend(), [](const PZNetworkLogRecord &r) {
+        const QList<QNTestNetworkLog::Record> records = QNTestNetworkLog::records();
+        return int(std::count_if(records.cbegin(), records.cend(), [](const QNTestNetworkLog::Record &r) {
             return r.apiName == QLatin1String(ECPrinterManager::kReceiptApi);
         }));
     }
@@ -542,7 +543,7 @@ private slots:
         held.times = 1;
         m_gateway->setBehaviour(QString::fromLatin1(ECPrinterManager::kReceiptApi), held);
         PZAppLogManager::setAutoRecord(true);
-        PZNetworkLog::clear();
+        QNTestNetworkLog::clear();
         auto stopRecording = qScopeGuard([] { PZAppLogManager::setAutoRecord(false); });
         manager->autoPrintFunction(false, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
         QTRY_COMPARE(receiptRequests().size(), 1);

@@ -20,6 +20,7 @@
 #include "ECPrescriptionsImagesCell.h"
 #include "ECTSPhotoBrowser.h"
 #include "PZNetworkLog.h"
+#include "QNTestNetworkLog.h"
 #include "PZToastPresenter.h"
 #include "QNButton.h"
 #include "QNGeneralButtonsView.h"
@@ -353,7 +354,7 @@ private slots:
         QStringList lines;
         QNLogging::setSink([&lines](const QString &line) { lines << line; });
         PZAppLogManager::setAutoRecord(true);
-        PZNetworkLog::clear();
+        QNTestNetworkLog::clear();
         QNImageLoader::shared()->clearMemoryCache();
         const QString disease = picture("cm_pic_square_a.png");
 
@@ -377,7 +378,7 @@ private slots:
             QVERIFY2(!line.contains(QStringLiteral("rx_sheet_")), qPrintable(line));
         }
         bool recorded = false;
-        for (const PZNetworkLogRecord &record : PZNetworkLog::records()) {
+        for (const QNTestNetworkLog::Record &record : QNTestNetworkLog::records()) {
             if (record.apiName != kRXDDetailApi)
                 continue;
             recorded = true;

@@ -8,6 +8,7 @@
 #include "ECTestPrinter.h"
 #include "ECTestStore.h"
 #include "PZNetworkLog.h"
+#include "QNTestNetworkLog.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBarButtonItem.h"
@@ -217,7 +218,7 @@ private Q_SLOTS:
     {
         ECTestPrinter::uninstall();
         PZAppLogManager::setAutoRecord(false);
-        PZNetworkLog::clear();
+        QNTestNetworkLog::clear();
         m_harness.finish();
     }
 

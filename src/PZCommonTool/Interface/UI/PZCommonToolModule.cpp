@@ -1,10 +1,12 @@
 #include "PZCommonToolModule.h"
 
 #include "PZCommonToolMarginMemoryCPURegistration.h"
+#include "PZCommonToolNetworkLogRegistration.h"
 #include "PZCommonToolSwitchEntranceRegistration.h"
 
 void PZCommonToolModule::registerModule()
 {
     PZCommonTool::registerSwitchEntrance();
     PZCommonTool::registerMarginMemoryCPU();
+    PZCommonTool::registerNetworkLog();
 }

@@ -3,6 +3,7 @@
 #include "QNBaseViewController.h"
 #include "QNCommonTool.h"
 #include "QNNotificationCenter.h"
+#include "QNPageLifecycle.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -16,16 +17,27 @@ bool &classNameFlag()
 }
 } // namespace
 
+namespace {
+// Each page that appears names its class while the broadcast is on.
+class ClassNameObserver : public QNPageLifecycle::Observer
+{
+public:
+    void pageStep(QObject *page, QNPageLifecycle::Step step) override
+    {
+        if (step == QNPageLifecycle::Step::DidAppear && classNameFlag() && page)
+            UIViewController_ClassName::displayClassName(page->metaObject());
+    }
+};
+} // namespace
+
 void UIViewController_ClassName::install()
 {
-    static const bool installed = [] {
-        QNBaseViewController::addPageHook([](QNBaseViewController *page, QNBaseViewController::PageEvent event) {
-            if (event == QNBaseViewController::PageEvent::DidAppear && classNameFlag())
-                displayClassName(page->metaObject());
-        });
-        return true;
+    static ClassNameObserver *observer = [] {
+        auto *o = new ClassNameObserver;
+        QNPageLifecycle::addObserver(o);
+        return o;
     }();
-    Q_UNUSED(installed)
+    Q_UNUSED(observer)
 }
 
 void UIViewController_ClassName::displayClassName(bool on, const QMetaObject *receiver)

@@ -113,6 +113,8 @@ QLabel *QNMWBModulesCVCell::flagImageView()
 void QNMWBModulesCVCell::setUpTitle(const QString &title, const QString &imageUrl, uint flagType)
 {
     m_title = title;
+    // The title is drawn: screen readers (and the walk) find the tile by this name.
+    setAccessibleName(title);
     // A picture of the app by its name, else an address for the shared loader (its placeholder
     // while it loads, and for an empty address).
     if (!imageUrl.isEmpty() && !imageUrl.contains(QStringLiteral("://"))) {

@@ -5,54 +5,21 @@
 #include "UIViewController_PZ.h"
 #include "QNBaseStyle.h"
 #include "QNNetworkService.h"
+#include "QNPageLifecycle.h"
 
 #include <QHideEvent>
-#include <QList>
-#include <QShowEvent>
 #include <QPalette>
-
-namespace {
-struct QNBasePageHook
-{
-    int id;
-    QNBaseViewController::PageHook hook;
-};
-
-QList<QNBasePageHook> &basePageHooks()
-{
-    static QList<QNBasePageHook> hooks;
-    return hooks;
-}
-} // namespace
-
-int QNBaseViewController::addPageHook(PageHook hook)
-{
-    static int nextId = 0;
-    basePageHooks().append({++nextId, std::move(hook)});
-    return nextId;
-}
-
-void QNBaseViewController::removePageHook(int id)
-{
-    basePageHooks().removeIf([id](const QNBasePageHook &entry) { return entry.id == id; });
-}
-
-void QNBaseViewController::runPageHooks(PageEvent event)
-{
-    // A copy: a hook may add or remove hooks.
-    const QList<QNBasePageHook> hooks = basePageHooks();
-    for (const QNBasePageHook &entry : hooks)
-        entry.hook(this, event);
-}
+#include <QShowEvent>
 
 QNBaseViewController::QNBaseViewController(QWidget *parent)
     : QWidget(parent)
 {
+    QNPageLifecycle::notify(this, QNPageLifecycle::Step::Created);
 }
 
 QNBaseViewController::~QNBaseViewController()
 {
-    runPageHooks(PageEvent::Destroyed);
+    QNPageLifecycle::notify(this, QNPageLifecycle::Step::Destroyed);
     QNNetworkService::stopNeedAutoRecycleRequestWithVCName(requestVCName());
 }
 
@@ -63,8 +30,9 @@ void QNBaseViewController::loadViewIfNeeded()
     if (m_viewLoaded)
         return;
     m_viewLoaded = true;
+    QNPageLifecycle::notify(this, QNPageLifecycle::Step::LoadStart);
     viewDidLoad();
-    runPageHooks(PageEvent::Loaded);
+    QNPageLifecycle::notify(this, QNPageLifecycle::Step::LoadEnd);
     // Loading usually runs from the first show event, after Qt has already shown the children
     // that existed then: the ones viewDidLoad made would stay hidden and the page blank. Show
     // them now, except those the page hid on purpose.
@@ -88,17 +56,20 @@ void QNBaseViewController::viewDidLoad()
 void QNBaseViewController::showEvent(QShowEvent *event)
 {
     loadViewIfNeeded();
+    // A spontaneous show is the window coming back from minimised, not the page appearing.
+    const bool appears = !event->spontaneous();
+    if (appears)
+        QNPageLifecycle::notify(this, QNPageLifecycle::Step::WillAppear);
     QWidget::showEvent(event);
-    // Only a page's own show, not its window's being restored.
-    if (!event->spontaneous())
-        runPageHooks(PageEvent::DidAppear);
+    if (appears)
+        QNPageLifecycle::notify(this, QNPageLifecycle::Step::DidAppear);
 }
 
 void QNBaseViewController::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        runPageHooks(PageEvent::DidDisappear);
+        QNPageLifecycle::notify(this, QNPageLifecycle::Step::DidDisappear);
 }
 
 void QNBaseViewController::resizeEvent(QResizeEvent *event)

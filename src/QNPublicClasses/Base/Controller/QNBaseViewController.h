@@ -1,5 +1,6 @@
 #pragma once
-// The base page. Sets the background every page starts from, forwards loading and toast calls
+// The base page. Sets the background every page starts from, tells the page hooks
+// (QNPageLifecycle) its steps, forwards loading and toast calls
 // to the UI components and, when destroyed, cancels every request still registered under its
 // request name, so no completion runs for a page that is gone. GUI thread; owned by whoever
 // shows it (normally the navigation stack).
@@ -30,22 +31,15 @@ public:
     void makeToastWithMessage(const QString &message);
     void makeToastWithMessage(const QString &message, int seconds);
 
-    // The page watchers' one list (page timing, the class-name broadcast, leak counts): each
-    // hook runs after the page's own handling of the moment, in the order added. A hook added
-    // for the life of the process needs no removal.
-    enum class PageEvent { Loaded, DidAppear, DidDisappear, Destroyed };
-    using PageHook = std::function<void(QNBaseViewController *page, PageEvent event)>;
-    static int addPageHook(PageHook hook);
-    static void removePageHook(int id);
 
 protected:
     // Subclasses override and call the base first.
     virtual void viewDidLoad();
+    // Both tell the page hooks (QNPageLifecycle) the page appeared or disappeared.
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void runPageHooks(PageEvent event);
     bool m_viewLoaded = false;
 };

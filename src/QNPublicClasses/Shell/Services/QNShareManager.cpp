@@ -1,4 +1,5 @@
 #include "QNShareManager.h"
+#include "NetworkAccess.h"
 
 #include "MessagingPlatform.h"
 #include "PZToastPresenter.h"
@@ -80,7 +81,7 @@ void writeVideoToAlbum(const QString &path, std::function<void(bool, QString)> d
 
 QNetworkAccessManager &shareNetwork()
 {
-    static QNetworkAccessManager *network = new QNetworkAccessManager(QCoreApplication::instance());
+    static QNetworkAccessManager *network = platform::NetworkAccess::make(QCoreApplication::instance());
     return *network;
 }
 

@@ -1,4 +1,5 @@
 #include "QNImageLoader.h"
+#include "NetworkAccess.h"
 
 #include "QNStorageFailure.h"
 #include "QNUrlPolicy.h"
@@ -222,7 +223,7 @@ QNImageLoader::QNImageLoader(const QString &cacheDirectory, QObject *parent)
 QNImageLoader::QNImageLoader(const QString &cacheDirectory, const Limits &limits, QObject *parent)
     : QObject(parent)
     , m_limits(limits)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(platform::NetworkAccess::make(this))
     , m_pool(std::make_unique<QThreadPool>())
 {
     m_memory.setMaxCost(qMax(1, m_limits.memoryCacheKB));

@@ -1,4 +1,5 @@
 #include "ECActivityPictureFrames.h"
+#include "NetworkAccess.h"
 
 #include "QNImageLoader.h"
 
@@ -16,7 +17,7 @@ QNetworkAccessManager *rkFramesNetwork()
 {
     static QPointer<QNetworkAccessManager> network;
     if (!network)
-        network = new QNetworkAccessManager(QCoreApplication::instance());
+        network = platform::NetworkAccess::make(QCoreApplication::instance());
     return network;
 }
 

@@ -2,6 +2,9 @@
 
 #include "ASCollectionData.h"
 #include "PZAPMManager.h"
+#include "PZAutoTrackClicks.h"
+#include "PZCurrentActiveVC.h"
+#include "PZNetworkRecorder.h"
 #include "PZAppConfigSDK.h"
 #include "PZMarginViewWindow.h"
 #include "MCNetworkAlertController.h"
@@ -191,6 +194,9 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
     QNShareManager::sharedQNShareManager().registerApp(config.wxAppId(), config.wxUniversalLink());
     step(QStringLiteral("shareRegistration"));
 
+    // Requests are linked to the page on screen when they are made; taps are watched app-wide.
+    PZNetworkRecorder::defaultRecorder().setCurrentPageFinder([]() -> QObject * { return PZCurrentActiveVC::getCurrentVC(); });
+    PZAutoTrackClicks::install();
     PZAPMManager::startWithAppKey(config.apmAppKey(), environment);
     step(QStringLiteral("performanceMonitor"));
 

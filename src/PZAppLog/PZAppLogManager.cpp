@@ -1,0 +1,241 @@
+#include "PZAppLogManager.h"
+
+#include "PZAppLogRecordManager.h"
+#include "QNClock.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QSemaphore>
+#include <QStringDecoder>
+#include <QThreadPool>
+#include <atomic>
+
+namespace {
+struct Recorder
+{
+    std::atomic<bool> enabled{false};
+    std::atomic<bool> autoRecord{false};
+    QMutex settingsLock; // the black list and the observer, read from any thread
+    QStringList blackList;
+    PZAppLogManager::FinishedBlock finished;
+    QHash<QString, std::shared_ptr<PZAppLogModel>> logMap; // only on the queue
+    QThreadPool queue;                                       // one thread: "com.tavelo.app.log.queue"
+
+    Recorder()
+    {
+        queue.setMaxThreadCount(1);
+        queue.setObjectName(QStringLiteral("com.tavelo.app.log.queue"));
+    }
+};
+
+Recorder &recorder()
+{
+    static Recorder *r = new Recorder; // lives as long as the process, past static destruction
+    return *r;
+}
+
+std::optional<QString> utf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString domainOf(const QUrl &url) { return QStringLiteral("%1://%2").arg(url.scheme(), url.host()); }
+
+bool blacklisted(const QUrl &url)
+{
+    const QString key = domainOf(url);
+    const QString address = url.toString();
+    const QStringList list = PZAppLogManager::blacklist();
+    for (const QString &entry : list) {
+        if (entry == key)
+            return true;
+        const qsizetype schemeEnd = entry.indexOf(QStringLiteral("://"));
+        const bool hasPath = schemeEnd >= 0 && entry.indexOf(QLatin1Char('/'), schemeEnd + 3) >= 0;
+        if (hasPath && address.startsWith(entry))
+            return true;
+    }
+    return false;
+}
+
+void onQueue(std::function<void(Recorder &)> work)
+{
+    recorder().queue.start([work = std::move(work)] { work(recorder()); });
+}
+} // namespace
+
+std::optional<QJsonObject> PZAppLogModel::pz_app_log_dictionaryWithJSON(const QByteArray &json)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+std::optional<QString> PZAppLogModel::pz_app_log_jsonWithDic(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+void PZAppLogModel::setRequest(const PZAppLogRequest &r)
+{
+    request = r;
+    host = r.url.host();
+    domain = domainOf(r.url);
+    path = r.url.path();
+    reqHeadersDic = r.headers;
+    QJsonObject headers;
+    for (auto it = r.headers.cbegin(); it != r.headers.cend(); ++it)
+        headers.insert(it.key(), it.value());
+    reqHeadersString = r.headers.isEmpty() ? std::nullopt : pz_app_log_jsonWithDic(headers);
+    reqParamsString = utf8(r.body);
+    reqParamDic = reqParamsString ? pz_app_log_dictionaryWithJSON(reqParamsString->toUtf8()) : std::nullopt;
+}
+
+void PZAppLogModel::setReceiveData(const QByteArray &chunk)
+{
+    receiveData.append(chunk);
+    respParamsString = utf8(receiveData);
+    respParamDic = respParamsString ? pz_app_log_dictionaryWithJSON(receiveData) : std::nullopt;
+}
+
+void PZAppLogModel::setResponse(const PZAppLogResponse &r)
+{
+    response = r;
+    host = r.url.host();
+    domain = domainOf(r.url);
+    path = r.url.path();
+    statusCode = QString::number(r.statusCode);
+    respHeadersDic = r.headers;
+    QJsonObject headers;
+    for (auto it = r.headers.cbegin(); it != r.headers.cend(); ++it)
+        headers.insert(it.key(), it.value());
+    respHeadersString = pz_app_log_jsonWithDic(headers);
+}
+
+void PZAppLogModel::setMetrics(const QList<PZAppLogTransactionMetrics> &transactions)
+{
+    metricsModelList.clear();
+    for (const auto &t : transactions)
+        if (const auto model = PZAppLogMetricsModel::networkMetricsModelWithMetrics(t))
+            metricsModelList.append(*model);
+}
+
+QString PZAppLogModel::description() const
+{
+    return QStringLiteral("req:\n%1,\nresp:\n%2\n").arg(reqParamsString.value_or(QString()), respParamsString.value_or(QString()));
+}
+
+void PZAppLogManager::startAppLogModules() { recorder().enabled = true; }
+void PZAppLogManager::stopAppLogModules() { recorder().enabled = false; }
+bool PZAppLogManager::appLogEnable() { return recorder().enabled; }
+void PZAppLogManager::setAutoRecord(bool on) { recorder().autoRecord = on; }
+bool PZAppLogManager::autoRecord() { return recorder().autoRecord; }
+
+void PZAppLogManager::setBlacklist(const QStringList &addresses)
+{
+    const QMutexLocker locker(&recorder().settingsLock);
+    recorder().blackList = addresses;
+}
+
+QStringList PZAppLogManager::blacklist()
+{
+    const QMutexLocker locker(&recorder().settingsLock);
+    return recorder().blackList;
+}
+
+void PZAppLogManager::registerAppLogRecordFinishedBlock(FinishedBlock block)
+{
+    const QMutexLocker locker(&recorder().settingsLock);
+    recorder().finished = std::move(block);
+}
+
+QString PZAppLogManager::getPZAppLogListEntrance()
+{
+    return autoRecord() ? QStringLiteral("PZAppLogDomainController") : QStringLiteral("UIViewController");
+}
+
+QStringList PZAppLogManager::getPZAppLogListWhiteListName()
+{
+    if (!autoRecord())
+        return {};
+    return {QStringLiteral("PZAppLogDomainController"), QStringLiteral("PZAppLogDateController"),
+            QStringLiteral("PZAppLogListController"), QStringLiteral("PZAppLogDetailController")};
+}
+
+QString PZAppLogManager::getSignWithTask(quint64 taskId)
+{
+    return QStringLiteral("pz_app_log_0x%1").arg(taskId, 0, 16);
+}
+
+void PZAppLogManager::setLogMapWithSign(const QString &sign, const PZAppLogRequest &request)
+{
+    if (!appLogEnable())
+        return;
+    const QString host = request.url.host();
+    const QString scheme = request.url.scheme();
+    if (host.isEmpty() || scheme.isEmpty() || blacklisted(request.url))
+        return;
+    const QString time = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
+    onQueue([=](Recorder &r) {
+        auto record = std::make_shared<PZAppLogModel>();
+        r.logMap.insert(sign, record);
+        record->setRequest(request);
+        record->accurateTime = time;
+        record->date = time.left(10);
+    });
+}
+
+void PZAppLogManager::setLogMapWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response)
+{
+    onQueue([=](Recorder &r) {
+        const auto record = r.logMap.value(sign);
+        if (!record)
+            return;
+        if (!chunk.isEmpty())
+            record->setReceiveData(chunk);
+        if (response)
+            record->setResponse(*response);
+    });
+}
+
+void PZAppLogManager::setLogMapWithSign(const QString &sign, const QList<PZAppLogTransactionMetrics> &metrics)
+{
+    onQueue([=](Recorder &r) {
+        if (const auto record = r.logMap.value(sign))
+            record->setMetrics(metrics);
+    });
+}
+
+void PZAppLogManager::setLogMapWithSign(const QString &sign, const std::optional<QString> &error)
+{
+    onQueue([=](Recorder &r) {
+        const auto record = r.logMap.take(sign);
+        if (!record)
+            return;
+        record->isFinished = true;
+        if (error)
+            record->error = error;
+        FinishedBlock finished;
+        {
+            const QMutexLocker locker(&r.settingsLock);
+            finished = r.finished;
+        }
+        if (finished)
+            finished(*record);
+        if (autoRecord())
+            PZAppLogRecordManager::handleRecord(*record);
+    });
+}
+
+void PZAppLogManager::waitForQueue()
+{
+    QSemaphore done;
+    recorder().queue.start([&done] { done.release(); });
+    done.acquire();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The app log's files: under the app's data folder "Documents/PZAppLog", a folder per host, in
+// it a folder per day, in that the day's record file "<day>.plist": an XML property list whose
+// root is an array of texts, each one record as compact JSON, newest first. The writer appends
+// on its own thread, replacing the whole file atomically; secrets and personal numbers are
+// masked first; a day file keeps at most kMaxRecordsPerDay records (the oldest go), and files are
+// readable by the user only. The loader (PZAppLogLoadManager) reads them on the caller's thread.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class PZAppLogModel;
+
+class PZAppLogRecordManager
+{
+public:
+    static constexpr int kMaxRecordsPerDay = 2000;
+    // What a record keeps of a body (a huge download would otherwise be rewritten with every record).
+    static constexpr qsizetype kMaxBodyBytes = 256 * 1024;
+
+    static QString appLogFolder();
+    static void handleRecord(const PZAppLogModel &record);
+    // Blocks until every queued append is written (tests).
+    static void waitForAppends();
+
+    // The XML property list of an array of texts, and back (nothing when it is not one).
+    static QByteArray plistOfTexts(const QStringList &texts);
+    static std::optional<QStringList> textsOfPlist(const QByteArray &plist);
+};

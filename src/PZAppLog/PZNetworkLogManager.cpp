@@ -1,0 +1,412 @@
+#include "PZNetworkLogManager.h"
+
+#include "PZNetworkLog.h"
+#include "QNClock.h"
+#include "QNLog.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMetaObject>
+#include <QMutex>
+#include <QSemaphore>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <atomic>
+
+namespace {
+constexpr auto kType = "txt";
+const QString kMask = QStringLiteral("***");
+
+
+// The store's one writer: a pool of a single thread runs the saves and clears in call order.
+QThreadPool &logWriter()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setObjectName(QStringLiteral("network.file.manager.queue"));
+        return p;
+    }();
+    return *pool;
+}
+
+std::atomic<qint64> &rotateBytes()
+{
+    static std::atomic<qint64> bytes{PZNetworkLogManager::kRotateBytes};
+    return bytes;
+}
+
+QString folderPath()
+{
+    QString app = QCoreApplication::applicationName();
+    if (app.isEmpty())
+        app = QStringLiteral("app");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/') + app
+           + QStringLiteral("/NetworkCache");
+}
+
+QJsonValue maskValue(const QJsonValue &value);
+
+QJsonObject maskObject(const QJsonObject &object)
+{
+    QJsonObject out;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        out.insert(it.key(), QNLogging::isSecretKey(it.key()) ? QJsonValue(kMask) : maskValue(it.value()));
+    return out;
+}
+
+QJsonValue maskValue(const QJsonValue &value)
+{
+    if (value.isObject())
+        return maskObject(value.toObject());
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const auto &item : value.toArray())
+            out.append(maskValue(item));
+        return out;
+    }
+    if (value.isString())
+        return QNLogging::maskSecrets(value.toString());
+    return value;
+}
+
+// What a record keeps of a body: the masked body while it is small, else the masked excerpt
+// text every log keeps of a large body, so one huge answer does not fill the log.
+QJsonValue bodyOf(const QJsonValue &body)
+{
+    if (body.isUndefined() || body.isNull())
+        return QJsonValue(QJsonValue::Undefined);
+    const QJsonValue masked = maskValue(body);
+    if (!masked.isObject() && !masked.isArray())
+        return masked.isString() ? QJsonValue(QNLogging::excerpt(masked.toString())) : masked;
+    const QByteArray compact = masked.isObject() ? QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)
+                                                 : QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
+    if (compact.size() <= QNLogging::kBodyExcerptBytes) {
+        // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.
+        const QJsonDocument text = QJsonDocument::fromJson(QNLogging::maskSecrets(QString::fromUtf8(compact)).toUtf8());
+        if (text.isObject())
+            return text.object();
+        if (text.isArray())
+            return text.array();
+    }
+    return QNLogging::excerpt(QString::fromUtf8(compact));
+}
+
+QJsonObject headersOf(const QMap<QString, QString> &headers)
+{
+    QJsonObject out;
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+        if (QNLogging::isSecretKey(it.key()))
+            continue; // the session's token and sign never enter the log, not even as a mask
+        out.insert(it.key(), QNLogging::maskSecrets(it.value()));
+    }
+    return out;
+}
+
+void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
+{
+    const QByteArray indent(2 * (depth + 1), ' ');
+    const QByteArray closing(2 * depth, ' ');
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.isEmpty()) {
+            out += "{\n\n" + closing + "}";
+            return;
+        }
+        out += "{\n";
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            out += indent;
+            out += QJsonDocument(QJsonArray{it.key()}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+            out += " : ";
+            appendPretty(out, it.value(), depth + 1);
+            out += std::next(it) == object.end() ? "\n" : ",\n";
+        }
+        out += closing + "}";
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        if (array.isEmpty()) {
+            out += "[\n\n" + closing + "]";
+            return;
+        }
+        out += "[\n";
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            out += indent;
+            appendPretty(out, array.at(i), depth + 1);
+            out += i + 1 == array.size() ? "\n" : ",\n";
+        }
+        out += closing + "]";
+    } else {
+        out += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    }
+}
+
+QByteArray entryBytes(quint64 length, quint64 beginOffset)
+{
+    const QJsonObject entry{{QLatin1String(PZNetworkLength), QString::asprintf("%08llu", static_cast<unsigned long long>(length))},
+                            {QLatin1String(PZNetworkBeginOffsetKey),
+                             QString::asprintf("%08llu", static_cast<unsigned long long>(beginOffset))}};
+    return PZNetworkLogManager::prettyJson(entry) + PZNetworkLogManager::getCommaData();
+}
+
+bool restrictToUser(QFile &file)
+{
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Moves a full pair aside (replacing the previous one) so the pages keep reading whole entries.
+void rotate(const QString &detailPath, const QString &matchPath)
+{
+    for (const QString &path : {detailPath, matchPath}) {
+        const QString aside = path.chopped(4) + QStringLiteral(".old.txt");
+        QFile::remove(aside);
+        QFile::rename(path, aside);
+    }
+}
+
+// Appends a record and then its entry: the record is on disk before anything points at it.
+void appendToPair(const QString &detailName, const QString &matchName, const QByteArray &record)
+{
+    QString detailPath = PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
+    QString matchPath = PZNetworkLogManager::getPathWithFileName(matchName, QLatin1String(kType));
+    if (QFileInfo(detailPath).size() + record.size() >= rotateBytes().load()) {
+        rotate(detailPath, matchPath);
+        detailPath = PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
+        matchPath = PZNetworkLogManager::getPathWithFileName(matchName, QLatin1String(kType));
+    }
+    QFile detail(detailPath);
+    QFile match(matchPath);
+    if (!detail.open(QIODevice::Append) || !match.open(QIODevice::Append))
+        return;
+    const quint64 begin = static_cast<quint64>(detail.size());
+    if (detail.write(record) != record.size()) {
+        // Cut the partial record off again: a later entry must point at the real end.
+        detail.resize(static_cast<qint64>(begin));
+        return;
+    }
+    detail.close();
+    match.write(entryBytes(static_cast<quint64>(record.size()), begin));
+}
+
+// The whole entries or records of a read span, oldest first; nothing when they do not parse.
+std::optional<QJsonArray> parseSpan(const QByteArray &span)
+{
+    if (span.isEmpty() || !span.endsWith(','))
+        return std::nullopt;
+    QByteArray text = "[" + span;
+    text.back() = ']';
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    return doc.array();
+}
+
+quint64 offsetOf(const QJsonValue &entry, const char *key)
+{
+    bool ok = false;
+    const quint64 value = entry.toObject().value(QLatin1String(key)).toString().toULongLong(&ok);
+    return ok ? value : 0;
+}
+
+struct Page
+{
+    std::optional<QList<PZNetworkLogModel>> models;
+    bool haveMore = false;
+};
+
+Page loadPage(qint64 offset, qint64 count, uint filterType)
+{
+    const char *base = filterType == PZNetworkLogManager::Succeeded ? "succ"
+                       : filterType == PZNetworkLogManager::Failed  ? "fail"
+                                                                    : "nor";
+    const QString detailPath = PZNetworkLogManager::getPathWithFileName(QLatin1String(base) + QStringLiteral("Detail"), QLatin1String(kType));
+    QFile match(PZNetworkLogManager::getPathWithFileName(QLatin1String(base) + QStringLiteral("Match"), QLatin1String(kType)));
+    if (!match.open(QIODevice::ReadOnly) || offset < 0 || count <= 0)
+        return {};
+    const quint64 fileSize = static_cast<quint64>(match.size());
+    const quint64 length = PZNetworkLogManager::getDefaultMappingDataLength();
+    const quint64 start = static_cast<quint64>(offset) * length;
+    quint64 span = static_cast<quint64>(count) * length;
+    quint64 end = start + span;
+    Page page;
+    page.haveMore = true;
+    if (start >= fileSize)
+        return Page{};
+    if (end >= fileSize) {
+        span = fileSize - start;
+        end = fileSize;
+        page.haveMore = false;
+    }
+    page.models = QList<PZNetworkLogModel>();
+    if (!match.seek(static_cast<qint64>(fileSize - end)))
+        return page;
+    const std::optional<QJsonArray> entries = parseSpan(match.read(static_cast<qint64>(span)));
+    match.close();
+    if (!entries || entries->isEmpty())
+        return page;
+    const quint64 begin = offsetOf(entries->first(), PZNetworkBeginOffsetKey);
+    const quint64 stop = offsetOf(entries->last(), PZNetworkBeginOffsetKey) + offsetOf(entries->last(), PZNetworkLength);
+    if (stop <= begin)
+        return page;
+    QFile detail(detailPath);
+    if (!detail.open(QIODevice::ReadOnly) || !detail.seek(static_cast<qint64>(begin)))
+        return page;
+    const std::optional<QJsonArray> records = parseSpan(detail.read(static_cast<qint64>(stop - begin)));
+    if (!records)
+        return page;
+    QList<PZNetworkLogModel> models;
+    models.reserve(records->size());
+    for (qsizetype i = records->size() - 1; i >= 0; --i)
+        models.append(PZNetworkLogModel::modelWithDictionary(records->at(i).toObject()));
+    page.models = models;
+    return page;
+}
+} // namespace
+
+PZNetworkLogModel PZNetworkLogModel::modelWithVCName(const QString &, const QString &url, const QString &apiName,
+                                                     bool isSuccess, const QString &message, const QString &date)
+{
+    PZNetworkLogModel model;
+    model.message = message.isEmpty() ? QStringLiteral("暂无信息") : message;
+    const QStringList parts = url.split(QLatin1Char('/'));
+    model.url = parts.size() < 3 ? QStringLiteral("URL：%1").arg(url)
+                                 : QStringLiteral("URL：%1/%2/%3").arg(parts.at(parts.size() - 3), parts.at(parts.size() - 2), parts.last());
+    model.apiName = apiName;
+    model.isSuccess = isSuccess;
+    model.requestTime = date;
+    return model;
+}
+
+PZNetworkLogModel PZNetworkLogModel::modelWithDictionary(const QJsonObject &record)
+{
+    PZNetworkLogModel model = modelWithVCName(record.value(QLatin1String(PZNetworkVCNameKey)).toString(),
+                                              record.value(QLatin1String(PZNetworkUrlKey)).toString(),
+                                              record.value(QLatin1String(PZNetworkApiNameKey)).toString(),
+                                              record.value(QLatin1String(PZNetworkIsSuccess)).toBool(),
+                                              record.value(QLatin1String(PZNetworkInfoMessageKey)).toString(),
+                                              record.value(QLatin1String(PZNetworkDateKey)).toString());
+    model.orgDatas = record;
+    return model;
+}
+
+QString PZNetworkLogManager::getPathWithFileName(const QString &name, const QString &type)
+{
+    const QString folder = folderPath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString path = folder + QLatin1Char('/') + QStringLiteral("%1.%2").arg(name, type);
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            restrictToUser(file);
+    }
+    return path;
+}
+
+QString PZNetworkLogManager::getCurrentdateString()
+{
+    return QNClock::now().toLocalTime().toString(QStringLiteral("MM-dd HH:mm:ss zzz"));
+}
+
+QByteArray PZNetworkLogManager::getCommaData() { return QByteArrayLiteral(","); }
+
+quint64 PZNetworkLogManager::getDefaultMappingDataLength()
+{
+    static const quint64 length = static_cast<quint64>(entryBytes(0, 0).size());
+    return length;
+}
+
+QByteArray PZNetworkLogManager::prettyJson(const QJsonValue &value)
+{
+    QByteArray out;
+    appendPretty(out, value, 0);
+    return out;
+}
+
+QByteArray PZNetworkLogManager::recordBytes(const QJsonObject &record) { return prettyJson(record) + getCommaData(); }
+
+bool PZNetworkLogManager::judgeIsTestVerson() { return PZAppLogManager::autoRecord(); }
+
+void PZNetworkLogManager::saveNetworkDataWithUrl(const QString &url, const QString &apiName, const QString &vcName,
+                                                 int statusCode, bool isSuccess, const QString &message,
+                                                 const QJsonValue &reqData, const QJsonValue &respData,
+                                                 const std::optional<QMap<QString, QString>> &reqHeader,
+                                                 const std::optional<QMap<QString, QString>> &respHeader)
+{
+    if (!judgeIsTestVerson() || url.isEmpty())
+        return;
+    const QString time = getCurrentdateString();
+    logWriter().start([=] {
+        QJsonObject record{{QLatin1String(PZNetworkUrlKey), QNLogging::maskSecrets(url)},
+                           {QLatin1String(PZNetworkApiNameKey), apiName},
+                           {QLatin1String(PZNetworkVCNameKey), vcName},
+                           {QLatin1String(PZNetworkIsSuccess), isSuccess},
+                           {QLatin1String(PZNetworkInfoMessageKey), QNLogging::maskSecrets(message)},
+                           {QLatin1String(PZNetworkDateKey), time},
+                           {QLatin1String(PZNetworkHttpStatusCode), statusCode}};
+        const QJsonValue request = bodyOf(reqData);
+        if (!request.isUndefined())
+            record.insert(QLatin1String(PZNetworkRequsetDataKey), request);
+        const QJsonValue response = bodyOf(respData);
+        if (!response.isUndefined())
+            record.insert(QLatin1String(PZNetworkResponseDataKey), response);
+        if (reqHeader)
+            record.insert(QLatin1String(PZNetworkRequsetHeaderDataKey), headersOf(*reqHeader));
+        if (respHeader)
+            record.insert(QLatin1String(PZNetworkResponseHeaderDataKey), headersOf(*respHeader));
+        const QByteArray bytes = recordBytes(record);
+        appendToPair(QStringLiteral("norDetail"), QStringLiteral("norMatch"), bytes);
+        if (!isSuccess)
+            appendToPair(QStringLiteral("failDetail"), QStringLiteral("failMatch"), bytes);
+    });
+}
+
+void PZNetworkLogManager::loadDataListWithOffset(qint64 offset, qint64 count, uint filterType, QObject *context,
+                                                 LoadCompletion complete)
+{
+    const QPointer<QObject> receiver(context);
+    const bool hasReceiver = context != nullptr;
+    QThreadPool::globalInstance()->start([=] {
+        const Page page = loadPage(offset, count, filterType);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                if (hasReceiver && !receiver)
+                    return;
+                if (complete)
+                    complete(page.models, page.haveMore);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PZNetworkLogManager::clearNetWorkLogcomplete(const std::function<void()> &complete)
+{
+    QSemaphore done;
+    logWriter().start([&done] {
+        for (const char *name : {"norDetail", "norMatch", "failDetail", "failMatch"}) {
+            const QString path = folderPath() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt");
+            if (!QFileInfo::exists(path))
+                continue;
+            QNLog(QFile::remove(path) ? QStringLiteral("dele success") : QStringLiteral("dele fail"));
+        }
+        done.release();
+    });
+    done.acquire();
+    if (complete)
+        complete();
+}
+
+void PZNetworkLogManager::setRotateBytesForTesting(qint64 bytes) { rotateBytes() = bytes > 0 ? bytes : kRotateBytes; }
+
+void PZNetworkLogManager::waitForSaves()
+{
+    QSemaphore done;
+    logWriter().start([&done] { done.release(); });
+    done.acquire();
+}

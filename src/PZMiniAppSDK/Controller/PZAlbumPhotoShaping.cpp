@@ -1,0 +1,56 @@
+#include "PZAlbumPhotoShaping.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <cmath>
+
+namespace PZAlbumPhotoShaping {
+
+QRectF configCrop(const QSizeF &screen, double ratio, double width)
+{
+    const double W = screen.width();
+    const double H = screen.height();
+    double margin = 30;
+    if (width < W - 60)
+        margin = (W - 60 - width) / 2 + 30;
+    const double cropWidth = W - 2 * margin;
+    double r = ratio;
+    // Never taller than the screen.
+    if (cropWidth > 0 && r > H / cropWidth)
+        r = H / cropWidth;
+    const double cropHeight = r * cropWidth;
+    const double top = std::trunc((H - cropHeight) / 2);
+    return QRectF(margin, top, cropWidth, cropHeight);
+}
+
+double qualityFor(qint64 bytes, std::optional<double> limitKB)
+{
+    if (!limitKB || *limitKB <= 0)
+        return 1.0;
+    const qint64 sizeKB = bytes / 1024;
+    return sizeKB > *limitKB ? *limitKB / double(sizeKB) : 1.0;
+}
+
+namespace {
+QByteArray jpegOf(const QImage &image, double quality)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", int(std::lround(quality * 100))))
+        return QByteArray();
+    return data;
+}
+} // namespace
+
+QByteArray compressImage(const QImage &image, std::optional<double> limitKB)
+{
+    const QByteArray full = jpegOf(image, 1.0);
+    if (full.isEmpty() || !limitKB)
+        return full;
+    const double quality = qualityFor(full.size(), limitKB);
+    return quality < 1.0 ? jpegOf(image, quality) : jpegOf(image, 1.0);
+}
+
+} // namespace PZAlbumPhotoShaping

@@ -1,0 +1,22 @@
+#pragma once
+// How the album photo API shapes a photo: the crop rectangle a page describes (its height per
+// unit of width and its wanted width, kept inside the screen) and the JPEG data under the page's
+// size limit (one measuring pass at full quality, then at most one more at a quality that scales
+// the limit by the measured size). GUI thread (QImage).
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+class QImage;
+
+namespace PZAlbumPhotoShaping {
+// The crop rectangle in points on a portrait screen of `screen`.
+QRectF configCrop(const QSizeF &screen, double ratio, double width);
+// The JPEG quality (0 to 1) for data of `bytes` under a limit of `limitKB`; 1 without a limit.
+double qualityFor(qint64 bytes, std::optional<double> limitKB);
+// JPEG data of `image` under the limit; empty when the image cannot be written.
+QByteArray compressImage(const QImage &image, std::optional<double> limitKB);
+} // namespace PZAlbumPhotoShaping

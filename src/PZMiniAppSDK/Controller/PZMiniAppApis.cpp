@@ -1,0 +1,342 @@
+#include "PZMiniAppApis.h"
+
+#include "PZAlbumPhotoShaping.h"
+#include "PZCameraAlbumService.h"
+#include "PZFileManager.h"
+#include "PZMediaCenterUpload.h"
+#include "QNAlertView.h"
+#include "PZMiniAppConfig.h"
+#include "PZMiniAppDispatch.h"
+#include "PZMiniAppGlobal.h"
+#include "PZMiniAppSDKStyle.h"
+#include "PZPageViewController.h"
+#include "QNBarButtonItem.h"
+#include "QNButton.h"
+#include "QNNavigationViewController.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
+
+#include <algorithm>
+
+namespace {
+using PZMiniAppSDKStyle::kHeadIconSize;
+using PZMiniAppSDKStyle::kHeadItemHeight;
+using PZMiniAppSDKStyle::kHeadTitleWidth;
+
+QString clickAnswer(const QString &position)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("click"), position}}).toJson(QJsonDocument::Compact));
+}
+
+PZPageViewController *pageOf(const PZMiniAppApi &api) { return qobject_cast<PZPageViewController *>(api.currentVC()); }
+
+QImage iconImage(const QString &name)
+{
+    const QString path = PZSetHeadDataApi::iconPath(name);
+    QImage image = path.isEmpty() ? QImage() : QImage(path);
+    return image.isNull() ? image : image.scaled(kHeadIconSize, kHeadIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+} // namespace
+
+QString PZSetHeadDataApi::iconPath(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1String("..")) || name.contains(QLatin1Char(':')))
+        return QString();
+    const PZMiniAppGlobal &global = PZMiniAppGlobal::sharedPZMiniAppGlobal();
+    if (!global.distFileName.isEmpty() && !PZFileManager::isSafePagePath(global.distFileName.chopped(1)))
+        return QString();
+    return PZFileManager::appFolder(global.appKey) + QLatin1Char('/') + global.distFileName + QStringLiteral("img/") + name;
+}
+
+void PZSetHeadDataApi::itemClickWithPosition(const QString &position)
+{
+    if (completionHandler())
+        completionHandler()(clickAnswer(position), QVariant());
+}
+
+QWidget *PZSetHeadDataApi::itemWithPosition(const QString &position, const QString &text, const QString &icon, QWidget *parent)
+{
+    if (text.isEmpty() && icon.isEmpty())
+        return nullptr;
+    auto *button = new QNButton(parent);
+    button->setObjectName(QStringLiteral("PZHeadItem_") + position);
+    if (!text.isEmpty())
+        button->setTitle(text);
+    else
+        button->setImage(iconImage(icon));
+    button->setFixedHeight(kHeadItemHeight);
+    button->setMinimumWidth(kHeadItemHeight);
+    QPointer<PZSetHeadDataApi> weak(this);
+    connect(button, &QAbstractButton::clicked, button, [weak, position] {
+        if (weak)
+            weak->itemClickWithPosition(position);
+    });
+    return button;
+}
+
+void PZSetHeadDataApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
+{
+    PZMiniAppApi::callApiWithParams(params, std::move(completionHandler));
+    PZPageViewController *page = pageOf(*this);
+    if (!page)
+        return;
+    const QVariantMap vue = vueParams();
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page);
+    if (vue.contains(QStringLiteral("titleBarVisible"))) {
+        const bool visible = vue.value(QStringLiteral("titleBarVisible")).toBool();
+        QNNavigationViewController::setPrefersNavigationBarHidden(page, !visible);
+        if (nav)
+            nav->setNavigationBarHidden(!visible);
+        page->setWebHeight(0);
+    }
+    page->disableBack = vue.value(QStringLiteral("disableBack")).toBool();
+    QNNavigationViewController::setInteractivePopDisabled(page, page->disableBack);
+    const auto text = [&vue](const char *key) { return vue.value(QString::fromLatin1(key)).toString(); };
+    const auto cut = [](QString name) { return name.contains(QLatin1Char('.')) ? name.left(name.indexOf(QLatin1Char('.'))) : name; };
+
+    if (QWidget *left = itemWithPosition(QStringLiteral("left"), text("leftText"), text("leftIcon"), nullptr))
+        QNNavigationViewController::setLeftBarButtonItem(page, new QNBarButtonItem(left, page));
+
+    if (vue.value(QStringLiteral("titleClick")).toBool()) {
+        const QStringList icons = vue.value(QStringLiteral("titleIcons")).toStringList();
+        auto *title = new QNButton(page);
+        title->setObjectName(QStringLiteral("PZHeadItem_center"));
+        title->setFixedSize(kHeadTitleWidth, kHeadItemHeight);
+        title->setTitle(text("title"));
+        QFont font = title->font();
+        font.setBold(true);
+        font.setPixelSize(PZMiniAppSDKStyle::kHeadTitlePixelSize);
+        title->setTitleFont(font);
+        if (!icons.isEmpty())
+            title->setImage(iconImage(icons.first()));
+        QPointer<PZSetHeadDataApi> weak(this);
+        connect(title, &QAbstractButton::clicked, title, [weak, title, icons] {
+            if (icons.size() >= 2)
+                title->setImage(iconImage(icons.at(1)));
+            if (weak)
+                weak->itemClickWithPosition(QStringLiteral("center"));
+        });
+        QNNavigationViewController::setTitleView(page, title);
+    } else {
+        QNNavigationViewController::setTitleView(page, nullptr);
+        page->setWindowTitle(text("title"));
+    }
+
+    auto *strip = new QWidget;
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    QWidget *inner = itemWithPosition(QStringLiteral("rightSecond"), text("rightSecondText"), cut(text("rightSecondIcon")), strip);
+    QWidget *outer = itemWithPosition(QStringLiteral("right"), text("rightText"), cut(text("rightIcon")), strip);
+    // The outer item stands rightmost, the inner one to its left.
+    if (inner)
+        row->addWidget(inner);
+    if (outer)
+        row->addWidget(outer);
+    if (inner || outer) {
+        QNNavigationViewController::setRightBarButtonItem(page, new QNBarButtonItem(strip, page));
+    } else {
+        delete strip;
+        QNNavigationViewController::setRightBarButtonItem(page, nullptr);
+    }
+}
+
+QStringList PZGetUserInfoApi::allowedUserKeys()
+{
+    return {QStringLiteral("phoneNo"), QStringLiteral("token"), QStringLiteral("pid"), QStringLiteral("wid"),
+            QStringLiteral("storeId"), QStringLiteral("serveType"), QStringLiteral("bizSign")};
+}
+
+QVariantMap PZGetUserInfoApi::answer()
+{
+    const QVariantMap userData = PZMiniAppGlobal::sharedPZMiniAppGlobal().userData;
+    QVariantMap result;
+    for (const QString &key : allowedUserKeys()) {
+        if (userData.contains(key))
+            result.insert(key, userData.value(key));
+    }
+    result.insert(QStringLiteral("sdkVersion"), PZMiniAppConfig::sdkVersion());
+    result.insert(QStringLiteral("osType"), QStringLiteral("ios"));
+    const QString appVersion = PZFileManager::appVersion();
+    if (!appVersion.isEmpty())
+        result.insert(QStringLiteral("appVersion"), appVersion);
+    result.insert(QStringLiteral("osVersion"), QSysInfo::productVersion());
+    result.insert(QStringLiteral("deviceType"), QString());
+    result.insert(QStringLiteral("isPhoneX"), PZMiniAppTool::isIPhoneX());
+    result.insert(QStringLiteral("isOpenLog"), true);
+    return result;
+}
+
+void PZGetUserInfoApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
+{
+    PZMiniAppApi::callApiWithParams(params, completionHandler);
+    if (completionHandler)
+        completionHandler(QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(answer())).toJson(QJsonDocument::Compact)),
+                          QVariant());
+}
+
+void PZShowProgressBarApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
+{
+    PZMiniAppApi::callApiWithParams(params, completionHandler);
+    if (PZPageViewController *page = pageOf(*this); page && !page->isLoadingShown())
+        page->showLoading();
+    if (completionHandler)
+        completionHandler(QVariant(), QVariant());
+}
+
+void PZHideProgressBarApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
+{
+    PZMiniAppApi::callApiWithParams(params, completionHandler);
+    if (PZPageViewController *page = pageOf(*this))
+        page->hideLoading();
+    if (completionHandler)
+        completionHandler(QVariant(), QVariant());
+}
+
+QRectF PZChooseAlbumPhotoApi::configCrop() const
+{
+    const QVariantMap vue = vueParams();
+    QWidget *page = pageOf(*this);
+    const QSizeF screen = page && page->window() ? QSizeF(page->window()->size()) : QSizeF(375, 667);
+    return PZAlbumPhotoShaping::configCrop(screen, vue.value(QStringLiteral("ratio")).toDouble(),
+                                           vue.value(QStringLiteral("width")).toDouble());
+}
+
+std::optional<double> PZChooseAlbumPhotoApi::maxQuality() const
+{
+    const QVariant limit = vueParams().value(QStringLiteral("maxQuality"));
+    bool ok = false;
+    const double value = limit.toDouble(&ok);
+    return limit.isValid() && ok ? std::optional(value) : std::nullopt;
+}
+
+QImage PZChooseAlbumPhotoApi::cropped(const QImage &image) const
+{
+    if (!vueParams().value(QStringLiteral("crop")).toBool() || image.isNull())
+        return image;
+    // The crop frame lies over the photo filled into the screen: the same part of the photo.
+    const QRectF frame = configCrop();
+    QWidget *page = pageOf(*this);
+    const QSizeF screen = page && page->window() ? QSizeF(page->window()->size()) : QSizeF(375, 667);
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return image;
+    const double scale = std::max(screen.width() / image.width(), screen.height() / image.height());
+    const QPointF offset((image.width() * scale - screen.width()) / 2, (image.height() * scale - screen.height()) / 2);
+    const QRect source = QRectF((frame.x() + offset.x()) / scale, (frame.y() + offset.y()) / scale, frame.width() / scale,
+                                frame.height() / scale)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    return source.isEmpty() ? image : image.copy(source);
+}
+
+void PZChooseAlbumPhotoApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
+{
+    PZMiniAppApi::callApiWithParams(params, std::move(completionHandler));
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    QNAlertView::actionSheet(
+        [weak](int index, int) {
+            if (!weak)
+                return;
+            if (index == 1)
+                weak->takePhoto();
+            else if (index == 2)
+                weak->pushAlbumPickerController();
+        },
+        QString(), QString(), QStringLiteral("取消"), QString(), {QStringLiteral("拍照"), QStringLiteral("从相册选取")});
+}
+
+void PZChooseAlbumPhotoApi::takePhoto()
+{
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    PZCameraAlbumService::openCameraWithSender(pageOf(*this), PZMediaType::image, [weak](const QImage &photo, const QUrl &) {
+        if (!weak || photo.isNull())
+            return;
+        // The photo as shot goes to the album first.
+        PZCameraAlbumService::saveImageToAlbumWithImage(photo, [weak, photo](bool saved, const QString &error) {
+            if (!saved) {
+                HBLog(QStringLiteral("图片保存失败 %1").arg(error));
+                return;
+            }
+            if (weak)
+                weak->checkPhoto(weak->cropped(photo));
+        });
+    });
+}
+
+void PZChooseAlbumPhotoApi::pushAlbumPickerController()
+{
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    PZCameraAlbumService::openAlbumWithSender(pageOf(*this), PZMediaType::image, 1,
+                                              [weak](const QList<QImage> &images, const QList<PZAsset> &, bool) {
+                                                  if (weak && !images.isEmpty() && !images.first().isNull())
+                                                      weak->checkPhoto(weak->cropped(images.first()));
+                                              });
+}
+
+void PZChooseAlbumPhotoApi::checkPhoto(const QImage &image)
+{
+    const QVariantMap vue = vueParams();
+    const QString accessKey = vue.value(QStringLiteral("accessKey")).toString();
+    const bool upload = vue.value(QStringLiteral("upload")).toBool();
+    PZPageViewController *page = pageOf(*this);
+    if (accessKey.isEmpty() || !upload) {
+        sendPhoto(image, QString());
+        return;
+    }
+    if (page)
+        page->showLoading();
+    const QByteArray data = PZAlbumPhotoShaping::compressImage(image, maxQuality());
+    const QImage sent = QImage::fromData(data, "JPEG");
+    // The key's leading whole number, as the media centre takes it.
+    qint64 key = 0;
+    for (const QChar c : accessKey) {
+        if (!c.isDigit())
+            break;
+        key = key * 10 + c.digitValue();
+    }
+    const QVariant wid = vue.value(QStringLiteral("wid"));
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    QPointer<PZPageViewController> host(page);
+    PZMediaCenterUpload::uploadImageData(
+        data, QSizeF(sent.size()), key, 10, QString(), wid.isValid() ? wid.toString() : QString(), [](float) {},
+        [weak, host, image](const QString &url, const QVariant &) {
+            if (weak)
+                weak->sendPhoto(image, url);
+            if (host)
+                host->hideLoading();
+        },
+        [host](const QString &message) {
+            HBLog(message);
+            if (host)
+                host->hideLoading();
+        });
+}
+
+void PZChooseAlbumPhotoApi::sendPhoto(const QImage &image, const QString &mediaCenterUrl)
+{
+    QJsonObject answer;
+    const QByteArray data = PZAlbumPhotoShaping::compressImage(image, maxQuality());
+    if (!data.isEmpty())
+        answer.insert(QStringLiteral("imgBase64"), QString::fromLatin1(data.toBase64()));
+    if (!mediaCenterUrl.isEmpty())
+        answer.insert(QStringLiteral("mediaCenterUrl"), mediaCenterUrl);
+    if (completionHandler())
+        completionHandler()(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)), QVariant());
+}
+
+namespace PZMiniAppApis {
+void registerAll()
+{
+    PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZSetHeadDataApi"), [] { return new PZSetHeadDataApi; });
+    PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZGetUserInfoApi"), [] { return new PZGetUserInfoApi; });
+    PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZShowProgressBarApi"), [] { return new PZShowProgressBarApi; });
+    PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZHideProgressBarApi"), [] { return new PZHideProgressBarApi; });
+    PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZChooseAlbumPhotoApi"), [] { return new PZChooseAlbumPhotoApi; });
+}
+} // namespace PZMiniAppApis

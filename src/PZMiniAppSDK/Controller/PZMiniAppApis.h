@@ -1,0 +1,76 @@
+#pragma once
+// The SDK's own APIs that the mini-app pages call by name: the page's header (setHeadData,
+// whose items answer every later tap through the call's callback), the loading HUD and the
+// user and device data. Each call gets its own object (the dispatch keeps only the header's,
+// beside its page). GUI thread.
+
+#include "PZMiniAppApi.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QRectF>
+
+#include <optional>
+
+class QWidget;
+
+class PZSetHeadDataApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+    void itemClickWithPosition(const QString &position);
+    // The icon file of `name` in the current page's "img" folder; empty for a name that could
+    // leave it ("..", a path, backslashes).
+    static QString iconPath(const QString &name);
+
+private:
+    QWidget *itemWithPosition(const QString &position, const QString &text, const QString &icon, QWidget *parent);
+};
+
+class PZGetUserInfoApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+    // The user-data keys a page may read: never the signing salt or the refresh token.
+    static QStringList allowedUserKeys();
+    static QVariantMap answer();
+};
+
+class PZShowProgressBarApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+};
+
+class PZHideProgressBarApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+};
+
+// One photo from the camera or the album, cropped as the page asks, optionally uploaded to the
+// media centre, answered once as {"imgBase64", "mediaCenterUrl"?}; a cancel, a refusal or a
+// failed step gives no answer.
+class PZChooseAlbumPhotoApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+    void takePhoto();
+    void pushAlbumPickerController();
+    void checkPhoto(const QImage &image);
+    void sendPhoto(const QImage &image, const QString &mediaCenterUrl);
+    QRectF configCrop() const;
+
+private:
+    std::optional<double> maxQuality() const;
+    QImage cropped(const QImage &image) const;
+};
+
+namespace PZMiniAppApis {
+void registerAll();
+}

@@ -1,0 +1,210 @@
+#include "PZMiniAppHttpTool.h"
+
+#include "PZMiniAppConfig.h"
+#include "QNModelMapper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+constexpr int kPostTimeoutMs = 10000;
+constexpr int kDownloadTimeoutMs = 15000;
+
+QString jsonText(const QVariantMap &map)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact));
+}
+
+// The server's file name, reduced to a bare name: a suggestion must never leave the folder.
+QString suggestedName(QNetworkReply *reply)
+{
+    QString name;
+    const QString disposition = QString::fromUtf8(reply->rawHeader("Content-Disposition"));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("filename=\"?([^\";]+)\"?")).match(disposition);
+    if (match.hasMatch())
+        name = match.captured(1);
+    if (name.isEmpty())
+        name = reply->url().fileName();
+    name = name.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("package.zip");
+    return name;
+}
+} // namespace
+
+PZResponse PZResponse::fromJson(const QJsonObject &answer)
+{
+    PZResponse response;
+    response.errcode = QNModelMapper::textOf(answer.value(QStringLiteral("errcode")));
+    response.message = answer.value(QStringLiteral("message")).toString();
+    response.globalTicket = QNModelMapper::textOf(answer.value(QStringLiteral("globalTicket")));
+    response.monitorTrackId = QNModelMapper::textOf(answer.value(QStringLiteral("monitorTrackId")));
+    response.data = answer.value(QStringLiteral("data"));
+    response.succeed = response.errcode == QLatin1String("0");
+    return response;
+}
+
+PZMiniAppHttpTool::PZMiniAppHttpTool() = default;
+
+PZMiniAppHttpTool &PZMiniAppHttpTool::sharedPZMiniAppHttpTool()
+{
+    static PZMiniAppHttpTool *tool = new PZMiniAppHttpTool; // lives as long as the process
+    return *tool;
+}
+
+QNetworkAccessManager *PZMiniAppHttpTool::normalManager()
+{
+    if (!m_normal) {
+        m_normal = new QNetworkAccessManager(this);
+        m_normal->setTransferTimeout(kPostTimeoutMs);
+    }
+    return m_normal;
+}
+
+QNetworkAccessManager *PZMiniAppHttpTool::downloadManager()
+{
+    if (!m_download) {
+        m_download = new QNetworkAccessManager(this);
+        m_download->setTransferTimeout(kDownloadTimeoutMs);
+    }
+    return m_download;
+}
+
+void PZMiniAppHttpTool::responseJson(const std::optional<QJsonObject> &answer, const PZRequest &request,
+                                     const std::optional<QString> &error)
+{
+    if (!answer) {
+        if (request.failure)
+            request.failure(std::nullopt, error);
+        return;
+    }
+    const PZResponse response = PZResponse::fromJson(*answer);
+    if (response.succeed) {
+        if (request.success)
+            request.success(response);
+    } else if (request.failure) {
+        request.failure(response, error);
+    }
+}
+
+QNetworkReply *PZMiniAppHttpTool::requestWithModel(const PZRequest &request)
+{
+    HBLog(QStringLiteral("\n开始请求：\nURL:\t%1\nMethod:\t%2\nParams:\t%3")
+              .arg(request.url, QString::number(request.methodType), jsonText(request.params)));
+    PZMiniAppHttpTool &tool = sharedPZMiniAppHttpTool();
+    QNetworkRequest plain{QUrl(request.url)};
+    if (request.methodType == PZRequest::Post) {
+        plain.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; encoding=utf-8"));
+        const QByteArray body = QJsonDocument(QJsonObject::fromVariantMap(request.params)).toJson(QJsonDocument::Compact);
+        QNetworkReply *reply = tool.normalManager()->post(plain, body);
+        QObject::connect(reply, &QNetworkReply::finished, &tool, [reply, request] {
+            reply->deleteLater();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+                const QString error = reply->errorString();
+                HBLog(QStringLiteral("\n收到失败的响应：%1\n %2\n请求接口：%3,请求参数：%4")
+                          .arg(QString::number(status), error, request.url, jsonText(request.params)));
+                responseJson(std::nullopt, request, error.isEmpty() ? QStringLiteral("请求失败") : error);
+                return;
+            }
+            const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+            HBLog(QStringLiteral("\n收到响应：%1\n接口名：%2\n返回值：%3\n请求参数：%4")
+                      .arg(QString::number(status), request.url,
+                           QString::fromUtf8(document.toJson(QJsonDocument::Compact)), jsonText(request.params)));
+            // Bytes that are no JSON object give no answer and no error.
+            responseJson(document.isObject() ? std::optional(document.object()) : std::nullopt, request, std::nullopt);
+        });
+        return reply;
+    }
+
+    QNetworkReply *reply = tool.downloadManager()->get(plain);
+    auto buffer = std::make_shared<QByteArray>();
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &tool, [reply, request, buffer](qint64 done, qint64 total) {
+        if (done > kMaxPackageBytes || total > kMaxPackageBytes) {
+            reply->abort();
+            return;
+        }
+        buffer->append(reply->readAll());
+        if (request.progress)
+            request.progress(done, total);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &tool, [reply, request, buffer] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        buffer->append(reply->readAll());
+        std::optional<QString> error;
+        if (reply->error() != QNetworkReply::NoError)
+            error = reply->errorString();
+        else if (status < 200 || status > 299)
+            error = QStringLiteral("下载失败（HTTP %1）").arg(status);
+        else if (buffer->size() > kMaxPackageBytes)
+            error = QStringLiteral("安装包过大");
+        QString target = request.saveToPath;
+        if (!error) {
+            if (request.isUseSuggestedFilename)
+                target = QDir(request.saveToPath).filePath(suggestedName(reply));
+            // The folder may have been cleared while the package was on its way.
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile file(target);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*buffer) != buffer->size()
+                || !file.flush()) {
+                error = QStringLiteral("安装包保存失败");
+                file.remove();
+            }
+        }
+        if (error) {
+            if (request.failure)
+                request.failure(std::nullopt, error);
+            return;
+        }
+        PZResponse response;
+        response.saveFullPath = target;
+        if (request.success)
+            request.success(response);
+    });
+    return reply;
+}
+
+QNetworkReply *PZMiniAppNetWorkService::postWithUrl(
+    const QString &path, const QVariantMap &params, std::function<void(const PZResponse &)> success,
+    std::function<void(const std::optional<PZResponse> &, const std::optional<QString> &)> fail)
+{
+    PZRequest request;
+    request.url = PZMiniAppConfig::sharedConfig().serverAddress + path;
+    request.methodType = PZRequest::Post;
+    request.requestType = 1;
+    request.responseType = 1;
+    request.params = params;
+    request.success = std::move(success);
+    request.failure = std::move(fail);
+    return PZMiniAppHttpTool::requestWithModel(request);
+}
+
+QNetworkReply *PZMiniAppNetWorkService::downloadWithUrl(
+    const QString &url, const QString &saveToPath, bool isUseSuggestedFilename, std::function<void(qint64, qint64)> progress,
+    std::function<void(const PZResponse &)> success,
+    std::function<void(const std::optional<PZResponse> &, const std::optional<QString> &)> fail)
+{
+    PZRequest request;
+    request.url = url;
+    request.saveToPath = saveToPath;
+    request.isUseSuggestedFilename = isUseSuggestedFilename;
+    request.methodType = PZRequest::Download;
+    request.requestType = 2;
+    request.responseType = 3;
+    request.progress = std::move(progress);
+    request.success = std::move(success);
+    request.failure = std::move(fail);
+    return PZMiniAppHttpTool::requestWithModel(request);
+}

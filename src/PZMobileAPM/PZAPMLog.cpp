@@ -1,0 +1,98 @@
+#include "PZAPMLog.h"
+
+#include "PZAPMConfig.h"
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cstdio>
+
+namespace {
+const QString kApmMask = QStringLiteral("******");
+
+bool apmSecretKey(const QString &key)
+{
+    static const QSet<QString> names = {
+        QStringLiteral("token"),       QStringLiteral("signsalt"),  QStringLiteral("refreshtoken"),
+        QStringLiteral("password"),    QStringLiteral("ldappassword"), QStringLiteral("encryptkey"),
+        QStringLiteral("verifycode"),  QStringLiteral("sign"),      QStringLiteral("appkey"),
+        QStringLiteral("secret"),      QStringLiteral("aeskey")};
+    return names.contains(key.toLower());
+}
+
+QString apmMaskNumbers(QString text)
+{
+    // Mainland ID-card numbers first (they may hold a phone-like run), then mobile numbers.
+    static const QRegularExpression idCard(QStringLiteral("(?<!\\d)\\d{17}[\\dXx](?![\\dXx])"));
+    static const QRegularExpression phone(QStringLiteral("(?<!\\d)1[3-9]\\d{9}(?!\\d)"));
+    text.replace(idCard, kApmMask);
+    text.replace(phone, kApmMask);
+    return text;
+}
+
+QJsonValue apmMasked(const QJsonValue &value)
+{
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = apmSecretKey(it.key()) ? QJsonValue(kApmMask) : apmMasked(it.value());
+        return object;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (auto it = array.begin(); it != array.end(); ++it)
+            *it = apmMasked(*it);
+        return array;
+    }
+    if (value.isString())
+        return apmMaskNumbers(value.toString());
+    return value;
+}
+} // namespace
+
+namespace PZAPMLog {
+
+QByteArray framed(const QString &message)
+{
+    return QByteArrayLiteral("\n###############\xF0\x9F\x94\xAD\xF0\x9F\x94\xAD\xF0\x9F\x94\xADPZMobileAPM"
+                             "\xF0\x9F\x94\xAD\xF0\x9F\x94\xAD\xF0\x9F\x94\xAD###############\n")
+           + message.toUtf8() + '\n';
+}
+
+void print(const QString &message)
+{
+    if (!PZAPMConfig::sharedConfig().enableLog())
+        return;
+    const QByteArray text = framed(message);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+QByteArray maskedJson(const QJsonValue &value)
+{
+    const QJsonValue masked = apmMasked(value);
+    if (masked.isObject())
+        return QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact);
+    if (masked.isArray())
+        return QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
+    return QNModelMapper::textOf(masked).toUtf8();
+}
+
+QString maskedText(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError) {
+        if (document.isObject())
+            return QString::fromUtf8(maskedJson(document.object()));
+        if (document.isArray())
+            return QString::fromUtf8(maskedJson(document.array()));
+    }
+    return apmMaskNumbers(QString::fromUtf8(bytes));
+}
+
+} // namespace PZAPMLog

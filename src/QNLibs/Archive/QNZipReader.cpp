@@ -1,0 +1,309 @@
+#include "QNZipReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <unzip.h>
+
+namespace {
+constexpr unsigned kZipHostUnix = 3;
+constexpr quint32 kUnixTypeMask = 0170000;
+constexpr quint32 kUnixRegular = 0100000;
+constexpr quint32 kUnixDirectory = 0040000;
+constexpr quint32 kUnixOwnerExec = 0100;
+constexpr int kZipReadChunk = 64 * 1024;
+
+struct ZipEntryPlan
+{
+    QString path;
+    bool isDirectory = false;
+    bool executable = false;
+    qint64 declaredSize = 0;
+};
+
+class ZipHandle
+{
+public:
+    explicit ZipHandle(const QString &path) : m_file(unzOpen64(QFile::encodeName(path).constData())) {}
+    ~ZipHandle()
+    {
+        if (m_file)
+            unzClose(m_file);
+    }
+    ZipHandle(const ZipHandle &) = delete;
+    ZipHandle &operator=(const ZipHandle &) = delete;
+    unzFile get() const { return m_file; }
+
+private:
+    unzFile m_file;
+};
+
+QNZipReader::Result zipFailure(const QString &error)
+{
+    QNZipReader::Result result;
+    result.error = error;
+    return result;
+}
+
+// Reads the current entry's record and name.
+bool zipCurrentEntry(unzFile file, unz_file_info64 &info, QByteArray &name)
+{
+    if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    name.resize(qsizetype(info.size_filename));
+    if (info.size_filename == 0)
+        return true;
+    return unzGetCurrentFileInfo64(file, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0) == UNZ_OK;
+}
+
+// Walks the central directory and judges every entry; nothing is written.
+QNZipReader::Result zipPlan(unzFile file, const QNZipReader::Limits &limits, QList<ZipEntryPlan> &plan)
+{
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(file, &global) != UNZ_OK)
+        return zipFailure(QStringLiteral("压缩包已损坏，无法读取目录"));
+    if (global.number_entry > quint64(limits.maxEntries))
+        return zipFailure(QStringLiteral("压缩包条目过多（%1 个，最多 %2 个）").arg(global.number_entry).arg(limits.maxEntries));
+    QNZipReader::Result result;
+    int rc = unzGoToFirstFile(file);
+    while (rc == UNZ_OK) {
+        unz_file_info64 info{};
+        QByteArray raw;
+        if (!zipCurrentEntry(file, info, raw))
+            return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
+        const QString shown = QString::fromUtf8(raw);
+        ZipEntryPlan entry;
+        const std::optional<QString> path = QNZipReader::safeEntryPath(raw, &entry.isDirectory);
+        if (!path)
+            return zipFailure(QStringLiteral("压缩包含有不安全的路径：%1").arg(shown));
+        if (info.flag & 1u)
+            return zipFailure(QStringLiteral("压缩包含有加密条目：%1").arg(shown));
+        const quint32 mode = quint32(info.external_fa >> 16);
+        if ((info.version >> 8) == kZipHostUnix && (mode & kUnixTypeMask) != 0) {
+            const quint32 type = mode & kUnixTypeMask;
+            if (type == kUnixDirectory)
+                entry.isDirectory = true;
+            else if (type != kUnixRegular)
+                return zipFailure(QStringLiteral("压缩包含有符号链接或特殊文件：%1").arg(shown));
+            entry.executable = (mode & kUnixOwnerExec) != 0;
+        }
+        entry.path = *path;
+        entry.declaredSize = qint64(info.uncompressed_size);
+        if (entry.path.isEmpty() && !entry.isDirectory)
+            return zipFailure(QStringLiteral("压缩包含有不安全的路径：%1").arg(shown));
+        result.bytes += entry.declaredSize;
+        if (entry.declaredSize < 0 || result.bytes > limits.maxTotalBytes)
+            return zipFailure(QStringLiteral("压缩包解压后过大（最多 %1 字节）").arg(limits.maxTotalBytes));
+        if (plan.size() >= limits.maxEntries)
+            return zipFailure(QStringLiteral("压缩包条目过多（最多 %1 个）").arg(limits.maxEntries));
+        if (!entry.path.isEmpty()) {
+            plan.append(entry);
+            if (!entry.isDirectory)
+                result.files.append(entry.path);
+        }
+        rc = unzGoToNextFile(file);
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE)
+        return zipFailure(QStringLiteral("压缩包已损坏，无法读取目录"));
+    result.files.removeDuplicates();
+    result.ok = true;
+    return result;
+}
+
+// Inflates the current entry into `target`, counting what is really written against the cap.
+QString zipWriteEntry(unzFile file, const QString &target, bool executable, qint64 &written, qint64 cap)
+{
+    if (unzOpenCurrentFile(file) != UNZ_OK)
+        return QStringLiteral("压缩包条目无法读取：%1");
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        unzCloseCurrentFile(file);
+        return QStringLiteral("无法写入文件：%1");
+    }
+    QByteArray buffer(kZipReadChunk, Qt::Uninitialized);
+    for (;;) {
+        const int n = unzReadCurrentFile(file, buffer.data(), unsigned(buffer.size()));
+        if (n < 0) {
+            unzCloseCurrentFile(file);
+            return QStringLiteral("压缩包条目已损坏：%1");
+        }
+        if (n == 0)
+            break;
+        written += n;
+        if (written > cap) {
+            unzCloseCurrentFile(file);
+            return QStringLiteral("压缩包解压后过大：%1");
+        }
+        if (out.write(buffer.constData(), n) != n) {
+            unzCloseCurrentFile(file);
+            return QStringLiteral("无法写入文件：%1");
+        }
+    }
+    // The CRC is judged when the whole entry has been read.
+    if (unzCloseCurrentFile(file) != UNZ_OK)
+        return QStringLiteral("压缩包条目校验失败：%1");
+    if (!out.flush())
+        return QStringLiteral("无法写入文件：%1");
+    out.close();
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (executable)
+        permissions |= QFileDevice::ExeOwner;
+    out.setPermissions(permissions);
+    return {};
+}
+
+// Whether every existing part of `relative` below `root` is a real folder (not a link, not a
+// file), so that moving a staged file there stays inside the destination.
+bool zipParentsAreFolders(const QString &root, const QString &relative)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    QString path = root;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        path += QLatin1Char('/') + parts.at(i);
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return false;
+        if (!info.exists())
+            return true;
+        if (!info.isDir())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+std::optional<QString> QNZipReader::safeEntryPath(const QByteArray &rawName, bool *isDirectory)
+{
+    if (isDirectory)
+        *isDirectory = false;
+    if (rawName.isEmpty() || rawName.contains('\0') || rawName.contains('\\'))
+        return std::nullopt;
+    const QString name = QString::fromUtf8(rawName);
+    if (name.contains(QChar::ReplacementCharacter) || name.toUtf8() != rawName)
+        return std::nullopt;
+    if (name.startsWith(QLatin1Char('/')))
+        return std::nullopt;
+    // "C:…" names a drive on the systems the packages are made on.
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter())
+        return std::nullopt;
+    QStringList kept;
+    for (const QString &part : name.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String(".."))
+            return std::nullopt;
+        for (const QChar c : part) {
+            if (c.unicode() < 0x20)
+                return std::nullopt;
+        }
+        kept.append(part);
+    }
+    if (isDirectory)
+        *isDirectory = name.endsWith(QLatin1Char('/'));
+    return kept.join(QLatin1Char('/'));
+}
+
+bool QNZipReader::canOpen(const QString &zipPath)
+{
+    if (!QFileInfo(zipPath).isFile())
+        return false;
+    ZipHandle zip(zipPath);
+    return zip.get() != nullptr;
+}
+
+QNZipReader::Result QNZipReader::check(const QString &zipPath, const Limits &limits)
+{
+    if (!QFileInfo(zipPath).isFile())
+        return zipFailure(QStringLiteral("压缩包不存在"));
+    ZipHandle zip(zipPath);
+    if (!zip.get())
+        return zipFailure(QStringLiteral("文件不是有效的压缩包"));
+    QList<ZipEntryPlan> plan;
+    return zipPlan(zip.get(), limits, plan);
+}
+
+QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &destination, const Limits &limits)
+{
+    if (!QFileInfo(zipPath).isFile())
+        return zipFailure(QStringLiteral("压缩包不存在"));
+    ZipHandle zip(zipPath);
+    if (!zip.get())
+        return zipFailure(QStringLiteral("文件不是有效的压缩包"));
+    QList<ZipEntryPlan> plan;
+    Result planned = zipPlan(zip.get(), limits, plan);
+    if (!planned.ok)
+        return planned;
+
+    const QString root = QDir(destination).absolutePath();
+    if (QFileInfo(root).isSymLink() || (QFileInfo::exists(root) && !QFileInfo(root).isDir()))
+        return zipFailure(QStringLiteral("解压目标不是文件夹"));
+    if (!QDir().mkpath(root))
+        return zipFailure(QStringLiteral("无法创建解压目录"));
+    // Staged beside the destination, on the same disk, so the final moves are renames.
+    QTemporaryDir staging(QFileInfo(root).absolutePath() + QStringLiteral("/.qnunzip-XXXXXX"));
+    if (!staging.isValid())
+        return zipFailure(QStringLiteral("无法创建解压目录"));
+    const QString stage = staging.path();
+
+    Result result;
+    QSet<QString> files;
+    int rc = unzGoToFirstFile(zip.get());
+    for (const ZipEntryPlan &entry : std::as_const(plan)) {
+        // The plan skipped nameless folder entries ("./"): keep the two walks in step.
+        for (;;) {
+            unz_file_info64 info{};
+            QByteArray raw;
+            if (rc != UNZ_OK || !zipCurrentEntry(zip.get(), info, raw))
+                return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
+            if (QNZipReader::safeEntryPath(raw).value_or(QString()) == entry.path)
+                break;
+            rc = unzGoToNextFile(zip.get());
+        }
+        const QString target = stage + QLatin1Char('/') + entry.path;
+        if (entry.isDirectory) {
+            if (!QDir().mkpath(target))
+                return zipFailure(QStringLiteral("无法创建文件夹：%1").arg(entry.path));
+        } else {
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || QFileInfo(target).isDir())
+                return zipFailure(QStringLiteral("无法写入文件：%1").arg(entry.path));
+            const QString error = zipWriteEntry(zip.get(), target, entry.executable, result.bytes, limits.maxTotalBytes);
+            if (!error.isEmpty())
+                return zipFailure(error.arg(entry.path));
+            if (!files.contains(entry.path)) {
+                files.insert(entry.path);
+                result.files.append(entry.path);
+            }
+        }
+        rc = unzGoToNextFile(zip.get());
+    }
+
+    // Every entry came out whole: judge the destination before the first move, so a conflict
+    // leaves it untouched.
+    for (const ZipEntryPlan &entry : std::as_const(plan)) {
+        const QFileInfo existing(root + QLatin1Char('/') + entry.path);
+        const bool conflict = !zipParentsAreFolders(root, entry.path) || existing.isSymLink()
+            || (existing.exists() && existing.isDir() != entry.isDirectory);
+        if (conflict)
+            return zipFailure(QStringLiteral("目标目录中已有同名的文件或文件夹：%1").arg(entry.path));
+    }
+    for (const ZipEntryPlan &entry : std::as_const(plan)) {
+        const QString target = root + QLatin1Char('/') + entry.path;
+        if (entry.isDirectory) {
+            QDir().mkpath(target);
+            continue;
+        }
+        if (!files.contains(entry.path))
+            continue;
+        files.remove(entry.path);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (QFileInfo::exists(target))
+            QFile::remove(target);
+        if (!QFile::rename(stage + QLatin1Char('/') + entry.path, target))
+            return zipFailure(QStringLiteral("无法写入文件：%1").arg(entry.path));
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,44 @@
+#include "PZPLog.h"
+
+#include "PZPAppConfig.h"
+#include "QNLog.h"
+
+#include <cstdio>
+
+namespace {
+std::function<void(const QByteArray &)> &pzpLogSink()
+{
+    static std::function<void(const QByteArray &)> sink;
+    return sink;
+}
+} // namespace
+
+bool PZPLog::enabled()
+{
+    return PZPAppConfig::sharedConfig().enableLog();
+}
+
+QByteArray PZPLog::frame(const QString &message)
+{
+    return QByteArrayLiteral("\n###############\xF0\x9F\x94\xAD\xF0\x9F\x94\xAD\xF0\x9F\x94\xADVantor"
+                             "\xF0\x9F\x94\xAD\xF0\x9F\x94\xAD\xF0\x9F\x94\xAD###############\n")
+        + message.toUtf8() + '\n';
+}
+
+void PZPLog::write(const QString &message)
+{
+    if (!enabled())
+        return;
+    const QByteArray text = frame(QNLogging::maskSecrets(message));
+    if (pzpLogSink()) {
+        pzpLogSink()(text);
+        return;
+    }
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+void PZPLog::setSinkForTesting(std::function<void(const QByteArray &)> sink)
+{
+    pzpLogSink() = std::move(sink);
+}

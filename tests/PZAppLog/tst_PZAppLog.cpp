@@ -1,0 +1,332 @@
+// The app log: a record per exchange from its moments, the phases of its network loads, one file
+// per host and day written newest first with secrets masked, and the viewer's reading rules.
+
+#include "QNTestMain.h"
+#include "PZAppLogLoadManager.h"
+#include "PZAppLogManager.h"
+#include "PZAppLogMetricsModel.h"
+#include "PZAppLogRecordManager.h"
+#include "QNClock.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+PZAppLogRequest requestTo(const QString &url, const QByteArray &body = "{\"appApiName\":\"A.b.c\",\"n\":1}")
+{
+    return PZAppLogRequest{QUrl(url), "POST", {{"Content-Type", "application/json"}}, body};
+}
+
+PZAppLogResponse answerFrom(const QString &url, int status = 200)
+{
+    return PZAppLogResponse{QUrl(url), status, {{"Content-Length", "10"}}};
+}
+
+// One exchange through all its moments; the finished record as the observer saw it.
+std::optional<PZAppLogModel> exchange(quint64 id, const PZAppLogRequest &request, const QByteArray &body,
+                                      const std::optional<PZAppLogResponse> &response,
+                                      const std::optional<QString> &error = std::nullopt)
+{
+    std::optional<PZAppLogModel> seen;
+    PZAppLogManager::registerAppLogRecordFinishedBlock([&seen](const PZAppLogModel &r) { seen = r; });
+    const QString sign = PZAppLogManager::getSignWithTask(id);
+    PZAppLogManager::setLogMapWithSign(sign, request);
+    PZAppLogManager::setLogMapWithSign(sign, body, response);
+    PZAppLogManager::setLogMapWithSign(sign, error);
+    PZAppLogManager::waitForQueue();
+    PZAppLogManager::registerAppLogRecordFinishedBlock({});
+    return seen;
+}
+
+QString dayFile(const QString &host, const QString &day)
+{
+    return QStringLiteral("%1/%2/%3.plist").arg(host, day, day);
+}
+} // namespace
+
+class tst_PZAppLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        PZAppLogManager::startAppLogModules();
+        PZAppLogManager::setAutoRecord(false);
+        PZAppLogManager::setBlacklist({});
+        QNClock::reset();
+        PZAppLogRecordManager::waitForAppends();
+        QDir(PZAppLogRecordManager::appLogFolder()).removeRecursively();
+    }
+
+    void cleanup() { QNClock::reset(); }
+
+    void phases_data()
+    {
+        QTest::addColumn<int>("fetchType");
+        QTest::addColumn<bool>("reused");
+        QTest::addColumn<double>("responsePhase"); // seconds
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<qint64>("dns");
+        QTest::addColumn<qint64>("res");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("fresh connection") << 1 << false << 0.0502 << true << qint64(3) << qint64(51) << qint64(101);
+        QTest::newRow("reused connection: no lookup or connect") << 1 << true << 0.0502 << true << qint64(0) << qint64(51) << qint64(101);
+        QTest::newRow("a 0.2 ms phase is 1 ms") << 1 << false << 0.0002 << true << qint64(3) << qint64(1) << qint64(51);
+        QTest::newRow("no time at all is 0") << 1 << false << 0.0 << true << qint64(3) << qint64(0) << qint64(50);
+        QTest::newRow("answered from the cache") << 3 << false << 0.01 << false << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("server push") << 2 << false << 0.01 << false << qint64(0) << qint64(0) << qint64(0);
+    }
+
+    void phases()
+    {
+        QFETCH(int, fetchType);
+        QFETCH(bool, reused);
+        QFETCH(double, responsePhase);
+        PZAppLogTransactionMetrics m;
+        m.resourceFetchType = fetchType;
+        m.url = QUrl(QStringLiteral("http://127.0.0.1:18080/shop/api;v=2?x=1"));
+        m.method = QStringLiteral("POST");
+        m.fetchStart = 100.0;
+        if (!reused) {
+            m.domainLookupStart = 100.0;
+            m.domainLookupEnd = 100.0025;
+            m.connectStart = 100.003;
+            m.connectEnd = 100.01;
+        }
+        m.requestStart = 100.02;
+        m.requestEnd = 100.03;
+        m.responseStart = 100.05;
+        m.responseEnd = 100.05 + responsePhase;
+        m.statusCode = 200;
+        const auto model = PZAppLogMetricsModel::networkMetricsModelWithMetrics(m);
+        QTEST(model.has_value(), "model");
+        if (!model)
+            return;
+        QTEST(model->dns_time, "dns");
+        QTEST(model->res_time, "res");
+        QTEST(model->req_total_time, "total");
+        QCOMPARE(model->ssl_time, qint64(0)); // plain http: no secure connection
+        QCOMPARE(model->req_params, std::optional<QString>(QStringLiteral("v=2")));
+        QCOMPARE(model->status_code, qint64(200));
+        QCOMPARE(model->http_method, QStringLiteral("POST"));
+    }
+
+    void recordsOnlyWhatItShould_data()
+    {
+        QTest::addColumn<QStringList>("blacklist");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("no black list") << QStringList{} << "https://gw.example.com/shop/a" << true;
+        QTest::newRow("black-listed host over https") << QStringList{"https://gw.example.com"} << "https://gw.example.com/shop/a" << false;
+        QTest::newRow("same host over http") << QStringList{"https://gw.example.com"} << "http://gw.example.com/shop/a" << true;
+        QTest::newRow("an entry with a port matches nothing") << QStringList{"https://gw.example.com:443"} << "https://gw.example.com/a" << true;
+        QTest::newRow("an entry with a path leaves out what it begins") << QStringList{"http://127.0.0.1:18080/statistics/"}
+                                                                        << "http://127.0.0.1:18080/statistics/upload" << false;
+        QTest::newRow("the rest of that host") << QStringList{"http://127.0.0.1:18080/statistics/"}
+                                               << "http://127.0.0.1:18080/shop/order" << true;
+        QTest::newRow("no host") << QStringList{} << "file:///etc/passwd" << false;
+    }
+
+    void recordsOnlyWhatItShould()
+    {
+        QFETCH(QStringList, blacklist);
+        QFETCH(QString, url);
+        PZAppLogManager::setBlacklist(blacklist);
+        const auto record = exchange(1, requestTo(url), "{\"errcode\":\"0\"}", answerFrom(url));
+        QTEST(record.has_value(), "recorded");
+    }
+
+    void nothingBeforeTheStart()
+    {
+        PZAppLogManager::stopAppLogModules();
+        const QString sign = PZAppLogManager::getSignWithTask(7);
+        std::optional<PZAppLogModel> seen;
+        PZAppLogManager::registerAppLogRecordFinishedBlock([&seen](const PZAppLogModel &r) { seen = r; });
+        PZAppLogManager::setLogMapWithSign(sign, requestTo(QStringLiteral("https://gw.example.com/a")));
+        // Started while the exchange runs: it still has no record.
+        PZAppLogManager::startAppLogModules();
+        PZAppLogManager::setLogMapWithSign(sign, QByteArray("{}"), answerFrom(QStringLiteral("https://gw.example.com/a")));
+        PZAppLogManager::setLogMapWithSign(sign, std::optional<QString>());
+        PZAppLogManager::waitForQueue();
+        PZAppLogManager::registerAppLogRecordFinishedBlock({});
+        QVERIFY(!seen);
+    }
+
+    void aRecordFollowsItsExchange()
+    {
+        QNClock::setFixed(QDateTime(QDate(2026, 12, 29), QTime(9, 5, 7, 42)).toMSecsSinceEpoch());
+        // Redirected: the record names the final address, never the query.
+        const auto r = exchange(2, requestTo(QStringLiteral("https://a.example.com/old?x=1")), "{\"errcode\":\"0\"}",
+                                answerFrom(QStringLiteral("https://b.example.com/new/place?y=2")));
+        QVERIFY(r);
+        QCOMPARE(r->host, QStringLiteral("b.example.com"));
+        QCOMPARE(r->domain, QStringLiteral("https://b.example.com"));
+        QCOMPARE(r->path, QStringLiteral("/new/place"));
+        QCOMPARE(r->statusCode, std::optional<QString>(QStringLiteral("200")));
+        QCOMPARE(r->accurateTime, QStringLiteral("2026-12-29 09:05:07 042"));
+        QCOMPARE(r->date, QStringLiteral("2026-12-29"));
+        QVERIFY(r->reqParamDic && r->reqParamDic->value(QStringLiteral("n")).toInt() == 1);
+        QVERIFY(r->isFinished);
+        // No answer at all: no status, no response text; cancelled with its error.
+        const auto lost = exchange(3, requestTo(QStringLiteral("https://a.example.com/x"), QByteArray()), QByteArray(),
+                                   std::nullopt, QStringLiteral("Operation canceled"));
+        QVERIFY(lost);
+        QVERIFY(!lost->statusCode);
+        QVERIFY(!lost->respParamsString);
+        QCOMPARE(lost->reqParamsString, std::optional<QString>(QString()));
+        QVERIFY(!lost->reqParamDic);
+        QCOMPARE(lost->error, std::optional<QString>(QStringLiteral("Operation canceled")));
+        // Bytes that are not UTF-8 leave the text absent.
+        const auto binary = exchange(4, requestTo(QStringLiteral("https://a.example.com/x")), QByteArray("\xff\xfe\x00", 3),
+                                     answerFrom(QStringLiteral("https://a.example.com/x")));
+        QVERIFY(binary && !binary->respParamsString);
+    }
+
+    void viewerNamesFollowAutomaticRecording()
+    {
+        QCOMPARE(PZAppLogManager::getPZAppLogListEntrance(), QStringLiteral("UIViewController"));
+        QVERIFY(PZAppLogManager::getPZAppLogListWhiteListName().isEmpty());
+        PZAppLogManager::setAutoRecord(true);
+        QCOMPARE(PZAppLogManager::getPZAppLogListEntrance(), QStringLiteral("PZAppLogDomainController"));
+        QCOMPARE(PZAppLogManager::getPZAppLogListWhiteListName(),
+                 (QStringList{"PZAppLogDomainController", "PZAppLogDateController", "PZAppLogListController", "PZAppLogDetailController"}));
+    }
+
+    // Records land in their host's and day's file, newest first; a day is the day the exchange
+    // began, however late it ends.
+    void filesPerHostAndDay()
+    {
+        PZAppLogManager::setAutoRecord(true);
+        QNClock::setFixed(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59, 999)).toMSecsSinceEpoch());
+        const QString sign = PZAppLogManager::getSignWithTask(10);
+        PZAppLogManager::setLogMapWithSign(sign, requestTo(QStringLiteral("https://gw.example.com/late")));
+        QNClock::setFixed(QDateTime(QDate(2026, 12, 29), QTime(0, 0, 3)).toMSecsSinceEpoch());
+        PZAppLogManager::setLogMapWithSign(sign, QByteArray("{\"errcode\":\"0\"}"), answerFrom(QStringLiteral("https://gw.example.com/late")));
+        PZAppLogManager::setLogMapWithSign(sign, std::optional<QString>());
+        for (int i = 0; i < 3; ++i)
+            exchange(20 + i, requestTo(QStringLiteral("https://gw.example.com/n%1").arg(i)), "{\"errcode\":\"0\"}",
+                     answerFrom(QStringLiteral("https://gw.example.com/n%1").arg(i)));
+        PZAppLogManager::waitForQueue();
+        PZAppLogRecordManager::waitForAppends();
+        QCOMPARE(PZAppLogLoadManager::loadSubPathForBasePath(), std::optional<QStringList>(QStringList{"gw.example.com"}));
+        QCOMPARE(PZAppLogLoadManager::loadSubPath(QStringLiteral("gw.example.com")),
+                 std::optional<QStringList>(QStringList{"2026-12-28", "2026-12-29"}));
+        QCOMPARE(PZAppLogLoadManager::loadSubPath(QStringLiteral("gw.example.com/2026-12-29")),
+                 std::optional<QStringList>(QStringList{"2026-12-29.plist"}));
+        QCOMPARE(PZAppLogLoadManager::loadList(dayFile(QStringLiteral("gw.example.com"), QStringLiteral("2026-12-28"))).size(), 1);
+        const auto day = PZAppLogLoadManager::loadList(dayFile(QStringLiteral("gw.example.com"), QStringLiteral("2026-12-29")));
+        QCOMPARE(day.size(), 3);
+        QCOMPARE(day.at(0).path, QStringLiteral("/n2"));
+        QCOMPARE(day.at(2).path, QStringLiteral("/n0"));
+        QCOMPARE(day.at(0).apiName, QStringLiteral("A.b.c"));
+        QCOMPARE(day.at(0).domain, QStringLiteral("https://gw.example.com"));
+        // Cleared: an empty file; the next record is its only one.
+        const QString file = dayFile(QStringLiteral("gw.example.com"), QStringLiteral("2026-12-29"));
+        PZAppLogLoadManager::resetPlistWithPath(file);
+        QVERIFY(PZAppLogLoadManager::loadList(file).isEmpty());
+        exchange(30, requestTo(QStringLiteral("https://gw.example.com/again")), "{}", answerFrom(QStringLiteral("https://gw.example.com/again")));
+        PZAppLogRecordManager::waitForAppends();
+        QCOMPARE(PZAppLogLoadManager::loadList(file).size(), 1);
+        // Deleting a day leaves its host.
+        QVERIFY(PZAppLogLoadManager::deleteFilesWithPath(QStringLiteral("gw.example.com/2026-12-29")));
+        QCOMPARE(PZAppLogLoadManager::loadSubPath(QStringLiteral("gw.example.com")),
+                 std::optional<QStringList>(QStringList{"2026-12-28"}));
+        const QFileDevice::Permissions perms =
+            QFileInfo(PZAppLogRecordManager::appLogFolder() + QLatin1Char('/') + dayFile(QStringLiteral("gw.example.com"), QStringLiteral("2026-12-28")))
+                .permissions();
+        QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+    }
+
+    void secretsNeverReachTheFiles()
+    {
+        PZAppLogManager::setAutoRecord(true);
+        PZAppLogRequest request = requestTo(QStringLiteral("https://gw.example.com/login"),
+                                            R"({"password":"p@ss","mobile":"13812345678","inner":{"refreshToken":"rt-1"}})");
+        request.headers.insert(QStringLiteral("token"), QStringLiteral("tok-header"));
+        exchange(40, request, R"({"errcode":"0","data":{"token":"tok-1","signSalt":"salt-1"}})",
+                 answerFrom(QStringLiteral("https://gw.example.com/login")));
+        PZAppLogRecordManager::waitForAppends();
+        QFile file(PZAppLogRecordManager::appLogFolder() + QLatin1Char('/')
+                   + dayFile(QStringLiteral("gw.example.com"), QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("refreshToken"));
+        for (const char *secret : {"p@ss", "13812345678", "rt-1", "tok-header", "tok-1", "salt-1"})
+            QVERIFY2(!bytes.contains(secret), secret);
+    }
+
+    void success_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("ticket");
+        const auto rec = [](const char *status, const char *resp) {
+            QJsonObject o{{"domain", "https://gw"}, {"path", "/a"}};
+            if (status)
+                o.insert(QStringLiteral("statusCode"), QString::fromLatin1(status));
+            if (resp)
+                o.insert(QStringLiteral("respParamsString"), QString::fromUtf8(resp));
+            return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+        };
+        QTest::newRow("200, errcode 0 as a number") << rec("200", R"({"errcode":0,"globalTicket":"T-1"})") << true << "T-1";
+        QTest::newRow("200, errcode not 0") << rec("200", R"({"errcode":"1010"})") << false << "";
+        QTest::newRow("500 with errcode 0") << rec("500", R"({"errcode":"0"})") << true << "";
+        QTest::newRow("200 without errcode") << rec("200", R"({"data":1})") << true << "";
+        QTest::newRow("no answer") << rec(nullptr, nullptr) << false << "";
+        QTest::newRow("an array answer") << rec("404", R"([{"errcode":"0"}])") << false << "";
+        QTest::newRow("a ticket that is no text") << rec("200", R"({"globalTicket":5})") << true << "";
+        QTest::newRow("not JSON at all") << "garbage" << false << "";
+    }
+
+    void success()
+    {
+        QFETCH(QString, record);
+        const PZAppLogLoadModel m = PZAppLogLoadModel::initWithJSON(record);
+        QTEST(m.isSuccess, "success");
+        QTEST(m.globalTicket, "ticket");
+        if (record == QLatin1String("garbage")) {
+            QCOMPARE(m.reqParamsString, QStringLiteral("(null)"));
+            QCOMPARE(m.apiName, QString());
+        }
+    }
+
+    void readableRendering()
+    {
+        const QJsonObject value{{"a", 1}, {"b", QJsonArray{"x", 2}}};
+        QCOMPARE(PZAppLogLoadModel::readable(value), QStringLiteral("{\n\ta = 1,\n\tb = [\n\t\tx,\n\t\t2\n\t]\n}"));
+        QCOMPARE(PZAppLogLoadModel::readable(QJsonValue(QJsonValue::Undefined)), QStringLiteral("(null)"));
+    }
+
+    // The viewer's paths stay inside the app-log folder.
+    void pathsStayInside_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("parent") << "../x";
+        QTest::newRow("parent inside") << "gw/../../x";
+        QTest::newRow("absolute") << "/etc";
+        QTest::newRow("backslash") << "gw\\..\\x";
+    }
+
+    void pathsStayInside()
+    {
+        QFETCH(QString, path);
+        const QString outside = QDir(PZAppLogRecordManager::appLogFolder() + QStringLiteral("/..")).absolutePath() + QStringLiteral("/x");
+        QDir().mkpath(outside);
+        QVERIFY(!PZAppLogLoadManager::deleteFilesWithPath(path));
+        QVERIFY(!PZAppLogLoadManager::loadSubPath(path));
+        QVERIFY(QFileInfo::exists(outside));
+        // Only hidden names: nothing to list.
+        QDir().mkpath(PZAppLogRecordManager::appLogFolder() + QStringLiteral("/h/.hidden"));
+        QVERIFY(!PZAppLogLoadManager::loadSubPath(QStringLiteral("h")));
+    }
+};
+
+QN_TEST_MAIN(tst_PZAppLog)
+#include "tst_PZAppLog.moc"

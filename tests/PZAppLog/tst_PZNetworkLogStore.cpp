@@ -1,0 +1,276 @@
+// The network log's files: fixed-length match entries that page from the end, records that read
+// back newest first, failures kept apart, secrets never on disk, a full file moved aside.
+
+#include "QNTestMain.h"
+#include "PZNetworkLog.h"
+#include "PZNetworkLogManager.h"
+#include "QNLog.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+struct Loaded
+{
+    bool called = false;
+    bool hasArray = false;
+    bool haveMore = false;
+    QList<PZNetworkLogModel> models;
+};
+
+Loaded load(qint64 offset, qint64 count, uint filter = 0)
+{
+    PZNetworkLogManager::waitForSaves();
+    Loaded out;
+    QEventLoop loop;
+    PZNetworkLogManager::loadDataListWithOffset(offset, count, filter, &loop,
+                                                [&](const std::optional<QList<PZNetworkLogModel>> &page, bool more) {
+                                                    out.called = true;
+                                                    out.hasArray = page.has_value();
+                                                    out.models = page.value_or(QList<PZNetworkLogModel>());
+                                                    out.haveMore = more;
+                                                    loop.quit();
+                                                });
+    loop.exec();
+    return out;
+}
+
+QString folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/')
+           + QCoreApplication::applicationName() + QStringLiteral("/NetworkCache");
+}
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile f(folder() + QLatin1Char('/') + name + QStringLiteral(".txt"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void save(int n, bool success = true, const QString &message = QStringLiteral("成功"))
+{
+    PZNetworkLog::pz_saveNetworkDataWithUrl(QStringLiteral("https://127.0.0.1/shop/api/%1").arg(n), QStringLiteral("A.b.c%1").arg(n),
+                                            QStringLiteral("0xpage"), success ? 200 : 500, success, message,
+                                            QJsonObject{{"n", n}}, QJsonObject{{"errcode", success ? "0" : "1"}},
+                                            QMap<QString, QString>{{"Content-Type", "application/json"}},
+                                            QMap<QString, QString>{{"Content-Length", "42"}});
+}
+} // namespace
+
+class tst_PZNetworkLogStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        PZAppLogManager::setAutoRecord(true);
+        PZAppLogManager::setBlacklist({});
+        PZNetworkLogManager::setRotateBytesForTesting(0);
+        PZNetworkLogManager::waitForSaves();
+        QDir(folder()).removeRecursively();
+    }
+
+    // Every entry is the pretty-printed pair of eight-digit texts plus a comma: 58 bytes, each
+    // pointing at its record, and the records fill the detail file exactly.
+    void entriesHaveOneLengthAndCoverTheDetailFile()
+    {
+        QCOMPARE(PZNetworkLogManager::getDefaultMappingDataLength(), quint64(58));
+        for (int i = 0; i < 5; ++i)
+            save(i, i != 2, i == 3 ? QString() : QStringLiteral("成功"));
+        PZNetworkLogManager::waitForSaves();
+        const QByteArray match = fileBytes(QStringLiteral("norMatch"));
+        const QByteArray detail = fileBytes(QStringLiteral("norDetail"));
+        QCOMPARE(match.size(), 5 * 58);
+        QVERIFY(match.startsWith("{\n  \""));
+        QJsonParseError error{};
+        const QJsonArray entries = QJsonDocument::fromJson("[" + match.chopped(1) + "]", &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        qint64 next = 0;
+        for (const QJsonValue &e : entries) {
+            const QString length = e[QStringLiteral("length")].toString();
+            const QString begin = e[QStringLiteral("beginOffset")].toString();
+            QCOMPARE(length.size(), 8);
+            QCOMPARE(begin.toLongLong(), next);
+            const QByteArray record = detail.mid(begin.toLongLong(), length.toLongLong());
+            QVERIFY(record.endsWith("},"));
+            QVERIFY(QJsonDocument::fromJson(record.chopped(1)).isObject());
+            next += length.toLongLong();
+        }
+        QCOMPARE(next, detail.size());
+        // Key and value are set apart by " : ", two spaces per level.
+        QVERIFY(detail.contains("\n  \"ApiName\" : \"A.b.c0\""));
+        QVERIFY(detail.contains("\n    \"Content-Type\" : \"application/json\""));
+        // An empty message stays empty in the file; only its model shows a placeholder.
+        QVERIFY(detail.contains("\"infoMessage\" : \"\""));
+        QCOMPARE(load(1, 1).models.first().message, QStringLiteral("暂无信息"));
+        QCOMPARE(load(1, 1).models.first().orgDatas.value(QStringLiteral("httpStatusCode")).toInt(), 200);
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("hasArray");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("haveMore");
+        QTest::addColumn<int>("newest"); // the number of the page's first record
+        QTest::newRow("never written") << 0 << 0 << 20 << false << 0 << false << -1;
+        QTest::newRow("first page, more behind") << 25 << 0 << 20 << true << 20 << true << 24;
+        QTest::newRow("last page, partly full") << 25 << 20 << 20 << true << 5 << false << 4;
+        QTest::newRow("exactly count remain") << 20 << 0 << 20 << true << 20 << false << 19;
+        QTest::newRow("one more than count") << 21 << 0 << 20 << true << 20 << true << 20;
+        QTest::newRow("offset at the end") << 20 << 20 << 20 << false << 0 << false << -1;
+        QTest::newRow("offset past the end") << 3 << 10 << 20 << false << 0 << false << -1;
+    }
+
+    void pages()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, offset);
+        QFETCH(int, count);
+        for (int i = 0; i < stored; ++i)
+            save(i);
+        const Loaded page = load(offset, count);
+        QTEST(page.hasArray, "hasArray");
+        QTEST(int(page.models.size()), "rows");
+        QTEST(page.haveMore, "haveMore");
+        QFETCH(int, newest);
+        if (newest >= 0) {
+            QCOMPARE(page.models.first().apiName, QStringLiteral("A.b.c%1").arg(newest));
+            // Newest first, one after the other.
+            for (qsizetype i = 1; i < page.models.size(); ++i)
+                QCOMPARE(page.models.at(i).apiName, QStringLiteral("A.b.c%1").arg(newest - i));
+        }
+        // A load leaves its pair existing, empty if it was new.
+        QVERIFY(QFileInfo::exists(folder() + QStringLiteral("/norMatch.txt")));
+        QVERIFY(QFileInfo::exists(folder() + QStringLiteral("/norDetail.txt")));
+    }
+
+    void failuresAreKeptApart()
+    {
+        for (int i = 0; i < 6; ++i)
+            save(i, i % 2 == 0);
+        const Loaded all = load(0, 10, PZNetworkLogManager::All);
+        QCOMPARE(all.models.size(), 6);
+        const Loaded failed = load(0, 10, PZNetworkLogManager::Failed);
+        QCOMPARE(failed.models.size(), 3);
+        QCOMPARE(failed.models.at(0).apiName, QStringLiteral("A.b.c5"));
+        QCOMPARE(failed.models.at(2).apiName, QStringLiteral("A.b.c1"));
+        QVERIFY(!failed.models.at(0).isSuccess);
+        // The second page of failures counts in failures.
+        QCOMPARE(load(2, 1, PZNetworkLogManager::Failed).models.first().apiName, QStringLiteral("A.b.c1"));
+        // Nothing writes the successes' pair.
+        QVERIFY(load(0, 10, PZNetworkLogManager::Succeeded).models.isEmpty());
+    }
+
+    void displayUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one slash: whole") << "host/path" << "URL：host/path";
+        QTest::newRow("scheme, host, two segments") << "https://gw.example.com/shop/order" << "URL：gw.example.com/shop/order";
+        QTest::newRow("deeper path: last three") << "https://gw.example.com/a/b/c" << "URL：a/b/c";
+        QTest::newRow("no slash") << "nothing" << "URL：nothing";
+    }
+
+    void displayUrl()
+    {
+        QFETCH(QString, url);
+        const PZNetworkLogModel model = PZNetworkLogModel::modelWithVCName(QStringLiteral("page"), url, QStringLiteral("A"), true,
+                                                                           QStringLiteral("ok"), QStringLiteral("12-29 10:00:00 000"));
+        QTEST(model.url, "shown");
+        QCOMPARE(model.message, QStringLiteral("ok"));
+    }
+
+    // Session secrets, passwords and phones never reach the files, at any depth.
+    void secretsNeverReachTheFiles()
+    {
+        PZNetworkLog::pz_saveNetworkDataWithUrl(
+            QStringLiteral("https://127.0.0.1/shop/login"), QStringLiteral("A.login"), QStringLiteral("page"), 200, false,
+            QStringLiteral("失败"),
+            QJsonObject{{"password", "p@ss-word"}, {"phone", "13812345678"}, {"inner", QJsonObject{{"refreshToken", "rt-secret"}}}},
+            QJsonObject{{"data", QJsonObject{{"token", "tok-secret"}, {"signSalt", "salt-secret"}}}},
+            QMap<QString, QString>{{"token", "tok-header"}, {"Accept", "application/json"}}, std::nullopt);
+        PZNetworkLogManager::waitForSaves();
+        const QByteArray all = fileBytes(QStringLiteral("norDetail")) + fileBytes(QStringLiteral("failDetail"));
+        QVERIFY(!all.isEmpty());
+        for (const char *secret : {"p@ss-word", "13812345678", "rt-secret", "tok-secret", "salt-secret", "tok-header"})
+            QVERIFY2(!all.contains(secret), secret);
+        QVERIFY(all.contains("\"refreshToken\""));
+        QVERIFY(all.contains("application/json"));
+        const QJsonObject record = load(0, 1).models.first().orgDatas;
+        QVERIFY(!record.value(QStringLiteral("requsetHeader")).toObject().contains(QStringLiteral("token")));
+        // No response came with headers: the record has none.
+        QVERIFY(!record.contains(QStringLiteral("responseHeader")));
+        // Readable by the user alone.
+        const QFileDevice::Permissions perms = QFileInfo(folder() + QStringLiteral("/norDetail.txt")).permissions();
+        QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
+    }
+
+    void nothingIsWrittenWhileRecordingIsOff()
+    {
+        PZAppLogManager::setAutoRecord(false);
+        save(1);
+        PZAppLogManager::setAutoRecord(true);
+        QVERIFY(!load(0, 5).hasArray);
+    }
+
+    void clearingRemovesBothPairs()
+    {
+        save(1, false);
+        save(2);
+        PZNetworkLogManager::waitForSaves();
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        bool done = false;
+        PZNetworkLogManager::clearNetWorkLogcomplete([&done] { done = true; });
+        QNLogging::setSink({});
+        QVERIFY(done);
+        for (const char *name : {"norDetail", "norMatch", "failDetail", "failMatch"})
+            QVERIFY2(!QFileInfo::exists(folder() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt")), name);
+        QCOMPARE(lines.filter(QStringLiteral("dele success")).size(), 4);
+        QVERIFY(!load(0, 5).hasArray);
+        save(3);
+        QCOMPARE(load(0, 5).models.size(), 1);
+    }
+
+    // A full detail file is moved aside and a new pair begins, so every page still parses.
+    void aFullFileIsMovedAside()
+    {
+        PZNetworkLogManager::setRotateBytesForTesting(4000);
+        for (int i = 0; i < 30; ++i)
+            save(i);
+        const Loaded page = load(0, 3);
+        PZNetworkLogManager::setRotateBytesForTesting(0);
+        QCOMPARE(page.models.size(), 3);
+        QCOMPARE(page.models.first().apiName, QStringLiteral("A.b.c29"));
+        QVERIFY(QFileInfo::exists(folder() + QStringLiteral("/norDetail.old.txt")));
+        QVERIFY(QFileInfo(folder() + QStringLiteral("/norDetail.txt")).size() < 4000);
+    }
+
+    // A match file cut inside an entry gives an empty page, not a crash or garbage.
+    void aTornEntryGivesAnEmptyPage()
+    {
+        for (int i = 0; i < 3; ++i)
+            save(i);
+        PZNetworkLogManager::waitForSaves();
+        QFile match(folder() + QStringLiteral("/norMatch.txt"));
+        QVERIFY(match.open(QIODevice::Append));
+        match.write("{\n  \"len");
+        match.close();
+        const Loaded page = load(0, 2);
+        QVERIFY(page.hasArray);
+        QVERIFY(page.models.isEmpty());
+    }
+};
+
+QN_TEST_MAIN(tst_PZNetworkLogStore)
+#include "tst_PZNetworkLogStore.moc"

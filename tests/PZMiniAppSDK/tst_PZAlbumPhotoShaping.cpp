@@ -1,0 +1,72 @@
+// The album photo API's crop rectangle and JPEG quality, as a page's parameters ask for them.
+
+#include "PZAlbumPhotoShaping.h"
+#include "QNTestMain.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <optional>
+
+class tst_PZAlbumPhotoShaping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cropRectangle_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QRectF>("rect");
+        // A 375 × 667 screen.
+        QTest::newRow("square of 200") << 1.0 << 200.0 << QRectF(87.5, 233, 200, 200);
+        QTest::newRow("wider than the screen") << 1.0 << 400.0 << QRectF(30, 176, 315, 315);
+        QTest::newRow("taller than the screen") << 5.0 << 200.0 << QRectF(87.5, 0, 200, 667);
+        QTest::newRow("no ratio") << 0.0 << 200.0 << QRectF(87.5, 333, 200, 0);
+        QTest::newRow("no width") << 1.0 << 0.0 << QRectF(187.5, 333, 0, 0);
+    }
+    void cropRectangle()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, width);
+        QFETCH(QRectF, rect);
+        QCOMPARE(PZAlbumPhotoShaping::configCrop(QSizeF(375, 667), ratio, width), rect);
+    }
+
+    void quality_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<double>("limit"); // < 0: no maxQuality
+        QTest::addColumn<double>("quality");
+        QTest::newRow("1000 KB under 200") << qint64(1024000) << 200.0 << 0.2;
+        QTest::newRow("150 KB under 200") << qint64(150 * 1024) << 200.0 << 1.0;
+        QTest::newRow("just over the limit") << qint64(201 * 1024 + 1023) << 200.0 << 200.0 / 201.0;
+        QTest::newRow("no limit") << qint64(1024000) << -1.0 << 1.0;
+    }
+    void quality()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(double, limit);
+        QFETCH(double, quality);
+        const std::optional<double> limitKB = limit < 0 ? std::nullopt : std::optional(limit);
+        QCOMPARE(PZAlbumPhotoShaping::qualityFor(bytes, limitKB), quality);
+    }
+
+    // A photo over its limit comes out smaller than at full quality; one without a limit does not.
+    void compressionShrinksOnlyUnderALimit()
+    {
+        QImage photo(600, 600, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+        const QByteArray full = PZAlbumPhotoShaping::compressImage(photo, std::nullopt);
+        QVERIFY(full.startsWith("\xFF\xD8"));
+        const QByteArray limited = PZAlbumPhotoShaping::compressImage(photo, 10.0);
+        QVERIFY(limited.size() < full.size());
+        QCOMPARE(PZAlbumPhotoShaping::compressImage(photo, 1e9), full);
+        QVERIFY(PZAlbumPhotoShaping::compressImage(QImage(), 10.0).isEmpty());
+    }
+};
+
+QN_TEST_MAIN(tst_PZAlbumPhotoShaping)
+#include "tst_PZAlbumPhotoShaping.moc"

@@ -1,0 +1,320 @@
+// The publishing server's checks and the package downloads against the sandbox gateway: the
+// envelope's outcomes, the single and batch bodies, the environment check, the digest test and
+// the package record in secure storage.
+
+#include "PZDownFileManager.h"
+#include "PZFileManager.h"
+#include "PZMiniAppConfig.h"
+#include "PZMiniAppGlobal.h"
+#include "PZMiniAppHttpTool.h"
+#include "QNNotificationCenter.h"
+#include "QNPersistedKeys.h"
+#include "QNTestMain.h"
+#include "QNUserDefaults.h"
+#include "SandboxGateway.h"
+#include "SandboxMiniAppPublish.h"
+#include "SecureStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr const char *kSinglePath = "/miniapp/sdkPublish/publishNewestVersion";
+constexpr const char *kBatchPath = "/miniapp/sdkPublish/publishNewestVersionBatch";
+} // namespace
+
+class tst_PZMiniAppPackages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    SandboxGateway m_gateway;
+    int m_completions = 0;
+
+    QJsonObject lastBody(const char *path) const
+    {
+        QJsonObject body;
+        for (const SandboxGateway::Received &received : m_gateway.received()) {
+            if (received.path == QLatin1String(path))
+                body = QJsonDocument::fromJson(received.body).object();
+        }
+        return body;
+    }
+    int packageGets() const
+    {
+        int n = 0;
+        for (const SandboxGateway::Received &received : m_gateway.received())
+            n += received.path.startsWith(QLatin1String("/miniapp/package/")) ? 1 : 0;
+        return n;
+    }
+    void start(const QString &appKey, int env)
+    {
+        PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey = appKey;
+        PZMiniAppConfig::sharedConfig().setEnvType(env);
+        PZMiniAppConfig::sharedConfig().serverAddress = m_gateway.baseUrl() + QStringLiteral("/miniapp/");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        QNUserDefaults::setStandardPathForTesting(m_dir.filePath(QStringLiteral("defaults.ini")));
+        platform::SecureStorage::setInstance(platform::makeMemorySecureStorage());
+        QVERIFY(m_gateway.start(0));
+        QNNotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(PZDownFileCompleteNotification),
+                                                          [this](const QNNotification &) { ++m_completions; });
+    }
+
+    void init()
+    {
+        QDir(PZFileManager::cacheRoot()).removeRecursively();
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(PZMiniAppEnvKey));
+        for (const char *key : {"QNMergeWorkBench", "shopApp"})
+            PZFileManager::removePackageRecord(QString::fromLatin1(key));
+        m_gateway.service<SandboxMiniAppPublish>().reset();
+        m_gateway.clearFixtures();
+        m_gateway.clearBehaviours();
+        m_gateway.clearReceived();
+        m_completions = 0;
+        start(QStringLiteral("QNMergeWorkBench"), 0);
+    }
+
+    // What the caller of a POST sees, answer by answer.
+    void postOutcomes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("outcome"); // success, response, error, neither
+        QTest::newRow("numeric zero") << QByteArray("{\"errcode\":0,\"data\":{\"a\":1}}") << 0 << "success";
+        QTest::newRow("text zero") << QByteArray("{\"errcode\":\"0\"}") << 0 << "success";
+        QTest::newRow("double zero") << QByteArray("{\"errcode\":\"00\"}") << 0 << "response";
+        QTest::newRow("empty code") << QByteArray("{\"errcode\":\"\"}") << 0 << "response";
+        QTest::newRow("no code") << QByteArray("{\"succeed\":true}") << 0 << "response";
+        QTest::newRow("status 500") << QByteArray("{\"errcode\":\"0\"}") << 500 << "error";
+        QTest::newRow("not json") << QByteArray("<html>") << 0 << "neither";
+        QTest::newRow("json array") << QByteArray("[1,2]") << 0 << "neither";
+    }
+    void postOutcomes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        SandboxGateway::Behaviour behaviour;
+        behaviour.rawBody = body;
+        behaviour.httpStatus = status;
+        m_gateway.setBehaviour(QString::fromLatin1(kSinglePath), behaviour);
+        QString outcomeText;
+        PZMiniAppNetWorkService::postWithUrl(
+            QStringLiteral("sdkPublish/publishNewestVersion"), {{QStringLiteral("appKey"), QStringLiteral("x")}},
+            [&outcomeText](const PZResponse &) { outcomeText = QStringLiteral("success"); },
+            [&outcomeText](const std::optional<PZResponse> &response, const std::optional<QString> &error) {
+                outcomeText = response ? QStringLiteral("response") : error ? QStringLiteral("error") : QStringLiteral("neither");
+            });
+        QFETCH(QString, outcome);
+        QString seen;
+        QTRY_VERIFY(!(seen = outcomeText).isEmpty());
+        QCOMPARE(seen, outcome);
+        // The request went to the server address followed directly by the path, as JSON.
+        QCOMPARE(m_gateway.received().last().headers.value(QStringLiteral("content-type")),
+                 QStringLiteral("application/json; encoding=utf-8"));
+    }
+
+    void firstSingleCheckSendsNoVersion()
+    {
+        PZFileManager::loadModule();
+        QTRY_COMPARE(m_gateway.count(QString::fromLatin1(kSinglePath)), 1);
+        const QJsonObject body = lastBody(kSinglePath);
+        QCOMPARE(body.value(QStringLiteral("appKey")).toString(), QStringLiteral("QNMergeWorkBench"));
+        QCOMPARE(body.value(QStringLiteral("env")).toInt(-9), 0);
+        QVERIFY(body.contains(QStringLiteral("appVersion")));
+        QVERIFY(!body.contains(QStringLiteral("packageVersion")));
+        QCOMPARE(QNUserDefaults::integerForKey(QString::fromLatin1(PZMiniAppEnvKey)), 0);
+    }
+
+    void singleCheckSendsTheRecordedVersion()
+    {
+        PZFileManager::setPackageRecord(QStringLiteral("QNMergeWorkBench"), {{QStringLiteral("updateVersion"), 3}});
+        PZFileManager::loadModule();
+        QTRY_COMPARE(m_gateway.count(QString::fromLatin1(kSinglePath)), 1);
+        QCOMPARE(lastBody(kSinglePath).value(QStringLiteral("packageVersion")).toInt(), 3);
+    }
+
+    // Stored environment 1, current 2: cache and record go before the check.
+    void environmentChangeClearsTheCache()
+    {
+        QNUserDefaults::setInt(1, QString::fromLatin1(PZMiniAppEnvKey));
+        QDir().mkpath(PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")) + QStringLiteral("/old"));
+        PZFileManager::setPackageRecord(QStringLiteral("QNMergeWorkBench"), {{QStringLiteral("updateVersion"), 3}});
+        start(QStringLiteral("QNMergeWorkBench"), 2);
+        // An app key the server has no package for: nothing arrives to be recorded again.
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("nothing")});
+        QTRY_COMPARE(m_gateway.count(QString::fromLatin1(kBatchPath)), 1);
+        QVERIFY(!QDir(PZFileManager::cacheRoot() + QStringLiteral("/QNMergeWorkBench/old")).exists());
+        QVERIFY(!PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")));
+        // The batch check does not store the environment; the single check does.
+        QCOMPARE(QNUserDefaults::integerForKey(QString::fromLatin1(PZMiniAppEnvKey)), 1);
+        PZFileManager::loadModule();
+        QTRY_COMPARE(m_gateway.count(QString::fromLatin1(kSinglePath)), 1);
+        QVERIFY(!lastBody(kSinglePath).contains(QStringLiteral("packageVersion")));
+        QCOMPARE(QNUserDefaults::integerForKey(QString::fromLatin1(PZMiniAppEnvKey)), 2);
+    }
+
+    void batchItemsNameTheirVersion()
+    {
+        PZFileManager::setPackageRecord(QStringLiteral("QNMergeWorkBench"), {{QStringLiteral("shopApp_packageVersion"), 2}});
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp"), QStringLiteral("other")});
+        QTRY_COMPARE(m_gateway.count(QString::fromLatin1(kBatchPath)), 1);
+        const QJsonArray items = lastBody(kBatchPath).value(QStringLiteral("sdkRequestList")).toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject().value(QStringLiteral("appkey")).toString(), QStringLiteral("shopApp"));
+        QCOMPARE(items.at(0).toObject().value(QStringLiteral("packageVersion")).toInt(), 2);
+        QCOMPARE(items.at(1).toObject().value(QStringLiteral("appkey")).toString(), QStringLiteral("other"));
+        QVERIFY(!items.at(1).toObject().contains(QStringLiteral("packageVersion")));
+        QVERIFY(!items.at(0).toObject().contains(QStringLiteral("appKey")));
+    }
+
+    // A package whose bytes do not match the published digest is deleted; nothing is unpacked,
+    // recorded or announced, and the previous record stays.
+    void digestMismatchKeepsThePreviousPackage()
+    {
+        const QVariantMap previous{{QStringLiteral("updateVersion"), 1}};
+        PZFileManager::setPackageRecord(QStringLiteral("QNMergeWorkBench"), previous);
+        m_gateway.service<SandboxMiniAppPublish>().setPublishedMd5(QStringLiteral("shopApp"),
+                                                                   QStringLiteral("0123456789abcdef0123456789abcdef"));
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        QTRY_COMPARE(packageGets(), 1);
+        QTRY_VERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.isEmpty());
+        QTRY_VERIFY(QDir(PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")))
+                        .entryList(QDir::Files | QDir::NoDotAndDotDot)
+                        .isEmpty());
+        QCOMPARE(m_completions, 0);
+        QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap()), previous);
+    }
+
+    // A good package: unpacked into the SDK's own folder, its zip deleted, the page controller
+    // told, and then recorded with the batch entry's version key.
+    void goodPackageUnpacksThenRecords()
+    {
+        const QString folder = PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench"));
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        QTRY_COMPARE(m_completions, 1);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/shopApp/index.html")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/shopApp/img/more.png")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/shopApp.zip")));
+        const QVariantMap record = PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap());
+        QCOMPARE(record.value(QStringLiteral("shopApp_packageVersion")).toInt(), 3);
+        QCOMPARE(record.value(QStringLiteral("bizSign")).toString(), QStringLiteral("QNMergeWorkBench"));
+        QVERIFY(PZFileManager::checkFile(QStringLiteral("shopApp/index")));
+        // The next batch names the version it holds, and the server has nothing newer.
+        m_gateway.clearReceived();
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        QTRY_COMPARE(m_gateway.count(QString::fromLatin1(kBatchPath)), 1);
+        QCOMPARE(lastBody(kBatchPath).value(QStringLiteral("sdkRequestList")).toArray().at(0).toObject()
+                     .value(QStringLiteral("packageVersion")).toInt(), 3);
+    }
+
+    // Digests are hexadecimal: one published in capitals is the same digest.
+    void upperCaseDigestIsAccepted()
+    {
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopAppUpper")});
+        QTRY_COMPARE(m_completions, 1);
+        QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap())
+                     .value(QStringLiteral("shopAppUpper_packageVersion")).toInt(), 4);
+    }
+
+    // Two app keys' packages in one record: each keeps its version key, so neither is fetched
+    // again by the next batch.
+    void batchRecordsKeepEveryAppsVersion()
+    {
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        QTRY_COMPARE(m_completions, 1);
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopAppUpper")});
+        QTRY_COMPARE(m_completions, 2);
+        const QVariantMap record = PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap());
+        QCOMPARE(record.value(QStringLiteral("shopApp_packageVersion")).toInt(), 3);
+        QCOMPARE(record.value(QStringLiteral("shopAppUpper_packageVersion")).toInt(), 4);
+    }
+
+    // Packages that would write outside their folder are refused whole: nothing of them is
+    // written, nothing announced, and the previous record stays in force.
+    void hostilePackagesAreRefused_data()
+    {
+        QTest::addColumn<QString>("appKey");
+        QTest::addColumn<QString>("escaped"); // where the hostile entry would have landed
+        QTest::newRow("parent entry") << "parentEntry" << PZFileManager::cacheRoot() + QStringLiteral("/escaped.html");
+        QTest::newRow("absolute entry") << "absoluteEntry" << QStringLiteral("/tmp/absolute-escaped.html");
+        QTest::newRow("symbolic link") << "symlinkEntry" << PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")) + QStringLiteral("/shopApp/link");
+    }
+    void hostilePackagesAreRefused()
+    {
+        QFETCH(QString, appKey);
+        QFETCH(QString, escaped);
+        QFile::remove(escaped);
+        const QVariantMap previous{{QStringLiteral("updateVersion"), 1}};
+        PZFileManager::setPackageRecord(QStringLiteral("QNMergeWorkBench"), previous);
+        const QString folder = PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench"));
+        PZFileManager::getPublishNewestVersionAppKeys({appKey});
+        // The refused zip stays in the folder, as a failed unpacking leaves it.
+        QTRY_VERIFY(QFile::exists(folder + QLatin1Char('/') + appKey + QStringLiteral(".zip")));
+        QVERIFY(!QFileInfo::exists(escaped));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/shopApp/index.html")));
+        QCOMPARE(m_completions, 0);
+        QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap()), previous);
+    }
+
+    void digestIsTheFileMd5()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("abc.bin"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("abc");
+        file.close();
+        QCOMPARE(PZDownFileManager::calculateFileMd5WithFilePath(path), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+        QCOMPARE(PZDownFileManager::calculateFileMd5WithFilePath(m_dir.filePath(QStringLiteral("missing"))), QString());
+    }
+
+    // An older install's record in user defaults moves into secure storage and leaves defaults.
+    void recordMovesIntoSecureStorage()
+    {
+        const QVariantMap old{{QStringLiteral("updateVersion"), 7}, {QStringLiteral("bizSign"), QStringLiteral("QNMergeWorkBench")}};
+        QVERIFY(QNUserDefaults::setDict(old, QStringLiteral("QNMergeWorkBench")));
+        QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap()), old);
+        QVERIFY(!QNUserDefaults::dictForKey(QStringLiteral("QNMergeWorkBench")));
+        QVERIFY(platform::SecureStorage::instance().read(QString::fromLatin1(PZMiniAppRecordPrefix) + QStringLiteral("QNMergeWorkBench")));
+        QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap()), old);
+    }
+
+    void clearCacheKeepsTheEnvironment()
+    {
+        QNUserDefaults::setInt(0, QString::fromLatin1(PZMiniAppEnvKey));
+        QDir().mkpath(PZFileManager::appFolder(QStringLiteral("another")));
+        PZFileManager::setPackageRecord(QStringLiteral("QNMergeWorkBench"), {{QStringLiteral("updateVersion"), 3}});
+        PZFileManager::clearCache();
+        QVERIFY(!QDir(PZFileManager::cacheRoot()).exists());
+        QVERIFY(!PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")));
+        QVERIFY(QNUserDefaults::idForKey(QString::fromLatin1(PZMiniAppEnvKey)).isValid());
+    }
+
+#ifndef NDEBUG
+    // The debugging download records version 1000 before it starts and tests no digest.
+    void debugDownloadRecordsItsVersionFirst()
+    {
+        PZFileManager::loadModuleWithUrl(m_gateway.baseUrl() + QStringLiteral("/miniapp/package/shopApp.zip"));
+        const QVariantMap record = PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap());
+        QCOMPARE(record.value(QStringLiteral("updateVersion")).toInt(), 1000);
+        QCOMPARE(record.value(QStringLiteral("packageMd5")).toString(), QStringLiteral("scanDebug"));
+        QTRY_COMPARE(packageGets(), 1);
+        QCOMPARE(m_gateway.count(QString::fromLatin1(kSinglePath)), 0);
+    }
+#endif
+};
+
+QN_TEST_MAIN(tst_PZMiniAppPackages)
+#include "tst_PZMiniAppPackages.moc"

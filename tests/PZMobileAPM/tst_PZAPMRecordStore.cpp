@@ -1,0 +1,201 @@
+// The trace record store against the sandbox's trace server: what is kept, the identity keys
+// it adds, batches by maxCount, rows kept until the server took their batch, outages, the cap
+// when nothing is ever sent, one batch in flight, and rows of an earlier run.
+
+#include "QNTestMain.h"
+#include "PZAPMTestStage.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace PZAPMTestStage;
+
+namespace {
+QJsonObject storeRecord(int n) { return {{"name", QStringLiteral("r%1").arg(n)}, {"type", "debug"}, {"n", n}}; }
+} // namespace
+
+class tst_PZAPMRecordStore : public QObject
+{
+    Q_OBJECT
+    SandboxGateway m_gateway;
+    QTemporaryDir m_folder;
+
+    SandboxMonitoringTraces &traces() { return m_gateway.service<SandboxMonitoringTraces>(); }
+
+    void insert(int from, int to)
+    {
+        for (int n = from; n <= to; ++n)
+            PZAPMDBManager::insertItem(storeRecord(n), PZAPMDBManager::Host);
+    }
+    QList<int> storedNumbers()
+    {
+        QList<int> numbers;
+        for (const QJsonObject &item : storedItems())
+            numbers << item.value("n").toInt();
+        return numbers;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_gateway.start(0)); }
+    void init() { freshFramework(m_gateway, m_folder); }
+
+    void nothingIsKeptWithoutAnAllowingStrategy_data()
+    {
+        QTest::addColumn<bool>("hasStrategy");
+        QTest::newRow("no strategy yet") << false;
+        QTest::newRow("upload refused") << true;
+    }
+    void nothingIsKeptWithoutAnAllowingStrategy()
+    {
+        QFETCH(bool, hasStrategy);
+        if (hasStrategy)
+            PZAPMConfig::sharedConfig().setStrategy(PZStrategyModel{false, false, 1});
+        PZAPMConfig::sharedConfig().setReachabilityStatus(2);
+        insert(1, 3);
+        QCOMPARE(PZAPMDBManager::rowCountForTesting(), qint64(0));
+        QVERIFY(storedItems().isEmpty());
+        QCOMPARE(m_gateway.count(kTraceRoute), 0);
+    }
+
+    void recordsCarryTheirIdentity()
+    {
+        allow(100);
+        PZAPMConfig::sharedConfig().setEnvType(0);
+        QNClock::setFixed(1767000000123);
+        PZAPMDBManager::insertItem({{"name", "own"}, {"trace_id", "mine"}, {"service", "host"}}, PZAPMDBManager::Host);
+        PZAPMDBManager::insertItem({{"name", "plain"}}, PZAPMDBManager::Launch);
+        const QList<QJsonObject> rows = PZAPMDBManager::rowsForTesting();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).value("type").toInt(), 4);
+        QCOMPARE(rows.at(1).value("type").toInt(), 0);
+        const QJsonObject own = rows.at(0).value("item").toObject();
+        const QJsonObject plain = rows.at(1).value("item").toObject();
+        QCOMPARE(own.value("trace_id").toString(), QStringLiteral("mine"));
+        QCOMPARE(own.value("service").toString(), QStringLiteral("host")); // the record's own value wins
+        QCOMPARE(plain.value("service").toString(), QStringLiteral("saas-fe-saas_ios"));
+        const QRegularExpression stamped(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}_1767000000123$"));
+        QVERIFY(stamped.match(plain.value("trace_id").toString()).hasMatch());
+        QVERIFY(stamped.match(plain.value("span_id").toString()).hasMatch());
+        QVERIFY(stamped.match(plain.value("parent_id").toString()).hasMatch());
+        QCOMPARE(own.value("parent_id"), plain.value("parent_id"));
+        QCOMPARE(own.value("span_id").toString().section('_', 0, 0), plain.value("span_id").toString().section('_', 0, 0));
+        QCOMPARE(own.value("span_id").toString().section('_', 0, 0), PZAPMDBManager::spanID());
+        QCOMPARE(plain.value("beat").toObject(),
+                 QJsonObject({{"agent", "ios"}, {"environment", "qa"}, {"rprm_v", "ios-106"}}));
+    }
+
+    void aFullBatchLeavesAndIsDeletedOnceTaken()
+    {
+        allow(3);
+        insert(1, 2);
+        QCOMPARE(PZAPMDBManager::rowCountForTesting(), qint64(2));
+        QCOMPARE(m_gateway.count(kTraceRoute), 0);
+        insert(3, 3);
+        QTRY_COMPARE(traces().batches().size(), 1);
+        QCOMPARE(names(traces().batches().first()), QStringList({"r1", "r2", "r3"}));
+        QTRY_VERIFY(storedItems().isEmpty());
+        QCOMPARE(PZAPMDBManager::rowCountForTesting(), qint64(0));
+        // The batch is the JSON array the sign covers.
+        const SandboxGateway::Received sent = m_gateway.received().last();
+        QCOMPARE(sent.headers.value("sign"), md5Hex(sent.body + appKey().left(10).toUtf8()));
+    }
+
+    void refusedBatchesStay_data()
+    {
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<int>("httpStatus");
+        QTest::newRow("errcode 1") << "1" << 0;
+        QTest::newRow("HTTP 503") << "" << 503;
+    }
+    void refusedBatchesStay()
+    {
+        QFETCH(QString, errcode);
+        QFETCH(int, httpStatus);
+        SandboxGateway::Behaviour refused;
+        refused.errcode = errcode;
+        refused.httpStatus = httpStatus;
+        m_gateway.setBehaviour(kTraceRoute, refused);
+        allow(2);
+        insert(1, 2);
+        QTRY_COMPARE(m_gateway.count(kTraceRoute), 1);
+        QTRY_COMPARE(storedNumbers(), QList<int>({1, 2}));
+        // The next record sends the same oldest rows again.
+        m_gateway.clearBehaviours();
+        insert(3, 3);
+        QTRY_COMPARE(traces().batches().size(), 1);
+        QCOMPARE(names(traces().batches().first()), QStringList({"r1", "r2"}));
+        QTRY_COMPARE(storedNumbers(), QList<int>({3}));
+    }
+
+    void anOutageKeepsRowsAndTheOldestLeaveFirst()
+    {
+        allow(3, 0);
+        insert(1, 5);
+        QCOMPARE(storedNumbers(), QList<int>({1, 2, 3, 4, 5}));
+        QCOMPARE(m_gateway.count(kTraceRoute), 0);
+        PZAPMConfig::sharedConfig().setReachabilityStatus(1);
+        insert(6, 6);
+        QTRY_COMPARE(traces().batches().size(), 1);
+        QCOMPARE(names(traces().batches().first()), QStringList({"r1", "r2", "r3"}));
+        QTRY_COMPARE(storedNumbers(), QList<int>({4, 5, 6}));
+    }
+
+    void neverSentRowsAreCapped()
+    {
+        // maxCount 0 would select no row ever: the table keeps its newest thousand.
+        allow(0);
+        insert(1, 1004);
+        QCOMPARE(PZAPMDBManager::rowCountForTesting(), qint64(1000));
+        const QList<int> numbers = storedNumbers();
+        QCOMPARE(numbers.size(), 1000);
+        QCOMPARE(numbers.first(), 5);
+        QCOMPARE(numbers.last(), 1004);
+        QCOMPARE(m_gateway.count(kTraceRoute), 0);
+    }
+
+    void oneBatchInFlightAtATime()
+    {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway.setBehaviour(kTraceRoute, hold);
+        allow(1);
+        insert(1, 1);
+        QTRY_COMPARE(m_gateway.heldCount(kTraceRoute), 1);
+        insert(2, 3);
+        // The second record is stored at once, the third waits behind it at the gate.
+        QTRY_COMPARE(PZAPMDBManager::rowsForTesting(false).size(), 2);
+        QCOMPARE(m_gateway.heldCount(kTraceRoute), 1);
+        QCOMPARE(m_gateway.count(kTraceRoute), 1);
+        m_gateway.clearBehaviours();
+        QTRY_COMPARE(traces().batches().size(), 3);
+        QCOMPARE(names(traces().records()), QStringList({"r1", "r2", "r3"}));
+        QTRY_VERIFY(PZAPMDBManager::rowsForTesting().isEmpty());
+    }
+
+    void rowsOfAnEarlierRunGoFirst()
+    {
+        allow(3, 0);
+        insert(1, 2);
+        QCOMPARE(PZAPMDBManager::rowCountForTesting(), qint64(2));
+        // The process ends; the next one opens the same file.
+        PZAPMDBManager::resetForTesting();
+        PZAPMDBManager::setDatabasePathForTesting(m_folder.filePath(QStringLiteral("PZAPMSDKCache.sqlite")));
+        PZAPMConfig::sharedConfig().setReachabilityStatus(2);
+        insert(3, 3);
+        QTRY_COMPARE(traces().batches().size(), 1);
+        QCOMPARE(names(traces().batches().first()), QStringList({"r1", "r2", "r3"}));
+        QTRY_VERIFY(storedItems().isEmpty());
+    }
+
+    void theStoreFileIsTheOwnersAlone()
+    {
+        allow(100);
+        insert(1, 1);
+        QCOMPARE(PZAPMDBManager::rowCountForTesting(), qint64(1));
+        const QFile::Permissions permissions = QFile::permissions(PZAPMDBManager::databasePath());
+        QVERIFY(!(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
+    }
+};
+
+QN_TEST_MAIN(tst_PZAPMRecordStore)
+#include "tst_PZAPMRecordStore.moc"

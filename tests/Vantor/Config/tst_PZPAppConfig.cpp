@@ -1,0 +1,106 @@
+// The container's configuration and debug log: the environment picks the server, the version
+// texts never change, a switched-off log writes nothing, and a secret a caller put into a
+// message never reaches the output.
+
+#include "QNTestMain.h"
+#include "PZPAppConfig.h"
+#include "PZPLog.h"
+
+#include <QTest>
+
+class tst_PZPAppConfig : public QObject
+{
+    Q_OBJECT
+
+    QList<QByteArray> m_written;
+
+private slots:
+    void init()
+    {
+        PZPAppConfig::sharedConfig().resetForTesting();
+        m_written.clear();
+        PZPLog::setSinkForTesting([this](const QByteArray &text) { m_written.append(text); });
+    }
+
+    void cleanup() { PZPLog::setSinkForTesting({}); }
+
+    void environmentPicksServer_data()
+    {
+        QTest::addColumn<qint64>("envType");
+        QTest::addColumn<bool>("development");
+        QTest::newRow("development") << qint64(-1) << true;
+        QTest::newRow("production 0") << qint64(0) << false;
+        QTest::newRow("production 1") << qint64(1) << false;
+        QTest::newRow("any other") << qint64(42) << false;
+        QTest::newRow("other negative") << qint64(-2) << false;
+    }
+
+    void environmentPicksServer()
+    {
+        QFETCH(qint64, envType);
+        QFETCH(bool, development);
+        PZPAppConfig &config = PZPAppConfig::sharedConfig();
+        config.setServerAddress(QStringLiteral("https://elsewhere.example.invalid/"));
+        config.setEnvType(envType);
+        QCOMPARE(config.envType(), envType);
+        QCOMPARE(config.serverAddress(),
+                 development ? PZPAppConfig::developmentServer() : PZPAppConfig::productionServer());
+        QVERIFY(config.serverAddress().endsWith(QLatin1Char('/')));
+    }
+
+    void freshConfiguration()
+    {
+        PZPAppConfig &config = PZPAppConfig::sharedConfig();
+        QCOMPARE(config.envType(), qint64(0));
+        QCOMPARE(config.serverAddress(), PZPAppConfig::productionServer());
+        for (qint64 env : {qint64(-1), qint64(0), qint64(7)}) {
+            config.setEnvType(env);
+            QCOMPARE(config.envVersion(), QStringLiteral("develop"));
+            QCOMPARE(config.sdkVersion(), QStringLiteral("1.0.1"));
+        }
+    }
+
+    void logFrameAndSwitch()
+    {
+        PZPAppConfig &config = PZPAppConfig::sharedConfig();
+        if (!PZPAppConfig::logAllowedInThisBuild()) {
+            // A release build keeps the log off whatever the host asks.
+            config.setEnableLog(true);
+            QVERIFY(!config.enableLog());
+            PZPLog::write(QStringLiteral("nothing"));
+            QVERIFY(m_written.isEmpty());
+            return;
+        }
+        QVERIFY(config.enableLog());
+        PZPLog::write(QStringLiteral("开始 start"));
+        QCOMPARE(m_written.size(), 1);
+        QCOMPARE(QString::fromUtf8(m_written.first()),
+                 QStringLiteral("\n###############🔭🔭🔭Vantor🔭🔭🔭###############\n开始 start\n"));
+        config.setEnableLog(false);
+        PZPLog::write(QStringLiteral("hidden"));
+        QCOMPARE(m_written.size(), 1);
+    }
+
+    void logMasksSecrets_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("token") << QStringLiteral("{\"accessToken\":\"tok-123456\"}") << QStringLiteral("tok-123456");
+        QTest::newRow("salt") << QStringLiteral("{\"signSalt\":\"salt-98765\"}") << QStringLiteral("salt-98765");
+        QTest::newRow("phone") << QStringLiteral("user 13812345678 opened") << QStringLiteral("13812345678");
+    }
+
+    void logMasksSecrets()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, secret);
+        if (!PZPAppConfig::logAllowedInThisBuild())
+            QSKIP("no debug log in a release build");
+        PZPLog::write(message);
+        QCOMPARE(m_written.size(), 1);
+        QVERIFY2(!QString::fromUtf8(m_written.first()).contains(secret), m_written.first().constData());
+    }
+};
+
+QN_TEST_GUILESS_MAIN(tst_PZPAppConfig)
+#include "tst_PZPAppConfig.moc"
