@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonValue>
+#include <QPointer>
 
 PZPageViewController::PZPageViewController(QWidget *parent)
     : QNBaseViewController(parent)
@@ -104,8 +105,15 @@ void PZPageViewController::setupViews()
     m_surface->setBackgroundColor(PZMiniAppSDKStyle::pageBackground());
     m_surface->widget()->show();
     layoutWebView();
-    if (!isLoadingShown())
-        showLoading();
+    // After the hides already on their way (the page that opened this one takes its own HUD
+    // down as it pushes): the app shows one loading HUD at a time.
+    QPointer<PZPageViewController> self(this);
+    QMetaObject::invokeMethod(
+        this, [self] {
+            if (self && !self->isLoadingShown())
+                self->showLoading();
+        },
+        Qt::QueuedConnection);
     QNNavigationViewController::setRightBarButtonItem(this, nullptr);
 }
 
