@@ -20,6 +20,9 @@ public:
     static QString osVersion();
     static QString machineModel();
     static QString installUuid();
+    // The readable model name of a machine identifier ("iPhone12,1" -> "iPhone 11", "x86_64"
+    // -> "iPhone Simulator"); "unknown iOS Device" for an identifier not in the table.
+    static QString modelName(const QString &machineIdentifier);
     // Test double: replaces the facts until reset (empty fields keep the real value).
     static void overrideFacts(const DeviceFacts &facts);
     // Drops the override and the cached values: the next installUuid() reads the file again,

@@ -33,6 +33,20 @@ int statusOf(const QNetworkInformation *info)
 
 } // namespace
 
+QString Reachability::typeWord(int status)
+{
+    switch (status) {
+    case 0:
+        return QStringLiteral("none");
+    case 1:
+        return QString();
+    case 2:
+        return QStringLiteral("wifi");
+    default:
+        return QStringLiteral("unknow");
+    }
+}
+
 Reachability &Reachability::instance()
 {
     // Created on first use (after the QCoreApplication, on the main thread) and kept for the

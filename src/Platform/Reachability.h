@@ -5,6 +5,7 @@
 // A process-wide object living on the main thread; create it after the QCoreApplication.
 
 #include <QObject>
+#include <QString>
 
 namespace platform {
 
@@ -16,6 +17,10 @@ public:
 
     int status() const;
     bool isReachable() const { return status() != 0; }
+    // The status as mini programs name network types: "unknow" (not yet known), "none",
+    // "wifi" (Wi-Fi or LAN), and for mobile data the generation word, which this platform
+    // cannot tell: the empty text.
+    static QString typeWord(int status);
 
     // Test double: pins the status until clearOverride(). statusChanged is emitted whenever
     // the status callers see changes, by the network or by these two calls.

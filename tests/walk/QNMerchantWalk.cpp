@@ -60,6 +60,7 @@
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
 #include "QNMWBApplyWalkSteps.h"
+#include "PZPWalkSteps.h"
 #include "QNMWBEditWalkSteps.h"
 #include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
@@ -131,6 +132,7 @@ void composeWalk(QNWalk &walk)
     ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
+    PZPWalkSteps::addMiniProgram(walk);
     PZMiniAppWalkSteps::addMiniAppPage(walk);
     QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));

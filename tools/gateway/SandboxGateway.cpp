@@ -9,6 +9,7 @@
 #include "SandboxMarketingServices.h"
 #include "SandboxOrderServices.h"
 #include "SandboxWorkbenchServices.h"
+#include "SandboxContainerServices.h"
 #include "SandboxMiniAppServices.h"
 #include "SandboxChangingRoutes.h"
 
@@ -408,6 +409,7 @@ struct SandboxGateway::Private
     SandboxDataServices data{fixturesDir};
     SandboxGroupBuyServices groupBuy{fixturesDir};
     SandboxWorkbenchServices workbench{fixturesDir};
+    SandboxContainerServices container{fixturesDir};
     SandboxMiniAppServices miniApp{fixturesDir};
     std::vector<std::unique_ptr<SandboxService>> ownRoutes;
     QList<SandboxService *> services;
@@ -499,6 +501,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
         storeless.insert(service);
     for (SandboxService *service : groupBuy.table())
         storeless.insert(service);
+    for (SandboxService *service : container.table())
+        storeless.insert(service);
     for (SandboxService *service : miniApp.table())
         storeless.insert(service);
 
@@ -509,7 +513,7 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     const QList<SandboxService *> areas[] = {account.table(), billing.table(), orders.table(), goods.table(),
                                              customers.table(), marketing.table(), data.table(),
                                              groupBuy.table(),
-                                             workbench.table(), miniApp.table()};
+                                             workbench.table(), container.table(), miniApp.table()};
     for (const QList<SandboxService *> &area : areas)
         services.append(area);
 }
@@ -681,6 +685,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     // The app-configuration server keeps a session of its own; files and pages are public.
     const bool sdkRoute = !route.isApi && route.path.startsWith(QLatin1String("/sdk/"));
     const bool publicRoute = !sdkRoute && SandboxFiles::isFileRequest(context);
+    // The mini-program container's server keeps a token and sign of its own (it checks them).
+    const bool containerRoute = !route.isApi
+        && (SandboxContainerServer::isContainerPath(route.path) || SandboxContainerServer::isPackagePath(route.path));
 
     // Transport and sign: the session, the sign and the merged workbench's channel.
     std::optional<Answer> refusal;
@@ -692,8 +699,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             refusal = checkSdk(entry, context.json, route.path);
             entry.signChecked = route.path != QLatin1String(SdkAuthPath);
             entry.signValid = entry.signChecked && !refusal;
-        } else if (publicRoute) {
-            // Files and pages are public.
+        } else if (publicRoute || containerRoute) {
+            // Files and pages are public; the container's server judges its own calls.
         } else if (!route.isApi && SandboxAccountServer::isOpen(route.key)) {
             // Sign-in and its preparations: a token left over from an old session must not block them.
         } else if (!token.isEmpty()) {

@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
+#include <QList>
 #include <QUrl>
+#include <QVariant>
 #include <QtPlugin>
 
 #include <functional>
@@ -52,6 +54,11 @@ public:
         // user follows (or a new window it asks for) never loads here but goes to linkActivated.
         bool untrustedContent = false;
         std::function<void(const QUrl &url)> linkActivated;
+        // Container surfaces only: the page's script prompt (window.prompt), with the asking
+        // frame's origin. Answer true with *answer set to give the page that text; false gives
+        // it null. Without the hook every prompt answers null. No dialog is ever shown, and
+        // alerts and confirmations of container pages are dropped (a confirmation answers false).
+        std::function<bool(const QString &text, const QString &defaultText, const QUrl &origin, QString *answer)> prompt;
     };
 
     virtual ~WebSurface() = default;
@@ -67,6 +74,32 @@ public:
     virtual void back() = 0;
     virtual void setBackgroundColor(const QColor &color) = 0;
     virtual void runJavaScript(const QString &script) = 0;
+    // Runs `script` and hands its result to `done` (not called once the surface is gone).
+    virtual void runJavaScript(const QString &script, std::function<void(const QVariant &result)> done) = 0;
+
+    // Pooled views change hands: the new holder's hooks replace the old ones (the switches
+    // of the first hooks — trust, windows, crash reload — stay as made).
+    virtual void setHooks(Hooks hooks) = 0;
+    // Readies the view for its next holder: no hook runs any more, loading stops, the
+    // history is cleared, and "about:blank" loads as its only entry.
+    virtual void wipe() = 0;
+    // The history before the current entry, oldest first, and the current address.
+    virtual QList<QUrl> backHistory() const = 0;
+};
+
+// Settings of a web container: pages of downloaded packages, served by the surface's profile
+// from folders registered with servePackage() under "qnpkg://<host>/<path>", on a profile of
+// their own that keeps cookies and web storage under the app data folder. Such pages cannot
+// read files or reach remote addresses from local content, and open no windows.
+struct ContainerSettings
+{
+    // The profile's storage name: one non-empty [A-Za-z0-9_-]+ segment.
+    QString profileName;
+    // The container's page script, injected at document creation in the main world after
+    // qwebchannel.js; it reaches native code through the channel object "qnNative"
+    // (postMessage(name, body), which reaches Hooks::scriptMessage). Empty: the app's
+    // message-handler shim (window.webkit.messageHandlers.<name>.postMessage).
+    QString script;
 };
 
 class WebEngineService
@@ -78,9 +111,25 @@ public:
     virtual QWebEngineProfile *sharedProfile() = 0;
     // The script that provides the message handlers on every document.
     virtual QString bridgeScriptSource() = 0;
+
+    // A surface of the container `settings` names; null for a bad profile name.
+    virtual std::unique_ptr<WebSurface> createContainerSurface(QWidget *parent, const ContainerSettings &settings,
+                                                               WebSurface::Hooks hooks) = 0;
+    // Serves the files under `folder` as "qnpkg://<host>/…" to the container profile
+    // `profileName` (hosts compare case-insensitively, as addresses lower-case them); an empty
+    // folder stops serving the host. Only regular files inside the folder are served: no
+    // "..", no symlink out of it, nothing else of the disk.
+    virtual void servePackage(const QString &profileName, const QString &host, const QString &folder) = 0;
+    // Removes the cookies, the memory cache, the session and local storage, and the IndexedDB
+    // and WebSQL data of the container profile; storage still held by an open page goes once
+    // its last page has closed. Reports nothing.
+    virtual void wipeContainerData(const QString &profileName) = 0;
 };
+
+// The scheme container packages are served under.
+inline constexpr char kPackageScheme[] = "qnpkg";
 
 } // namespace platform
 
-#define QN_WEBENGINE_SERVICE_IID "qn.merchant.WebEngineService/1"
+#define QN_WEBENGINE_SERVICE_IID "qn.merchant.WebEngineService/2"
 Q_DECLARE_INTERFACE(platform::WebEngineService, QN_WEBENGINE_SERVICE_IID)

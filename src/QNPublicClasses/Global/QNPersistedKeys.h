@@ -56,3 +56,6 @@ inline constexpr const char *QNVantorLoginInfoKey = "kVantorLoginInfoDic";     /
 // moved in once and then deleted).
 inline constexpr const char *PZMiniAppEnvKey = "PZMiniAppEnv";
 inline constexpr const char *PZMiniAppRecordPrefix = "PZMiniAppRecord/";
+// The mini-program container.
+inline constexpr const char *PZPVantorSdkInfoKey = "PZPVantorSdkInfo"; // secure storage: credentials, token, salt
+inline constexpr const char *PZPAppEnvKey = "PZPAppEnv";               // environment the packages on disk are for

@@ -1,5 +1,6 @@
 #include "QNWebEnginePlugin.h"
 
+#include "QNContainerProfiles.h"
 #include "QNWebScriptBridge.h"
 
 #include <QColor>
@@ -26,8 +27,16 @@ public:
     {
         m_policy = nullptr;
         m_linkActivated = nullptr;
+        m_prompt = nullptr;
     }
     void setOpensNewWindowsInPlace(bool inPlace) { m_inPlace = inPlace; }
+    // A container's page: its prompt goes to `prompt`, no dialog shows, and no file or
+    // resource address of the app loads in it.
+    void setContainer(std::function<bool(const QString &, const QString &, const QUrl &, QString *)> prompt)
+    {
+        m_container = true;
+        m_prompt = std::move(prompt);
+    }
     // Untrusted documents: followed links and new windows go to `handler`, never load here.
     void setLinksOpenOutside(std::function<void(const QUrl &)> handler)
     {
@@ -41,8 +50,29 @@ protected:
     // document before the policy saw the address).
     QWebEnginePage *createWindow(WebWindowType) override;
 
+    bool javaScriptPrompt(const QUrl &origin, const QString &text, const QString &defaultText, QString *result) override
+    {
+        if (!m_container)
+            return QWebEnginePage::javaScriptPrompt(origin, text, defaultText, result);
+        return m_prompt ? m_prompt(text, defaultText, origin, result) : false;
+    }
+    void javaScriptAlert(const QUrl &origin, const QString &text) override
+    {
+        if (!m_container)
+            QWebEnginePage::javaScriptAlert(origin, text);
+    }
+    bool javaScriptConfirm(const QUrl &origin, const QString &text) override
+    {
+        return m_container ? false : QWebEnginePage::javaScriptConfirm(origin, text);
+    }
+
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
+        if (m_container) {
+            const QString scheme = url.scheme().toLower();
+            if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc"))
+                return false;
+        }
         if (m_linksOutside) {
             // Only what the app itself loads or sets may load; whatever the document starts
             // (links, forms, refreshes, frames) does not, and a followed link goes outside.
@@ -60,8 +90,10 @@ protected:
 private:
     std::function<bool(const QUrl &, bool)> m_policy;
     std::function<void(const QUrl &)> m_linkActivated;
+    std::function<bool(const QString &, const QString &, const QUrl &, QString *)> m_prompt;
     bool m_inPlace = false;
     bool m_linksOutside = false;
+    bool m_container = false;
 
 public:
     bool m_contentPending = false;
@@ -110,13 +142,28 @@ QWebEnginePage *Page::createWindow(WebWindowType)
 class Surface : public QObject, public platform::WebSurface
 {
 public:
-    Surface(QWidget *parent, QWebEngineProfile *profile, Hooks hooks)
+    Surface(QWidget *parent, QWebEngineProfile *profile, Hooks hooks, const platform::ContainerSettings *container = nullptr)
         : m_hooks(std::move(hooks))
     {
         m_page = new Page(profile, [this](const QUrl &url, bool isMainFrame) {
             return m_hooks.acceptNavigation ? m_hooks.acceptNavigation(url, isMainFrame) : true;
         });
         m_page->setOpensNewWindowsInPlace(m_hooks.openNewWindowsInPlace);
+        if (container) {
+            m_page->setContainer([this](const QString &text, const QString &defaultText, const QUrl &origin, QString *answer) {
+                return m_hooks.prompt ? m_hooks.prompt(text, defaultText, origin, answer) : false;
+            });
+            // Package pages come through the package scheme only: they read no files and
+            // reach no remote address from local content, and they open no windows.
+            QWebEngineSettings *settings = m_page->settings();
+            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+            settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+            settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+            settings->setAttribute(QWebEngineSettings::LocalStorageEnabled, true);
+            QNContainerProfiles::shared().pageOpened(profile);
+            m_profile = profile;
+        }
         if (m_hooks.untrustedContent) {
             QWebEngineSettings *settings = m_page->settings();
             settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -136,7 +183,7 @@ public:
 
         // Server text gets no way into the app: no bridge script, no channel.
         if (!m_hooks.untrustedContent) {
-            QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page);
+            QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page, container ? container->script : QString());
             connect(bridge, &QNWebScriptBridge::messageReceived, this,
                     [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
                         if (m_hooks.scriptMessage)
@@ -156,6 +203,10 @@ public:
                 m_hooks.urlChanged();
         });
         connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+            if (m_clearHistoryOnBlank && m_page->url() == QUrl(QStringLiteral("about:blank"))) {
+                m_clearHistoryOnBlank = false;
+                m_page->history()->clear();
+            }
             if (m_hooks.loadFinished)
                 m_hooks.loadFinished(ok);
         });
@@ -183,6 +234,8 @@ public:
         m_page->dropPolicy();
         delete m_view;
         delete m_page;
+        if (m_profile)
+            QNContainerProfiles::shared().pageClosed(m_profile);
     }
 
     QWidget *widget() const override { return m_view; }
@@ -215,11 +268,51 @@ public:
     }
     void setBackgroundColor(const QColor &color) override { m_page->setBackgroundColor(color); }
     void runJavaScript(const QString &script) override { m_page->runJavaScript(script); }
+    void runJavaScript(const QString &script, std::function<void(const QVariant &)> done) override
+    {
+        QPointer<Surface> self(this);
+        m_page->runJavaScript(script, [self, done = std::move(done)](const QVariant &result) {
+            if (self && done)
+                done(result);
+        });
+    }
+    void setHooks(Hooks hooks) override
+    {
+        // The switches stay as the page was made with.
+        hooks.reloadOnRendererCrash = m_hooks.reloadOnRendererCrash;
+        hooks.openNewWindowsInPlace = m_hooks.openNewWindowsInPlace;
+        hooks.untrustedContent = m_hooks.untrustedContent;
+        m_hooks = std::move(hooks);
+    }
+    void wipe() override
+    {
+        const Hooks kept = m_hooks;
+        Hooks none;
+        none.reloadOnRendererCrash = kept.reloadOnRendererCrash;
+        none.openNewWindowsInPlace = kept.openNewWindowsInPlace;
+        none.untrustedContent = kept.untrustedContent;
+        m_hooks = none;
+        m_page->triggerAction(QWebEnginePage::Stop);
+        // The engine keeps the current entry when it clears: the blank page comes first, then
+        // the rest goes.
+        m_clearHistoryOnBlank = true;
+        m_page->load(QUrl(QStringLiteral("about:blank")));
+    }
+    QList<QUrl> backHistory() const override
+    {
+        QList<QUrl> urls;
+        const auto items = m_page->history()->backItems(m_page->history()->count());
+        for (const QWebEngineHistoryItem &item : items)
+            urls.append(item.url());
+        return urls;
+    }
 
 private:
     Hooks m_hooks;
+    bool m_clearHistoryOnBlank = false;
     QPointer<QWebEngineView> m_view;
     Page *m_page = nullptr;
+    QPointer<QWebEngineProfile> m_profile;
 };
 
 } // namespace
@@ -249,3 +342,30 @@ std::unique_ptr<platform::WebSurface> QNWebEnginePlugin::createSurface(QWidget *
 }
 
 QString QNWebEnginePlugin::bridgeScriptSource() { return QNWebScriptBridge::shimSource(); }
+
+QNWebEnginePlugin::QNWebEnginePlugin()
+{
+    // The engine takes new schemes only before its first object: the plugin is made first.
+    QNContainerProfiles::registerScheme();
+}
+
+std::unique_ptr<platform::WebSurface> QNWebEnginePlugin::createContainerSurface(QWidget *parent, const platform::ContainerSettings &settings,
+                                                                                platform::WebSurface::Hooks hooks)
+{
+    QWebEngineProfile *profile = QNContainerProfiles::shared().profile(settings.profileName);
+    if (!profile)
+        return nullptr;
+    // A package page is trusted to talk to native code (the receiver checks its origin).
+    hooks.untrustedContent = false;
+    return std::make_unique<Surface>(parent, profile, std::move(hooks), &settings);
+}
+
+void QNWebEnginePlugin::servePackage(const QString &profileName, const QString &host, const QString &folder)
+{
+    QNContainerProfiles::shared().serve(profileName, host, folder);
+}
+
+void QNWebEnginePlugin::wipeContainerData(const QString &profileName)
+{
+    QNContainerProfiles::shared().wipe(profileName);
+}

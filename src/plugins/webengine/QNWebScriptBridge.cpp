@@ -53,16 +53,16 @@ QNWebScriptBridge::QNWebScriptBridge(QWebEnginePage *page)
 {
 }
 
-QString QNWebScriptBridge::shimSource()
+QString QNWebScriptBridge::shimSource(const QString &pageScript)
 {
     QFile api(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     QString source;
     if (api.open(QIODevice::ReadOnly))
         source = QString::fromUtf8(api.readAll());
-    return source + QLatin1Char('\n') + QString::fromUtf8(kShim);
+    return source + QLatin1Char('\n') + (pageScript.isEmpty() ? QString::fromUtf8(kShim) : pageScript);
 }
 
-QNWebScriptBridge *QNWebScriptBridge::install(QWebEnginePage *page)
+QNWebScriptBridge *QNWebScriptBridge::install(QWebEnginePage *page, const QString &pageScript)
 {
     if (!page)
         return nullptr;
@@ -82,7 +82,7 @@ QNWebScriptBridge *QNWebScriptBridge::install(QWebEnginePage *page)
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(shimSource());
+    script.setSourceCode(shimSource(pageScript));
     page->scripts().insert(script);
     return bridge;
 }

@@ -17,8 +17,9 @@ class QNWebScriptBridge : public QObject
     Q_OBJECT
 public:
     // Installs the channel and the script on `page`; the bridge becomes a child of the page.
-    static QNWebScriptBridge *install(QWebEnginePage *page);
-    static QString shimSource();
+    // `pageScript` replaces the message-handler shim after qwebchannel.js (a container's own).
+    static QNWebScriptBridge *install(QWebEnginePage *page, const QString &pageScript = QString());
+    static QString shimSource(const QString &pageScript = QString());
 
     // Called by the page's script through the channel.
     Q_INVOKABLE void postMessage(const QString &name, const QJsonValue &body);

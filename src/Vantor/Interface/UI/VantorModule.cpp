@@ -1,5 +1,34 @@
 #include "VantorModule.h"
 
+#include "PZPApiHandlers.h"
+#include "PZPAppManager.h"
+#include "PZPAppletSDK.h"
+#include "PZPPageController.h"
+#include "QNNavigationViewController.h"
+
+#include <QPointer>
+
 void VantorModule::registerModule()
 {
+    PZPApiHandlers::registerClasses();
+    PZPAppletSDK::Navigator navigator = PZPAppletSDK::navigator();
+    // The entrance the host hands in is its navigation controller; anything else is not popped.
+    navigator.popToRoot = [](QObject *entrance) {
+        if (auto *navigation = qobject_cast<QNNavigationViewController *>(entrance))
+            navigation->popToRootViewControllerAnimated(true);
+    };
+    // A started app's page goes onto the entrance; the page keeps its app until it goes.
+    navigator.openPage = [](const PZPAppPtr &app, QObject *entrance) {
+        auto *navigation = qobject_cast<QNNavigationViewController *>(entrance);
+        if (!navigation || !app)
+            return;
+        PZPPageController::Args args;
+        args.app = app->appInfo;
+        args.packageBaseDir = app->packageBaseDir();
+        args.removeApp = [app] { PZPAppManager::sharedManager().removeApp(app); };
+        auto *page = new PZPPageController();
+        page->setArgs(args);
+        navigation->pushViewController(page, true);
+    };
+    PZPAppletSDK::setNavigator(std::move(navigator));
 }

@@ -5,6 +5,8 @@
 #include "ECService.h"
 #include "Guide_MainModule.h"
 #include "VantorModule.h"
+#include "PZPAppletSDK.h"
+#include "QNMWBVantorPort.h"
 #include "PZDataBISDK.h"
 #include "PZNetworkServiceAlertView.h"
 #include "PZStorageNotice.h"
@@ -69,11 +71,55 @@ private:
 };
 } // namespace
 
+namespace {
+// The merged workbench starts mini programs through its port; the container is a module of its
+// own, so the launch hands it the port's requests and the workbench's callbacks.
+PZPAppInfo launchAppInfoOf(const QNMWBVantorPort::AppInfo &info)
+{
+    PZPAppInfo app;
+    app.appId = info.appId;
+    app.appPath = info.appPath;
+    app.userId = info.userId;
+    app.shareAppId = info.shareAppId;
+    app.universalLink = info.universalLink;
+    app.userInfo = info.userInfo;
+    return app;
+}
+
+void installContainerIntoWorkbench()
+{
+    QNMWBVantorPort::Operations operations;
+    operations.startAppWithInfo = [](const QNMWBVantorPort::AppInfo &info, QObject *entrance) {
+        const QNMWBVantorPort &port = QNMWBVantorPort::shared();
+        if (port.pageJumpHandler())
+            PZPAppletSDK::prepareJumpWithHandler(port.pageJumpHandler());
+        if (port.miniProgramJumpHandler()) {
+            const auto jump = port.miniProgramJumpHandler();
+            PZPAppletSDK::prepareJumpToMiniProgramWithHandler(
+                [jump](const QString &appId, const QString &path, QVariantMap &extraData) { return jump(appId, path, extraData); });
+        }
+        if (port.loginStatusHandler())
+            PZPAppletSDK::loginStatusChangeWithCompletion(port.loginStatusHandler());
+        PZPAppletSDK::registerExtensionAPIs(port.extensionAPIs());
+        return PZPAppletSDK::startAppWithInfo(launchAppInfoOf(info), entrance);
+    };
+    operations.closeAll = [] { PZPAppletSDK::closeAll(); };
+    operations.preDownloadApplets = [](const QList<QNMWBVantorPort::AppInfo> &apps) {
+        QList<PZPAppInfo> infos;
+        for (const QNMWBVantorPort::AppInfo &info : apps)
+            infos.append(launchAppInfoOf(info));
+        PZPAppletSDK::preDownloadApplets(infos);
+    };
+    QNMWBVantorPort::shared().installOperations(std::move(operations));
+}
+} // namespace
+
 void QNAppLaunch::registerModules()
 {
     QNAccountManageModule::registerModule();
     QNMergeWorkBenchModule::registerModule();
     VantorModule::registerModule();
+    installContainerIntoWorkbench();
     Guide_MainModule::registerModule();
     VAVIrezorir_OtherModule::registerModule();
     VAVIrezorir_TransactionModule::registerModule();

@@ -1,0 +1,185 @@
+#include "PZPAppApi.h"
+
+#include "PZMiniAppApiProtocol.h"
+#include "PZPLog.h"
+#include "PZPStringCategory.h"
+#include "QNClassRegistry.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QTimer>
+
+namespace {
+
+QMutex &extensionMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, QString> &extensionTable()
+{
+    static QHash<QString, QString> table;
+    return table;
+}
+
+// The handler object goes after its call, unless it holds itself, and at the latest with
+// its page.
+void ownHandler(QObject *handler, const QVariantMap &params, bool held)
+{
+    if (QObject *page = params.value(QStringLiteral("controller")).value<QObject *>())
+        QObject::connect(page, &QObject::destroyed, handler, &QObject::deleteLater);
+    if (!held)
+        handler->deleteLater();
+}
+
+} // namespace
+
+PZPAppApi::PZPAppApi(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PZPAppApi::~PZPAppApi()
+{
+    if (PZPLog::enabled())
+        PZPLog::write(QStringLiteral("%1---dealloc").arg(QString::fromLatin1(metaObject()->className())));
+}
+
+void PZPAppApi::setExtensionApiDic(const QHash<QString, QString> &table)
+{
+    QMutexLocker lock(&extensionMutex());
+    extensionTable() = table;
+}
+
+QHash<QString, QString> PZPAppApi::extensionApiDic()
+{
+    QMutexLocker lock(&extensionMutex());
+    return extensionTable();
+}
+
+QString PZPAppApi::handlerClassName(const QString &api)
+{
+    if (api.isEmpty())
+        return {};
+    QString name = api;
+    name[0] = name.at(0).toUpper();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        // Nothing after the first dot: no letter to raise, and no handler has such a name.
+        if (dot + 1 >= name.size())
+            return {};
+        name[dot + 1] = name.at(dot + 1).toUpper();
+        name.remove(QLatin1Char('.'));
+    }
+    return QStringLiteral("PZ%1Api").arg(name);
+}
+
+QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params, CompletionHandler completionHandler)
+{
+    const QVariant paramsString = params.value(QStringLiteral("paramsString"));
+    if (paramsString.typeId() == QMetaType::QString) {
+        const QVariant parsed = PZPStringCategory::pzp_jsonObject(paramsString.toString());
+        if (parsed.typeId() == QMetaType::QVariantMap)
+            params.insert(QStringLiteral("vueParams"), parsed);
+    } else if (paramsString.typeId() == QMetaType::QVariantMap) {
+        params.insert(QStringLiteral("vueParams"), paramsString);
+    }
+    // A page's own "vueParams" stands only when it is a map: handlers read it as one.
+    if (params.contains(QStringLiteral("vueParams")) && params.value(QStringLiteral("vueParams")).typeId() != QMetaType::QVariantMap)
+        params.remove(QStringLiteral("vueParams"));
+
+    QNClassRegistry &registry = QNClassRegistry::instance();
+    const QHash<QString, QString> extensions = extensionApiDic();
+    if (extensions.contains(api)) {
+        // The host's class serves the name, or nothing does.
+        QObject *object = registry.create(extensions.value(api));
+        if (!object)
+            return nullptr;
+        if (auto *extension = qobject_cast<PZMiniAppApiProtocol *>(object)) {
+            const QVariantMap copy = params;
+            extension->extCallApiWithParams(copy, completionHandler);
+        }
+        ownHandler(object, params, false);
+        return object;
+    }
+
+    const QString className = handlerClassName(api);
+    if (className.isEmpty())
+        return nullptr;
+    // Only the container's own handler classes: a registered class of another kind by the
+    // same name never runs for a page.
+    const QMetaObject *meta = registry.metaObject(className);
+    if (!meta || !meta->inherits(&PZPAppApi::staticMetaObject))
+        return nullptr;
+    QObject *object = registry.create(className);
+    auto *handler = qobject_cast<PZPAppApi *>(object);
+    if (!handler) {
+        delete object;
+        return nullptr;
+    }
+    const QVariantMap copy = params;
+    handler->callApiWithParams(copy, std::move(completionHandler));
+    ownHandler(handler, params, handler->m_held);
+    return handler;
+}
+
+void PZPAppApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    m_completionHandler = std::move(completionHandler);
+    m_vueParams = params.value(QStringLiteral("vueParams")).toMap();
+    m_currentVC = params.value(QStringLiteral("controller")).value<QObject *>();
+}
+
+void PZPAppApi::answer(const QString &tag, const QVariant &body)
+{
+    if (!m_completionHandler)
+        return;
+    QJsonObject answer;
+    answer.insert(QStringLiteral("tag"), tag);
+    answer.insert(QStringLiteral("body"), QJsonValue::fromVariant(body));
+    m_completionHandler(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)), QVariant());
+}
+
+PZPAppApi::AnswerBlock PZPAppApi::success()
+{
+    QPointer<PZPAppApi> self(this);
+    return [self](const QVariant &body) {
+        if (!self)
+            return;
+        self->answer(QStringLiteral("success"), body);
+        if (self && !self->isSyncApi())
+            self->completeWithBody(body);
+    };
+}
+
+PZPAppApi::AnswerBlock PZPAppApi::fail()
+{
+    QPointer<PZPAppApi> self(this);
+    return [self](const QVariant &body) {
+        if (!self)
+            return;
+        // A synchronous caller gets an empty value, never a failure it could not tell apart.
+        if (self->isSyncApi()) {
+            self->answer(QStringLiteral("success"), QString());
+            return;
+        }
+        self->answer(QStringLiteral("fail"), body);
+        if (self)
+            self->completeWithBody(body);
+    };
+}
+
+void PZPAppApi::completeWithBody(const QVariant &body) { answer(QStringLiteral("complete"), body); }
+
+bool PZPAppApi::isSyncApi() const
+{
+    return QString::fromLatin1(metaObject()->className()).toLower().contains(QLatin1String("syncapi"));
+}
+
+void PZPAppApi::release()
+{
+    m_held = false;
+    deleteLater();
+}

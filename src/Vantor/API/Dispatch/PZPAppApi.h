@@ -1,0 +1,69 @@
+#pragma once
+// Base of the container's API handlers, and the dispatch that turns one bridge call into one
+// handler run. A handler class is found by name in QNClassRegistry: first the host's
+// extension table (API name -> class name), then the name rule "PZ" + API name with its first
+// letter, and the letter after its first dot, in upper case and the dots removed + "Api".
+// The answer forms are fixed here: {"tag": "success"|"fail"|"complete", "body": …} as compact
+// JSON text, two answers (outcome, then completion) for an asynchronous handler, exactly one
+// for a synchronous one (class name containing "syncapi", any case).
+//
+// One handler object serves one call. The dispatch owns it: it goes on a later turn after the
+// call unless the handler holds itself (holdUntilReleased, for work that answers later), and
+// at the latest with the calling page. Answer blocks hold the handler weakly: a handler that
+// is gone answers nothing. Main thread; answers may come from any thread.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <functional>
+
+class PZPAppApi : public QObject
+{
+    Q_OBJECT
+public:
+    using CompletionHandler = std::function<void(const QVariant &result, const QVariant &error)>;
+    using AnswerBlock = std::function<void(const QVariant &body)>;
+
+    Q_INVOKABLE explicit PZPAppApi(QObject *parent = nullptr);
+    ~PZPAppApi() override;
+
+    // Runs the handler of `api` for `params` (which gains "vueParams"); answers the handler
+    // object, or null when no handler serves the name.
+    static QObject *didRecieveHybridApi(const QString &api, QVariantMap &params, CompletionHandler completionHandler);
+    // The handler class name the rule derives from an API name; empty when none can be.
+    static QString handlerClassName(const QString &api);
+
+    // The host's extension table, API name -> class name (the host's registration fills it).
+    static void setExtensionApiDic(const QHash<QString, QString> &table);
+    static QHash<QString, QString> extensionApiDic();
+
+    // Stores the answer block, the parameters and the calling page; subclasses call it first.
+    virtual void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler);
+
+    AnswerBlock success();
+    AnswerBlock fail();
+    void completeWithBody(const QVariant &body);
+    bool isSyncApi() const;
+
+    QObject *currentVC() const { return m_currentVC; }
+    void setCurrentVC(QObject *page) { m_currentVC = page; }
+    CompletionHandler completionHandler() const { return m_completionHandler; }
+    void setCompletionHandler(CompletionHandler handler) { m_completionHandler = std::move(handler); }
+    QVariantMap vueParams() const { return m_vueParams; }
+    void setVueParams(const QVariantMap &params) { m_vueParams = params; }
+
+protected:
+    // A handler whose work answers after callApiWithParams returned keeps itself until it
+    // calls release() (or its page goes).
+    void holdUntilReleased() { m_held = true; }
+    void release();
+
+private:
+    void answer(const QString &tag, const QVariant &body);
+
+    QPointer<QObject> m_currentVC;
+    CompletionHandler m_completionHandler;
+    QVariantMap m_vueParams;
+    bool m_held = false;
+};

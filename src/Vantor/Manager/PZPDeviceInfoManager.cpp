@@ -1,0 +1,86 @@
+#include "PZPDeviceInfoManager.h"
+
+#include "BluetoothCentral.h"
+#include "DeviceInfo.h"
+#include "Reachability.h"
+#include "SystemPermissions.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWindow>
+
+PZPDeviceInfoManager &PZPDeviceInfoManager::sharedManager()
+{
+    static PZPDeviceInfoManager *manager = new PZPDeviceInfoManager();
+    return *manager;
+}
+
+PZPDeviceInfoManager::~PZPDeviceInfoManager() = default;
+
+void PZPDeviceInfoManager::fetchSomeAsynDeviceInfo()
+{
+    checkNotificationAllowAuthorized();
+
+    m_centralMgr = platform::BluetoothCentrals::create();
+    if (m_centralMgr) {
+        platform::BluetoothCentral::Delegate delegate;
+        delegate.didUpdateState = [this](int state) { centralManagerDidUpdateState(state); };
+        m_centralMgr->setDelegate(std::move(delegate));
+        centralManagerDidUpdateState(m_centralMgr->state());
+    }
+
+    platform::Reachability &reachability = platform::Reachability::instance();
+    disconnect(m_reachability);
+    m_reachability = connect(&reachability, &platform::Reachability::statusChanged, this,
+                             [this](int status) { m_wifiEnabled = status == 2; });
+    m_wifiEnabled = reachability.status() == 2;
+}
+
+void PZPDeviceInfoManager::checkNotificationAllowAuthorized()
+{
+    // This platform has one switch for notifications: alerts, badges and sounds follow it.
+    const int status = platform::SystemPermissions::instance().status(platform::SystemPermissions::Kind::Notification);
+    const bool authorized = status == platform::SystemPermissions::NotificationAuthorized;
+    m_notificationAuthorized = authorized;
+    m_notificationAlertAuthorized = authorized;
+    m_notificationBadgeAuthorized = authorized;
+    m_notificationSoundAuthorized = authorized;
+}
+
+void PZPDeviceInfoManager::centralManagerDidUpdateState(int state)
+{
+    // Only a radio switched off counts as off; unknown and unsupported do not.
+    m_bluetoothEnabled = state != platform::BluetoothCentral::PoweredOff;
+}
+
+QVariantMap PZPDeviceInfoManager::getSafeArea() const
+{
+    // The app's window is the phone's screen; the desktop has no insets.
+    QSize screen;
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (window->isVisible()) {
+            screen = window->size();
+            break;
+        }
+    }
+    if (screen.isEmpty() && QGuiApplication::primaryScreen())
+        screen = QGuiApplication::primaryScreen()->size();
+    const double left = 0, right = 0, top = 0, bottom = 0;
+    return {{QStringLiteral("left"), left},
+            {QStringLiteral("right"), double(screen.width())},
+            {QStringLiteral("width"), screen.width() - left - right},
+            {QStringLiteral("top"), top},
+            {QStringLiteral("bottom"), double(screen.height())},
+            {QStringLiteral("height"), screen.height() - top - bottom}};
+}
+
+QString PZPDeviceInfoManager::getTheme() const
+{
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    return window.lightness() < 128 ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+QString PZPDeviceInfoManager::iphoneType() const { return platform::DeviceInfo::modelName(platform::DeviceInfo::machineModel()); }

@@ -1,0 +1,52 @@
+#pragma once
+// The device facts the container reports to mini programs: the safe area, the theme, the
+// readable model name, and six flags learned asynchronously (notifications allowed overall and
+// for alerts, badges and sounds; Wi-Fi in use; Bluetooth not switched off), kept current from
+// fetchSomeAsynDeviceInfo() on. One shared instance; main thread.
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <atomic>
+#include <memory>
+
+namespace platform {
+class BluetoothCentral;
+}
+
+class PZPDeviceInfoManager : public QObject
+{
+    Q_OBJECT
+public:
+    static PZPDeviceInfoManager &sharedManager();
+    ~PZPDeviceInfoManager() override;
+
+    // Starts the notification, Bluetooth and Wi-Fi sources; a second call starts them afresh.
+    void fetchSomeAsynDeviceInfo();
+    void checkNotificationAllowAuthorized();
+    // "left", "right" (the full width), "width", "top", "bottom" (the full height), "height".
+    QVariantMap getSafeArea() const;
+    QString getTheme() const;
+    // The model name of this machine's identifier.
+    QString iphoneType() const;
+    void centralManagerDidUpdateState(int state);
+
+    bool notificationAuthorized() const { return m_notificationAuthorized; }
+    bool notificationAlertAuthorized() const { return m_notificationAlertAuthorized; }
+    bool notificationBadgeAuthorized() const { return m_notificationBadgeAuthorized; }
+    bool notificationSoundAuthorized() const { return m_notificationSoundAuthorized; }
+    bool WiFiEnabled() const { return m_wifiEnabled; }
+    bool bluetoothEnabled() const { return m_bluetoothEnabled; }
+
+private:
+    PZPDeviceInfoManager() = default;
+
+    std::atomic_bool m_notificationAuthorized{false};
+    std::atomic_bool m_notificationAlertAuthorized{false};
+    std::atomic_bool m_notificationBadgeAuthorized{false};
+    std::atomic_bool m_notificationSoundAuthorized{false};
+    std::atomic_bool m_wifiEnabled{false};
+    std::atomic_bool m_bluetoothEnabled{false};
+    std::unique_ptr<platform::BluetoothCentral> m_centralMgr;
+    QMetaObject::Connection m_reachability;
+};

@@ -1,0 +1,310 @@
+// The dispatch of bridge calls: handler class names by the name rule, the host's extension
+// table before it, the parameters a handler receives, the answer forms of asynchronous and
+// synchronous handlers, and the conversions of answers into the page's script.
+
+#include "QNTestMain.h"
+#include "PZMiniAppApiProtocol.h"
+#include "PZPAppApi.h"
+#include "PZPStringCategory.h"
+#include "QNClassRegistry.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTest>
+
+// Handlers a test page calls: each answers with what it was given, as its kind answers.
+class PZDispatchProbeApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZDispatchProbeApi() = default;
+    static QVariantMap lastParams;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override
+    {
+        PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+        lastParams = params;
+        if (vueParams().value(QStringLiteral("fail")).toBool())
+            fail()(QVariantMap{{QStringLiteral("errMsg"), QStringLiteral("dispatchProbe:fail no")}});
+        else
+            success()(QVariantMap{{QStringLiteral("errMsg"), QStringLiteral("dispatchProbe:ok")}});
+    }
+};
+QVariantMap PZDispatchProbeApi::lastParams;
+
+class PZDispatchProbeSyncApi : public PZDispatchProbeApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZDispatchProbeSyncApi() = default;
+};
+
+// Answers later: holds itself until then.
+class PZDispatchLaterApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZDispatchLaterApi() = default;
+    static QPointer<PZDispatchLaterApi> running;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override
+    {
+        PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+        holdUntilReleased();
+        running = this;
+    }
+    void finish()
+    {
+        success()(QVariantMap{{QStringLiteral("errMsg"), QStringLiteral("dispatchLater:ok")}});
+        release();
+    }
+};
+QPointer<PZDispatchLaterApi> PZDispatchLaterApi::running;
+
+class QNDispatchTestExtension : public QObject, public PZMiniAppApiProtocol
+{
+    Q_OBJECT
+    Q_INTERFACES(PZMiniAppApiProtocol)
+public:
+    Q_INVOKABLE QNDispatchTestExtension() = default;
+    void extCallApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override
+    {
+        completionHandler(params.value(QStringLiteral("vueParams")).toMap().value(QStringLiteral("answer"), true), QVariant());
+    }
+};
+
+// A class of the right name that is no handler: it must never run for a page.
+class PZDispatchStrangerApi : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZDispatchStrangerApi() = default;
+};
+
+class tst_PZPAppApi : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_answers;
+
+    QObject *dispatch(const QString &api, QVariantMap params)
+    {
+        return PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
+            m_answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        auto &registry = QNClassRegistry::instance();
+        registry.registerClass<PZDispatchProbeApi>();
+        registry.registerClass<PZDispatchProbeSyncApi>();
+        registry.registerClass<PZDispatchLaterApi>();
+        registry.registerClass<QNDispatchTestExtension>();
+        registry.registerClass<PZDispatchStrangerApi>();
+    }
+
+    void init()
+    {
+        m_answers.clear();
+        PZDispatchProbeApi::lastParams.clear();
+        PZPAppApi::setExtensionApiDic({});
+    }
+
+    void classNames_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("plain") << "setClipboardData" << "PZSetClipboardDataApi";
+        QTest::newRow("synchronous") << "getStorageSync" << "PZGetStorageSyncApi";
+        QTest::newRow("one dot") << "fileSystemManager.truncate" << "PZFileSystemManagerTruncateApi";
+        QTest::newRow("one dot, synchronous") << "fileSystemManager.truncateSync" << "PZFileSystemManagerTruncateSyncApi";
+        QTest::newRow("two dots: only the first raises") << "a.bc.de" << "PZABcdeApi";
+        QTest::newRow("already upper case") << "FileSystemManager.readFile" << "PZFileSystemManagerReadFileApi";
+        QTest::newRow("no dot, same class") << "fileSystemManagerReadFile" << "PZFileSystemManagerReadFileApi";
+        QTest::newRow("first character no letter") << "_x" << "PZ_xApi";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("dot last") << "share." << "";
+    }
+    void classNames()
+    {
+        QFETCH(QString, api);
+        QFETCH(QString, className);
+        QCOMPARE(PZPAppApi::handlerClassName(api), className);
+    }
+
+    // What the page receives for each kind of handler and outcome.
+    void answerForms_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("asynchronous success") << "dispatchProbe" << false
+            << QStringList{"{\"body\":{\"errMsg\":\"dispatchProbe:ok\"},\"tag\":\"success\"}",
+                           "{\"body\":{\"errMsg\":\"dispatchProbe:ok\"},\"tag\":\"complete\"}"};
+        QTest::newRow("asynchronous failure") << "dispatchProbe" << true
+            << QStringList{"{\"body\":{\"errMsg\":\"dispatchProbe:fail no\"},\"tag\":\"fail\"}",
+                           "{\"body\":{\"errMsg\":\"dispatchProbe:fail no\"},\"tag\":\"complete\"}"};
+        QTest::newRow("synchronous success") << "dispatchProbeSync" << false
+            << QStringList{"{\"body\":{\"errMsg\":\"dispatchProbe:ok\"},\"tag\":\"success\"}"};
+        QTest::newRow("synchronous failure: success, empty body") << "dispatchProbeSync" << true
+            << QStringList{"{\"body\":\"\",\"tag\":\"success\"}"};
+    }
+    void answerForms()
+    {
+        QFETCH(QString, api);
+        QFETCH(bool, fails);
+        QFETCH(QStringList, answers);
+        QVariantMap params{{QStringLiteral("event"), api},
+                           {QStringLiteral("paramsString"), fails ? QStringLiteral("{\"fail\":true}") : QStringLiteral("{}")}};
+        QVERIFY(dispatch(api, params));
+        QCOMPARE(m_answers, answers);
+    }
+
+    void parametersReachTheHandler_data()
+    {
+        QTest::addColumn<QVariant>("paramsString");
+        QTest::addColumn<QVariant>("ownVueParams");
+        QTest::addColumn<QVariant>("vueParams");
+        const QVariantMap object{{QStringLiteral("data"), QStringLiteral("x")}};
+        QTest::newRow("JSON text of an object") << QVariant(QStringLiteral("{\"data\":\"x\"}")) << QVariant() << QVariant(object);
+        QTest::newRow("an object itself") << QVariant(object) << QVariant() << QVariant(object);
+        QTest::newRow("nulls become empty texts") << QVariant(QStringLiteral("{\"data\":null}")) << QVariant()
+            << QVariant(QVariantMap{{QStringLiteral("data"), QString()}});
+        QTest::newRow("JSON text of a list: none") << QVariant(QStringLiteral("[1]")) << QVariant() << QVariant();
+        QTest::newRow("no JSON: none") << QVariant(QStringLiteral("{data")) << QVariant() << QVariant();
+        QTest::newRow("a number: none") << QVariant(5) << QVariant() << QVariant();
+        QTest::newRow("page's own kept when nothing parses") << QVariant(QStringLiteral("[]")) << QVariant(object) << QVariant(object);
+        QTest::newRow("page's own replaced") << QVariant(QStringLiteral("{\"a\":1}")) << QVariant(object)
+            << QVariant(QVariantMap{{QStringLiteral("a"), 1}});
+        QTest::newRow("page's own of the wrong type dropped") << QVariant() << QVariant(QStringLiteral("text")) << QVariant();
+    }
+    void parametersReachTheHandler()
+    {
+        QFETCH(QVariant, paramsString);
+        QFETCH(QVariant, ownVueParams);
+        QFETCH(QVariant, vueParams);
+        QObject page;
+        QVariantMap params{{QStringLiteral("event"), QStringLiteral("dispatchProbe")},
+                           {QStringLiteral("callbackId"), 7},
+                           {QStringLiteral("extra"), QStringLiteral("kept")},
+                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(&page)}};
+        if (paramsString.isValid())
+            params.insert(QStringLiteral("paramsString"), paramsString);
+        if (ownVueParams.isValid())
+            params.insert(QStringLiteral("vueParams"), ownVueParams);
+        QVERIFY(dispatch(QStringLiteral("dispatchProbe"), params));
+        const QVariantMap seen = PZDispatchProbeApi::lastParams;
+        QCOMPARE(seen.value(QStringLiteral("vueParams")), vueParams);
+        QCOMPARE(seen.value(QStringLiteral("extra")).toString(), QStringLiteral("kept"));
+        QCOMPARE(seen.value(QStringLiteral("callbackId")).toInt(), 7);
+        QCOMPARE(seen.value(QStringLiteral("controller")).value<QObject *>(), &page);
+    }
+
+    void extensionTableComesFirst_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<bool>("served");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("host's class, boolean answer") << "QNDispatchTestExtension" << true << QStringList{"1"};
+        QTest::newRow("missing class: nothing, not the container's") << "QNNoSuchClass" << false << QStringList{};
+    }
+    void extensionTableComesFirst()
+    {
+        QFETCH(QString, className);
+        QFETCH(bool, served);
+        QFETCH(QStringList, answers);
+        PZPAppApi::setExtensionApiDic({{QStringLiteral("dispatchProbe"), className}});
+        QCOMPARE(dispatch(QStringLiteral("dispatchProbe"), {{QStringLiteral("paramsString"), QStringLiteral("{}")}}) != nullptr, served);
+        QCOMPARE(m_answers, answers);
+        QVERIFY(PZDispatchProbeApi::lastParams.isEmpty());
+    }
+
+    void noHandlerNoAnswer_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::newRow("no class of the name") << "noSuchThing";
+        QTest::newRow("a class that is no handler") << "dispatchStranger";
+        QTest::newRow("empty name") << "";
+        QTest::newRow("dot last") << "dispatchProbe.";
+    }
+    void noHandlerNoAnswer()
+    {
+        QFETCH(QString, api);
+        QVERIFY(!dispatch(api, {{QStringLiteral("paramsString"), QStringLiteral("{}")}}));
+        QVERIFY(m_answers.isEmpty());
+    }
+
+    // A handler that answers later lives until it has answered; one whose page went answers nothing.
+    void laterAnswersAndGoneHandlers()
+    {
+        {
+            QVERIFY(dispatch(QStringLiteral("dispatchLater"), {}));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(PZDispatchLaterApi::running);
+            PZDispatchLaterApi::running->finish();
+            QCOMPARE(m_answers.size(), 2);
+            QTRY_VERIFY(!PZDispatchLaterApi::running);
+        }
+        m_answers.clear();
+        auto *page = new QObject;
+        QVERIFY(dispatch(QStringLiteral("dispatchLater"), {{QStringLiteral("controller"), QVariant::fromValue(page)}}));
+        QPointer<PZDispatchLaterApi> handler = PZDispatchLaterApi::running;
+        PZPAppApi::AnswerBlock late = handler->success();
+        delete page;
+        QTRY_VERIFY(!handler);
+        late(QVariantMap{});
+        QVERIFY(m_answers.isEmpty());
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QVariant>("response");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("true") << QVariant(true) << "1" << "1";
+        QTest::newRow("false") << QVariant(false) << "0" << "0";
+        QTest::newRow("whole number") << QVariant(42) << "42" << "42";
+        QTest::newRow("fraction") << QVariant(1.5) << "1.5" << "1.5";
+        QTest::newRow("object text") << QVariant("{\"tag\":\"success\",\"body\":{\"errMsg\":\"a:ok\"}}")
+            << "{\"tag\":\"success\",\"body\":{\"errMsg\":\"a:ok\"}}" << "{\"body\":{\"errMsg\":\"a:ok\"},\"tag\":\"success\"}";
+        QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("a"), 1}}) << "{\"a\":1}" << "{\"a\":1}";
+        QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("b")}) << "[1,\"b\"]" << "[1,\"b\"]";
+        QTest::newRow("plain text is quoted") << QVariant(QStringLiteral("hello")) << "hello" << "\"hello\"";
+        QTest::newRow("script in a text stays a text") << QVariant(QStringLiteral("1);alert(1);(")) << "1);alert(1);("
+            << "\"1);alert(1);(\"";
+        QTest::newRow("quotes and separators escaped") << QVariant(QStringLiteral("a\"b") + QChar(0x2028))
+            << QStringLiteral("a\"b") + QChar(0x2028) << "\"a\\\"b\\u2028\"";
+        QTest::newRow("none") << QVariant() << "" << "undefined";
+        QTest::newRow("other type") << QVariant(QByteArray("x")) << "" << "undefined";
+    }
+    void conversions()
+    {
+        QFETCH(QVariant, response);
+        QFETCH(QString, text);
+        QFETCH(QString, literal);
+        const QString converted = PZPStringCategory::pzp_converStringFromResponse(response);
+        QCOMPARE(converted, text);
+        QCOMPARE(PZPStringCategory::scriptLiteralOf(converted), literal);
+    }
+
+    void jsonObjects_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("object") << "{\"a\":{\"b\":null}}"
+            << QVariant(QVariantMap{{QStringLiteral("a"), QVariantMap{{QStringLiteral("b"), QString()}}}});
+        QTest::newRow("list") << "[null,1]" << QVariant(QVariantList{QString(), 1});
+        QTest::newRow("plain value") << "5" << QVariant(QString());
+        QTest::newRow("no JSON") << "{x" << QVariant(QString());
+    }
+    void jsonObjects()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, value);
+        QCOMPARE(PZPStringCategory::pzp_jsonObject(text), value);
+    }
+};
+
+QN_TEST_GUILESS_MAIN(tst_PZPAppApi)
+#include "tst_PZPAppApi.moc"

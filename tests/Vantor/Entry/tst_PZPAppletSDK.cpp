@@ -1,0 +1,282 @@
+// The container's entry against the sandbox's container server: the start errors, a start that
+// puts the app on the stack, asks for its package and its request domains (the first call
+// fetching the container's token once), the host callbacks' defaults, and the token gate of the
+// signed calls.
+
+#include "QNTestMain.h"
+#include "PZPAppConfig.h"
+#include "PZPAppGlobal.h"
+#include "PZPAppManager.h"
+#include "PZPAppletSDK.h"
+#include "PZPHttpTool.h"
+#include "QNBuildSettings.h"
+#include "QNClock.h"
+#include "QNPersistedKeys.h"
+#include "SandboxContainerServer.h"
+#include "SandboxGateway.h"
+
+#include "SecureStorage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+class tst_PZPAppletSDK : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SandboxGateway> m_gateway;
+
+    SandboxContainerServer &server() { return m_gateway->service<SandboxContainerServer>(); }
+
+    static void registerA()
+    {
+        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
+                                         QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_gateway = std::make_unique<SandboxGateway>();
+        QVERIFY(m_gateway->start());
+    }
+
+    void init()
+    {
+        server().reset();
+        m_gateway->clearReceived();
+        PZPAppletSDK::resetForTesting();
+        PZPAppConfig::sharedConfig().resetForTesting();
+        PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
+        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
+        QNClock::reset();
+    }
+
+    // Nothing of this test may answer into the next one.
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(PZPHttpTool::runningCount() == 0 && PZPHttpTool::waitingCount() == 0, QNTestRunner::kPatienceMs);
+    }
+
+    void startErrors_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<QString>("appId");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QString null;
+        QTest::newRow("not registered") << false << "reportApp" << "10001" << -101 << "sdkKey or sdkSecret is nil";
+        QTest::newRow("no appId") << true << null << "10001" << -102 << "appId or userId is nil";
+        QTest::newRow("no userId") << true << "reportApp" << null << -102 << "appId or userId is nil";
+        QTest::newRow("empty appId") << true << "" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId with ..") << true << "../x" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId with a slash") << true << "a/b" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId with a space") << true << "report app" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("started") << true << "reportApp" << "10001" << 0 << "";
+        QTest::newRow("empty userId passes") << true << "report_App-2" << "" << 0 << "";
+    }
+
+    void startErrors()
+    {
+        QFETCH(bool, registered);
+        QFETCH(QString, appId);
+        QFETCH(QString, userId);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        if (registered)
+            registerA();
+        PZPAppInfo info;
+        info.appId = appId;
+        info.userId = userId;
+        info.appPath = QStringLiteral("index.html");
+        PZPError error;
+        QObject entrance;
+        const bool started = PZPAppletSDK::startAppWithInfo(info, &entrance, &error);
+        QCOMPARE(started, code == 0);
+        QCOMPARE(PZPAppManager::sharedManager().apps.size(), started ? 1 : 0);
+        if (!started) {
+            QCOMPARE(error.code, code);
+            QCOMPARE(error.message, message);
+            QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().entrance.data(), nullptr);
+            // Nothing was asked of the server.
+            QCOMPARE(m_gateway->received().size(), 0);
+            QVERIFY(!PZPAppletSDK::startAppWithInfo(info, &entrance)); // no error place: still false
+        } else {
+            QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().entrance.data(), &entrance);
+        }
+        QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
+    }
+
+    void startFetchesTokenDomainsAndPackage()
+    {
+        registerA();
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QTRY_VERIFY_WITH_TIMEOUT(PZPAppGlobal::sharedPZPAppGlobal().domainList.contains(QStringLiteral("reportApp")),
+                                 QNTestRunner::kPatienceMs);
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().domainList.value(QStringLiteral("reportApp"))
+                     .toObject().value(QStringLiteral("requestDomain")).toArray().first().toString(),
+                 m_gateway->baseUrl());
+        QTRY_VERIFY_WITH_TIMEOUT(PZPAppManager::sharedManager().currentApp()->isPackageExist(), QNTestRunner::kPatienceMs);
+        // Two calls found no token; one initialisation served both.
+        QCOMPARE(server().initCount(), 1);
+        const std::optional<PZPSDKInfo> stored = PZPHttpTool::storedSdkInfo();
+        QVERIFY(stored);
+        QVERIFY(stored->accessToken.startsWith(QLatin1String("vtk-")));
+        QCOMPARE(stored->sdkKey, QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA));
+
+        // Opening again by path starts the known app; an unknown path is -103.
+        PZPError error;
+        QVERIFY(PZPAppletSDK::openAppWithPath(QStringLiteral("index.html"), nullptr, &error));
+        QVERIFY(!PZPAppletSDK::openAppWithPath(QStringLiteral("other.html"), nullptr, &error));
+        QCOMPARE(error.code, -103);
+        QCOMPARE(error.message, QStringLiteral("can't find applet"));
+        QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
+    }
+
+    void tokenGate_data()
+    {
+        QTest::addColumn<qint64>("remainingMs");
+        QTest::addColumn<bool>("sameKey");
+        QTest::addColumn<bool>("fetches");
+        QTest::newRow("600 seconds left") << qint64(600000) << true << false;
+        QTest::newRow("599.9 seconds left") << qint64(599900) << true << true;
+        QTest::newRow("599 seconds left") << qint64(599000) << true << true;
+        QTest::newRow("an hour left") << qint64(3600000) << true << false;
+        QTest::newRow("other credentials") << qint64(3600000) << false << true;
+    }
+
+    void tokenGate()
+    {
+        QFETCH(qint64, remainingMs);
+        QFETCH(bool, sameKey);
+        QFETCH(bool, fetches);
+        registerA();
+        const qint64 now = 1767000000000;
+        QNClock::setFixed(now);
+        PZPSDKInfo stored;
+        stored.sdkKey = sameKey ? QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA) : QStringLiteral("otherkey");
+        stored.sdkSecret = QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA);
+        stored.accessToken = QStringLiteral("old-token");
+        stored.signSalt = QStringLiteral("old-salt");
+        stored.expiresIn = 7200;
+        stored.timestamp = QString::number(now - 7200 * 1000 + remainingMs);
+        QVERIFY(PZPHttpTool::storeSdkInfo(stored));
+        QCOMPARE(PZPHttpTool::checkTokenWillExpiresIn(), fetches);
+    }
+
+    void waitingCallsLeaveInOrder()
+    {
+        registerA();
+        QStringList answered;
+        for (const char *appId : {"reportApp", "escapeApp", "linkApp"}) {
+            PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_DOMAINLIST), {{QStringLiteral("appId"), QString::fromLatin1(appId)}},
+                                     [&answered, appId](const PZPResponse &) { answered.append(QString::fromLatin1(appId)); },
+                                     [&answered](const std::optional<PZPResponse> &, const QString &error) { answered.append(error); });
+        }
+        QCOMPARE(PZPHttpTool::waitingCount(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 3, QNTestRunner::kPatienceMs);
+        answered.sort();
+        QCOMPARE(answered, (QStringList{"escapeApp", "linkApp", "reportApp"}));
+        QCOMPARE(server().initCount(), 1);
+        // Each left with the new token (they travel side by side, so the server sees them in any order).
+        const QString token = PZPHttpTool::storedSdkInfo()->accessToken;
+        QStringList sent;
+        for (const SandboxGateway::Received &entry : m_gateway->received()) {
+            if (entry.path == QLatin1String("/vantorApi/sdk/queryMiniDomainList") && entry.headers.value(QStringLiteral("token")) == token)
+                sent.append(QJsonDocument::fromJson(entry.body).object().value(QStringLiteral("appId")).toString());
+        }
+        sent.sort();
+        QCOMPARE(sent, (QStringList{"escapeApp", "linkApp", "reportApp"}));
+    }
+
+    void failedInitTellsTheWaitingCalls()
+    {
+        // Credentials the server does not know: the initialisation is refused.
+        PZPAppletSDK::registerSDKWithKey(QStringLiteral("unknownkey"), QStringLiteral("unknownsecret"));
+        QStringList errors;
+        for (int i = 0; i < 2; ++i) {
+            PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_GETPACKAGE), {{QStringLiteral("appId"), QStringLiteral("reportApp")}},
+                                     [](const PZPResponse &) { QFAIL("no token, no answer"); },
+                                     [&errors](const std::optional<PZPResponse> &response, const QString &error) {
+                                         QVERIFY(!response);
+                                         errors.append(error);
+                                     });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 2, QNTestRunner::kPatienceMs);
+        QCOMPARE(errors.first(), QStringLiteral("小程序服务初始化失败，请稍后重试"));
+        QCOMPARE(PZPHttpTool::waitingCount(), 0);
+        QCOMPARE(m_gateway->count(QStringLiteral("/vantorApi/sdk/getMiniVerInfo")), 0);
+    }
+
+    void unsafeAddressesAreRefused_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://vantor.example.invalid/" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:18080/" << true;
+        QTest::newRow("http localhost") << "http://localhost:8080/x" << true;
+        QTest::newRow("http elsewhere") << "http://vantor.example.invalid/" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("no host") << "https:///x" << false;
+    }
+
+    void unsafeAddressesAreRefused()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(PZPHttpTool::isAllowedAddress(url), allowed);
+    }
+
+    void saveNames_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("suggested") << "https://h/p/1.zip" << "reportApp_1.zip" << "reportApp_1.zip";
+        QTest::newRow("suggested path") << "https://h/p/1.zip" << "../../etc/evil.zip" << "evil.zip";
+        QTest::newRow("suggested backslashes") << "https://h/p/1.zip" << "..\\..\\evil.zip" << "evil.zip";
+        QTest::newRow("suggested ..") << "https://h/p/1.zip" << ".." << "1.zip";
+        QTest::newRow("none") << "https://h/p/1.zip" << "" << "1.zip";
+        QTest::newRow("nothing at all") << "https://h/" << "" << "package.zip";
+    }
+
+    void saveNames()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, suggested);
+        QFETCH(QString, name);
+        QCOMPARE(PZPHttpTool::saveNameFor(url, suggested), name);
+    }
+
+    void hostCallbacksDefaults()
+    {
+        PZPAppletSDK::prepareJumpWithHandler({});
+        PZPAppletSDK::prepareJumpToMiniProgramWithHandler({});
+        PZPAppletSDK::loginStatusChangeWithCompletion({});
+        PZPAppGlobal &global = PZPAppGlobal::sharedPZPAppGlobal();
+        QCOMPARE(global.combinNavigateTo(QStringLiteral("page://x")), std::optional<QString>(QString()));
+        QVariantMap extra;
+        QVERIFY(!global.jumpToMiniProgramHandler(QStringLiteral("a"), QStringLiteral("p"), extra));
+        global.loginStatusChange(QVariant());
+        PZPAppletSDK::registerExtensionAPIs({QVariantMap{{"apiKey", "getUser"}, {"className", "HostGetUser"}},
+                                             QVariantMap{{"apiKey", "getUser"}, {"className", "HostGetUser2"}}});
+        QCOMPARE(global.extensionApiDic.value(QStringLiteral("getUser")), QStringLiteral("HostGetUser2"));
+        PZPAppletSDK::configServer(false);
+        QCOMPARE(PZPAppConfig::sharedConfig().serverAddress(), PZPAppConfig::developmentServer());
+        QCOMPARE(PZPAppConfig::sharedConfig().envType(), qint64(0));
+        QCOMPARE(PZPAppletSDK::sdkVersion(), QStringLiteral("1.0.1"));
+        QCOMPARE(PZPAppletSDK::pz_sdkUpdateMessage(), QStringLiteral("加载/解压失败，弹窗提示"));
+        PZPAppletSDK::preDownloadApplets({});
+        QVERIFY(PZPAppManager::sharedManager().preDownloadApps.isEmpty());
+    }
+};
+
+QN_TEST_MAIN(tst_PZPAppletSDK)
+#include "tst_PZPAppletSDK.moc"

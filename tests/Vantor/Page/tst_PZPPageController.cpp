@@ -1,0 +1,316 @@
+// A running mini program in a real web view: the package's entry page calls an asynchronous
+// API (success, then complete), a synchronous one through the prompt and unknown ones, and
+// reports what came back, text for text; a page of another origin in the same view gets no
+// answer. Also the pool behind the pages (a closed page's view serves the next page, wiped),
+// the wait for a missing package, and the back button.
+
+#include "QNTestMain.h"
+#include "QNTestInput.h"
+#include "PZPAppApi.h"
+#include "PZPAppConfig.h"
+#include "PZPAppManager.h"
+#include "PZPAppletSDK.h"
+#include "PZPHttpTool.h"
+#include "QNBuildSettings.h"
+#include "QNPersistedKeys.h"
+#include "SandboxContainerServer.h"
+#include "SecureStorage.h"
+#include "VantorModule.h"
+#include "PZPApiHandlers.h"
+#include "PZPBridge.h"
+#include "PZPLaunchLoading.h"
+#include "PZPLoadingTitleView.h"
+#include "PZPPageController.h"
+#include "PZPWebView.h"
+#include "PZPWebViewReusePool.h"
+#include "QNBaseViewController.h"
+#include "QNClassRegistry.h"
+#include "QNNavigationViewController.h"
+#include "QNNotificationCenter.h"
+#include "HeavyModules.h"
+#include "Reachability.h"
+#include "SandboxGateway.h"
+#include "WebEngineService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The report page's synchronous question, answered as a synchronous handler answers.
+class PZGetReportSummarySyncApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZGetReportSummarySyncApi() = default;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override
+    {
+        PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+        if (vueParams().value(QStringLiteral("day")).toString() != QLatin1String("today"))
+            fail()(QVariantMap{{QStringLiteral("errMsg"), QStringLiteral("getReportSummarySync:fail day")}});
+        else
+            success()(QVariantMap{{QStringLiteral("errMsg"), QStringLiteral("getReportSummarySync:ok")},
+                                  {QStringLiteral("turnover"), QStringLiteral("12860.00")}});
+    }
+};
+
+class tst_PZPPageController : public QObject
+{
+    Q_OBJECT
+
+    SandboxGateway m_gateway;
+    QTemporaryDir m_dir;
+    std::unique_ptr<QNNavigationViewController> m_nav;
+    int m_removed = 0;
+
+    QString packageDir(const QString &name) const { return m_dir.filePath(name); }
+
+    void copyReportPackage(const QString &to)
+    {
+        QDir().mkpath(to);
+        for (const char *name : {"index.html", "report.js"}) {
+            QFile::remove(to + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(QFile::copy(QNTestRunner::fixturesDir() + QStringLiteral("/gateway/container/reportApp/") + QLatin1String(name),
+                                to + QLatin1Char('/') + QLatin1String(name)));
+        }
+    }
+
+    PZPPageController *openPage(const QString &appId, const QString &folder, const QString &appPath = QStringLiteral("index.html"))
+    {
+        PZPPageController::Args args;
+        args.app.appId = appId;
+        args.app.appPath = appPath;
+        args.app.userInfo = {{QStringLiteral("name"), QStringLiteral("经营日报")}};
+        args.packageBaseDir = folder;
+        args.removeApp = [this] { ++m_removed; };
+        auto *page = new PZPPageController();
+        page->setArgs(args);
+        m_nav->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        return page;
+    }
+
+    // What the page wrote down so far (its reportResults), read from the page itself.
+    static QStringList results(PZPPageController *page)
+    {
+        QStringList lines;
+        bool done = false;
+        if (!page->webView() || !page->webView()->surface())
+            return lines;
+        page->webView()->surface()->runJavaScript(QStringLiteral("typeof reportResults === 'undefined' ? [] : reportResults"),
+                                                  [&](const QVariant &value) {
+                                                      lines = value.toStringList();
+                                                      done = true;
+                                                  });
+        if (!QNTestRunner::waitFor([&] { return done; }))
+            return {QStringLiteral("no answer from the page")};
+        return lines;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_gateway.start(0));
+        QVERIFY(m_dir.isValid());
+        QVERIFY(platform::HeavyModules::webEngine());
+        PZPApiHandlers::registerClasses();
+        QNClassRegistry::instance().registerClass<PZGetReportSummarySyncApi>();
+        platform::Reachability::instance().setOverride(2);
+        copyReportPackage(packageDir(QStringLiteral("report")));
+    }
+
+    void cleanupTestCase() { platform::Reachability::instance().clearOverride(); }
+
+    void init()
+    {
+        m_removed = 0;
+        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
+        m_nav->resize(375, 812);
+        m_nav->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+    }
+
+    void cleanup()
+    {
+        m_nav.reset();
+        PZPWebViewReusePool::shareReusePool().clearReusableWebViews();
+    }
+
+    void entryPageCallsTheBridge()
+    {
+        PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QCOMPARE(page->titleView()->title(), QStringLiteral("经营日报"));
+        const QStringList expected{
+            QStringLiteral("getReportSummarySync sync \"{\\\"body\\\":{\\\"errMsg\\\":\\\"getReportSummarySync:ok\\\",\\\"turnover\\\":\\\"12860.00\\\"},\\\"tag\\\":\\\"success\\\"}\""),
+            QStringLiteral("noSuchApiSync sync \"\""),
+            QStringLiteral("ready"),
+            QStringLiteral("getNetworkType 1 {\"body\":{\"errMsg\":\"getNetworkType:ok\",\"networkType\":\"wifi\",\"signalStrength\":0},\"tag\":\"success\"}"),
+            QStringLiteral("getNetworkType 1 {\"body\":{\"errMsg\":\"getNetworkType:ok\",\"networkType\":\"wifi\",\"signalStrength\":0},\"tag\":\"complete\"}"),
+        };
+        QTRY_COMPARE(results(page).size(), expected.size());
+        QCOMPARE(results(page), expected);
+        // The launch view went with the first load.
+        QTRY_VERIFY(!page->loadingView());
+    }
+
+    // The whole road: the start asks the sandbox for the newest package, downloads and checks it,
+    // unpacks it, and the entry page then calls the bridge.
+    void downloadedPackageAnswersItsPage()
+    {
+        VantorModule::registerModule();
+        PZPAppletSDK::resetForTesting();
+        PZPAppConfig::sharedConfig().resetForTesting();
+        PZPAppConfig::sharedConfig().setServerAddress(m_gateway.baseUrl() + QLatin1Char('/'));
+        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
+        m_gateway.service<SandboxContainerServer>().reset();
+        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
+                                         QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        info.userInfo = {{QStringLiteral("name"), QStringLiteral("数据报表")}};
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, m_nav.get()));
+        QTRY_COMPARE(m_nav->viewControllers().size(), 2);
+        auto *page = qobject_cast<PZPPageController *>(m_nav->topViewController());
+        QVERIFY(page);
+        QCOMPARE(page->titleView()->title(), QStringLiteral("数据报表"));
+        QTRY_COMPARE(results(page).size(), 5);
+        QCOMPARE(results(page).value(2), QStringLiteral("ready"));
+        QCOMPARE(results(page).value(4),
+                 QStringLiteral("getNetworkType 1 {\"body\":{\"errMsg\":\"getNetworkType:ok\",\"networkType\":\"wifi\",\"signalStrength\":0},\"tag\":\"complete\"}"));
+        m_nav->popViewControllerAnimated(false);
+        QTRY_VERIFY(PZPAppManager::sharedManager().apps.isEmpty());
+        QTRY_VERIFY(PZPHttpTool::runningCount() == 0 && PZPHttpTool::waitingCount() == 0);
+    }
+
+    void anotherOriginGetsNoAnswer()
+    {
+        PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QTRY_COMPARE(results(page).value(2), QStringLiteral("ready"));
+        QSignalSpy refused(page->bridge(), &PZPBridge::callRefused);
+        page->webView()->surface()->load(QUrl(QStringLiteral("http://127.0.0.1:%1/web/vantor_foreign.html").arg(m_gateway.port())));
+        QTRY_COMPARE(refused.count(), 2);
+        QCOMPARE(refused.first().first().toString(), QStringLiteral("不是小程序包内的页面，调用已忽略"));
+        QCOMPARE(results(page), QStringList{QStringLiteral("sync \"\"")});
+    }
+
+    // Hostile calls of the package's own page are refused before any handler runs.
+    void badCallsAreRefused_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("callback id a script") << "{event: 'getNetworkType', callbackId: '1);alert(2'}" << "调用编号无效，应为整数";
+        QTest::newRow("callback id a fraction") << "{event: 'getNetworkType', callbackId: 1.5}" << "调用编号无效，应为整数";
+        QTest::newRow("no callback id") << "{event: 'getNetworkType'}" << "调用编号无效，应为整数";
+        QTest::newRow("no event") << "{callbackId: 3}" << "调用缺少接口名称";
+        QTest::newRow("not an object") << "'getNetworkType'" << "调用格式错误，应为对象";
+    }
+    void badCallsAreRefused()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
+        PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QTRY_COMPARE(results(page).size(), 5);
+        QSignalSpy refused(page->bridge(), &PZPBridge::callRefused);
+        page->webView()->surface()->runJavaScript(QStringLiteral("window.webkit.messageHandlers.invokeHandler.postMessage(%1);").arg(script));
+        QTRY_COMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), reason);
+        QCOMPARE(results(page).size(), 5);
+    }
+
+    // A closed page's view serves the next page, wiped and without the launch view; two pages
+    // open at once hold two views; after the memory answer a new view comes with the launch view.
+    void poolHandsOnViews()
+    {
+        PZPWebViewReusePool &pool = PZPWebViewReusePool::shareReusePool();
+        PZPPageController *first = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QVERIFY(first->loadingView());
+        QPointer<PZPWebView> firstView = first->webView();
+        QTRY_COMPARE(results(first).size(), 5);
+        QCOMPARE(pool.visiableCount(), 1);
+
+        QVERIFY(m_nav->popViewControllerAnimated(false));
+        QTRY_VERIFY(firstView && !firstView->holdObject());
+        QTRY_COMPARE(pool.reusableCount(), 1);
+        QTRY_COMPARE(m_removed, 1);
+
+        PZPPageController *second = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QCOMPARE(second->webView(), firstView.data());
+        QVERIFY(!second->loadingView());
+        QTRY_COMPARE(results(second).size(), 5);
+        // Behind the entry page lies only the wipe's blank page: no step back.
+        QVERIFY(!second->webView()->canGoBack());
+
+        PZPPageController *third = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QVERIFY(third->webView() != second->webView());
+        QCOMPARE(pool.visiableCount(), 2);
+
+        m_nav->popToRootViewControllerAnimated(false);
+        QTRY_COMPARE(pool.reusableCount(), 2);
+        pool.clearReusableWebViews();
+        QCOMPARE(pool.reusableCount(), 0);
+        QTRY_VERIFY(!firstView);
+        PZPPageController *fourth = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QVERIFY(fourth->loadingView());
+    }
+
+    // A page whose holder went without handing its view back leaves the in-use set.
+    void goneHolderLeavesNoView()
+    {
+        PZPWebViewReusePool &pool = PZPWebViewReusePool::shareReusePool();
+        auto holder = std::make_unique<QWidget>();
+        QVERIFY(pool.getReusedWebViewWithHolder(holder.get(), QStringLiteral("a"), QString()));
+        QCOMPARE(pool.visiableCount(), 1);
+        holder.reset();
+        QCOMPARE(pool.visiableCount(), 0);
+        QVERIFY(!pool.getReusedWebViewWithHolder(nullptr, QString(), QString()));
+        // A view the pool never handed out is ignored.
+        pool.recycleReusedWebView(nullptr);
+        QCOMPARE(pool.reusableCount(), 0);
+    }
+
+    void waitsForTheMissingPackage()
+    {
+        const QString folder = packageDir(QStringLiteral("late"));
+        PZPPageController *page = openPage(QStringLiteral("lateReport"), folder, QStringLiteral("index.html#/today"));
+        QVERIFY(!page->isPackageExist());
+        QCOMPARE(page->webView()->surface()->url(), QUrl());
+        copyReportPackage(folder);
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("PZPPackageDidDownloadNotification"), QVariant(),
+                                                                   {{QStringLiteral("appId"), QStringLiteral("otherApp")}});
+        QCOMPARE(page->webView()->surface()->url(), QUrl());
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("PZPPackageDidDownloadNotification"), QVariant(),
+                                                                   {{QStringLiteral("appId"), QStringLiteral("lateReport")}});
+        QTRY_COMPARE(page->webView()->surface()->url(), QUrl(QStringLiteral("qnpkg://latereport/index.html#/today")));
+        QTRY_COMPARE(results(page).size(), 5);
+    }
+
+    // The back button walks the page's history first, then leaves the mini program.
+    void backButtonWalksHistoryThenLeaves()
+    {
+        PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QTRY_COMPARE(results(page).size(), 5);
+        // A second page of the package (the engine skips, on the way back, entries a script
+        // added without the user's tap).
+        page->webView()->surface()->load(QUrl(QStringLiteral("qnpkg://vantorreport/index.html?day=yesterday")));
+        QTRY_VERIFY(page->webView()->canGoBack());
+        QTRY_VERIFY(QNNavigationViewController::isInteractivePopDisabled(page));
+        QWidget *back = page->findChild<QWidget *>(QStringLiteral("pzp_backButton"));
+        if (!back)
+            back = m_nav->findChild<QWidget *>(QStringLiteral("pzp_backButton"));
+        QVERIFY(back);
+        QN_TAP(back);
+        QTRY_VERIFY(!page->webView()->canGoBack());
+        QCOMPARE(m_nav->viewControllers().size(), 2);
+        QTRY_VERIFY(!QNNavigationViewController::isInteractivePopDisabled(page));
+        QN_TAP(back);
+        QTRY_COMPARE(m_nav->viewControllers().size(), 1);
+        QTRY_COMPARE(m_removed, 1);
+    }
+};
+
+QN_TEST_MAIN(tst_PZPPageController)
+#include "tst_PZPPageController.moc"

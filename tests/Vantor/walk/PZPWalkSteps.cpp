@@ -1,0 +1,77 @@
+#include "PZPWalkSteps.h"
+
+#include "PZPPageController.h"
+#include "PZPWebView.h"
+#include "QNButton.h"
+#include "QNTabBarViewController.h"
+#include "QNWalk.h"
+#include "WebEngineService.h"
+
+#include <QLabel>
+
+namespace {
+
+QNButton *pzpWalkTab(const QNWalk &walk, const QString &title)
+{
+    auto *bar = walk.visible<QNTabBarViewController>();
+    if (!bar)
+        return nullptr;
+    for (QNButton *button : bar->tabBarButtons()) {
+        if (button->titleForState(QNControlState::Normal) == title)
+            return button;
+    }
+    return nullptr;
+}
+
+// The apps tab's entry titled `title`, when a user sees it.
+QWidget *pzpWalkAppEntry(const QNWalk &walk, const QString &title)
+{
+    QWidget *apps = walk.visibleNamed("QNMWBApplyController");
+    if (!QNWalk::settled(apps))
+        return nullptr;
+    for (QLabel *label : apps->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text() == title)
+            return label->parentWidget();
+    }
+    return nullptr;
+}
+
+bool pzpWalkPageShown(PZPPageController *page)
+{
+    return page && page->webView() && page->webView()->surface()
+        && page->webView()->surface()->url().scheme() == QLatin1String("qnpkg") && !page->loadingView();
+}
+
+} // namespace
+
+namespace PZPWalkSteps {
+
+void addMiniProgram(QNWalk &walk)
+{
+    walk.add(QStringLiteral("apps tab for the report mini program"),
+             [&walk] { return !walk.passInterruptions() && walk.visibleNamed("QNMWBController") && pzpWalkTab(walk, QStringLiteral("应用")); },
+             [&walk] { walk.tap(pzpWalkTab(walk, QStringLiteral("应用"))); });
+    walk.add(QStringLiteral("report mini program entry"), [&walk] { return pzpWalkAppEntry(walk, QStringLiteral("活动中心")); },
+             [&walk] { walk.tap(pzpWalkAppEntry(walk, QStringLiteral("活动中心"))); });
+    walk.add(QStringLiteral("mini program starting"), [&walk] { return QNWalk::settled(walk.visible<PZPPageController>()); },
+             [&walk] {
+                 // The first mini program of the process comes with its launch view.
+                 if (walk.visible<PZPPageController>()->loadingView())
+                     walk.save(QStringLiteral("mini-program-launch"));
+             });
+    walk.add(QStringLiteral("mini program page"),
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 return QNWalk::settled(page) && pzpWalkPageShown(page)
+                        && page->webView()->surface()->title() == QStringLiteral("数据报表");
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("mini-program"));
+                 walk.tap(QNWalk::backButtonOf(walk.visible<PZPPageController>()));
+             });
+    walk.add(QStringLiteral("apps tab after the mini program"),
+             [&walk] { return !walk.visible<PZPPageController>() && QNWalk::settled(walk.visibleNamed("QNMWBApplyController")); },
+             [&walk] { walk.tap(pzpWalkTab(walk, QStringLiteral("工作台"))); });
+}
+
+} // namespace PZPWalkSteps

@@ -1,0 +1,19 @@
+#pragma once
+// The mini-program container's services: its own server (token, domains, versions) and the
+// packages it downloads.
+
+#include "SandboxContainerServer.h"
+
+#include <QList>
+#include <QString>
+
+struct SandboxContainerServices
+{
+    explicit SandboxContainerServices(QString dir) : fixturesDir(std::move(dir)) {}
+
+    const QString fixturesDir;
+    SandboxContainerServer server{fixturesDir};
+
+    // The order they are asked in.
+    QList<SandboxService *> table() { return {&server}; }
+};
