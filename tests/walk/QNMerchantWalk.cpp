@@ -132,6 +132,8 @@ void composeWalk(QNWalk &walk)
     ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
+    // The report mini program (the merged workbench's "page://vantor/report" kind of entry).
+    QNMWBApplyWalkSteps::addOpenApp(walk, QStringLiteral("活动中心"));
     PZPWalkSteps::addMiniProgram(walk);
     PZMiniAppWalkSteps::addMiniAppPage(walk);
     QNMWBEditWalkSteps::addEditor(walk);

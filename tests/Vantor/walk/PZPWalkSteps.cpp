@@ -7,7 +7,6 @@
 #include "QNWalk.h"
 #include "WebEngineService.h"
 
-#include <QLabel>
 
 namespace {
 
@@ -19,19 +18,6 @@ QNButton *pzpWalkTab(const QNWalk &walk, const QString &title)
     for (QNButton *button : bar->tabBarButtons()) {
         if (button->titleForState(QNControlState::Normal) == title)
             return button;
-    }
-    return nullptr;
-}
-
-// The apps tab's entry titled `title`, when a user sees it.
-QWidget *pzpWalkAppEntry(const QNWalk &walk, const QString &title)
-{
-    QWidget *apps = walk.visibleNamed("QNMWBApplyController");
-    if (!QNWalk::settled(apps))
-        return nullptr;
-    for (QLabel *label : apps->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text() == title)
-            return label->parentWidget();
     }
     return nullptr;
 }
@@ -48,11 +34,6 @@ namespace PZPWalkSteps {
 
 void addMiniProgram(QNWalk &walk)
 {
-    walk.add(QStringLiteral("apps tab for the report mini program"),
-             [&walk] { return !walk.passInterruptions() && walk.visibleNamed("QNMWBController") && pzpWalkTab(walk, QStringLiteral("应用")); },
-             [&walk] { walk.tap(pzpWalkTab(walk, QStringLiteral("应用"))); });
-    walk.add(QStringLiteral("report mini program entry"), [&walk] { return pzpWalkAppEntry(walk, QStringLiteral("活动中心")); },
-             [&walk] { walk.tap(pzpWalkAppEntry(walk, QStringLiteral("活动中心"))); });
     walk.add(QStringLiteral("mini program starting"), [&walk] { return QNWalk::settled(walk.visible<PZPPageController>()); },
              [&walk] {
                  // The first mini program of the process comes with its launch view.

@@ -1,7 +1,7 @@
 #pragma once
-// A running mini program in the screens walk: the workbench entry of the report mini program
-// opens it, its launch loading view shows while the package comes, then its page; the back
-// button leaves it for the workbench.
+// A running mini program in the screens walk, once its entry was tapped: its launch loading
+// view shows while the package comes, then its page; the back button leaves it for the apps
+// tab, and the workbench tab follows.
 
 class QNWalk;
 
