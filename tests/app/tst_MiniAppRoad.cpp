@@ -28,6 +28,7 @@
 #include "QNTestToast.h"
 #include "QNUserInput.h"
 #include "QNWayInTestStage.h"
+#include "WebEngineService.h"
 #include "SandboxMiniAppPublish.h"
 
 #include <QDir>
@@ -38,8 +39,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 class tst_MiniAppRoad : public QObject
 {
@@ -98,7 +97,8 @@ class tst_MiniAppRoad : public QObject
         const QString script = QStringLiteral("(function(){try{var v=%1;return v===undefined?'':JSON.stringify(v);}catch(e){return '';}})()")
                                    .arg(expression);
         (void)QTest::qWaitFor([&] {
-            page->webView()->page()->runJavaScript(script, [value](const QVariant &v) { *value = v.toString(); });
+            if (page->surface())
+                page->surface()->runJavaScript(script, [value](const QVariant &v) { *value = v.toString(); });
             return !value->isEmpty();
         }, QNTestRunner::kPatienceMs);
         return *value;

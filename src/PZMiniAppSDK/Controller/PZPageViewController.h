@@ -45,6 +45,8 @@ public:
     PZMiniAppBridge *bridge() const { return m_bridge; }
     QWidget *webWidget() const;
     QWebEngineView *webView() const;
+    // The page's surface: scripts run in it without the engine's headers (the app's tests).
+    platform::WebSurface *surface() const { return m_surface.get(); }
     bool canGoBack() const;
     void runJavaScript(const QString &script);
     // Resizes the web view as the header asks (full height when the bar is hidden).
