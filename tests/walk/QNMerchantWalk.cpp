@@ -138,7 +138,7 @@ void composeWalk(QNWalk &walk)
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
     // The report mini program (the merged workbench's "page://vantor/report" kind of entry).
-    QNMWBApplyWalkSteps::addOpenApp(walk, QStringLiteral("活动中心"));
+    QNMWBApplyWalkSteps::addOpenApp(walk, QStringLiteral("数据报表"));
     PZPWalkSteps::addMiniProgram(walk);
     PZMiniAppWalkSteps::addMiniAppPage(walk);
     QNMWBEditWalkSteps::addEditor(walk);
