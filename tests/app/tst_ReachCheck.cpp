@@ -43,7 +43,6 @@ namespace {
 // it opens; the list only shrinks.
 const QStringList kNotYetBuilt{
     // Group-buy pages: the solitaire list and the leader announcements.
-    QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyAnnouncementListController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
