@@ -42,8 +42,6 @@ namespace {
 // Pages and routes built later, each under the feature that will build it. Remove a name once
 // it opens; the list only shrinks.
 const QStringList kNotYetBuilt{
-    // Group-buy pages: the solitaire list and the leader announcements.
-    QStringLiteral("ECGroupBuyAnnouncementListController"),
     // Account centre: my page, about, user information; the phone and password changes the
     // account target names by pages no class bears yet.
     QStringLiteral("AMAccountVC"),
