@@ -1,6 +1,10 @@
 #include "ECGroupBuyWalkSteps.h"
 
 #include "ECGroupBuyActivityDetailController.h"
+#include "ECGroupBuyAnnouncementDetailController.h"
+#include "ECGroupBuyAnnouncementListController.h"
+#include "ECGroupBuyKlondikeHomeList.h"
+#include "ECGroupBuyKlondikeList.h"
 #include "ECGroupBuyActivityHomeList.h"
 #include "ECGroupBuyActivityList.h"
 #include "ECGroupBuyActivityListCell.h"
@@ -80,6 +84,32 @@ void groupBuyWalkDataTab(QNWalk &walk, const QString &title)
         return;
     }
     walk.tap(tab);
+}
+
+// The header on screen with its bars and tiles reachable; scrolls the workbench back to it.
+bool groupBuyWalkReachable(QNWalk &walk)
+{
+    ECWorkBenchGroupBuyHeaderController *header = groupBuyWalkHeader(walk);
+    if (!header)
+        return false;
+    if (!QNUserInput::whyUnreachable(header->noticeButton()).isEmpty()
+        || !QNUserInput::whyUnreachable(header->tileButton(2)).isEmpty()) {
+        walk.scroll(walk.workbench(), QPoint(0, 240));
+        return false;
+    }
+    return true;
+}
+
+// The solitaire list's tab `index` on screen with its rows loaded.
+ECGroupBuyKlondikeList *groupBuyWalkSolitaires(const QNWalk &walk, int index)
+{
+    auto *page = walk.visible<ECGroupBuyKlondikeHomeList>();
+    if (!QNWalk::settled(page) || QNWalk::topOf(page) != page || page->selectedIndex() != index)
+        return nullptr;
+    auto *list = qobject_cast<ECGroupBuyKlondikeList *>(page->subControllers().value(index));
+    if (!list || !list->isVisible() || list->tableView()->refreshHeader()->isRefreshing() || list->isLoadingShown())
+        return nullptr;
+    return list->viewModel()->dataList().isEmpty() ? nullptr : list;
 }
 } // namespace
 
@@ -223,8 +253,58 @@ void addWorkbenchHeader(QNWalk &walk)
                  walk.saveAndGoBack(QStringLiteral("groupbuy-community-information"),
                                     walk.visibleNamed("ECGroupBuyShowInfoListVC"));
              });
+    // The notice bar leads to the leader's announcements and one announcement's detail.
     walk.add(QStringLiteral("workbench after the community information"),
-             [&walk] { return !walk.visibleNamed("ECGroupBuyShowInfoListVC") && groupBuyWalkHeader(walk); }, [] {});
+             [&walk] {
+                 return !walk.visibleNamed("ECGroupBuyShowInfoListVC") && groupBuyWalkReachable(walk);
+             },
+             [&walk] { walk.tap(groupBuyWalkHeader(walk)->noticeButton()); });
+    walk.add(QStringLiteral("group-buy announcements"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyAnnouncementListController>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page && !page->viewModel()->dataList().isEmpty()
+                        && !page->tableView()->refreshHeader()->isRefreshing();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-announcements"));
+                 walk.tapRow(walk.visible<ECGroupBuyAnnouncementListController>()->tableView(), 0, 0);
+             });
+    walk.add(QStringLiteral("group-buy announcement detail"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyAnnouncementDetailController>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page;
+             },
+             [&walk] {
+                 walk.saveAndGoBack(QStringLiteral("groupbuy-announcement-detail"),
+                                    walk.visible<ECGroupBuyAnnouncementDetailController>());
+             });
+    walk.add(QStringLiteral("group-buy announcements again"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyAnnouncementListController>();
+                 return !walk.visible<ECGroupBuyAnnouncementDetailController>() && QNWalk::settled(page)
+                        && QNWalk::topOf(page) == page;
+             },
+             [&walk] { QNWalk::pop(walk.visible<ECGroupBuyAnnouncementListController>()); });
+    // The solitaire tile opens the solitaire list on its second tab.
+    walk.add(QStringLiteral("group-buy header after the announcements"),
+             [&walk] {
+                 return !walk.visible<ECGroupBuyAnnouncementListController>() && groupBuyWalkReachable(walk);
+             },
+             [&walk] { walk.tap(groupBuyWalkHeader(walk)->tileButton(2)); });
+    walk.add(QStringLiteral("group-buy solitaires in progress"), [&walk] { return groupBuyWalkSolitaires(walk, 1) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-solitaires-ongoing"));
+                 ECGroupBuyKlondikeHomeList *page = walk.visible<ECGroupBuyKlondikeHomeList>();
+                 walk.tap(page->menuView(), page->menuView()->itemRect(3).center().toPoint());
+             });
+    walk.add(QStringLiteral("group-buy solitaires awaiting receipt"),
+             [&walk] { return groupBuyWalkSolitaires(walk, 3) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-solitaires-awaiting-receipt"));
+                 QNWalk::pop(walk.visible<ECGroupBuyKlondikeHomeList>());
+             });
+    walk.add(QStringLiteral("workbench after the solitaires"),
+             [&walk] { return !walk.visible<ECGroupBuyKlondikeHomeList>() && groupBuyWalkHeader(walk); }, [] {});
 }
 
 } // namespace ECGroupBuyWalkSteps
