@@ -428,3 +428,13 @@ bool SandboxGroupBuyActivities::isSelected(const QString &activityId, const QStr
     }
     return false;
 }
+
+bool SandboxGroupBuyActivities::belongsTo(const QString &activityId, const QString &communityId) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const Activity &activity : m_activities) {
+        if (activity.activityId == activityId)
+            return !communityId.isEmpty() && activity.communityId == communityId;
+    }
+    return false;
+}

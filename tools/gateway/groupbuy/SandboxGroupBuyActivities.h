@@ -80,6 +80,8 @@ public:
     bool attention(const QString &activityId) const;
     QString grouponId(const QString &activityId) const;
     bool isSelected(const QString &activityId, const QString &goodsId) const;
+    // Whether the activity is one of that community's.
+    bool belongsTo(const QString &activityId, const QString &communityId) const;
 
 private:
     struct Goods
