@@ -1,6 +1,7 @@
 #include "ECGroupBuyWalkSteps.h"
 
 #include "ECGroupBuyActivityDetailController.h"
+#include "ECGroupBuyActivityDetailInfoCell.h"
 #include "ECGroupBuyAnnouncementDetailController.h"
 #include "ECGroupBuyAnnouncementListController.h"
 #include "ECGroupBuyKlondikeHomeList.h"
@@ -10,6 +11,10 @@
 #include "ECGroupBuyActivityListCell.h"
 #include "ECGroupBuyActivitySettingController.h"
 #include "ECGroupBuyShareController.h"
+#include "ECGroupBuyShareQRCodeController.h"
+#include "ECScrollImageBaseView.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
 #include "ECWorkBenchGroupBuyHeaderController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
@@ -147,6 +152,24 @@ void addActivities(QNWalk &walk)
     walk.add(QStringLiteral("group-buy activity detail"), [&walk] { return groupBuyWalkDetail(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("groupbuy-activity-detail"));
+                 auto *info = qobject_cast<ECGroupBuyActivityDetailInfoCell *>(
+                     groupBuyWalkDetail(walk)->tableView()->cellForRowAtIndexPath({0, 0}));
+                 if (!info || info->arrowButtons().isEmpty()) {
+                     walk.fail(QStringLiteral("the activity's information has no foldable row"));
+                     return;
+                 }
+                 walk.tap(info->arrowButtons().first());
+             });
+    // The long explanation unfolded by its arrow.
+    walk.add(QStringLiteral("group-buy activity detail unfolded"),
+             [&walk] {
+                 ECGroupBuyActivityDetailController *detail = groupBuyWalkDetail(walk);
+                 auto *info = detail ? qobject_cast<ECGroupBuyActivityDetailInfoCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}))
+                                     : nullptr;
+                 return info && !info->valueLabels().isEmpty() && info->valueLabels().last()->wordWrap();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-activity-detail-unfolded"));
                  walk.tapRow(groupBuyWalkDetail(walk)->tableView(), 0, 1);
              });
     walk.add(QStringLiteral("group-buy buyer information"),
@@ -179,8 +202,32 @@ void addActivities(QNWalk &walk)
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
                  walk.save(QStringLiteral("groupbuy-share-sheet"));
-                 walk.tap(sheet->cancelButton());
+                 const QList<QNShareItemModel> items = sheet->shownItems();
+                 for (int i = 0; i < items.size(); ++i) {
+                     if (items.at(i).title == QLatin1String("二维码海报") && i < sheet->shareBGView()->itemViews().size()) {
+                         walk.tap(sheet->shareBGView()->itemViews().at(i)->itemButton());
+                         return;
+                     }
+                 }
+                 walk.fail(QStringLiteral("the share sheet offers no QR poster"));
              });
+    // The activity's official-account poster, then back to the sheet.
+    walk.add(QStringLiteral("group-buy activity poster"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyShareQRCodeController>();
+                 return page && QNWalk::settled(page) && QNWalk::topOf(page) == page && page->hasMarkModel()
+                        && !page->imageView()->scrollImage().isNull();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-activity-poster"));
+                 walk.tap(walk.visible<ECGroupBuyShareQRCodeController>()->backButton());
+             });
+    walk.add(QStringLiteral("group-buy share sheet again"),
+             [&walk] {
+                 auto *sheet = walk.visible<ECGroupBuyShareController>();
+                 return sheet && !walk.visible<ECGroupBuyShareQRCodeController>() && QNWalk::settled(sheet);
+             },
+             [&walk] { walk.tap(walk.visible<ECGroupBuyShareController>()->cancelButton()); });
     walk.add(QStringLiteral("group-buy activity list again"),
              [&walk] { return !walk.visible<ECGroupBuyShareController>() && groupBuyWalkTab(walk, 0) != nullptr; },
              [&walk] { QNWalk::pop(groupBuyWalkHome(walk)); });
@@ -284,7 +331,7 @@ void addWorkbenchHeader(QNWalk &walk)
                  return !walk.visible<ECGroupBuyAnnouncementDetailController>() && QNWalk::settled(page)
                         && QNWalk::topOf(page) == page;
              },
-             [&walk] { QNWalk::pop(walk.visible<ECGroupBuyAnnouncementListController>()); });
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visible<ECGroupBuyAnnouncementListController>())); });
     // The solitaire tile opens the solitaire list on its second tab.
     walk.add(QStringLiteral("group-buy header after the announcements"),
              [&walk] {
@@ -300,8 +347,8 @@ void addWorkbenchHeader(QNWalk &walk)
     walk.add(QStringLiteral("group-buy solitaires awaiting receipt"),
              [&walk] { return groupBuyWalkSolitaires(walk, 3) != nullptr; },
              [&walk] {
-                 walk.save(QStringLiteral("groupbuy-solitaires-awaiting-receipt"));
-                 QNWalk::pop(walk.visible<ECGroupBuyKlondikeHomeList>());
+                 walk.saveAndGoBack(QStringLiteral("groupbuy-solitaires-awaiting-receipt"),
+                                    walk.visible<ECGroupBuyKlondikeHomeList>());
              });
     walk.add(QStringLiteral("workbench after the solitaires"),
              [&walk] { return !walk.visible<ECGroupBuyKlondikeHomeList>() && groupBuyWalkHeader(walk); }, [] {});
