@@ -11,6 +11,11 @@ ECGroupBuyKlondikeHomeList::ECGroupBuyKlondikeHomeList(QWidget *parent) : QNBase
 
 ECGroupBuyKlondikeHomeList::~ECGroupBuyKlondikeHomeList() = default;
 
+ECGroupBuyKlondikeHomeList *ECGroupBuyKlondikeHomeList::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<ECGroupBuyKlondikeHomeList>(from, args, animated);
+}
+
 void ECGroupBuyKlondikeHomeList::setArgs(const Args &args)
 {
     m_store = args.store;

@@ -5,6 +5,7 @@
 // and the solitaire pushes; the store it works for is read once there. Owns its tab lists. GUI
 // thread.
 
+#include "ECGroupBuyPageArgs.h"
 #include "ECStoreContext.h"
 #include "QNBasePageController.h"
 
@@ -18,16 +19,13 @@ class ECGroupBuyKlondikeHomeList : public QNBasePageController
 {
     Q_OBJECT
 public:
-    struct Args
-    {
-        ECStoreContext store;
-        // The tab shown first; outside the tabs the first.
-        int selectIndex = 0;
-    };
+    // The tab shown first (outside the tabs the first) and the store.
+    using Args = ECGroupBuyKlondikeHomeListArgs;
 
     Q_INVOKABLE explicit ECGroupBuyKlondikeHomeList(QWidget *parent = nullptr);
     ~ECGroupBuyKlondikeHomeList() override;
 
+    static ECGroupBuyKlondikeHomeList *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);

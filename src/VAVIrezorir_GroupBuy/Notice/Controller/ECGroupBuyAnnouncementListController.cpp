@@ -2,6 +2,7 @@
 
 #include "ECGroupBuyAnnouncementDetailController.h"
 #include "ECGroupBuyAnnouncementListCell.h"
+#include "QNPageOpen.h"
 #include "QNTableView.h"
 #include "UIView_Extension.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
@@ -17,6 +18,12 @@ ECGroupBuyAnnouncementListController::ECGroupBuyAnnouncementListController(QWidg
 }
 
 ECGroupBuyAnnouncementListController::~ECGroupBuyAnnouncementListController() = default;
+
+ECGroupBuyAnnouncementListController *ECGroupBuyAnnouncementListController::open(QWidget *from, const Args &args,
+                                                                                 bool animated)
+{
+    return qnOpenPage<ECGroupBuyAnnouncementListController>(from, args, animated);
+}
 
 ECGroupBuyAnnouncementListViewModel *ECGroupBuyAnnouncementListController::viewModel()
 {

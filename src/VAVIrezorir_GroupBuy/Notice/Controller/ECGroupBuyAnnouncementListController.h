@@ -5,6 +5,7 @@
 // no parameter. Owns its view model. GUI thread; owned by the navigation stack.
 
 #include "ECGroupBuyAnnouncementListViewModel.h"
+#include "ECGroupBuyPageArgs.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <memory>
@@ -13,8 +14,13 @@ class ECGroupBuyAnnouncementListController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    using Args = ECGroupBuyAnnouncementListArgs;
+
     Q_INVOKABLE explicit ECGroupBuyAnnouncementListController(QWidget *parent = nullptr);
     ~ECGroupBuyAnnouncementListController() override;
+
+    static ECGroupBuyAnnouncementListController *open(QWidget *from, const Args &args, bool animated = true);
+    void setArgs(const Args &) {}
 
     ECGroupBuyAnnouncementListViewModel *viewModel() override;
     // The band text shown over a section, for the tests and the walk.
