@@ -36,6 +36,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -349,6 +350,21 @@ private slots:
         QWidget *top = nav()->topViewController();
         QN_TAP_ROW(list->tableView(), {section, 0});
         QCOMPARE(nav()->topViewController(), top);
+    }
+
+    // A tab without solitaires shows the empty state.
+    void emptyTab()
+    {
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.communityGroupon.queryGrouponMyList"),
+                                      QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                  {"data", QJsonObject{{"pageList", QJsonArray()}, {"totalCount", 0}}}});
+        ECGroupBuyKlondikeHomeList *home = openList();
+        QVERIFY(home);
+        auto *list = qobject_cast<ECGroupBuyKlondikeList *>(home->subControllers().value(0));
+        QVERIFY(list);
+        QTRY_COMPARE(QNTestTable::emptyText(list->tableView()), QStringLiteral("暂无数据"));
+        QCOMPARE(list->tableView()->numberOfSections(), 0);
+        m_stage.gateway()->clearFixtures();
     }
 
     // The gateway judges a receipt by the session's community: another community's solitaire
