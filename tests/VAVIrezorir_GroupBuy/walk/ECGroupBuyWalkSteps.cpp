@@ -197,15 +197,20 @@ void addActivities(QNWalk &walk)
     walk.add(QStringLiteral("group-buy share sheet"),
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
-                 return sheet && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown();
+                 if (!sheet || sheet->shownItems().isEmpty() || sheet->isLoadingShown())
+                     return false;
+                 // The panel has come up: its items can be reached.
+                 for (QNShareItemView *item : sheet->shareBGView()->itemViews())
+                     if (item->itemTitleLabel()->text() == QLatin1String("二维码海报"))
+                         return QNUserInput::whyUnreachable(item->itemButton()).isEmpty();
+                 return false;
              },
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
                  walk.save(QStringLiteral("groupbuy-share-sheet"));
-                 const QList<QNShareItemModel> items = sheet->shownItems();
-                 for (int i = 0; i < items.size(); ++i) {
-                     if (items.at(i).title == QLatin1String("二维码海报") && i < sheet->shareBGView()->itemViews().size()) {
-                         walk.tap(sheet->shareBGView()->itemViews().at(i)->itemButton());
+                 for (QNShareItemView *item : sheet->shareBGView()->itemViews()) {
+                     if (item->isVisible() && item->itemTitleLabel()->text() == QLatin1String("二维码海报")) {
+                         walk.tap(item->itemButton());
                          return;
                      }
                  }

@@ -47,6 +47,7 @@ QString ECGroupBuyActivityListModel::formatted(const QString &stamp)
     const qint64 day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
     const qint64 second = local - day * 86400;
     const QDate date = QDate::fromJulianDay(day + 2440588); // 1970-01-01
+    // The app sets its locale before any page shows a date; its digits are asked once.
     static const bool asciiDigits = QLocale().zeroDigit() == QLatin1String("0");
     if (!asciiDigits || date.year() < 1000 || date.year() > 9999) {
         static const QString format = QStringLiteral("yyyy.MM.dd HH:mm");

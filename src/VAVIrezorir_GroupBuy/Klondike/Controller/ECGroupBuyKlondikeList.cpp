@@ -60,7 +60,7 @@ int ECGroupBuyKlondikeList::tableViewNumberOfRowsInSection(QNTableView *, int) {
 
 QNTableViewCell *ECGroupBuyKlondikeList::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
-    auto *cell = ECGroupBuyKlondikeListCell::cellFromTableView<ECGroupBuyKlondikeListCell>(table, [](const QMetaObject &) {});
+    auto *cell = ECGroupBuyKlondikeListCell::cellFromTableView<ECGroupBuyKlondikeListCell>(table);
     if (!cell->property("klondikeWired").toBool()) {
         cell->setProperty("klondikeWired", true);
         connect(cell, &ECGroupBuyKlondikeListCell::copyGrouponId, this, [](const QString &grouponId) {
