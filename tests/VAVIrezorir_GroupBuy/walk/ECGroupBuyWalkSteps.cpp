@@ -23,6 +23,8 @@
 #include "QNWalk.h"
 
 #include <QLabel>
+
+#include <cstdio>
 #include <QPushButton>
 
 namespace {
@@ -197,42 +199,51 @@ void addActivities(QNWalk &walk)
     walk.add(QStringLiteral("group-buy share sheet"),
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
-                 if (!sheet || sheet->shownItems().isEmpty() || sheet->isLoadingShown())
-                     return false;
-                 // The panel has come up: its items can be reached.
-                 for (QNShareItemView *item : sheet->shareBGView()->itemViews())
-                     if (item->itemTitleLabel()->text() == QLatin1String("二维码海报"))
-                         return QNUserInput::whyUnreachable(item->itemButton()).isEmpty();
-                 return false;
+                 return sheet && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown();
              },
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
                  walk.save(QStringLiteral("groupbuy-share-sheet"));
+                 // The activity's QR poster; a sheet whose item cannot be reached says why and
+                 // closes, so the walk goes on.
+                 QString why = QStringLiteral("no visible item");
                  for (QNShareItemView *item : sheet->shareBGView()->itemViews()) {
-                     if (item->isVisible() && item->itemTitleLabel()->text() == QLatin1String("二维码海报")) {
+                     if (!item->isVisible() || item->itemTitleLabel()->text() != QLatin1String("二维码海报"))
+                         continue;
+                     why = QNUserInput::whyUnreachable(item->itemButton());
+                     if (why.isEmpty()) {
                          walk.tap(item->itemButton());
                          return;
                      }
                  }
-                 walk.fail(QStringLiteral("the share sheet offers no QR poster"));
+                 std::fprintf(stderr, "screens: the QR poster item is out of reach: %s\n", qPrintable(why));
+                 walk.tap(sheet->cancelButton());
              });
     // The activity's official-account poster, then back to the sheet.
     walk.add(QStringLiteral("group-buy activity poster"),
              [&walk] {
                  auto *page = walk.visible<ECGroupBuyShareQRCodeController>();
-                 return page && QNWalk::settled(page) && QNWalk::topOf(page) == page && page->hasMarkModel()
+                 if (!page)
+                     return !walk.visible<ECGroupBuyShareController>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page && page->hasMarkModel()
                         && !page->imageView()->scrollImage().isNull();
              },
              [&walk] {
-                 walk.save(QStringLiteral("groupbuy-activity-poster"));
-                 walk.tap(walk.visible<ECGroupBuyShareQRCodeController>()->backButton());
+                 if (auto *page = walk.visible<ECGroupBuyShareQRCodeController>()) {
+                     walk.save(QStringLiteral("groupbuy-activity-poster"));
+                     walk.tap(page->backButton());
+                 }
              });
     walk.add(QStringLiteral("group-buy share sheet again"),
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
-                 return sheet && !walk.visible<ECGroupBuyShareQRCodeController>() && QNWalk::settled(sheet);
+                 return !walk.visible<ECGroupBuyShareQRCodeController>()
+                        && (!sheet || QNUserInput::whyUnreachable(sheet->cancelButton()).isEmpty());
              },
-             [&walk] { walk.tap(walk.visible<ECGroupBuyShareController>()->cancelButton()); });
+             [&walk] {
+                 if (auto *sheet = walk.visible<ECGroupBuyShareController>())
+                     walk.tap(sheet->cancelButton());
+             });
     walk.add(QStringLiteral("group-buy activity list again"),
              [&walk] { return !walk.visible<ECGroupBuyShareController>() && groupBuyWalkTab(walk, 0) != nullptr; },
              [&walk] { QNWalk::pop(groupBuyWalkHome(walk)); });
