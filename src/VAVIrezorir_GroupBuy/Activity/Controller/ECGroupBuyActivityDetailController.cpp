@@ -298,8 +298,9 @@ int ECGroupBuyActivityDetailController::addBottomView()
         automatic ? QN_PICTURE("EC_ModifyIntegral_choose_select") : QN_PICTURE("EC_ModifyIntegral_choose_normal"), QSize(18, 18)))));
     m_initiateButton->setFont(Style::font(15));
     m_initiateButton->setCursor(Qt::PointingHandCursor);
-    m_initiateButton->setStyleSheet(QStringLiteral("QPushButton { color: #191919; border: none; background: transparent; "
-                                                   "text-align: left; padding-left: 0px; }"));
+    m_initiateButton->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; "
+                                                   "text-align: left; padding-left: 0px; }")
+                                        .arg(Style::sheetColour(Style::kTitleColor)));
     m_initiateButton->setGeometry(15, 10, width() - 15, 40);
     connect(m_initiateButton, &QPushButton::clicked, this, [this] { clickInitiate(); });
     const int top = 50;

@@ -8,7 +8,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTextDocument>
 
 namespace Style = VAVIrezorir_GroupBuyStyle;
 
@@ -57,9 +56,8 @@ ECGroupBuyAnnouncementDetailController::ECGroupBuyAnnouncementDetailController(Q
     m_timeLabel->setTextFormat(Qt::PlainText);
     m_timeLabel->setFont(Style::font(12));
     m_timeLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Style::sheetColour(Style::kGreyColor)));
-    // Rich text only for the line spacing: the server's text goes in escaped, so its markup
-    // shows as the characters it is.
-    m_contenLabel->setTextFormat(Qt::RichText);
+    // The server's text is shown as the characters it is.
+    m_contenLabel->setTextFormat(Qt::PlainText);
     m_contenLabel->setWordWrap(true);
     m_contenLabel->setOpenExternalLinks(false);
     m_contenLabel->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -75,24 +73,12 @@ void ECGroupBuyAnnouncementDetailController::setArgs(const Args &args)
     if (isViewLoaded()) {
         m_titleLabel->setText(m_model.noticeTitle);
         m_timeLabel->setText(m_model.pushDetailTime());
-        m_contenLabel->setText(contentMarkup(m_model.noticeContent));
+        m_contenLabel->setText(m_model.noticeContent);
         place();
     }
 }
 
-QString ECGroupBuyAnnouncementDetailController::contentMarkup(const QString &text)
-{
-    QString escaped = text.toHtmlEscaped();
-    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return QStringLiteral("<div style=\"line-height: 3px; -qt-line-height-type: line-distance;\">%1</div>").arg(escaped);
-}
-
-QString ECGroupBuyAnnouncementDetailController::contentText() const
-{
-    QTextDocument document;
-    document.setHtml(m_contenLabel->text());
-    return document.toPlainText();
-}
+QString ECGroupBuyAnnouncementDetailController::contentText() const { return m_contenLabel->text(); }
 
 void ECGroupBuyAnnouncementDetailController::viewDidLoad()
 {
@@ -100,7 +86,7 @@ void ECGroupBuyAnnouncementDetailController::viewDidLoad()
     setWindowTitle(QStringLiteral("公告详情"));
     m_titleLabel->setText(m_model.noticeTitle);
     m_timeLabel->setText(m_model.pushDetailTime());
-    m_contenLabel->setText(contentMarkup(m_model.noticeContent));
+    m_contenLabel->setText(m_model.noticeContent);
     place();
 }
 

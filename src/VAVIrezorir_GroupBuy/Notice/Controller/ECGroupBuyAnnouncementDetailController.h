@@ -1,6 +1,6 @@
 #pragma once
-// The announcement's detail "公告详情": its title, publishing time and full text (line spacing 3
-// points), scrolled when long. Opened from the announcement list with the announcement; by
+// The announcement's detail "公告详情": its title, publishing time and full text, scrolled when
+// long. Opened from the announcement list with the announcement; by
 // name it takes "model", the announcement as the server sends it. Every text is shown as plain
 // text. GUI thread; owned by the navigation stack.
 
@@ -34,10 +34,8 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *timeLabel() const { return m_timeLabel; }
     QLabel *contenLabel() const { return m_contenLabel; }
-    // The full text as the label shows it, without its markup.
+    // The full text as the label shows it.
     QString contentText() const;
-    // The label's markup for a text: escaped, line breaks kept, 3 points between lines.
-    static QString contentMarkup(const QString &text);
 
 protected:
     void viewDidLoad() override;
