@@ -141,6 +141,10 @@ void SandboxContainerServer::build()
 
 void SandboxContainerServer::reset()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_expiresIn = 7200;
+    }
     build();
 }
 
@@ -207,15 +211,17 @@ SandboxAnswer SandboxContainerServer::sdkInit(const RequestContext &request)
         return containerEnvelope(QStringLiteral("40001"), QStringLiteral("SDK 认证失败"));
     const QString token = QStringLiteral("vtk-") + QUuid::createUuid().toString(QUuid::Id128);
     const QString salt = QUuid::createUuid().toString(QUuid::Id128).left(16);
+    int expiresIn = 0;
     {
         std::lock_guard lock(m_mutex);
         m_tokens.insert(token, {salt, key});
         ++m_inits;
+        expiresIn = m_expiresIn;
     }
     return containerEnvelope(QStringLiteral("0"), QStringLiteral("success"),
                              QJsonObject{{QStringLiteral("accessToken"), token},
                                          {QStringLiteral("signSalt"), salt},
-                                         {QStringLiteral("expiresIn"), 7200}});
+                                         {QStringLiteral("expiresIn"), expiresIn}});
 }
 
 SandboxAnswer SandboxContainerServer::packageAnswer(const RequestContext &request)
@@ -268,6 +274,12 @@ void SandboxContainerServer::setDownloadFailing(const QString &appId, bool faili
     std::lock_guard lock(m_mutex);
     if (m_apps.contains(appId))
         m_apps[appId].failing = failing;
+}
+
+void SandboxContainerServer::setExpiresIn(int seconds)
+{
+    std::lock_guard lock(m_mutex);
+    m_expiresIn = seconds;
 }
 
 void SandboxContainerServer::setDownloadDelayMs(int ms)

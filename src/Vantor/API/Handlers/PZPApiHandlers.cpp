@@ -1,10 +1,14 @@
 #include "PZPApiHandlers.h"
 
 #include "PZGetNetworkTypeApi.h"
+#include "PZRequestApi.h"
+#include "PZStorageApi.h"
 #include "QNClassRegistry.h"
 
 void PZPApiHandlers::registerClasses()
 {
     QNClassRegistry &registry = QNClassRegistry::instance();
     registry.registerClass<PZGetNetworkTypeApi>();
+    PZStorageApis::registerClasses();
+    PZRequestApis::registerClasses();
 }
