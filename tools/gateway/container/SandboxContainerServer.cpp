@@ -144,6 +144,7 @@ void SandboxContainerServer::reset()
     {
         std::lock_guard lock(m_mutex);
         m_expiresIn = 7200;
+        m_initWithoutData = false;
     }
     build();
 }
@@ -214,8 +215,10 @@ SandboxAnswer SandboxContainerServer::sdkInit(const RequestContext &request)
     int expiresIn = 0;
     {
         std::lock_guard lock(m_mutex);
-        m_tokens.insert(token, {salt, key});
         ++m_inits;
+        if (m_initWithoutData)
+            return containerEnvelope(QStringLiteral("0"), QStringLiteral("success"));
+        m_tokens.insert(token, {salt, key});
         expiresIn = m_expiresIn;
     }
     return containerEnvelope(QStringLiteral("0"), QStringLiteral("success"),
@@ -280,6 +283,12 @@ void SandboxContainerServer::setExpiresIn(int seconds)
 {
     std::lock_guard lock(m_mutex);
     m_expiresIn = seconds;
+}
+
+void SandboxContainerServer::setInitWithoutData(bool without)
+{
+    std::lock_guard lock(m_mutex);
+    m_initWithoutData = without;
 }
 
 void SandboxContainerServer::setDownloadDelayMs(int ms)

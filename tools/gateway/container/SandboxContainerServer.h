@@ -52,6 +52,8 @@ public:
     void setDownloadDelayMs(int ms);
     // The lifetime, in seconds, the next issued tokens are given (7200 by default).
     void setExpiresIn(int seconds);
+    // The next initialisations succeed ("0") but carry no "data" (a broken server).
+    void setInitWithoutData(bool without);
     qint64 versionId(const QString &appId) const;
     QByteArray package(const QString &appId) const;
     int initCount() const;
@@ -93,5 +95,6 @@ private:
     int m_inits = 0;
     int m_delayMs = 0;
     int m_expiresIn = 7200;
+    bool m_initWithoutData = false;
     std::function<QJsonObject()> m_session;
 };
