@@ -1,5 +1,6 @@
 #include "PZPApiHandlers.h"
 
+#include "PZFileSystemManagerFileApi.h"
 #include "PZGetNetworkTypeApi.h"
 #include "PZRequestApi.h"
 #include "PZStorageApi.h"
@@ -10,5 +11,6 @@ void PZPApiHandlers::registerClasses()
     QNClassRegistry &registry = QNClassRegistry::instance();
     registry.registerClass<PZGetNetworkTypeApi>();
     PZStorageApis::registerClasses();
+    PZFileSystemManagerFileApis::registerClasses();
     PZRequestApis::registerClasses();
 }
