@@ -68,7 +68,8 @@ SandboxAnswer SandboxMiniDomainServer::answer(const RequestContext &request)
         return SandboxAnswer(200, downloadBytes(), type.toUtf8());
     }
     if (route == QLatin1String("upload")) {
-        if (!request.multipart)
+        // A form with no part is still a form.
+        if (!request.multipart && !request.headers.value(QStringLiteral("content-type")).startsWith(QLatin1String("multipart/form-data")))
             return miniDomainJson(400, QJsonObject{{QStringLiteral("error"), QStringLiteral("not multipart")}});
         QJsonObject fields;
         QJsonArray files;

@@ -4,6 +4,7 @@
 #include "PZGetNetworkTypeApi.h"
 #include "PZRequestApi.h"
 #include "PZStorageApi.h"
+#include "PZTransferApi.h"
 #include "QNClassRegistry.h"
 
 void PZPApiHandlers::registerClasses()
@@ -13,4 +14,5 @@ void PZPApiHandlers::registerClasses()
     PZStorageApis::registerClasses();
     PZFileSystemManagerFileApis::registerClasses();
     PZRequestApis::registerClasses();
+    PZTransferApis::registerClasses();
 }
