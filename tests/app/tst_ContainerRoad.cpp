@@ -15,6 +15,12 @@
 #include "QNAppLaunch.h"
 #include "QNBuildSettings.h"
 #include "QNMWBController.h"
+#include "QNMWBApplyCell.h"
+#include "QNMWBApplyController.h"
+#include "QNMWBTileGrid.h"
+#include "QNTabBarViewController.h"
+#include "QNTableView.h"
+#include "QNButton.h"
 #include "QNMWBVantorPort.h"
 #include "QNMWBViewModel.h"
 #include "QNMainSceneViewModer.h"
@@ -110,6 +116,60 @@ private Q_SLOTS:
         QVERIFY(page.readAll().contains("数据报表"));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->service<SandboxContainerServer>().downloadCount(QStringLiteral("reportApp")), 1,
                                   QNTestRunner::kPatienceMs);
+    }
+
+    QNButton *tabButton(const QString &title) const
+    {
+        for (QNTabBarViewController *bar : m_window->findChildren<QNTabBarViewController *>()) {
+            for (QNButton *button : bar->tabBarButtons()) {
+                if (bar->isVisible() && button->titleForState(QNControlState::Normal) == title)
+                    return button;
+            }
+        }
+        return nullptr;
+    }
+
+    QPair<QNMWBTileGrid *, int> appTile(const QString &name) const
+    {
+        auto *tab = m_window->findChild<QNMWBApplyController *>();
+        if (!tab || !tab->isVisible())
+            return {nullptr, -1};
+        for (QNTableViewCell *cell : tab->tableView()->visibleCells()) {
+            auto *row = qobject_cast<QNMWBApplyCell *>(cell);
+            for (int i = 0; row && row->applyModel() && i < row->applyModel()->menuList.size(); ++i) {
+                if (row->applyModel()->menuList.at(i).name == name)
+                    return {row->collectionView(), i};
+            }
+        }
+        return {nullptr, -1};
+    }
+
+    // "应用" → "数据报表": the route table names a container app, the container's login is
+    // exchanged with the sandbox, and the container starts it through the workbench's port on the
+    // workbench's navigation.
+    void reportTileStartsTheMiniProgram()
+    {
+        QNButton *apps = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(!answerPopUps() && (apps = tabButton(QStringLiteral("应用"))), QNTestRunner::kPatienceMs);
+        QN_TAP(apps);
+        QPair<QNMWBTileGrid *, int> tile{nullptr, -1};
+        QTRY_VERIFY_WITH_TIMEOUT((tile = appTile(QStringLiteral("数据报表"))).first, QNTestRunner::kPatienceMs);
+        QN_SETTLE(tile.first);
+        QN_TAP(tile.first, tile.first->frameForItem(tile.second).center());
+        QTRY_VERIFY_WITH_TIMEOUT(PZPAppManager::sharedManager().currentApp(), QNTestRunner::kPatienceMs);
+        const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
+        QCOMPARE(app->appInfo.appId, QStringLiteral("reportApp"));
+        QCOMPARE(app->appInfo.appPath, QStringLiteral("index.html"));
+        QCOMPARE(app->appInfo.userId, QStringLiteral("10001"));
+        // The container app's own login, exchanged for the session's, travels with the start.
+        QVERIFY(app->appInfo.userInfo.value(QStringLiteral("token")).toString().startsWith(QLatin1String("vt-")));
+        QCOMPARE(m_gateway->count(QStringLiteral("/manage/token/vantorLogin")), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(app->isPackageExist(), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(), QNTestRunner::kPatienceMs);
+        QNButton *home = tabButton(QStringLiteral("工作台"));
+        QVERIFY(home);
+        QN_TAP(home);
+        QTRY_VERIFY_WITH_TIMEOUT(m_workbench->isVisible(), QNTestRunner::kPatienceMs);
     }
 
     // A container entry starts through the port as the workbench starts it, on the workbench's
