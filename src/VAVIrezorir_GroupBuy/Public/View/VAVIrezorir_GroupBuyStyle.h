@@ -50,6 +50,9 @@ inline constexpr const char *kPlaceholderColor = "CACCD1";
 inline constexpr const char *kLineColor = "E1E0E6";
 // The workbench header's tip bar.
 inline constexpr const char *kTipBackgroundColor = "FFF4E5";
+// The pop-ups' cards and fields.
+inline constexpr const char *kCardColor = "FFFFFF";
+inline constexpr const char *kFieldColor = "F7F7FA";
 // "#RRGGBB" of one of the colours above, for style sheets.
 inline QString sheetColour(const char *hexText) { return QStringLiteral("#") + QString::fromLatin1(hexText); }
 

@@ -41,7 +41,7 @@ void wechatPopCard(QWidget *card)
 {
     card->setAttribute(Qt::WA_StyledBackground);
     card->setObjectName(QStringLiteral("wechatPopCard"));
-    card->setStyleSheet(QStringLiteral("#wechatPopCard { background: #FFFFFF; border-radius: 10px; }"));
+    card->setStyleSheet(QStringLiteral("#wechatPopCard { background: #%1; border-radius: 10px; }").arg(QLatin1String(Style::kCardColor)));
 }
 
 int wechatPopWidth(double screenWidth)
@@ -63,8 +63,8 @@ ECGroupBuySearchWechatInfoView::ECGroupBuySearchWechatInfoView(QWidget *parent) 
     m_phone->setFont(Style::font(18, true));
     m_phone->setInputMethodHints(Qt::ImhDigitsOnly);
     m_phone->setTextMargins(15, 0, 0, 0);
-    m_phone->setStyleSheet(QStringLiteral("QLineEdit { color: #%1; background: #F7F7FA; border: none; border-radius: 5px; }")
-                               .arg(QLatin1String(Style::kTitleColor)));
+    m_phone->setStyleSheet(QStringLiteral("QLineEdit { color: #%1; background: #%2; border: none; border-radius: 5px; }")
+                               .arg(QLatin1String(Style::kTitleColor), QLatin1String(Style::kFieldColor)));
     QPalette palette = m_phone->palette();
     palette.setColor(QPalette::PlaceholderText, Style::hex(QString::fromLatin1(Style::kPlaceholderColor)));
     m_phone->setPalette(palette);
@@ -137,7 +137,7 @@ ECGroupWechatInfoCell::ECGroupWechatInfoCell(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("wechatInfoRow"));
-    setStyleSheet(QStringLiteral("#wechatInfoRow { background: #F7F7FA; border-radius: 5px; }"));
+    setStyleSheet(QStringLiteral("#wechatInfoRow { background: #%1; border-radius: 5px; }").arg(QLatin1String(Style::kFieldColor)));
     m_avatar = new PZImageView(this);
     m_title = wechatPopLabel(QString(), Style::kValueColor, Style::font(15, true), Qt::AlignLeft | Qt::AlignVCenter, this);
     m_subTitle = wechatPopLabel(QString(), Style::kHintColor, Style::font(15), Qt::AlignLeft | Qt::AlignVCenter, this);
@@ -184,9 +184,9 @@ ECGroupBuyWechatInfoListView::ECGroupBuyWechatInfoListView(QWidget *parent) : QW
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setWidgetResizable(false);
-    m_list->setStyleSheet(QStringLiteral("QScrollArea { background: #FFFFFF; }"));
+    m_list->setStyleSheet(QStringLiteral("QScrollArea { background: #%1; }").arg(QLatin1String(Style::kCardColor)));
     m_content = new QWidget;
-    m_content->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    m_content->setStyleSheet(QStringLiteral("background: #%1;").arg(QLatin1String(Style::kCardColor)));
     m_list->setWidget(m_content);
     m_cancel = wechatPopButton(QStringLiteral("取消"), Style::kHintColor, "FFFFFF", "E1E0E6", this);
     m_submit = wechatPopButton(QStringLiteral("确定"), "FFFFFF", Style::kBlueColor, Style::kBlueColor, this);
