@@ -1,6 +1,7 @@
 #include "PZPApiHandlers.h"
 
 #include "PZFileSystemManagerFileApi.h"
+#include "PZFileSystemManagerFolderApi.h"
 #include "PZGetNetworkTypeApi.h"
 #include "PZRequestApi.h"
 #include "PZStorageApi.h"
@@ -13,6 +14,7 @@ void PZPApiHandlers::registerClasses()
     registry.registerClass<PZGetNetworkTypeApi>();
     PZStorageApis::registerClasses();
     PZFileSystemManagerFileApis::registerClasses();
+    PZFileSystemManagerFolderApis::registerClasses();
     PZRequestApis::registerClasses();
     PZTransferApis::registerClasses();
 }
