@@ -3,6 +3,7 @@
 #include "PZFileSystemManagerFileApi.h"
 #include "PZFileSystemManagerFolderApi.h"
 #include "PZGetNetworkTypeApi.h"
+#include "PZSavedFileApi.h"
 #include "PZRequestApi.h"
 #include "PZStorageApi.h"
 #include "PZTransferApi.h"
@@ -15,6 +16,7 @@ void PZPApiHandlers::registerClasses()
     PZStorageApis::registerClasses();
     PZFileSystemManagerFileApis::registerClasses();
     PZFileSystemManagerFolderApis::registerClasses();
+    PZSavedFileApis::registerClasses();
     PZRequestApis::registerClasses();
     PZTransferApis::registerClasses();
 }
