@@ -66,6 +66,14 @@ private Q_SLOTS:
             {"fileSystemManager.saveFile", "PZFileSystemManagerSaveFileApi", false},
             {"fileSystemManager.saveFileSync", "PZFileSystemManagerSaveFileSyncApi", true},
             {"fileSystemManager.unzip", "PZFileSystemManagerUnzipApi", false},
+            {"saveFile", "PZSaveFileApi", false},
+            {"getSavedFileList", "PZGetSavedFileListApi", false},
+            {"getSavedFileInfo", "PZGetSavedFileInfoApi", false},
+            {"removeSavedFile", "PZRemoveSavedFileApi", false},
+            {"getFileInfo", "PZGetFileInfoApi", false},
+            {"fileSystemManager.getFileInfo", "PZFileSystemManagerGetFileInfoApi", false},
+            {"fileSystemManager.getSavedFileList", "PZFileSystemManagerGetSavedFileListApi", false},
+            {"fileSystemManager.removeSavedFile", "PZFileSystemManagerRemoveSavedFileApi", false},
             {"request", "PZRequestApi", false},
             {"requestTask.abort", "PZRequestTaskAbortApi", false},
             {"requestTask.onHeadersReceived", "PZRequestTaskOnHeadersReceivedApi", false},
@@ -116,6 +124,9 @@ private Q_SLOTS:
         QTest::newRow("request off") << "PZRequestTaskOffHeadersReceivedApi" << "PZRequestTaskAbortApi";
         QTest::newRow("download off") << "PZDownloadTaskOffProgressUpdateApi" << "PZDownloadTaskAbortApi";
         QTest::newRow("upload off") << "PZUploadTaskOffHeadersReceivedApi" << "PZUploadTaskAbortApi";
+        QTest::newRow("alias getFileInfo") << "PZFileSystemManagerGetFileInfoApi" << "PZGetFileInfoApi";
+        QTest::newRow("alias getSavedFileList") << "PZFileSystemManagerGetSavedFileListApi" << "PZGetSavedFileListApi";
+        QTest::newRow("alias removeSavedFile") << "PZFileSystemManagerRemoveSavedFileApi" << "PZRemoveSavedFileApi";
     }
     void twinsDerive()
     {
