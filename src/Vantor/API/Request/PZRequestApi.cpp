@@ -226,7 +226,7 @@ void PZRequestApi::callApiWithParams(const QVariantMap &params, CompletionHandle
         if (times->requestEnd == 0)
             times->requestEnd = times->responseStart;
     });
-    connect(reply, &QNetworkReply::finished, this, [self, reply, tag, json, times, url] {
+    connect(reply, &QNetworkReply::finished, reply, [self, reply, tag, json, times, url] {
         reply->deleteLater();
         const QByteArray bytes = reply->readAll();
         times->responseEnd = requestNow();

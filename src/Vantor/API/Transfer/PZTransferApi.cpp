@@ -170,7 +170,7 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
     });
     connect(reply, &QNetworkReply::readyRead, reply, [reply, out] { out->write(reply->readAll()); });
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 done, qint64 total) { transferReport(false, reply, done, total); });
-    connect(reply, &QNetworkReply::finished, this, [self, reply, out, tag, folder, started] {
+    connect(reply, &QNetworkReply::finished, reply, [self, reply, out, tag, folder, started] {
         reply->deleteLater();
         out->write(reply->readAll());
         TransferFamily &family = transferFamily(false);
@@ -279,7 +279,7 @@ void PZUploadFileApi::callApiWithParams(const QVariantMap &params, CompletionHan
         reply->abort();
     });
     connect(reply, &QNetworkReply::uploadProgress, reply, [reply](qint64 done, qint64 total) { transferReport(true, reply, done, total); });
-    connect(reply, &QNetworkReply::finished, this, [self, reply, tag] {
+    connect(reply, &QNetworkReply::finished, reply, [self, reply, tag] {
         reply->deleteLater();
         const QByteArray bytes = reply->readAll();
         TransferFamily &family = transferFamily(true);
