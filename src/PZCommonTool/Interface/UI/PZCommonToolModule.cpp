@@ -1,5 +1,6 @@
 #include "PZCommonToolModule.h"
 
+#include "PZCommonToolAppLogRegistration.h"
 #include "PZCommonToolMarginMemoryCPURegistration.h"
 #include "PZCommonToolNetworkLogRegistration.h"
 #include "PZCommonToolSwitchEntranceRegistration.h"
@@ -9,4 +10,5 @@ void PZCommonToolModule::registerModule()
     PZCommonTool::registerSwitchEntrance();
     PZCommonTool::registerMarginMemoryCPU();
     PZCommonTool::registerNetworkLog();
+    PZCommonTool::registerAppLog();
 }
