@@ -2,6 +2,7 @@
 
 #include "PZCommonToolAppLogRegistration.h"
 #include "PZCommonToolMarginMemoryCPURegistration.h"
+#include "PZCommonToolMemoryRuntimeRegistration.h"
 #include "PZCommonToolNetworkLogRegistration.h"
 #include "PZCommonToolSwitchEntranceRegistration.h"
 
@@ -11,4 +12,5 @@ void PZCommonToolModule::registerModule()
     PZCommonTool::registerMarginMemoryCPU();
     PZCommonTool::registerNetworkLog();
     PZCommonTool::registerAppLog();
+    PZCommonTool::registerMemoryRuntime();
 }
