@@ -233,6 +233,12 @@ private slots:
         QTRY_COMPARE(editButton(page)->currentTitle(), QStringLiteral("取消"));
         QTRY_VERIFY(rowAction(page->tableView(), {1, 1}, QStringLiteral("置顶")));
         QVERIFY(rowAction(page->tableView(), {1, 1}, QStringLiteral("删除")));
+        // White titles on their colours at 0.9 alpha: red "#FF5050" to delete, blue "#1D72FF" to pin.
+        const QColor red = rowAction(page->tableView(), {1, 1}, QStringLiteral("删除"))->currentBackgroundImage().pixelColor(0, 0);
+        const QColor blue = rowAction(page->tableView(), {1, 1}, QStringLiteral("置顶"))->currentBackgroundImage().pixelColor(0, 0);
+        QCOMPARE(red.rgb(), QColor(0xff, 0x50, 0x50).rgb());
+        QCOMPARE(blue.rgb(), QColor(0x1d, 0x72, 0xff).rgb());
+        QVERIFY(qAbs(red.alphaF() - 0.9) < 0.01 && qAbs(blue.alphaF() - 0.9) < 0.01);
         // Pin b.com, then c.com: the latest pinned first; the rest keep their order.
         QN_TAP(rowAction(page->tableView(), {1, 1}, QStringLiteral("置顶")));
         QTRY_COMPARE(page->dataList().value(0), QStringList{"b.com"});

@@ -5,6 +5,7 @@
 #include "QNTableView.h"
 #include "UIButton_Block.h"
 
+#include <QImage>
 #include <QLabel>
 
 namespace {
@@ -44,7 +45,10 @@ void PZAppLogTextCell::setRowActions(const QList<RowAction> &actions)
         QFont font;
         font.setPixelSize(15);
         button->setTitleFont(font);
-        button->setStyleSheet(QStringLiteral("background:%1;").arg(action.background.name(QColor::HexArgb)));
+        // The button paints its background image stretched over itself: one pixel of the colour.
+        QImage fill(1, 1, QImage::Format_ARGB32);
+        fill.fill(action.background);
+        button->setBackgroundImage(fill, QNControlState::Normal);
         button->setObjectName(QStringLiteral("PZAppLogRowAction"));
         UIButton_Block::setActionBlock(button, [handler = action.handler](QAbstractButton *) {
             if (handler)
