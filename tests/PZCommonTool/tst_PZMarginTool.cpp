@@ -3,9 +3,13 @@
 // the bar's and a drag's geometry.
 
 #include "QNTestMain.h"
+#include "PZFPSLabel.h"
 #include "PZMarginTool.h"
+#include "UIViewController_ClassName.h"
+#include "QNCommonTool.h"
 #include "ProcessStats.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -116,6 +120,51 @@ private slots:
         QFETCH(double, finger);
         QFETCH(double, windowHeight);
         QTEST(PZMarginTool::draggedY(finger, 20, 812, windowHeight), "y");
+    }
+
+    // Frames at these times (seconds): the label's text after them.
+    void framesPerSecond_data()
+    {
+        QTest::addColumn<QList<double>>("frames");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the first frame only starts") << QList<double>{1.0} << "";
+        QTest::newRow("under a quarter second: nothing yet") << QList<double>{1.0, 1.1, 1.2} << "";
+        QTest::newRow("60 a second") << [] {
+            QList<double> t;
+            for (int i = 0; i <= 15; ++i)
+                t.append(10.0 + i / 60.0);
+            return t;
+        }() << "fps: 60";
+        QTest::newRow("a stall: 2 frames in 0.5 s") << QList<double>{1.0, 1.2, 1.5} << "fps: 4";
+    }
+    void framesPerSecond()
+    {
+        QFETCH(QList<double>, frames);
+        PZFPSLabel label;
+        for (double t : frames)
+            label.tick(t);
+        QTEST(label.text(), "text");
+    }
+
+    void theLabelIsPlacedOnce()
+    {
+        QWidget window;
+        window.resize(375, 812);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        if (QNCommonTool::keyWindow() != &window)
+            QSKIP("no key window to place the label on");
+        QWidget *first = UIViewController_ClassName::displayFPS();
+        QWidget *second = UIViewController_ClassName::displayFPS();
+        QVERIFY(first && first == second);
+        QCOMPARE(first->geometry(), QRect(5, 35, 375, 20));
+        QVERIFY(first->testAttribute(Qt::WA_TransparentForMouseEvents));
+        // The window's frames reach it.
+        auto *fps = qobject_cast<PZFPSLabel *>(first);
+        QVERIFY(fps);
+        window.update();
+        QTRY_VERIFY_WITH_TIMEOUT((window.update(), fps->text().startsWith(QLatin1String("fps: "))), 10000);
     }
 };
 
