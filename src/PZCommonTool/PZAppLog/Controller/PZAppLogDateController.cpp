@@ -1,6 +1,7 @@
 #include "PZAppLogDateController.h"
 
 #include "PZAppLogHexColor.h"
+#include "PZAppLogStyle.h"
 #include "PZAppLogListController.h"
 #include "PZAppLogLoadManager.h"
 #include "PZAppLogPageFrame.h"
@@ -107,7 +108,7 @@ QNTableViewCell *PZAppLogDateController::tableViewCellForRowAtIndexPath(QNTableV
     QList<PZAppLogTextCell::RowAction> actions;
     if (m_editing) {
         QPointer<PZAppLogDateController> self(this);
-        actions.append({QStringLiteral("删除"), pz_app_log_colorWithHexString(QStringLiteral("#FF5050"), 0.9), [self, indexPath] {
+        actions.append({QStringLiteral("删除"), pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kDelete), PZAppLogStyle::kActionAlpha), [self, indexPath] {
                             if (self)
                                 self->deleteRow(indexPath);
                         }});

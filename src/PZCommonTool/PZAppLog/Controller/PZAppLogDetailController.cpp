@@ -1,6 +1,7 @@
 #include "PZAppLogDetailController.h"
 
 #include "PZAppLogHexColor.h"
+#include "PZAppLogStyle.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNNavigationViewController.h"
@@ -44,7 +45,7 @@ void PZAppLogDetailController::viewDidLoad()
 {
     QNBaseTableViewController::viewDidLoad();
     setWindowTitle(QStringLiteral("接口详情"));
-    const QColor background = pz_app_log_colorWithHexString(QStringLiteral("#F7F7FA"));
+    const QColor background = pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kPage));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
@@ -187,7 +188,7 @@ QWidget *PZAppLogDetailController::tableViewViewForFooterInSection(QNTableView *
     footer->resize(table->width(), 10);
     footer->setAutoFillBackground(true);
     QPalette palette = footer->palette();
-    palette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QStringLiteral("#F7F7FA")));
+    palette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kPage)));
     footer->setPalette(palette);
     return footer;
 }

@@ -2,6 +2,7 @@
 
 #include "PZAppLogDateController.h"
 #include "PZAppLogHexColor.h"
+#include "PZAppLogStyle.h"
 #include "PZAppLogLoadManager.h"
 #include "PZAppLogPageFrame.h"
 #include "PZAppLogTextCell.h"
@@ -162,13 +163,13 @@ QNTableViewCell *PZAppLogDomainController::tableViewCellForRowAtIndexPath(QNTabl
     QList<PZAppLogTextCell::RowAction> actions;
     if (m_editing) {
         QPointer<PZAppLogDomainController> self(this);
-        actions.append({QStringLiteral("删除"), pz_app_log_colorWithHexString(QStringLiteral("#FF5050"), 0.9), [self, indexPath] {
+        actions.append({QStringLiteral("删除"), pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kDelete), PZAppLogStyle::kActionAlpha), [self, indexPath] {
                             if (self)
                                 self->deleteRow(indexPath);
                         }});
         const bool pinned = indexPath.section == 0;
         actions.append({pinned ? QStringLiteral("取消置顶") : QStringLiteral("置顶"),
-                        pz_app_log_colorWithHexString(QStringLiteral("#1D72FF"), 0.9), [self, indexPath, pinned] {
+                        pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kBlue), PZAppLogStyle::kActionAlpha), [self, indexPath, pinned] {
                             if (!self)
                                 return;
                             if (pinned)
@@ -191,7 +192,7 @@ QWidget *PZAppLogDomainController::tableViewViewForHeaderInSection(QNTableView *
     header->resize(table->width(), 35);
     header->setAutoFillBackground(true);
     QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QStringLiteral("F7F7FA")));
+    palette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kPage)));
     header->setPalette(palette);
     auto *label = new QLabel(section == 0 ? QStringLiteral("置顶列表") : QStringLiteral("通常列表"), header);
     QFont font = label->font();
@@ -199,7 +200,7 @@ QWidget *PZAppLogDomainController::tableViewViewForHeaderInSection(QNTableView *
     font.setBold(true);
     label->setFont(font);
     QPalette labelPalette = label->palette();
-    labelPalette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QStringLiteral("212121")));
+    labelPalette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kHeaderText)));
     label->setPalette(labelPalette);
     label->adjustSize();
     label->move(10, (35 - label->height()) / 2);

@@ -1,6 +1,7 @@
 #include "PZAppLogPageFrame.h"
 
 #include "PZAppLogHexColor.h"
+#include "PZAppLogStyle.h"
 #include "QNBarButtonItem.h"
 #include "QNBaseTableViewController.h"
 #include "QNButton.h"
@@ -15,7 +16,7 @@ namespace PZAppLogPageFrame {
 
 void apply(QNBaseTableViewController *page, std::function<void()> refresh)
 {
-    const QColor background = pz_app_log_colorWithHexString(QStringLiteral("#F7F7FA"));
+    const QColor background = pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kPage));
     page->setAutoFillBackground(true);
     QPalette palette = page->palette();
     palette.setColor(QPalette::Window, background);

@@ -1,5 +1,5 @@
 #pragma once
-// The frame the app-log list pages share: background "#F7F7FA", an empty table footer, the
+// The frame the app-log list pages share: background of the style header, an empty table footer, the
 // pull-to-refresh header, the edit/cancel bar item; and the dismiss item a page shows when it
 // is the first of its stack (opened full screen by the test tools).
 

@@ -1,6 +1,7 @@
 #include "PZAppLogDetailViews.h"
 
 #include "PZAppLogHexColor.h"
+#include "PZAppLogStyle.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
 #include "QNTableView.h"
@@ -61,7 +62,7 @@ PZAppLogDetailHeaderView::PZAppLogDetailHeaderView(QWidget *parent) : QWidget(pa
     m_cpButton->setObjectName(QStringLiteral("PZAppLogDetailCopy"));
     m_cpButton->setTitle(QStringLiteral("复制"), QNControlState::Normal);
     m_cpButton->setTitleFont(appLogDetailFont(12));
-    const QColor blue = pz_app_log_colorWithHexString(QStringLiteral("#1D72FF"));
+    const QColor blue = pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kBlue));
     m_cpButton->setTitleColor(blue, QNControlState::Normal);
     m_cpButton->setStyleSheet(QStringLiteral("background:white;border-radius:10px;border:0.5px solid %1;").arg(blue.name()));
     UIButton_Block::setActionBlock(m_cpButton, [this](QAbstractButton *) {
@@ -72,12 +73,12 @@ PZAppLogDetailHeaderView::PZAppLogDetailHeaderView(QWidget *parent) : QWidget(pa
     m_titleLabel->setFont(appLogDetailFont(14));
     m_titleLabel->setTextFormat(Qt::PlainText);
     QPalette titlePalette = m_titleLabel->palette();
-    titlePalette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QStringLiteral("#191919")));
+    titlePalette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kText)));
     m_titleLabel->setPalette(titlePalette);
     m_lineView = new QWidget(this);
     m_lineView->setAutoFillBackground(true);
     QPalette linePalette = m_lineView->palette();
-    linePalette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QStringLiteral("#E1E1E0")));
+    linePalette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kRule)));
     m_lineView->setPalette(linePalette);
     QNTableView::setHeaderFooterReuseIdentifier(this, kAppLogDetailHeaderId);
 }

@@ -1,6 +1,7 @@
 #include "PZAppLogListCell.h"
 
 #include "PZAppLogHexColor.h"
+#include "PZAppLogStyle.h"
 #include "QNTableView.h"
 
 #include <QLabel>
@@ -25,10 +26,10 @@ PZAppLogListCell::PZAppLogListCell(const QString &reuseIdentifier) : QNTableView
 {
     m_statusView = new QWidget(contentView());
     m_statusView->installEventFilter(this);
-    m_titleLabel = appLogListLabel(contentView(), 14, "#191919");
-    m_apiLabel = appLogListLabel(contentView(), 13, "#61616A");
-    m_statusLabel = appLogListLabel(contentView(), 13, "#61616A");
-    m_timeLabel = appLogListLabel(contentView(), 13, "#61616A");
+    m_titleLabel = appLogListLabel(contentView(), 14, PZAppLogStyle::kText);
+    m_apiLabel = appLogListLabel(contentView(), 13, PZAppLogStyle::kSecondary);
+    m_statusLabel = appLogListLabel(contentView(), 13, PZAppLogStyle::kSecondary);
+    m_timeLabel = appLogListLabel(contentView(), 13, PZAppLogStyle::kSecondary);
 }
 
 PZAppLogListCell *PZAppLogListCell::listCellWithTableView(QNTableView *tableView)
@@ -40,7 +41,7 @@ PZAppLogListCell *PZAppLogListCell::listCellWithTableView(QNTableView *tableView
 
 void PZAppLogListCell::setUpWithModel(const PZAppLogLoadModel &model)
 {
-    m_statusColour = pz_app_log_colorWithHexString(model.isSuccess ? QStringLiteral("#1AFD9C") : QStringLiteral("#FF5050"));
+    m_statusColour = pz_app_log_colorWithHexString(QLatin1String(model.isSuccess ? PZAppLogStyle::kSuccess : PZAppLogStyle::kDelete));
     m_statusView->update();
     m_titleLabel->setText(model.path);
     m_apiLabel->setText(model.apiName.isEmpty() ? QStringLiteral("--") : model.apiName);

@@ -1,6 +1,7 @@
 #include "PZAppLogTextCell.h"
 
 #include "PZAppLogHexColor.h"
+#include "PZAppLogStyle.h"
 #include "QNButton.h"
 #include "QNTableView.h"
 #include "UIButton_Block.h"
@@ -21,7 +22,7 @@ PZAppLogTextCell::PZAppLogTextCell(const QString &reuseIdentifier) : QNTableView
     m_titleLabel->setFont(font);
     m_titleLabel->setTextFormat(Qt::PlainText); // host and day names come from folder names
     QPalette palette = m_titleLabel->palette();
-    palette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QStringLiteral("#191919")));
+    palette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kText)));
     m_titleLabel->setPalette(palette);
 }
 
