@@ -7,7 +7,9 @@
 #include "QNTableView.h"
 #include "UIButton_Block.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -64,7 +66,18 @@ PZAppLogDetailHeaderView::PZAppLogDetailHeaderView(QWidget *parent) : QWidget(pa
     m_cpButton->setTitleFont(appLogDetailFont(12));
     const QColor blue = pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kBlue));
     m_cpButton->setTitleColor(blue, QNControlState::Normal);
-    m_cpButton->setStyleSheet(QStringLiteral("background:white;border-radius:10px;border:0.5px solid %1;").arg(blue.name()));
+    // The button paints its background image over itself: a white pill with a thin blue edge,
+    // drawn at twice the size so the half-point edge stays sharp.
+    QImage pill(90, 40, QImage::Format_ARGB32_Premultiplied);
+    pill.fill(Qt::transparent);
+    {
+        QPainter painter(&pill);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(blue, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, 89, 39), 19.5, 19.5);
+    }
+    m_cpButton->setBackgroundImage(pill, QNControlState::Normal);
     UIButton_Block::setActionBlock(m_cpButton, [this](QAbstractButton *) {
         if (clickBlock)
             clickBlock(section, 0);
