@@ -45,10 +45,6 @@ const QStringList kNotYetBuilt{
     // Group-buy pages: the solitaire list and the leader announcements.
     QStringLiteral("ECGroupBuyKlondikeHomeList"),
     QStringLiteral("ECGroupBuyAnnouncementListController"),
-    // Account centre: the cancellation pages (risks, code, reason, result) "注销账号" and
-    // "删除手机号" open once the account has passed the server's check.
-    QStringLiteral("AMCancelAccountVC"),
-    QStringLiteral("AMCancelAccountResultVC"),
     // Developer tools: the staff override-login target.
     QStringLiteral("QNOverPower/overPowerLoginVC"),
     QStringLiteral("QNOverPower/powerOverSwitchON"),
