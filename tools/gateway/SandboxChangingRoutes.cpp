@@ -7,8 +7,6 @@ namespace SandboxChangingRoutes {
 const QStringList &all()
 {
     static const QStringList routes{
-        // The account's cancellation.
-        QStringLiteral("/manage/user/accountLogout"),
         // The group leader's community information and settlement account.
         QStringLiteral("VAVIrezorir.communityGroupon.updateLeaderInfo"),
         // The merged workbench's layout.
