@@ -42,6 +42,10 @@ const QString AlreadyRegisteredCode = QStringLiteral("10040");
 const QString NotRegisteredCode = QStringLiteral("10041");
 const QString OneTapRefusedCode = QStringLiteral("10050");
 const QString WrongStaffCode = QStringLiteral("10060");
+const QString BoundStoreCode = QStringLiteral("1010920201048");
+const QString NotOwnAccountCode = QStringLiteral("10065");
+// The SMS kind of a cancellation's code.
+constexpr qint64 DropAccountCodeType = 3;
 
 struct PkeyFree
 {
@@ -173,6 +177,8 @@ struct Account
     qint64 isLoginProtection = 0;
     bool newUntilSignedIn = false; // made here: new on its first sign-in only
     QJsonObject extra; // registration's region fields
+    bool boundStore = false; // a store still binds it: it cannot be cancelled
+    bool dropApplied = false; // a cancellation has been applied for
 };
 
 struct SmsCode
@@ -209,6 +215,10 @@ struct SandboxAccountServer::Private
     Outcome loginByLdap(const QJsonObject &param);
     QJsonObject updateUserInfo(const QString &wid, const QJsonObject &param);
     QJsonObject modifyPhone(const QString &wid, const QString &clientKey, const QJsonObject &param);
+    QJsonObject checkDropAccount(const QString &wid, const QJsonObject &param);
+    QJsonObject queryDropAccountReason(const QString &wid, const QJsonObject &param);
+    QJsonObject accountLogout(const QString &wid, const QJsonObject &param);
+    Account *ownAccount(const QString &wid, const QJsonObject &param, std::optional<QJsonObject> *refused);
     Account *findByWid(const QString &wid);
 
     const QString fixturesDir;
@@ -256,6 +266,8 @@ void SandboxAccountServer::Private::loadAccounts()
         account.isNewAccount = json.value(QStringLiteral("isNewAccount")).toInteger();
         account.isSetPassword = json.value(QStringLiteral("isSetPassword")).toBool(!account.password.isEmpty());
         account.isLoginProtection = json.value(QStringLiteral("isLoginProtection")).toInteger();
+        account.boundStore = json.value(QStringLiteral("boundStore")).toBool();
+        account.dropApplied = json.value(QStringLiteral("dropApplied")).toBool();
         if (account.phone.isEmpty() || account.wid.isEmpty()) {
             std::fprintf(stderr, "qn-gateway: accounts.json: an account without phone or wid is ignored\n");
             continue;
@@ -433,6 +445,69 @@ QJsonObject SandboxAccountServer::Private::modifyPhone(const QString &wid, const
     account->password = *password;
     account->isSetPassword = true;
     // A code is good for one change.
+    codes.remove(msgId);
+    return success();
+}
+
+// The session's account, and only when the body names its own phone: one account cannot act on another.
+Account *SandboxAccountServer::Private::ownAccount(const QString &wid, const QJsonObject &param,
+                                                   std::optional<QJsonObject> *refused)
+{
+    Account *account = findByWid(wid);
+    if (!account) {
+        *refused = failure(QStringLiteral("10060"), QStringLiteral("登录已失效，请重新登录"));
+        return nullptr;
+    }
+    if (param.value(QStringLiteral("phone")).toString() != account->phone
+        || param.value(QStringLiteral("countryCode")).toString() != account->countryCode) {
+        *refused = failure(NotOwnAccountCode, QStringLiteral("只能注销当前登录的账号"));
+        return nullptr;
+    }
+    return account;
+}
+
+QJsonObject SandboxAccountServer::Private::checkDropAccount(const QString &wid, const QJsonObject &param)
+{
+    std::optional<QJsonObject> refused;
+    const Account *account = ownAccount(wid, param, &refused);
+    if (!account)
+        return *refused;
+    return success(QJsonObject{{QStringLiteral("result"), account->dropApplied}});
+}
+
+QJsonObject SandboxAccountServer::Private::queryDropAccountReason(const QString &wid, const QJsonObject &param)
+{
+    std::optional<QJsonObject> refused;
+    if (!ownAccount(wid, param, &refused))
+        return *refused;
+    return success(QJsonObject{{QStringLiteral("reasonList"),
+                                QJsonArray{QStringLiteral("不再经营店铺"), QStringLiteral("需要更换账号"),
+                                           QStringLiteral("担心隐私安全"), QStringLiteral("其他原因")}}});
+}
+
+QJsonObject SandboxAccountServer::Private::accountLogout(const QString &wid, const QJsonObject &param)
+{
+    std::optional<QJsonObject> refused;
+    Account *account = ownAccount(wid, param, &refused);
+    if (!account)
+        return *refused;
+    // The code must be a cancellation code sent to this very phone: a code of another phone or
+    // of another kind cancels nothing.
+    const QString msgId = param.value(QStringLiteral("msgId")).toString();
+    const auto code = codes.constFind(msgId);
+    if (code == codes.cend())
+        return failure(NoSmsCode, QStringLiteral("请先获取验证码"));
+    if (code->phone != account->phone || code->regionCode != account->countryCode
+        || code->type != DropAccountCodeType
+        || text(param, QStringLiteral("verifyCode")) != QLatin1String(QNBuildSettings::QNSandboxSmsCode))
+        return failure(WrongSmsCode, QStringLiteral("验证码错误"));
+    if (code->expired)
+        return failure(ExpiredSmsCode, QStringLiteral("验证码已过期，请重新获取"));
+    if (param.value(QStringLiteral("reason")).toString().trimmed().isEmpty())
+        return failure(MissingFieldCode, QStringLiteral("请选择注销原因"));
+    if (account->boundStore)
+        return failure(BoundStoreCode, QStringLiteral("，请先解除店铺绑定后再注销"));
+    account->dropApplied = true;
     codes.remove(msgId);
     return success();
 }
@@ -665,6 +740,9 @@ bool SandboxAccountServer::handles(const QString &routeKey) const
         QStringLiteral("/manage/register/oneClickRegisterAndLogin"),
         QStringLiteral("/manage/user/updateUserInfo"),
         QStringLiteral("/manage/user/modifyPhone"),
+        QStringLiteral("/manage/user/checkDropAccount"),
+        QStringLiteral("/manage/user/queryDropAccountReason"),
+        QStringLiteral("/manage/user/accountLogout"),
     };
     return handled.contains(routeKey);
 }
@@ -687,6 +765,26 @@ SandboxAnswer SandboxAccountServer::answer(const RequestContext &request)
         }
         // The phone is the login name: a changed one ends the session.
         if (answer.value(QStringLiteral("errcode")).toString() == QLatin1String("0") && m_sessionHook)
+            m_sessionHook(SandboxGateway::Session{});
+        return SandboxAnswer::json(answer);
+    }
+    if (request.routeKey == QLatin1String("/manage/user/checkDropAccount")
+        || request.routeKey == QLatin1String("/manage/user/queryDropAccountReason")
+        || request.routeKey == QLatin1String("/manage/user/accountLogout")) {
+        const QJsonObject param = request.json.value(QStringLiteral("param")).toObject();
+        QJsonObject answer;
+        {
+            std::lock_guard lock(d->mutex);
+            if (request.routeKey.endsWith(QLatin1String("checkDropAccount")))
+                answer = d->checkDropAccount(request.sessionWid, param);
+            else if (request.routeKey.endsWith(QLatin1String("queryDropAccountReason")))
+                answer = d->queryDropAccountReason(request.sessionWid, param);
+            else
+                answer = d->accountLogout(request.sessionWid, param);
+        }
+        // An account applied for cancellation signs in no more on this session.
+        if (request.routeKey.endsWith(QLatin1String("accountLogout"))
+            && answer.value(QStringLiteral("errcode")).toString() == QLatin1String("0") && m_sessionHook)
             m_sessionHook(SandboxGateway::Session{});
         return SandboxAnswer::json(answer);
     }
@@ -798,6 +896,8 @@ QJsonObject SandboxAccountServer::state() const
                                     {"isSetPassword", account.isSetPassword},
                                     {"isLoginProtection", account.isLoginProtection},
                                     {"newUntilSignedIn", account.newUntilSignedIn},
+                                    {"boundStore", account.boundStore},
+                                    {"dropApplied", account.dropApplied},
                                     {"extra", account.extra}});
     return {{"accounts", accounts}, {"oneTapPhone", d->oneTapPhone}};
 }
@@ -822,6 +922,8 @@ void SandboxAccountServer::restoreState(const QJsonObject &state)
         account.isSetPassword = json.value(QStringLiteral("isSetPassword")).toBool();
         account.isLoginProtection = json.value(QStringLiteral("isLoginProtection")).toInteger();
         account.newUntilSignedIn = json.value(QStringLiteral("newUntilSignedIn")).toBool();
+        account.boundStore = json.value(QStringLiteral("boundStore")).toBool();
+        account.dropApplied = json.value(QStringLiteral("dropApplied")).toBool();
         account.extra = json.value(QStringLiteral("extra")).toObject();
         if (!account.phone.isEmpty() && !account.wid.isEmpty())
             d->accounts.append(account);

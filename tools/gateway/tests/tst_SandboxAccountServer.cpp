@@ -707,6 +707,7 @@ void tst_SandboxAccountServer::agreementPages_data()
     QTest::newRow("service, development base") << "/manageapp/resources/license.html" << 200;
     QTest::newRow("privacy, release root") << "/resources/secret.html" << 200;
     QTest::newRow("registration") << "/manageapp/resources/register.html" << 200;
+    QTest::newRow("cancellation") << "/manageapp/resources/logout.html" << 200;
     QTest::newRow("missing page") << "/manageapp/resources/none.html" << 404;
     QTest::newRow("escaping the folder") << "/manageapp/resources/%2E%2E%2Faccounts.json" << 404;
 }

@@ -1,6 +1,8 @@
 #include "AMPhoneNumberManageVC.h"
 
 #include "AMAccountCentreStyle.h"
+#include "AMCancelAccountResultVC.h"
+#include "AMCancelAccountVC.h"
 #include "AMCheckUserPhoneNumberVC.h"
 #include "AMUserInfoModel.h"
 #include "AMUserInfoViewModel.h"
@@ -67,9 +69,13 @@ void AMPhoneNumberManageVC::requestCheckDropAccount()
             if (!self)
                 return;
             self->hideLoading();
-            QNJumpVCViewModel::viewController(self, result.toBool() ? QStringLiteral("AMCancelAccountResultVC")
-                                                                    : QStringLiteral("AMCancelAccountVC"),
-                                              QVariantMap());
+            // An application already made shows its result; otherwise the cancellation starts.
+            QWidget *next = result.toBool() ? static_cast<QWidget *>(new AMCancelAccountResultVC())
+                                            : static_cast<QWidget *>(new AMCancelAccountVC());
+            if (QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(self))
+                navigation->pushViewController(next, true);
+            else
+                delete next;
         },
         [self](const QString &message) {
             if (!self)

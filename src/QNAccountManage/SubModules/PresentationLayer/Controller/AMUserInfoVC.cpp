@@ -2,6 +2,8 @@
 
 #include "AMAccountCentreStyle.h"
 #include "AMAccountTVCCell.h"
+#include "AMCancelAccountResultVC.h"
+#include "AMCancelAccountVC.h"
 #include "AMUserInfoViewModel.h"
 #include "PZAlertController.h"
 #include "PZButton.h"
@@ -184,9 +186,12 @@ void AMUserInfoVC::requestCheckDropAccount()
                 return;
             self->hideLoading();
             // An application already made shows its result; otherwise the cancellation starts.
-            const QString page = result.toBool() ? QStringLiteral("AMCancelAccountResultVC")
-                                                 : QStringLiteral("AMCancelAccountVC");
-            QNJumpVCViewModel::viewController(self, page, QVariantMap());
+            QWidget *next = result.toBool() ? static_cast<QWidget *>(new AMCancelAccountResultVC())
+                                            : static_cast<QWidget *>(new AMCancelAccountVC());
+            if (QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(self))
+                navigation->pushViewController(next, true);
+            else
+                delete next;
         },
         [self](const QString &message) {
             if (!self)

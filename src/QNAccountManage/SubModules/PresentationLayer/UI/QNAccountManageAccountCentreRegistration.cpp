@@ -3,6 +3,8 @@
 #include "AMAboutTaveloVC.h"
 #include "AMAccountVC.h"
 #include "AMBindNewPhoneNumberVC.h"
+#include "AMCancelAccountResultVC.h"
+#include "AMCancelAccountVC.h"
 #include "AMCheckUserPhoneNumberVC.h"
 #include "AMDeviceManagerVC.h"
 #include "AMPhoneNumberManageVC.h"
@@ -25,4 +27,6 @@ void QNAccountManage::registerAccountCentre()
     registry.registerClass<AMBindNewPhoneNumberVC>();
     registry.registerClass<AMPrintSetupVC>();
     registry.registerClass<AMDeviceManagerVC>();
+    registry.registerClass<AMCancelAccountVC>();
+    registry.registerClass<AMCancelAccountResultVC>();
 }

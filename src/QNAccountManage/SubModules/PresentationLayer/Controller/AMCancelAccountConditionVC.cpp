@@ -1,0 +1,217 @@
+#include "AMCancelAccountConditionVC.h"
+
+#include "AMCancelAccountResultVC.h"
+#include "AMNetworkService.h"
+#include "AMUserInfoModel.h"
+#include "AMUserInfoViewModel.h"
+#include "PZAlertController.h"
+#include "PZButton.h"
+#include "PZLabel.h"
+#include "QNImageAsset.h"
+#include "QNNavigationViewController.h"
+#include "QNTableView.h"
+#include "UIColor_PZ.h"
+#include "UIFont_PZ.h"
+#include "UIImage_PZ.h"
+#include "UIScreen_PZ.h"
+#include "UIView_PZ.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+constexpr double kConditionSide = 30;
+constexpr double kConditionRowHeight = 54;
+constexpr double kConditionFooterHeight = 150;
+// The request name the cancellation's calls go under: not the page's own, so leaving the page
+// does not cancel an application already on its way.
+const QString kConditionRequestName = QStringLiteral("AMCancelAccountConditionVC");
+const QString kStoreBoundCode = QStringLiteral("1010920201048");
+
+PZImage conditionCircle(const QString &name)
+{
+    PZImage image;
+    image.image = QNImageAsset::imageNamed(name);
+    return image;
+}
+
+AMUserInfoModel conditionUser()
+{
+    return AMUserInfoModel::userInfo().value_or(AMUserInfoModel());
+}
+} // namespace
+
+AMCancelAccountConditionTVCell::AMCancelAccountConditionTVCell(CellStyle style, const QString &reuseIdentifier,
+                                                               QWidget *parent)
+    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+{
+    setShowsSeparator(false);
+    QWidget *content = contentView();
+    m_selelctedBtn = new PZButton(QRectF(kConditionSide, 19, 16, 16), content);
+    m_selelctedBtn->setObjectName(QStringLiteral("selelctedBtn"));
+    m_selelctedBtn->setCheckable(true);
+    // The row takes the tap; the circle only shows the choice.
+    m_selelctedBtn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    UIView_PZ::setBackgroundColor(m_selelctedBtn, std::nullopt);
+    m_selelctedBtn->setBackgroundImage(conditionCircle(QStringLiteral("am_icon_choose_circle_gary_normal")),
+                                       UIControlState::normal);
+    m_selelctedBtn->setBackgroundImage(conditionCircle(QStringLiteral("am_icon_choose_circle_gary_selected")),
+                                       UIControlState::selected);
+    m_label = PZLabel::label(QString(), UIColor_PZ::shex(QStringLiteral("212121")), UIFont_PZ::barndFontWithFontType(14));
+    m_label->setParent(content);
+    m_label->setObjectName(QStringLiteral("label"));
+    // Reasons come from the server: shown as they are, never as markup.
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setBackgroundColor(std::nullopt);
+    m_label->setFrame(QRectF(kConditionSide + 16 + 19, 0, UIScreen_PZ::width() - 60, kConditionRowHeight));
+}
+
+void AMCancelAccountConditionTVCell::updateTitle(const QString &title)
+{
+    m_label->setText(title);
+}
+
+AMCancelAccountConditionVC::AMCancelAccountConditionVC(const QString &verifyCode, const QString &msgId, QWidget *parent)
+    : QNBaseTableViewController(0, parent), m_verifyCode(verifyCode), m_msgId(msgId)
+{
+    setWindowTitle(QStringLiteral("注销账号"));
+}
+
+AMCancelAccountConditionVC::~AMCancelAccountConditionVC() = default;
+
+void AMCancelAccountConditionVC::viewDidLoad()
+{
+    QNBaseTableViewController::viewDidLoad();
+    UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
+    const double width = UIScreen_PZ::width();
+    QNTableView *table = tableView();
+    UIView_PZ::setBackgroundColor(table, QBrush(Qt::white));
+    UIView_PZ::setBackgroundColor(table->viewport(), QBrush(Qt::white));
+
+    const double headerHeight = UIScreen_PZ::rateHeight(46);
+    auto *header = new QWidget();
+    header->resize(int(width), int(headerHeight));
+    UIView_PZ::setBackgroundColor(header, QBrush(Qt::white));
+    PZLabel *heading = PZLabel::label(QStringLiteral("请选择注销原因"), UIColor_PZ::shex(QStringLiteral("212121")),
+                                      UIFont_PZ::barndMediumFont(16));
+    heading->setParent(header);
+    heading->setBackgroundColor(std::nullopt);
+    heading->setFrame(QRectF(kConditionSide, 0, width - kConditionSide, headerHeight));
+    table->setTableHeaderView(header);
+    table->setTableHeaderViewHeight(headerHeight);
+
+    auto *footer = new QWidget();
+    footer->resize(int(width), int(kConditionFooterHeight));
+    UIView_PZ::setBackgroundColor(footer, QBrush(Qt::white));
+    m_sureBtn = PZButton::facetButton(PZButtonHeight::height48, QStringLiteral("确定"), PZButtonShowType::normal);
+    m_sureBtn->setParent(footer);
+    m_sureBtn->setObjectName(QStringLiteral("sureBtn"));
+    m_sureBtn->setFrame(QRectF(kConditionSide, UIScreen_PZ::rateHeight(50), width - 2 * kConditionSide, 48));
+    QPointer<AMCancelAccountConditionVC> self(this);
+    m_sureBtn->setActionBlock([self](PZButton *, int) {
+        if (self)
+            self->sureTapped();
+    });
+    table->setTableFooterView(footer);
+    table->setTableFooterViewHeight(kConditionFooterHeight);
+    requestReasons();
+}
+
+void AMCancelAccountConditionVC::requestReasons()
+{
+    m_dataArray.clear();
+    const AMUserInfoModel user = conditionUser();
+    QPointer<AMCancelAccountConditionVC> self(this);
+    AMNetworkService::queryDropAccountReasonWithRequestVCName(
+        kConditionRequestName, user.phone, AMUserInfoViewModel::storedCountryCode(),
+        [self](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("reasonList"));
+            if (!success || !list.isArray()) {
+                UIView_PZ::showEmptyViewWithTitle(self->tableView(), QStringLiteral("暂无数据"));
+                return;
+            }
+            UIView_PZ::hideEmptyView(self->tableView());
+            QStringList reasons;
+            for (const QJsonValue &reason : list.toArray()) {
+                // A reason that is not text is no reason to offer.
+                if (reason.isString())
+                    reasons.append(reason.toString());
+            }
+            self->m_dataArray = reasons;
+            self->tableView()->reloadData();
+        });
+}
+
+AMCancelAccountConditionTVCell *AMCancelAccountConditionVC::cellAt(int row) const
+{
+    auto *self = const_cast<AMCancelAccountConditionVC *>(this);
+    return qobject_cast<AMCancelAccountConditionTVCell *>(self->tableView()->cellForRowAtIndexPath({0, row}));
+}
+
+int AMCancelAccountConditionVC::tableViewNumberOfRowsInSection(QNTableView *, int)
+{
+    return int(m_dataArray.size());
+}
+
+QNTableViewCell *AMCancelAccountConditionVC::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                            const QNIndexPath &indexPath)
+{
+    auto *cell = QNBaseTableViewCell::cellFromTableView<AMCancelAccountConditionTVCell>(table);
+    const QString reason = m_dataArray.value(indexPath.row);
+    cell->updateTitle(reason);
+    // Rows of the same text are one choice.
+    cell->selelctedBtn()->setChecked(!m_selectedString.isEmpty() && reason == m_selectedString);
+    return cell;
+}
+
+double AMCancelAccountConditionVC::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+{
+    return kConditionRowHeight;
+}
+
+void AMCancelAccountConditionVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    if (indexPath.row < 0 || indexPath.row >= m_dataArray.size())
+        return;
+    m_selectedString = m_dataArray.at(indexPath.row);
+    tableView()->reloadData();
+}
+
+void AMCancelAccountConditionVC::sureTapped()
+{
+    if (m_selectedString.isEmpty()) {
+        makeToastWithMessage(QStringLiteral("请选择注销原因"));
+        return;
+    }
+    showLoading();
+    const AMUserInfoModel user = conditionUser();
+    QPointer<AMCancelAccountConditionVC> self(this);
+    AMNetworkService::accountLogoutWithRequestVCName(
+        kConditionRequestName, user.phone, AMUserInfoViewModel::storedCountryCode(), m_verifyCode, m_msgId,
+        m_selectedString, [self](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            self->hideLoading();
+            QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(self);
+            if (success) {
+                if (navigation)
+                    navigation->pushViewController(new AMCancelAccountResultVC(), true);
+                return;
+            }
+            if (response.errcode == kStoreBoundCode && !response.message.isEmpty()) {
+                QPointer<QNNavigationViewController> stack(navigation);
+                PZAlertController::alertWithTitle(
+                    QStringLiteral("注销失败"), QStringLiteral("检测到您的账号已被店铺绑定%1").arg(response.message),
+                    QString(), QStringLiteral("知道了"), [stack](PZButton *, int) {
+                        // Back to the second page of the stack, out of the cancellation.
+                        if (stack && stack->viewControllers().size() > 1)
+                            stack->popToViewController(stack->viewControllers().at(1), true);
+                    });
+                return;
+            }
+            self->makeToastWithMessage(response.message);
+        });
+}
