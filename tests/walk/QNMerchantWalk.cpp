@@ -61,6 +61,7 @@
 #include "ECWorkBenchWalkSteps.h"
 #include "QNAppLaunch.h"
 #include "QNMWBApplyWalkSteps.h"
+#include "PZPWalkSteps.h"
 #include "QNMWBEditWalkSteps.h"
 #include "QNMWBOrganizationWalkSteps.h"
 #include "QNMWBWalkSteps.h"
@@ -137,6 +138,9 @@ void composeWalk(QNWalk &walk)
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
     PZMiniAppWalkSteps::addMiniAppPage(walk);
+    // The report mini program (the merged workbench's "page://vantor/report" kind of entry).
+    QNMWBApplyWalkSteps::addOpenApp(walk, QStringLiteral("活动中心"));
+    PZPWalkSteps::addMiniProgram(walk);
     QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);

@@ -1098,6 +1098,12 @@ void SandboxGateway::Private::storagePut(const httplib::Request &request, httpli
 SandboxGateway::SandboxGateway(QString fixturesDir)
     : d(std::make_unique<Private>(std::move(fixturesDir)))
 {
+    // The container's login exchange checks the app's own session.
+    d->container.server.setSessionSource([this] {
+        const Session current = session();
+        return QJsonObject{{QStringLiteral("wid"), current.wid}, {QStringLiteral("aesKey"), current.aesKey},
+                           {QStringLiteral("refreshToken"), current.refreshToken}};
+    });
 }
 
 SandboxGateway::~SandboxGateway()

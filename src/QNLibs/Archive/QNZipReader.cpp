@@ -18,6 +18,8 @@ constexpr int kZipReadChunk = 64 * 1024;
 
 struct ZipEntryPlan
 {
+    // Position in the central directory.
+    qint64 index = 0;
     QString path;
     bool isDirectory = false;
     bool executable = false;
@@ -68,8 +70,9 @@ QNZipReader::Result zipPlan(unzFile file, const QNZipReader::Limits &limits, QLi
     if (global.number_entry > quint64(limits.maxEntries))
         return zipFailure(QStringLiteral("压缩包条目过多（%1 个，最多 %2 个）").arg(global.number_entry).arg(limits.maxEntries));
     QNZipReader::Result result;
+    qint64 index = 0;
     int rc = unzGoToFirstFile(file);
-    while (rc == UNZ_OK) {
+    for (; rc == UNZ_OK; ++index) {
         unz_file_info64 info{};
         QByteArray raw;
         if (!zipCurrentEntry(file, info, raw))
@@ -90,6 +93,7 @@ QNZipReader::Result zipPlan(unzFile file, const QNZipReader::Limits &limits, QLi
                 return zipFailure(QStringLiteral("压缩包含有符号链接或特殊文件：%1").arg(shown));
             entry.executable = (mode & kUnixOwnerExec) != 0;
         }
+        entry.index = index;
         entry.path = *path;
         entry.declaredSize = qint64(info.uncompressed_size);
         if (entry.path.isEmpty() && !entry.isDirectory)
@@ -173,6 +177,28 @@ bool zipParentsAreFolders(const QString &root, const QString &relative)
     }
     return true;
 }
+// Moves everything of `from` into `to`: a name `to` lacks moves whole (one rename for a whole
+// folder), a folder both have is merged, a file replaces the one of its name.
+bool zipMoveInto(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    for (const QFileInfo &item : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString target = to + QLatin1Char('/') + item.fileName();
+        const QFileInfo existing(target);
+        if (!existing.exists()) {
+            if (!QDir().rename(item.absoluteFilePath(), target))
+                return false;
+        } else if (item.isDir()) {
+            if (!zipMoveInto(item.absoluteFilePath(), target))
+                return false;
+        } else {
+            QFile::remove(target);
+            if (!QFile::rename(item.absoluteFilePath(), target))
+                return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 std::optional<QString> QNZipReader::safeEntryPath(const QByteArray &rawName, bool *isDirectory)
@@ -250,24 +276,32 @@ QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &
 
     Result result;
     QSet<QString> files;
+    QSet<QString> folders;
+    const auto ensureFolder = [&folders](const QString &path) {
+        if (folders.contains(path))
+            return true;
+        if (!QDir().mkpath(path))
+            return false;
+        folders.insert(path);
+        return true;
+    };
+    qint64 index = 0;
     int rc = unzGoToFirstFile(zip.get());
     for (const ZipEntryPlan &entry : std::as_const(plan)) {
         // The plan skipped nameless folder entries ("./"): keep the two walks in step.
-        for (;;) {
-            unz_file_info64 info{};
-            QByteArray raw;
-            if (rc != UNZ_OK || !zipCurrentEntry(zip.get(), info, raw))
-                return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
-            if (QNZipReader::safeEntryPath(raw).value_or(QString()) == entry.path)
-                break;
+        while (rc == UNZ_OK && index < entry.index) {
             rc = unzGoToNextFile(zip.get());
+            ++index;
         }
+        if (rc != UNZ_OK)
+            return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
         const QString target = stage + QLatin1Char('/') + entry.path;
         if (entry.isDirectory) {
-            if (!QDir().mkpath(target))
+            if (!ensureFolder(target))
                 return zipFailure(QStringLiteral("无法创建文件夹：%1").arg(entry.path));
         } else {
-            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || QFileInfo(target).isDir())
+            const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+            if (!ensureFolder(target.left(slash)) || folders.contains(target))
                 return zipFailure(QStringLiteral("无法写入文件：%1").arg(entry.path));
             const QString error = zipWriteEntry(zip.get(), target, entry.executable, result.bytes, limits.maxTotalBytes);
             if (!error.isEmpty())
@@ -277,7 +311,6 @@ QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &
                 result.files.append(entry.path);
             }
         }
-        rc = unzGoToNextFile(zip.get());
     }
 
     // Every entry came out whole: judge the destination before the first move, so a conflict
@@ -289,21 +322,8 @@ QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &
         if (conflict)
             return zipFailure(QStringLiteral("目标目录中已有同名的文件或文件夹：%1").arg(entry.path));
     }
-    for (const ZipEntryPlan &entry : std::as_const(plan)) {
-        const QString target = root + QLatin1Char('/') + entry.path;
-        if (entry.isDirectory) {
-            QDir().mkpath(target);
-            continue;
-        }
-        if (!files.contains(entry.path))
-            continue;
-        files.remove(entry.path);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (QFileInfo::exists(target))
-            QFile::remove(target);
-        if (!QFile::rename(stage + QLatin1Char('/') + entry.path, target))
-            return zipFailure(QStringLiteral("无法写入文件：%1").arg(entry.path));
-    }
+    if (!zipMoveInto(stage, root))
+        return zipFailure(QStringLiteral("无法写入解压目录"));
     result.ok = true;
     return result;
 }

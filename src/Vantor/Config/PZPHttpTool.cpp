@@ -91,6 +91,28 @@ QString pzpBundleId()
     return QStringLiteral("com.") + name.toLower() + QLatin1Char('.') + QCoreApplication::applicationName().toLower();
 }
 
+// The body as a log line may show it: the key masked, the init's signature left out.
+QString pzpLoggable(const QVariantMap &params)
+{
+    QVariantMap shown = params;
+    if (shown.contains(QStringLiteral("sdkKey")))
+        shown.insert(QStringLiteral("sdkKey"), PZPSDKInfo::masked(QNModelMapper::textOf(shown.value(QStringLiteral("sdkKey")))));
+    if (shown.contains(QStringLiteral("signature")))
+        shown.insert(QStringLiteral("signature"), QStringLiteral("***"));
+    return QString::fromUtf8(pzpBodyText(shown));
+}
+
+// Follows a redirect only to an address the tool would have called itself.
+void pzpGuardRedirects(QNetworkReply *reply)
+{
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &url) {
+        if (PZPHttpTool::isAllowedAddress(url.toString()))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+}
+
 QMap<QString, QString> pzpHeadersForBody(const QByteArray &body, const QVariantMap &params)
 {
     const PZPSDKInfo &info = PZPAppGlobal::sharedPZPAppGlobal().sdkInfo;
@@ -111,7 +133,7 @@ QNetworkAccessManager &PZPHttpTool::manager()
     static QNetworkAccessManager *nam = [] {
         auto *created = new QNetworkAccessManager(QCoreApplication::instance());
         created->setTransferTimeout(kPzpTransferTimeoutMs);
-        created->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        created->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
         return created;
     }();
     return *nam;
@@ -282,8 +304,10 @@ void PZPHttpTool::_postWithUrl(const QString &path, const QVariantMap &params, S
         request.setRawHeader(it.key().toLatin1(), it.value().toUtf8());
     QNetworkReply *reply = manager().post(request, text);
     ++pzpRunning();
+    pzpGuardRedirects(reply);
     const bool isInit = path == QLatin1String(HTTP_API_SDKINIT);
-    QObject::connect(reply, &QNetworkReply::finished, &manager(), [reply, path, params, url, text, isInit, success, fail] {
+    const QString loggedBody = pzpLoggable(body);
+    QObject::connect(reply, &QNetworkReply::finished, &manager(), [reply, path, params, url, loggedBody, isInit, success, fail] {
         reply->deleteLater();
         --pzpRunning();
         const QByteArray answer = reply->readAll();
@@ -291,7 +315,7 @@ void PZPHttpTool::_postWithUrl(const QString &path, const QVariantMap &params, S
         if (reply->error() != QNetworkReply::NoError && answer.trimmed().isEmpty()) {
             if (PZPLog::enabled())
                 PZPLog::write(QStringLiteral("\n收到失败的响应 %1\n请求接口：%2,请求参数：%3")
-                                  .arg(reply->errorString(), path, QString::fromUtf8(pzpBodyText(params))));
+                                  .arg(reply->errorString(), path, pzpLoggable(params)));
             responseJson(std::nullopt, success, fail, reply->errorString().isEmpty() ? QStringLiteral("网络连接失败") : reply->errorString());
             return;
         }
@@ -299,7 +323,7 @@ void PZPHttpTool::_postWithUrl(const QString &path, const QVariantMap &params, S
             // The token header and the initialisation's answer (token and salt) stay out.
             PZPLog::write(QStringLiteral("\n收到响应：%1\n接口名：%2\n返回值：%3\n请求参数：%4\n请求头：%5")
                               .arg(status)
-                              .arg(url, isInit ? QStringLiteral("<省略>") : QString::fromUtf8(answer), QString::fromUtf8(text),
+                              .arg(url, isInit ? QStringLiteral("<省略>") : QString::fromUtf8(answer), loggedBody,
                                    QStringLiteral("{\"sign\":\"***\"}")));
         }
         const QByteArray trimmed = answer.trimmed();
@@ -339,6 +363,7 @@ quint64 PZPHttpTool::downloadWithUrl(const QString &url, const QString &folder, 
     QNetworkRequest request{QUrl(url)};
     QNetworkReply *reply = manager().get(request);
     ++pzpRunning();
+    pzpGuardRedirects(reply);
     if (progress) {
         QObject::connect(reply, &QNetworkReply::downloadProgress, &manager(),
                          [progress](qint64 done, qint64 total) { progress(done, total); });

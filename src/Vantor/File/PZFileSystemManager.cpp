@@ -1,6 +1,16 @@
 #include "PZFileSystemManager.h"
 
+#include "PZPLog.h"
+#include "QNPlistUtil.h"
+#include "QNZipReader.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -116,4 +126,282 @@ QString PZFileSystemManager::appStorageDirPath(const QString &appId)
 QString PZFileSystemManager::appServiceEnterencePath(const QString &appId)
 {
     return pzfsJoin(appSourceDirPath(appId), QStringLiteral("service.html"));
+}
+
+namespace {
+QString pzfsUnpackFolder()
+{
+    // A sibling of the staging folder: its path with "UnzipFiles" appended.
+    return PZFileSystemManager::unzipTempDir() + QStringLiteral("UnzipFiles");
+}
+
+void pzfsLog(const QString &line)
+{
+    if (PZPLog::enabled())
+        PZPLog::write(line);
+}
+
+void pzfsWriteValue(QXmlStreamWriter &xml, const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QVariantMap: {
+        xml.writeStartElement(QStringLiteral("dict"));
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            xml.writeTextElement(QStringLiteral("key"), it.key());
+            pzfsWriteValue(xml, it.value());
+        }
+        xml.writeEndElement();
+        return;
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        xml.writeStartElement(QStringLiteral("array"));
+        for (const QVariant &element : value.toList())
+            pzfsWriteValue(xml, element);
+        xml.writeEndElement();
+        return;
+    }
+    case QMetaType::Bool:
+        xml.writeEmptyElement(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+        return;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        xml.writeTextElement(QStringLiteral("integer"), QString::number(value.toLongLong()));
+        return;
+    case QMetaType::Double:
+        xml.writeTextElement(QStringLiteral("real"), QString::number(value.toDouble(), 'g', 17));
+        return;
+    default:
+        // A null has no form in a property list: it is kept as an empty text.
+        xml.writeTextElement(QStringLiteral("string"), value.isNull() ? QString() : value.toString());
+        return;
+    }
+}
+} // namespace
+
+bool PZFileSystemManager::setupAppDir(const QString &appId)
+{
+    const QString root = appRootDirPath(appId);
+    if (root.isEmpty())
+        return false;
+    bool ok = QDir().mkpath(root);
+    ok = QDir().mkpath(unzipTempDir()) && ok;
+    ok = QDir().mkpath(projectRootAppsDirPath() + QStringLiteral("/Temp")) && ok;
+    return ok;
+}
+
+bool PZFileSystemManager::copyItemAtPath(const QString &source, const QString &destination)
+{
+    const QFileInfo info(source);
+    bool ok = false;
+    if (info.isFile() && !QFileInfo::exists(destination)) {
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        ok = QFile::copy(source, destination);
+    }
+    if (!ok)
+        pzfsLog(QStringLiteral("copyFile_failure %1 -> %2").arg(source, destination));
+    return ok;
+}
+
+bool PZFileSystemManager::removePath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const bool ok = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+    if (!ok)
+        pzfsLog(QStringLiteral("remove_failure %1").arg(path));
+    return ok;
+}
+
+std::optional<QVariantMap> PZFileSystemManager::getCachedAppList()
+{
+    const QVariant list = QNPlistUtil::readPlistWithPath(projectRootAppsDirPath() + QStringLiteral("/apps.list"));
+    if (list.metaType().id() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return list.toMap();
+}
+
+bool PZFileSystemManager::saveAppInfo(const QVariantMap &appList)
+{
+    QDir().mkpath(projectRootAppsDirPath());
+    QSaveFile file(projectRootAppsDirPath() + QStringLiteral("/apps.list"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
+    xml.writeStartElement(QStringLiteral("plist"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    pzfsWriteValue(xml, appList);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return !xml.hasError() && file.commit();
+}
+
+quint64 PZFileSystemManager::getCachedSize()
+{
+    const std::optional<QVariantMap> list = getCachedAppList();
+    if (!list)
+        return 0;
+    quint64 total = 0;
+    for (auto it = list->cbegin(); it != list->cend(); ++it) {
+        const QString root = appRootDirPath(it.key());
+        if (!root.isEmpty())
+            total += getFileSize(root);
+    }
+    return total;
+}
+
+bool PZFileSystemManager::copyAppFile(const QString &appId)
+{
+    return copyFrameworkZip() && copyAppZip(appId);
+}
+
+bool PZFileSystemManager::copyAppZip(const QString &appId)
+{
+    if (!QFileInfo::exists(tempDownloadZipPath()))
+        return true;
+    removePath(tempZipPath());
+    bool result = true;
+    if (copyItemAtPath(tempDownloadZipPath(), tempZipPath())) {
+        const QVariant info = QNPlistUtil::readPlistWithPath(tempDownloadZipInfoFilePath());
+        if (info.metaType().id() == QMetaType::QVariantMap)
+            result = unzipAndMoveFile(tempZipPath(), info.toMap(), appId);
+    }
+    if (result) {
+        removePath(tempZipPath());
+        removePath(tempDownloadZipPath());
+        removePath(tempDownloadZipInfoFilePath());
+    }
+    return result;
+}
+
+QString PZFileSystemManager::frameworkBundlePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/HeraRes.bundle");
+}
+
+bool PZFileSystemManager::copyFrameworkZip()
+{
+    if (!QFileInfo(frameworkBundlePath()).isDir()) {
+        pzfsLog(QStringLiteral("HeraRes.bundle is missing"));
+        return false;
+    }
+    const QString frameworkZip = frameworkBundlePath() + QStringLiteral("/framework.zip");
+    if (!QFileInfo(frameworkZip).isFile()) {
+        pzfsLog(QStringLiteral("framework.zip is missing"));
+        return false;
+    }
+    QDir().mkpath(unzipTempDir());
+    removePath(tempZipPath());
+    if (!copyItemAtPath(frameworkZip, tempZipPath()))
+        return false;
+    const bool ok = unzipAndMoveFrameworkFile(tempZipPath());
+    if (ok)
+        removePath(tempZipPath());
+    else
+        pzfsLog(QStringLiteral("unzip and move framework failed!"));
+    return ok;
+}
+
+bool PZFileSystemManager::replaceFolder(const QString &staged, const QString &target)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    const QString aside = target + QStringLiteral(".old");
+    removePath(aside);
+    const bool hadOld = QFileInfo(target).isDir();
+    if (hadOld && !QDir().rename(target, aside)) {
+        pzfsLog(QStringLiteral("move_failure %1").arg(target));
+        return false;
+    }
+    if (!QDir().rename(staged, target)) {
+        pzfsLog(QStringLiteral("move_failure %1 -> %2").arg(staged, target));
+        if (hadOld)
+            QDir().rename(aside, target);
+        return false;
+    }
+    removePath(aside);
+    return true;
+}
+
+bool PZFileSystemManager::unzipAndMoveFile(const QString &, const QVariantMap &appInfo, const QString &appId)
+{
+    const QString source = appSourceDirPath(appId);
+    if (source.isEmpty() || !QNZipReader::canOpen(tempZipPath())) {
+        pzfsLog(QStringLiteral("unzipFile_failure"));
+        return false;
+    }
+    removePath(pzfsUnpackFolder());
+    const QNZipReader::Result unpacked = QNZipReader::extract(tempZipPath(), pzfsUnpackFolder());
+    if (!unpacked.ok) {
+        pzfsLog(QStringLiteral("unzipFile_failure"));
+        removePath(pzfsUnpackFolder());
+        return false;
+    }
+    removePath(pzfsUnpackFolder() + QStringLiteral("/__MACOSX"));
+    if (!replaceFolder(pzfsUnpackFolder(), source)) {
+        pzfsLog(QStringLiteral("copyFile_failure"));
+        return false;
+    }
+    QVariantMap list = getCachedAppList().value_or(QVariantMap());
+    list.insert(appId, appInfo);
+    const bool saved = saveAppInfo(list);
+    pzfsLog(saved ? QStringLiteral("copyFile_success") : QStringLiteral("copyFile_failure"));
+    return saved;
+}
+
+bool PZFileSystemManager::unzipAndMoveFrameworkFile(const QString &)
+{
+    pzfsLog(QStringLiteral("unzipFramework"));
+    if (!QNZipReader::canOpen(tempZipPath())) {
+        pzfsLog(QStringLiteral("unzipFramework_failure  error: 文件不能解压"));
+        return false;
+    }
+    removePath(pzfsUnpackFolder());
+    const QNZipReader::Result unpacked = QNZipReader::extract(tempZipPath(), pzfsUnpackFolder());
+    if (!unpacked.ok) {
+        pzfsLog(QStringLiteral("unzipFramework_failure  error: 解压文件失败"));
+        removePath(pzfsUnpackFolder());
+        return false;
+    }
+    pzfsLog(QStringLiteral("unzipFramework_success"));
+    removePath(pzfsUnpackFolder() + QStringLiteral("/__MACOSX"));
+    pzfsLog(QStringLiteral("copyFramework"));
+    const bool moved = replaceFolder(pzfsUnpackFolder(), frameworkRootPath());
+    pzfsLog(moved ? QStringLiteral("copyFramework_success") : QStringLiteral("copyFramework_failure"));
+    return moved;
+}
+
+void PZFileSystemManager::cleanDownloadZipDir()
+{
+    if (QFileInfo::exists(tempDownloadZipPath())) {
+        removePath(tempDownloadZipPath());
+        removePath(tempDownloadZipInfoFilePath());
+    }
+}
+
+quint64 PZFileSystemManager::getFileSize(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return 0;
+    if (!info.isDir())
+        return quint64(info.size());
+    quint64 total = 0;
+    QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        // Only files count (a folder's own entry size differs from one file system to the
+        // next); links are not followed.
+        const QFileInfo entry = it.fileInfo();
+        if (!entry.isDir() || entry.isSymLink())
+            total += quint64(entry.isSymLink() ? 0 : entry.size());
+    }
+    return total;
 }

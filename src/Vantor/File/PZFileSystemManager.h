@@ -50,4 +50,31 @@ public:
     static QString appUsrDirPath(const QString &appId);
     static QString appStorageDirPath(const QString &appId);
     static QString appServiceEnterencePath(const QString &appId);
+
+    // Creates the app root, the staging folder and the apps root's "Temp" when missing.
+    static bool setupAppDir(const QString &appId);
+    // Fails when the destination exists or the source is missing; a failure is logged.
+    static bool copyItemAtPath(const QString &source, const QString &destination);
+    // True when nothing was there or the removal worked.
+    static bool removePath(const QString &path);
+    static std::optional<QVariantMap> getCachedAppList();
+    // Written atomically as an XML property list.
+    static bool saveAppInfo(const QVariantMap &appList);
+    static quint64 getCachedSize();
+    static bool copyAppFile(const QString &appId);
+    static bool copyAppZip(const QString &appId);
+    static bool copyFrameworkZip();
+    // Unpacks "TempZip.zip" (the path argument is not read) into the app's "Source": the old
+    // folder is renamed aside first and put back when the new one cannot move in.
+    static bool unzipAndMoveFile(const QString &zipPath, const QVariantMap &appInfo, const QString &appId);
+    static bool unzipAndMoveFrameworkFile(const QString &zipPath);
+    static void cleanDownloadZipDir();
+    // The bundle folder holding the script framework ("HeraRes.bundle" beside the program).
+    static QString frameworkBundlePath();
+    // For a file its size; for a folder the sum over everything below it; 0 when nothing.
+    static quint64 getFileSize(const QString &path);
+
+private:
+    // Replaces `target` by `staged`, keeping the old folder until the move worked.
+    static bool replaceFolder(const QString &staged, const QString &target);
 };

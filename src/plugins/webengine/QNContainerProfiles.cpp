@@ -15,6 +15,8 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -99,6 +101,23 @@ private:
     QHash<QString, QString> m_folders;
 };
 
+// Package pages reach the network only through the container's request API, which checks the
+// mini program's domains: their own fetches, frames and pictures of web addresses are stopped.
+class PackageNetworkGuard : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QString scheme = info.requestUrl().scheme().toLower();
+        const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ws")
+                      || scheme == QLatin1String("wss");
+        if (web && info.firstPartyUrl().scheme() == QLatin1String(platform::kPackageScheme)
+            && info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            info.block(true);
+    }
+};
+
 QString storageFolder(const QString &name)
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/QtWebEngine/") + name;
@@ -170,6 +189,7 @@ QWebEngineProfile *QNContainerProfiles::profile(const QString &name)
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
         // Links of other schemes ("tel:") reach the page's navigation policy, which decides.
         profile->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+        profile->setUrlRequestInterceptor(new PackageNetworkGuard(profile));
         entry->handler = new PackageSchemeHandler(profile);
         profile->installUrlSchemeHandler(platform::kPackageScheme, entry->handler);
         for (auto it = entry->folders.cbegin(); it != entry->folders.cend(); ++it)

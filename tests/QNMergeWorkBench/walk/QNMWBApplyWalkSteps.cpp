@@ -6,6 +6,7 @@
 #include "QNMWBApplySearchController.h"
 #include "QNMWBController.h"
 #include "QNMWBPublicSearchView.h"
+#include "QNMWBTiles.h"
 #include "QNTabBarViewController.h"
 #include "QNTableView.h"
 #include "QNWalk.h"
@@ -25,9 +26,44 @@ QNButton *mwbApplyWalkTab(const QNWalk &walk, const QString &title)
     }
     return nullptr;
 }
+// The apps tab's tile titled `title` that a user can reach.
+QWidget *mwbApplyWalkTile(const QNWalk &walk, const QString &title)
+{
+    auto *tab = walk.visible<QNMWBApplyController>();
+    if (!QNWalk::settled(tab))
+        return nullptr;
+    for (QNMWBModulesCVCell *tile : tab->findChildren<QNMWBModulesCVCell *>()) {
+        if (tile->isVisible() && tile->title() == title)
+            return tile;
+    }
+    return nullptr;
+}
 } // namespace
 
 namespace QNMWBApplyWalkSteps {
+
+void addOpenApp(QNWalk &walk, const QString &title)
+{
+    walk.add(QStringLiteral("apps tab for ") + title,
+             [&walk] {
+                 auto *home = walk.visible<QNMWBController>();
+                 return !walk.passInterruptions() && QNWalk::settled(home) && QNWalk::topOf(home) == home
+                        && mwbApplyWalkTab(walk, QStringLiteral("应用"));
+             },
+             [&walk] { walk.tap(mwbApplyWalkTab(walk, QStringLiteral("应用"))); });
+    walk.add(QStringLiteral("apps tab tile ") + title, [&walk, title] { return mwbApplyWalkTile(walk, title) != nullptr; },
+             [&walk, title] {
+                 // The grid takes the taps of the tiles it draws: tap it where the tile is.
+                 QWidget *tile = mwbApplyWalkTile(walk, title);
+                 QWidget *grid = tile->parentWidget();
+                 while (grid && !grid->inherits("QNMWBTileGrid"))
+                     grid = grid->parentWidget();
+                 if (grid)
+                     walk.tap(grid, tile->mapTo(grid, tile->rect().center()));
+                 else
+                     walk.tap(tile);
+             });
+}
 
 void addApps(QNWalk &walk)
 {

@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "HeavyModules.h"
+#include "SandboxGateway.h"
 #include "WebEngineService.h"
 
 #include <QDir>
@@ -217,6 +218,22 @@ private Q_SLOTS:
             QCOMPARE(askedBy.host(), QStringLiteral("demoapp"));
             QCOMPARE(defaultSeen, QStringLiteral("d"));
         }
+    }
+
+    // The network is the container's request API's: a package page's own fetch of a web
+    // address does not go out.
+    void packagePagesFetchNothingOfTheWeb()
+    {
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        auto surface = makeSurface(recordingHooks());
+        QVERIFY(loadAndWait(*surface, QUrl(QStringLiteral("qnpkg://demoapp/pages/second.html"))));
+        surface->runJavaScript(QStringLiteral(
+            "fetch('%1/web/qn_page1.html').then(function () { window.webkit.messageHandlers.report.postMessage('fetched'); },"
+            "  function () { window.webkit.messageHandlers.report.postMessage('refused'); });")
+                                   .arg(gateway.baseUrl()));
+        QTRY_VERIFY(!m_messages.isEmpty());
+        QCOMPARE(m_messages.last().body.toString(), QStringLiteral("refused"));
     }
 
     void packagePagesReadNoFiles()

@@ -9,6 +9,7 @@
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
 #include "PZPHttpTool.h"
+#include "PZPLog.h"
 #include "QNBuildSettings.h"
 #include "QNClock.h"
 #include "QNPersistedKeys.h"
@@ -213,6 +214,26 @@ private slots:
         QCOMPARE(errors.first(), QStringLiteral("小程序服务初始化失败，请稍后重试"));
         QCOMPARE(PZPHttpTool::waitingCount(), 0);
         QCOMPARE(m_gateway->count(QStringLiteral("/vantorApi/sdk/getMiniVerInfo")), 0);
+    }
+
+    // The debug log shows the calls, never the key in full, the secret, the token or the salt.
+    void logKeepsSecretsOut()
+    {
+        if (!PZPAppConfig::logAllowedInThisBuild())
+            QSKIP("no debug log in a release build");
+        QByteArray written;
+        PZPLog::setSinkForTesting([&written](const QByteArray &text) { written += text; });
+        registerA();
+        bool answered = false;
+        PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_DOMAINLIST), {{QStringLiteral("appId"), QStringLiteral("reportApp")}},
+                                 [&answered](const PZPResponse &) { answered = true; },
+                                 [](const std::optional<PZPResponse> &, const QString &) {});
+        QTRY_VERIFY_WITH_TIMEOUT(answered, QNTestRunner::kPatienceMs);
+        PZPLog::setSinkForTesting({});
+        const PZPSDKInfo stored = *PZPHttpTool::storedSdkInfo();
+        QVERIFY(written.contains("queryMiniDomainList"));
+        for (const QString &secret : {stored.sdkKey, stored.sdkSecret, stored.accessToken, stored.signSalt})
+            QVERIFY2(!written.contains(secret.toUtf8()), qPrintable(secret.left(4)));
     }
 
     void unsafeAddressesAreRefused_data()

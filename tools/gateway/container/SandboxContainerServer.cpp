@@ -1,5 +1,6 @@
 #include "SandboxContainerServer.h"
 
+#include "SandboxGateway.h"
 #include "SandboxZipWriter.h"
 
 #include "QNBuildSettings.h"
@@ -60,14 +61,52 @@ bool SandboxContainerServer::isPackagePath(const QString &path)
     return path.startsWith(QLatin1String("/vantor/package/"));
 }
 
+namespace {
+const QString kContainerLoginRoute = QStringLiteral("/manage/token/vantorLogin");
+}
+
 bool SandboxContainerServer::handles(const QString &route) const
 {
-    return isContainerPath(route) || isPackagePath(route);
+    return isContainerPath(route) || isPackagePath(route) || route == kContainerLoginRoute;
 }
 
 bool SandboxContainerServer::claims(const RequestContext &request) const
 {
-    return !request.isApi && (isContainerPath(request.path) || isPackagePath(request.path));
+    return !request.isApi && (isContainerPath(request.path) || isPackagePath(request.path) || request.routeKey == kContainerLoginRoute);
+}
+
+void SandboxContainerServer::setSessionSource(std::function<QJsonObject()> source)
+{
+    std::lock_guard lock(m_mutex);
+    m_session = std::move(source);
+}
+
+SandboxAnswer SandboxContainerServer::vantorLogin(const RequestContext &request)
+{
+    std::function<QJsonObject()> source;
+    {
+        std::lock_guard lock(m_mutex);
+        source = m_session;
+    }
+    const QJsonObject session = source ? source() : QJsonObject();
+    const QString key = session.value(QStringLiteral("aesKey")).toString();
+    const QString refresh = session.value(QStringLiteral("refreshToken")).toString();
+    const QJsonObject param = request.json.value(QStringLiteral("param")).toObject();
+    const QString timestamp = containerText(param.value(QStringLiteral("timestamp")));
+    const std::optional<QString> plain =
+        SandboxGateway::aesDecrypt(param.value(QStringLiteral("refreshToken")).toString(), key);
+    if (request.sessionToken.isEmpty() || key.isEmpty() || refresh.isEmpty() || !plain || *plain != refresh + timestamp
+        || containerText(param.value(QStringLiteral("vantorAppId"))).isEmpty()) {
+        QJsonObject refused{{QStringLiteral("errcode"), QStringLiteral("1001")}, {QStringLiteral("errmsg"), QStringLiteral("应用授权失败")}};
+        return SandboxAnswer::json(refused);
+    }
+    const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    QJsonObject data{{QStringLiteral("token"), SandboxGateway::aesEncrypt(QStringLiteral("vt-") + tag, key)},
+                     {QStringLiteral("refreshToken"), SandboxGateway::aesEncrypt(QStringLiteral("vr-") + tag, key)},
+                     {QStringLiteral("signSalt"), SandboxGateway::aesEncrypt(QStringLiteral("vs-") + tag, key)},
+                     {QStringLiteral("userName"), session.value(QStringLiteral("wid")).toString()}};
+    return SandboxAnswer::json({{QStringLiteral("errcode"), QStringLiteral("0")}, {QStringLiteral("errmsg"), QStringLiteral("success")},
+                                {QStringLiteral("data"), data}});
 }
 
 void SandboxContainerServer::build()
@@ -109,6 +148,8 @@ SandboxAnswer SandboxContainerServer::answer(const RequestContext &request)
 {
     if (isPackagePath(request.path))
         return packageAnswer(request);
+    if (request.routeKey == kContainerLoginRoute)
+        return vantorLogin(request);
     if (request.path == QLatin1String("/vantorApi/sdk/sdkInit"))
         return sdkInit(request);
     const QJsonObject body = request.json;

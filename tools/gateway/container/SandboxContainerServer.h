@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 // The sandbox's mini-program container server and its packages. The container keeps a token
@@ -23,6 +24,10 @@
 //   "/vantorApi/sdk/getMiniVerInfo" {"appId", "appVersion"}: {"id", "md5Key", "url"} of the
 //       app's newest package; an unknown appId is "40004" "小程序不存在".
 //   GET "/vantor/package/<appId>/<id>.zip": the package, suggested as "<appId>_<id>.zip".
+//   "/manage/token/vantorLogin" (the app's session, signed as every session call) {"param":
+//       {"vantorAppId", "timestamp", "refreshToken"}}: the refresh token enciphered with its
+//       time stamp under the session's key must be the session's; answers a container app's
+//       login data ("token", "refreshToken", "signSalt" enciphered under that key, "userName").
 //
 // Packages: "reportApp" is built from tests/fixtures/gateway/container/reportApp/ (its pages),
 // "escapeApp" holds an entry "../escape.txt", "linkApp" a symbolic link; every app starts at id
@@ -52,6 +57,9 @@ public:
     // Forgets issued tokens, so the next call needs a new one.
     void expireTokens();
 
+    // Where the app's session is read (the gateway installs it).
+    void setSessionSource(std::function<QJsonObject()> source);
+
     static bool isContainerPath(const QString &path);
     static bool isPackagePath(const QString &path);
 
@@ -73,6 +81,7 @@ private:
 
     SandboxAnswer sdkInit(const RequestContext &request);
     SandboxAnswer packageAnswer(const RequestContext &request);
+    SandboxAnswer vantorLogin(const RequestContext &request);
     void build();
 
     const QString m_fixturesDir;
@@ -81,4 +90,5 @@ private:
     QHash<QString, Token> m_tokens;
     int m_inits = 0;
     int m_delayMs = 0;
+    std::function<QJsonObject()> m_session;
 };

@@ -1,28 +1,16 @@
 #include "PZPAppApi.h"
 
 #include "PZMiniAppApiProtocol.h"
+#include "PZPAppGlobal.h"
 #include "PZPLog.h"
 #include "PZPStringCategory.h"
 #include "QNClassRegistry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QTimer>
 
 namespace {
-
-QMutex &extensionMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-QHash<QString, QString> &extensionTable()
-{
-    static QHash<QString, QString> table;
-    return table;
-}
 
 // The handler object goes after its call, unless it holds itself, and at the latest with
 // its page.
@@ -47,17 +35,9 @@ PZPAppApi::~PZPAppApi()
         PZPLog::write(QStringLiteral("%1---dealloc").arg(QString::fromLatin1(metaObject()->className())));
 }
 
-void PZPAppApi::setExtensionApiDic(const QHash<QString, QString> &table)
-{
-    QMutexLocker lock(&extensionMutex());
-    extensionTable() = table;
-}
+void PZPAppApi::setExtensionApiDic(const QHash<QString, QString> &table) { PZPAppGlobal::sharedPZPAppGlobal().extensionApiDic = table; }
 
-QHash<QString, QString> PZPAppApi::extensionApiDic()
-{
-    QMutexLocker lock(&extensionMutex());
-    return extensionTable();
-}
+QHash<QString, QString> PZPAppApi::extensionApiDic() { return PZPAppGlobal::sharedPZPAppGlobal().extensionApiDic; }
 
 QString PZPAppApi::handlerClassName(const QString &api)
 {

@@ -34,7 +34,8 @@ public:
     // The handler class name the rule derives from an API name; empty when none can be.
     static QString handlerClassName(const QString &api);
 
-    // The host's extension table, API name -> class name (the host's registration fills it).
+    // The host's extension table, API name -> class name, kept in the container's globals (the
+    // host's registration fills it).
     static void setExtensionApiDic(const QHash<QString, QString> &table);
     static QHash<QString, QString> extensionApiDic();
 

@@ -1,0 +1,55 @@
+#pragma once
+// The container's way to the messaging platform and the photo album: registers the host's share
+// identity, sends web pages, images and mini-program cards, tells the platform's answer as a
+// toast, and saves images to the album (one picture, or pictures fetched by address). One shared
+// instance; main thread (album writes answer on it too).
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform {
+struct MessagingResponse;
+}
+
+class PZPShareManager : public QObject
+{
+    Q_OBJECT
+public:
+    using SaveBlock = std::function<void(bool success)>;
+
+    static PZPShareManager &shareManager();
+
+    QString shareAppId;
+    QString universalLink;
+
+    // Empty arguments fall back to the stored identity and link (both).
+    bool registerApp(const QString &appId, const QString &link);
+    bool handleOpenUrl(const QUrl &url);
+    bool isWeixinInstalled() const;
+
+    void shareLinkURL(const QString &url, const QString &title, const QString &description, const QImage &thumbImage, int shareType);
+    void shareImage(const QImage &image, const QImage &thumbImage, const QString &title, const QString &description, int shareType);
+    void shareMiniProgramwebPageUrl(const QString &webPageUrl, const QString &userName, const QString &programPath,
+                                    const QString &messageTitle, const QString &messageDescription, const QImage &hdimage,
+                                    const QString &appId, const QString &link);
+    // The share result as a toast: "分享成功", "已取消分享", the platform's text or "分享失败".
+    void onResp(const platform::MessagingResponse &response);
+    static QString resultText(const platform::MessagingResponse &response);
+
+    // One picture to the album, with the toast "已保存到手机相册" or "保存失败".
+    void saveToPhoto(const QImage &image, SaveBlock block);
+    // Every picture of the list, fetched and saved; the block answers once, when all have
+    // finished: true only when each one was saved (false at once for an empty list).
+    void saveToPhotosWithUrl(const QStringList &urls, SaveBlock block);
+    // One picture fetched and saved; no toast.
+    void saveToPhotoWithUrl(const QString &url, SaveBlock block);
+
+private:
+    PZPShareManager() = default;
+    SaveBlock m_savePhoteBlock;
+    SaveBlock m_saveImageBlock;
+};

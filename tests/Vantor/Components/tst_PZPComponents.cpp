@@ -1,0 +1,130 @@
+// The container's small components: the dark toasts and loading indicator over a page or the
+// window, and the loading title of a mini program's page with its spinner.
+
+#include "QNTestMain.h"
+#include "PZAnimationClock.h"
+#include "PZPLoadingTitleView.h"
+#include "PZPToast.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+class tst_PZPComponents : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_window;
+
+private Q_SLOTS:
+    void initTestCase() { PZAnimationClock::setInstant(true); }
+
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(375, 812);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->activateWindow();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void hudKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("hasCustomView");
+        QTest::addColumn<int>("minimumSide");
+        QTest::newRow("image toast") << 0 << true << 136;
+        QTest::newRow("text toast") << 1 << false << 0;
+        QTest::newRow("loading indicator") << 2 << true << 136;
+    }
+    void hudKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, hasCustomView);
+        QFETCH(int, minimumSide);
+        QImage large(400, 300, QImage::Format_ARGB32);
+        large.fill(Qt::red);
+        PZPToastHud *hud = kind == 0 ? PZPToast::showHudAddedTo(m_window.get(), large)
+                         : kind == 1 ? PZPToast::showTextHudAddedTo(m_window.get())
+                                     : PZPToast::showLoadingHudAddedTo(m_window.get());
+        QVERIFY(hud);
+        QVERIFY(hud->isVisible());
+        QCOMPARE(hud->parentWidget(), m_window.get());
+        QCOMPARE(hud->customView() != nullptr, hasCustomView);
+        if (hasCustomView)
+            QCOMPARE(hud->customView()->size(), QSize(40, 40));
+        QVERIFY(hud->bezel()->width() >= minimumSide && hud->bezel()->height() >= minimumSide);
+        QVERIFY(hud->bezel()->styleSheet().contains(QLatin1String("#4C4C4C")));
+        QVERIFY(hud->bezel()->styleSheet().contains(QLatin1String("border-radius: 10px")));
+        QCOMPARE(hud->label()->font().pixelSize(), 16);
+        QCOMPARE(hud->isTurning(), kind == 2);
+        // It stays until hidden, and goes when hidden.
+        QPointer<PZPToastHud> guard(hud);
+        hud->hideAfterDelay(0);
+        QTRY_VERIFY(!guard);
+    }
+
+    // showText goes by itself; two in a row stand together until each one's time is up.
+    void textToastsGoByThemselves_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("one") << QStringList{QStringLiteral("保存成功")};
+        QTest::newRow("empty") << QStringList{QString()};
+        QTest::newRow("two stacked") << QStringList{QStringLiteral("第一条"), QStringLiteral("第二条")};
+    }
+    void textToastsGoByThemselves()
+    {
+        QFETCH(QStringList, texts);
+        QList<QPointer<PZPToastHud>> huds;
+        for (const QString &text : texts)
+            huds.append(PZPToast::showText(text));
+        for (int i = 0; i < huds.size(); ++i) {
+            QVERIFY(huds[i]);
+            QCOMPARE(huds[i]->parentWidget(), m_window.get());
+            QCOMPARE(huds[i]->label()->text(), texts[i]);
+        }
+        QCOMPARE(m_window->findChildren<PZPToastHud *>().size(), texts.size());
+        for (const auto &hud : std::as_const(huds))
+            QTRY_VERIFY(!hud);
+    }
+
+    void loadingTitle()
+    {
+        PZPLoadingTitleView title;
+        // No size before the first title: the spinner shows nothing.
+        QCOMPARE(title.size(), QSize(0, 0));
+        title.hideLoading();
+        QVERIFY(!title.isSpinning());
+        title.setTitle(QStringLiteral("经营日报"));
+        const QLabel *label = title.titleLabel();
+        QCOMPARE(label->x(), 20);
+        QCOMPARE(title.width(), label->x() + label->width());
+        QCOMPARE(title.height(), label->height());
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().pixelSize(), 16);
+        QCOMPARE(title.iv()->size(), QSize(15, 15));
+        // Centred: equal room above and below, to the pixel.
+        QVERIFY(qAbs(title.iv()->y() - (title.height() - title.iv()->y() - title.iv()->height())) <= 1);
+
+        title.showLoading();
+        title.showLoading();
+        QVERIFY(title.isSpinning());
+        const int before = title.width();
+        title.setTitle(QStringLiteral("经营日报与周报汇总"));
+        QVERIFY(title.width() > before);
+        QVERIFY(title.isSpinning());
+        title.hideLoading();
+        QVERIFY(!title.isSpinning());
+        QVERIFY(title.iv()->isHidden());
+
+        const int width = title.width();
+        title.setTitleColor(QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(title.titleColor(), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(title.width(), width);
+    }
+};
+
+QN_TEST_MAIN(tst_PZPComponents)
+#include "tst_PZPComponents.moc"

@@ -1,0 +1,188 @@
+// The container's folders and file operations: where every folder lies, what each operation
+// answers for present, missing and refused paths, a staged package's installation (replacing
+// the old one whole, kept when the new one fails), and the conversions of values between
+// native code and page scripts.
+
+#include "QNTestMain.h"
+#include "PZFileSystemManager.h"
+#include "PZPAdd.h"
+#include "QNPlistUtil.h"
+#include "SandboxZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+bool fsWrite(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray fsRead(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A staged package and its information file, as a host that stages packages leaves them.
+bool fsStage(const QByteArray &zip, const QString &version)
+{
+    const QString info = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                        "<key>version</key><string>%1</string></dict></plist>\n").arg(version);
+    return fsWrite(PZFileSystemManager::tempDownloadZipPath(), zip)
+        && fsWrite(PZFileSystemManager::tempDownloadZipInfoFilePath(), info.toUtf8());
+}
+} // namespace
+
+class tst_PZFileSystemManager : public QObject
+{
+    Q_OBJECT
+
+    QString data() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+private slots:
+    void init()
+    {
+        QDir(data() + QStringLiteral("/Library")).removeRecursively();
+        QDir(data() + QStringLiteral("/Documents")).removeRecursively();
+        QDir(data() + QStringLiteral("/tmp")).removeRecursively();
+    }
+
+    void paths_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected"); // below the app data folder
+        const QString id = QStringLiteral("reportApp");
+        QTest::newRow("package root") << PZFileSystemManager::packageRootPath() << "/Documents/Vantor";
+        QTest::newRow("private root") << PZFileSystemManager::projectRootDirPath() << "/Library/PZAppPrivate";
+        QTest::newRow("apps root") << PZFileSystemManager::projectRootAppsDirPath() << "/Library/PZAppPrivate/PZApp";
+        QTest::newRow("framework") << PZFileSystemManager::frameworkRootPath() << "/Library/PZAppPrivate/framework";
+        QTest::newRow("staging") << PZFileSystemManager::unzipTempDir() << "/tmp/PZAppPrivate_Temp/Temp";
+        QTest::newRow("temp zip") << PZFileSystemManager::tempZipPath() << "/tmp/PZAppPrivate_Temp/Temp/TempZip.zip";
+        QTest::newRow("staged zip") << PZFileSystemManager::tempDownloadZipPath() << "/tmp/PZAppPrivate_Temp/Temp/DownloadZip.zip";
+        QTest::newRow("staged info") << PZFileSystemManager::tempDownloadZipInfoFilePath() << "/tmp/PZAppPrivate_Temp/Temp/DownloadZip";
+        QTest::newRow("app root") << PZFileSystemManager::appRootDirPath(id) << "/Library/PZAppPrivate/PZApp/reportApp";
+        QTest::newRow("source") << PZFileSystemManager::appSourceDirPath(id) << "/Library/PZAppPrivate/PZApp/reportApp/Source";
+        QTest::newRow("tmp") << PZFileSystemManager::appTempDirPath(id) << "/Library/PZAppPrivate/PZApp/reportApp/tmp";
+        QTest::newRow("store") << PZFileSystemManager::appPersistentDirPath(id) << "/Library/PZAppPrivate/PZApp/reportApp/store";
+        QTest::newRow("usr") << PZFileSystemManager::appUsrDirPath(id) << "/Library/PZAppPrivate/PZApp/reportApp/usr";
+        QTest::newRow("storage") << PZFileSystemManager::appStorageDirPath(id) << "/Library/PZAppPrivate/PZApp/reportApp/Storage";
+        QTest::newRow("service page") << PZFileSystemManager::appServiceEnterencePath(id)
+                                      << "/Library/PZAppPrivate/PZApp/reportApp/Source/service.html";
+        QTest::newRow("escaping appId") << PZFileSystemManager::appRootDirPath(QStringLiteral("../x")) << "";
+        QTest::newRow("empty appId") << PZFileSystemManager::appStorageDirPath(QString()) << "";
+    }
+
+    void paths()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected.isEmpty() ? QString() : data() + expected);
+    }
+
+    void fileResults()
+    {
+        const QString folder = data() + QStringLiteral("/Library/scratch");
+        QVERIFY(PZFileSystemManager::removePath(folder + QStringLiteral("/nothing")));
+        QCOMPARE(PZFileSystemManager::getFileSize(folder + QStringLiteral("/nothing")), quint64(0));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/empty")));
+        QCOMPARE(PZFileSystemManager::getFileSize(folder + QStringLiteral("/empty")), quint64(0));
+        QVERIFY(fsWrite(folder + QStringLiteral("/a.txt"), QByteArray(10, 'a')));
+        QVERIFY(fsWrite(folder + QStringLiteral("/sub/b.txt"), QByteArray(25, 'b')));
+        QCOMPARE(PZFileSystemManager::getFileSize(folder + QStringLiteral("/a.txt")), quint64(10));
+        QCOMPARE(PZFileSystemManager::getFileSize(folder), quint64(35));
+        QVERIFY(PZFileSystemManager::copyItemAtPath(folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/c.txt")));
+        QVERIFY(!PZFileSystemManager::copyItemAtPath(folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/c.txt")));
+        QVERIFY(!PZFileSystemManager::copyItemAtPath(folder + QStringLiteral("/missing"), folder + QStringLiteral("/d.txt")));
+        QVERIFY(PZFileSystemManager::removePath(folder + QStringLiteral("/sub")));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/sub")));
+        QVERIFY(PZFileSystemManager::setupAppDir(QStringLiteral("reportApp")));
+        QVERIFY(QFileInfo(PZFileSystemManager::appRootDirPath(QStringLiteral("reportApp"))).isDir());
+        QVERIFY(QFileInfo(PZFileSystemManager::unzipTempDir()).isDir());
+        QVERIFY(!PZFileSystemManager::setupAppDir(QStringLiteral("../x")));
+        QCOMPARE(PZFileSystemManager::getCachedAppList(), std::optional<QVariantMap>());
+        QCOMPARE(PZFileSystemManager::getCachedSize(), quint64(0));
+        // Nothing staged: nothing to install, and that is no failure.
+        QVERIFY(PZFileSystemManager::copyAppZip(QStringLiteral("reportApp")));
+        // No framework bundle ships with this build.
+        QVERIFY(!PZFileSystemManager::copyFrameworkZip());
+        QVERIFY(!PZFileSystemManager::copyAppFile(QStringLiteral("reportApp")));
+    }
+
+    void installation()
+    {
+        const QString id = QStringLiteral("reportApp");
+        QVERIFY(PZFileSystemManager::setupAppDir(id));
+        QVERIFY(fsStage(SandboxZipWriter::archive({SandboxZipWriter::file("dist/service.html", "v1"),
+                                                   SandboxZipWriter::file("__MACOSX/._service.html", "mac")}),
+                        QStringLiteral("1")));
+        QVERIFY(PZFileSystemManager::copyAppZip(id));
+        const QString source = PZFileSystemManager::appSourceDirPath(id);
+        // A common top folder stays; the macOS leftovers never arrive.
+        QCOMPARE(fsRead(source + QStringLiteral("/dist/service.html")), QByteArray("v1"));
+        QVERIFY(!QFileInfo::exists(source + QStringLiteral("/__MACOSX")));
+        QVERIFY(!QFileInfo::exists(PZFileSystemManager::tempDownloadZipPath()));
+        QVERIFY(!QFileInfo::exists(PZFileSystemManager::tempZipPath()));
+        QCOMPARE(PZFileSystemManager::getCachedAppList()->value(id).toMap().value(QStringLiteral("version")).toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(PZFileSystemManager::getCachedSize(), quint64(2));
+
+        // A second installation replaces the whole folder and the list entry.
+        QVERIFY(fsStage(SandboxZipWriter::archive({SandboxZipWriter::file("service.html", "v2")}), QStringLiteral("2")));
+        QVERIFY(PZFileSystemManager::copyAppZip(id));
+        QCOMPARE(fsRead(source + QStringLiteral("/service.html")), QByteArray("v2"));
+        QVERIFY(!QFileInfo::exists(source + QStringLiteral("/dist")));
+        QCOMPARE(PZFileSystemManager::getCachedAppList()->value(id).toMap().value(QStringLiteral("version")).toString(),
+                 QStringLiteral("2"));
+
+        // A hostile package fails: the installed one stays, the staged files wait for another try.
+        QVERIFY(fsStage(SandboxZipWriter::archive({SandboxZipWriter::file("../../escape.html", "x")}), QStringLiteral("3")));
+        QVERIFY(!PZFileSystemManager::copyAppZip(id));
+        QCOMPARE(fsRead(source + QStringLiteral("/service.html")), QByteArray("v2"));
+        QVERIFY(QFileInfo::exists(PZFileSystemManager::tempDownloadZipPath()));
+        QCOMPARE(PZFileSystemManager::getCachedAppList()->value(id).toMap().value(QStringLiteral("version")).toString(),
+                 QStringLiteral("2"));
+        PZFileSystemManager::cleanDownloadZipDir();
+        QVERIFY(!QFileInfo::exists(PZFileSystemManager::tempDownloadZipPath()));
+        QVERIFY(!QFileInfo::exists(PZFileSystemManager::tempDownloadZipInfoFilePath()));
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("converted"); // the result written back as compact JSON
+        QTest::newRow("null and a number") << "[null,1]" << "[\"\",1]";
+        QTest::newRow("nested nulls") << "{\"a\":{\"b\":null},\"c\":[null]}" << "{\"a\":{\"b\":\"\"},\"c\":[\"\"]}";
+        QTest::newRow("not JSON") << "hello" << "";
+        QTest::newRow("a bare number") << "12" << "";
+    }
+
+    void conversions()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, converted);
+        QCOMPARE(PZPAdd::pzp_converStringFromResponse(PZPAdd::pzp_jsonObject(json)), converted);
+    }
+
+    void answerTexts()
+    {
+        QCOMPARE(PZPAdd::pzp_converStringFromResponse(QVariant(42)), QStringLiteral("42"));
+        QCOMPARE(PZPAdd::pzp_converStringFromResponse(QVariant(1.5)), QStringLiteral("1.5"));
+        QCOMPARE(PZPAdd::pzp_converStringFromResponse(QVariant(QStringLiteral("文字"))), QStringLiteral("文字"));
+        QCOMPARE(PZPAdd::pzp_converStringFromResponse(QVariantMap{{"k", "v"}}), QStringLiteral("{\"k\":\"v\"}"));
+        QCOMPARE(PZPAdd::pzp_converStringFromResponse(QVariant()), QString());
+    }
+
+    void buffers()
+    {
+        QCOMPARE(PZPAdd::dataWithArrayBuffer({256, -1, 65, 0x1ff}), QByteArray("\x00\xff" "A\xff", 4));
+        QCOMPARE(PZPAdd::toArrayBuffer(QByteArray("\x00\xff" "A", 3)), (QVariantList{0, 255, 65}));
+    }
+};
+
+QN_TEST_GUILESS_MAIN(tst_PZFileSystemManager)
+#include "tst_PZFileSystemManager.moc"
