@@ -1,6 +1,7 @@
 #include "PZPUIApiHandlers.h"
 
 #include "PZPInteractionApis.h"
+#include "PZPNavigationBarApis.h"
 #include "QNClassRegistry.h"
 
 void PZPUIApiHandlers::registerClasses()
@@ -14,4 +15,22 @@ void PZPUIApiHandlers::registerClasses()
     registry.registerClass<PZShowActionSheetApi>();
     registry.registerClass<PZEnableAlertBeforeUnloadApi>();
     registry.registerClass<PZDisableAlertBeforeUnloadApi>();
+    registry.registerClass<PZSetNavigationBarTitleApi>();
+    registry.registerClass<PZSetNavigationBarColorApi>();
+    registry.registerClass<PZShowNavigationBarApi>();
+    registry.registerClass<PZHideNavigationBarApi>();
+    registry.registerClass<PZShowNavigationBarLoadingApi>();
+    registry.registerClass<PZHideNavigationBarLoadingApi>();
+    registry.registerClass<PZHideKeyboardApi>();
+    registry.registerClass<PZGetSelectedTextRangeApi>();
+    registry.registerClass<PZOnKeyboardHeightChangeApi>();
+    registry.registerClass<PZOffKeyboardHeightChangeApi>();
+    registry.registerClass<PZShowTabBarApi>();
+    registry.registerClass<PZHideTabBarApi>();
+    registry.registerClass<PZSetTabBarBadgeApi>();
+    registry.registerClass<PZRemoveTabBarBadgeApi>();
+    registry.registerClass<PZSetTabBarStyleApi>();
+    registry.registerClass<PZSetTabBarItemApi>();
+    registry.registerClass<PZShowTabBarRedDotApi>();
+    registry.registerClass<PZHideTabBarRedDotApi>();
 }
