@@ -8,7 +8,6 @@
 
 #include "ECGroupBuyActivityListCell.h"
 #include "ECGroupBuyActivityListModel.h"
-#include "QNModelMapper.h"
 
 #include <QLabel>
 
@@ -77,10 +76,9 @@ double gbBenchRows(const QByteArray &body, ECGroupBuyActivityListCell &cell)
     const QJsonArray answers = QJsonDocument::fromJson(body).array();
     int filled = 0;
     for (const QJsonValue &answer : answers) {
-        const auto page = QNModelMapper::map<ECGroupBuyActivityListDataModel>(
-            answer.toObject().value(QStringLiteral("data")).toObject());
-        for (const ECGroupBuyActivityListModel &row : page.pageList) {
-            cell.setBaseModel(std::make_shared<ECGroupBuyActivityListModel>(row));
+        auto page = ECGroupBuyActivityListDataModel::readJson(answer.toObject().value(QStringLiteral("data")).toObject());
+        for (ECGroupBuyActivityListModel &row : page.pageList) {
+            cell.setBaseModel(std::make_shared<ECGroupBuyActivityListModel>(std::move(row)));
             filled += cell.cellTitleLabel()->text().isEmpty() ? 0 : 1;
         }
     }

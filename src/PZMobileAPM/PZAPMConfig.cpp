@@ -2,7 +2,6 @@
 
 #include "QNBuildSettings.h"
 #include "QNGatewayAddress.h"
-#include "QNModelMapper.h"
 #include "QNUrlPolicy.h"
 #include "QNUserDefaults.h"
 

@@ -39,6 +39,16 @@ PZBlockMonitor &PZBlockMonitor::sharedMonitor()
     return monitor;
 }
 
+PZBlockMonitor::~PZBlockMonitor()
+{
+    // At the process's end the watcher still runs: stop it rather than leave a joinable thread.
+    m_isCancel.store(true);
+    if (m_thread) {
+        m_semaphore.release();
+        m_thread->join();
+    }
+}
+
 void PZBlockMonitor::setCallbackWhenStandStill(std::function<void()> callback)
 {
     if (!m_thread)
@@ -59,6 +69,13 @@ void PZBlockMonitor::registerObserver()
     m_semaphore.acquire(m_semaphore.available());
     m_countTime = 0;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+    // The watcher ends with the application, before the objects it reads go away.
+    static bool followingQuit = false;
+    if (!followingQuit) {
+        followingQuit = true;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
+                         [this] { endMonitor(); });
+    }
     m_observer = new BlockEventWatch([this] {
         m_activity.store(kBeforeSources);
         m_semaphore.release();
@@ -74,7 +91,7 @@ void PZBlockMonitor::registerObserver()
             m_semaphore.release();
         }, Qt::DirectConnection);
     }
-    // Every event the GUI thread hands out starts a new piece of work, also when the dispatcher
+    // Every event the GUI thread hands out starts new work, also when the dispatcher
     // did not block in between (a burst of posted events): each counts as a sign of life.
     QCoreApplication::instance()->installEventFilter(m_observer);
     m_activity.store(kAfterWaiting);

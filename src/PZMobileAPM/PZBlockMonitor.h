@@ -42,6 +42,7 @@ public:
 
 private:
     PZBlockMonitor() = default;
+    ~PZBlockMonitor();
     void registerObserver();
     void watch();
 

@@ -2,6 +2,7 @@
 // the bridge writes back into a page.
 
 #include "PZFileManager.h"
+#include "PZMiniAppApi.h"
 #include "PZMiniAppDispatch.h"
 #include "PZMiniAppGlobal.h"
 #include "PZMiniAppPaths.h"
@@ -9,12 +10,59 @@
 
 #include <QTest>
 
+// A test API that answers the parameters it was handed.
+class PZEchoParamsTestApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override
+    {
+        PZMiniAppApi::callApiWithParams(params, completionHandler);
+        completionHandler(params, QVariant());
+    }
+};
+
 class tst_PZMiniAppAddress : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey = QStringLiteral("QNMergeWorkBench"); }
+    void initTestCase()
+    {
+        PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey = QStringLiteral("QNMergeWorkBench");
+        PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZEchoParamsTestApi"), [] { return new PZEchoParamsTestApi; });
+    }
+
+    // The dispatch hands the API the page's parameters parsed, and the calling app as the SDK's
+    // own: a page cannot name another app to pass the in-house check of the extension APIs.
+    void dispatchParses_data()
+    {
+        QTest::addColumn<QVariant>("paramsString");
+        QTest::addColumn<bool>("hasVue");
+        QTest::newRow("object") << QVariant(QStringLiteral("{\"a\":1}")) << true;
+        QTest::newRow("array") << QVariant(QStringLiteral("[1]")) << false;
+        QTest::newRow("not json") << QVariant(QStringLiteral("oops")) << false;
+        QTest::newRow("not text") << QVariant(5) << false;
+    }
+    void dispatchParses()
+    {
+        QFETCH(QVariant, paramsString);
+        QFETCH(bool, hasVue);
+        QVariantMap answer;
+        QObject owner;
+        const bool ran = PZMiniAppDispatch::didRecieveHybridApiWithApi(
+            QStringLiteral("echoParamsTest"),
+            {{QStringLiteral("paramsString"), paramsString}, {QStringLiteral("appKey"), QStringLiteral("forged")},
+             {QStringLiteral("vueParams"), QVariantMap{{QStringLiteral("b"), 2}}}},
+            &owner, [&answer](const QVariant &value, const QVariant &) { answer = value.toMap(); });
+        QVERIFY(ran);
+        QCOMPARE(answer.value(QStringLiteral("appKey")).toString(), QStringLiteral("QNMergeWorkBench"));
+        QCOMPARE(answer.contains(QStringLiteral("vueParams")), hasVue);
+        if (hasVue)
+            QCOMPARE(answer.value(QStringLiteral("vueParams")).toMap().value(QStringLiteral("a")).toInt(), 1);
+        // A name that no API answers runs nothing.
+        QVERIFY(!PZMiniAppDispatch::didRecieveHybridApiWithApi(QStringLiteral("echo.paramsTest"), {}, &owner, {}));
+    }
 
     void addressIsSplitAsText_data()
     {

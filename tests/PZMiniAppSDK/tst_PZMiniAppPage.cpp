@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(pageValue(page, QStringLiteral("clicks[2].click")), QStringLiteral("\"right\""));
     }
 
-    // A page outside the package (its own folder is not the app's) is not answered.
+    // The page may not move to a file outside its package, nor read one.
     void pagesOutsideThePackageAreNotAnswered()
     {
         const QString outside = m_dir.filePath(QStringLiteral("outside"));
@@ -173,6 +173,11 @@ private slots:
         page->webView()->page()->runJavaScript(QStringLiteral("location.href = '%1'")
                                                    .arg(QUrl::fromLocalFile(outside + QStringLiteral("/index.html")).toString()));
         QCOMPARE(pageValue(page, QStringLiteral("location.pathname.indexOf('/outside/') < 0")), QStringLiteral("true"));
+        // Nor may it read a file of the disk.
+        page->webView()->page()->runJavaScript(
+            QStringLiteral("fetch('%1').then(function(){window.__read='read';}).catch(function(){window.__read='refused';})")
+                .arg(QUrl::fromLocalFile(outside + QStringLiteral("/index.html")).toString()));
+        QCOMPARE(pageValue(page, QStringLiteral("window.__read")), QStringLiteral("\"refused\""));
     }
 
     void missingPageWaitsForItsPackage()

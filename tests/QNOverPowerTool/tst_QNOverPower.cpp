@@ -171,6 +171,10 @@ private slots:
         // The leave button: a drag follows the finger without limits, a tap asks.
         QNOverPowerLogOutView *leave = QNOverPowerLogOutView::logOutViewShowIng();
         QCOMPARE(leave->geometry(), QRect(m_stage.window()->width() - 80, 100, 65, 25));
+        // A drag moves it with the finger; the tap that follows asks.
+        const QPoint start = leave->pos();
+        QN_SWIPE(leave, QPoint(-100, -40));
+        QTRY_COMPARE(leave->pos(), start + QPoint(-100, -40));
         QN_TAP(leave);
         PZNetworkServiceAlertView *ask = waitForServiceAlert();
         QVERIFY(ask);
@@ -182,6 +186,22 @@ private slots:
         QCOMPARE(QNTestRequests::params(*m_stage.gateway(), "/manage/exceedAuthority/logoutByLdap").value(0)
                      .value("ldapUserName").toString(),
                  kStaff);
+    }
+
+    // There is never more than one, and a drag is not kept inside the window.
+    void leaveButtonDragsWithoutLimits()
+    {
+        int taps = 0;
+        QNOverPowerLogOutView::showLogOutViewWithActionBlock([&taps] { ++taps; });
+        QNOverPowerLogOutView::showLogOutViewWithActionBlock([&taps] { taps += 10; });
+        QCOMPARE(m_stage.window()->findChildren<QNOverPowerLogOutView *>().size(), 1);
+        QNOverPowerLogOutView *leave = QNOverPowerLogOutView::logOutViewShowIng();
+        QVERIFY(leave);
+        QN_SWIPE(leave, QPoint(0, -110));
+        QTRY_VERIFY(leave->y() < 0);
+        QCOMPARE(taps, 0);
+        QNOverPowerLogOutView::hideLogOutView();
+        QTRY_VERIFY(!QNOverPowerLogOutView::logOutViewShowIng());
     }
 
     void aWrongStaffPasswordIsRefused_data()

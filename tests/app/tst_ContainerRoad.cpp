@@ -166,6 +166,23 @@ private Q_SLOTS:
         QCOMPARE(m_gateway->count(QStringLiteral("/manage/token/vantorLogin")), 1);
         QTRY_VERIFY_WITH_TIMEOUT(app->isPackageExist(), QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(), QNTestRunner::kPatienceMs);
+        // The mini program's page came over the tabs; its back button leaves it.
+        const auto shownPage = [this]() -> QWidget * {
+            for (QWidget *widget : m_workbench->window()->findChildren<QWidget *>()) {
+                if (widget->inherits("PZPPageController") && widget->isVisible())
+                    return widget;
+            }
+            return nullptr;
+        };
+        QWidget *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = shownPage()), QNTestRunner::kPatienceMs);
+        QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page);
+        QVERIFY(nav);
+        QTRY_VERIFY_WITH_TIMEOUT(!nav->isTransitionRunning(), QNTestRunner::kPatienceMs);
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(page);
+        QVERIFY(back && back->customView());
+        QN_TAP(back->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(!shownPage(), QNTestRunner::kPatienceMs);
         QNButton *home = tabButton(QStringLiteral("工作台"));
         QVERIFY(home);
         QN_TAP(home);
@@ -193,6 +210,9 @@ private Q_SLOTS:
         // The app without its credentials is refused by the container, and the port says so.
         info.appId = QStringLiteral("../escape");
         QVERIFY(!QNMWBVantorPort::shared().startAppWithInfo(info, nav));
+        // The started app's page is on top once its push has ended; closing them all pops it.
+        QTRY_VERIFY_WITH_TIMEOUT(nav->topViewController()->inherits("PZPPageController") && !nav->isTransitionRunning(),
+                                 QNTestRunner::kPatienceMs);
         PZPAppletSDK::closeAll();
         QTRY_COMPARE(nav->topViewController(), static_cast<QWidget *>(m_workbench.data()));
     }

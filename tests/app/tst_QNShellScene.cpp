@@ -257,7 +257,8 @@ private slots:
     }
 
     // The profile page is asked of the account module with the message module's entry cell;
-    // what the modules answer is handed to the tab bar, what nobody adopted goes.
+    // what the modules answer is handed to the tab bar, what nobody adopted goes. The account
+    // module's my page takes no cell: the cell goes.
     void mainSceneGetsTheProfileAndRemoteLogUser()
     {
         storeSession(true, QStringLiteral("t"), true);
@@ -269,11 +270,11 @@ private slots:
                  true);
         QCOMPARE(qvariant_cast<QObject *>(SceneProductModule::lastParams.value(QStringLiteral("messageButton")))->objectName(),
                  QStringLiteral("messageButton"));
-        // The account module's my page goes to the tab bar; modules absent from the build add nothing.
+        // Modules absent from the build add nothing; the account module's my page is handed on.
         QCOMPARE(SceneProductModule::lastParams.keys(),
                  (QStringList{QStringLiteral("messageButton"), QStringLiteral("profileController")}));
-        QCOMPARE(QString::fromLatin1(qvariant_cast<QObject *>(SceneProductModule::lastParams.value(QStringLiteral("profileController")))
-                                         ->metaObject()->className()),
+        QCOMPARE(QString::fromLatin1(qvariant_cast<QObject *>(SceneProductModule::lastParams.value(
+                                         QStringLiteral("profileController")))->metaObject()->className()),
                  QStringLiteral("AMAccountVC"));
         QTRY_VERIFY(SceneMessageTarget::lastCell.isNull());
         QCOMPARE(PZRemoteLog::commonParams().value(QStringLiteral("wid")).toString(), QStringLiteral("9"));

@@ -42,9 +42,6 @@ namespace {
 // Pages and routes built later, each under the feature that will build it. Remove a name once
 // it opens; the list only shrinks.
 const QStringList kNotYetBuilt{
-    // Group-buy pages: the solitaire list and the leader announcements.
-    QStringLiteral("ECGroupBuyKlondikeHomeList"),
-    QStringLiteral("ECGroupBuyAnnouncementListController"),
     // Account centre: the cancellation pages (risks, code, reason, result) "注销账号" and
     // "删除手机号" open once the account has passed the server's check.
     QStringLiteral("AMCancelAccountVC"),

@@ -137,10 +137,10 @@ void composeWalk(QNWalk &walk)
     ECPurchaseGoodsWalkSteps::addGoodsQRPoster(walk);
     QNMWBOrganizationWalkSteps::addChangeOrganization(walk);
     QNMWBApplyWalkSteps::addApps(walk);
-    PZMiniAppWalkSteps::addMiniAppPage(walk);
     // The report mini program (the merged workbench's "page://vantor/report" kind of entry).
-    QNMWBApplyWalkSteps::addOpenApp(walk, QStringLiteral("活动中心"));
+    QNMWBApplyWalkSteps::addOpenApp(walk, QStringLiteral("数据报表"));
     PZPWalkSteps::addMiniProgram(walk);
+    PZMiniAppWalkSteps::addMiniAppPage(walk);
     QNMWBEditWalkSteps::addEditor(walk);
     QNMWBWalkSteps::addOpenEntry(walk, QStringLiteral("任务记录"));
     ECOtherWalkSteps::addTaskRecordCentre(walk);

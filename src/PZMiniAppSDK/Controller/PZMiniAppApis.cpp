@@ -66,9 +66,14 @@ QWidget *PZSetHeadDataApi::itemWithPosition(const QString &position, const QStri
         return nullptr;
     auto *button = new QNButton(parent);
     button->setObjectName(QStringLiteral("PZHeadItem_") + position);
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         button->setTitle(text);
-    else
+        // The look of the app's text bar items, so the header reads like every other page's.
+        const auto look = QNBarButtonItem::titleTextAttributes(QNControlState::Normal);
+        button->setTitleColor(look && look->color.isValid() ? look->color : PZMiniAppSDKStyle::headItemText());
+        if (look)
+            button->setTitleFont(look->font);
+    } else
         button->setImage(iconImage(icon));
     button->setFixedHeight(kHeadItemHeight);
     button->setMinimumWidth(kHeadItemHeight);

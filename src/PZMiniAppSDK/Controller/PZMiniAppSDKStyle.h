@@ -9,6 +9,8 @@
 namespace PZMiniAppSDKStyle {
 // The page under its web view, the same grey as the pages' own background.
 inline QColor pageBackground() { return QNStyleKit::theme("kAssist_eight"); }
+// Text items of the header when the app sets no look for bar items.
+inline QColor headItemText() { return QNStyleKit::theme("kMain_two"); }
 inline QString pageSheet(const char *className)
 {
     return QStringLiteral("%1 { background-color: %2; }").arg(QString::fromLatin1(className), pageBackground().name());

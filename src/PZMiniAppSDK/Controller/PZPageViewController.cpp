@@ -15,6 +15,45 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonValue>
+#include <QPointer>
+
+namespace {
+// The mini-apps' own storage profile and the host their package is served under.
+constexpr char kMiniAppProfile[] = "PZMiniApp";
+
+// The pages' two message handlers ("invokeHandler", "publishHandler"), queued until the
+// channel is up; no other name and no prompt path exist.
+constexpr char kMiniAppShim[] = R"JS(
+(function () {
+  if (window.__pzMiniAppBridge) return;
+  window.__pzMiniAppBridge = true;
+  var queue = [];
+  var target = null;
+  function flush() {
+    while (target && queue.length) {
+      var m = queue.shift();
+      target.postMessage(m[0], m[1]);
+    }
+  }
+  function handler(name) {
+    return { postMessage: function (body) { queue.push([name, body === undefined ? null : body]); flush(); } };
+  }
+  var handlers = { invokeHandler: handler('invokeHandler'), publishHandler: handler('publishHandler') };
+  window.webkit = window.webkit || {};
+  Object.defineProperty(window.webkit, 'messageHandlers', { value: handlers, writable: false, configurable: false });
+  function connect() {
+    if (typeof qt === 'undefined' || !qt.webChannelTransport) { setTimeout(connect, 5); return; }
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+      target = channel.objects.qnNative;
+      flush();
+    });
+  }
+  connect();
+})();
+)JS";
+
+QString packageHost(const QString &appKey) { return appKey.toLower(); }
+} // namespace
 
 PZPageViewController::PZPageViewController(QWidget *parent)
     : QNBaseViewController(parent)
@@ -66,11 +105,24 @@ void PZPageViewController::navBackAction(QNNavigationViewController *, bool) { h
 
 bool PZPageViewController::isPackageUrl(const QUrl &url) const
 {
-    if (!url.isLocalFile() || !baseUrl.isLocalFile())
-        return false;
+    const QString appKey = PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey;
+    return !appKey.isEmpty() && url.scheme() == QLatin1String(platform::kPackageScheme)
+        && url.host() == packageHost(appKey);
+}
+
+QUrl PZPageViewController::servedUrl(const QUrl &file) const
+{
+    // The package's files are served from its app folder under the app key's host: the page
+    // reads nothing else of the disk, and only that origin is answered.
     const QString root = QDir::cleanPath(PZFileManager::appFolder(PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey));
-    const QString path = QDir::cleanPath(url.toLocalFile());
-    return path.startsWith(root + QLatin1Char('/'));
+    const QString path = QDir::cleanPath(file.toLocalFile());
+    if (!file.isLocalFile() || !path.startsWith(root + QLatin1Char('/')))
+        return QUrl();
+    QUrl served;
+    served.setScheme(QString::fromLatin1(platform::kPackageScheme));
+    served.setHost(packageHost(PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey));
+    served.setPath(path.mid(root.size()));
+    return served;
 }
 
 void PZPageViewController::receive(const QString &name, const QJsonValue &body, const QUrl &frameUrl)
@@ -100,12 +152,26 @@ void PZPageViewController::setupViews()
     hooks.loadFinished = [](bool) { HBLog(QStringLiteral("加载完成")); };
     hooks.loadFailed = [](const QString &error) { HBLog(error); };
     hooks.urlChanged = [this] { QNNavigationViewController::setInteractivePopDisabled(this, disableBack || canGoBack()); };
-    m_surface = engine->createSurface(this, std::move(hooks));
+    const QString appKey = PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey;
+    engine->servePackage(QString::fromLatin1(kMiniAppProfile), packageHost(appKey), PZFileManager::appFolder(appKey));
+    platform::ContainerSettings settings;
+    settings.profileName = QString::fromLatin1(kMiniAppProfile);
+    settings.script = QString::fromLatin1(kMiniAppShim);
+    m_surface = engine->createContainerSurface(this, settings, std::move(hooks));
+    if (!m_surface)
+        return;
     m_surface->setBackgroundColor(PZMiniAppSDKStyle::pageBackground());
     m_surface->widget()->show();
     layoutWebView();
-    if (!isLoadingShown())
-        showLoading();
+    // After the hides already on their way (the page that opened this one takes its own HUD
+    // down as it pushes): the app shows one loading HUD at a time.
+    QPointer<PZPageViewController> self(this);
+    QMetaObject::invokeMethod(
+        this, [self] {
+            if (self && !self->isLoadingShown())
+                self->showLoading();
+        },
+        Qt::QueuedConnection);
     QNNavigationViewController::setRightBarButtonItem(this, nullptr);
 }
 
@@ -138,8 +204,9 @@ void PZPageViewController::loadPath(const QString &path, const QVariantMap &para
 
 void PZPageViewController::loadFileURL(const QUrl &file, const QUrl &)
 {
-    if (m_surface && isPackageUrl(file))
-        m_surface->load(file);
+    const QUrl served = servedUrl(file);
+    if (m_surface && served.isValid())
+        m_surface->load(served);
 }
 
 void PZPageViewController::fetchOrderListTodoCount()

@@ -3,7 +3,8 @@
 // of its own (a new one on every load) with the bridge answering the page's "invokeHandler"
 // calls. A page whose file has not arrived waits under the loading HUD for
 // "PZDownFileComplete" and loads then. The back item and the back swipe go back in the page's
-// history first. Only the package's own files may load, and only they are answered. GUI thread;
+// history first. The package is served under its own host on the mini-apps' own profile (no
+// file access, no remote access from its pages); only that origin loads and is answered. GUI thread;
 // owned by the navigation stack.
 
 #include "QNBaseViewController.h"
@@ -44,6 +45,8 @@ public:
     PZMiniAppBridge *bridge() const { return m_bridge; }
     QWidget *webWidget() const;
     QWebEngineView *webView() const;
+    // The page's surface: scripts run in it without the engine's headers (the app's tests).
+    platform::WebSurface *surface() const { return m_surface.get(); }
     bool canGoBack() const;
     void runJavaScript(const QString &script);
     // Resizes the web view as the header asks (full height when the bar is hidden).
@@ -59,6 +62,7 @@ protected:
 private:
     void receive(const QString &name, const QJsonValue &body, const QUrl &frameUrl);
     bool isPackageUrl(const QUrl &url) const;
+    QUrl servedUrl(const QUrl &file) const;
     void layoutWebView();
 
     std::unique_ptr<platform::WebSurface> m_surface;

@@ -71,6 +71,10 @@ void QNOverPowerLoginVC::viewDidLoad()
         edit->setObjectName(QString::fromLatin1(name));
         edit->setPlaceholderText(placeholder);
         edit->setFixedHeight(44);
+        // A phone's field: no box, a hairline below.
+        edit->setFrame(false);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid rgb(229, 229, 229); "
+                                           "background: transparent; }"));
         QFont font = edit->font();
         font.setPixelSize(15);
         edit->setFont(font);

@@ -24,14 +24,15 @@ QNButton *pzMiniAppWalkTab(const QNWalk &walk, const QString &title)
     return nullptr;
 }
 
-// The app's tile in the apps tab, by its accessible name.
+// The app's tile in the apps tab, by its accessible name. Its grid takes the taps.
 QWidget *pzMiniAppWalkTile(const QNWalk &walk)
 {
     QWidget *tab = walk.visibleNamed("QNMWBApplyController");
     if (!tab)
         return nullptr;
     for (QWidget *tile : tab->findChildren<QWidget *>()) {
-        if (tile->accessibleName() == kMallName && QNUserInput::whyUnreachable(tile).isEmpty())
+        if (tile->accessibleName() == kMallName && tile->isVisible() && tile->parentWidget()
+            && QNUserInput::whyUnreachable(tile->parentWidget()).isEmpty())
             return tile;
     }
     return nullptr;
@@ -57,7 +58,10 @@ void addMiniAppPage(QNWalk &walk)
              [&walk] { walk.tap(pzMiniAppWalkTab(walk, QStringLiteral("应用"))); });
     walk.add(QStringLiteral("mini-app tile"),
              [&walk] { return QNWalk::settled(walk.visibleNamed("QNMWBApplyController")) && pzMiniAppWalkTile(walk); },
-             [&walk] { walk.tap(pzMiniAppWalkTile(walk)); });
+             [&walk] {
+                 QWidget *tile = pzMiniAppWalkTile(walk);
+                 walk.tap(tile->parentWidget(), tile->geometry().center());
+             });
     walk.add(QStringLiteral("mini-app page with its header"),
              [&walk] {
                  auto *page = walk.visible<PZPageViewController>();

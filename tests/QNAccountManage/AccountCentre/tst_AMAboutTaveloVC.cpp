@@ -14,6 +14,7 @@
 #include "UrlOpener.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,6 +111,11 @@ private slots:
             QVERIFY(!page->rowBottomLine(row)->isHidden());
         QVERIFY(page->rowBottomLine(3)->isHidden());
         QVERIFY(page->infoLabel()->text().contains(QString::number(QDate::currentDate().year())));
+        // Values end at their tap area's trailing edge.
+        for (int row = 0; row < 4; ++row) {
+            PZButton *value = page->rowValueButton(row);
+            QVERIFY(qAbs(value->titleLabel()->geometry().right() + 1 - value->width()) <= 2);
+        }
         QN_REACHABLE(page->serviceBtn());
         QN_REACHABLE(page->privacyBtn());
     }

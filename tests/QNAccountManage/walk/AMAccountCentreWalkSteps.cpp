@@ -102,7 +102,7 @@ void addAccountCentre(QNWalk &walk)
              },
              [&walk] {
                  walk.save(QStringLiteral("sign-out"));
-                 walk.tap(QNWalk::buttonTitled(PZAlertController::presentedSheets().last(), QStringLiteral("确定")));
+                 walk.tap(PZAlertController::presentedSheets().last()->sureButton());
              });
     walk.add(QStringLiteral("login page after signing out"),
              [&walk] { return !walk.passInterruptions() && QNWalk::settled(walk.visible<AMLoginVC>()); },

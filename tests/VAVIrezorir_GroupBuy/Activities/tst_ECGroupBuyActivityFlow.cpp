@@ -9,6 +9,8 @@
 #include "CTMediatorFallbackPage.h"
 #include "CalendarStore.h"
 #include "ECGroupBuyActivityDetailController.h"
+#include "ECGroupBuyActivityDetailInfoCell.h"
+#include "ECGroupBuyActivityDetailSettingCell.h"
 #include "ECGroupBuyActivityGoodsCell.h"
 #include "ECGroupBuyActivityHomeList.h"
 #include "ECGroupBuyActivityList.h"
@@ -28,6 +30,7 @@
 #include "QNBarButtonItem.h"
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestSession.h"
@@ -355,6 +358,100 @@ private slots:
         QCOMPARE(int(nav()->viewControllers().size()), pages);
         QN_TAP(sheet->cancelButton());
         QTRY_VERIFY(!visibleSheet());
+    }
+
+    // The detail of the first running activity, loaded.
+    ECGroupBuyActivityDetailController *openDetail()
+    {
+        ECGroupBuyActivityHomeList *home = openList();
+        ECGroupBuyActivityList *list = home ? showTab(home, 0) : nullptr;
+        if (!list || !QNTestTable::tapRow(list->tableView(), {sectionOf(list, QStringLiteral("42001")), 0}))
+            return nullptr;
+        ECGroupBuyActivityDetailController *detail = nullptr;
+        QNTestRunner::waitFor([&] {
+            return (detail = qobject_cast<ECGroupBuyActivityDetailController *>(nav()->topViewController())) && settled()
+                   && detail->viewModel()->detailModel && !detail->isLoadingShown() && QNTestTransfers::running() == 0
+                   && detail->initiateButton();
+        });
+        return detail;
+    }
+    ECGroupBuyActivityDetailSettingCell *settingCell(ECGroupBuyActivityDetailController *detail)
+    {
+        return qobject_cast<ECGroupBuyActivityDetailSettingCell *>(detail->tableView()->cellForRowAtIndexPath({1, 0}));
+    }
+
+    // Both automatic switches go to the gateway in their own forms, and the page shows what the
+    // server then holds.
+    void automaticSwitches()
+    {
+        ECGroupBuyActivityDetailController *detail = openDetail();
+        QVERIFY(detail);
+        QCOMPARE(detail->initiateButton()->text(), QStringLiteral("下次活动自动发起接龙，可在编辑社区处关闭"));
+        QVERIFY(!detail->initiateButton()->property("selected").toBool());
+        QN_TAP(detail->initiateButton());
+        QTRY_VERIFY(activities().autoStatus(QStringLiteral("7030")));
+        const QJsonObject sent = QNTestRequests::params(*m_stage.gateway(), QStringLiteral("VAVIrezorir.communityGroupon.updateAutoStatus")).value(0);
+        QCOMPARE(sent.value("autoStatus"), QJsonValue(QStringLiteral("1")));
+        QTRY_VERIFY(detail->initiateButton() && detail->initiateButton()->property("selected").toBool());
+
+        ECGroupBuyActivityDetailSettingCell *cell = settingCell(detail);
+        QVERIFY(cell);
+        QCOMPARE(cell->settingLabel()->text(), QStringLiteral("已设置2项  >"));
+        QVERIFY(!cell->switchButton()->property("selected").toBool());
+        QN_TAP(cell->switchButton());
+        QTRY_VERIFY(activities().autoGoodStatus(QStringLiteral("7030")));
+        const QJsonObject goods = QNTestRequests::params(*m_stage.gateway(), QStringLiteral("VAVIrezorir.communityGroupon.updateAutoGoodStatus")).value(0);
+        QCOMPARE(goods.value("autoGoodStatus"), QJsonValue(true));
+        QTRY_VERIFY(settingCell(detail) && settingCell(detail)->switchButton()->property("selected").toBool());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    // A reply whose "result" is false is refused: the message shows and nothing changes.
+    void refusedSwitchChangesNothing()
+    {
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.communityGroupon.updateAutoGoodStatus"),
+                                      QJsonObject{{"errcode", "0"}, {"errmsg", "社区暂不支持自动上架"}, {"data", QJsonObject{{"result", false}}}});
+        ECGroupBuyActivityDetailController *detail = openDetail();
+        QVERIFY(detail);
+        QN_TAP(settingCell(detail)->switchButton());
+        QVERIFY(QNTestToast::appears(QStringLiteral("社区暂不支持自动上架")));
+        QVERIFY(!detail->viewModel()->detailModel->autoGoodStatus);
+        QVERIFY(!settingCell(detail)->switchButton()->property("selected").toBool());
+        m_stage.gateway()->clearFixtures();
+    }
+
+    // The long explanation shows one line until its arrow unfolds it; the section grows.
+    void foldableRowUnfolds()
+    {
+        ECGroupBuyActivityDetailController *detail = openDetail();
+        QVERIFY(detail);
+        auto *info = qobject_cast<ECGroupBuyActivityDetailInfoCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(info);
+        QCOMPARE(info->arrowButtons().size(), 1);
+        const double folded = detail->tableViewHeightForRowAtIndexPath(detail->tableView(), {0, 0});
+        QLabel *text = info->valueLabels().last();
+        QVERIFY(!text->wordWrap());
+        QVERIFY(text->text().endsWith(QChar(0x2026)));
+        QN_TAP(info->arrowButtons().first());
+        QTRY_VERIFY(detail->tableViewHeightForRowAtIndexPath(detail->tableView(), {0, 0}) > folded);
+        info = qobject_cast<ECGroupBuyActivityDetailInfoCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}));
+        QTRY_VERIFY(info && info->valueLabels().last()->wordWrap());
+        QVERIFY(info->valueLabels().last()->text().endsWith(QStringLiteral("七天后结算。")));
+        QN_TAP(info->arrowButtons().first());
+        QTRY_COMPARE(detail->tableViewHeightForRowAtIndexPath(detail->tableView(), {0, 0}), folded);
+    }
+
+    void settingsShowTheirTip()
+    {
+        ECGroupBuyActivityDetailController *detail = openDetail();
+        QVERIFY(detail);
+        QN_TAP(settingCell(detail)->settingButton());
+        ECGroupBuyActivitySettingController *settings = nullptr;
+        QTRY_VERIFY((settings = qobject_cast<ECGroupBuyActivitySettingController *>(nav()->topViewController())) && settled());
+        QTRY_VERIFY(settings->tipsLabel()->isVisible());
+        QCOMPARE(settings->tipsLabel()->text(), QStringLiteral("下次发起接龙时，默认使用上一次设置信息"));
+        QVERIFY(settings->tipsLabel()->geometry().bottom() < settings->commitButton()->mapTo(settings->tipsLabel()->parentWidget(), QPoint(0, 0)).y());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 
     void endedActivityShowsNoCountdown()

@@ -1,6 +1,11 @@
 #include "ECGroupBuyWalkSteps.h"
 
 #include "ECGroupBuyActivityDetailController.h"
+#include "ECGroupBuyActivityDetailInfoCell.h"
+#include "ECGroupBuyAnnouncementDetailController.h"
+#include "ECGroupBuyAnnouncementListController.h"
+#include "ECGroupBuyKlondikeHomeList.h"
+#include "ECGroupBuyKlondikeList.h"
 #include "ECGroupBuyActivityHomeList.h"
 #include "ECGroupBuyActivityList.h"
 #include "ECGroupBuyActivityListCell.h"
@@ -13,6 +18,10 @@
 #include "ECGroupBuyWechatInfoViews.h"
 #include "ECGroupBuyWechatPayEditInfoViewController.h"
 #include "ECGroupBuyShareController.h"
+#include "ECGroupBuyShareQRCodeController.h"
+#include "ECScrollImageBaseView.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
 #include "ECWorkBenchGroupBuyHeaderController.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
@@ -21,6 +30,8 @@
 #include "QNWalk.h"
 
 #include <QLabel>
+
+#include <cstdio>
 #include <QPushButton>
 
 namespace {
@@ -120,6 +131,32 @@ void groupBuyWalkDataTab(QNWalk &walk, const QString &title)
     }
     walk.tap(tab);
 }
+
+// The header on screen with its bars and tiles reachable; scrolls the workbench back to it.
+bool groupBuyWalkReachable(QNWalk &walk)
+{
+    ECWorkBenchGroupBuyHeaderController *header = groupBuyWalkHeader(walk);
+    if (!header)
+        return false;
+    if (!QNUserInput::whyUnreachable(header->noticeButton()).isEmpty()
+        || !QNUserInput::whyUnreachable(header->tileButton(2)).isEmpty()) {
+        walk.scroll(walk.workbench(), QPoint(0, 240));
+        return false;
+    }
+    return true;
+}
+
+// The solitaire list's tab `index` on screen with its rows loaded.
+ECGroupBuyKlondikeList *groupBuyWalkSolitaires(const QNWalk &walk, int index)
+{
+    auto *page = walk.visible<ECGroupBuyKlondikeHomeList>();
+    if (!QNWalk::settled(page) || QNWalk::topOf(page) != page || page->selectedIndex() != index)
+        return nullptr;
+    auto *list = qobject_cast<ECGroupBuyKlondikeList *>(page->subControllers().value(index));
+    if (!list || !list->isVisible() || list->tableView()->refreshHeader()->isRefreshing() || list->isLoadingShown())
+        return nullptr;
+    return list->viewModel()->dataList().isEmpty() ? nullptr : list;
+}
 } // namespace
 
 namespace ECGroupBuyWalkSteps {
@@ -156,6 +193,24 @@ void addActivities(QNWalk &walk)
     walk.add(QStringLiteral("group-buy activity detail"), [&walk] { return groupBuyWalkDetail(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("groupbuy-activity-detail"));
+                 auto *info = qobject_cast<ECGroupBuyActivityDetailInfoCell *>(
+                     groupBuyWalkDetail(walk)->tableView()->cellForRowAtIndexPath({0, 0}));
+                 if (!info || info->arrowButtons().isEmpty()) {
+                     walk.fail(QStringLiteral("the activity's information has no foldable row"));
+                     return;
+                 }
+                 walk.tap(info->arrowButtons().first());
+             });
+    // The long explanation unfolded by its arrow.
+    walk.add(QStringLiteral("group-buy activity detail unfolded"),
+             [&walk] {
+                 ECGroupBuyActivityDetailController *detail = groupBuyWalkDetail(walk);
+                 auto *info = detail ? qobject_cast<ECGroupBuyActivityDetailInfoCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}))
+                                     : nullptr;
+                 return info && !info->valueLabels().isEmpty() && info->valueLabels().last()->wordWrap();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-activity-detail-unfolded"));
                  walk.tapRow(groupBuyWalkDetail(walk)->tableView(), 0, 1);
              });
     walk.add(QStringLiteral("group-buy buyer information"),
@@ -188,7 +243,45 @@ void addActivities(QNWalk &walk)
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
                  walk.save(QStringLiteral("groupbuy-share-sheet"));
+                 // The activity's QR poster; a sheet whose item cannot be reached says why and
+                 // closes, so the walk goes on.
+                 QString why = QStringLiteral("no visible item");
+                 for (QNShareItemView *item : sheet->shareBGView()->itemViews()) {
+                     if (!item->isVisible() || item->itemTitleLabel()->text() != QLatin1String("二维码海报"))
+                         continue;
+                     why = QNUserInput::whyUnreachable(item->itemButton());
+                     if (why.isEmpty()) {
+                         walk.tap(item->itemButton());
+                         return;
+                     }
+                 }
+                 std::fprintf(stderr, "screens: the QR poster item is out of reach: %s\n", qPrintable(why));
                  walk.tap(sheet->cancelButton());
+             });
+    // The activity's official-account poster, then back to the sheet.
+    walk.add(QStringLiteral("group-buy activity poster"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyShareQRCodeController>();
+                 if (!page)
+                     return !walk.visible<ECGroupBuyShareController>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page && page->hasMarkModel()
+                        && !page->imageView()->scrollImage().isNull();
+             },
+             [&walk] {
+                 if (auto *page = walk.visible<ECGroupBuyShareQRCodeController>()) {
+                     walk.save(QStringLiteral("groupbuy-activity-poster"));
+                     walk.tap(page->backButton());
+                 }
+             });
+    walk.add(QStringLiteral("group-buy share sheet again"),
+             [&walk] {
+                 auto *sheet = walk.visible<ECGroupBuyShareController>();
+                 return !walk.visible<ECGroupBuyShareQRCodeController>()
+                        && (!sheet || QNUserInput::whyUnreachable(sheet->cancelButton()).isEmpty());
+             },
+             [&walk] {
+                 if (auto *sheet = walk.visible<ECGroupBuyShareController>())
+                     walk.tap(sheet->cancelButton());
              });
     walk.add(QStringLiteral("group-buy activity list again"),
              [&walk] { return !walk.visible<ECGroupBuyShareController>() && groupBuyWalkTab(walk, 0) != nullptr; },
@@ -341,8 +434,58 @@ void addWorkbenchHeader(QNWalk &walk)
                  return page && !walk.visible<ECGroupBuyEditInfoListVC>() && QNWalk::showsText(page, QStringLiteral("基本信息"));
              },
              [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("ECGroupBuyShowInfoListVC"))); });
+    // The notice bar leads to the leader's announcements and one announcement's detail.
     walk.add(QStringLiteral("workbench after the community information"),
-             [&walk] { return !walk.visibleNamed("ECGroupBuyShowInfoListVC") && groupBuyWalkHeader(walk); }, [] {});
+             [&walk] {
+                 return !walk.visibleNamed("ECGroupBuyShowInfoListVC") && groupBuyWalkReachable(walk);
+             },
+             [&walk] { walk.tap(groupBuyWalkHeader(walk)->noticeButton()); });
+    walk.add(QStringLiteral("group-buy announcements"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyAnnouncementListController>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page && !page->viewModel()->dataList().isEmpty()
+                        && !page->tableView()->refreshHeader()->isRefreshing();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-announcements"));
+                 walk.tapRow(walk.visible<ECGroupBuyAnnouncementListController>()->tableView(), 0, 0);
+             });
+    walk.add(QStringLiteral("group-buy announcement detail"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyAnnouncementDetailController>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page;
+             },
+             [&walk] {
+                 walk.saveAndGoBack(QStringLiteral("groupbuy-announcement-detail"),
+                                    walk.visible<ECGroupBuyAnnouncementDetailController>());
+             });
+    walk.add(QStringLiteral("group-buy announcements again"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyAnnouncementListController>();
+                 return !walk.visible<ECGroupBuyAnnouncementDetailController>() && QNWalk::settled(page)
+                        && QNWalk::topOf(page) == page;
+             },
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visible<ECGroupBuyAnnouncementListController>())); });
+    // The solitaire tile opens the solitaire list on its second tab.
+    walk.add(QStringLiteral("group-buy header after the announcements"),
+             [&walk] {
+                 return !walk.visible<ECGroupBuyAnnouncementListController>() && groupBuyWalkReachable(walk);
+             },
+             [&walk] { walk.tap(groupBuyWalkHeader(walk)->tileButton(2)); });
+    walk.add(QStringLiteral("group-buy solitaires in progress"), [&walk] { return groupBuyWalkSolitaires(walk, 1) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("groupbuy-solitaires-ongoing"));
+                 ECGroupBuyKlondikeHomeList *page = walk.visible<ECGroupBuyKlondikeHomeList>();
+                 walk.tap(page->menuView(), page->menuView()->itemRect(3).center().toPoint());
+             });
+    walk.add(QStringLiteral("group-buy solitaires awaiting receipt"),
+             [&walk] { return groupBuyWalkSolitaires(walk, 3) != nullptr; },
+             [&walk] {
+                 walk.saveAndGoBack(QStringLiteral("groupbuy-solitaires-awaiting-receipt"),
+                                    walk.visible<ECGroupBuyKlondikeHomeList>());
+             });
+    walk.add(QStringLiteral("workbench after the solitaires"),
+             [&walk] { return !walk.visible<ECGroupBuyKlondikeHomeList>() && groupBuyWalkHeader(walk); }, [] {});
 }
 
 } // namespace ECGroupBuyWalkSteps

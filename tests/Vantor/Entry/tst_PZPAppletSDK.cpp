@@ -4,6 +4,7 @@
 // signed calls.
 
 #include "QNTestMain.h"
+#include "PZFileSystemManager.h"
 #include "PZPAppConfig.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
@@ -18,6 +19,9 @@
 
 #include "SecureStorage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -234,6 +238,48 @@ private slots:
         QVERIFY(written.contains("queryMiniDomainList"));
         for (const QString &secret : {stored.sdkKey, stored.sdkSecret, stored.accessToken, stored.signSalt})
             QVERIFY2(!written.contains(secret.toUtf8()), qPrintable(secret.left(4)));
+    }
+
+    void answerEnvelopes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("succeed");
+        QTest::newRow("text 0") << QByteArray(R"({"errcode":"0","data":{}})") << true << true;
+        QTest::newRow("number 0") << QByteArray(R"({"errcode":0})") << true << true;
+        QTest::newRow("text 00") << QByteArray(R"({"errcode":"00"})") << true << false;
+        QTest::newRow("no errcode") << QByteArray(R"({"data":{}})") << true << false;
+        QTest::newRow("refused") << QByteArray(R"({"errcode":"40004","errmsg":"小程序不存在"})") << true << false;
+        QTest::newRow("an array") << QByteArray("[1,2]") << false << false;
+        QTest::newRow("not JSON") << QByteArray("<html>") << false << false;
+    }
+
+    void answerEnvelopes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, answer);
+        QFETCH(bool, succeed);
+        const std::optional<PZPResponse> response = PZPResponse::fromBytes(body);
+        QCOMPARE(response.has_value(), answer);
+        if (response)
+            QCOMPARE(response->succeed(), succeed);
+    }
+
+    // Clearing the cache drops every package, never a mini program's stored data.
+    void clearCacheKeepsStoredData()
+    {
+        const QString package = PZFileSystemManager::packageRootPath() + QStringLiteral("/reportApp/index.html");
+        const QString stored = PZFileSystemManager::appStorageDirPath(QStringLiteral("reportApp")) + QStringLiteral("/storage_10001");
+        for (const QString &path : {package, stored}) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        PZPAppletSDK::clearCache();
+        QVERIFY(!QFileInfo::exists(PZFileSystemManager::packageRootPath()));
+        QVERIFY(QFileInfo::exists(stored));
+        PZPAppletSDK::clearCache(); // nothing there: nothing happens
     }
 
     void unsafeAddressesAreRefused_data()

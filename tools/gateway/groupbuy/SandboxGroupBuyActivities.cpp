@@ -13,7 +13,8 @@ const QStringList kGbApis{QStringLiteral("queryActivityList"), QStringLiteral("u
                           QStringLiteral("updateGrouponGoods"), QStringLiteral("saveGroupon"),
                           QStringLiteral("shareGrouponForLeader"), QStringLiteral("shareGrouponStore"),
                           QStringLiteral("queryLeaderUserContent"), QStringLiteral("addLeaderUserWriteContent"),
-                          QStringLiteral("appIndex")};
+                          QStringLiteral("appIndex"), QStringLiteral("updateAutoStatus"),
+                          QStringLiteral("updateAutoGoodStatus")};
 const QStringList kGbPictures{QStringLiteral("cm_goods_a.png"), QStringLiteral("cm_goods_b.png"),
                               QStringLiteral("cm_goods_c.png")};
 constexpr quint64 kGbNotStarted = 100;
@@ -25,9 +26,9 @@ QJsonObject gbOperation(const char *name, int code)
     return {{QStringLiteral("name"), QString::fromUtf8(name)}, {QStringLiteral("operationType"), code}};
 }
 
-QJsonObject gbRow(const QString &key, const QString &value, double upSpacing)
+QJsonObject gbRow(const QString &key, const QString &value, double upSpacing, int style = 0)
 {
-    return {{QStringLiteral("key"), key}, {QStringLiteral("value"), value}, {QStringLiteral("style"), 0},
+    return {{QStringLiteral("key"), key}, {QStringLiteral("value"), value}, {QStringLiteral("style"), style},
             {QStringLiteral("upSpacing"), upSpacing}, {QStringLiteral("showUnderLine"), false}};
 }
 
@@ -45,6 +46,7 @@ SandboxGroupBuyActivities::SandboxGroupBuyActivities(const QString &fixturesDir)
 void SandboxGroupBuyActivities::load()
 {
     m_activities.clear();
+    m_switches.clear();
     const QJsonObject fixture =
         SandboxJsonText::readObject(QDir(m_fixturesDir).filePath(QStringLiteral("groupbuy_activities.json")));
     const QJsonArray names = fixture.value(QStringLiteral("goodsNames")).toArray();
@@ -194,7 +196,8 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
     if (communityId.isEmpty())
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("缺少社区信息"));
     const bool change = api == QLatin1String("updateAttentionStatus") || api == QLatin1String("updateGrouponGoods")
-        || api == QLatin1String("saveGroupon") || api == QLatin1String("addLeaderUserWriteContent");
+        || api == QLatin1String("saveGroupon") || api == QLatin1String("addLeaderUserWriteContent")
+        || api == QLatin1String("updateAutoStatus") || api == QLatin1String("updateAutoGoodStatus");
     if (auto refused = change ? request.mayDo(communityId, QString::fromLatin1(ActivityRight)) : request.actsFor(communityId))
         return *refused;
     if (request.stores && !request.rightsAt(communityId).split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(QString::fromLatin1(ActivityRight)))
@@ -235,6 +238,20 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
             {QStringLiteral("tipsStatus"), header.value(QStringLiteral("tipsStatus")).toInt()},
             {QStringLiteral("tipsContent"), header.value(QStringLiteral("tipsContent"))}});
     }
+    if (api == QLatin1String("updateAutoStatus")) {
+        const QJsonValue value = param.value(QStringLiteral("autoStatus"));
+        if (!value.isString() || (value.toString() != QLatin1String("1") && value.toString() != QLatin1String("0")))
+            return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数错误"));
+        m_switches[communityId].first = value.toString() == QLatin1String("1");
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("result"), true}});
+    }
+    if (api == QLatin1String("updateAutoGoodStatus")) {
+        const QJsonValue value = param.value(QStringLiteral("autoGoodStatus"));
+        if (!value.isBool())
+            return SandboxJsonText::error(BadRequestCode, QStringLiteral("参数错误"));
+        m_switches[communityId].second = value.toBool();
+        return SandboxJsonText::success(QJsonObject{{QStringLiteral("result"), true}});
+    }
     if (api == QLatin1String("shareGrouponStore")) {
         const QString marker = QString::fromLatin1(SandboxGateway::GatewayAddressMarker);
         return SandboxJsonText::success(QJsonObject{
@@ -272,13 +289,18 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
                               gbRow(QStringLiteral("活动时间"), begin + QStringLiteral(" - ") + end, 0),
                               gbRow(QStringLiteral("商品数量"), QString::number(activity->goods.size()), 10),
                               gbRow(QStringLiteral("接龙状态"), activity->grouponId.isEmpty() ? QStringLiteral("未发起")
-                                                                                              : QStringLiteral("已发起"), 0)});
+                                                                                              : QStringLiteral("已发起"), 0),
+                              // A long text the leader unfolds.
+                              gbRow(QStringLiteral("活动说明"),
+                                    QStringLiteral("本活动商品由商家统一配送至社区提货点，团员下单后请在提货时间内凭提货码到提货点取货；"
+                                                   "未达起送条件的接龙将自动取消并原路退款，团长提成在团员确认收货七天后结算。"),
+                                    10, 100)});
         qint64 asked = 0;
         for (const UserItem &item : activity->userItems)
             asked += item.included || item.must ? 1 : 0;
         row.insert(QStringLiteral("userWriteInfoNumber"), QString::number(asked));
-        row.insert(QStringLiteral("autoStatus"), false);
-        row.insert(QStringLiteral("autoGoodStatus"), false);
+        row.insert(QStringLiteral("autoStatus"), m_switches.value(communityId).first);
+        row.insert(QStringLiteral("autoGoodStatus"), m_switches.value(communityId).second);
         row.insert(QStringLiteral("systemTime"), QString::number(m_clock.now()));
         row.insert(QStringLiteral("effectiveConditionsTips"), QStringLiteral("活动商品在活动时间内下单有效"));
         return SandboxJsonText::success(row);
@@ -376,13 +398,20 @@ QJsonObject SandboxGroupBuyActivities::state() const
                                                            {QStringLiteral("grouponId"), activity.grouponId},
                                                            {QStringLiteral("chosen"), chosen}});
     }
-    return {{QStringLiteral("activities"), activities}};
+    QJsonObject switches;
+    for (auto it = m_switches.cbegin(); it != m_switches.cend(); ++it)
+        switches.insert(it.key(), QJsonObject{{QStringLiteral("autoStatus"), it->first}, {QStringLiteral("autoGoodStatus"), it->second}});
+    return {{QStringLiteral("activities"), activities}, {QStringLiteral("switches"), switches}};
 }
 
 void SandboxGroupBuyActivities::restoreState(const QJsonObject &state)
 {
     std::lock_guard lock(m_mutex);
     const QJsonObject activities = state.value(QStringLiteral("activities")).toObject();
+    const QJsonObject switches = state.value(QStringLiteral("switches")).toObject();
+    for (auto it = switches.constBegin(); it != switches.constEnd(); ++it)
+        m_switches.insert(it.key(), {it->toObject().value(QStringLiteral("autoStatus")).toBool(),
+                                     it->toObject().value(QStringLiteral("autoGoodStatus")).toBool()});
     for (Activity &activity : m_activities) {
         if (!activities.contains(activity.activityId))
             continue;
@@ -427,4 +456,26 @@ bool SandboxGroupBuyActivities::isSelected(const QString &activityId, const QStr
         }
     }
     return false;
+}
+
+bool SandboxGroupBuyActivities::belongsTo(const QString &activityId, const QString &communityId) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const Activity &activity : m_activities) {
+        if (activity.activityId == activityId)
+            return !communityId.isEmpty() && activity.communityId == communityId;
+    }
+    return false;
+}
+
+bool SandboxGroupBuyActivities::autoStatus(const QString &communityId) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_switches.value(communityId).first;
+}
+
+bool SandboxGroupBuyActivities::autoGoodStatus(const QString &communityId) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_switches.value(communityId).second;
 }

@@ -40,6 +40,9 @@
 //   shareGrouponStore {}: the community store's share data (both poster codes).
 //   appIndex {}: the workbench header's {"noticeTitle", "siteId", "storeId", "tipsStatus",
 //       "tipsContent"} of the community (fixture "headers"; none: no notice, tip 0).
+//   updateAutoStatus {"communityId", "autoStatus" ("1" or "0", as text)} and updateAutoGoodStatus
+//       {"communityId", "autoGoodStatus" (a JSON boolean)}: {"result": true}; the community's
+//       switches then show in every queryGrouponInfo. Another form is BadRequestCode.
 //   queryLeaderUserContent / addLeaderUserWriteContent: the buyer information asked for (name
 //       and phone always, building and note by choice); changeable until the solitaire starts.
 // Operations by state: not started 100 "提醒我" or 110 "取消提醒"; running 210 "发起接龙", or
@@ -75,11 +78,16 @@ public:
     void advance(qint64 ms) { m_clock.advance(ms); }
     qint64 now() const { return m_clock.now(); }
 
+    // For tests: a community's automatic solitaire and automatic goods switches.
+    bool autoStatus(const QString &communityId) const;
+    bool autoGoodStatus(const QString &communityId) const;
     // For tests: the leader's attention and solitaire of an activity, and whether a goods item
     // is chosen.
     bool attention(const QString &activityId) const;
     QString grouponId(const QString &activityId) const;
     bool isSelected(const QString &activityId, const QString &goodsId) const;
+    // Whether the activity is one of that community's.
+    bool belongsTo(const QString &activityId, const QString &communityId) const;
 
 private:
     struct Goods
@@ -127,4 +135,6 @@ private:
     mutable std::mutex m_mutex;
     QList<Activity> m_activities;
     QJsonObject m_headers;
+    // Per community: the automatic solitaire and automatic goods switches.
+    QHash<QString, QPair<bool, bool>> m_switches;
 };

@@ -26,4 +26,6 @@ void PZSwitchEnvironmentCell::fill(const QString &title, bool chosen)
     QPalette palette = m_titleStringLabel->palette();
     palette.setColor(QPalette::WindowText, chosen ? Qt::red : Qt::black);
     m_titleStringLabel->setPalette(palette);
+    // The app's style sheet colours labels itself: the mark is given the same way.
+    m_titleStringLabel->setStyleSheet(chosen ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }

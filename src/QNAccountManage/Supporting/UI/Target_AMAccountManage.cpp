@@ -72,8 +72,12 @@ QVariant Target_AMAccountManage::Action_AccountManageViewController(const QVaria
     return QVariant::fromValue<QObject *>(new QNNavigationViewController(new AMOneKeyLoginVC(isLogin)));
 }
 
-QVariant Target_AMAccountManage::Action_ProfileViewController(const QVariantMap &)
+QVariant Target_AMAccountManage::Action_ProfileViewController(const QVariantMap &params)
 {
+    // The my page takes no hand-over: a message entry cell handed along is shown nowhere, and
+    // nobody else owns it.
+    if (QObject *cell = params.value(QStringLiteral("messageCell")).value<QObject *>())
+        cell->deleteLater();
     return QVariant::fromValue<QObject *>(QNClassRegistry::instance().create(QStringLiteral("AMAccountVC")));
 }
 

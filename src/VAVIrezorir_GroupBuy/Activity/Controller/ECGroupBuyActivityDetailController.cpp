@@ -1,6 +1,7 @@
 #include "ECGroupBuyActivityDetailController.h"
 
 #include "ECGroupBuyActivityDetailInfoCell.h"
+#include "ECGroupBuyActivityDetailSettingCell.h"
 #include "ECGroupBuyActivityGoodsCell.h"
 #include "ECGroupBuyActivitySettingController.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
@@ -8,6 +9,7 @@
 #include "ECGroupBuyUpdateAttentionViewModel.h"
 #include "QNClock.h"
 #include "QNHandOffMap.h"
+#include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNotificationCenter.h"
 #include "QNPageOpen.h"
@@ -282,12 +284,27 @@ int ECGroupBuyActivityDetailController::addBottomView()
         m_bottomBGView = nullptr;
     }
     m_operationButtons.clear();
+    m_initiateButton = nullptr;
     if (!viewModel()->detailModel || viewModel()->detailModel->operationList.isEmpty())
         return 0;
     m_bottomBGView = new QWidget(this);
     Style::paint(m_bottomBGView, Qt::white);
     const QList<ECGroupBuyOperationModel> operations = viewModel()->detailModel->operationList;
-    const int height = 60;
+    // The automatic solitaire's check button above the operations.
+    m_initiateButton = new QPushButton(QStringLiteral("下次活动自动发起接龙，可在编辑社区处关闭"), m_bottomBGView);
+    const bool automatic = viewModel()->detailModel->autoStatus;
+    m_initiateButton->setProperty("selected", automatic);
+    m_initiateButton->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(
+        automatic ? QN_PICTURE("EC_ModifyIntegral_choose_select") : QN_PICTURE("EC_ModifyIntegral_choose_normal"), QSize(18, 18)))));
+    m_initiateButton->setFont(Style::font(15));
+    m_initiateButton->setCursor(Qt::PointingHandCursor);
+    m_initiateButton->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; "
+                                                   "text-align: left; padding-left: 0px; }")
+                                        .arg(Style::sheetColour(Style::kTitleColor)));
+    m_initiateButton->setGeometry(15, 10, width() - 15, 40);
+    connect(m_initiateButton, &QPushButton::clicked, this, [this] { clickInitiate(); });
+    const int top = 50;
+    const int height = 110;
     const int gap = 10;
     const int count = int(operations.size());
     const int buttonW = std::max(0, (width() - 30 - gap * (count - 1)) / std::max(1, count));
@@ -308,7 +325,7 @@ int ECGroupBuyActivityDetailController::addBottomView()
         button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; "
                                              "border-radius: 20px; }")
                                   .arg(css(title), css(background), css(border)));
-        button->setGeometry(15 + i * (buttonW + gap), 10, buttonW, 40);
+        button->setGeometry(15 + i * (buttonW + gap), top + 10, buttonW, 40);
         const quint64 code = operation.operationType;
         connect(button, &QPushButton::clicked, this, [this, code] { opBtnsAction(code); });
         m_operationButtons << button;
@@ -369,6 +386,38 @@ void ECGroupBuyActivityDetailController::initiateSolitaireRequest(quint64 code)
                 return;
             self->hideLoading();
             groupBuyDetailToast(message);
+        });
+}
+
+void ECGroupBuyActivityDetailController::clickInitiate()
+{
+    if (!viewModel()->detailModel)
+        return;
+    viewModel()->autoStatus = !viewModel()->detailModel->autoStatus;
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    viewModel()->requestUpdateAutoStatusSuccessBlock(
+        [self](const QJsonObject &) {
+            if (self)
+                self->loadActiveDetailRequest();
+        },
+        [self](const QString &message) {
+            if (self)
+                groupBuyDetailToast(message);
+        });
+}
+
+void ECGroupBuyActivityDetailController::requestAutoGoodStatus(bool wanted)
+{
+    viewModel()->autoGoodStatus = wanted;
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    viewModel()->requestUpdateAutoGoodStatusSuccessBlock(
+        [self](const QJsonObject &) {
+            if (self)
+                self->loadActiveDetailRequest();
+        },
+        [self](const QString &message) {
+            if (self)
+                groupBuyDetailToast(message);
         });
 }
 
@@ -509,20 +558,34 @@ void ECGroupBuyActivityDetailController::tableViewDidSelectRowAtIndexPath(QNTabl
 QNTableViewCell *ECGroupBuyActivityDetailController::tableViewCellForRowAtIndexPath(QNTableView *table,
                                                                                     const QNIndexPath &indexPath)
 {
+    QPointer<ECGroupBuyActivityDetailController> self(this);
     if (indexPath.section == 0) {
         auto *cell = ECGroupBuyActivityDetailInfoCell::cellFromTableView<ECGroupBuyActivityDetailInfoCell>(table);
-        cell->setText(infoText());
+        cell->foldBlock = [self](int group, int row) {
+            // The flipped row is measured anew: the section's height follows its text.
+            if (self && self->viewModel()->flipFoldedRow(group, row))
+                self->tableView()->reloadData();
+        };
+        cell->setKeyValues(viewModel()->keyValues);
         return cell;
     }
     if (indexPath.section == 1) {
-        auto *cell = ECGroupBuyActivityDetailInfoCell::cellFromTableView<ECGroupBuyActivityDetailInfoCell>(table);
-        cell->setText(settingText());
+        auto *cell = ECGroupBuyActivityDetailSettingCell::cellFromTableView<ECGroupBuyActivityDetailSettingCell>(table);
+        cell->tapCallback = [self](bool wanted) {
+            if (self)
+                self->requestAutoGoodStatus(wanted);
+        };
+        cell->tapSettingCallBack = [self] {
+            if (self)
+                ECGroupBuyActivitySettingController::open(self, {QPointer<ECGroupBuyActivityDetailViewModel>(self->viewModel())});
+        };
+        if (viewModel()->detailModel)
+            cell->setBaseModel(std::make_shared<ECGroupBuyActivityDetailModel>(*viewModel()->detailModel));
         return cell;
     }
     auto *cell = ECGroupBuyActivityGoodsCell::cellFromTableView<ECGroupBuyActivityGoodsCell>(table);
     cell->activeOver = viewModel()->activityState() == ECGroupBuyActivityDetailModel::kEnded;
     cell->currencySign = m_args.store.currencySign;
-    QPointer<ECGroupBuyActivityDetailController> self(this);
     cell->switchBlock = [self](const QString &goodsId) {
         if (self)
             self->requestUpdateGoodsModel(goodsId);
@@ -535,9 +598,9 @@ QNTableViewCell *ECGroupBuyActivityDetailController::tableViewCellForRowAtIndexP
 double ECGroupBuyActivityDetailController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     if (indexPath.section == 0)
-        return ECGroupBuyActivityDetailInfoCell::heightFor(infoText(), width() > 0 ? width() : int(Style::screenWidth()));
+        return ECGroupBuyActivityDetailInfoCell::heightFor(viewModel()->keyValues, width() > 0 ? width() : int(Style::screenWidth()));
     if (indexPath.section == 1)
-        return 48;
+        return ECGroupBuyActivityDetailSettingCell::kRowHeight;
     return ECGroupBuyActivityGoodsCell::kRowHeight;
 }
 

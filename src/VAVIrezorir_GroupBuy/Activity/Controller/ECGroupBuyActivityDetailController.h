@@ -1,8 +1,10 @@
 #pragma once
 // The page of one community group-buy activity as its group leader sees it: a countdown bar (to
 // the start, or to the end while it runs; none once over), the activity's information rows in
-// groups, its goods, each of which the leader chooses for the solitaire or takes out, and a
-// bottom panel with the operations the server offers (reminder, view, start the solitaire).
+// groups (a long one folded until unfolded), the settings row (buyer information, the automatic
+// goods switch), its goods, each of which the leader chooses for the solitaire or takes out, and
+// a bottom panel with the automatic solitaire's check button and the operations the server
+// offers (reminder, view, start the solitaire).
 // Results that change the opening list's row are sent back to it with the activity's id.
 // Opened typed from the list, or by class name ("activityId", "title", "type") from the router
 // and the reminder link. Owns its view models and countdown. GUI thread.
@@ -55,6 +57,8 @@ public:
     QLabel *countDownLabel() const { return m_countDownLabel; }
     QWidget *bottomBGView() const { return m_bottomBGView; }
     QList<QPushButton *> operationButtons() const { return m_operationButtons; }
+    // The automatic solitaire's check button of the bottom panel; none without a panel.
+    QPushButton *initiateButton() const { return m_initiateButton; }
     QString goodsHeaderText() const;
     QString infoText() const;
     // The settings row: the buyer information asked for, "已设置N项".
@@ -85,6 +89,8 @@ private:
     void showCountDown();
     int addBottomView();
     void requestUpdateGoodsModel(const QString &goodsId);
+    void clickInitiate();
+    void requestAutoGoodStatus(bool wanted);
     void initiateSolitaireRequest(quint64 code);
     void refreshOrderList(quint64 code);
     void showEventCalendar(bool add);
@@ -102,6 +108,7 @@ private:
     QLabel *m_countDownLabel = nullptr;
     QWidget *m_bottomBGView = nullptr;
     QList<QPushButton *> m_operationButtons;
+    QPushButton *m_initiateButton = nullptr;
     int m_topHeight = 0;
     int m_bottomHeight = 0;
 };

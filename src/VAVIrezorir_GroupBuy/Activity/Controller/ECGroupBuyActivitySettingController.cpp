@@ -52,11 +52,18 @@ void ECGroupBuyActivitySettingController::viewDidLoad()
                                      .arg(Style::theme("kMain_three").name(), Style::theme(Style::kSpacerTheme).name()));
     tableView()->setTableHeaderView(m_headerLabel);
     tableView()->setTableHeaderViewHeight(32);
+    // A clear area: the hint sits on the page's background above the white strip of the button.
     m_bottomBGView = new QWidget(this);
-    Style::paint(m_bottomBGView, Qt::white);
-    m_commitButton = new QPushButton(QStringLiteral("确定"), m_bottomBGView);
+    m_commitBGView = new QWidget(m_bottomBGView);
+    Style::paint(m_commitBGView, Qt::white);
+    m_tipsLabel = new QLabel(QStringLiteral("下次发起接龙时，默认使用上一次设置信息"), m_bottomBGView);
+    m_tipsLabel->setTextFormat(Qt::PlainText);
+    m_tipsLabel->setAlignment(Qt::AlignCenter);
+    m_tipsLabel->setFont(Style::font(13));
+    m_tipsLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Style::sheetColour(Style::kHintColor)));
+    m_commitButton = new QPushButton(QStringLiteral("确定"), m_commitBGView);
     m_commitButton->setFont(Style::font(16));
-    m_commitButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 20px; }")
+    m_commitButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 16px; }")
                                       .arg(Style::hex(QLatin1String(Style::kBlueColor)).name()));
     connect(m_commitButton, &QPushButton::clicked, this, [this] { clickCommit(); });
     m_bottomBGView->show();
@@ -142,7 +149,9 @@ void ECGroupBuyActivitySettingController::place()
     if (!m_bottomBGView)
         return;
     const int bottom = 100;
-    tableView()->setGeometry(0, 0, width(), std::max(0, height() - bottom));
+    tableView()->setGeometry(0, 0, width(), std::max(0, height() - bottom - 10));
     m_bottomBGView->setGeometry(0, height() - bottom, width(), bottom);
-    m_commitButton->setGeometry(15, 40, width() - 30, 40);
+    m_commitBGView->setGeometry(0, 40, width(), bottom - 40);
+    m_tipsLabel->setGeometry(0, 12, width(), 18);
+    m_commitButton->setGeometry(15, 10, width() - 30, 40);
 }

@@ -27,6 +27,7 @@ public:
 
     ECGroupBuyActivityDetailViewModel *viewModel() override;
     QPushButton *commitButton() const { return m_commitButton; }
+    QLabel *tipsLabel() const { return m_tipsLabel; }
     // The row's text as shown: the item and its tick.
     static QString rowText(const ECGroupBuyActivityDetailUserFillModel &item);
 
@@ -49,5 +50,7 @@ private:
     std::unique_ptr<ECGroupBuyActivityDetailViewModel> m_own; // only without a shared one
     QWidget *m_bottomBGView = nullptr;
     QPushButton *m_commitButton = nullptr;
+    QWidget *m_commitBGView = nullptr;
+    QLabel *m_tipsLabel = nullptr;
     QLabel *m_headerLabel = nullptr;
 };

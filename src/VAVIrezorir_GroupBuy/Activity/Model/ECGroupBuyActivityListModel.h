@@ -7,6 +7,7 @@
 #include "ECGroupBuyOperationModel.h"
 #include "QNBaseModel.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -55,6 +56,8 @@ public:
 
     // "yyyy.MM.dd HH:mm" of a timestamp text in the app's time zone.
     static QString formatted(const QString &stamp);
+    // The row QNModelMapper::map gives, read directly: a list page maps hundreds of them.
+    static ECGroupBuyActivityListModel readJson(const QJsonObject &json);
 
     bool operator==(const ECGroupBuyActivityListModel &) const = default;
 
@@ -76,4 +79,7 @@ struct ECGroupBuyActivityListDataModel
 public:
     QList<ECGroupBuyActivityListModel> pageList;
     qint64 totalCount = 0;
+
+    // The page QNModelMapper::map gives, read directly.
+    static ECGroupBuyActivityListDataModel readJson(const QJsonObject &json);
 };

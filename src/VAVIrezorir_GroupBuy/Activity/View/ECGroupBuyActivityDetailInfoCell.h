@@ -1,51 +1,49 @@
 #pragma once
-// The information section of an activity's detail as one plain block: "key：value" lines, a
-// blank line between the groups. Owned by its table; GUI thread.
+// The information section of an activity's detail: the server's key/value rows in groups (10
+// points above each group, 5 below), a foldable row (style 100) showing its text on one line
+// until its arrow unfolds it. The arrow's tap goes to the page with the row's group and
+// position; the page flips the row and lays the section out again. Every text is plain. Owned
+// by its table; GUI thread.
 
+#include "ECGroupBuyActivityDetailModel.h"
 #include "QNBaseTableViewCell.h"
-#include "VAVIrezorir_GroupBuyStyle.h"
 
-#include <QLabel>
+#include <QList>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
 
 class ECGroupBuyActivityDetailInfoCell : public QNBaseTableViewCell
 {
     Q_OBJECT
 public:
+    using Groups = QList<QList<ECGroupBurActivityDetailCellModel>>;
+    static constexpr int kFoldableStyle = 100;
+
     explicit ECGroupBuyActivityDetailInfoCell(CellStyle style = CellStyle::Default, const QString &reuse = QString(),
-                                      QWidget *parent = nullptr)
-        : QNBaseTableViewCell(style, reuse, parent), m_label(new QLabel(contentView()))
-    {
-        setShowsSeparator(false);
-        VAVIrezorir_GroupBuyStyle::paint(contentView(), Qt::white);
-        m_label->setTextFormat(Qt::PlainText);
-        m_label->setWordWrap(true);
-        m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_label->setFont(VAVIrezorir_GroupBuyStyle::font(14));
-        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void setText(const QString &text)
-    {
-        m_label->setText(text);
-        resizeEvent(nullptr);
-    }
-    static double heightFor(const QString &text, int width)
-    {
-        QLabel probe;
-        probe.setFont(VAVIrezorir_GroupBuyStyle::font(14));
-        probe.setWordWrap(true);
-        probe.setText(text);
-        return probe.heightForWidth(width - 30) + 24;
-    }
+                                              QWidget *parent = nullptr);
+
+    void setKeyValues(const Groups &groups);
+    // The section's height for these rows on a screen this wide.
+    static double heightFor(const Groups &groups, int width);
+    // The arrow of a foldable row: its group and position.
+    std::function<void(int group, int row)> foldBlock;
+
+    // The rows' value labels and the arrows of the foldable rows, in order.
+    QList<QLabel *> valueLabels() const { return m_values; }
+    QList<QPushButton *> arrowButtons() const { return m_arrows; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        if (event)
-            QNBaseTableViewCell::resizeEvent(event);
-        const int w = width() > 0 ? width() : int(VAVIrezorir_GroupBuyStyle::screenWidth());
-        m_label->setGeometry(15, 12, w - 30, std::max(0, height() - 24));
-    }
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QLabel *m_label;
+    void rebuild();
+    void place();
+
+    Groups m_groups;
+    QList<QLabel *> m_keys;
+    QList<QLabel *> m_values;
+    QList<QPushButton *> m_arrows;
 };

@@ -3,16 +3,58 @@
 #include "ECGroupBuyActivityImages.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
 
+#include <array>
+
 #include <QLabel>
+#include <QHash>
+#include <QPainter>
 #include <QPushButton>
 
 namespace Style = VAVIrezorir_GroupBuyStyle;
+
+namespace {
+// The row's operation button paints its own rounded look: a style sheet per row was the
+// dearest step of filling a row, and the codes change from row to row.
+class GbActivityRowButton : public QPushButton
+{
+public:
+    explicit GbActivityRowButton(QWidget *parent) : QPushButton(parent) {}
+
+    void setColours(const QColor &title, const QColor &background, const QColor &border)
+    {
+        m_title = title;
+        m_background = background;
+        m_border = border;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = box.height() / 2;
+        painter.setPen(m_border.isValid() ? QPen(m_border, 1) : Qt::NoPen);
+        painter.setBrush(m_background.isValid() ? QBrush(m_background) : Qt::NoBrush);
+        painter.drawRoundedRect(box, radius, radius);
+        painter.setPen(m_title.isValid() ? m_title : QColor(Qt::black));
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor m_title;
+    QColor m_background;
+    QColor m_border;
+};
+} // namespace
 
 ECGroupBuyActivityListCell::ECGroupBuyActivityListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
     , m_card(new QWidget(contentView()))
     , m_cellTitleLabel(new QLabel(m_card))
-    , m_cellTitleBtn(new QPushButton(m_card))
+    , m_cellTitleBtn(new GbActivityRowButton(m_card))
     , m_cellImageViewsBGView(new QWidget(m_card))
     , m_cellActivityTimelabel(new QLabel(m_card))
     , m_cellPickTimeLabel(new QLabel(m_card))
@@ -77,21 +119,25 @@ void ECGroupBuyActivityListCell::dataFill(const QNBaseModelPtr &base)
     m_cellTitleLabel->setText(m_model->activityName);
     m_imageViews->setImageUrls(m_model->imageUrls());
     if (m_model->operationList.isEmpty()) {
-        m_cellTitleBtn->hide();
+        if (!m_cellTitleBtn->isHidden())
+            m_cellTitleBtn->hide();
     } else {
         const ECGroupBuyOperationModel &first = m_model->operationList.first();
         m_cellTitleBtn->setText(first.name);
-        // A recycled row keeps its sheet while the code stays: restyling is the row's dearest step.
         if (!m_buttonCode || *m_buttonCode != first.operationType) {
-            const ButtonColours colours = coloursOf(first.operationType);
-            const auto css = [](const QString &hex) { return Style::hex(hex).name(QColor::HexArgb); };
-            m_cellTitleBtn->setStyleSheet(
-                QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; border-radius: 14px; "
-                               "padding: 0 12px; }")
-                    .arg(css(colours.title), css(colours.background), css(colours.border)));
+            // Each code's colours are read once.
+            static QHash<quint64, std::array<QColor, 3>> parsed;
+            auto found = parsed.constFind(first.operationType);
+            if (found == parsed.constEnd()) {
+                const ButtonColours colours = coloursOf(first.operationType);
+                found = parsed.insert(first.operationType,
+                                      {Style::hex(colours.title), Style::hex(colours.background), Style::hex(colours.border)});
+            }
+            static_cast<GbActivityRowButton *>(m_cellTitleBtn)->setColours((*found)[0], (*found)[1], (*found)[2]);
             m_buttonCode = first.operationType;
         }
-        m_cellTitleBtn->show();
+        if (m_cellTitleBtn->isHidden())
+            m_cellTitleBtn->show();
     }
     m_cellActivityTimelabel->setText(m_model->activityTimeLine());
     m_cellPickTimeLabel->setText(m_model->pickupTimeLine());

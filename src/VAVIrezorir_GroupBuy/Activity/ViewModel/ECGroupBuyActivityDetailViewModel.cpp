@@ -170,6 +170,76 @@ void ECGroupBuyActivityDetailViewModel::requestSavePouponSuccessBlock(std::funct
         });
 }
 
+bool ECGroupBuyActivityDetailViewModel::isResult(const QJsonObject &data)
+{
+    // Presence alone is no success: a "result" of false changed nothing.
+    const QJsonValue flag = data.value(QStringLiteral("result"));
+    return flag.isBool() ? flag.toBool() : (flag.isString() && flag.toString() == QLatin1String("true"));
+}
+
+void ECGroupBuyActivityDetailViewModel::requestUpdateAutoStatusSuccessBlock(
+    std::function<void(const QJsonObject &)> successBlock, Message errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId},
+                             {QStringLiteral("autoStatus"), autoStatus ? QStringLiteral("1") : QStringLiteral("0")}};
+    QPointer<ECGroupBuyActivityDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(AutoStatusApi), requestVCName(), params, false,
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonObject data = response.data.toObject();
+            if (!isResult(data)) {
+                if (errorBlock)
+                    errorBlock(groupBuyDetailFailure(response.message));
+                return;
+            }
+            if (successBlock)
+                successBlock(data);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(groupBuyDetailFailure(response.message));
+        });
+}
+
+void ECGroupBuyActivityDetailViewModel::requestUpdateAutoGoodStatusSuccessBlock(
+    std::function<void(const QJsonObject &)> successBlock, Message errorBlock)
+{
+    const bool wanted = autoGoodStatus;
+    const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId}, {QStringLiteral("autoGoodStatus"), wanted}};
+    QPointer<ECGroupBuyActivityDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(AutoGoodStatusApi), requestVCName(), params, false,
+        [self, wanted, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonObject data = response.data.toObject();
+            if (!isResult(data)) {
+                if (errorBlock)
+                    errorBlock(groupBuyDetailFailure(response.message));
+                return;
+            }
+            if (self->detailModel)
+                self->detailModel->autoGoodStatus = wanted;
+            if (successBlock)
+                successBlock(data);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(groupBuyDetailFailure(response.message));
+        });
+}
+
+bool ECGroupBuyActivityDetailViewModel::flipFoldedRow(qsizetype group, qsizetype row)
+{
+    if (group < 0 || group >= keyValues.size() || row < 0 || row >= keyValues.at(group).size())
+        return false;
+    ECGroupBurActivityDetailCellModel &model = keyValues[group][row];
+    model.isSelect = !model.isSelect;
+    return true;
+}
+
 ECGroupBuyActivityListGoodsModel *ECGroupBuyActivityDetailViewModel::goodsAt(qsizetype row) const
 {
     if (row < 0 || row >= dataList().size())

@@ -24,6 +24,8 @@ public:
     static constexpr const char *SaveApi = "VAVIrezorir.communityGroupon.saveGroupon";
     static constexpr const char *UserContentApi = "VAVIrezorir.communityGroupon.queryLeaderUserContent";
     static constexpr const char *AddUserContentApi = "VAVIrezorir.communityGroupon.addLeaderUserWriteContent";
+    static constexpr const char *AutoStatusApi = "VAVIrezorir.communityGroupon.updateAutoStatus";
+    static constexpr const char *AutoGoodStatusApi = "VAVIrezorir.communityGroupon.updateAutoGoodStatus";
 
     using Message = std::function<void(const QString &)>;
 
@@ -39,6 +41,9 @@ public:
     ECGroupBuyActivityListGoodsModel upGoodsModel;
     QList<ECGroupBuyActivityDetailUserFillModel> userFillAray;
     bool canBeModify = false;
+    // The wanted values of the two automatic switches, set by the page right before their request.
+    bool autoStatus = false;
+    bool autoGoodStatus = false;
 
     bool canShowShare() const;
     QStringList shareGoodsIDs() const;
@@ -55,10 +60,20 @@ public:
     void requestLeaderUserContentSuccessBlock(std::function<void()> successBlock, Message errorBlock);
     void requestaddLeaderUserWriteContentSuccessBlock(std::function<void()> successBlock, Message errorBlock);
 
+    // The automatic solitaire of the next activity ("autoStatus" sent as the text "1" or "0") and
+    // the automatic goods of a solitaire (a JSON boolean; the record takes the value once the
+    // server accepted it). Done only when the reply's data says "result" true.
+    void requestUpdateAutoStatusSuccessBlock(std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
+    void requestUpdateAutoGoodStatusSuccessBlock(std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
+    // Flips a foldable information row, found by its group and row; false when there is none.
+    bool flipFoldedRow(qsizetype group, qsizetype row);
+
     // Rows in groups: the first row and every row with upSpacing > 0 open a group.
     static QList<QList<ECGroupBurActivityDetailCellModel>> sepdataBySpace(const QList<ECGroupBurActivityDetailCellModel> &rows);
     // Whether a change's reply data says it was made ("isSucceed" true, also as text).
     static bool isSucceed(const QJsonObject &data);
+    // The same for a switch's reply ("result" true, also as text).
+    static bool isResult(const QJsonObject &data);
 
     ECGroupBuyActivityListGoodsModel *goodsAt(qsizetype row) const;
     // The row of the goods item with this id; -1 when it is not listed.

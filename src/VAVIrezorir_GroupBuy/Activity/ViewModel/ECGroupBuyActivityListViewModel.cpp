@@ -45,14 +45,14 @@ void ECGroupBuyActivityListViewModel::loadDatas(bool isHeader, CompleteBlock com
             // An answer overtaken by a later load must not replace newer rows.
             if (!self || !generation.isLatest())
                 return;
-            const auto data = QNModelMapper::map<ECGroupBuyActivityListDataModel>(response.data.toObject());
+            auto data = ECGroupBuyActivityListDataModel::readJson(response.data.toObject());
             if (isHeader) {
                 self->loadTotalCount = 0;
                 self->dataList().clear();
             }
             self->loadTotalCount += qint32(data.pageList.size());
-            for (const ECGroupBuyActivityListModel &row : data.pageList)
-                self->dataList().append(std::make_shared<ECGroupBuyActivityListModel>(row));
+            for (ECGroupBuyActivityListModel &row : data.pageList)
+                self->dataList().append(std::make_shared<ECGroupBuyActivityListModel>(std::move(row)));
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->loadTotalCount, data.totalCount));
         },
@@ -73,7 +73,7 @@ void ECGroupBuyActivityListViewModel::loadSingleActiveityInfoSuccessBlock(std::f
         [self, successBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const auto data = QNModelMapper::map<ECGroupBuyActivityListDataModel>(response.data.toObject());
+            const auto data = ECGroupBuyActivityListDataModel::readJson(response.data.toObject());
             self->activityModel = data.pageList.isEmpty()
                 ? nullptr
                 : std::make_shared<ECGroupBuyActivityListModel>(data.pageList.first());

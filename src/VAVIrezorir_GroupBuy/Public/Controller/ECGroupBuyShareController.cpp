@@ -1,5 +1,8 @@
 #include "ECGroupBuyShareController.h"
 
+#include "ECGroupBuyShareQRCodeController.h"
+#include "ECGroupShopShareQRCodeController.h"
+
 #include "ECCollectionDataViewModel.h"
 #include "ECStoreContext.h"
 #include "PZImageView.h"
@@ -118,10 +121,23 @@ void ECGroupBuyShareController::shareAction(const QNShareItemModel &item)
         break;
     case ECGroupBuyShareViewModel::kQrPoster:
     case ECGroupBuyShareViewModel::kMiniPoster:
-        // The poster page is not part of this build yet: the house's missing page answers.
-        QNJumpVCViewModel::showMissingPage(this, m_forStore ? QStringLiteral("ECGroupShopShareQRCodeController")
-                                                            : QStringLiteral("ECGroupBuyShareQRCodeController"));
+    {
+        const qint64 tab = item.shareType == ECGroupBuyShareViewModel::kQrPoster ? 2 : 1;
+        if (m_forStore) {
+            ECGroupShopShareQRCodeController::open(this, {info, tab});
+        } else {
+            ECGroupBuyShareQRCodeController::Args args;
+            args.store = store;
+            args.activityId = info.activityId;
+            args.activityType = info.activityType;
+            args.communityExtraInfo = info.communityExtraInfo;
+            args.scene = info.scene;
+            args.waterMarkCode = info.waterMarkCode;
+            args.shareSelectNavTabType = tab;
+            ECGroupBuyShareQRCodeController::open(this, args);
+        }
         break;
+    }
     case ECGroupBuyShareViewModel::kCopyLink:
         dotActionPagename(shareFromeDot, QStringLiteral("copylink"), QStringLiteral("tap"));
         copyText();

@@ -5,6 +5,9 @@
 
 #include "QNBaseModel.h"
 
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
 #include <QString>
 
 // Operation codes the server uses across the group-buy pages.
@@ -29,6 +32,10 @@ struct ECGroupBuyOperationModel : QNBaseModel
 public:
     QString name;
     quint64 operationType = 0;
+
+    // The fields QNModelMapper::map gives, read directly (list pages map these by the hundred).
+    static ECGroupBuyOperationModel readJson(const QJsonObject &json);
+    static QList<ECGroupBuyOperationModel> readList(const QJsonValue &value);
 
     bool operator==(const ECGroupBuyOperationModel &) const = default;
 };
@@ -76,6 +83,10 @@ public:
     qint64 noStockType() const { return m_noStockType; }
     // Also rewrites noStockTypeDes: "已售罄" for 1, "已抢光" for 2, else the empty text.
     void setNoStockType(qint64 type);
+
+    // The fields QNModelMapper::map gives, read directly (list pages map these by the hundred).
+    static ECGroupBuyActivityListGoodsModel readJson(const QJsonObject &json);
+    static QList<ECGroupBuyActivityListGoodsModel> readList(const QJsonValue &value);
 
     bool operator==(const ECGroupBuyActivityListGoodsModel &) const = default;
 

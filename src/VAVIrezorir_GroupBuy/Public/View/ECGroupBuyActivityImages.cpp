@@ -39,6 +39,7 @@ void ECGroupBuyActivityImages::addSubViews()
         slot->hide();
         m_imageViews.append(slot);
         m_slotSources.append(QString());
+        m_pending.append(false);
     }
     if (m_isPrice && !m_priceView) {
         m_priceView = new QWidget(this);
@@ -103,25 +104,57 @@ void ECGroupBuyActivityImages::setImageUrls(const QStringList &imageUrls)
 
 void ECGroupBuyActivityImages::showImagesView(bool showMore)
 {
-    for (QLabel *slot : m_imageViews)
-        slot->hide();
+    // Only the slots whose state changes are shown or hidden: toggling every slot on every fill
+    // was a recycled row's dearest step.
+    for (int i = int(std::min<qsizetype>(m_imageUrls.size(), m_imageViews.size())); i < m_imageViews.size(); ++i) {
+        if (!m_imageViews.at(i)->isHidden())
+            m_imageViews.at(i)->hide();
+    }
     static const QImage placeholder = QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"),
                                                                QSize(Style::kStripSlot, Style::kStripSlot));
     for (int i = 0; i < m_imageViews.size() && i < m_imageUrls.size(); ++i) {
         QLabel *slot = m_imageViews.at(i);
-        slot->show();
+        if (slot->isHidden())
+            slot->show();
         if (showMore && i == m_imageViews.size() - 1) {
             UIImageView_QNExtension::cancelImageLoad(slot);
             static const QPixmap more = QPixmap::fromImage(QNImageAsset::imageNamed(
                 QN_PICTURE("EC_GroupBuyActivity_GoodsMore"), QSize(Style::kStripSlot, Style::kStripSlot)));
             slot->setPixmap(more);
             m_slotSources[i] = QStringLiteral("EC_GroupBuyActivity_GoodsMore");
+            m_pending[i] = false;
         } else {
-            // The same picture again (a recycled row, a re-read row) is not loaded again.
-            if (m_slotSources.at(i) != m_imageUrls.at(i) || UIImageView_QNExtension::currentURLString(slot) != m_imageUrls.at(i))
-                UIImageView_QNExtension::qn_setImageWithURLString(slot, m_imageUrls.at(i), placeholder);
+            // The same picture again (a recycled row, a re-read row) is not loaded again; a new
+            // one shows the placeholder until the strip is painted.
+            if (m_slotSources.at(i) != m_imageUrls.at(i)
+                || (!m_pending.at(i) && UIImageView_QNExtension::currentURLString(slot) != m_imageUrls.at(i))) {
+                UIImageView_QNExtension::cancelImageLoad(slot);
+                static const QPixmap waiting = QPixmap::fromImage(placeholder);
+                slot->setPixmap(waiting);
+                m_pending[i] = true;
+            }
             m_slotSources[i] = m_imageUrls.at(i);
         }
+    }
+    if (isVisible())
+        update();
+}
+
+void ECGroupBuyActivityImages::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    loadPending();
+}
+
+void ECGroupBuyActivityImages::loadPending()
+{
+    static const QImage placeholder = QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"),
+                                                               QSize(Style::kStripSlot, Style::kStripSlot));
+    for (int i = 0; i < m_imageViews.size(); ++i) {
+        if (!m_pending.at(i) || m_imageViews.at(i)->isHidden())
+            continue;
+        m_pending[i] = false;
+        UIImageView_QNExtension::qn_setImageWithURLString(m_imageViews.at(i), m_slotSources.at(i), placeholder);
     }
 }
 
@@ -130,6 +163,7 @@ void ECGroupBuyActivityImages::hiddenAllImageView()
     for (int i = 0; i < m_imageViews.size(); ++i) {
         m_imageViews.at(i)->hide();
         m_slotSources[i].clear();
+        m_pending[i] = false;
     }
 }
 

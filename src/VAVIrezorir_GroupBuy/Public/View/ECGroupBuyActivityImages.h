@@ -3,7 +3,8 @@
 // square slots as fit the row, a "more" marker in the last slot when there are more goods than
 // slots, an optional price column on the right with the leader's expected earnings, and a text
 // in place of the pictures when the activity has no goods. Sends no request and takes no taps
-// (they reach the row). Owned by its row; GUI thread.
+// (they reach the row). Pictures load when the strip is first painted with them, so rows that
+// are filled but never shown start no download. Owned by its row; GUI thread.
 
 #include <QList>
 #include <QString>
@@ -46,11 +47,16 @@ public:
     // How many slots a strip of this screen width holds.
     static int slotCount(double screenWidth, bool isPrice);
 
+    // Whether a slot's picture is still waiting for the strip's first paint.
+    bool isLoadPending(int index) const { return m_pending.value(index); }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void place();
+    void loadPending();
 
     bool m_isPrice = false;
     QString m_price;
@@ -58,6 +64,9 @@ private:
     QStringList m_imageUrls;
     QList<QLabel *> m_imageViews;
     QStringList m_slotSources;
+    // Slots whose picture loads once the strip is painted: rows filled and scrolled past (or
+    // measured, never shown) start no download.
+    QList<bool> m_pending;
     QWidget *m_priceView = nullptr;
     QLabel *m_priceTitleLabel = nullptr;
     QLabel *m_priceLabel = nullptr;

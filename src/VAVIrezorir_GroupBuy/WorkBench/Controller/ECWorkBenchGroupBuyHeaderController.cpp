@@ -1,5 +1,7 @@
 #include "ECWorkBenchGroupBuyHeaderController.h"
 
+#include "ECGroupBuyPageArgs.h"
+
 #include "CTMediator_VAVIrezorir.h"
 #include "CTMediatorParams.h"
 #include "CTMediator_VAVIrezorir_GroupBuy.h"
@@ -8,6 +10,7 @@
 #include "ECWorkBenchGroupBuyMarqueeView.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
+#include "QNPageOpen.h"
 #include "QNSVP.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
 
@@ -300,7 +303,8 @@ void ECWorkBenchGroupBuyHeaderController::headerBtnAction(quint64 index)
     else if (page == QLatin1String(ECWorkBenchGroupBuyHeaderViewModel::VerificationPage))
         CTMediator_VAVIrezorir::goToTransaction_verification(this);
     else if (page == QLatin1String(ECWorkBenchGroupBuyHeaderViewModel::SolitairePage))
-        QNJumpVCViewModel::viewController(this, page, true, target.value(QStringLiteral("Parameter")).toMap());
+        QNPageEntry<ECGroupBuyKlondikeHomeListArgs>::open(
+            this, {viewModel()->store, target.value(QStringLiteral("Parameter")).toMap().value(QStringLiteral("selectIndex")).toInt()});
 }
 
 void ECWorkBenchGroupBuyHeaderController::desBtnAction(QPushButton *button, const QStringList &descriptionDes)
@@ -322,5 +326,5 @@ void ECWorkBenchGroupBuyHeaderController::toWritePayAccountAction()
 
 void ECWorkBenchGroupBuyHeaderController::noticeAction()
 {
-    QNJumpVCViewModel::viewController(this, QStringLiteral("ECGroupBuyAnnouncementListController"), true, {});
+    QNPageEntry<ECGroupBuyAnnouncementListArgs>::open(this, {});
 }

@@ -21,6 +21,8 @@
 #include <QDate>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 constexpr int kAboutRowCount = 4;
 
@@ -152,8 +154,9 @@ QWidget *AMAboutTaveloVC::itemViewWithTitle(const QString &title, const QString 
     value->setParent(row);
     const int margin = image.isEmpty() ? 18 : 30;
     value->setFrame(QRectF(w - 200 - margin, 0, 200, h));
-    if (QLabel *label = value->findChild<QLabel *>())
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The value sits at the area's trailing edge: the button centres its title, the inset moves it over.
+    const double titleWidth = value->titleLabel()->sizeHint().width();
+    value->setTitleEdgeInsets(PZEdgeInsets{0, std::max(0.0, 200 - titleWidth), 0, 0});
     if (btnAction)
         value->setActionBlock([btnAction](PZButton *, int) { btnAction(); });
     m_rowValues.append(value);

@@ -15,7 +15,7 @@ namespace {
 constexpr int kCellArrowSide = 14;
 constexpr int kCellAvatarSide = 42;
 constexpr int kCellTextHeight = 20;
-const QString kDefaultAvatar = QStringLiteral("am_icon_account_defout");
+const QString kDefaultAvatar = QN_PICTURE("am_icon_account_defout");
 } // namespace
 
 AMAccountTVCCell::AMAccountTVCCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)

@@ -177,9 +177,8 @@ void QNMainSceneViewModer::enterMain(QNMainWindow *window)
     put(QStringLiteral("profileController"), profile);
     put(QStringLiteral("messageButton"), usable(CTMediator_QNMessageNotice::messageButton()));
     put(QStringLiteral("imWorkbenchView"), usable(CTMediator_QNCustomerIM::loadImWorkbenchView()));
-    // A cell the profile page did not take in (no page, or a page without a place for it) goes.
-    if (QObject *cell = qvariant_cast<QObject *>(profileParams.value(QStringLiteral("messageCell"))); cell && !cell->parent())
-        delete cell;
+    if (!profile && profileParams.contains(QStringLiteral("messageCell")))
+        delete qvariant_cast<QObject *>(profileParams.value(QStringLiteral("messageCell")));
 
     const QVariant answer = CTMediator_QNSelectBizSign::goToMainTabBarController(tabParams);
     auto *tabBar = qobject_cast<QNTabBarViewController *>(qvariant_cast<QObject *>(answer));

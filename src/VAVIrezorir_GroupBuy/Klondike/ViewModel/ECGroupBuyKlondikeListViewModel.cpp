@@ -1,0 +1,160 @@
+#include "ECGroupBuyKlondikeListViewModel.h"
+
+#include "ECGroupBuyUpdateAttentionViewModel.h"
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+ECGroupBuyKlondikeListViewModel::ECGroupBuyKlondikeListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+ECGroupBuyKlondikeListViewModel::~ECGroupBuyKlondikeListViewModel() = default;
+
+QVariantMap ECGroupBuyKlondikeListViewModel::listBody(bool isHeader) const
+{
+    QVariantMap params = getPageBeanParamIsHeader(isHeader);
+    params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("grouponStatus"), type}});
+    return params;
+}
+
+QVariantMap ECGroupBuyKlondikeListViewModel::singleBody() const
+{
+    QVariantMap query{{QStringLiteral("grouponStatus"), type}};
+    if (!grouponId.isEmpty())
+        query.insert(QStringLiteral("grouponId"), grouponId);
+    return {{QStringLiteral("pageIndex"), QStringLiteral("1")},
+            {QStringLiteral("pageSize"), QStringLiteral("1")},
+            {QStringLiteral("queryParameter"), query}};
+}
+
+QVariantMap ECGroupBuyKlondikeListViewModel::grouponBody() const
+{
+    QVariantMap body;
+    if (!grouponId.isEmpty())
+        body.insert(QStringLiteral("grouponId"), grouponId);
+    return body;
+}
+
+void ECGroupBuyKlondikeListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const QNLatestRequest::Ticket generation = m_requests.next();
+    QPointer<ECGroupBuyKlondikeListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), listBody(isHeader),
+        [self, generation, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+            if (!self || !generation.isLatest())
+                return;
+            const auto data = QNModelMapper::map<ECGroupBuyKlondikeListDataModel>(response.data.toObject());
+            if (isHeader) {
+                self->loadTotalCount = 0;
+                self->dataList().clear();
+            }
+            self->loadTotalCount += qint32(data.pageList.size());
+            for (const ECGroupBuyKlondikeListModel &row : data.pageList)
+                self->dataList().append(std::make_shared<ECGroupBuyKlondikeListModel>(row));
+            if (completeBlock)
+                completeBlock(QNBaseViewModel::hasMorePages(self->loadTotalCount, data.totalCount));
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || !generation.isLatest())
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+void ECGroupBuyKlondikeListViewModel::loadSingleGrouponInfoSuccessBlock(std::function<void()> successBlock,
+                                                                       std::function<void(const QString &)> failBlock)
+{
+    QPointer<ECGroupBuyKlondikeListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), singleBody(),
+        [self, successBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const auto data = QNModelMapper::map<ECGroupBuyKlondikeListDataModel>(response.data.toObject());
+            self->loadSingleModel = data.pageList.isEmpty()
+                ? nullptr
+                : std::make_shared<ECGroupBuyKlondikeListModel>(data.pageList.first());
+            if (successBlock)
+                successBlock();
+        },
+        [self, failBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && failBlock)
+                failBlock(response.message);
+        });
+}
+
+void ECGroupBuyKlondikeListViewModel::confirmGoodsRequestSuccessBlock(std::function<void(const QString &)> successBlock,
+                                                                     std::function<void(const QString &)> errorBlock)
+{
+    QPointer<ECGroupBuyKlondikeListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(SigningApi), requestVCName(), grouponBody(),
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            // A present but false "isSucceed" is a refusal, never a confirmation.
+            if (ECGroupBuyUpdateAttentionViewModel::isSucceed(response.data)) {
+                if (successBlock)
+                    successBlock(QStringLiteral("操作成功"));
+            } else if (errorBlock) {
+                errorBlock(response.message.isEmpty() || response.message == QLatin1String("success")
+                               ? QStringLiteral("操作失败，请稍后重试")
+                               : response.message);
+            }
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+void ECGroupBuyKlondikeListViewModel::queryGrouponOrderInfoSuccessBlock(std::function<void(const QString &)> successBlock,
+                                                                       std::function<void(const QString &)> errorBlock)
+{
+    QPointer<ECGroupBuyKlondikeListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(OrderInfoApi), requestVCName(), grouponBody(),
+        [self, successBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QString summary =
+                QNModelMapper::textOf(response.data.toObject().value(QStringLiteral("goodsDesc")));
+            if (successBlock)
+                successBlock(summary);
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
+
+ECGroupBuyKlondikeListModelPtr ECGroupBuyKlondikeListViewModel::klondikeAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECGroupBuyKlondikeListModel>(dataList().at(row));
+}
+
+qsizetype ECGroupBuyKlondikeListViewModel::rowOfGroupon(const QString &id) const
+{
+    for (qsizetype row = 0; row < dataList().size(); ++row) {
+        if (klondikeAt(row)->grouponId == id)
+            return row;
+    }
+    return -1;
+}
+
+bool ECGroupBuyKlondikeListViewModel::replaceGroupon(const QString &id, const ECGroupBuyKlondikeListModelPtr &row)
+{
+    const qsizetype at = rowOfGroupon(id);
+    if (at < 0)
+        return false;
+    if (row)
+        dataList()[at] = row;
+    else
+        dataList().removeAt(at);
+    return true;
+}

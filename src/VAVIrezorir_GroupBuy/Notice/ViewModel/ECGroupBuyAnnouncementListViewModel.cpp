@@ -1,0 +1,43 @@
+#include "ECGroupBuyAnnouncementListViewModel.h"
+
+#include "ECService.h"
+#include "QNModelMapper.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+ECGroupBuyAnnouncementListViewModel::ECGroupBuyAnnouncementListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+ECGroupBuyAnnouncementListViewModel::~ECGroupBuyAnnouncementListViewModel() = default;
+
+void ECGroupBuyAnnouncementListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const QNLatestRequest::Ticket generation = m_requests.next();
+    QPointer<ECGroupBuyAnnouncementListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(ListApi), requestVCName(), getPageBeanParamIsHeader(isHeader),
+        [self, generation, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+            if (!self || !generation.isLatest())
+                return;
+            const auto data = QNModelMapper::map<ECGroupBuyAnnouncementListDataModel>(response.data.toObject());
+            if (isHeader)
+                self->dataList().clear();
+            for (const ECGroupBuyAnnouncementListModel &row : data.pageList)
+                self->dataList().append(std::make_shared<ECGroupBuyAnnouncementListModel>(row));
+            if (completeBlock)
+                completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), data.totalCount));
+        },
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || !generation.isLatest())
+                return;
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+ECGroupBuyAnnouncementListModelPtr ECGroupBuyAnnouncementListViewModel::announcementAt(qsizetype row) const
+{
+    if (row < 0 || row >= dataList().size())
+        return nullptr;
+    return std::static_pointer_cast<ECGroupBuyAnnouncementListModel>(dataList().at(row));
+}
