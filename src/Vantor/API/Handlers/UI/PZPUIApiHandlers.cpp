@@ -1,5 +1,6 @@
 #include "PZPUIApiHandlers.h"
 
+#include "PZPDeviceApis.h"
 #include "PZPInteractionApis.h"
 #include "PZPNavigationBarApis.h"
 #include "QNClassRegistry.h"
@@ -33,4 +34,10 @@ void PZPUIApiHandlers::registerClasses()
     registry.registerClass<PZSetTabBarItemApi>();
     registry.registerClass<PZShowTabBarRedDotApi>();
     registry.registerClass<PZHideTabBarRedDotApi>();
+    registry.registerClass<PZMakePhoneCallApi>();
+    registry.registerClass<PZVibrateLongApi>();
+    registry.registerClass<PZVibrateShortApi>();
+    registry.registerClass<PZSetClipboardDataApi>();
+    registry.registerClass<PZGetClipboardDataApi>();
+    registry.registerClass<PZGetLocationApi>();
 }
