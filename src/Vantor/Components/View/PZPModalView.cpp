@@ -7,6 +7,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QVariantAnimation>
 
@@ -228,6 +229,10 @@ void PZPModalView::layoutDialog()
     }
     const int popHeight = bottomTop + kButtonRowHeight;
     m_popView->setGeometry((width() - popWidth) / 2, (height() - popHeight) / 2, popWidth, popHeight);
+    // The rounded corners clip the button row too.
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(0, 0, popWidth, popHeight), 10, 10);
+    m_popView->setMask(QRegion(corners.toFillPolygon().toPolygon()));
 }
 
 void PZPModalView::paintEvent(QPaintEvent *)
