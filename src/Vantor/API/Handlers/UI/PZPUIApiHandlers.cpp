@@ -1,5 +1,6 @@
 #include "PZPUIApiHandlers.h"
 
+#include "PZPAuthorizationApis.h"
 #include "PZPDeviceApis.h"
 #include "PZPInteractionApis.h"
 #include "PZPNavigationBarApis.h"
@@ -40,4 +41,7 @@ void PZPUIApiHandlers::registerClasses()
     registry.registerClass<PZSetClipboardDataApi>();
     registry.registerClass<PZGetClipboardDataApi>();
     registry.registerClass<PZGetLocationApi>();
+    registry.registerClass<PZGetSettingApi>();
+    registry.registerClass<PZOpenSettingApi>();
+    registry.registerClass<PZAuthorizeApi>();
 }
