@@ -13,6 +13,7 @@
 #include "PZPStringCategory.h"
 #include "PZPToast.h"
 #include "PZPUIApiHandlers.h"
+#include "SystemPermissions.h"
 #include "UrlOpener.h"
 
 #include <QApplication>
@@ -192,6 +193,45 @@ private Q_SLOTS:
         m_answers.clear();
         call(QStringLiteral("getClipboardData"), "{}");
         QCOMPARE(m_answers, answered(QStringLiteral("success"), R"({"errMsg":"getClipboardData:ok","data":"订单号 E20261229001"})"));
+    }
+
+    // The three names answer the same facts; the two synchronous ones exactly once.
+    void systemInfo_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<int>("answers");
+        QTest::newRow("asynchronous") << "getSystemInfo" << 2;
+        QTest::newRow("sync") << "getSystemInfoSync" << 1;
+        QTest::newRow("async, answered synchronously") << "getSystemInfoAsync" << 1;
+    }
+    void systemInfo()
+    {
+        QFETCH(QString, api);
+        QFETCH(int, answers);
+        auto permissions = std::make_unique<platform::MemorySystemPermissions>();
+        permissions->statuses.insert(int(platform::SystemPermissions::Kind::Album), platform::SystemPermissions::Authorized);
+        permissions->statuses.insert(int(platform::SystemPermissions::Kind::Location), platform::SystemPermissions::AuthorizedWhenInUse);
+        platform::SystemPermissions::setInstance(std::move(permissions));
+        call(api, "{}");
+        platform::SystemPermissions::setInstance(nullptr);
+        QCOMPARE(m_answers.size(), answers);
+        QCOMPARE(m_answers.first().value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        const QJsonObject info = m_answers.first().value(QStringLiteral("body")).toObject();
+        QCOMPARE(info.value(QStringLiteral("errMsg")).toString(), QStringLiteral("getSystemInfo:ok"));
+        QCOMPARE(info.value(QStringLiteral("SDKVersion")).toString(), QStringLiteral("1.0.1"));
+        QCOMPARE(info.value(QStringLiteral("platform")).toString(), QStringLiteral("iOS"));
+        QCOMPARE(info.value(QStringLiteral("brand")).toString(), QStringLiteral("iPhone"));
+        QCOMPARE(info.value(QStringLiteral("windowWidth")).toDouble(), 375.0);
+        QCOMPARE(info.value(QStringLiteral("windowHeight")).toDouble(), 812.0);
+        QCOMPARE(info.value(QStringLiteral("deviceOrientation")).toString(), QStringLiteral("portrait"));
+        // Numbers and booleans stay apart in one answer.
+        QCOMPARE(info.value(QStringLiteral("albumAuthorized")), QJsonValue(1));
+        QCOMPARE(info.value(QStringLiteral("cameraAuthorized")), QJsonValue(0));
+        QCOMPARE(info.value(QStringLiteral("locationAuthorized")), QJsonValue(1));
+        QCOMPARE(info.value(QStringLiteral("locationEnabled")), QJsonValue(true));
+        QVERIFY(info.value(QStringLiteral("wifiEnabled")).isBool());
+        QVERIFY(info.value(QStringLiteral("notificationAuthorized")).isBool());
+        QVERIFY(info.value(QStringLiteral("system")).toString().contains(QLatin1Char(' ')));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "PZPDeviceApis.h"
 #include "PZPInteractionApis.h"
 #include "PZPNavigationBarApis.h"
+#include "PZPSystemInfoApis.h"
 #include "QNClassRegistry.h"
 
 void PZPUIApiHandlers::registerClasses()
@@ -44,4 +45,7 @@ void PZPUIApiHandlers::registerClasses()
     registry.registerClass<PZGetSettingApi>();
     registry.registerClass<PZOpenSettingApi>();
     registry.registerClass<PZAuthorizeApi>();
+    registry.registerClass<PZGetSystemInfoApi>();
+    registry.registerClass<PZGetSystemInfoSyncApi>();
+    registry.registerClass<PZGetSystemInfoAsyncApi>();
 }
