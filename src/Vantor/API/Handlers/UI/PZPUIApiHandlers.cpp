@@ -3,6 +3,7 @@
 #include "PZPAuthorizationApis.h"
 #include "PZPDeviceApis.h"
 #include "PZPInteractionApis.h"
+#include "PZPMiniProgramApis.h"
 #include "PZPNavigationBarApis.h"
 #include "PZPSystemInfoApis.h"
 #include "QNClassRegistry.h"
@@ -48,4 +49,12 @@ void PZPUIApiHandlers::registerClasses()
     registry.registerClass<PZGetSystemInfoApi>();
     registry.registerClass<PZGetSystemInfoSyncApi>();
     registry.registerClass<PZGetSystemInfoAsyncApi>();
+    registry.registerClass<PZNavigateToMiniProgramApi>();
+    registry.registerClass<PZNavigateBackMiniProgramApi>();
+    registry.registerClass<PZCombinNavigateToApi>();
+    registry.registerClass<PZExitMiniProgramApi>();
+    registry.registerClass<PZLoginStatusChangeApi>();
+    registry.registerClass<PZGetAccountInfoSyncApi>();
+    registry.registerClass<PZGetAppLoginInfoSyncApi>();
+    registry.registerClass<PZGetLaunchOptionsSyncApi>();
 }
