@@ -5,6 +5,7 @@
 #include "PZPInteractionApis.h"
 #include "PZPMiniProgramApis.h"
 #include "PZPNavigationBarApis.h"
+#include "PZPShareApis.h"
 #include "PZPSystemInfoApis.h"
 #include "QNClassRegistry.h"
 
@@ -57,4 +58,5 @@ void PZPUIApiHandlers::registerClasses()
     registry.registerClass<PZGetAccountInfoSyncApi>();
     registry.registerClass<PZGetAppLoginInfoSyncApi>();
     registry.registerClass<PZGetLaunchOptionsSyncApi>();
+    registry.registerClass<PZWxShareApi>();
 }
