@@ -62,3 +62,5 @@ inline constexpr const char *PZPAppEnvKey = "PZPAppEnv";               // enviro
 // moved in once and then deleted).
 inline constexpr const char *PZMiniAppEnvKey = "PZMiniAppEnv";
 inline constexpr const char *PZMiniAppRecordPrefix = "PZMiniAppRecord/";
+// The app-log viewer's pinned hosts, the most recently pinned first (user defaults).
+inline constexpr const char *PZAppLogDomainTopListNameKey = "kPZAppLogDomainTopListNameKey";

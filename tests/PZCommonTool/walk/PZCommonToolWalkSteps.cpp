@@ -42,6 +42,8 @@ bool toolsTapRow(QNWalk &walk, const char *pageClass, int row)
 
 // The tool list's rows in this build's table.
 constexpr int kToolsNetworkLogRow = 0;
+constexpr int kToolsAppLogRow = 1;
+constexpr int kToolsMemoryRow = 3;
 constexpr int kToolsSwitchEnvironmentRow = 2;
 constexpr int kToolsOverPowerRow = 4;
 constexpr int kToolsSubEnvironmentRow = 7;
@@ -134,7 +136,66 @@ void addDeveloperTools(QNWalk &walk)
              },
              [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZNetworkLogListViewController"))); });
 
-    walk.add(QStringLiteral("tool list again"), [&walk] { return toolsListReady(walk, "PZSwitchEntranceSettingsController"); },
+    // The app log: the walk's hosts, their row actions behind the edit item, the first host's
+    // days, that day's requests and the newest one's detail; back to the list of tools.
+    walk.add(QStringLiteral("tool list for the app log"),
+             [&walk] {
+                 return !walk.visibleNamed("PZNetworkLogListViewController") && toolsListReady(walk, "PZSwitchEntranceSettingsController");
+             },
+             [&walk] { toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsAppLogRow); });
+    walk.add(QStringLiteral("app-log hosts"), [&walk] { return toolsListReady(walk, "PZAppLogDomainController"); },
+             [&walk] {
+                 walk.save(QStringLiteral("app-log-hosts"));
+                 walk.tap(QNWalk::rightBarButtonOf(walk.visibleNamed("PZAppLogDomainController")));
+             });
+    walk.add(QStringLiteral("app-log hosts editing"), [&walk] { return toolsVisibleByName(walk, "PZAppLogRowAction"); },
+             [&walk] {
+                 walk.save(QStringLiteral("app-log-hosts-editing"));
+                 walk.tap(QNWalk::rightBarButtonOf(walk.visibleNamed("PZAppLogDomainController")));
+             });
+    walk.add(QStringLiteral("app-log hosts again"),
+             [&walk] { return !toolsVisibleByName(walk, "PZAppLogRowAction") && toolsListReady(walk, "PZAppLogDomainController"); },
+             [&walk] {
+                 QNTableView *table = toolsTableOf(walk.visibleNamed("PZAppLogDomainController"));
+                 walk.tapRow(table, 0, table->numberOfRowsInSection(1) > 0 ? 1 : 0);
+             });
+    walk.add(QStringLiteral("app-log days"), [&walk] { return toolsListReady(walk, "PZAppLogDateController"); },
+             [&walk] {
+                 walk.save(QStringLiteral("app-log-days"));
+                 toolsTapRow(walk, "PZAppLogDateController", 0);
+             });
+    walk.add(QStringLiteral("app-log requests"), [&walk] { return toolsListReady(walk, "PZAppLogListController"); },
+             [&walk] {
+                 walk.save(QStringLiteral("app-log-requests"));
+                 toolsTapRow(walk, "PZAppLogListController", 0);
+             });
+    walk.add(QStringLiteral("app-log detail"), [&walk] { return toolsListReady(walk, "PZAppLogDetailController"); },
+             [&walk] {
+                 walk.save(QStringLiteral("app-log-detail"));
+                 walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZAppLogDetailController")));
+             });
+    walk.add(QStringLiteral("app-log requests again"),
+             [&walk] { return !walk.visibleNamed("PZAppLogDetailController") && toolsListReady(walk, "PZAppLogListController"); },
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZAppLogListController"))); });
+    walk.add(QStringLiteral("app-log days again"),
+             [&walk] { return !walk.visibleNamed("PZAppLogListController") && toolsListReady(walk, "PZAppLogDateController"); },
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZAppLogDateController"))); });
+    walk.add(QStringLiteral("app-log hosts at the end"),
+             [&walk] { return !walk.visibleNamed("PZAppLogDateController") && toolsListReady(walk, "PZAppLogDomainController"); },
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZAppLogDomainController"))); });
+
+    // The page leak list: the classes with pages alive, newest first.
+    walk.add(QStringLiteral("tool list for the leak list"),
+             [&walk] { return !walk.visibleNamed("PZAppLogDomainController") && toolsListReady(walk, "PZSwitchEntranceSettingsController"); },
+             [&walk] { toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsMemoryRow); });
+    walk.add(QStringLiteral("leak list"), [&walk] { return QNWalk::settled(walk.visibleNamed("PZ_MDListController")); },
+             [&walk] {
+                 walk.save(QStringLiteral("leak-list"));
+                 walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZ_MDListController")));
+             });
+
+    walk.add(QStringLiteral("tool list again"),
+             [&walk] { return !walk.visibleNamed("PZ_MDListController") && toolsListReady(walk, "PZSwitchEntranceSettingsController"); },
              [&walk] { toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsSwitchEnvironmentRow); });
     walk.add(QStringLiteral("environment switch"), [&walk] { return toolsListReady(walk, "SESwitchEnvironmentController"); },
              [&walk] {

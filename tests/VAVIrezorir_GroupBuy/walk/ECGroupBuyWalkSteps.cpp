@@ -32,6 +32,7 @@
 #include <QLabel>
 
 #include <cstdio>
+#include <memory>
 #include <QPushButton>
 
 namespace {
@@ -235,12 +236,15 @@ void addActivities(QNWalk &walk)
                  }
                  walk.tap(list->cellOfSection(int(row))->cellTitleBtn());
              });
+    // Whether the poster item was tapped: the sheet closes before the poster page is pushed, so
+    // the next step waits for that page rather than taking the gap for a sheet closed without it.
+    auto posterTapped = std::make_shared<bool>(false);
     walk.add(QStringLiteral("group-buy share sheet"),
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
                  return sheet && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown();
              },
-             [&walk] {
+             [&walk, posterTapped] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
                  walk.save(QStringLiteral("groupbuy-share-sheet"));
                  // The activity's QR poster; a sheet whose item cannot be reached says why and
@@ -251,6 +255,7 @@ void addActivities(QNWalk &walk)
                          continue;
                      why = QNUserInput::whyUnreachable(item->itemButton());
                      if (why.isEmpty()) {
+                         *posterTapped = true;
                          walk.tap(item->itemButton());
                          return;
                      }
@@ -260,10 +265,10 @@ void addActivities(QNWalk &walk)
              });
     // The activity's official-account poster, then back to the sheet.
     walk.add(QStringLiteral("group-buy activity poster"),
-             [&walk] {
+             [&walk, posterTapped] {
                  auto *page = walk.visible<ECGroupBuyShareQRCodeController>();
                  if (!page)
-                     return !walk.visible<ECGroupBuyShareController>();
+                     return !*posterTapped && !walk.visible<ECGroupBuyShareController>();
                  return QNWalk::settled(page) && QNWalk::topOf(page) == page && page->hasMarkModel()
                         && !page->imageView()->scrollImage().isNull();
              },

@@ -23,7 +23,10 @@ int main(int argc, char *argv[])
     }
     const char *names[] = {"PZSwitchEntranceSettingsController", "PZSubEnvChangeController",
                            "PZSwitchSubHeadersController",       "SESwitchEnvironmentController",
-                           "Target_QNOverPower"};
+                           "Target_QNOverPower",
+                           "PZAppLogDomainController",           "PZAppLogDateController",
+                           "PZAppLogListController",             "PZAppLogDetailController",
+                           "PZ_MDListController"};
     for (const char *name : names) {
         QObject *made = QNClassRegistry::instance().create(QString::fromLatin1(name));
         if (made) {

@@ -141,6 +141,11 @@ void SandboxContainerServer::build()
 
 void SandboxContainerServer::reset()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_expiresIn = 7200;
+        m_initWithoutData = false;
+    }
     build();
 }
 
@@ -207,15 +212,19 @@ SandboxAnswer SandboxContainerServer::sdkInit(const RequestContext &request)
         return containerEnvelope(QStringLiteral("40001"), QStringLiteral("SDK 认证失败"));
     const QString token = QStringLiteral("vtk-") + QUuid::createUuid().toString(QUuid::Id128);
     const QString salt = QUuid::createUuid().toString(QUuid::Id128).left(16);
+    int expiresIn = 0;
     {
         std::lock_guard lock(m_mutex);
-        m_tokens.insert(token, {salt, key});
         ++m_inits;
+        if (m_initWithoutData)
+            return containerEnvelope(QStringLiteral("0"), QStringLiteral("success"));
+        m_tokens.insert(token, {salt, key});
+        expiresIn = m_expiresIn;
     }
     return containerEnvelope(QStringLiteral("0"), QStringLiteral("success"),
                              QJsonObject{{QStringLiteral("accessToken"), token},
                                          {QStringLiteral("signSalt"), salt},
-                                         {QStringLiteral("expiresIn"), 7200}});
+                                         {QStringLiteral("expiresIn"), expiresIn}});
 }
 
 SandboxAnswer SandboxContainerServer::packageAnswer(const RequestContext &request)
@@ -268,6 +277,18 @@ void SandboxContainerServer::setDownloadFailing(const QString &appId, bool faili
     std::lock_guard lock(m_mutex);
     if (m_apps.contains(appId))
         m_apps[appId].failing = failing;
+}
+
+void SandboxContainerServer::setExpiresIn(int seconds)
+{
+    std::lock_guard lock(m_mutex);
+    m_expiresIn = seconds;
+}
+
+void SandboxContainerServer::setInitWithoutData(bool without)
+{
+    std::lock_guard lock(m_mutex);
+    m_initWithoutData = without;
 }
 
 void SandboxContainerServer::setDownloadDelayMs(int ms)

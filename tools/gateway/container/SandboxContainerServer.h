@@ -17,7 +17,7 @@
 //   "/vantorApi/sdk/sdkInit" {"sdkKey", "deviceId", "bundleId", "timestamp", "nonce",
 //       "signature"}: signature = sha256 hex of sdkKey + deviceId + bundleId + timestamp + nonce
 //       + the key's secret (the build settings' QNVantorSDKKeyA/B and their secrets); answers
-//       {"accessToken", "signSalt", "expiresIn": 7200}. A wrong key or signature is "40001".
+//       {"accessToken", "signSalt", "expiresIn": 7200 unless setExpiresIn}. A wrong key or signature is "40001".
 //   Every other route needs a token issued here and "sign" = md5 hex(md5 hex(body + token +
 //       timestamp) + salt); else "40002" (token) or "40003" (sign).
 //   "/vantorApi/sdk/queryMiniDomainList" {"appId", "nonce"}: the app's request domains.
@@ -50,6 +50,10 @@ public:
     void setMd5Mode(const QString &appId, Md5Mode mode);
     void setDownloadFailing(const QString &appId, bool failing);
     void setDownloadDelayMs(int ms);
+    // The lifetime, in seconds, the next issued tokens are given (7200 by default).
+    void setExpiresIn(int seconds);
+    // The next initialisations succeed ("0") but carry no "data" (a broken server).
+    void setInitWithoutData(bool without);
     qint64 versionId(const QString &appId) const;
     QByteArray package(const QString &appId) const;
     int initCount() const;
@@ -90,5 +94,7 @@ private:
     QHash<QString, Token> m_tokens;
     int m_inits = 0;
     int m_delayMs = 0;
+    int m_expiresIn = 7200;
+    bool m_initWithoutData = false;
     std::function<QJsonObject()> m_session;
 };

@@ -1,6 +1,8 @@
 #include "PZCommonToolModule.h"
 
+#include "PZCommonToolAppLogRegistration.h"
 #include "PZCommonToolMarginMemoryCPURegistration.h"
+#include "PZCommonToolMemoryRuntimeRegistration.h"
 #include "PZCommonToolNetworkLogRegistration.h"
 #include "PZCommonToolSwitchEntranceRegistration.h"
 
@@ -9,4 +11,6 @@ void PZCommonToolModule::registerModule()
     PZCommonTool::registerSwitchEntrance();
     PZCommonTool::registerMarginMemoryCPU();
     PZCommonTool::registerNetworkLog();
+    PZCommonTool::registerAppLog();
+    PZCommonTool::registerMemoryRuntime();
 }

@@ -1,5 +1,7 @@
 #include "UIViewController_ClassName.h"
 
+#include "PZFPSLabel.h"
+
 #include "QNBaseViewController.h"
 #include "QNCommonTool.h"
 #include "QNNotificationCenter.h"
@@ -84,3 +86,33 @@ QStringList UIViewController_ClassName::rejectArray()
 }
 
 QWidget *UIViewController_ClassName::appWindow() { return QNCommonTool::keyWindow(); }
+
+QWidget *UIViewController_ClassName::displayFPS()
+{
+    QWidget *window = appWindow();
+    if (!window)
+        return nullptr;
+    QWidget *label = nullptr;
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (child->property("tag").toInt() == kFPSLabelTag) {
+            label = child;
+            break;
+        }
+    }
+    if (!label) {
+        auto *fps = new PZFPSLabel(window);
+        fps->setProperty("tag", kFPSLabelTag);
+        fps->setGeometry(5, 35, window->width(), 20);
+        QPalette palette = fps->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        fps->setPalette(palette);
+        QFont font = fps->font();
+        font.setPixelSize(14);
+        fps->setFont(font);
+        fps->show();
+        label = fps;
+    }
+    label->raise();
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}

@@ -20,6 +20,9 @@ public:
     static constexpr int kFPSLabelTag = 20097;
 
     static void install();
+    // The frames-per-second label on the main window, made once (found again by its tag) and
+    // brought to the front; touches pass through it.
+    static QWidget *displayFPS();
 
     // On: posts the name of `receiver` (the base page class by default) at once; off: removes
     // the class-name view from the main window.

@@ -1,5 +1,7 @@
 #include "ECGroupBuyActivityListViewModel.h"
 
+#include "ECGroupBuyListRows.h"
+
 #include "ECCollectionDataViewModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
@@ -97,28 +99,15 @@ void ECGroupBuyActivityListViewModel::collectionDatElementid(const QString &elem
 
 ECGroupBuyActivityListModelPtr ECGroupBuyActivityListViewModel::activityAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return nullptr;
-    return std::static_pointer_cast<ECGroupBuyActivityListModel>(dataList().at(row));
+    return ECGroupBuyListRows::at<ECGroupBuyActivityListModel>(dataList(), row);
 }
 
 qsizetype ECGroupBuyActivityListViewModel::rowOfActivity(const QString &id) const
 {
-    for (qsizetype row = 0; row < dataList().size(); ++row) {
-        if (activityAt(row)->activityId == id)
-            return row;
-    }
-    return -1;
+    return ECGroupBuyListRows::rowOf(dataList(), &ECGroupBuyActivityListModel::activityId, id);
 }
 
 bool ECGroupBuyActivityListViewModel::replaceActivity(const QString &id, const ECGroupBuyActivityListModelPtr &row)
 {
-    const qsizetype at = rowOfActivity(id);
-    if (at < 0)
-        return false;
-    if (row)
-        dataList()[at] = row;
-    else
-        dataList().removeAt(at);
-    return true;
+    return ECGroupBuyListRows::replace(dataList(), &ECGroupBuyActivityListModel::activityId, id, row);
 }

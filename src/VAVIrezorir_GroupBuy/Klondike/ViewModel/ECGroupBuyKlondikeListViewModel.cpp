@@ -1,5 +1,7 @@
 #include "ECGroupBuyKlondikeListViewModel.h"
 
+#include "ECGroupBuyListRows.h"
+
 #include "ECGroupBuyUpdateAttentionViewModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
@@ -133,28 +135,15 @@ void ECGroupBuyKlondikeListViewModel::queryGrouponOrderInfoSuccessBlock(std::fun
 
 ECGroupBuyKlondikeListModelPtr ECGroupBuyKlondikeListViewModel::klondikeAt(qsizetype row) const
 {
-    if (row < 0 || row >= dataList().size())
-        return nullptr;
-    return std::static_pointer_cast<ECGroupBuyKlondikeListModel>(dataList().at(row));
+    return ECGroupBuyListRows::at<ECGroupBuyKlondikeListModel>(dataList(), row);
 }
 
 qsizetype ECGroupBuyKlondikeListViewModel::rowOfGroupon(const QString &id) const
 {
-    for (qsizetype row = 0; row < dataList().size(); ++row) {
-        if (klondikeAt(row)->grouponId == id)
-            return row;
-    }
-    return -1;
+    return ECGroupBuyListRows::rowOf(dataList(), &ECGroupBuyKlondikeListModel::grouponId, id);
 }
 
 bool ECGroupBuyKlondikeListViewModel::replaceGroupon(const QString &id, const ECGroupBuyKlondikeListModelPtr &row)
 {
-    const qsizetype at = rowOfGroupon(id);
-    if (at < 0)
-        return false;
-    if (row)
-        dataList()[at] = row;
-    else
-        dataList().removeAt(at);
-    return true;
+    return ECGroupBuyListRows::replace(dataList(), &ECGroupBuyKlondikeListModel::grouponId, id, row);
 }

@@ -1,5 +1,7 @@
 #include "PZPSheetAlertView.h"
 
+#include "PZPComponentsStyle.h"
+
 #include "PZAnimationClock.h"
 
 #include <QApplication>
@@ -50,10 +52,10 @@ PZPSheetAlertCell::PZPSheetAlertCell(QWidget *parent)
     QFont font = m_titleLabel->font();
     font.setPixelSize(16);
     m_titleLabel->setFont(font);
-    m_titleLabel->setStyleSheet(QStringLiteral("color: #1A1A1A;"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(PZPComponentsStyle::kSheetTitle)));
     m_bottomLine = new QWidget(this);
     m_bottomLine->setAttribute(Qt::WA_StyledBackground, true);
-    m_bottomLine->setStyleSheet(QStringLiteral("background: #E5E5E5;"));
+    m_bottomLine->setStyleSheet(QStringLiteral("background: #%1;").arg(QLatin1String(PZPComponentsStyle::kSheetLine)));
 }
 
 void PZPSheetAlertCell::resizeEvent(QResizeEvent *event)
@@ -66,7 +68,7 @@ void PZPSheetAlertCell::resizeEvent(QResizeEvent *event)
 void PZPSheetAlertCell::mousePressEvent(QMouseEvent *event)
 {
     // Pressed rows show the selected colour.
-    setStyleSheet(QStringLiteral("#sheetAlertCell { background: #E5E5E5; }"));
+    setStyleSheet(QStringLiteral("#sheetAlertCell { background: #%1; }").arg(QLatin1String(PZPComponentsStyle::kSheetLine)));
     event->accept();
 }
 
@@ -110,14 +112,15 @@ PZPSheetAlertView::PZPSheetAlertView(QWidget *window, const QString &alertText, 
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("pzp_sheetPanel"));
     m_panel->setAttribute(Qt::WA_StyledBackground, true);
-    m_panel->setStyleSheet(QStringLiteral("#pzp_sheetPanel { background: #F7F7F7; border-top-left-radius: 10px; border-top-right-radius: 10px; }"));
+    m_panel->setStyleSheet(QStringLiteral("#pzp_sheetPanel { background: #%1; border-top-left-radius: 10px; border-top-right-radius: 10px; }")
+                               .arg(QLatin1String(PZPComponentsStyle::kSheetPanel)));
     m_panel->setGeometry(0, this->height(), width(), height);
 
     int y = 0;
     if (!alertText.isEmpty()) {
         auto *headerCell = new PZPSheetAlertCell(m_panel);
         headerCell->titleLabel()->setText(alertText);
-        headerCell->titleLabel()->setStyleSheet(QStringLiteral("color: #808080;"));
+        headerCell->titleLabel()->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(PZPComponentsStyle::kSheetHint)));
         headerCell->setGeometry(0, 0, width(), kRowHeight);
         m_alertLabel = headerCell->titleLabel();
         y = kRowHeight;

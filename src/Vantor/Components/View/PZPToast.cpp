@@ -1,5 +1,7 @@
 #include "PZPToast.h"
 
+#include "PZPComponentsStyle.h"
+
 #include "PZAnimationClock.h"
 #include "QNImageAsset.h"
 
@@ -122,7 +124,7 @@ void PZPToast::configBlackStyleFor(PZPToastHud *hud)
     if (!hud)
         return;
     hud->m_bezel->setAttribute(Qt::WA_StyledBackground, true);
-    hud->m_bezel->setStyleSheet(QStringLiteral("#pzp_toastBezel { background: #4C4C4C; border-radius: 10px; }"));
+    hud->m_bezel->setStyleSheet(QStringLiteral("#pzp_toastBezel { background: #%1; border-radius: 10px; }").arg(QLatin1String(PZPComponentsStyle::kToastBezel)));
     QFont font = hud->m_label->font();
     font.setPixelSize(16);
     hud->m_label->setFont(font);

@@ -1,0 +1,57 @@
+#include "PZ_MDListController.h"
+
+#include "PZ_MDListControllerCell.h"
+#include "QNLog.h"
+#include "QNSVP.h"
+#include "QNTableView.h"
+
+#include <QPointer>
+#include <QScreen>
+
+PZ_MDListController::PZ_MDListController(QWidget *parent) : QNBaseTableViewController(0, parent) {}
+
+void PZ_MDListController::viewDidLoad()
+{
+    QNBaseTableViewController::viewDidLoad();
+    setWindowTitle(QStringLiteral("内存检测列表"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    QNTableView *table = tableView();
+    table->setSeparatorColor(QColor(225, 224, 230));
+    table->setTableHeaderView(new QWidget);
+    table->setTableHeaderViewHeight(0.1);
+    // A phone with a home indicator keeps 34 points free under the last row.
+    const int screenHeight = window() ? window()->height() : 0;
+    table->setTableFooterView(new QWidget);
+    table->setTableFooterViewHeight(screenHeight == 812 ? 34 : 0.1);
+    loadData();
+}
+
+void PZ_MDListController::loadData()
+{
+    m_dataList = PZ_MD_SQLTool::shareInstance().checkAllModelFromDB();
+    tableView()->reloadData();
+}
+
+int PZ_MDListController::tableViewNumberOfRowsInSection(QNTableView *, int) { return int(m_dataList.size()); }
+
+QNTableViewCell *PZ_MDListController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    const QString identifier = QStringLiteral("PZ_MDListControllerCell");
+    auto *cell = qobject_cast<PZ_MDListControllerCell *>(table->dequeueReusableCellWithIdentifier(identifier));
+    if (!cell)
+        cell = new PZ_MDListControllerCell(identifier);
+    const qsizetype at = m_dataList.size() - 1 - indexPath.row;
+    if (at >= 0 && at < m_dataList.size())
+        cell->setModel(m_dataList.at(at));
+    QPointer<PZ_MDListController> self(this);
+    cell->copyCallback = [self](const QString &) {
+        if (self)
+            QNSVP::showSVPWithType(1, QStringLiteral("复制VCM名字成功"), 1, true, nullptr);
+    };
+    return cell;
+}
+
+double PZ_MDListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) { return 70; }

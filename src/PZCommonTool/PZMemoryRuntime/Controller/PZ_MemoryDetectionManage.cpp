@@ -1,0 +1,130 @@
+#include "PZ_MemoryDetectionManage.h"
+
+#include "PZCurrentActiveVC.h"
+#include "PZ_MDListController.h"
+#include "PZ_MD_SQLTool.h"
+#include "SETool.h"
+#include "QNPageLifecycle.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class PZLeakPageObserver : public QNPageLifecycle::Observer
+{
+public:
+    void pageStep(QObject *page, QNPageLifecycle::Step step) override
+    {
+        auto &manage = PZ_MemoryDetectionManage::shareInstance();
+        switch (step) {
+        case QNPageLifecycle::Step::Created: manage.pageMade(page); break;
+        case QNPageLifecycle::Step::DidAppear: manage.pageAppeared(page); break;
+        case QNPageLifecycle::Step::Destroyed: manage.pageDestroyed(page); break;
+        default: break;
+        }
+    }
+};
+} // namespace
+
+PZ_MemoryDetectionManage &PZ_MemoryDetectionManage::shareInstance()
+{
+    static PZ_MemoryDetectionManage *manage = new PZ_MemoryDetectionManage; // outlives every page
+    return *manage;
+}
+
+void PZ_MemoryDetectionManage::setShowMD(bool on)
+{
+    m_showMD = on;
+    if (on) {
+        // A new run: counts of pages made before it are no longer known.
+        m_counted.clear();
+        PZ_MD_SQLTool::shareInstance().openDB();
+    }
+}
+
+void PZ_MemoryDetectionManage::install()
+{
+    if (m_installed)
+        return;
+    m_installed = true;
+    // Stays in the hook list for the life of the process.
+    QNPageLifecycle::addObserver(new PZLeakPageObserver);
+}
+
+QStringList PZ_MemoryDetectionManage::ingnorVCs()
+{
+    return {QStringLiteral("UISystemKeyboardDockController"), QStringLiteral("UIInputWindowController"),
+            QStringLiteral("UINavigationController"), QStringLiteral("UIApplicationRotationFollowingControllerNoTouches"),
+            QStringLiteral("UIAlertController"), QStringLiteral("UIViewController"), QStringLiteral("PZ_MDListController")};
+}
+
+QString PZ_MemoryDetectionManage::getVCName(const QObject *page)
+{
+    if (!page)
+        return QString();
+    const QString name = QString::fromLatin1(page->metaObject()->className());
+    return ingnorVCs().contains(name) ? QString() : name;
+}
+
+void PZ_MemoryDetectionManage::pageMade(QObject *page)
+{
+    if (!m_showMD || !page)
+        return;
+    m_pending.insert(page);
+    QPointer<QObject> guard(page);
+    QTimer::singleShot(0, [this, guard, page] {
+        if (guard && m_pending.remove(page))
+            countMade(page);
+    });
+}
+
+void PZ_MemoryDetectionManage::countMade(QObject *page)
+{
+    if (!m_showMD)
+        return;
+    const QString name = getVCName(page);
+    if (name.isEmpty())
+        return;
+    PZ_MemoryDetectionModel model;
+    model.vcName = name;
+    model.vcTitle = page->isWidgetType() ? static_cast<QWidget *>(page)->windowTitle() : QString();
+    model.vcInitType = QStringLiteral("code"); // pages are made in code; there are no archives
+    PZ_MD_SQLTool::shareInstance().insertToDB(model);
+    m_counted.insert(page, name);
+}
+
+void PZ_MemoryDetectionManage::pageAppeared(QObject *page)
+{
+    const QString name = getVCName(page);
+    if (name.isEmpty() || !page->isWidgetType())
+        return;
+    PZ_MemoryDetectionModel model;
+    model.vcName = name;
+    model.vcTitle = static_cast<QWidget *>(page)->windowTitle();
+    PZ_MD_SQLTool::shareInstance().updateTitleToDB(model);
+}
+
+void PZ_MemoryDetectionManage::pageDestroyed(QObject *page)
+{
+    m_pending.remove(page);
+    if (!QCoreApplication::instance())
+        return;
+    // The class name was taken when the page was counted: in the base destructor the page
+    // already reads as the base class.
+    const QString name = m_counted.take(page);
+    if (!m_showMD || name.isEmpty())
+        return;
+    PZ_MemoryDetectionModel model;
+    model.vcName = name;
+    PZ_MD_SQLTool::shareInstance().delegateToDB(model);
+}
+
+void PZ_MemoryDetectionManage::openRecordList()
+{
+    if (qobject_cast<PZ_MDListController *>(PZCurrentActiveVC::getCurrentVC()))
+        return;
+    // Pushed on the stack of the page on screen, or presented in a stack of its own.
+    SETool::jumpToVC(QStringLiteral("PZ_MDListController"));
+}

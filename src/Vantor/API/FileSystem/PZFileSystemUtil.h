@@ -1,0 +1,36 @@
+#pragma once
+// A mini program's virtual paths: "pzfile://" + an area ("tmp", "store", "usr") + a relative
+// path, mapped onto the current mini program's own folders and back; no virtual path reaches
+// outside its area, and an entry whose real place (links followed) lies outside its area counts
+// as not there. Also the text-to-bytes conversion by encoding name the file APIs share.
+// Stateless; the caller's thread.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class PZFileSystemUtil
+{
+public:
+    static bool hasSchemaWithPath(const QString &path);
+    static QString realPath(const QString &path);
+    static QString schemePathWithRealPath(const QString &realPath);
+    static bool isTmpDirWithPath(const QString &path);
+    static bool isStoreDirWithPath(const QString &path);
+    static bool isUsrDirWithPath(const QString &path);
+    static QString tmpPath();
+    static QString storePath();
+    static QString usrPath();
+
+    static std::optional<QByteArray> string(const std::optional<QString> &text, const QString &encoding);
+    static QString hexStringFromString(const QString &text);
+    static QByteArray convertHexStrToData(const QString &digits);
+    static QString convertDataToHexStr(const QByteArray &bytes);
+    static QString stringFromHexString(const QString &digits);
+    static QString hexStringFormData(const QByteArray &bytes);
+
+    // Whether an existing entry's real place, links followed, still lies in the area folder
+    // its virtual path names (a link planted in a folder must not lead out of it). True for a
+    // path where nothing exists yet whose existing parent lies inside.
+    static bool staysInArea(const QString &virtualPath);
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The storage APIs: one key-value store per mini program and signed-in user, the file
+// "Storage/storage_<userId>" of the current mini program, read anew by every call. Each API has
+// a synchronous twin that does the same work and answers in the synchronous form.
+
+#include "PZPAppApi.h"
+
+// 50 MiB: a write that would bring an existing store above it is refused.
+inline constexpr qint64 STORAGE_LIMIT_SIZE = 52428800;
+
+class PZSetStorageApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZSetStorageApi() = default;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
+    // The store file of the current mini program and its user; empty when there is none (no
+    // running mini program, or a user id that would name another folder).
+    static QString storeFilePath();
+};
+
+class PZSetStorageSyncApi : public PZSetStorageApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZSetStorageSyncApi() = default;
+};
+
+class PZGetStorageApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZGetStorageApi() = default;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
+};
+
+class PZGetStorageSyncApi : public PZGetStorageApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZGetStorageSyncApi() = default;
+};
+
+class PZRemoveStorageApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZRemoveStorageApi() = default;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
+};
+
+class PZRemoveStorageSyncApi : public PZRemoveStorageApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZRemoveStorageSyncApi() = default;
+};
+
+class PZClearStorageApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZClearStorageApi() = default;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
+};
+
+class PZClearStorageSyncApi : public PZClearStorageApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZClearStorageSyncApi() = default;
+};
+
+class PZGetStorageInfoApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZGetStorageInfoApi() = default;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
+};
+
+class PZGetStorageInfoSyncApi : public PZGetStorageInfoApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZGetStorageInfoSyncApi() = default;
+};
+
+namespace PZStorageApis {
+void registerClasses();
+}

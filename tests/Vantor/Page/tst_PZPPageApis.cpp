@@ -1,0 +1,142 @@
+// A real mini program page in a web view calls the storage, file, request and upload APIs
+// through the bridge and the dispatch; the gateway's echo and receiver stand inside its domain
+// list, an outside host is refused; every answer the page got is checked.
+
+#include "QNTestMain.h"
+#include "PZFileSystemManager.h"
+#include "PZPApiHandlers.h"
+#include "PZPAppGlobal.h"
+#include "PZPAppManager.h"
+#include "PZPPageController.h"
+#include "PZPWebView.h"
+#include "PZPWebViewReusePool.h"
+#include "QNBaseViewController.h"
+#include "QNNavigationViewController.h"
+#include "HeavyModules.h"
+#include "SandboxGateway.h"
+#include "WebEngineService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_PZPPageApis : public QObject
+{
+    Q_OBJECT
+
+    SandboxGateway m_gateway;
+    QTemporaryDir m_dir;
+    std::unique_ptr<QNNavigationViewController> m_nav;
+
+    static QVariant evaluate(PZPPageController *page, const QString &script)
+    {
+        QVariant value;
+        bool done = false;
+        page->webView()->surface()->runJavaScript(script, [&](const QVariant &result) {
+            value = result;
+            done = true;
+        });
+        if (!QNTestRunner::waitFor([&] { return done; }))
+            return {};
+        return value;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_gateway.start(0));
+        QVERIFY(m_dir.isValid());
+        QVERIFY(platform::HeavyModules::webEngine());
+        PZPApiHandlers::registerClasses();
+        for (const char *name : {"index.html", "api.js"}) {
+            QVERIFY(QFile::copy(QNTestRunner::fixturesDir() + QStringLiteral("/gateway/container/apiApp/") + QLatin1String(name),
+                                m_dir.filePath(QLatin1String(name))));
+        }
+    }
+
+    void init()
+    {
+        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
+        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
+        m_nav->resize(375, 812);
+        m_nav->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+    }
+
+    void cleanup()
+    {
+        m_nav.reset();
+        PZPWebViewReusePool::shareReusePool().clearReusableWebViews();
+        PZPAppManager::sharedManager().resetForTesting();
+        PZPAppGlobal::sharedPZPAppGlobal().domainList.clear();
+    }
+
+    void pageCallsTheApis()
+    {
+        PZPAppInfo info;
+        info.appId = QStringLiteral("apiApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        info.userInfo = {{QStringLiteral("name"), QStringLiteral("接口自检")}};
+        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        // The list as the container's server names it: the gateway's own address.
+        const QJsonArray domains{m_gateway.baseUrl()};
+        PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(info.appId, QJsonObject{{QStringLiteral("requestDomain"), domains},
+                                                                                    {QStringLiteral("downloadDomain"), domains},
+                                                                                    {QStringLiteral("uploadDomain"), domains}});
+        PZPPageController::Args args;
+        args.app = info;
+        args.packageBaseDir = m_dir.path();
+        auto *page = new PZPPageController();
+        page->setArgs(args);
+        m_nav->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        QTRY_COMPARE(evaluate(page, QStringLiteral("typeof runApiChecks")).toString(), QStringLiteral("function"));
+        page->webView()->surface()->runJavaScript(QStringLiteral("runApiChecks('%1')").arg(m_gateway.baseUrl()));
+        QTRY_VERIFY(evaluate(page, QStringLiteral("apiDone")).toBool());
+
+        QHash<QString, QJsonValue> answers;
+        for (const QVariant &row : evaluate(page, QStringLiteral("apiResults")).toList()) {
+            const QStringList pair = row.toStringList();
+            answers.insert(pair.value(0), QJsonDocument::fromJson(QStringLiteral("[%1]").arg(pair.value(1)).toUtf8()).array().at(0));
+        }
+        auto bodyOf = [&answers](const char *name) { return answers.value(QLatin1String(name))[QStringLiteral("body")]; };
+        auto tagOf = [&answers](const char *name) { return answers.value(QLatin1String(name))[QStringLiteral("tag")].toString(); };
+        QCOMPARE(answers.size(), 10);
+
+        QCOMPARE(bodyOf("setStorage")[QStringLiteral("errMsg")].toString(), QStringLiteral("setStorage:ok"));
+        QCOMPARE(bodyOf("getStorage").toObject(), QJsonObject({{QStringLiteral("n"), 7}, {QStringLiteral("ok"), true}}));
+        // The synchronous answer is the same body, as text.
+        const QJsonObject sync = QJsonDocument::fromJson(answers.value(QStringLiteral("getStorageSync")).toString().toUtf8()).object();
+        QCOMPARE(sync[QStringLiteral("body")].toObject(), QJsonObject({{QStringLiteral("n"), 7}, {QStringLiteral("ok"), true}}));
+        QCOMPARE(tagOf("getStorageMissing"), QStringLiteral("fail"));
+        QCOMPARE(bodyOf("getStorageMissing")[QStringLiteral("errMsg")].toString(), QStringLiteral("getStorage:fail data not found"));
+
+        QCOMPARE(bodyOf("writeFile")[QStringLiteral("errMsg")].toString(), QStringLiteral("writeFile:ok"));
+        QCOMPARE(bodyOf("readFile").toObject(), QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("readFile:ok")}, {QStringLiteral("data"), QStringLiteral("ell")}}));
+        QCOMPARE(tagOf("readFileOutside"), QStringLiteral("fail"));
+
+        QCOMPARE(tagOf("request"), QStringLiteral("success"));
+        const QJsonValue echo = bodyOf("request")[QStringLiteral("data")];
+        QCOMPARE(echo[QStringLiteral("method")].toString(), QStringLiteral("POST"));
+        QCOMPARE(echo[QStringLiteral("body")].toString(), QStringLiteral("{\"a\":1}"));
+        QCOMPARE(echo[QStringLiteral("query")][QStringLiteral("q")].toString(), QStringLiteral("a b"));
+        QCOMPARE(bodyOf("request")[QStringLiteral("cookies")].toString(), QStringLiteral("pzp_echo=1; Path=/"));
+        QCOMPARE(tagOf("requestOutside"), QStringLiteral("fail"));
+        QVERIFY(bodyOf("requestOutside")[QStringLiteral("errMsg")].toString().startsWith(QLatin1String("request:fail ")));
+
+        QCOMPARE(bodyOf("uploadFile")[QStringLiteral("errMsg")].toString(), QStringLiteral("uploadFile:ok"));
+        const QJsonObject received = QJsonDocument::fromJson(bodyOf("uploadFile")[QStringLiteral("data")].toString().toUtf8()).object();
+        QCOMPARE(received[QStringLiteral("files")][0][QStringLiteral("filename")].toString(), QStringLiteral("a.txt"));
+        QCOMPARE(received[QStringLiteral("files")][0][QStringLiteral("size")].toInt(), 5);
+        // Nothing reached another host: every request the gateway saw was on its own routes.
+        QVERIFY(m_gateway.count(QStringLiteral("/miniDomain/echo")) >= 1);
+    }
+};
+
+QN_TEST_MAIN(tst_PZPPageApis)
+#include "tst_PZPPageApis.moc"

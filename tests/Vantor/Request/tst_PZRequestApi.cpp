@@ -1,0 +1,257 @@
+// A mini program's own requests against the sandbox gateway's echo, inside the domain list the
+// container's server gives: methods, data as query or body, headers, escapes kept, answers of
+// each status and content type, cookies; addresses outside the list refused before anything is
+// sent; a task aborted by its tag; the header listener's one event.
+
+#include "QNTestMain.h"
+#include "PZFileSystemManager.h"
+#include "PZPApiHandlers.h"
+#include "PZPAppApi.h"
+#include "PZPAppConfig.h"
+#include "PZPAppGlobal.h"
+#include "PZPAppManager.h"
+#include "PZPAppletSDK.h"
+#include "PZPHttpTool.h"
+#include "PZPStringCategory.h"
+#include "PZRequestApi.h"
+#include "QNBuildSettings.h"
+#include "QNPersistedKeys.h"
+#include "SandboxGateway.h"
+#include "SecureStorage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+class tst_PZRequestApi : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SandboxGateway> m_gateway;
+    QStringList m_answers;
+    QStringList m_events;
+
+    void call(const QString &api, const QJsonObject &vueParams)
+    {
+        QVariantMap params{{QStringLiteral("paramsString"), QString::fromUtf8(QJsonDocument(vueParams).toJson(QJsonDocument::Compact))}};
+        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
+            m_answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
+        });
+    }
+    QJsonObject answer(int index) const { return QJsonDocument::fromJson(m_answers.value(index).toUtf8()).object(); }
+    QJsonObject body(int index) const { return answer(index).value(QStringLiteral("body")).toObject(); }
+    QString echoUrl(const QString &route = QStringLiteral("echo")) const { return m_gateway->baseUrl() + QStringLiteral("/miniDomain/") + route; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PZPApiHandlers::registerClasses();
+        m_gateway = std::make_unique<SandboxGateway>();
+        QVERIFY(m_gateway->start());
+        PZPAppletSDK::resetForTesting();
+        PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
+        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
+        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA), QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        PZPAppManager::sharedManager().resetForTesting();
+        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        // The domains as the container's server names them for the app: the gateway's own.
+        bool asked = false;
+        PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_DOMAINLIST), {{QStringLiteral("appId"), info.appId}},
+                                 [&asked, info](const PZPResponse &response) {
+                                     PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(info.appId, response.data);
+                                     asked = true;
+                                 },
+                                 [&asked](const std::optional<PZPResponse> &, const QString &) { asked = true; });
+        QTRY_VERIFY(asked);
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().domainList.value(info.appId)[QStringLiteral("requestDomain")].toArray(),
+                 QJsonArray{m_gateway->baseUrl()});
+    }
+
+    void init()
+    {
+        m_answers.clear();
+        m_events.clear();
+        PZRequestApis::resetForTesting();
+    }
+
+    void cleanupTestCase()
+    {
+        PZRequestApis::resetForTesting();
+        PZPAppManager::sharedManager().resetForTesting();
+        PZPAppletSDK::resetForTesting();
+    }
+
+    // What the echo saw of each request, and what the page got back.
+    void echo_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("sentMethod");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("sentBody");
+        QTest::newRow("default get") << "" << "" << "" << "GET" << "{}" << "";
+        QTest::newRow("POST") << "POST" << "" << R"({"a":1})" << "POST" << "{}" << R"({"a":1})";
+        QTest::newRow("post") << "post" << "" << R"({"a":1})" << "POST" << "{}" << R"({"a":1})";
+        QTest::newRow("put") << "put" << "" << R"("plain text")" << "PUT" << "{}" << "plain text";
+        QTest::newRow("delete") << "DELETE" << "" << "" << "DELETE" << "{}" << "";
+        QTest::newRow("patch sends get") << "patch" << "" << "" << "GET" << "{}" << "";
+        QTest::newRow("get: an object is the query") << "get" << "" << R"({"a":1})" << "GET" << "{\"{\\\"a\\\":1}\":\"\"}" << "";
+        QTest::newRow("get: text after the query") << "get" << "?x=1" << R"("y=2")" << "GET" << R"({"x":"1","y":"2"})" << "";
+        QTest::newRow("escapes kept") << "get" << "?q=a%20b&r=%25" << "" << "GET" << R"({"q":"a b","r":"%"})" << "";
+        QTest::newRow("spaces escaped once") << "get" << "?q=a b" << "" << "GET" << R"({"q":"a b"})" << "";
+    }
+    void echo()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, suffix);
+        QFETCH(QString, data);
+        QFETCH(QString, sentMethod);
+        QFETCH(QString, query);
+        QFETCH(QString, sentBody);
+        QJsonObject params{{QStringLiteral("url"), echoUrl() + suffix},
+                           {QStringLiteral("header"), QJsonObject{{QStringLiteral("X-Number"), 5}, {QStringLiteral("X-Text"), QStringLiteral("t")}}}};
+        if (!method.isEmpty())
+            params.insert(QStringLiteral("method"), method);
+        if (!data.isEmpty())
+            params.insert(QStringLiteral("data"), QJsonDocument::fromJson(QStringLiteral("[%1]").arg(data).toUtf8()).array().at(0));
+        call(QStringLiteral("request"), params);
+        QTRY_COMPARE(m_answers.size(), 2);
+        QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        const QJsonObject page = body(0);
+        QCOMPARE(page.value(QStringLiteral("errMsg")).toString(), QStringLiteral("request:ok"));
+        QCOMPARE(page.value(QStringLiteral("statusCode")).toInt(), 200);
+        QCOMPARE(page.value(QStringLiteral("cookies")).toString(), QStringLiteral("pzp_echo=1; Path=/"));
+        QVERIFY(page.value(QStringLiteral("header")).toObject().contains(QStringLiteral("Set-Cookie")));
+        QVERIFY(page.value(QStringLiteral("profile")).toObject().value(QStringLiteral("fetchStart")).toDouble() > 0);
+        const QJsonObject echo = page.value(QStringLiteral("data")).toObject();
+        QCOMPARE(echo.value(QStringLiteral("method")).toString(), sentMethod);
+        QCOMPARE(echo.value(QStringLiteral("query")).toObject(), QJsonDocument::fromJson(query.toUtf8()).object());
+        QCOMPARE(echo.value(QStringLiteral("body")).toString(), sentBody);
+        const QJsonObject headers = echo.value(QStringLiteral("headers")).toObject();
+        QCOMPARE(headers.value(QStringLiteral("x-number")).toString(), QStringLiteral("5"));
+        QCOMPARE(headers.value(QStringLiteral("x-text")).toString(), QStringLiteral("t"));
+        QCOMPARE(headers.value(QStringLiteral("content-type")).toString(), QStringLiteral("application/json"));
+    }
+
+    // Status and content type decide between success and "request: failed".
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("dataType");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("201") << "status/201" << "json" << true << 201 << R"({"status":201})";
+        QTest::newRow("404") << "status/404" << "json" << false << 0 << "";
+        QTest::newRow("500") << "status/500" << "json" << false << 0 << "";
+        QTest::newRow("json with charset") << "type?type=application/json&charset=utf-8&body=[1,2]" << "json" << true << 200 << "[1,2]";
+        QTest::newRow("image/png") << "type?type=image/png&body=png" << "json" << true << 200 << "null";
+        QTest::newRow("empty body is null") << "type?type=text/plain" << "JSON" << true << 200 << "null";
+        QTest::newRow("a number is no object") << "type?type=application/json&body=7" << "json" << true << 200 << "null";
+        QTest::newRow("unlisted type") << "type?type=application/pdf&body=x" << "json" << false << 0 << "";
+        QTest::newRow("not json: raw body gives null") << "type?type=text/plain&body={}" << "text" << true << 200 << "null";
+    }
+    void outcomes()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, dataType);
+        QFETCH(bool, succeeds);
+        QFETCH(int, status);
+        QFETCH(QString, data);
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl(route)}, {QStringLiteral("dataType"), dataType}});
+        QTRY_COMPARE(m_answers.size(), 2);
+        QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), succeeds ? QStringLiteral("success") : QStringLiteral("fail"));
+        if (!succeeds) {
+            QCOMPARE(body(0), QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("request: failed")}}));
+            return;
+        }
+        QCOMPARE(body(0).value(QStringLiteral("statusCode")).toInt(), status);
+        QCOMPARE(body(0).value(QStringLiteral("data")), QJsonDocument::fromJson(QStringLiteral("[%1]").arg(data).toUtf8()).array().at(0));
+    }
+
+    // Nothing leaves for an address outside the list; the answer names the refusal.
+    void refusedAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("outside host, listed host in the query") << "https://evil.example/?x=%1";
+        QTest::newRow("file") << "file:///etc/passwd?%1";
+        QTest::newRow("listed host as a prefix") << "http://127.0.0.1.evil.example/%1";
+        QTest::newRow("another port") << "http://127.0.0.1:1/miniDomain/echo?%1";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/%1";
+        QTest::newRow("user info") << "http://%1@evil.example/";
+        QTest::newRow("no address") << "not an address %1";
+    }
+    void refusedAddresses()
+    {
+        QFETCH(QString, url);
+        m_gateway->clearReceived();
+        call(QStringLiteral("request"), {{QStringLiteral("url"), url.arg(m_gateway->baseUrl().mid(7))}});
+        QCOMPARE(m_answers.size(), 2);
+        QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+        QVERIFY2(body(0).value(QStringLiteral("errMsg")).toString().startsWith(QLatin1String("request:fail ")), qPrintable(m_answers.first()));
+        QCOMPARE(m_gateway->received().size(), 0);
+    }
+
+    void missingUrl()
+    {
+        call(QStringLiteral("request"), {{QStringLiteral("method"), QStringLiteral("get")}});
+        QCOMPARE(body(0), QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("request:fail parameter error: parameter.url should be String instead of Undefined;")}}));
+    }
+
+    // An abort by tag ends the slow request with its own failure; the abort itself answers
+    // with no result.
+    void abortByTag_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::newRow("abort") << "requestTask.abort";
+        QTest::newRow("off headers received") << "requestTask.offHeadersReceived";
+    }
+    void abortByTag()
+    {
+        QFETCH(QString, api);
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl(QStringLiteral("slow?ms=20000"))}, {QStringLiteral("requestTag"), QStringLiteral("t1")}});
+        QTRY_VERIFY(!m_gateway->received().isEmpty());
+        QCOMPARE(m_answers.size(), 0);
+        call(api, {{QStringLiteral("requestTag"), QStringLiteral("t1")}});
+        QTRY_COMPARE(m_answers.size(), 3);
+        // The abort's own empty answer, and the request's failure and completion.
+        QCOMPARE(m_answers.count(QString()), 1);
+        m_answers.removeAll(QString());
+        QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+        QCOMPARE(body(0), QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("request: failed")}}));
+        // An unknown tag cancels nothing and is still answered.
+        call(api, {{QStringLiteral("requestTag"), QStringLiteral("nobody")}});
+        QCOMPARE(m_answers.size(), 3);
+    }
+
+    // Only the latest listener gets the header fields of the next request to finish, once.
+    void headersListener()
+    {
+        QStringList first;
+        QStringList second;
+        for (QStringList *events : {&first, &second}) {
+            QVariantMap params{{QStringLiteral("paramsString"), QStringLiteral("{}")}};
+            PZPAppApi::didRecieveHybridApi(QStringLiteral("requestTask.onHeadersReceived"), params,
+                                           [events](const QVariant &result, const QVariant &) { events->append(result.toString()); });
+        }
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}, {QStringLiteral("requestTag"), QStringLiteral("h")}});
+        QTRY_COMPARE(second.size(), 1);
+        QVERIFY(first.isEmpty());
+        const QJsonObject event = QJsonDocument::fromJson(second.first().toUtf8()).object();
+        QCOMPARE(event.keys(), QStringList{QStringLiteral("header")});
+        QCOMPARE(event[QStringLiteral("header")][QStringLiteral("Set-Cookie")].toString(), QStringLiteral("pzp_echo=1; Path=/"));
+        m_answers.clear();
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}});
+        QTRY_COMPARE(m_answers.size(), 2);
+        QCOMPARE(second.size(), 1);
+    }
+};
+
+QN_TEST_MAIN(tst_PZRequestApi)
+#include "tst_PZRequestApi.moc"

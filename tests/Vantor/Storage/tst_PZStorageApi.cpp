@@ -1,0 +1,288 @@
+// The storage APIs through the dispatch: answers of each API and its synchronous twin, value
+// types kept across the file, the store kept per mini program and user, the size limit around
+// its exact edge, an unreadable store, and the property-list file read back by the reader.
+
+#include "QNTestMain.h"
+#include "PZFileSystemManager.h"
+#include "PZPApiHandlers.h"
+#include "PZPAppApi.h"
+#include "PZPAppManager.h"
+#include "PZPStringCategory.h"
+#include "PZStorageApi.h"
+#include "PZStorageUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+class tst_PZStorageApi : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_answers;
+
+    static void open(const QString &appId, const QString &userId)
+    {
+        PZPAppManager::sharedManager().resetForTesting();
+        PZPAppInfo info;
+        info.appId = appId;
+        info.userId = userId;
+        info.appPath = QStringLiteral("index.html");
+        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+    }
+
+    // The first answer of a call (its outcome); every answer is kept in m_answers.
+    QJsonObject call(const QString &api, const QString &paramsJson = QStringLiteral("{}"))
+    {
+        m_answers.clear();
+        QVariantMap params{{QStringLiteral("paramsString"), paramsJson}};
+        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
+            m_answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
+        });
+        if (m_answers.isEmpty())
+            return {};
+        return QJsonDocument::fromJson(m_answers.first().toUtf8()).object();
+    }
+
+    static QString storeFile(const QString &appId, const QString &userId)
+    {
+        return PZFileSystemManager::appStorageDirPath(appId) + QStringLiteral("/storage_") + userId;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { PZPApiHandlers::registerClasses(); }
+
+    void init()
+    {
+        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
+        open(QStringLiteral("storeApp"), QStringLiteral("u1"));
+    }
+
+    void cleanupTestCase() { PZPAppManager::sharedManager().resetForTesting(); }
+
+    // One call on a store holding {"k": "v"}: its tag and body as the page reads them.
+    void answers_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("set") << "setStorage" << R"({"key":"n","data":1})" << "success" << R"({"errMsg":"setStorage:ok"})";
+        QTest::newRow("set, no key") << "setStorage" << R"({"data":1})" << "fail" << R"({"errMsg":"setStorage:fail key is empty"})";
+        QTest::newRow("set, no data") << "setStorage" << R"({"key":"n"})" << "fail" << R"({"errMsg":"setStorage:fail key is empty"})";
+        // The bridge hands a page's nulls over as empty texts, which the store keeps.
+        QTest::newRow("set, null data") << "setStorage" << R"({"key":"n","data":null})" << "success" << R"({"errMsg":"setStorage:ok"})";
+        QTest::newRow("set, key not text") << "setStorage" << R"({"key":3,"data":1})" << "fail" << R"({"errMsg":"setStorage:failed"})";
+        QTest::newRow("set sync") << "setStorageSync" << R"({"key":"n","data":1})" << "success" << R"({"errMsg":"setStorage:ok"})";
+        QTest::newRow("set sync, failed: empty") << "setStorageSync" << R"({"key":3,"data":1})" << "success" << R"("")";
+        QTest::newRow("get") << "getStorage" << R"({"key":"k"})" << "success" << R"("v")";
+        QTest::newRow("get sync") << "getStorageSync" << R"({"key":"k"})" << "success" << R"("v")";
+        QTest::newRow("get, no key") << "getStorage" << R"({})" << "fail" << R"({"errMsg":"getStorage:fail key is empty"})";
+        QTest::newRow("get, missing") << "getStorage" << R"({"key":"x"})" << "fail" << R"({"errMsg":"getStorage:fail data not found"})";
+        QTest::newRow("get sync, missing: empty") << "getStorageSync" << R"({"key":"x"})" << "success" << R"("")";
+        QTest::newRow("remove") << "removeStorage" << R"({"key":"k"})" << "success" << R"({"errMsg":"removeStorage:ok"})";
+        QTest::newRow("remove, no key") << "removeStorage" << R"({})" << "fail" << R"({"errMsg":"removeStorage:fail key is empty"})";
+        QTest::newRow("remove, missing: get's text") << "removeStorage" << R"({"key":"x"})" << "fail"
+                                                     << R"({"errMsg":"getStorage:fail data not found"})";
+        QTest::newRow("clear") << "clearStorage" << R"({})" << "success" << R"({"errMsg":"clearStorage:ok"})";
+        QTest::newRow("clear sync") << "clearStorageSync" << R"({})" << "success" << R"({"errMsg":"clearStorage:ok"})";
+        QTest::newRow("info") << "getStorageInfoSync" << R"({})" << "success" << R"({"keys":["k"],"currentSize":"some","limitSize":51200})";
+    }
+    void answers()
+    {
+        QFETCH(QString, api);
+        QFETCH(QString, params);
+        QFETCH(QString, tag);
+        QFETCH(QString, body);
+        QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":"v"})")).value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("success"));
+        const QJsonObject answer = call(api, params);
+        QCOMPARE(answer.value(QStringLiteral("tag")).toString(), tag);
+        const QJsonValue expected = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(body).toUtf8()).array().at(0);
+        if (api.startsWith(QLatin1String("getStorageInfo"))) {
+            // The size is the file's: only its presence and the other two fields are fixed.
+            QJsonObject info = answer.value(QStringLiteral("body")).toObject();
+            QVERIFY(info.value(QStringLiteral("currentSize")).toDouble() > 0);
+            QCOMPARE(info.value(QStringLiteral("keys")), expected[QStringLiteral("keys")]);
+            QCOMPARE(info.value(QStringLiteral("limitSize")), expected[QStringLiteral("limitSize")]);
+            QCOMPARE(info.keys(), expected.toObject().keys());
+        } else {
+            QCOMPARE(answer.value(QStringLiteral("body")), expected);
+        }
+        // A synchronous API answers once; an asynchronous one then completes with the same body.
+        if (api.endsWith(QLatin1String("Sync"))) {
+            QCOMPARE(m_answers.size(), 1);
+        } else {
+            QCOMPARE(m_answers.size(), 2);
+            const QJsonObject complete = QJsonDocument::fromJson(m_answers.at(1).toUtf8()).object();
+            QCOMPARE(complete.value(QStringLiteral("tag")).toString(), QStringLiteral("complete"));
+        }
+    }
+
+    // Values come back in the type they were stored in, across the file.
+    void valueTypes_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::newRow("whole number") << "7";
+        QTest::newRow("negative whole number") << "-9007199254740";
+        QTest::newRow("real") << "2.5";
+        QTest::newRow("true") << "true";
+        QTest::newRow("false") << "false";
+        QTest::newRow("text") << R"("七 seven")";
+        QTest::newRow("empty text") << R"("")";
+        QTest::newRow("array") << R"([1,"a",[true,2.25]])";
+        QTest::newRow("object") << R"({"a":{"b":[1,2,3]},"c":"d"})";
+        QTest::newRow("long text") << QStringLiteral("\"%1\"").arg(QString(300, QLatin1Char('x')));
+    }
+    void valueTypes()
+    {
+        QFETCH(QString, data);
+        QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"","data":%1})").arg(data)).value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("success"));
+        const QJsonObject answer = call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":""})"));
+        const QJsonValue expected = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(data).toUtf8()).array().at(0);
+        QCOMPARE(answer.value(QStringLiteral("body")), expected);
+        // JSON keeps 7 and 7.0 apart only by text: the answer's text must show the kind.
+        QVERIFY(m_answers.first().contains(QStringLiteral("\"body\":") + QString::fromUtf8(QJsonDocument(QJsonArray{expected}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
+        // The file is a binary property list.
+        QFile file(storeFile(QStringLiteral("storeApp"), QStringLiteral("u1")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("bplist00"));
+    }
+
+    // A null has no form in the file: such a store is not written, and the old file stays.
+    void nullIsNotStored()
+    {
+        QCOMPARE(PZStorageUtil::dataWithDictionary({{QStringLiteral("n"), QVariant::fromValue(nullptr)}}), std::nullopt);
+        QCOMPARE(PZStorageUtil::dataWithDictionary({{QStringLiteral("n"), QVariantList{1, QVariant()}}}), std::nullopt);
+        const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        QVERIFY(QDir().mkpath(PZFileSystemManager::appStorageDirPath(QStringLiteral("storeApp"))));
+        QVERIFY(PZStorageUtil::saveDictionary({{QStringLiteral("k"), 1}}, path));
+        QVERIFY(!PZStorageUtil::saveDictionary({{QStringLiteral("k"), QVariant::fromValue(nullptr)}}, path));
+        QCOMPARE(PZStorageUtil::dictionaryWithFilePath(path)->value(QStringLiteral("k")).toInt(), 1);
+    }
+
+    void storesApartPerAppAndUser()
+    {
+        call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":"u1 of storeApp"})"));
+        open(QStringLiteral("storeApp"), QStringLiteral("u2"));
+        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"k"})")).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+        call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":"u2"})"));
+        open(QStringLiteral("otherApp"), QStringLiteral("u1"));
+        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"k"})")).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+        QCOMPARE(call(QStringLiteral("getStorageInfo")).value(QStringLiteral("body")).toObject(),
+                 QJsonObject({{QStringLiteral("keys"), QJsonArray()}, {QStringLiteral("currentSize"), 0}, {QStringLiteral("limitSize"), 51200}}));
+        open(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"k"})")).value(QStringLiteral("body")).toString(), QStringLiteral("u1 of storeApp"));
+        // Clearing one user's store leaves the other's, and a second clear is fine too.
+        QCOMPARE(call(QStringLiteral("clearStorage")).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        QCOMPARE(call(QStringLiteral("clearStorage")).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        QVERIFY(!QFile::exists(storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"))));
+        QVERIFY(QFile::exists(storeFile(QStringLiteral("storeApp"), QStringLiteral("u2"))));
+        QVERIFY(QDir(PZFileSystemManager::appStorageDirPath(QStringLiteral("storeApp"))).exists());
+    }
+
+    // A user id that would name another folder has no store: nothing is written outside.
+    void userIdNamingAFolderHasNoStore()
+    {
+        open(QStringLiteral("storeApp"), QStringLiteral("../../escape"));
+        QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":1})")).value(QStringLiteral("body")).toObject(),
+                 QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("setStorage:failed")}}));
+        QVERIFY(!QFile::exists(PZFileSystemManager::appStorageDirPath(QStringLiteral("storeApp")) + QStringLiteral("/../../escape")));
+        QVERIFY(!QFile::exists(PZFileSystemManager::appRootDirPath(QStringLiteral("storeApp")) + QStringLiteral("/storage_../../escape")));
+    }
+
+    // An existing store may grow up to exactly 52428800 bytes by the estimate (its file's size
+    // plus the new entry alone), not one byte more; a store that cannot be read counts as empty
+    // and is replaced by the new key alone.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<qint64>("over");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("exactly the limit") << qint64(0) << true;
+        QTest::newRow("one byte over") << qint64(1) << false;
+    }
+    void sizeLimit()
+    {
+        QFETCH(qint64, over);
+        QFETCH(bool, stored);
+        const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        QVERIFY(QDir().mkpath(PZFileSystemManager::appStorageDirPath(QStringLiteral("storeApp"))));
+        const qint64 entry = PZStorageUtil::dataWithDictionary({{QStringLiteral("big"), QStringLiteral("v")}})->size();
+        {
+            // Not a property list: the store reads as empty, but its size counts.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("not a property list") > 0);
+            QVERIFY(file.resize(52428800 - entry + over));
+        }
+        const QJsonObject answer = call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"big","data":"v"})"));
+        QCOMPARE(answer.value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
+                 stored ? QStringLiteral("setStorage:ok") : QStringLiteral("setStorage:failed"));
+        QCOMPARE(QFileInfo(path).size() == 52428800 - entry + over, !stored);
+        if (stored)
+            QCOMPARE(call(QStringLiteral("getStorageInfo")).value(QStringLiteral("body")).toObject().value(QStringLiteral("keys")).toArray(),
+                     QJsonArray{QStringLiteral("big")});
+    }
+
+    // The first store of a user is written whatever its size.
+    void firstStoreHasNoLimit()
+    {
+        const QString big(600000, QLatin1Char('x'));
+        QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"a","data":"%1"})").arg(big)).value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("success"));
+        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"a"})")).value(QStringLiteral("body")).toString().size(), 600000);
+    }
+
+    // getStorageInfo reports kilobytes of the file to two decimals: 1536 bytes are 1.5.
+    void infoSize()
+    {
+        call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":1})"));
+        const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        // A store of exactly 1536 bytes: one text value padded to fit.
+        const QString pad(1536 - 60, QLatin1Char('p'));
+        QVariantMap store{{QStringLiteral("k"), pad}};
+        QByteArray bytes = *PZStorageUtil::dataWithDictionary(store);
+        const int missing = 1536 - int(bytes.size());
+        store.insert(QStringLiteral("k"), QString(pad.size() + missing, QLatin1Char('p')));
+        QVERIFY(PZStorageUtil::saveDictionary(store, path));
+        QCOMPARE(QFileInfo(path).size(), qint64(1536));
+        QCOMPARE(call(QStringLiteral("getStorageInfo")).value(QStringLiteral("body")).toObject().value(QStringLiteral("currentSize")).toDouble(), 1.5);
+    }
+
+    // Broken or hostile property lists never crash the reader and read as no dictionary.
+    void hostileStoreFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header only") << QByteArray("bplist00");
+        QTest::newRow("trailer beyond the file") << QByteArray("bplist00") + QByteArray(26, '\0') + QByteArray("\x01\x01", 2)
+                                                       + QByteArray::fromHex("00000000000000ff") + QByteArray(8, '\0')
+                                                       + QByteArray::fromHex("7fffffffffffffff");
+        // One array (0xA1) whose only element is itself.
+        QTest::newRow("array holding itself") << QByteArray("bplist00") + QByteArray::fromHex("a100") + QByteArray::fromHex("08")
+                                                    + QByteArray(6, '\0') + QByteArray("\x01\x01", 2) + QByteArray::fromHex("0000000000000001")
+                                                    + QByteArray(8, '\0') + QByteArray::fromHex("000000000000000a");
+        QTest::newRow("truncated store") << PZStorageUtil::dataWithDictionary({{QStringLiteral("k"), QStringLiteral("v")}})->chopped(5);
+    }
+    void hostileStoreFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        QVERIFY(QDir().mkpath(PZFileSystemManager::appStorageDirPath(QStringLiteral("storeApp"))));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QVERIFY(!PZStorageUtil::dictionaryWithFilePath(path));
+        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"k"})")).value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
+                 QStringLiteral("getStorage:fail data not found"));
+        QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"n","data":2})")).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        QCOMPARE(PZStorageUtil::dictionaryWithFilePath(path)->keys(), QStringList{QStringLiteral("n")});
+    }
+};
+
+QN_TEST_MAIN(tst_PZStorageApi)
+#include "tst_PZStorageApi.moc"
