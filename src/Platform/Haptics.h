@@ -3,6 +3,8 @@
 // new selection). A desktop has no haptic engine, so its form does nothing; tests install a
 // double that counts ticks instead. GUI thread.
 
+#include <QList>
+
 #include <memory>
 
 namespace platform {
@@ -11,8 +13,18 @@ class Haptics
 {
 public:
     virtual ~Haptics() = default;
+    enum class ImpactStyle { Light, Medium, Heavy };
+
     // One light impact.
     virtual void impactLight() = 0;
+    // One impact of `style`; an engine without styles gives the light one.
+    virtual void impact(ImpactStyle style)
+    {
+        if (style == ImpactStyle::Light)
+            impactLight();
+    }
+    // The long vibration of the system's vibrate sound; nothing where there is no motor.
+    virtual void vibrate() {}
 
     // The engine in use: the desktop form unless a double was installed.
     static Haptics *shared();
@@ -25,7 +37,16 @@ class CountingHaptics : public Haptics
 {
 public:
     void impactLight() override { ++ticks; }
+    void impact(ImpactStyle style) override
+    {
+        styles.append(style);
+        if (style == ImpactStyle::Light)
+            impactLight();
+    }
+    void vibrate() override { ++vibrations; }
     int ticks = 0;
+    int vibrations = 0;
+    QList<ImpactStyle> styles;
 };
 
 } // namespace platform

@@ -105,6 +105,10 @@ public:
                            .isEmpty()
                        ? Restricted
                        : Authorized;
+        case Kind::Contacts:
+        case Kind::Location:
+            // The desktop has no address book and no location service of its own to share.
+            return Restricted;
         }
         return NotDetermined;
     }

@@ -40,6 +40,19 @@ public:
     // md5Key → address of every package download on its way.
     QHash<QString, QString> dowloadingTasks;
 
+    // The data a mini program handed the next one it opened: {"appId", "extraData"}.
+    void saveToMiniProgramExtraData(const QVariantMap &data) { toMiniProgramExtraData = data; }
+    void removeToMiniProgramExtraData() { toMiniProgramExtraData.clear(); }
+    // The saved extraData when it was saved for `appId` or without an id; otherwise empty.
+    QVariantMap getToMiniProgramExtraData(const QString &appId) const
+    {
+        const QString savedFor = toMiniProgramExtraData.value(QStringLiteral("appId")).toString();
+        if (toMiniProgramExtraData.isEmpty() || (!savedFor.isEmpty() && savedFor != appId))
+            return {};
+        return toMiniProgramExtraData.value(QStringLiteral("extraData")).toMap();
+    }
+    QVariantMap toMiniProgramExtraData;
+
     // Back to a fresh state (tests).
     void resetForTesting();
 

@@ -1,11 +1,16 @@
 #include "PZPWalkSteps.h"
 
+#include "PZPModalView.h"
 #include "PZPPageController.h"
+#include "PZPSheetAlertView.h"
 #include "PZPWebView.h"
 #include "QNButton.h"
 #include "QNTabBarViewController.h"
 #include "QNWalk.h"
 #include "WebEngineService.h"
+
+#include <QHash>
+#include <QSet>
 
 
 namespace {
@@ -28,6 +33,37 @@ bool pzpWalkPageShown(PZPPageController *page)
         && page->webView()->surface()->url().scheme() == QLatin1String("qnpkg") && !page->loadingView();
 }
 
+// The widget that takes the web page's touches.
+QWidget *pzpWalkSurface(PZPPageController *page)
+{
+    QWidget *view = page->webView()->surface()->widget();
+    return view && view->focusProxy() ? view->focusProxy() : view;
+}
+
+// Where the page draws its button `id`; null until the page has said (it answers on a later turn).
+QPoint pzpWalkPageButton(PZPPageController *page, const QString &id)
+{
+    static QHash<QString, QPoint> drawn;
+    static QSet<QString> asked;
+    if (drawn.contains(id))
+        return drawn.value(id);
+    if (!asked.contains(id)) {
+        asked.insert(id);
+        page->webView()->surface()->runJavaScript(
+            QStringLiteral("(function () { const r = document.getElementById('%1').getBoundingClientRect();"
+                           " return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]; })()")
+                .arg(id),
+            [id](const QVariant &xy) {
+                const QVariantList list = xy.toList();
+                if (list.size() == 2)
+                    drawn.insert(id, QPoint(list.at(0).toInt(), list.at(1).toInt()));
+                else
+                    asked.remove(id);
+            });
+    }
+    return {};
+}
+
 } // namespace
 
 namespace PZPWalkSteps {
@@ -48,8 +84,49 @@ void addMiniProgram(QNWalk &walk)
              },
              [&walk] {
                  walk.save(QStringLiteral("mini-program"));
-                 walk.tap(QNWalk::backButtonOf(walk.visible<PZPPageController>()));
              });
+    // The page's own buttons ask the user: a dialog, then an action sheet.
+    walk.add(QStringLiteral("mini program dialog button"),
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 return QNWalk::settled(page) && !pzpWalkPageButton(page, QStringLiteral("modalButton")).isNull();
+             },
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 walk.tap(pzpWalkSurface(page), pzpWalkPageButton(page, QStringLiteral("modalButton")));
+             });
+    walk.add(QStringLiteral("mini program dialog"),
+             [&walk] {
+                 auto *modal = walk.visible<PZPModalView>();
+                 return modal && modal->dimming() == 1.0;
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("mini-program-modal"));
+                 walk.tap(walk.visible<PZPModalView>()->confirmBtn());
+             });
+    walk.add(QStringLiteral("mini program sheet button"),
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 return !walk.visible<PZPModalView>() && QNWalk::settled(page)
+                        && !pzpWalkPageButton(page, QStringLiteral("sheetButton")).isNull();
+             },
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 walk.tap(pzpWalkSurface(page), pzpWalkPageButton(page, QStringLiteral("sheetButton")));
+             });
+    walk.add(QStringLiteral("mini program action sheet"),
+             [&walk] {
+                 auto *sheet = walk.visible<PZPSheetAlertView>();
+                 return sheet && sheet->cells().size() == 3
+                        && sheet->panel()->y() + sheet->panel()->height() == sheet->height() + PZPSheetAlertView::kBelowScreen;
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("mini-program-action-sheet"));
+                 walk.tap(walk.visible<PZPSheetAlertView>()->cells().at(1));
+             });
+    walk.add(QStringLiteral("mini program after its questions"),
+             [&walk] { return !walk.visible<PZPSheetAlertView>() && QNWalk::settled(walk.visible<PZPPageController>()); },
+             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visible<PZPPageController>())); });
     walk.add(QStringLiteral("apps tab after the mini program"),
              [&walk] { return !walk.visible<PZPPageController>() && QNWalk::settled(walk.visibleNamed("QNMWBApplyController")); },
              [&walk] { walk.tap(pzpWalkTab(walk, QStringLiteral("工作台"))); });

@@ -1,6 +1,7 @@
 #include "VantorModule.h"
 
 #include "PZPApiHandlers.h"
+#include "PZPUIApiHandlers.h"
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
 #include "PZPPageController.h"
@@ -11,6 +12,7 @@
 void VantorModule::registerModule()
 {
     PZPApiHandlers::registerClasses();
+    PZPUIApiHandlers::registerClasses();
     PZPAppletSDK::Navigator navigator = PZPAppletSDK::navigator();
     // The entrance the host hands in is its navigation controller; anything else is not popped.
     navigator.popToRoot = [](QObject *entrance) {

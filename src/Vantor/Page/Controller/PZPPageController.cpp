@@ -1,9 +1,11 @@
 #include "PZPPageController.h"
 
+#include "PZPAppGlobal.h"
 #include "PZPBridge.h"
 #include "PZPLaunchLoading.h"
 #include "PZPLoadingTitleView.h"
 #include "PZPLog.h"
+#include "PZPModalView.h"
 #include "HeavyModules.h"
 #include "PZPWebView.h"
 #include "PZPWebViewReusePool.h"
@@ -242,7 +244,18 @@ void PZPPageController::updateBackSwipe()
 void PZPPageController::goBack()
 {
     if (m_webView && m_webView->canGoBack()) {
-        m_webView->surface()->back();
+        const PZPAppGlobal &global = PZPAppGlobal::sharedPZPAppGlobal();
+        if (!global.alertBeforeUnloadEnable) {
+            m_webView->surface()->back();
+            return;
+        }
+        // The page asked to be asked first; cancel only closes the question.
+        QPointer<PZPPageController> self(this);
+        PZPModalView *question = PZPModalView::modalViewWithFrame(rect(), global.alertMessage, QString(), [self] {
+            if (self && self->m_webView && self->m_webView->surface())
+                self->m_webView->surface()->back();
+        }, {});
+        question->show(this);
         return;
     }
     if (auto *nav = QNNavigationViewController::navigationControllerOf(this))

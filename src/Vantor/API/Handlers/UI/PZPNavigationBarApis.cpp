@@ -1,0 +1,256 @@
+#include "PZPNavigationBarApis.h"
+
+#include "PZAnimationClock.h"
+#include "PZPLoadingTitleView.h"
+#include "QNHexColor.h"
+#include "QNNavigationBar.h"
+#include "QNNavigationViewController.h"
+#include "SoftKeyboard.h"
+
+#include <QEasingCurve>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QVariantAnimation>
+
+namespace {
+
+QVariantMap barAnswer(const QString &errMsg) { return {{QStringLiteral("errMsg"), errMsg}}; }
+
+QWidget *barPage(QObject *currentVC) { return qobject_cast<QWidget *>(currentVC); }
+
+PZPLoadingTitleView *barTitleView(QObject *currentVC)
+{
+    QWidget *page = barPage(currentVC);
+    return page ? qobject_cast<PZPLoadingTitleView *>(QNNavigationViewController::titleView(page)) : nullptr;
+}
+
+QNNavigationViewController *barNavigation(QObject *currentVC)
+{
+    QWidget *page = barPage(currentVC);
+    return page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
+}
+
+QEasingCurve::Type barCurve(const QString &timingFunc)
+{
+    if (timingFunc == QLatin1String("easeIn"))
+        return QEasingCurve::InQuad;
+    if (timingFunc == QLatin1String("easeOut"))
+        return QEasingCurve::OutQuad;
+    if (timingFunc == QLatin1String("easeInOut"))
+        return QEasingCurve::InOutQuad;
+    return QEasingCurve::Linear;
+}
+
+QPointer<PZOnKeyboardHeightChangeApi> &keyboardListener()
+{
+    static QPointer<PZOnKeyboardHeightChangeApi> listener;
+    return listener;
+}
+
+} // namespace
+
+void PZSetNavigationBarTitleApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    if (!vueParams().contains(QStringLiteral("title"))) {
+        fail()(barAnswer(QStringLiteral("setNavigationBarTitle:fail parameter error: parameter.title should be String instead of Undefined;")));
+        return;
+    }
+    if (PZPLoadingTitleView *title = barTitleView(currentVC()))
+        title->setTitle(vueParams().value(QStringLiteral("title")).toString());
+    success()(barAnswer(QStringLiteral("setNavigationBarTitle:ok")));
+}
+
+void PZSetNavigationBarColorApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    const QVariantMap p = vueParams();
+    const QString front = p.value(QStringLiteral("frontColor")).toString();
+    const QString background = p.value(QStringLiteral("backgroundColor")).toString();
+    if (front.isEmpty()) {
+        fail()(barAnswer(QStringLiteral("setNavigationBarColor:fail parameter error: parame.frontColor should be String instead of Undefined;")));
+        return;
+    }
+    if (background.isEmpty()) {
+        fail()(barAnswer(
+            QStringLiteral("setNavigationBarColor:fail parameter error: parame.backgroundColor should be String instead of Undefined;")));
+        return;
+    }
+    const QString lower = front.toLower();
+    if (lower != QLatin1String("#ffffff") && lower != QLatin1String("#000000")) {
+        fail()(barAnswer(QStringLiteral("setNavigationBarColor:fail invalid frontColor %1").arg(front)));
+        return;
+    }
+    const QVariantMap animation = p.value(QStringLiteral("animation")).toMap();
+    const double seconds = static_cast<float>(animation.value(QStringLiteral("duration")).toFloat()) / 1000.0;
+    if (PZPLoadingTitleView *title = barTitleView(currentVC())) {
+        if (const std::optional<QColor> colour = QNHexColor::colorWithHexString(front))
+            title->setTitleColor(*colour);
+    }
+    QNNavigationViewController *navigation = barNavigation(currentVC());
+    const std::optional<QColor> tint = QNHexColor::colorWithHexString(background);
+    if (navigation && navigation->navigationBar() && tint) {
+        QPointer<QNNavigationBar> bar = navigation->navigationBar();
+        auto *change = new QVariantAnimation(bar);
+        change->setStartValue(bar->barColor());
+        change->setEndValue(*tint);
+        change->setEasingCurve(barCurve(animation.value(QStringLiteral("timingFunc")).toString()));
+        change->setDuration(seconds > 0 ? PZAnimationClock::milliseconds(seconds) : 0);
+        QObject::connect(change, &QVariantAnimation::valueChanged, bar, [bar](const QVariant &value) {
+            if (bar)
+                bar->setBarColor(value.value<QColor>());
+        });
+        QObject::connect(change, &QVariantAnimation::finished, bar, [bar, colour = *tint] {
+            if (bar)
+                bar->setBarColor(colour);
+        });
+        if (change->duration() == 0) {
+            bar->setBarColor(*tint);
+            delete change;
+        } else {
+            change->start(QAbstractAnimation::DeleteWhenStopped);
+        }
+    }
+    success()(barAnswer(QStringLiteral("setNavigationBarColor:ok")));
+}
+
+void PZShowNavigationBarApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    if (QNNavigationViewController *navigation = barNavigation(currentVC()))
+        navigation->setNavigationBarHidden(false);
+}
+
+void PZHideNavigationBarApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    if (QNNavigationViewController *navigation = barNavigation(currentVC()))
+        navigation->setNavigationBarHidden(true);
+}
+
+void PZShowNavigationBarLoadingApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    if (PZPLoadingTitleView *title = barTitleView(currentVC()))
+        title->showLoading();
+    success()(barAnswer(QStringLiteral("showNavigationBarLoading:ok")));
+}
+
+void PZHideNavigationBarLoadingApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    if (PZPLoadingTitleView *title = barTitleView(currentVC()))
+        title->hideLoading();
+    success()(barAnswer(QStringLiteral("hideNavigationBarLoading:ok")));
+}
+
+void PZHideKeyboardApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    if (QWidget *page = barPage(currentVC())) {
+        // Whatever field of the page holds the keyboard gives it up.
+        if (QWidget *focused = page->window()->focusWidget(); focused && (focused == page || page->isAncestorOf(focused)))
+            focused->clearFocus();
+    }
+    if (QInputMethod *input = QGuiApplication::inputMethod())
+        input->hide();
+    success()(barAnswer(QStringLiteral("hideKeyboard:ok")));
+}
+
+void PZGetSelectedTextRangeApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    success()(barAnswer(QStringLiteral("getSelectedTextRange:ok")));
+}
+
+PZOnKeyboardHeightChangeApi::~PZOnKeyboardHeightChangeApi()
+{
+    QObject::disconnect(m_show);
+    QObject::disconnect(m_hide);
+}
+
+void PZOnKeyboardHeightChangeApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    stopListening();
+    platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared();
+    m_show = connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this,
+                     [this](double height, double duration) { sendEvent(duration, height); });
+    m_hide = connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this, [this](double duration) { sendEvent(duration, 0); });
+    keyboardListener() = this;
+    holdUntilReleased();
+}
+
+void PZOnKeyboardHeightChangeApi::stopListening()
+{
+    PZOnKeyboardHeightChangeApi *listener = keyboardListener().data();
+    keyboardListener().clear();
+    if (!listener)
+        return;
+    QObject::disconnect(listener->m_show);
+    QObject::disconnect(listener->m_hide);
+    listener->release();
+}
+
+void PZOnKeyboardHeightChangeApi::sendEvent(double duration, double height)
+{
+    const CompletionHandler done = completionHandler();
+    if (!done)
+        return;
+    const QJsonObject event{{QStringLiteral("duration"), duration}, {QStringLiteral("height"), height}};
+    done(QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact)), QVariant());
+}
+
+void PZOffKeyboardHeightChangeApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    PZOnKeyboardHeightChangeApi::stopListening();
+    if (const CompletionHandler done = this->completionHandler())
+        done(QStringLiteral("{}"), QVariant());
+}
+
+// The container has no tab bar: these are taken and change nothing.
+void PZShowTabBarApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    success()(barAnswer(QStringLiteral("showTabBar:ok")));
+}
+
+void PZHideTabBarApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    success()(barAnswer(QStringLiteral("hideTabBar:ok")));
+}
+
+void PZSetTabBarBadgeApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+}
+
+void PZRemoveTabBarBadgeApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+}
+
+void PZSetTabBarStyleApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+}
+
+void PZSetTabBarItemApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+}
+
+void PZShowTabBarRedDotApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+}
+
+void PZHideTabBarRedDotApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+}

@@ -1,0 +1,183 @@
+// The page and its host, through the dispatch: another mini program opened through the host's
+// block and the data it hands on, the host taking over a navigation, leaving and going back,
+// and the account, login and launch facts; the login facts never carry the refresh token or
+// the signing salt.
+
+#include "QNTestMain.h"
+#include "PZPApiHandlers.h"
+#include "PZPAppApi.h"
+#include "PZPAppGlobal.h"
+#include "PZPAppManager.h"
+#include "PZPStringCategory.h"
+#include "PZPUIApiHandlers.h"
+#include "QNBaseViewController.h"
+#include "QNNavigationViewController.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTest>
+
+class tst_PZPMiniProgramApis : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QNNavigationViewController> m_nav;
+    QPointer<QNBaseViewController> m_page;
+    QList<QJsonObject> m_answers;
+
+    void call(const QString &api, const QString &paramsJson)
+    {
+        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
+                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.data())}};
+        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
+            m_answers.append(QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object());
+        });
+    }
+
+    static QJsonObject json(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+
+    static QList<QJsonObject> answered(const QString &tag, const QString &bodyJson)
+    {
+        return {QJsonObject{{QStringLiteral("tag"), tag}, {QStringLiteral("body"), json(bodyJson)}},
+                QJsonObject{{QStringLiteral("tag"), QStringLiteral("complete")}, {QStringLiteral("body"), json(bodyJson)}}};
+    }
+
+    static void startApp(const QString &appId, const QVariantMap &userInfo = {})
+    {
+        PZPAppInfo info;
+        info.appId = appId;
+        // Each its own start path: the stack keeps one app per path.
+        info.appPath = appId + QStringLiteral("/index.html");
+        info.userInfo = userInfo;
+        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PZPApiHandlers::registerClasses();
+        PZPUIApiHandlers::registerClasses();
+    }
+
+    void init()
+    {
+        m_answers.clear();
+        PZPAppGlobal::sharedPZPAppGlobal().resetForTesting();
+        PZPAppManager::sharedManager().resetForTesting();
+        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
+        m_page = new QNBaseViewController();
+        m_nav->pushViewController(m_page, false);
+        m_nav->resize(375, 812);
+        m_nav->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+    }
+
+    void cleanup() { m_nav.reset(); }
+
+    // The host's block opens the target; what it adds to extraData reaches the target's launch facts.
+    void openAnotherMiniProgram()
+    {
+        startApp(QStringLiteral("reportApp"));
+        QString askedFor;
+        PZPAppGlobal::sharedPZPAppGlobal().jumpToMiniProgramHandler = [&](const QString &appId, const QString &path, QVariantMap &extra) {
+            askedFor = appId + QLatin1Char(' ') + path;
+            extra.insert(QStringLiteral("from"), QStringLiteral("host"));
+            return true;
+        };
+        call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"shopApp","path":"pages/index","extraData":{"orderNo":"E1"}})");
+        QCOMPARE(m_answers, answered(QStringLiteral("success"), R"({"errMsg":"navigateToMiniProgram:ok"})"));
+        QCOMPARE(askedFor, QStringLiteral("shopApp pages/index"));
+        startApp(QStringLiteral("shopApp"));
+        m_answers.clear();
+        call(QStringLiteral("getLaunchOptionsSync"), "{}");
+        QCOMPARE(m_answers.size(), 1);
+        QCOMPARE(m_answers.first().value(QStringLiteral("body")).toObject(),
+                 json(R"({"errMsg":"getLaunchOptionsSync:ok","referrerInfo":{"appId":"reportApp","extraData":{"orderNo":"E1","from":"host"}}})"));
+
+        // A refused jump clears what was handed on.
+        PZPAppGlobal::sharedPZPAppGlobal().jumpToMiniProgramHandler = [](const QString &, const QString &, QVariantMap &) { return false; };
+        m_answers.clear();
+        call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"otherApp"})");
+        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"navigateToMiniProgram:failed"})"));
+        QVERIFY(PZPAppGlobal::sharedPZPAppGlobal().toMiniProgramExtraData.isEmpty());
+    }
+
+    void noHostBlock()
+    {
+        PZPAppGlobal::sharedPZPAppGlobal().saveToMiniProgramExtraData({{QStringLiteral("appId"), QStringLiteral("x")}});
+        call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"shopApp"})");
+        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"navigateToMiniProgram:failed"})"));
+        QVERIFY(PZPAppGlobal::sharedPZPAppGlobal().toMiniProgramExtraData.isEmpty());
+    }
+
+    void hostTakesOver_data()
+    {
+        QTest::addColumn<QString>("hostAnswer"); // "-" no host block
+        QTest::addColumn<QString>("body");
+        QTest::newRow("no host") << "-" << R"({"errMsg":"combinNavigateTo:ok","url":"","preventDefault":0})";
+        QTest::newRow("same address") << "/pages/list" << R"({"errMsg":"combinNavigateTo:ok","url":"/pages/list","preventDefault":0})";
+        QTest::newRow("another address") << "page://goods/list" << R"({"errMsg":"combinNavigateTo:ok","url":"page://goods/list","preventDefault":1})";
+        QTest::newRow("empty") << "" << R"({"errMsg":"combinNavigateTo:ok","url":"","preventDefault":0})";
+    }
+    void hostTakesOver()
+    {
+        QFETCH(QString, hostAnswer);
+        QFETCH(QString, body);
+        if (hostAnswer != QLatin1String("-"))
+            PZPAppGlobal::sharedPZPAppGlobal().combinNavigateTo = [hostAnswer](const QString &) -> std::optional<QString> {
+                if (hostAnswer.isEmpty())
+                    return std::nullopt;
+                return hostAnswer;
+            };
+        call(QStringLiteral("combinNavigateTo"), R"({"url":"/pages/list"})");
+        QCOMPARE(m_answers, answered(QStringLiteral("success"), body));
+    }
+
+    void leaving()
+    {
+        // One mini program running: nothing to go back to, the stack untouched.
+        startApp(QStringLiteral("reportApp"));
+        call(QStringLiteral("navigateBackMiniProgram"), "{}");
+        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"navigateBackMiniProgram:failed"})"));
+        QCOMPARE(m_nav->viewControllers().size(), 2);
+        m_answers.clear();
+        call(QStringLiteral("exitMiniProgram"), "{}");
+        QCOMPARE(m_answers, answered(QStringLiteral("success"), R"({"errMsg":"exitMiniProgram:ok"})"));
+        QTRY_COMPARE(m_nav->viewControllers().size(), 1);
+
+        // The page alone in its stack cannot leave it.
+        auto alone = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
+        m_page = qobject_cast<QNBaseViewController *>(alone->viewControllers().first());
+        m_answers.clear();
+        call(QStringLiteral("exitMiniProgram"), "{}");
+        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"exitMiniProgram:failed"})"));
+    }
+
+    void accountAndLogin()
+    {
+        startApp(QStringLiteral("reportApp"), {{QStringLiteral("token"), QStringLiteral("vt-1")},
+                                               {QStringLiteral("refreshToken"), QStringLiteral("vr-1")},
+                                               {QStringLiteral("signSalt"), QStringLiteral("vs-1")},
+                                               {QStringLiteral("userName"), QStringLiteral("10006")},
+                                               {QStringLiteral("name"), QStringLiteral("经营日报")}});
+        call(QStringLiteral("getAccountInfoSync"), "{}");
+        QCOMPARE(m_answers.size(), 1);
+        QCOMPARE(m_answers.first(),
+                 json(R"({"tag":"success","body":{"errMsg":"getAccountInfoSync:ok","miniProgram":{"appId":"reportApp","envVersion":"develop","version":"1.0.1"}}})"));
+        m_answers.clear();
+        call(QStringLiteral("getAppLoginInfoSync"), "{}");
+        // The raw form: the object alone, no tag.
+        QCOMPARE(m_answers, (QList<QJsonObject>{json(R"({"userInfo":{"token":"vt-1","userName":"10006","name":"经营日报"}})")}));
+
+        QVariantMap told;
+        PZPAppGlobal::sharedPZPAppGlobal().loginStatusChange = [&told](const QVariant &params) { told = params.toMap(); };
+        m_answers.clear();
+        call(QStringLiteral("loginStatusChange"), R"({"status":"logout"})");
+        QCOMPARE(told.value(QStringLiteral("status")).toString(), QStringLiteral("logout"));
+        QVERIFY(m_answers.isEmpty());
+    }
+};
+
+QN_TEST_MAIN(tst_PZPMiniProgramApis)
+#include "tst_PZPMiniProgramApis.moc"

@@ -1,0 +1,204 @@
+// The bar above a mini program's page and the keyboard, called through the dispatch as a page
+// calls them: every answer (and every call that must stay unanswered), the title view and the
+// bar as the user sees them after a call, and the keyboard's events through the scripted
+// keyboard, one listener at a time.
+
+#include "QNTestMain.h"
+#include "PZAnimationClock.h"
+#include "PZPApiHandlers.h"
+#include "PZPAppApi.h"
+#include "PZPLoadingTitleView.h"
+#include "PZPStringCategory.h"
+#include "PZPUIApiHandlers.h"
+#include "QNBaseViewController.h"
+#include "QNNavigationBar.h"
+#include "QNNavigationViewController.h"
+#include "SoftKeyboard.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+class tst_PZPNavigationBarApis : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QNNavigationViewController> m_nav;
+    QPointer<QNBaseViewController> m_page;
+    QPointer<PZPLoadingTitleView> m_title;
+    QList<QJsonObject> m_answers;
+    QHash<int, QList<QJsonObject>> m_byCall;
+
+    void call(const QString &api, const QString &paramsJson, int id = 0)
+    {
+        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
+                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.data())}};
+        PZPAppApi::didRecieveHybridApi(api, params, [this, id](const QVariant &result, const QVariant &) {
+            const QJsonObject answer =
+                QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object();
+            m_answers.append(answer);
+            m_byCall[id].append(answer);
+        });
+    }
+
+    static QList<QJsonObject> parsed(const QStringList &texts)
+    {
+        QList<QJsonObject> objects;
+        for (const QString &text : texts)
+            objects.append(QJsonDocument::fromJson(text.toUtf8()).object());
+        return objects;
+    }
+
+    platform::ScriptedSoftKeyboard *keyboard() const
+    {
+        return static_cast<platform::ScriptedSoftKeyboard *>(platform::SoftKeyboard::shared());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        PZPApiHandlers::registerClasses();
+        PZPUIApiHandlers::registerClasses();
+    }
+
+    void init()
+    {
+        m_answers.clear();
+        m_byCall.clear();
+        platform::SoftKeyboard::setShared(std::make_unique<platform::ScriptedSoftKeyboard>());
+        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
+        m_page = new QNBaseViewController();
+        m_title = new PZPLoadingTitleView();
+        m_title->setTitle(QStringLiteral("数据报表"));
+        QNNavigationViewController::setTitleView(m_page, m_title);
+        m_nav->pushViewController(m_page, false);
+        m_nav->resize(375, 812);
+        m_nav->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        QTRY_VERIFY(m_page->isVisible());
+    }
+
+    void cleanup()
+    {
+        call(QStringLiteral("offKeyboardHeightChange"), "{}");
+        m_nav.reset();
+        platform::SoftKeyboard::setShared(nullptr);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<QString>("outcome"); // the answer's tag and body; empty: never answered
+        auto ok = [](const char *api) {
+            return QStringLiteral(R"({"tag":"success","body":{"errMsg":"%1:ok"}})").arg(QLatin1String(api));
+        };
+        auto failed = [](const QString &text) { return QStringLiteral(R"({"tag":"fail","body":{"errMsg":"%1"}})").arg(text); };
+        QTest::newRow("title") << "setNavigationBarTitle" << R"({"title":"经营周报"})" << ok("setNavigationBarTitle");
+        QTest::newRow("empty title") << "setNavigationBarTitle" << R"({"title":""})" << ok("setNavigationBarTitle");
+        QTest::newRow("no title") << "setNavigationBarTitle" << "{}"
+                                  << failed("setNavigationBarTitle:fail parameter error: parameter.title should be String instead of Undefined;");
+        QTest::newRow("colours") << "setNavigationBarColor" << R"({"frontColor":"#FFFFFF","backgroundColor":"#5B6A91"})"
+                                 << ok("setNavigationBarColor");
+        QTest::newRow("black front") << "setNavigationBarColor" << R"({"frontColor":"#000000","backgroundColor":"#ffffff"})"
+                                     << ok("setNavigationBarColor");
+        QTest::newRow("short front") << "setNavigationBarColor" << R"({"frontColor":"#fff","backgroundColor":"#000000"})"
+                                     << failed("setNavigationBarColor:fail invalid frontColor #fff");
+        QTest::newRow("named front") << "setNavigationBarColor" << R"({"frontColor":"white","backgroundColor":"#000000"})"
+                                     << failed("setNavigationBarColor:fail invalid frontColor white");
+        QTest::newRow("both empty") << "setNavigationBarColor" << R"({"frontColor":"","backgroundColor":""})"
+                                    << failed("setNavigationBarColor:fail parameter error: parame.frontColor should be String instead of Undefined;");
+        QTest::newRow("no background") << "setNavigationBarColor" << R"({"frontColor":"#ffffff"})"
+                                       << failed("setNavigationBarColor:fail parameter error: parame.backgroundColor should be String instead of Undefined;");
+        QTest::newRow("bar loading") << "showNavigationBarLoading" << "{}" << ok("showNavigationBarLoading");
+        QTest::newRow("bar loading off") << "hideNavigationBarLoading" << "{}" << ok("hideNavigationBarLoading");
+        QTest::newRow("hide keyboard") << "hideKeyboard" << "{}" << ok("hideKeyboard");
+        QTest::newRow("text range") << "getSelectedTextRange" << "{}" << ok("getSelectedTextRange");
+        QTest::newRow("show tab bar") << "showTabBar" << "{}" << ok("showTabBar");
+        QTest::newRow("hide tab bar") << "hideTabBar" << "{}" << ok("hideTabBar");
+        for (const char *silent : {"showNavigationBar", "hideNavigationBar", "setTabBarBadge", "removeTabBarBadge", "setTabBarStyle",
+                                   "setTabBarItem", "showTabBarRedDot", "hideTabBarRedDot", "onKeyboardHeightChange"})
+            QTest::newRow(silent) << silent << "{}" << QString();
+    }
+    void answers()
+    {
+        QFETCH(QString, api);
+        QFETCH(QString, params);
+        QFETCH(QString, outcome);
+        call(api, params);
+        if (outcome.isEmpty()) {
+            QVERIFY(m_answers.isEmpty());
+            return;
+        }
+        // The outcome, then the completion with the same body.
+        QJsonObject complete = parsed({outcome}).first();
+        complete.insert(QStringLiteral("tag"), QStringLiteral("complete"));
+        QCOMPARE(m_answers, (QList<QJsonObject>{parsed({outcome}).first(), complete}));
+    }
+
+    // What the user sees of the bar after the page's calls.
+    void barAsShown()
+    {
+        call(QStringLiteral("setNavigationBarTitle"), "{\"title\":\"经营周报\"}");
+        QCOMPARE(m_title->title(), QStringLiteral("经营周报"));
+        call(QStringLiteral("setNavigationBarTitle"), "{\"title\":\"\"}");
+        QCOMPARE(m_title->title(), QString());
+        call(QStringLiteral("setNavigationBarColor"),
+             "{\"frontColor\":\"#FFFFFF\",\"backgroundColor\":\"#5B6A91\",\"animation\":{\"duration\":400,\"timingFunc\":\"easeIn\"}}");
+        QCOMPARE(m_title->titleColor(), QColor(Qt::white));
+        QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
+        // A refused colour changes nothing.
+        call(QStringLiteral("setNavigationBarColor"), "{\"frontColor\":\"#fff\",\"backgroundColor\":\"#000000\"}");
+        QCOMPARE(m_title->titleColor(), QColor(Qt::white));
+        QCOMPARE(m_nav->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
+
+        call(QStringLiteral("showNavigationBarLoading"), "{}");
+        QVERIFY(m_title->isSpinning());
+        call(QStringLiteral("hideNavigationBarLoading"), "{}");
+        QVERIFY(!m_title->isSpinning());
+
+        call(QStringLiteral("hideNavigationBar"), "{}");
+        QTRY_VERIFY(!m_nav->navigationBar()->isVisible());
+        call(QStringLiteral("showNavigationBar"), "{}");
+        QTRY_VERIFY(m_nav->navigationBar()->isVisible());
+    }
+
+    void hideKeyboardTakesTheFocus()
+    {
+        auto *field = new QLineEdit(m_page);
+        field->show();
+        m_nav->activateWindow();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        call(QStringLiteral("hideKeyboard"), "{}");
+        QVERIFY(!field->hasFocus());
+    }
+
+    // Events reach the latest listening call only, in the raw form, until the off call.
+    void keyboardEvents()
+    {
+        call(QStringLiteral("onKeyboardHeightChange"), "{}", 1);
+        keyboard()->show(336, 0.25);
+        QCOMPARE(m_byCall.value(1), parsed({R"({"duration":0.25,"height":336})"}));
+        keyboard()->hide(0.25);
+        QCOMPARE(m_byCall.value(1), parsed({R"({"duration":0.25,"height":336})", R"({"duration":0.25,"height":0})"}));
+
+        call(QStringLiteral("onKeyboardHeightChange"), "{}", 2);
+        keyboard()->show(291, 0.3);
+        QCOMPARE(m_byCall.value(1).size(), 2);
+        QCOMPARE(m_byCall.value(2), parsed({R"({"duration":0.3,"height":291})"}));
+
+        call(QStringLiteral("offKeyboardHeightChange"), "{}", 3);
+        QCOMPARE(m_byCall.value(3), parsed({"{}"}));
+        keyboard()->show(336, 0.25);
+        keyboard()->hide(0.25);
+        QCOMPARE(m_byCall.value(1).size(), 2);
+        QCOMPARE(m_byCall.value(2).size(), 1);
+    }
+};
+
+QN_TEST_MAIN(tst_PZPNavigationBarApis)
+#include "tst_PZPNavigationBarApis.moc"

@@ -1,0 +1,110 @@
+// wxShare as a page calls it through the dispatch, against the sandbox gateway's pictures and
+// the recording messaging platform: the kind of share by dataType, the picture fetched before
+// the share (an address that is not http or https fetched never), and no answer to the page.
+
+#include "QNTestMain.h"
+#include "MessagingPlatform.h"
+#include "PZAnimationClock.h"
+#include "PZPApiHandlers.h"
+#include "PZPAppApi.h"
+#include "PZPUIApiHandlers.h"
+#include "SandboxGateway.h"
+
+#include <QTest>
+
+class tst_PZPShareApis : public QObject
+{
+    Q_OBJECT
+
+    SandboxGateway m_gateway;
+    std::unique_ptr<QWidget> m_page;
+    platform::MemoryMessagingPlatform *m_platform = nullptr;
+    int m_answers = 0;
+
+    QString picture(const QString &name) const { return QStringLiteral("%1/download/%2").arg(m_gateway.baseUrl(), name); }
+
+    void call(const QString &paramsJson)
+    {
+        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
+                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.get())}};
+        PZPAppApi::didRecieveHybridApi(QStringLiteral("wxShare"), params, [this](const QVariant &, const QVariant &) { ++m_answers; });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_gateway.start(0));
+        PZAnimationClock::setInstant(true);
+        PZPApiHandlers::registerClasses();
+        PZPUIApiHandlers::registerClasses();
+    }
+
+    void init()
+    {
+        m_answers = 0;
+        auto messaging = std::make_unique<platform::MemoryMessagingPlatform>();
+        m_platform = messaging.get();
+        platform::MessagingPlatform::setInstance(std::move(messaging));
+        m_page = std::make_unique<QWidget>();
+        m_page->resize(375, 812);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        platform::MessagingPlatform::setInstance(nullptr);
+    }
+
+    void shares_data()
+    {
+        QTest::addColumn<QString>("params"); // %1: a picture of the gateway
+        QTest::addColumn<QString>("kind");   // link, image, card, sheet
+        QTest::addColumn<bool>("withPicture");
+        QTest::newRow("no dataType: a link") << "{\"url\":\"https://shop.example/a\",\"title\":\"今日报表\",\"imgPath\":\"%1\"}" << "link" << true;
+        QTest::newRow("link, picture not over http")
+            << "{\"dataType\":0,\"url\":\"https://shop.example/a\",\"title\":\"今日报表\",\"imgPath\":\"file:///etc/hostname\"}" << "link" << false;
+        QTest::newRow("link, missing picture") << "{\"dataType\":0,\"url\":\"https://shop.example/a\",\"imgPath\":\"%1-missing\"}" << "link" << false;
+        QTest::newRow("picture") << "{\"dataType\":1,\"shareType\":1,\"imgPath\":\"%1\"}" << "image" << true;
+        QTest::newRow("mini-program card") << "{\"dataType\":3,\"webpageUrl\":\"https://shop.example/\",\"userName\":\"gh_1\",\"pagePath\":\"pages/index\",\"imgPath\":\"%1\"}"
+                                           << "card" << true;
+        QTest::newRow("pictures to the share sheet") << "{\"dataType\":2,\"uriList\":[\"%1\",\"file:///etc/hostname\",\"%1\"]}" << "sheet" << true;
+    }
+    void shares()
+    {
+        QFETCH(QString, params);
+        QFETCH(QString, kind);
+        QFETCH(bool, withPicture);
+        call(params.arg(picture(QStringLiteral("album_red.png"))));
+        if (kind == QLatin1String("link")) {
+            QTRY_COMPARE(m_platform->sentLinks.size(), 1);
+            QCOMPARE(m_platform->sentLinks.first().url, QStringLiteral("https://shop.example/a"));
+            QCOMPARE(!m_platform->sentLinks.first().thumbData.isEmpty(), withPicture);
+        } else if (kind == QLatin1String("image")) {
+            QTRY_COMPARE(m_platform->sentImages.size(), 1);
+            QCOMPARE(m_platform->sentImages.first().scene, 1);
+            QVERIFY(!m_platform->sentImages.first().imageData.isEmpty());
+        } else if (kind == QLatin1String("card")) {
+            QTRY_COMPARE(m_platform->sentMiniPrograms.size(), 1);
+        } else {
+            QTRY_COMPARE(m_platform->presented.size(), 1);
+            QCOMPARE(m_platform->presented.first().size(), 2);
+        }
+        QCOMPARE(m_answers, 0);
+    }
+
+    void unknownKindSharesNothing()
+    {
+        call("{\"dataType\":5,\"url\":\"https://shop.example/a\"}");
+        call("{\"url\":\"https://shop.example/b\"}");
+        // The second share has gone out: the first, before it, did nothing.
+        QTRY_COMPARE(m_platform->sentLinks.size(), 1);
+        QCOMPARE(m_platform->sentLinks.first().url, QStringLiteral("https://shop.example/b"));
+        QVERIFY(m_platform->sentImages.isEmpty() && m_platform->sentMiniPrograms.isEmpty() && m_platform->presented.isEmpty());
+        QCOMPARE(m_answers, 0);
+    }
+};
+
+QN_TEST_MAIN(tst_PZPShareApis)
+#include "tst_PZPShareApis.moc"
