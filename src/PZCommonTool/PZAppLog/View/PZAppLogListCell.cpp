@@ -43,10 +43,11 @@ void PZAppLogListCell::setUpWithModel(const PZAppLogLoadModel &model)
 {
     m_statusColour = pz_app_log_colorWithHexString(QLatin1String(model.isSuccess ? PZAppLogStyle::kSuccess : PZAppLogStyle::kDelete));
     m_statusView->update();
-    m_titleLabel->setText(model.path);
-    m_apiLabel->setText(model.apiName.isEmpty() ? QStringLiteral("--") : model.apiName);
-    m_statusLabel->setText(QStringLiteral("HTTP status: %1").arg(model.statusCode));
-    m_timeLabel->setText(model.accurateTime);
+    m_titleLabel->setProperty("fullText", model.path);
+    m_apiLabel->setProperty("fullText", model.apiName.isEmpty() ? QStringLiteral("--") : model.apiName);
+    m_statusLabel->setProperty("fullText", QStringLiteral("HTTP status: %1").arg(model.statusCode));
+    m_timeLabel->setProperty("fullText", model.accurateTime);
+    layoutRow();
 }
 
 bool PZAppLogListCell::eventFilter(QObject *watched, QEvent *event)
@@ -78,4 +79,7 @@ void PZAppLogListCell::layoutRow()
     m_apiLabel->setGeometry(left, 9 + 20 + 12, labelWidth, 16);
     m_statusLabel->setGeometry(left, 9 + 20 + 12 + 16, labelWidth, 16);
     m_timeLabel->setGeometry(left, 9 + 20 + 12 + 32, labelWidth, 16);
+    // A long path or API name ends in an ellipsis rather than running out of its row.
+    for (QLabel *label : {m_titleLabel, m_apiLabel, m_statusLabel, m_timeLabel})
+        label->setText(label->fontMetrics().elidedText(label->property("fullText").toString(), Qt::ElideRight, labelWidth));
 }
