@@ -2,6 +2,7 @@
 
 #include "NetworkAccess.h"
 #include "PZAppLogManager.h"
+#include "QNClock.h"
 
 #include <QHash>
 #include <QMutex>
@@ -101,6 +102,7 @@ void PZAppLogNetworkObserver::install()
 {
     static AppLogObserver *observer = [] {
         auto *o = new AppLogObserver;
+        platform::NetworkAccess::setClock([] { return double(QNClock::nowMs()); });
         platform::NetworkAccess::addObserver(o);
         return o;
     }();

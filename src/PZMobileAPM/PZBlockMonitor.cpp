@@ -182,7 +182,9 @@ void PZMainThreadMonitor::ping()
             m_response.store(true);
             m_semaphore.release();
         }, Qt::QueuedConnection);
-        // Sleeps in small steps so that the monitor's end is not held up by a long threshold.
+        // Sleeps in small steps so that the monitor's end is not held up by a long threshold. A
+        // steady clock, not the app's settable one: the watchdog judges how long the GUI thread
+        // really kept it waiting.
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(qint64(m_threshold * 1e6));
         while (!m_cancelled.load() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

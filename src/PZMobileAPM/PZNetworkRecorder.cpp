@@ -1,5 +1,7 @@
 #include "PZNetworkRecorder.h"
 
+#include "QNClock.h"
+
 #include "PZAPMConfig.h"
 #include "PZAPMDBManager.h"
 #include "PZAPMLog.h"
@@ -235,7 +237,7 @@ void PZNetworkRecorder::failed(quint64 id, const QString &error, double atMs)
             return;
         const std::shared_ptr<PZNetworkTransaction> t = *it;
         t->endTime = atMs / 1000.0;
-        t->durationValue = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - t->startTime();
+        t->durationValue = t->endTime - t->startTime();
         t->error = error;
         t->transactionState = PZNetworkTransaction::Failed;
         notifyUpdate(*t);
@@ -303,6 +305,7 @@ void PZNetworkMonitor::start()
         return;
     m_running = true;
     PZNetworkRecorder::defaultRecorder().addDelegate(this);
+    platform::NetworkAccess::setClock([] { return double(QNClock::nowMs()); });
     platform::NetworkAccess::addObserver(&PZNetworkRecorder::defaultRecorder());
 }
 

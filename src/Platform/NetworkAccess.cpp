@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QMutex>
 #include <QReadWriteLock>
 
 #include <atomic>
@@ -37,7 +38,27 @@ std::atomic<quint64> &naNextId()
     return next;
 }
 
-double naNowMs() { return double(QDateTime::currentMSecsSinceEpoch()); }
+QMutex &naClockLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::function<double()> &naClock()
+{
+    static std::function<double()> clock;
+    return clock;
+}
+
+double naNowMs()
+{
+    std::function<double()> clock;
+    {
+        QMutexLocker guard(&naClockLock());
+        clock = naClock();
+    }
+    return clock ? clock() : double(QDateTime::currentMSecsSinceEpoch());
+}
 
 template <typename Call>
 void naEach(Call call)
@@ -124,6 +145,12 @@ protected:
 } // namespace
 
 QNetworkAccessManager *NetworkAccess::make(QObject *parent) { return new NaTeeingManager(parent); }
+
+void NetworkAccess::setClock(std::function<double()> msSinceEpoch)
+{
+    QMutexLocker guard(&naClockLock());
+    naClock() = std::move(msSinceEpoch);
+}
 
 void NetworkAccess::addObserver(NetworkObserver *observer)
 {

@@ -12,6 +12,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class QNetworkAccessManager;
 class QObject;
 
@@ -36,6 +38,9 @@ class NetworkAccess
 public:
     static QNetworkAccessManager *make(QObject *parent);
     static void addObserver(NetworkObserver *observer);
+    // The moments the observers are told, in milliseconds since the epoch: the wall clock until
+    // a layer above hands its own (the app's one clock, so tests can move time).
+    static void setClock(std::function<double()> msSinceEpoch);
     static void removeObserver(NetworkObserver *observer);
 };
 

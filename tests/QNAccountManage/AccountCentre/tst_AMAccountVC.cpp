@@ -322,7 +322,7 @@ private slots:
         QTest::addColumn<QString>("errcode");
         QTest::addColumn<QString>("toast");
         QTest::newRow("server ends the session") << "" << "";
-        // The spec'd page stayed signed in here; the device must not keep a session the user ended.
+        // Even when the server refuses, the device must not keep a session the user ended.
         QTest::newRow("server refuses, the device still signs out") << "500" << "退出失败";
     }
 

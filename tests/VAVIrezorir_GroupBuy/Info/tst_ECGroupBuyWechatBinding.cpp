@@ -257,6 +257,9 @@ private slots:
     {
         ECGroupBuyWechatInfoListView list;
         list.resize(ECGroupBuyWechatInfoListView::sizeFor(375, 2));
+        // On screen, so the choice is tapped as a user taps it.
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
         ECGroupWechatInfoModel full;
         full.nickname = QStringLiteral("甲");
         full.wechatAccountName = QStringLiteral("甲的账户");
@@ -274,7 +277,7 @@ private slots:
         list.maskBtnEvent(545);
         QVERIFY(!list.cellList().at(0)->rightIcon()->isVisibleTo(&list));
         QVERIFY(list.cellList().at(1)->rightIcon()->isVisibleTo(&list));
-        list.submitBtn()->click();
+        QN_TAP(list.submitBtn());
         QCOMPARE(chosen, 1);
     }
 };

@@ -1,5 +1,7 @@
 #include "PZFPSLabel.h"
 
+#include "QNClock.h"
+
 #include <QDateTime>
 #include <QEvent>
 
@@ -47,6 +49,6 @@ bool PZFPSLabel::event(QEvent *event)
 bool PZFPSLabel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::UpdateRequest)
-        tick(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+        tick(double(QNClock::nowMs()) / 1000.0);
     return QLabel::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "SEVolumeUtil.h"
 
+#include "QNClock.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -73,7 +75,7 @@ void SEVolumeUtil::stepHandleWithClickType(ClickType type, double volume)
 
 double SEVolumeUtil::now() const
 {
-    return m_clock ? m_clock() : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    return m_clock ? m_clock() : double(QNClock::nowMs()) / 1000.0;
 }
 
 void SEVolumeUtil::setClockForTesting(std::function<double()> now) { m_clock = std::move(now); }

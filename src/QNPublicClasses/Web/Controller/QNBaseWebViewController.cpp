@@ -6,6 +6,7 @@
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
+#include "QNPageOpen.h"
 #include "QNUrlPolicy.h"
 #include "UIBarButtonItem_Extension.h"
 #include "WebEngineService.h"
@@ -364,6 +365,11 @@ bool QNBaseWebViewController::decidePolicyForNavigation(const QUrl &url)
     static const QStringList webSchemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
                                         QStringLiteral("data"), QStringLiteral("blob")};
     return webSchemes.contains(url.scheme().toLower());
+}
+
+QNBaseWebViewController *QNBaseWebViewController::open(QWidget *from, const Args &args, bool animated)
+{
+    return qnOpenPage<QNBaseWebViewController>(from, args, animated);
 }
 
 QNBaseWebViewController::Args QNBaseWebViewController::fromVariantMap(const QVariantMap &params, QStringList *taken)

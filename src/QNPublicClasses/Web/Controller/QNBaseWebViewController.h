@@ -42,6 +42,8 @@ public:
         std::optional<QString> webPath;
         std::optional<QString> title; // shown until the document brings its own
     };
+    // Pushes the page on `from`'s stack with `args`, as a page opened by name is pushed.
+    static QNBaseWebViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);

@@ -7,6 +7,7 @@
 #include "ECGroupBuyEventCalendarViewModel.h"
 #include "ECGroupBuyShareController.h"
 #include "ECGroupBuyUpdateAttentionViewModel.h"
+#include "QNBaseWebViewController.h"
 #include "QNClock.h"
 #include "QNHandOffMap.h"
 #include "QNImageAsset.h"
@@ -352,8 +353,7 @@ void ECGroupBuyActivityDetailController::opBtnsAction(quint64 code)
             groupBuyDetailToast(QStringLiteral("链接地址无效"));
             break;
         }
-        QNJumpVCViewModel::viewController(this, QStringLiteral("QNBaseWebViewController"),
-                                          {{QStringLiteral("webPath"), url.toString()}, {QStringLiteral("title"), windowTitle()}});
+        QNBaseWebViewController::open(this, {url.toString(), windowTitle()});
         break;
     }
     case ECGroupBuyOperation::kStartSolitaire:

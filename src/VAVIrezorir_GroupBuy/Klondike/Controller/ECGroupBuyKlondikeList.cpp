@@ -3,6 +3,7 @@
 #include "CTMediator_VAVIrezorir_GroupBuy.h"
 #include "ECGroupBuyShareController.h"
 #include "QNAlertView.h"
+#include "QNBaseWebViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -122,8 +123,7 @@ void ECGroupBuyKlondikeList::openDetail(const ECGroupBuyKlondikeListModelPtr &mo
         klondikeListToast(QStringLiteral("链接地址无效"));
         return;
     }
-    QNJumpVCViewModel::viewController(this, QStringLiteral("QNBaseWebViewController"),
-                                      {{QStringLiteral("webPath"), url.toString()}, {QStringLiteral("title"), model->activityName}});
+    QNBaseWebViewController::open(this, {url.toString(), model->activityName});
 }
 
 void ECGroupBuyKlondikeList::klondikeListCell(ECGroupBuyKlondikeListCell *, const ECGroupBuyKlondikeListModelPtr &model,

@@ -6,6 +6,7 @@
 #include "PZButton.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
+#include "QNBaseWebViewController.h"
 #include "QNBuildSettings.h"
 #include "QNCallManagerVC.h"
 #include "QNImageAsset.h"
@@ -175,8 +176,7 @@ void AMAboutTaveloVC::openAgreement(const QString &address)
 {
     QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
     QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
-    QNJumpVCViewModel::viewController(top ? top : this, QStringLiteral("QNBaseWebViewController"),
-                                      QVariantMap{{QStringLiteral("webPath"), address}});
+    QNBaseWebViewController::open(top ? top : this, {address, std::nullopt});
 }
 
 void AMAboutTaveloVC::resizeEvent(QResizeEvent *event)

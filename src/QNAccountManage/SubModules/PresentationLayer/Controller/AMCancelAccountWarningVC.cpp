@@ -3,6 +3,7 @@
 #include "AMCancelAccountConditionVC.h"
 #include "PZButton.h"
 #include "PZLabel.h"
+#include "QNBaseWebViewController.h"
 #include "QNConfig.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
@@ -175,8 +176,6 @@ void AMCancelAccountWarningVC::continueTapped()
 
 void AMCancelAccountWarningVC::openAgreement()
 {
-    QNJumpVCViewModel::viewController(
-        this, QStringLiteral("QNBaseWebViewController"),
-        QVariantMap{{QStringLiteral("webPath"),
-                     QStringLiteral("%1logout.html").arg(QNConfig::sharedQNConfig().serverHtmlAddress())}});
+    QNBaseWebViewController::open(this, {QStringLiteral("%1logout.html").arg(QNConfig::sharedQNConfig().serverHtmlAddress()),
+                                         std::nullopt});
 }
