@@ -8,6 +8,7 @@
 #include "PZSearchBar.h"
 #include "QNClock.h"
 
+#include <algorithm>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -19,6 +20,21 @@ AMCodeFormVC::AMCodeFormVC(QWidget *parent)
 }
 
 AMCodeFormVC::~AMCodeFormVC() { m_timer->stop(); }
+
+void AMCodeFormVC::layoutCodeColumn(QWidget *rowAbove, double gap, QWidget *codeRow, PZButton *mainButton)
+{
+    const double side = AMLoginStyle::kPasswordPageSide;
+    const double rowWidth = std::max(0.0, width() - 2 * side);
+    double top = AMLoginStyle::kPasswordPageTop;
+    if (rowAbove) {
+        const QRectF above(side, top, rowWidth, AMLoginStyle::kRowHeight);
+        rowAbove->setGeometry(above.toRect());
+        top = above.bottom() + gap;
+    }
+    const QRectF code(side, top, rowWidth, AMLoginStyle::kRowHeight);
+    codeRow->setGeometry(code.toRect());
+    mainButton->setFrame(QRectF(side, code.bottom() + 50, rowWidth, AMLoginStyle::kRowHeight));
+}
 
 void AMCodeFormVC::connectForm(AMPasswordView *secretRow, PZButton *mainButton, bool focusOnShow)
 {

@@ -34,6 +34,9 @@ protected:
     // main button submits, resizes lay the page out again, and (with `focusOnShow`) the row
     // takes the focus whenever the page is shown.
     void connectForm(AMPasswordView *secretRow, PZButton *mainButton, bool focusOnShow = true);
+    // The code pages' column at the page's width: a row above the code (a phone; none: the code
+    // row starts the column), the code row `gap` below it, the main button 50 below the code.
+    void layoutCodeColumn(QWidget *rowAbove, double gap, QWidget *codeRow, PZButton *mainButton);
     // Asks the server to text a code of `codeType` to the phone. While the request runs the page
     // shows its loading view; a failure is toasted; a success starts the countdown, whose ticks
     // (and its end, as none) go to `countdown`. Does nothing while a code is on its way or the

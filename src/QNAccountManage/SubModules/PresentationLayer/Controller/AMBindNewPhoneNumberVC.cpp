@@ -64,13 +64,7 @@ void AMBindNewPhoneNumberVC::viewDidLoad()
 
 void AMBindNewPhoneNumberVC::layoutViews()
 {
-    const double side = AMLoginStyle::kPasswordPageSide;
-    const double rowWidth = std::max(0.0, width() - 2 * side);
-    const QRectF phone(side, AMLoginStyle::kPasswordPageTop, rowWidth, AMLoginStyle::kRowHeight);
-    m_phoneNumberView->setGeometry(phone.toRect());
-    const QRectF code(side, phone.bottom() + 16, rowWidth, AMLoginStyle::kRowHeight);
-    m_verificationCodeView->setGeometry(code.toRect());
-    m_nextBtn->setFrame(QRectF(side, code.bottom() + 50, rowWidth, AMLoginStyle::kRowHeight));
+    layoutCodeColumn(m_phoneNumberView, 16, m_verificationCodeView, m_nextBtn);
 }
 
 void AMBindNewPhoneNumberVC::sendCode()

@@ -69,13 +69,7 @@ void AMCancelAccountVC::viewDidLoad()
 
 void AMCancelAccountVC::layoutViews()
 {
-    const double side = AMLoginStyle::kPasswordPageSide;
-    const double rowWidth = std::max(0.0, width() - 2 * side);
-    const QRectF phone(side, AMLoginStyle::kPasswordPageTop, rowWidth, AMLoginStyle::kRowHeight);
-    m_oldPhoneNumber->setGeometry(phone.toRect());
-    const QRectF code(side, phone.bottom() + 10, rowWidth, AMLoginStyle::kRowHeight);
-    m_verificationCodeView->setGeometry(code.toRect());
-    m_nextBtn->setFrame(QRectF(side, code.bottom() + 50, rowWidth, AMLoginStyle::kRowHeight));
+    layoutCodeColumn(m_oldPhoneNumber, 10, m_verificationCodeView, m_nextBtn);
 }
 
 void AMCancelAccountVC::sendCode()

@@ -50,11 +50,7 @@ void AMVerificationCodeVC::viewDidLoad()
 
 void AMVerificationCodeVC::layoutViews()
 {
-    const double side = AMLoginStyle::kPasswordPageSide;
-    const double rowWidth = std::max(0.0, width() - 2 * side);
-    const QRectF code(side, AMLoginStyle::kPasswordPageTop, rowWidth, AMLoginStyle::kRowHeight);
-    m_verificationCodeView->setGeometry(code.toRect());
-    m_nextBtn->setFrame(QRectF(side, code.bottom() + 50, rowWidth, AMLoginStyle::kRowHeight));
+    layoutCodeColumn(nullptr, 0, m_verificationCodeView, m_nextBtn);
 }
 
 void AMVerificationCodeVC::sendCode()
