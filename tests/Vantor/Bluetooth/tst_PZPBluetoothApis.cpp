@@ -474,16 +474,22 @@ private Q_SLOTS:
                  answered(QStringLiteral("fail"), R"({"errMsg":"createBLEConnection:fail createBLEConnection","errCode":10002})"));
     }
 
-    // A connection the radio never confirms fails once its time limit passes, and is cancelled.
+    // A connection the radio never confirms fails once its time limit passes, and is cancelled;
+    // one without a limit (or with none that counts) keeps waiting for the radio.
     void connectionTimeLimit()
     {
         open();
         m_central->sight(device(), -50);
+        m_central->sight(device(kOtherDevice, QStringLiteral("QN-Lock")), -60);
+        const BleAnswers waiting = call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1","timeout":-5})").arg(kOtherDevice));
         const BleAnswers connected = call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1","timeout":30})").arg(kDevice));
         QVERIFY(connected->isEmpty());
         QTRY_COMPARE(*connected, answered(QStringLiteral("fail"), R"({"errMsg":"createBLEConnection:fail createBLEConnection","errCode":10002})"));
         QCOMPARE(m_central->cancelRequests.size(), 1);
         QCOMPARE(m_central->cancelRequests.first().identifier, kDevice);
+        QVERIFY(waiting->isEmpty());
+        m_central->acceptConnection(device(kOtherDevice));
+        QCOMPARE(*waiting, answered(QStringLiteral("success"), R"({"errMsg":"createBLEConnection:ok","errCode":0})"));
     }
 
     // Closing answers at once; the radio's report then reaches the listener as "connected" false,
