@@ -161,11 +161,72 @@ void MemoryBluetoothCentral::disconnect(const BluetoothPeripheral &peripheral, c
         m_delegate.didDisconnectPeripheral(peripheral, error);
 }
 
+void MemoryBluetoothCentral::scanForPeripheralsWithServices(const QStringList &services,
+                                                            std::optional<bool> allowDuplicates)
+{
+    scanServices = services;
+    scanAllowDuplicates = allowDuplicates;
+    scanForPeripherals();
+}
+
+bool MemoryBluetoothCentral::isPrimaryService(const BluetoothPeripheral &, const QString &service) const
+{
+    return !secondaryServices.contains(service);
+}
+
+void MemoryBluetoothCentral::readRSSI(const BluetoothPeripheral &peripheral)
+{
+    ++rssiRequests;
+    if (m_delegate.didReadRSSI)
+        m_delegate.didReadRSSI(peripheral, signalStrength, rssiError);
+}
+
+void MemoryBluetoothCentral::setNotifyValue(const BluetoothPeripheral &peripheral,
+                                            const BluetoothCharacteristic &characteristic, bool enabled)
+{
+    notifyRequests.append({characteristic, enabled});
+    if (m_delegate.didUpdateNotificationState)
+        m_delegate.didUpdateNotificationState(peripheral, characteristic, notifyError);
+}
+
+void MemoryBluetoothCentral::readValue(const BluetoothPeripheral &peripheral,
+                                       const BluetoothCharacteristic &characteristic)
+{
+    readRequests.append(characteristic);
+    const auto held = values.constFind(characteristic.uuid);
+    changeValue(peripheral, characteristic,
+                held == values.cend() ? std::nullopt : std::optional<QByteArray>(*held));
+}
+
+QList<BluetoothPeripheral> MemoryBluetoothCentral::retrieveConnectedPeripherals(const QStringList &services)
+{
+    QList<BluetoothPeripheral> found;
+    for (auto it = systemConnected.cbegin(); it != systemConnected.cend(); ++it) {
+        for (const QString &service : services) {
+            if (it.value().contains(service)) {
+                found.append({it.key(), systemConnectedNames.value(it.key())});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+void MemoryBluetoothCentral::changeValue(const BluetoothPeripheral &peripheral,
+                                         const BluetoothCharacteristic &characteristic,
+                                         const std::optional<QByteArray> &value)
+{
+    if (m_delegate.didUpdateValue)
+        m_delegate.didUpdateValue(peripheral, characteristic, value, QString());
+}
+
 bool MemoryBluetoothCentral::acknowledge(const QString &error)
 {
     if (unacknowledged.isEmpty())
         return false;
     const Write write = unacknowledged.takeFirst();
+    if (error.isEmpty())
+        values.insert(write.characteristic.uuid, write.data);
     if (m_delegate.didWriteValue)
         m_delegate.didWriteValue(write.peripheral, write.characteristic, error);
     return true;

@@ -5,10 +5,13 @@
 // run (QN_SANDBOX_PRINTER set) gets SandboxBluetoothCentral, its radio on and one printer in range.
 // MemoryBluetoothCentral is the double tests install through setFactory(): it records every
 // scan, connection and written slice, and lets the test acknowledge, fail a write or drop the
-// connection at any point. GUI thread.
+// connection at any point. It also plays a scripted peripheral: the values its reads answer,
+// its signal strength, notifications it sends, secondary services and the peripherals the system
+// holds connected. GUI thread.
 
 #include "HeavyModules/BluetoothService.h"
 
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -51,7 +54,27 @@ public:
     // When set, each write is acknowledged (without error) at once.
     bool acknowledgeAtOnce = false;
 
+    // The scripted peripheral. Reads answer at once with the value held under the
+    // characteristic's uuid (no entry: no value); a write with an acknowledgement stores its data.
+    QHash<QString, QByteArray> values;
+    QStringList secondaryServices;
+    int signalStrength = -60;
+    QString rssiError;          // when set, signal-strength reads fail with it
+    QString notifyError;        // when set, notification switches fail with it
+    QMap<QString, QStringList> systemConnected; // peripheral identifier -> its services
+    QHash<QString, QString> systemConnectedNames; // absent: the system gives no name
+
     // What the owner asked.
+    QStringList scanServices;
+    std::optional<bool> scanAllowDuplicates;
+    int rssiRequests = 0;
+    struct NotifyRequest
+    {
+        BluetoothCharacteristic characteristic;
+        bool enabled = false;
+    };
+    QList<NotifyRequest> notifyRequests;
+    QList<BluetoothCharacteristic> readRequests;
     int scanRequests = 0;
     int stopScanRequests = 0;
     bool scanning = false;
@@ -70,6 +93,13 @@ public:
     void discoverCharacteristics(const BluetoothPeripheral &peripheral, const QString &service) override;
     void writeValue(const BluetoothPeripheral &peripheral, const QByteArray &data,
                     const BluetoothCharacteristic &characteristic, int writeType) override;
+    void scanForPeripheralsWithServices(const QStringList &services, std::optional<bool> allowDuplicates) override;
+    bool isPrimaryService(const BluetoothPeripheral &peripheral, const QString &service) const override;
+    void readRSSI(const BluetoothPeripheral &peripheral) override;
+    void setNotifyValue(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic,
+                        bool enabled) override;
+    void readValue(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic) override;
+    QList<BluetoothPeripheral> retrieveConnectedPeripherals(const QStringList &services) override;
 
     // As the radio reports.
     void report(int state);
@@ -82,6 +112,9 @@ public:
     // Acknowledges slices (without error) until none waits, also those written meanwhile;
     // returns how many.
     int acknowledgeAll();
+    // The peripheral sends a new value of the characteristic (a notification or indication).
+    void changeValue(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic,
+                     const std::optional<QByteArray> &value);
     // The data of every slice written so far, joined.
     QByteArray writtenData() const;
 };

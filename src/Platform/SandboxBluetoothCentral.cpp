@@ -123,4 +123,13 @@ void SandboxBluetoothCentral::writeValue(const BluetoothPeripheral &peripheral, 
     });
 }
 
+void SandboxBluetoothCentral::readRSSI(const BluetoothPeripheral &peripheral)
+{
+    later([this, peripheral] {
+        const bool inReach = m_connected && peripheral == printer();
+        if (m_delegate.didReadRSSI)
+            m_delegate.didReadRSSI(peripheral, kSignalStrength, inReach ? QString() : QStringLiteral("not connected"));
+    });
+}
+
 } // namespace platform

@@ -50,6 +50,7 @@ public:
     void discoverCharacteristics(const BluetoothPeripheral &peripheral, const QString &service) override;
     void writeValue(const BluetoothPeripheral &peripheral, const QByteArray &data,
                     const BluetoothCharacteristic &characteristic, int writeType) override;
+    void readRSSI(const BluetoothPeripheral &peripheral) override;
 
 private:
     // Runs `report` on the event loop unless the central is gone by then.

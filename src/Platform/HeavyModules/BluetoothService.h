@@ -1,7 +1,8 @@
 #pragma once
-// A Bluetooth Low Energy central as the printer link sees it: the radio's state, a scan for
-// every peripheral in range, connections, discovery of services and characteristics, and
-// writes. QtBluetooth lives in a plugin (qn_bluetooth_plugin) that HeavyModules loads when a
+// A Bluetooth Low Energy central as the printer link and the mini programs see it: the radio's
+// state, scans (all peripherals, or those advertising given services), connections, discovery
+// of services and characteristics, writes, reads, notifications, the signal strength and the
+// peripherals the system already holds connected. QtBluetooth lives in a plugin (qn_bluetooth_plugin) that HeavyModules loads when a
 // central is first made; nothing else in the app links it. The state values are the ones the
 // link reports to its pages (0 unknown, 1 resetting, 2 unsupported, 3 unauthorised, 4 off,
 // 5 on). GUI thread; every delegate call arrives on the GUI thread, never inside the call that
@@ -13,10 +14,22 @@
 #include <QStringList>
 #include <QtPlugin>
 
+#include <QMap>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
+
+// What a peripheral advertised with its latest sighting; a missing entry is "not advertised".
+struct BluetoothAdvertisement
+{
+    std::optional<QString> localName;
+    QStringList serviceUuids;
+    std::optional<QMap<QString, QByteArray>> serviceData; // service UUID text -> data
+    std::optional<QByteArray> manufacturerData;
+};
 
 // A peripheral as the central reports it: its identifier (stable across scans and restarts)
 // and its advertised name. A default-made peripheral is "none".
@@ -24,6 +37,8 @@ struct BluetoothPeripheral
 {
     QString identifier;
     QString name;
+    // Filled for a sighting; empty when the peripheral is handed back in a request.
+    BluetoothAdvertisement advertisement{};
 
     bool isNull() const { return identifier.isEmpty(); }
     // Two sightings are the same device when their identifiers are.
@@ -37,8 +52,14 @@ struct BluetoothPeripheral
 struct BluetoothCharacteristic
 {
     // Property bits, as the radio standard numbers them.
+    static constexpr int kPropertyRead = 0x02;
     static constexpr int kPropertyWriteWithoutResponse = 0x04;
     static constexpr int kPropertyWrite = 0x08;
+    static constexpr int kPropertyNotify = 0x10;
+    static constexpr int kPropertyIndicate = 0x20;
+    static constexpr int kPropertySignedWrite = 0x40;
+    static constexpr int kPropertyNotifyEncryptionRequired = 0x100;
+    static constexpr int kPropertyIndicateEncryptionRequired = 0x200;
 
     QString serviceId;
     QString uuid;
@@ -73,6 +94,14 @@ public:
         std::function<void(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic,
                            const QString &error)>
             didWriteValue;
+        // The characteristic's value as read or notified; no value when the peripheral sent none.
+        std::function<void(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic,
+                           const std::optional<QByteArray> &value, const QString &error)>
+            didUpdateValue;
+        std::function<void(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic,
+                           const QString &error)>
+            didUpdateNotificationState;
+        std::function<void(const BluetoothPeripheral &peripheral, int rssi, const QString &error)> didReadRSSI;
     };
 
     virtual ~BluetoothCentral() = default;
@@ -91,9 +120,51 @@ public:
     virtual void writeValue(const BluetoothPeripheral &peripheral, const QByteArray &data,
                             const BluetoothCharacteristic &characteristic, int writeType) = 0;
 
+    // Centrals that cannot do the following report a failure (or nothing found), never silence.
+    // A scan for peripherals advertising any of `services` (none: every peripheral); with
+    // `allowDuplicates` absent each peripheral is reported once per scan.
+    virtual void scanForPeripheralsWithServices(const QStringList &services, std::optional<bool> allowDuplicates);
+    // Whether the discovered service is a primary one.
+    virtual bool isPrimaryService(const BluetoothPeripheral &peripheral, const QString &service) const;
+    virtual void readRSSI(const BluetoothPeripheral &peripheral);
+    virtual void setNotifyValue(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic,
+                                bool enabled);
+    virtual void readValue(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic);
+    // Peripherals the system holds connected that offer any of `services`.
+    virtual QList<BluetoothPeripheral> retrieveConnectedPeripherals(const QStringList &services);
+
 protected:
     Delegate m_delegate;
 };
+
+inline void BluetoothCentral::scanForPeripheralsWithServices(const QStringList &, std::optional<bool>)
+{
+    scanForPeripherals();
+}
+
+inline bool BluetoothCentral::isPrimaryService(const BluetoothPeripheral &, const QString &) const { return true; }
+
+inline void BluetoothCentral::readRSSI(const BluetoothPeripheral &peripheral)
+{
+    if (m_delegate.didReadRSSI)
+        m_delegate.didReadRSSI(peripheral, 0, QStringLiteral("unsupported"));
+}
+
+inline void BluetoothCentral::setNotifyValue(const BluetoothPeripheral &peripheral,
+                                             const BluetoothCharacteristic &characteristic, bool)
+{
+    if (m_delegate.didUpdateNotificationState)
+        m_delegate.didUpdateNotificationState(peripheral, characteristic, QStringLiteral("unsupported"));
+}
+
+inline void BluetoothCentral::readValue(const BluetoothPeripheral &peripheral,
+                                        const BluetoothCharacteristic &characteristic)
+{
+    if (m_delegate.didUpdateValue)
+        m_delegate.didUpdateValue(peripheral, characteristic, std::nullopt, QStringLiteral("unsupported"));
+}
+
+inline QList<BluetoothPeripheral> BluetoothCentral::retrieveConnectedPeripherals(const QStringList &) { return {}; }
 
 class BluetoothService
 {

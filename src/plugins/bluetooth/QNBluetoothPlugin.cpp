@@ -5,6 +5,8 @@
 #include <QBluetoothLocalDevice>
 #include <QBluetoothUuid>
 #include <QHash>
+#include <QLowEnergyDescriptor>
+#include <QSet>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 #include <QPointer>
@@ -19,6 +21,39 @@ QString identifierOf(const QBluetoothDeviceInfo &info)
 {
     // Linux and Android name devices by address, Apple systems by a per-host UUID.
     return info.address().isNull() ? info.deviceUuid().toString() : info.address().toString();
+}
+
+// UUIDs in the upper-case text form without braces, as the pages are given them.
+QString uuidText(const QBluetoothUuid &uuid)
+{
+    return uuid.toString(QUuid::WithoutBraces).toUpper();
+}
+
+platform::BluetoothAdvertisement advertisementOf(const QBluetoothDeviceInfo &info)
+{
+    platform::BluetoothAdvertisement ad;
+    if (!info.name().isEmpty())
+        ad.localName = info.name();
+    for (const QBluetoothUuid &uuid : info.serviceUuids())
+        ad.serviceUuids.append(uuidText(uuid));
+    const QMultiHash<QBluetoothUuid, QByteArray> serviceData = info.serviceData();
+    if (!serviceData.isEmpty()) {
+        QMap<QString, QByteArray> data;
+        for (auto it = serviceData.cbegin(); it != serviceData.cend(); ++it)
+            data.insert(uuidText(it.key()), it.value());
+        ad.serviceData = data;
+    }
+    const QMultiHash<quint16, QByteArray> maker = info.manufacturerData();
+    if (!maker.isEmpty()) {
+        // As advertised: the company id (little-endian), then its data.
+        const quint16 company = maker.cbegin().key();
+        QByteArray bytes;
+        bytes.append(char(company & 0xff));
+        bytes.append(char(company >> 8));
+        bytes.append(maker.cbegin().value());
+        ad.manufacturerData = bytes;
+    }
+    return ad;
 }
 
 int stateOf(const QBluetoothLocalDevice *local)
@@ -61,10 +96,15 @@ public:
     int state() const override { return m_state; }
     bool isScanning() const override { return m_agent && m_agent->isActive(); }
 
-    void scanForPeripherals() override
+    void scanForPeripherals() override { scanForPeripheralsWithServices({}, true); }
+
+    void scanForPeripheralsWithServices(const QStringList &services, std::optional<bool> allowDuplicates) override
     {
         if (m_state != PoweredOn)
             return;
+        m_filter = services;
+        m_allowDuplicates = allowDuplicates.value_or(false);
+        m_reportedThisScan.clear();
         if (!m_agent) {
             m_agent = new QBluetoothDeviceDiscoveryAgent(this);
             m_agent->setLowEnergyDiscoveryTimeout(0); // until stopped
@@ -131,7 +171,7 @@ public:
         connect(controller, &QLowEnergyController::discoveryFinished, this, [this, peripheral, controller] {
             QStringList services;
             for (const QBluetoothUuid &uuid : controller->services())
-                services.append(uuid.toString());
+                services.append(uuidText(uuid));
             if (m_delegate.didDiscoverServices)
                 m_delegate.didDiscoverServices(peripheral, services, QString());
         });
@@ -177,15 +217,28 @@ public:
                         return;
                     QList<BluetoothCharacteristic> found;
                     for (const QLowEnergyCharacteristic &c : object->characteristics())
-                        found.append({service, c.uuid().toString(), int(c.properties())});
+                        found.append({service, uuidText(c.uuid()), int(c.properties())});
                     if (m_delegate.didDiscoverCharacteristics)
                         m_delegate.didDiscoverCharacteristics(peripheral, service, found, QString());
                 });
         connect(object, &QLowEnergyService::characteristicWritten, this,
                 [this, peripheral, service](const QLowEnergyCharacteristic &c, const QByteArray &) {
                     if (m_delegate.didWriteValue)
-                        m_delegate.didWriteValue(peripheral, {service, c.uuid().toString(), int(c.properties())},
+                        m_delegate.didWriteValue(peripheral, {service, uuidText(c.uuid()), int(c.properties())},
                                                  QString());
+                });
+        auto valueReport = [this, peripheral, service](const QLowEnergyCharacteristic &c, const QByteArray &value) {
+            if (m_delegate.didUpdateValue)
+                m_delegate.didUpdateValue(peripheral, {service, uuidText(c.uuid()), int(c.properties())}, value, QString());
+        };
+        connect(object, &QLowEnergyService::characteristicRead, this, valueReport);
+        connect(object, &QLowEnergyService::characteristicChanged, this, valueReport);
+        connect(object, &QLowEnergyService::descriptorWritten, this,
+                [this, peripheral, service](const QLowEnergyDescriptor &d, const QByteArray &) {
+                    if (d.type() != QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
+                        return;
+                    if (m_delegate.didUpdateNotificationState)
+                        m_delegate.didUpdateNotificationState(peripheral, {service, m_lastNotified, 0}, QString());
                 });
         connect(object, &QLowEnergyService::errorOccurred, this,
                 [this, peripheral, service, object](QLowEnergyService::ServiceError error) {
@@ -193,6 +246,14 @@ public:
                         if (m_delegate.didWriteValue)
                             m_delegate.didWriteValue(peripheral, {service, m_lastWritten, 0},
                                                      QStringLiteral("write failed"));
+                    } else if (error == QLowEnergyService::DescriptorWriteError) {
+                        if (m_delegate.didUpdateNotificationState)
+                            m_delegate.didUpdateNotificationState(peripheral, {service, m_lastNotified, 0},
+                                                                  QStringLiteral("notification switch failed"));
+                    } else if (error == QLowEnergyService::CharacteristicReadError) {
+                        if (m_delegate.didUpdateValue)
+                            m_delegate.didUpdateValue(peripheral, {service, m_lastRead, 0}, std::nullopt,
+                                                      QStringLiteral("read failed"));
                     } else if (object->state() != QLowEnergyService::RemoteServiceDiscovered) {
                         if (m_delegate.didDiscoverCharacteristics)
                             m_delegate.didDiscoverCharacteristics(peripheral, service, {},
@@ -222,7 +283,58 @@ public:
                                                               : QLowEnergyService::WriteWithoutResponse);
     }
 
+    bool isPrimaryService(const BluetoothPeripheral &peripheral, const QString &service) const override
+    {
+        const QLowEnergyService *object = m_links.value(peripheral.identifier).services.value(service);
+        return !object || object->type().testFlag(QLowEnergyService::PrimaryService);
+    }
+
+    void setNotifyValue(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic,
+                        bool enabled) override
+    {
+        QLowEnergyService *object = serviceOf(peripheral, characteristic);
+        const QLowEnergyCharacteristic target =
+            object ? object->characteristic(QBluetoothUuid(characteristic.uuid)) : QLowEnergyCharacteristic();
+        const QLowEnergyDescriptor config =
+            target.isValid() ? target.descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
+                             : QLowEnergyDescriptor();
+        if (!config.isValid()) {
+            queue([this, peripheral, characteristic] {
+                if (m_delegate.didUpdateNotificationState)
+                    m_delegate.didUpdateNotificationState(peripheral, characteristic, QStringLiteral("no notification"));
+            });
+            return;
+        }
+        m_lastNotified = characteristic.uuid;
+        const bool notify = target.properties().testFlag(QLowEnergyCharacteristic::Notify);
+        QByteArray value(2, '\0');
+        if (enabled)
+            value[0] = notify ? 0x01 : 0x02;
+        object->writeDescriptor(config, value);
+    }
+
+    void readValue(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic) override
+    {
+        QLowEnergyService *object = serviceOf(peripheral, characteristic);
+        const QLowEnergyCharacteristic target =
+            object ? object->characteristic(QBluetoothUuid(characteristic.uuid)) : QLowEnergyCharacteristic();
+        if (!target.isValid()) {
+            queue([this, peripheral, characteristic] {
+                if (m_delegate.didUpdateValue)
+                    m_delegate.didUpdateValue(peripheral, characteristic, std::nullopt, QStringLiteral("not connected"));
+            });
+            return;
+        }
+        m_lastRead = characteristic.uuid;
+        object->readCharacteristic(target);
+    }
+
 private:
+    QLowEnergyService *serviceOf(const BluetoothPeripheral &peripheral, const BluetoothCharacteristic &characteristic) const
+    {
+        return m_links.value(peripheral.identifier).services.value(characteristic.serviceId);
+    }
+
     struct Link
     {
         BluetoothPeripheral peripheral;
@@ -249,8 +361,22 @@ private:
     {
         if (!(info.coreConfigurations() & QBluetoothDeviceInfo::LowEnergyCoreConfiguration))
             return;
-        const BluetoothPeripheral peripheral{identifierOf(info), info.name()};
+        BluetoothPeripheral peripheral{identifierOf(info), info.name()};
+        peripheral.advertisement = advertisementOf(info);
+        if (!m_filter.isEmpty()) {
+            bool offered = false;
+            for (const QString &uuid : std::as_const(peripheral.advertisement.serviceUuids))
+                offered = offered || m_filter.contains(uuid, Qt::CaseInsensitive);
+            if (!offered)
+                return;
+        }
         m_seen.insert(peripheral.identifier, info);
+        // Without duplicates a peripheral is reported once per scan.
+        if (!m_allowDuplicates && !m_reportedThisScan.contains(peripheral.identifier)) {
+            m_reportedThisScan.insert(peripheral.identifier);
+        } else if (!m_allowDuplicates) {
+            return;
+        }
         if (m_delegate.didDiscoverPeripheral)
             m_delegate.didDiscoverPeripheral(peripheral, info.rssi());
     }
@@ -267,6 +393,11 @@ private:
     QHash<QString, QBluetoothDeviceInfo> m_seen;
     QHash<QString, Link> m_links;
     QString m_lastWritten;
+    QString m_lastNotified;
+    QString m_lastRead;
+    QStringList m_filter;
+    bool m_allowDuplicates = true;
+    QSet<QString> m_reportedThisScan;
     int m_state = Unknown;
 };
 

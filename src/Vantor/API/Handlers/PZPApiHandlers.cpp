@@ -1,5 +1,6 @@
 #include "PZPApiHandlers.h"
 
+#include "PZPBluetoothAdapterApis.h"
 #include "PZFileSystemManagerFileApi.h"
 #include "PZFileSystemManagerFolderApi.h"
 #include "PZGetNetworkTypeApi.h"
@@ -19,4 +20,5 @@ void PZPApiHandlers::registerClasses()
     PZSavedFileApis::registerClasses();
     PZRequestApis::registerClasses();
     PZTransferApis::registerClasses();
+    PZPBluetoothApis::registerClasses();
 }
