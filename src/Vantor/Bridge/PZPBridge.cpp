@@ -169,7 +169,7 @@ void PZPBridge::runAnswers()
         m_runScript(scripts.first(), {});
         return;
     }
-    // One evaluation for the turn's answers; a page callback that throws stops only its own.
+    // One evaluation for the gathered answers; a page callback that throws stops only its own.
     QString batch;
     qsizetype length = 0;
     for (const QString &script : std::as_const(scripts))
