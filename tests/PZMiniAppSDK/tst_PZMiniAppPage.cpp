@@ -216,7 +216,9 @@ private slots:
         QN_TAP(chooser->cells().first());
         QN_TAP(chooser->doneButton());
         const QJsonObject answer = QJsonDocument::fromJson(pageValue(page, QStringLiteral("answers[5]")).toUtf8()).object();
-        QVERIFY(answer.value(QStringLiteral("mediaCenterUrl")).toString().startsWith(QStringLiteral("http")));
+        // The photo went to the media centre's storage, and the address it answered came back.
+        QVERIFY(answer.value(QStringLiteral("mediaCenterUrl")).toString().startsWith(m_harness.gateway()->baseUrl()));
+        QCOMPARE(m_harness.gateway()->storedObjects().size(), 1);
         const QImage photo = QImage::fromData(QByteArray::fromBase64(answer.value(QStringLiteral("imgBase64")).toString().toLatin1()), "JPEG");
         QCOMPARE(photo.size(), QSize(64, 48));
         QTRY_VERIFY(!page->isLoadingShown());
