@@ -36,8 +36,25 @@ var nextId = 1;
 var bare = null;
 function benchConnect() {
   // A second client on the page's channel, once the message handler's own has connected: it
-  // only calls and waits for returns.
-  new QWebChannel(qt.webChannelTransport, function (channel) { bare = channel.objects.qnNative; });
+  // only calls and waits for returns. Its calls are numbered apart and its returns routed to it,
+  // so the message handler's client keeps getting its own returns, as on a page without it.
+  var transport = qt.webChannelTransport;
+  var own = transport.onmessage;
+  var second = new QWebChannel(transport, function (channel) {
+    second.execId = 1000000000;
+    bare = channel.objects.qnNative;
+  });
+  var secondHandler = transport.onmessage;
+  transport.onmessage = function (message) {
+    var data = typeof message.data === 'string' ? JSON.parse(message.data) : message.data;
+    var routed = { data: data };
+    if (data.type === 10) {
+      if (second.execCallbacks[data.id]) secondHandler(routed); else own(routed);
+      return;
+    }
+    own(routed);
+    secondHandler(routed);
+  };
 }
 function benchStorage(n) {
   benchMs = -1;

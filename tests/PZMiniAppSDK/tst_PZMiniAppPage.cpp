@@ -216,10 +216,32 @@ private slots:
         QN_TAP(chooser->cells().first());
         QN_TAP(chooser->doneButton());
         const QJsonObject answer = QJsonDocument::fromJson(pageValue(page, QStringLiteral("answers[5]")).toUtf8()).object();
-        QVERIFY(answer.value(QStringLiteral("mediaCenterUrl")).toString().startsWith(QStringLiteral("http")));
+        // The photo went to the media centre's storage, and the address it answered came back.
+        QVERIFY(answer.value(QStringLiteral("mediaCenterUrl")).toString().startsWith(m_harness.gateway()->baseUrl()));
+        QCOMPARE(m_harness.gateway()->storedObjects().size(), 1);
         const QImage photo = QImage::fromData(QByteArray::fromBase64(answer.value(QStringLiteral("imgBase64")).toString().toLatin1()), "JPEG");
         QCOMPARE(photo.size(), QSize(64, 48));
         QTRY_VERIFY(!page->isLoadingShown());
+    }
+
+    // The page reads the parameters it was opened with and saves a picture of its own (a data
+    // address) to the album; each answer reaches the page's callback.
+    void openingParametersAndAlbumSave()
+    {
+        auto album = std::make_unique<platform::MemoryPhotoAlbum>();
+        platform::MemoryPhotoAlbum *saved = album.get();
+        platform::PhotoAlbum::setInstance(std::move(album));
+        PZPageViewController *page = openMall();
+        QTRY_VERIFY(QNNavigationViewController::rightBarButtonItem(page));
+        page->webView()->page()->runJavaScript(QStringLiteral(
+            "call('pushAnyPage', {}, 6);"
+            "var c = document.createElement('canvas'); c.width = 12; c.height = 8;"
+            "c.getContext('2d').fillRect(0, 0, 12, 8);"
+            "call('saveImage2Album', {base64Image: c.toDataURL('image/png')}, 7);"));
+        QCOMPARE(pageValue(page, QStringLiteral("answers[6]")), QStringLiteral("{\"from\":\"test\"}"));
+        QCOMPARE(pageValue(page, QStringLiteral("answers[7]")), QStringLiteral("{\"success\":true}"));
+        QCOMPARE(saved->written.size(), 1);
+        QCOMPARE(saved->written.first().size(), QSize(12, 8));
     }
 
     void hostilePathsLoadNothing_data()

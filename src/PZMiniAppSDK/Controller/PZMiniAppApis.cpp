@@ -171,7 +171,9 @@ QVariantMap PZGetUserInfoApi::answer()
     const QString appVersion = PZFileManager::appVersion();
     if (!appVersion.isEmpty())
         result.insert(QStringLiteral("appVersion"), appVersion);
-    result.insert(QStringLiteral("osVersion"), QSysInfo::productVersion());
+    // A value the system does not give is left out, not answered empty.
+    if (const QString osVersion = QSysInfo::productVersion(); !osVersion.isEmpty())
+        result.insert(QStringLiteral("osVersion"), osVersion);
     result.insert(QStringLiteral("deviceType"), QString());
     result.insert(QStringLiteral("isPhoneX"), PZMiniAppTool::isIPhoneX());
     result.insert(QStringLiteral("isOpenLog"), true);
@@ -189,8 +191,18 @@ void PZGetUserInfoApi::callApiWithParams(const QVariantMap &params, PZMiniAppApi
 void PZShowProgressBarApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
 {
     PZMiniAppApi::callApiWithParams(params, completionHandler);
-    if (PZPageViewController *page = pageOf(*this); page && !page->isLoadingShown())
+    // The HUD lands a turn later: a second call before then must not add another one.
+    static const char kRequested[] = "pz_progressRequested";
+    if (PZPageViewController *page = pageOf(*this);
+        page && !page->isLoadingShown() && !page->property(kRequested).toBool()) {
+        page->setProperty(kRequested, true);
         page->showLoading();
+        QPointer<PZPageViewController> guard(page);
+        QMetaObject::invokeMethod(page, [guard] {
+            if (guard)
+                guard->setProperty(kRequested, false);
+        }, Qt::QueuedConnection);
+    }
     if (completionHandler)
         completionHandler(QVariant(), QVariant());
 }
@@ -202,6 +214,56 @@ void PZHideProgressBarApi::callApiWithParams(const QVariantMap &params, PZMiniAp
         page->hideLoading();
     if (completionHandler)
         completionHandler(QVariant(), QVariant());
+}
+
+QByteArray PZSaveImage2AlbumApi::imageBytes(const QString &base64Image)
+{
+    const QString last = base64Image.section(QLatin1Char(','), -1);
+    if (last.isEmpty())
+        return QByteArray();
+    // Qt's lenient decoding skips whatever lies outside the alphabet (spaces, line breaks).
+    return QByteArray::fromBase64(last.toLatin1());
+}
+
+void PZSaveImage2AlbumApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
+{
+    PZMiniAppApi::callApiWithParams(params, std::move(completionHandler));
+    const QVariant text = vueParams().value(QStringLiteral("base64Image"));
+    const QString base64Image = text.typeId() == QMetaType::QString ? text.toString() : QString();
+    if (base64Image.section(QLatin1Char(','), -1).isEmpty()) {
+        if (this->completionHandler())
+            this->completionHandler()(QStringLiteral("{}"), QVariant());
+        return;
+    }
+    const QImage image = QImage::fromData(imageBytes(base64Image));
+    // Bytes that are no picture are a failed save, answered as the album's would be.
+    if (image.isNull()) {
+        imageDidFinishSavingWithError(false, QStringLiteral("不是有效的图片"));
+        return;
+    }
+    QPointer<PZSaveImage2AlbumApi> weak(this);
+    PZCameraAlbumService::saveImageToAlbumWithImage(image, [weak](bool saved, const QString &error) {
+        if (weak)
+            weak->imageDidFinishSavingWithError(saved, error);
+    });
+}
+
+void PZSaveImage2AlbumApi::imageDidFinishSavingWithError(bool saved, const QString &error)
+{
+    if (!saved)
+        HBLog(QStringLiteral("图片保存失败 %1").arg(error));
+    if (completionHandler())
+        completionHandler()(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("success"), saved}}).toJson(QJsonDocument::Compact)),
+                            QVariant());
+}
+
+void PZPushAnyPageApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
+{
+    PZMiniAppApi::callApiWithParams(params, completionHandler);
+    const QVariantMap opening = PZMiniAppGlobal::sharedPZMiniAppGlobal().businessParams;
+    if (completionHandler)
+        completionHandler(QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(opening)).toJson(QJsonDocument::Compact)),
+                          QVariant());
 }
 
 QRectF PZChooseAlbumPhotoApi::configCrop() const
@@ -343,5 +405,7 @@ void registerAll()
     PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZShowProgressBarApi"), [] { return new PZShowProgressBarApi; });
     PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZHideProgressBarApi"), [] { return new PZHideProgressBarApi; });
     PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZChooseAlbumPhotoApi"), [] { return new PZChooseAlbumPhotoApi; });
+    PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZSaveImage2AlbumApi"), [] { return new PZSaveImage2AlbumApi; });
+    PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZPushAnyPageApi"), [] { return new PZPushAnyPageApi; });
 }
 } // namespace PZMiniAppApis

@@ -1,7 +1,7 @@
 #pragma once
 // The SDK's own APIs that the mini-app pages call by name: the page's header (setHeadData,
-// whose items answer every later tap through the call's callback), the loading HUD and the
-// user and device data. Each call gets its own object (the dispatch keeps only the header's,
+// whose items answer every later tap through the call's callback), the loading HUD, a photo
+// saved to the album, the page's opening parameters and the user and device data. Each call gets its own object (the dispatch keeps only the header's,
 // beside its page). GUI thread.
 
 #include "PZMiniAppApi.h"
@@ -46,6 +46,27 @@ public:
 };
 
 class PZHideProgressBarApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+};
+
+// A Base64 image (a data-URL prefix before the last comma is dropped) saved to the photo album,
+// answered once the album has answered: {"success": bool}, or {} when there was no image text.
+class PZSaveImage2AlbumApi : public PZMiniAppApi
+{
+    Q_OBJECT
+public:
+    void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
+    void imageDidFinishSavingWithError(bool saved, const QString &error);
+    // The image bytes of a page's `base64Image`: the text after its last comma, decoded with
+    // characters outside the Base64 alphabet skipped; empty when there is no such text.
+    static QByteArray imageBytes(const QString &base64Image);
+};
+
+// The parameters the current page was opened with, as a JSON object; opens nothing.
+class PZPushAnyPageApi : public PZMiniAppApi
 {
     Q_OBJECT
 public:

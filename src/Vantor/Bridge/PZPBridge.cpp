@@ -9,11 +9,15 @@
 #include <QJsonDocument>
 #include <QMutex>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
 
 namespace {
+
+// How long answers wait for the others of their burst: short against any page's own timing.
+constexpr int kAnswerGatherMs = 1;
 
 // The callback id as the page's whole number, or nothing.
 std::optional<qint64> callbackIdOf(const QVariant &value)
@@ -112,29 +116,71 @@ void PZPBridge::invokeHandler(const QVariant &body)
     const qint64 id = *callbackId;
     PZPAppApi::didRecieveHybridApi(event.toString(), params, [self, id](const QVariant &result, const QVariant &) {
         // Every answer goes to the main thread, later, in the order it came.
-        if (!self)
-            return;
-        QMetaObject::invokeMethod(self.data(), [self, id, result] {
-            if (self)
-                self->answerPage(id, result);
-        }, Qt::QueuedConnection);
+        if (self)
+            self->answerPage(id, result);
     });
 }
 
 void PZPBridge::answerPage(qint64 callbackId, const QVariant &result)
 {
-    if (!m_webController || !m_runScript)
-        return;
     const QString text = PZPStringCategory::pzp_converStringFromResponse(result);
     const QString script = QStringLiteral("ServiceJSBridge.invokeCallbackHandler(%1,%2)")
                                .arg(QString::number(callbackId), PZPStringCategory::scriptLiteralOf(text));
-    if (PZPLog::enabled())
-        PZPLog::write(QStringLiteral("%1 执行: %2").arg(pageName(), script));
+    QMutexLocker lock(&m_answersMutex);
+    m_answers.append(script);
+    if (m_answersQueued)
+        return;
+    m_answersQueued = true;
+    // A page that calls in a burst has its calls read one per turn of the main loop: the
+    // answers wait a moment so that the burst's answers run in the page together.
+    QPointer<PZPBridge> self(this);
+    QMetaObject::invokeMethod(this, [self] {
+        if (self)
+            QTimer::singleShot(kAnswerGatherMs, Qt::PreciseTimer, self.data(), [self] {
+                if (self)
+                    self->runAnswers();
+            });
+    }, Qt::QueuedConnection);
+}
+
+void PZPBridge::runAnswers()
+{
+    QStringList scripts;
+    {
+        QMutexLocker lock(&m_answersMutex);
+        scripts.swap(m_answers);
+        m_answersQueued = false;
+    }
+    if (scripts.isEmpty() || !m_webController || !m_runScript)
+        return;
     const QString name = pageName();
-    m_runScript(script, [name, script](const QVariant &outcome) {
-        if (PZPLog::enabled())
-            PZPLog::write(QStringLiteral("%1 %2 执行结果：%3").arg(name, script, outcome.toString()));
-    });
+    if (PZPLog::enabled()) {
+        // With the log on, each answer is its own evaluation, so each has its own result line.
+        for (const QString &script : std::as_const(scripts)) {
+            PZPLog::write(QStringLiteral("%1 执行: %2").arg(name, script));
+            m_runScript(script, [name, script](const QVariant &outcome) {
+                if (PZPLog::enabled())
+                    PZPLog::write(QStringLiteral("%1 %2 执行结果：%3").arg(name, script, outcome.toString()));
+            });
+        }
+        return;
+    }
+    if (scripts.size() == 1) {
+        m_runScript(scripts.first(), {});
+        return;
+    }
+    // One evaluation for the gathered answers; a page callback that throws stops only its own.
+    QString batch;
+    qsizetype length = 0;
+    for (const QString &script : std::as_const(scripts))
+        length += script.size() + 20;
+    batch.reserve(length);
+    for (const QString &script : std::as_const(scripts)) {
+        batch += QLatin1String("try{");
+        batch += script;
+        batch += QLatin1String("}catch(e){}\n");
+    }
+    m_runScript(batch, {});
 }
 
 bool PZPBridge::runJavaScriptTextInputPanelWithPrompt(const QString &prompt, const QString &defaultText, const QUrl &origin,

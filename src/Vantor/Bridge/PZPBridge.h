@@ -7,10 +7,13 @@
 // Only pages of the package's own origin ("qnpkg://<appId>") are answered; the callback id must
 // be a whole number, the answer goes in as a JSON literal, and "controller" is always the page
 // (a call's own "controller" never replaces it). Owned by its page; main thread, answers from
-// any thread are moved onto it.
+// any thread are moved onto it. Answers that arrive in one turn of the main loop run in the
+// page together, in their order, each its own call: one evaluation instead of one per answer.
 
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
@@ -50,9 +53,14 @@ Q_SIGNALS:
 private:
     QVariantMap parametersOf(const QVariantMap &call) const;
     void answerPage(qint64 callbackId, const QVariant &result);
+    void runAnswers();
     QString pageName() const;
 
     QPointer<QObject> m_webController;
     QString m_appId;
     ScriptRunner m_runScript;
+    // Answer scripts waiting for the next turn of the main loop; any thread appends.
+    QMutex m_answersMutex;
+    QStringList m_answers;
+    bool m_answersQueued = false;
 };

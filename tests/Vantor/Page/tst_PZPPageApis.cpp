@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "PZFileSystemManager.h"
 #include "PZPApiHandlers.h"
+#include "PZPAppConfig.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 #include "PZPPageController.h"
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +137,48 @@ private Q_SLOTS:
         QCOMPARE(received[QStringLiteral("files")][0][QStringLiteral("size")].toInt(), 5);
         // Nothing reached another host: every request the gateway saw was on its own routes.
         QVERIFY(m_gateway.count(QStringLiteral("/miniDomain/echo")) >= 1);
+    }
+
+    // Calls sent in one go are answered together: every call gets its outcome and then its
+    // completion, in the order the calls were sent (each read finds the write sent before it),
+    // and a page callback that throws keeps none of the later answers from the page.
+    void burstIsAnsweredInOrder()
+    {
+        // As in the field: with the container's log on, every answer runs on its own.
+        const bool logged = PZPAppConfig::sharedConfig().enableLog();
+        PZPAppConfig::sharedConfig().setEnableLog(false);
+        const auto restore = qScopeGuard([logged] { PZPAppConfig::sharedConfig().setEnableLog(logged); });
+        PZPAppInfo info;
+        info.appId = QStringLiteral("apiApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        PZPPageController::Args args;
+        args.app = info;
+        args.packageBaseDir = m_dir.path();
+        auto *page = new PZPPageController();
+        page->setArgs(args);
+        m_nav->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        QTRY_COMPARE(evaluate(page, QStringLiteral("typeof ServiceJSBridge")).toString(), QStringLiteral("object"));
+        page->webView()->surface()->runJavaScript(QStringLiteral(R"JS(
+            window.burst = [];
+            ServiceJSBridge.invokeCallbackHandler = function (id, answer) {
+              burst.push(id + ':' + answer.tag);
+              if (id === 5) throw new Error('page callback failed');
+            };
+            for (var i = 0; i < 40; ++i) {
+              var params = i % 2 ? {key: 'k' + (i - 1)} : {key: 'k' + i, data: i};
+              window.webkit.messageHandlers.invokeHandler.postMessage(
+                {event: i % 2 ? 'getStorage' : 'setStorage', paramsString: JSON.stringify(params), callbackId: i});
+            }
+        )JS"));
+        QTRY_COMPARE(evaluate(page, QStringLiteral("burst.length")).toInt(), 80);
+        QStringList expected;
+        for (int i = 0; i < 40; ++i) {
+            expected << QStringLiteral("%1:success").arg(i) << QStringLiteral("%1:complete").arg(i);
+        }
+        QCOMPARE(evaluate(page, QStringLiteral("burst")).toStringList(), expected);
     }
 };
 

@@ -11,8 +11,11 @@
 #include "PZStorageApi.h"
 #include "PZStorageUtil.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -281,6 +284,63 @@ private Q_SLOTS:
                  QStringLiteral("getStorage:fail data not found"));
         QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"n","data":2})")).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
         QCOMPARE(PZStorageUtil::dictionaryWithFilePath(path)->keys(), QStringList{QStringLiteral("n")});
+    }
+    // A store read earlier (its file's time long past, so nothing forces a new read) and then
+    // changed: by the page's own write, or outside, in place, replaced, grown, broken or removed.
+    // The next read answers the file as it is now.
+    void changedStoreIsReadAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("set through the API") << "api" << "success" << R"("w")";
+        QTest::newRow("rewritten in place, same size") << "inPlace" << "success" << R"("w")";
+        QTest::newRow("replaced by another file") << "replaced" << "success" << R"("w")";
+        QTest::newRow("grown") << "grown" << "success" << R"("longer value")";
+        QTest::newRow("broken") << "broken" << "fail" << R"({"errMsg":"getStorage:fail data not found"})";
+        QTest::newRow("removed") << "removed" << "fail" << R"({"errMsg":"getStorage:fail data not found"})";
+    }
+    void changedStoreIsReadAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, tag);
+        QFETCH(QString, body);
+        const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        const QString get = QStringLiteral(R"({"key":"k"})");
+        QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":"v"})")).value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("success"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(call(QStringLiteral("getStorage"), get).value(QStringLiteral("body")), QJsonValue(QStringLiteral("v")));
+
+        const auto bytesOf = [](const QString &value) {
+            return *PZStorageUtil::dataWithDictionary({{QStringLiteral("k"), value}});
+        };
+        if (change == QLatin1String("api")) {
+            QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":"w"})")).value(QStringLiteral("tag")).toString(),
+                     QStringLiteral("success"));
+        } else if (change == QLatin1String("inPlace") || change == QLatin1String("grown") || change == QLatin1String("broken")) {
+            const QByteArray bytes = change == QLatin1String("inPlace") ? bytesOf(QStringLiteral("w"))
+                                   : change == QLatin1String("grown")   ? bytesOf(QStringLiteral("longer value"))
+                                                                        : QByteArray("not a store");
+            if (change == QLatin1String("inPlace"))
+                QCOMPARE(bytes.size(), QFileInfo(path).size());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        } else if (change == QLatin1String("replaced")) {
+            QVERIFY(PZStorageUtil::saveDictionary({{QStringLiteral("k"), QStringLiteral("w")}}, path));
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+
+        const QJsonObject answer = call(QStringLiteral("getStorage"), get);
+        QCOMPARE(answer.value(QStringLiteral("tag")).toString(), tag);
+        QCOMPARE(answer.value(QStringLiteral("body")), QJsonDocument::fromJson(QStringLiteral("[%1]").arg(body).toUtf8()).array().at(0));
     }
 };
 

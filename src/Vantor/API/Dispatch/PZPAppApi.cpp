@@ -16,10 +16,14 @@ namespace {
 // its page.
 void ownHandler(QObject *handler, const QVariantMap &params, bool held)
 {
+    // A handler that goes on the next turn needs no tie to its page: only one that holds itself
+    // is tied, so a page's many calls leave no connections behind to undo one by one.
+    if (!held) {
+        handler->deleteLater();
+        return;
+    }
     if (QObject *page = params.value(QStringLiteral("controller")).value<QObject *>())
         QObject::connect(page, &QObject::destroyed, handler, &QObject::deleteLater);
-    if (!held)
-        handler->deleteLater();
 }
 
 } // namespace

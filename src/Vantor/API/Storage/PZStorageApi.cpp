@@ -5,8 +5,15 @@
 #include "PZStorageUtil.h"
 #include "QNClassRegistry.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 QVariantMap storageMessage(const QString &text)
@@ -14,9 +21,104 @@ QVariantMap storageMessage(const QString &text)
     return {{QStringLiteral("errMsg"), text}};
 }
 
+// What identifies one state of a store file on disk. An atomic replace (ours, or anybody's)
+// gives a new file; an in-place write changes the size or the modification time.
+struct StoreStamp
+{
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint64 file = 0;
+    quint64 device = 0;
+
+    bool operator==(const StoreStamp &other) const
+    {
+        return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs
+            && changedNs == other.changedNs && file == other.file && device == other.device;
+    }
+};
+
+StoreStamp stampOf(const QString &path)
+{
+    StoreStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return stamp;
+    stamp.exists = true;
+    stamp.size = qint64(info.st_size);
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    stamp.file = quint64(info.st_ino);
+    stamp.device = quint64(info.st_dev);
+#else
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    stamp.changedNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+#endif
+    return stamp;
+}
+
+// The last store read, kept while its file is unchanged: a page that reads many keys in a row
+// parses the file once. Every call still looks at the file, so a change made outside is read
+// at the next call. Calls arrive on the main thread only.
+struct StoreCache
+{
+    QString path;
+    StoreStamp stamp;
+    QVariantMap store;
+    bool valid = false;
+};
+
+StoreCache &storeCache()
+{
+    static StoreCache cache;
+    return cache;
+}
+
+void forgetStore() { storeCache() = StoreCache(); }
+
+// File times tick coarsely: a write in the same tick as the one read could keep both the size
+// and the modification time. A file last modified longer ago than this when it is read gets
+// another time from any later write, so only such a read is kept. The file system's times come
+// from the system clock, so the comparison is with that clock.
+constexpr qint64 kSettledNs = 100 * 1000000LL;
+
 QVariantMap storageRead(const QString &path)
 {
-    return path.isEmpty() ? QVariantMap() : PZStorageUtil::dictionaryWithFilePath(path).value_or(QVariantMap());
+    if (path.isEmpty())
+        return QVariantMap();
+    StoreCache &cache = storeCache();
+    const StoreStamp stamp = stampOf(path);
+    if (!stamp.exists) {
+        forgetStore();
+        return QVariantMap();
+    }
+    if (cache.valid && cache.path == path && cache.stamp == stamp)
+        return cache.store;
+    const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    QVariantMap store = PZStorageUtil::dictionaryWithFilePath(path).value_or(QVariantMap());
+    // Kept only when nothing moved the file while it was read, and its time is settled.
+    if (stampOf(path) == stamp && readAtNs - stamp.modifiedNs > kSettledNs) {
+        cache.path = path;
+        cache.stamp = stamp;
+        cache.store = store;
+        cache.valid = true;
+    } else {
+        forgetStore();
+    }
+    return store;
+}
+
+bool storageSave(const QVariantMap &store, const QString &path)
+{
+    forgetStore();
+    return PZStorageUtil::saveDictionary(store, path);
 }
 } // namespace
 
@@ -60,7 +162,7 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     }
     QVariantMap store = storageRead(path);
     store.insert(key.toString(), data);
-    if (PZStorageUtil::saveDictionary(store, path))
+    if (storageSave(store, path))
         success()(storageMessage(QStringLiteral("setStorage:ok")));
     else
         fail()(storageMessage(QStringLiteral("setStorage:failed")));
@@ -99,7 +201,7 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
         return;
     }
     store.remove(key);
-    PZStorageUtil::saveDictionary(store, path);
+    storageSave(store, path);
     success()(storageMessage(QStringLiteral("removeStorage:ok")));
 }
 
@@ -107,6 +209,7 @@ void PZClearStorageApi::callApiWithParams(const QVariantMap &params, CompletionH
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QString path = PZSetStorageApi::storeFilePath();
+    forgetStore();
     if (path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path))
         success()(storageMessage(QStringLiteral("clearStorage:ok")));
     else

@@ -121,8 +121,13 @@ PZPBridge *PZPPageController::bridge()
         m_bridge->setAppId(m_args.app.appId);
         QPointer<PZPPageController> self(this);
         m_bridge->setScriptRunner([self](const QString &script, std::function<void(const QVariant &)> done) {
-            if (self && self->m_webView && self->m_webView->surface())
+            if (!self || !self->m_webView || !self->m_webView->surface())
+                return;
+            // No result to wait for: the engine then sends none back.
+            if (done)
                 self->m_webView->surface()->runJavaScript(script, std::move(done));
+            else
+                self->m_webView->surface()->runJavaScript(script);
         });
     }
     return m_bridge;
