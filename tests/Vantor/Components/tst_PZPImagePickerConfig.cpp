@@ -8,6 +8,7 @@
 #include "PZPImagePickerConfig.h"
 #include "PZPPhotoPickerController.h"
 #include "PhotoAlbum.h"
+#include "QNNavigationViewController.h"
 #include "UIImage_PZPAdd.h"
 
 #include <QApplication>
@@ -164,6 +165,7 @@ private Q_SLOTS:
     void closeButton()
     {
         present(false, 1);
+        QVERIFY(QNNavigationViewController::isInteractivePopDisabled(m_picker->gridPage()));
         QVERIFY(!m_picker->gridPage()->rightBarButtonItem());
         QVERIFY(!m_picker->leftBarButton()->icon().isNull());
         QN_TAP(m_picker->gridPage()->cells().at(0));

@@ -5,6 +5,8 @@
 
 #include "QNTestMain.h"
 #include "QNTestInput.h"
+#include "PZAlbumChooser.h"
+#include "PZButton.h"
 #include "PZAnimationClock.h"
 #include "PZFileSystemManager.h"
 #include "PZFileSystemUtil.h"
@@ -205,6 +207,21 @@ private Q_SLOTS:
         QN_TAP(dialog->confirmBtn());
         QTRY_COMPARE(m_permissions->settingsOpened, 1);
         QTRY_VERIFY(!dialog);
+        QVERIFY(m_answers.isEmpty());
+    }
+
+    // Both permissions granted: the camera opens; cancelling it answers nothing.
+    void cameraOpens()
+    {
+        m_permissions->statuses.insert(int(platform::SystemPermissions::Kind::Camera), platform::SystemPermissions::Authorized);
+        m_permissions->statuses.insert(int(platform::SystemPermissions::Kind::Album), platform::SystemPermissions::Authorized);
+        call(QStringLiteral("chooseImage"), R"({"sourceType":["camera"]})");
+        QTRY_VERIFY(PZCameraPanel::presented());
+        QVERIFY(!modal());
+        PZCameraPanel *panel = PZCameraPanel::presented();
+        QN_SETTLE(panel);
+        QN_TAP(panel->cancelButton());
+        QTRY_VERIFY(!PZCameraPanel::presented());
         QVERIFY(m_answers.isEmpty());
     }
 

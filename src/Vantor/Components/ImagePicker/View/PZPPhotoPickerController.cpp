@@ -2,6 +2,7 @@
 
 #include "PZPImagePickerStyle.h"
 #include "PhotoAlbum.h"
+#include "QNNavigationViewController.h"
 #include "QNImageAsset.h"
 #include "QNStyleKit.h"
 
@@ -177,6 +178,8 @@ void PZPPhotoPickerCell::paintEvent(QPaintEvent *)
 PZPPhotoPickerGridPage::PZPPhotoPickerGridPage(PZPPhotoPickerController *picker) : QWidget(picker), m_picker(picker)
 {
     setAutoFillBackground(true);
+    // A sideways swipe over the grid chooses pictures; it never means going back.
+    QNNavigationViewController::setInteractivePopDisabled(this, true);
     m_collection = new QScrollArea(this);
     m_collection->setFrameShape(QFrame::NoFrame);
     m_collection->setWidgetResizable(true);
