@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "PZPApiHandlers.h"
+#include "PZPUIApiHandlers.h"
 #include "PZPAppApi.h"
 #include "QNClassRegistry.h"
 
@@ -14,7 +15,11 @@ class tst_PZPApiTable : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { PZPApiHandlers::registerClasses(); }
+    void initTestCase()
+    {
+        PZPApiHandlers::registerClasses();
+        PZPUIApiHandlers::registerClasses();
+    }
 
     void handlerClasses_data()
     {
@@ -71,6 +76,9 @@ private Q_SLOTS:
             {"getSavedFileInfo", "PZGetSavedFileInfoApi", false},
             {"removeSavedFile", "PZRemoveSavedFileApi", false},
             {"getFileInfo", "PZGetFileInfoApi", false},
+            {"openDocument", "PZOpenDocumentApi", false},
+            {"chooseImage", "PZChooseImageApi", false},
+            {"compressImage", "PZCompressImageApi", false},
             {"fileSystemManager.getFileInfo", "PZFileSystemManagerGetFileInfoApi", false},
             {"fileSystemManager.getSavedFileList", "PZFileSystemManagerGetSavedFileListApi", false},
             {"fileSystemManager.removeSavedFile", "PZFileSystemManagerRemoveSavedFileApi", false},

@@ -1,8 +1,10 @@
 // The saved-file APIs: a temporary file kept in "store", listed, described and removed by the
 // path the save gave; the store's limit at its exact edge; the file digest by algorithm name;
-// the fileSystemManager names reaching the same handlers.
+// the fileSystemManager names reaching the same handlers; openDocument's types and refusals, and
+// its handler living exactly as long as the preview it feeds.
 
 #include "QNTestMain.h"
+#include "DocumentPreview.h"
 #include "PZFileSystemManager.h"
 #include "PZPApiHandlers.h"
 #include "PZPAppApi.h"
@@ -14,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 
 class tst_PZSavedFileApi : public QObject
@@ -58,6 +61,59 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { PZPAppManager::sharedManager().resetForTesting(); }
+
+    void openDocument_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("errMsg"); // empty: the preview opens and nothing is answered
+        QTest::newRow("PDF in capitals") << "pzfile://usr/report.PDF" << "";
+        QTest::newRow("docx in store") << "pzfile://store/plan.docx" << "";
+        QTest::newRow("xlsx in tmp") << "pzfile://tmp/sheet.xlsx" << "";
+        QTest::newRow("txt") << "pzfile://usr/u.txt" << "openDocument:fail filetype not supported";
+        QTest::newRow("no extension") << "pzfile://usr/pdf" << "openDocument:fail filetype not supported";
+        QTest::newRow("tmp pdf, nothing there") << "pzfile://tmp/none.pdf" << "openDocument:fail file not exist";
+        QTest::newRow("folder named like a document") << "pzfile://usr/folder.pdf" << "openDocument:fail file not exist";
+        QTest::newRow("real path") << "/etc/report.pdf" << "openDocument:fail file not exist";
+        QTest::newRow("climbing out") << "pzfile://usr/../../../report.pdf" << "openDocument:fail file not exist";
+        QTest::newRow("absent") << "" << "openDocument:fail file not exist";
+    }
+    void openDocument()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, errMsg);
+        auto preview = std::make_unique<platform::MemoryDocumentPreview>();
+        platform::MemoryDocumentPreview *shown = preview.get();
+        platform::DocumentPreview::setInstance(std::move(preview));
+        put(QStringLiteral("usr/report.PDF"), "%PDF-1.4");
+        put(QStringLiteral("store/plan.docx"), "PK");
+        put(QStringLiteral("tmp/sheet.xlsx"), "PK");
+        QVERIFY(QDir().mkpath(root() + QStringLiteral("/usr/folder.pdf")));
+        QObject page;
+        QList<QString> answers;
+        QVariantMap params{{QStringLiteral("paramsString"),
+                            path.isEmpty() ? QStringLiteral("{}") : QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("filePath"), path}}).toJson(QJsonDocument::Compact))},
+                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(&page)}};
+        QPointer<QObject> handler = PZPAppApi::didRecieveHybridApi(QStringLiteral("openDocument"), params, [&answers](const QVariant &result, const QVariant &) {
+            answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
+        });
+        QVERIFY(handler);
+        if (!errMsg.isEmpty()) {
+            QCOMPARE(answers.size(), 2);
+            QCOMPARE(QJsonDocument::fromJson(answers.first().toUtf8()).object().value(QStringLiteral("body"))[QStringLiteral("errMsg")].toString(), errMsg);
+            QVERIFY(shown->shown.isEmpty());
+            return;
+        }
+        QVERIFY(answers.isEmpty());
+        QCOMPARE(shown->shown.size(), 1);
+        QCOMPARE(shown->shown.first().over.data(), &page);
+        const QString real = QFileInfo(root() + QLatin1Char('/') + path.mid(9)).absoluteFilePath();
+        QCOMPARE(shown->shown.first().items, QList<QUrl>{QUrl::fromLocalFile(real)});
+        // The handler feeds the preview while it is open and goes once it is closed.
+        QCoreApplication::processEvents();
+        QVERIFY(handler);
+        shown->close();
+        QTRY_VERIFY(!handler);
+    }
 
     void savedFileRoad()
     {

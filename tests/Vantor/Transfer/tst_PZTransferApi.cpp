@@ -211,6 +211,9 @@ private Q_SLOTS:
         QTest::newRow("a device file refused") << "/etc/hostname" << "file" << "uploadFile:fail permission denied, open /etc/hostname" << -1;
         QTest::newRow("out of tmp by dot-dot refused") << "<tmp>/../Storage/storage_10001" << "file" << "uploadFile:fail permission denied, open <tmp>/../Storage/storage_10001" << -1;
         QTest::newRow("a link out of tmp refused") << "<tmp>/link" << "file" << "uploadFile:fail permission denied, open <tmp>/link" << -1;
+        QTest::newRow("a chosen picture") << "<chosen>/chosen.png" << "photo" << "uploadFile:ok" << 1;
+        QTest::newRow("beside the chosen pictures refused") << "<chosen>/../beside.png" << "photo"
+                                                            << "uploadFile:fail permission denied, open <chosen>/../beside.png" << -1;
     }
     void uploads()
     {
@@ -221,6 +224,14 @@ private Q_SLOTS:
         const QString tmp = PZFileSystemUtil::tmpPath();
         filePath.replace(QStringLiteral("<tmp>"), tmp);
         errMsg.replace(QStringLiteral("<tmp>"), tmp);
+        const QString chosen = PZFileSystemUtil::chooseImagePath();
+        filePath.replace(QStringLiteral("<chosen>"), chosen);
+        errMsg.replace(QStringLiteral("<chosen>"), chosen);
+        for (const QString &path : {chosen + QStringLiteral("/chosen.png"), chosen + QStringLiteral("/../beside.png")}) {
+            QFile picture(path);
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+            picture.write("chosen png");
+        }
         QFile usr(root() + QStringLiteral("/usr/docs/u.txt"));
         QVERIFY(usr.open(QIODevice::WriteOnly));
         usr.write("upload me");

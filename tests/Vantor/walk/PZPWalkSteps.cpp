@@ -2,6 +2,7 @@
 
 #include "PZPModalView.h"
 #include "PZPPageController.h"
+#include "PZPPhotoPickerController.h"
 #include "PZPSheetAlertView.h"
 #include "PZPWebView.h"
 #include "QNButton.h"
@@ -124,8 +125,25 @@ void addMiniProgram(QNWalk &walk)
                  walk.save(QStringLiteral("mini-program-action-sheet"));
                  walk.tap(walk.visible<PZPSheetAlertView>()->cells().at(1));
              });
+    // The page's picture button opens the album's photo picker, closed again by its close button.
+    walk.add(QStringLiteral("mini program picture button"),
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 return !walk.visible<PZPSheetAlertView>() && QNWalk::settled(page)
+                        && !pzpWalkPageButton(page, QStringLiteral("pictureButton")).isNull();
+             },
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 walk.tap(pzpWalkSurface(page), pzpWalkPageButton(page, QStringLiteral("pictureButton")));
+             });
+    walk.add(QStringLiteral("mini program photo picker"),
+             [&walk] { return QNWalk::settled(walk.visible<PZPPhotoPickerController>()); },
+             [&walk] {
+                 walk.save(QStringLiteral("mini-program-photo-picker"));
+                 walk.tap(walk.visible<PZPPhotoPickerController>()->leftBarButton());
+             });
     walk.add(QStringLiteral("mini program after its questions"),
-             [&walk] { return !walk.visible<PZPSheetAlertView>() && QNWalk::settled(walk.visible<PZPPageController>()); },
+             [&walk] { return !walk.visible<PZPSheetAlertView>() && !walk.visible<PZPPhotoPickerController>() && QNWalk::settled(walk.visible<PZPPageController>()); },
              [&walk] { walk.tap(QNWalk::backButtonOf(walk.visible<PZPPageController>())); });
     walk.add(QStringLiteral("apps tab after the mini program"),
              [&walk] { return !walk.visible<PZPPageController>() && QNWalk::settled(walk.visibleNamed("QNMWBApplyController")); },

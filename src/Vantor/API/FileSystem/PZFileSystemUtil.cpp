@@ -77,6 +77,14 @@ QString PZFileSystemUtil::schemePathWithRealPath(const QString &realPath)
     return kFsScheme + realPath.mid(root.size() + 1);
 }
 
+QString PZFileSystemUtil::chooseImagePath()
+{
+    const QString folder = PZFileSystemManager::temporaryPath() + QStringLiteral("chooseImage");
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return folder;
+}
+
 bool PZFileSystemUtil::isTmpDirWithPath(const QString &path) { return fsBeginsWith(path, "tmp"); }
 bool PZFileSystemUtil::isStoreDirWithPath(const QString &path) { return fsBeginsWith(path, "store"); }
 bool PZFileSystemUtil::isUsrDirWithPath(const QString &path) { return fsBeginsWith(path, "usr"); }

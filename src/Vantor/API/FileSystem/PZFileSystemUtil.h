@@ -21,6 +21,10 @@ public:
     static QString tmpPath();
     static QString storePath();
     static QString usrPath();
+    // Where chooseImage puts the copies of chosen pictures whose real paths it answers: a folder
+    // of its own inside the application's temporary folder (created when missing), so that a
+    // real path handed back to uploadFile is taken only from there.
+    static QString chooseImagePath();
 
     static std::optional<QByteArray> string(const std::optional<QString> &text, const QString &encoding);
     static QString hexStringFromString(const QString &text);

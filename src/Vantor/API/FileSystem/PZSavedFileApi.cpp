@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 QVariantMap savedMessage(const QString &text) { return {{QStringLiteral("errMsg"), text}}; }
@@ -150,6 +151,40 @@ void PZGetFileInfoApi::callApiWithParams(const QVariantMap &params, CompletionHa
                           {QStringLiteral("errMsg"), QStringLiteral("getFileInfo:ok")}});
 }
 
+void PZOpenDocumentApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
+{
+    PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+    const std::optional<QString> path = savedPathParam(vueParams(), "filePath");
+    if (!savedValid(path)) {
+        fail()(savedMessage(QStringLiteral("openDocument:fail file not exist")));
+        return;
+    }
+    static const QStringList documentTypes{QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("xls"), QStringLiteral("xlsx"),
+                                           QStringLiteral("ppt"), QStringLiteral("pptx"), QStringLiteral("pdf")};
+    if (!documentTypes.contains(QFileInfo(*path).suffix().toLower())) {
+        fail()(savedMessage(QStringLiteral("openDocument:fail filetype not supported")));
+        return;
+    }
+    // A folder named like a document is no document to show.
+    const QFileInfo entry(PZFileSystemUtil::realPath(*path));
+    if (!entry.isFile()) {
+        fail()(savedMessage(QStringLiteral("openDocument:fail file not exist")));
+        return;
+    }
+    setFileURL(QUrl::fromLocalFile(entry.filePath()));
+    openDocument();
+}
+
+void PZOpenDocumentApi::openDocument()
+{
+    holdUntilReleased();
+    QPointer<PZOpenDocumentApi> self(this);
+    platform::DocumentPreview::instance().present(currentVC(), this, [self] {
+        if (self)
+            self->release();
+    });
+}
+
 void PZSavedFileApis::registerClasses()
 {
     QNClassRegistry &registry = QNClassRegistry::instance();
@@ -161,4 +196,5 @@ void PZSavedFileApis::registerClasses()
     registry.registerClass<PZFileSystemManagerGetFileInfoApi>();
     registry.registerClass<PZFileSystemManagerGetSavedFileListApi>();
     registry.registerClass<PZFileSystemManagerRemoveSavedFileApi>();
+    registry.registerClass<PZOpenDocumentApi>();
 }

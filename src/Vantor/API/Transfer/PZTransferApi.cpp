@@ -232,17 +232,19 @@ void PZUploadFileApi::callApiWithParams(const QVariantMap &params, CompletionHan
     const QString filePath = page.value(QStringLiteral("filePath")).toString();
     const QString name = page.value(QStringLiteral("name")).toString();
     // Only the mini program's own files leave: a virtual path inside its area, or a real path
-    // that lies, links followed, in its "tmp" folder (where picked pictures are put).
+    // that lies, links followed, in its "tmp" folder or in the folder of chosen pictures.
     QString source;
     if (!filePath.isEmpty()) {
         if (PZFileSystemUtil::hasSchemaWithPath(filePath)) {
             if (PZFileSystemUtil::staysInArea(filePath))
                 source = PZFileSystemUtil::realPath(filePath);
         } else {
-            const QString tmp = QFileInfo(PZFileSystemUtil::tmpPath()).canonicalFilePath();
             const QString real = QFileInfo(filePath).canonicalFilePath();
-            if (!tmp.isEmpty() && real.startsWith(tmp + QLatin1Char('/')))
-                source = real;
+            for (const QString &allowed : {PZFileSystemUtil::tmpPath(), PZFileSystemUtil::chooseImagePath()}) {
+                const QString folder = QFileInfo(allowed).canonicalFilePath();
+                if (!folder.isEmpty() && !real.isEmpty() && real.startsWith(folder + QLatin1Char('/')))
+                    source = real;
+            }
         }
         if (source.isEmpty()) {
             fail()(transferMessage(QStringLiteral("uploadFile:fail permission denied, open %1").arg(filePath)));

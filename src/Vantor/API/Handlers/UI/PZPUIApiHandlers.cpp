@@ -1,6 +1,7 @@
 #include "PZPUIApiHandlers.h"
 
 #include "PZPAuthorizationApis.h"
+#include "PZImageApi.h"
 #include "PZPDeviceApis.h"
 #include "PZPInteractionApis.h"
 #include "PZPMiniProgramApis.h"
@@ -59,4 +60,5 @@ void PZPUIApiHandlers::registerClasses()
     registry.registerClass<PZGetAppLoginInfoSyncApi>();
     registry.registerClass<PZGetLaunchOptionsSyncApi>();
     registry.registerClass<PZWxShareApi>();
+    PZImageApis::registerClasses();
 }
