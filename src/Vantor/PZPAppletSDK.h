@@ -36,6 +36,9 @@ public:
         std::function<void(const PZPAppPtr &app, QObject *entrance)> openPage;
         // Pops the entrance to its root, animated.
         std::function<void(QObject *entrance)> popToRoot;
+        // Gives the share manager the started app's share identity and registers it with the
+        // messaging platform.
+        std::function<void(const QString &shareAppId, const QString &universalLink)> registerShareIdentity;
     };
 
     static void registerSDKWithKey(const QString &key, const QString &sdkSecret);
@@ -52,7 +55,7 @@ public:
     static void prepareJumpToMiniProgramWithHandler(PZPAppGlobal::JumpToMiniProgram handler);
     static void loginStatusChangeWithCompletion(PZPAppGlobal::LoginStatusChange handler);
     static void queryMiniDomainListWithApp(const PZPAppPtr &app);
-    // Rows {"apiKey", "className"}.
+    // Rows {"apiKey", "className"}, in order; a later row of the same key replaces the earlier.
     static void registerExtensionAPIs(const QVariantList &apis);
     static void setPrintEnabled(bool enabled);
     static QString sdkVersion();

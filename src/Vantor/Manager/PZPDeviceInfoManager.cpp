@@ -19,10 +19,27 @@ PZPDeviceInfoManager &PZPDeviceInfoManager::sharedManager()
 
 PZPDeviceInfoManager::~PZPDeviceInfoManager() = default;
 
-void PZPDeviceInfoManager::fetchSomeAsynDeviceInfo()
+void PZPDeviceInfoManager::fetchSomeAsynDeviceInfo(bool bluetoothLater)
 {
     checkNotificationAllowAuthorized();
 
+    m_centralMgr.reset();
+    m_bluetoothPending = true;
+    if (!bluetoothLater)
+        watchBluetooth();
+
+    platform::Reachability &reachability = platform::Reachability::instance();
+    disconnect(m_reachability);
+    m_reachability = connect(&reachability, &platform::Reachability::statusChanged, this,
+                             [this](int status) { m_wifiEnabled = status == 2; });
+    m_wifiEnabled = reachability.status() == 2;
+}
+
+void PZPDeviceInfoManager::watchBluetooth()
+{
+    if (!m_bluetoothPending)
+        return;
+    m_bluetoothPending = false;
     m_centralMgr = platform::BluetoothCentrals::create();
     if (m_centralMgr) {
         platform::BluetoothCentral::Delegate delegate;
@@ -30,12 +47,6 @@ void PZPDeviceInfoManager::fetchSomeAsynDeviceInfo()
         m_centralMgr->setDelegate(std::move(delegate));
         centralManagerDidUpdateState(m_centralMgr->state());
     }
-
-    platform::Reachability &reachability = platform::Reachability::instance();
-    disconnect(m_reachability);
-    m_reachability = connect(&reachability, &platform::Reachability::statusChanged, this,
-                             [this](int status) { m_wifiEnabled = status == 2; });
-    m_wifiEnabled = reachability.status() == 2;
 }
 
 void PZPDeviceInfoManager::checkNotificationAllowAuthorized()
