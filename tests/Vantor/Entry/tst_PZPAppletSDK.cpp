@@ -197,6 +197,10 @@ private slots:
         QTest::newRow("appId with ..") << true << "../x" << "10001" << -104 << "appId is invalid";
         QTest::newRow("appId with a slash") << true << "a/b" << "10001" << -104 << "appId is invalid";
         QTest::newRow("appId with a space") << true << "report app" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId with a line break") << true << "reportApp\n" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId with a dot") << true << "report.app" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId not latin") << true << "报表" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId a backslash") << true << "a\\b" << "10001" << -104 << "appId is invalid";
         QTest::newRow("started") << true << "reportApp" << "10001" << 0 << "";
         QTest::newRow("empty userId passes") << true << "report_App-2" << "" << 0 << "";
     }
