@@ -51,13 +51,16 @@ void PZPDeviceInfoManager::watchBluetooth()
 
 void PZPDeviceInfoManager::checkNotificationAllowAuthorized()
 {
+    // Read once, when the platform knows it: a status read at once would still be "not
+    // determined" while the platform probes, and stay so until the next registration.
     // This platform has one switch for notifications: alerts, badges and sounds follow it.
-    const int status = platform::SystemPermissions::instance().status(platform::SystemPermissions::Kind::Notification);
-    const bool authorized = status == platform::SystemPermissions::NotificationAuthorized;
-    m_notificationAuthorized = authorized;
-    m_notificationAlertAuthorized = authorized;
-    m_notificationBadgeAuthorized = authorized;
-    m_notificationSoundAuthorized = authorized;
+    platform::SystemPermissions::instance().statusWhenKnown(platform::SystemPermissions::Kind::Notification, [this](int status) {
+        const bool authorized = status == platform::SystemPermissions::NotificationAuthorized;
+        m_notificationAuthorized = authorized;
+        m_notificationAlertAuthorized = authorized;
+        m_notificationBadgeAuthorized = authorized;
+        m_notificationSoundAuthorized = authorized;
+    });
 }
 
 void PZPDeviceInfoManager::centralManagerDidUpdateState(int state)

@@ -29,6 +29,7 @@ public:
     // Makes the Bluetooth central once the sources were started with `bluetoothLater`; nothing
     // otherwise (no central is made before the sources are started, nor a second one).
     void watchBluetooth();
+    // Stores the four notification flags when the platform's answer arrives (on a later turn).
     void checkNotificationAllowAuthorized();
     // "left", "right" (the full width), "width", "top", "bottom" (the full height), "height".
     QVariantMap getSafeArea() const;
