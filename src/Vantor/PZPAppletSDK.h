@@ -5,7 +5,9 @@
 // every open mini program at once. Class operations; main thread.
 //
 // Showing pages is the UI's: the module's registration installs the navigator (the page of a
-// started app, the pop to the root), so this entry stays free of widgets.
+// started app, the pop to the root, the share manager's identity), so this entry stays free of
+// widgets. Registration starts the network type and the device facts; the Bluetooth fact starts
+// with the first mini program, since the host registers at launch.
 
 #include "PZPApp.h"
 #include "PZPAppGlobal.h"
