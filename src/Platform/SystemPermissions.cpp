@@ -113,6 +113,18 @@ public:
         return NotDetermined;
     }
 
+    void statusWhenKnown(Kind kind, std::function<void(int)> answer) override
+    {
+        if (kind == Kind::Camera || kind == Kind::Microphone || kind == Kind::Notification) {
+            probeFor(kind)->whenKnown([kind, answer](bool present) {
+                if (answer)
+                    answer(statusFor(kind, present));
+            });
+            return;
+        }
+        SystemPermissions::statusWhenKnown(kind, std::move(answer));
+    }
+
     void request(Kind kind, Answer answer) override
     {
         if (kind == Kind::Album) {
@@ -209,6 +221,13 @@ std::unique_ptr<SystemPermissions> &currentPermissions()
     return permissions;
 }
 } // namespace
+
+void SystemPermissions::statusWhenKnown(Kind kind, std::function<void(int)> answer)
+{
+    const int now = status(kind);
+    if (answer)
+        postToGui([answer, now] { answer(now); });
+}
 
 void MemorySystemPermissions::request(Kind kind, Answer answer)
 {

@@ -38,6 +38,9 @@ public:
 
     virtual ~SystemPermissions() = default;
     virtual int status(Kind kind) = 0;
+    // The status once it is known (a probe ended), without asking the user; queued onto the
+    // GUI thread. The base form answers status() as it reads now.
+    virtual void statusWhenKnown(Kind kind, std::function<void(int status)> answer);
     // Asks the platform; the answer is queued onto the GUI thread (also when it is known at once).
     virtual void request(Kind kind, Answer answer) = 0;
     // Whether a page exists where the user switches permissions on.

@@ -3,8 +3,11 @@
 #include "PZFileSystemManager.h"
 #include "PZPAppConfig.h"
 #include "PZPAppManager.h"
+#include "PZPDeviceInfoManager.h"
+#include "PZPExtension.h"
 #include "PZPHttpTool.h"
 #include "PZPLog.h"
+#include "PZNetworkReachabilityManager.h"
 #include "PZPPackageManager.h"
 #include "QNModelMapper.h"
 
@@ -47,6 +50,8 @@ void PZPAppletSDK::registerSDKWithKey(const QString &key, const QString &sdkSecr
     info.bundleId = bundleId.isEmpty() ? QCoreApplication::organizationDomain() : bundleId;
     PZPAppGlobal::sharedPZPAppGlobal().sdkInfo = info;
     pzpEntryState().registered = true;
+    PZPDeviceInfoManager::sharedManager().fetchSomeAsynDeviceInfo(true);
+    PZNetworkReachabilityManager::sharedManager().monitorNetworkType();
     if (PZPLog::enabled())
         PZPLog::write(QStringLiteral("registerSDK sdkKey:%1").arg(PZPSDKInfo::masked(key)));
 }
@@ -62,6 +67,8 @@ bool PZPAppletSDK::startAppWithInfo(const PZPAppInfo &info, QObject *entrance, P
     if (!PZFileSystemManager::isValidAppId(info.appId))
         return pzpFail(error, -104, "appId is invalid");
 
+    // The Bluetooth fact is learned from the first start on, not at the launch's registration.
+    PZPDeviceInfoManager::sharedManager().watchBluetooth();
     const PZPAppPtr app = PZPApp::initWithAppInfo(info);
     app->startApp();
     PZPPackageManager::downloadPackageWithApp(app);
@@ -69,6 +76,8 @@ bool PZPAppletSDK::startAppWithInfo(const PZPAppInfo &info, QObject *entrance, P
     if (entrance && pzpEntryState().navigator.openPage)
         pzpEntryState().navigator.openPage(app, entrance);
     PZPAppGlobal::sharedPZPAppGlobal().entrance = entrance;
+    if (pzpEntryState().navigator.registerShareIdentity)
+        pzpEntryState().navigator.registerShareIdentity(info.shareAppId, info.universalLink);
     if (PZPLog::enabled())
         PZPLog::write(QStringLiteral("startApp appId:%1 path:%2").arg(info.appId, info.appPath));
     return true;
@@ -142,8 +151,7 @@ void PZPAppletSDK::registerExtensionAPIs(const QVariantList &apis)
         const QVariantMap entry = row.toMap();
         const QString key = QNModelMapper::textOf(entry.value(QStringLiteral("apiKey")));
         const QString className = QNModelMapper::textOf(entry.value(QStringLiteral("className")));
-        if (!key.isEmpty() && !className.isEmpty())
-            PZPAppGlobal::sharedPZPAppGlobal().extensionApiDic.insert(key, className);
+        PZPExtension::registerExtensionAPI(key, className);
     }
 }
 

@@ -5,7 +5,9 @@
 // every open mini program at once. Class operations; main thread.
 //
 // Showing pages is the UI's: the module's registration installs the navigator (the page of a
-// started app, the pop to the root), so this entry stays free of widgets.
+// started app, the pop to the root, the share manager's identity), so this entry stays free of
+// widgets. Registration starts the network type and the device facts; the Bluetooth fact starts
+// with the first mini program, since the host registers at launch.
 
 #include "PZPApp.h"
 #include "PZPAppGlobal.h"
@@ -36,6 +38,9 @@ public:
         std::function<void(const PZPAppPtr &app, QObject *entrance)> openPage;
         // Pops the entrance to its root, animated.
         std::function<void(QObject *entrance)> popToRoot;
+        // Gives the share manager the started app's share identity and registers it with the
+        // messaging platform.
+        std::function<void(const QString &shareAppId, const QString &universalLink)> registerShareIdentity;
     };
 
     static void registerSDKWithKey(const QString &key, const QString &sdkSecret);
@@ -52,7 +57,7 @@ public:
     static void prepareJumpToMiniProgramWithHandler(PZPAppGlobal::JumpToMiniProgram handler);
     static void loginStatusChangeWithCompletion(PZPAppGlobal::LoginStatusChange handler);
     static void queryMiniDomainListWithApp(const PZPAppPtr &app);
-    // Rows {"apiKey", "className"}.
+    // Rows {"apiKey", "className"}, in order; a later row of the same key replaces the earlier.
     static void registerExtensionAPIs(const QVariantList &apis);
     static void setPrintEnabled(bool enabled);
     static QString sdkVersion();

@@ -3,6 +3,7 @@
 #include "PZPAppApi.h"
 #include "PZPLog.h"
 #include "PZPStringCategory.h"
+#include "QNMiniAppCallerPolicy.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -86,9 +87,11 @@ void PZPBridge::userContentControllerDidReceiveScriptMessage(const QString &name
 
 QVariantMap PZPBridge::parametersOf(const QVariantMap &call) const
 {
-    // The page is the caller whatever the call says.
+    // The page is the caller whatever the call says, and its app is the one whose package it
+    // came from: the host's extension APIs decide by this key whom they answer.
     QVariantMap params = call;
     params.insert(QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_webController.data()));
+    params.insert(QString::fromLatin1(QNMiniAppCallerPolicy::kCallerAppKey), m_appId);
     return params;
 }
 

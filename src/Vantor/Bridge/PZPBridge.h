@@ -6,9 +6,10 @@
 //
 // Only pages of the package's own origin ("qnpkg://<appId>") are answered; the callback id must
 // be a whole number, the answer goes in as a JSON literal, and "controller" is always the page
-// (a call's own "controller" never replaces it). Owned by its page; main thread, answers from
-// any thread are moved onto it. Answers that arrive in one turn of the main loop run in the
-// page together, in their order, each its own call: one evaluation instead of one per answer.
+// (a call's own "controller" never replaces it), and "appKey" is the package's app. Owned by its
+// page; main thread, answers from any thread are moved onto it. Answers that arrive in one turn of
+// the main loop run in the page together, in their order, each its own call: one evaluation
+// instead of one per answer.
 
 #include <QMutex>
 #include <QObject>

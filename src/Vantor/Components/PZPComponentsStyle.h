@@ -7,4 +7,8 @@ inline constexpr auto kSheetHint = "808080";
 inline constexpr auto kSheetLine = "E5E5E5";
 inline constexpr auto kSheetPanel = "F7F7F7";
 inline constexpr auto kToastBezel = "4C4C4C";
+// The photo picker's title pill, its text and its arrow button.
+inline constexpr auto kFilterPill = "4A4A4A";
+inline constexpr auto kFilterTitle = "DBDBDB";
+inline constexpr auto kFilterButton = "A6A6A6";
 } // namespace PZPComponentsStyle

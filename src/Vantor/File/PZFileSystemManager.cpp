@@ -52,7 +52,8 @@ QString PZFileSystemManager::packageRootPath()
 
 bool PZFileSystemManager::isValidAppId(const QString &appId)
 {
-    static const QRegularExpression segment(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    // Anchored on the whole text: "$" alone would also pass a trailing line break.
+    static const QRegularExpression segment(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     return segment.match(appId).hasMatch();
 }
 

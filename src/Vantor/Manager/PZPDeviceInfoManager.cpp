@@ -19,17 +19,14 @@ PZPDeviceInfoManager &PZPDeviceInfoManager::sharedManager()
 
 PZPDeviceInfoManager::~PZPDeviceInfoManager() = default;
 
-void PZPDeviceInfoManager::fetchSomeAsynDeviceInfo()
+void PZPDeviceInfoManager::fetchSomeAsynDeviceInfo(bool bluetoothLater)
 {
     checkNotificationAllowAuthorized();
 
-    m_centralMgr = platform::BluetoothCentrals::create();
-    if (m_centralMgr) {
-        platform::BluetoothCentral::Delegate delegate;
-        delegate.didUpdateState = [this](int state) { centralManagerDidUpdateState(state); };
-        m_centralMgr->setDelegate(std::move(delegate));
-        centralManagerDidUpdateState(m_centralMgr->state());
-    }
+    m_centralMgr.reset();
+    m_bluetoothPending = true;
+    if (!bluetoothLater)
+        watchBluetooth();
 
     platform::Reachability &reachability = platform::Reachability::instance();
     disconnect(m_reachability);
@@ -38,15 +35,32 @@ void PZPDeviceInfoManager::fetchSomeAsynDeviceInfo()
     m_wifiEnabled = reachability.status() == 2;
 }
 
+void PZPDeviceInfoManager::watchBluetooth()
+{
+    if (!m_bluetoothPending)
+        return;
+    m_bluetoothPending = false;
+    m_centralMgr = platform::BluetoothCentrals::create();
+    if (m_centralMgr) {
+        platform::BluetoothCentral::Delegate delegate;
+        delegate.didUpdateState = [this](int state) { centralManagerDidUpdateState(state); };
+        m_centralMgr->setDelegate(std::move(delegate));
+        centralManagerDidUpdateState(m_centralMgr->state());
+    }
+}
+
 void PZPDeviceInfoManager::checkNotificationAllowAuthorized()
 {
+    // Read once, when the platform knows it: a status read at once would still be "not
+    // determined" while the platform probes, and stay so until the next registration.
     // This platform has one switch for notifications: alerts, badges and sounds follow it.
-    const int status = platform::SystemPermissions::instance().status(platform::SystemPermissions::Kind::Notification);
-    const bool authorized = status == platform::SystemPermissions::NotificationAuthorized;
-    m_notificationAuthorized = authorized;
-    m_notificationAlertAuthorized = authorized;
-    m_notificationBadgeAuthorized = authorized;
-    m_notificationSoundAuthorized = authorized;
+    platform::SystemPermissions::instance().statusWhenKnown(platform::SystemPermissions::Kind::Notification, [this](int status) {
+        const bool authorized = status == platform::SystemPermissions::NotificationAuthorized;
+        m_notificationAuthorized = authorized;
+        m_notificationAlertAuthorized = authorized;
+        m_notificationBadgeAuthorized = authorized;
+        m_notificationSoundAuthorized = authorized;
+    });
 }
 
 void PZPDeviceInfoManager::centralManagerDidUpdateState(int state)

@@ -22,7 +22,14 @@ public:
     ~PZPDeviceInfoManager() override;
 
     // Starts the notification, Bluetooth and Wi-Fi sources; a second call starts them afresh.
-    void fetchSomeAsynDeviceInfo();
+    // With `bluetoothLater` the Bluetooth central is made by the first watchBluetooth() instead:
+    // the host registers at launch, and a central loads the Bluetooth module, which never loads
+    // at launch.
+    void fetchSomeAsynDeviceInfo(bool bluetoothLater = false);
+    // Makes the Bluetooth central once the sources were started with `bluetoothLater`; nothing
+    // otherwise (no central is made before the sources are started, nor a second one).
+    void watchBluetooth();
+    // Stores the four notification flags when the platform's answer arrives (on a later turn).
     void checkNotificationAllowAuthorized();
     // "left", "right" (the full width), "width", "top", "bottom" (the full height), "height".
     QVariantMap getSafeArea() const;
@@ -47,6 +54,7 @@ private:
     std::atomic_bool m_notificationSoundAuthorized{false};
     std::atomic_bool m_wifiEnabled{false};
     std::atomic_bool m_bluetoothEnabled{false};
+    bool m_bluetoothPending = false;
     std::unique_ptr<platform::BluetoothCentral> m_centralMgr;
     QMetaObject::Connection m_reachability;
 };

@@ -1,9 +1,12 @@
 // The container's small components: the dark toasts and loading indicator over a page or the
-// window, and the loading title of a mini program's page with its spinner.
+// window, the loading title of a mini program's page with its spinner, and the photo picker's
+// filter title with its arrow.
 
 #include "QNTestMain.h"
 #include "PZAnimationClock.h"
+#include "PZPFilterTitleView.h"
 #include "PZPLoadingTitleView.h"
+#include "QNTestInput.h"
 #include "PZPToast.h"
 
 #include <QLabel>
@@ -123,6 +126,65 @@ private Q_SLOTS:
         title.setTitleColor(QColor(0xFF, 0x00, 0x00));
         QCOMPARE(title.titleColor(), QColor(0xFF, 0x00, 0x00));
         QCOMPARE(title.width(), width);
+    }
+
+    // The pill sizes itself to its title: 32 high, the title's width + 48 wide, the arrow's
+    // circle 10 after the title, which starts at 12.
+    void filterTitleLayout_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short") << "相册";
+        QTest::newRow("long") << "最近项目与我的收藏照片";
+        QTest::newRow("latin") << "Camera Roll";
+    }
+    void filterTitleLayout()
+    {
+        QFETCH(QString, title);
+        PZPFilterTitleView view(m_window.get());
+        view.setTitle(title);
+        const QLabel *label = view.titleLabel();
+        QCOMPARE(label->text(), title);
+        QCOMPARE(label->x(), 12);
+        QCOMPARE(view.height(), 32);
+        QCOMPARE(view.width(), label->width() + 48);
+        QCOMPARE(view.ivContentView()->geometry(), QRect(label->width() + 22, 6, 20, 20));
+        QCOMPARE(view.iv()->geometry(), QRect(5, 5, 10, 10));
+        QCOMPARE(view.contentView()->geometry(), view.rect());
+        QCOMPARE(label->font().pixelSize(), 16);
+        QVERIFY(view.contentView()->styleSheet().contains(QLatin1String("#4A4A4A")));
+        QVERIFY(label->styleSheet().contains(QLatin1String("#DBDBDB")));
+        QVERIFY(view.ivContentView()->styleSheet().contains(QLatin1String("#A6A6A6")));
+    }
+
+    // Made once turned, the first title brings the arrow down; an empty title keeps text and
+    // width but still turns it; each tap turns it and reports.
+    void filterTitleArrowAndTaps()
+    {
+        PZPFilterTitleView view(m_window.get());
+        QCOMPARE(view.arrowAngle(), 180);
+        view.setTitle(QStringLiteral("最近项目"));
+        QCOMPARE(view.arrowAngle(), 0);
+        const int width = view.width();
+        view.setTitle(QString());
+        QCOMPARE(view.title(), QStringLiteral("最近项目"));
+        QCOMPARE(view.titleLabel()->text(), QStringLiteral("最近项目"));
+        QCOMPARE(view.width(), width);
+        QCOMPARE(view.arrowAngle(), 180);
+        view.setTitle(QStringLiteral("最近项目"));
+        view.show();
+
+        // A tap without an action only turns the arrow.
+        QN_TAP(&view);
+        QCOMPARE(view.arrowAngle(), 180);
+        int taps = 0;
+        view.tapAction = [&taps] { ++taps; };
+        QN_TAP(&view);
+        QCOMPARE(taps, 1);
+        QCOMPARE(view.arrowAngle(), 0);
+        // The arrow's button is part of the same tap area.
+        QN_TAP(&view, view.ivContentView()->geometry().center());
+        QCOMPARE(taps, 2);
+        QCOMPARE(view.arrowAngle(), 180);
     }
 };
 

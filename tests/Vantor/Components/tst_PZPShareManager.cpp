@@ -1,16 +1,25 @@
 // The share manager: the platform's answer told as a toast, the share identity the
 // registration uses, cards sent only after a registration, and pictures saved to the album,
-// fetched from the sandbox: several answer once, when all have finished.
+// fetched from the sandbox: several answer once, when all have finished; pictures by address to
+// the share sheet in list order, the app's own sheet where the platform has none.
 
 #include "QNTestMain.h"
 #include "MessagingPlatform.h"
 #include "PZAnimationClock.h"
+#include "PZPImageShareSheet.h"
 #include "PZPShareManager.h"
+#include "QNShareBgView.h"
+#include "QNShareItemView.h"
+#include "QNTestInput.h"
 #include "PZPToast.h"
 #include "PhotoAlbum.h"
 #include "SandboxGateway.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -57,7 +66,21 @@ private Q_SLOTS:
         PZPShareManager::shareManager().shareAppId = QStringLiteral("wxStored");
         PZPShareManager::shareManager().universalLink = QStringLiteral("https://stored.example/link/");
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        QTRY_VERIFY(!visibleSheet());
+    }
+
+    static PZPImageShareSheet *visibleSheet()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (PZPImageShareSheet *sheet : top->findChildren<PZPImageShareSheet *>())
+                if (sheet->isVisible())
+                    return sheet;
+        return nullptr;
+    }
+    static QColor colourOf(const QImage &image) { return image.pixelColor(image.width() / 2, image.height() / 2); }
 
     void resultTexts_data()
     {
@@ -189,6 +212,83 @@ private Q_SLOTS:
         QCOMPARE(m_album->written.size(), written);
         // No toast for pictures saved by address.
         QVERIFY(toastTexts().isEmpty());
+    }
+
+    // Pictures by address reach the sheet in list order; those that do not arrive or decode,
+    // and addresses other than http(s), are left out; all failing still presents a sheet.
+    void shareSheetPictures_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QList<QColor>>("colours");
+        QTest::newRow("all arrive") << QStringList{"album_red.png", "album_blue.png", "album_green.png"}
+                                    << QList<QColor>{Qt::red, Qt::blue, Qt::green};
+        QTest::newRow("one missing") << QStringList{"album_blue.png", "no_such_picture.png", "album_red.png"}
+                                     << QList<QColor>{Qt::blue, Qt::red};
+        QTest::newRow("a local file") << QStringList{"file:///etc/hosts", "album_green.png"} << QList<QColor>{Qt::green};
+        QTest::newRow("none decode") << QStringList{"no_such_picture.png", "missing_too.png"} << QList<QColor>{};
+    }
+    void shareSheetPictures()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(QList<QColor>, colours);
+        QStringList urls;
+        for (const QString &address : addresses)
+            urls.append(address.contains(QLatin1Char(':')) ? address : picture(address));
+        PZPShareManager::shareManager().shareImageUrls(urls, m_window.get());
+        QTRY_COMPARE(m_platform->presented.size(), 1);
+        QList<QColor> shown;
+        for (const QImage &image : m_platform->presented.first())
+            shown.append(colourOf(image));
+        QCOMPARE(shown, colours);
+    }
+
+    void shareSheetWithoutPicturesDoesNothing()
+    {
+        PZPShareManager::shareManager().shareImageUrls({}, m_window.get());
+        QVERIFY(m_platform->presented.isEmpty());
+        QVERIFY(!visibleSheet());
+    }
+
+    // Where the platform has no sheet the app's own comes up with the pictures; its targets
+    // save them all to the album or copy the first, and the sheet goes.
+    void appShareSheet_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("save") << "保存图片" << 2 << false << "已保存到手机相册";
+        QTest::newRow("copy") << "复制图片" << 0 << true << "已复制";
+    }
+    void appShareSheet()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, written);
+        QFETCH(bool, copied);
+        QFETCH(QString, toast);
+        m_platform->sheetAvailable = false;
+        QGuiApplication::clipboard()->clear();
+        PZPShareManager::shareManager().shareImageUrls({picture(QStringLiteral("album_red.png")), picture(QStringLiteral("album_blue.png"))},
+                                                       m_window.get());
+        PZPImageShareSheet *sheet = nullptr;
+        QTRY_VERIFY((sheet = visibleSheet()));
+        QCOMPARE(sheet->images().size(), 2);
+        QCOMPARE(sheet->thumbnails().size(), 2);
+        QCOMPARE(colourOf(sheet->images().first()), QColor(Qt::red));
+        QPushButton *button = nullptr;
+        const QList<QNShareItemModel> items = sheet->shownItems();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).title == target)
+                button = sheet->shareBGView()->itemViews().value(i)->itemButton();
+        QVERIFY(button);
+        QN_TAP(button);
+        QTRY_VERIFY(!visibleSheet());
+        QCOMPARE(m_album->written.size(), written);
+        QCOMPARE(!QGuiApplication::clipboard()->image().isNull(), copied);
+        if (copied)
+            QCOMPARE(colourOf(QGuiApplication::clipboard()->image()), QColor(Qt::red));
+        QVERIFY(m_platform->presented.isEmpty());
+        QTRY_COMPARE(toastTexts(), QStringList{toast});
     }
 };
 

@@ -17,7 +17,14 @@
 #include "SandboxContainerServer.h"
 #include "SandboxGateway.h"
 
+#include "BluetoothCentral.h"
+#include "MessagingPlatform.h"
+#include "PZNetworkReachabilityManager.h"
+#include "PZPDeviceInfoManager.h"
+#include "PZPShareManager.h"
+#include "Reachability.h"
 #include "SecureStorage.h"
+#include "VantorModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +55,117 @@ private slots:
         QVERIFY(m_gateway->start());
     }
 
+    // Registration starts the network type and the device facts; the Bluetooth central (which
+    // loads the Bluetooth module) waits for the first start, since the host registers at launch.
+    // First of the class: nothing before it started the network type.
+    void registrationWatchesNetworkAndDevice()
+    {
+        int centrals = 0;
+        platform::MemoryBluetoothCentral *central = nullptr;
+        platform::BluetoothCentrals::setFactory([&] {
+            auto made = std::make_unique<platform::MemoryBluetoothCentral>();
+            made->currentState = platform::BluetoothCentral::PoweredOff;
+            central = made.get();
+            ++centrals;
+            return std::unique_ptr<platform::BluetoothCentral>(std::move(made));
+        });
+        platform::Reachability &reachability = platform::Reachability::instance();
+        PZNetworkReachabilityManager &network = PZNetworkReachabilityManager::sharedManager();
+        reachability.setOverride(2);
+        QVERIFY(!network.networkType().has_value());
+        QVERIFY(!network.isConnected());
+
+        registerA();
+        QCOMPARE(network.networkType().value_or(QString()), QStringLiteral("wifi"));
+        QVERIFY(network.signalStrength().has_value());
+        QVERIFY(PZPDeviceInfoManager::sharedManager().WiFiEnabled());
+        reachability.setOverride(0);
+        QCOMPARE(network.networkType().value_or(QString()), QStringLiteral("none"));
+        QVERIFY(!network.isConnected());
+        QVERIFY(!network.signalStrength().has_value());
+        QVERIFY(!PZPDeviceInfoManager::sharedManager().WiFiEnabled());
+        QCOMPARE(centrals, 0);
+
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QCOMPARE(centrals, 1);
+        QVERIFY(!PZPDeviceInfoManager::sharedManager().bluetoothEnabled());
+        central->report(platform::BluetoothCentral::PoweredOn);
+        QVERIFY(PZPDeviceInfoManager::sharedManager().bluetoothEnabled());
+        // One central for the registration, however many starts follow.
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QCOMPARE(centrals, 1);
+
+        reachability.clearOverride();
+        QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
+    }
+
+    // Each start hands its share identity to the share manager and registers it there.
+    void startRegistersShareIdentity_data()
+    {
+        QTest::addColumn<QString>("shareAppId");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("report") << "wxReport" << "https://report.example/link/";
+        QTest::newRow("another") << "wxShop" << "https://shop.example/app/";
+    }
+    void startRegistersShareIdentity()
+    {
+        QFETCH(QString, shareAppId);
+        QFETCH(QString, link);
+        VantorModule::registerModule();
+        auto messaging = std::make_unique<platform::MemoryMessagingPlatform>();
+        platform::MemoryMessagingPlatform *recorder = messaging.get();
+        platform::MessagingPlatform::setInstance(std::move(messaging));
+        registerA();
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        info.shareAppId = shareAppId;
+        info.universalLink = link;
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QCOMPARE(recorder->registeredAppIds, QStringList{shareAppId});
+        QCOMPARE(recorder->registeredLinks, QStringList{link});
+        QCOMPARE(PZPShareManager::shareManager().shareAppId, shareAppId);
+        QCOMPARE(PZPShareManager::shareManager().universalLink, link);
+
+        // A refused start registers nothing.
+        info.userId = QString();
+        QVERIFY(!PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QCOMPARE(recorder->registeredAppIds.size(), 1);
+        platform::MessagingPlatform::setInstance(nullptr);
+        QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
+    }
+
+    // The host's rows go into the extension table in order: a later row of a key replaces the
+    // earlier one, and a row without a key or a class is left out.
+    void extensionRegistrations()
+    {
+        auto row = [](const QString &key, const QString &className) {
+            return QVariant(QVariantMap{{QStringLiteral("apiKey"), key}, {QStringLiteral("className"), className}});
+        };
+        PZPAppletSDK::registerExtensionAPIs({row(QStringLiteral("openExternalApps"), QStringLiteral("HostOpenApi")),
+                                             row(QStringLiteral("goAppWorkbench"), QStringLiteral("HostWorkbenchApi")),
+                                             row(QStringLiteral("openExternalApps"), QStringLiteral("HostOpenApiV2")),
+                                             row(QString(), QStringLiteral("HostNamelessApi")),
+                                             row(QStringLiteral("emptyClass"), QString())});
+        const QHash<QString, QString> expected{{QStringLiteral("openExternalApps"), QStringLiteral("HostOpenApiV2")},
+                                               {QStringLiteral("goAppWorkbench"), QStringLiteral("HostWorkbenchApi")}};
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().extensionApiDic, expected);
+        // A later list adds to the table and replaces the keys it names.
+        PZPAppletSDK::registerExtensionAPIs({row(QStringLiteral("goAppWorkbench"), QStringLiteral("HostWorkbenchApiV2"))});
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().extensionApiDic.value(QStringLiteral("goAppWorkbench")),
+                 QStringLiteral("HostWorkbenchApiV2"));
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().extensionApiDic.size(), 2);
+    }
+
     void init()
     {
+        // Starts make the Bluetooth central: a double here, the radio has no part in these tests.
+        platform::BluetoothCentrals::setFactory([] { return std::make_unique<platform::MemoryBluetoothCentral>(); });
         server().reset();
         m_gateway->clearReceived();
         PZPAppletSDK::resetForTesting();
@@ -63,6 +179,7 @@ private slots:
     void cleanup()
     {
         QTRY_VERIFY_WITH_TIMEOUT(PZPHttpTool::runningCount() == 0 && PZPHttpTool::waitingCount() == 0, QNTestRunner::kPatienceMs);
+        platform::BluetoothCentrals::setFactory({});
     }
 
     void startErrors_data()
@@ -80,6 +197,10 @@ private slots:
         QTest::newRow("appId with ..") << true << "../x" << "10001" << -104 << "appId is invalid";
         QTest::newRow("appId with a slash") << true << "a/b" << "10001" << -104 << "appId is invalid";
         QTest::newRow("appId with a space") << true << "report app" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId with a line break") << true << "reportApp\n" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId with a dot") << true << "report.app" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId not latin") << true << "报表" << "10001" << -104 << "appId is invalid";
+        QTest::newRow("appId a backslash") << true << "a\\b" << "10001" << -104 << "appId is invalid";
         QTest::newRow("started") << true << "reportApp" << "10001" << 0 << "";
         QTest::newRow("empty userId passes") << true << "report_App-2" << "" << 0 << "";
     }

@@ -12,6 +12,14 @@
 #include <QTest>
 #include <QWidget>
 
+// A platform whose notification probe has not ended: answers wait for the test.
+class PZPDeviceProbePermissions : public platform::MemorySystemPermissions
+{
+public:
+    QList<std::function<void(int)>> waiting;
+    void statusWhenKnown(Kind, std::function<void(int)> answer) override { waiting.append(std::move(answer)); }
+};
+
 class tst_PZPDeviceInfoManager : public QObject
 {
     Q_OBJECT
@@ -139,13 +147,37 @@ private Q_SLOTS:
         QFETCH(bool, authorized);
         auto permissions = std::make_unique<platform::MemorySystemPermissions>();
         permissions->statuses.insert(int(platform::SystemPermissions::Kind::Notification), status);
-        platform::SystemPermissions::setInstance(std::move(permissions));
         PZPDeviceInfoManager &manager = PZPDeviceInfoManager::sharedManager();
+        // From the opposite state, so the answer's arrival is what the test sees.
+        auto opposite = std::make_unique<platform::MemorySystemPermissions>();
+        opposite->statuses.insert(int(platform::SystemPermissions::Kind::Notification),
+                                  authorized ? int(platform::SystemPermissions::NotificationDenied)
+                                             : int(platform::SystemPermissions::NotificationAuthorized));
+        platform::SystemPermissions::setInstance(std::move(opposite));
         manager.checkNotificationAllowAuthorized();
-        QCOMPARE(manager.notificationAuthorized(), authorized);
+        QTRY_COMPARE(manager.notificationAuthorized(), !authorized);
+        platform::SystemPermissions::setInstance(std::move(permissions));
+        manager.checkNotificationAllowAuthorized();
+        QTRY_COMPARE(manager.notificationAuthorized(), authorized);
         QCOMPARE(manager.notificationAlertAuthorized(), authorized);
         QCOMPARE(manager.notificationBadgeAuthorized(), authorized);
         QCOMPARE(manager.notificationSoundAuthorized(), authorized);
+    }
+
+    // The platform still probing: status() reads not determined, the answer comes later; the
+    // flags take the later answer.
+    void notificationFlagsWaitForTheProbe()
+    {
+        auto permissions = std::make_unique<PZPDeviceProbePermissions>();
+        PZPDeviceProbePermissions *probe = permissions.get();
+        platform::SystemPermissions::setInstance(std::move(permissions));
+        PZPDeviceInfoManager &manager = PZPDeviceInfoManager::sharedManager();
+        manager.checkNotificationAllowAuthorized();
+        QCOMPARE(probe->waiting.size(), 1);
+        probe->waiting.takeFirst()(int(platform::SystemPermissions::NotificationAuthorized));
+        QVERIFY(manager.notificationAuthorized());
+        QVERIFY(manager.notificationSoundAuthorized());
+        platform::SystemPermissions::setInstance(nullptr);
     }
 
     // "right" and "bottom" are the whole screen; "width" and "height" what the insets leave.

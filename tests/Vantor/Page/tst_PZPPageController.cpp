@@ -23,6 +23,7 @@
 #include "PZPPageController.h"
 #include "PZPWebView.h"
 #include "PZPWebViewReusePool.h"
+#include "MemoryWarning.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
@@ -109,6 +110,8 @@ class tst_PZPPageController : public QObject
         return lines;
     }
 
+    platform::ManualMemoryWarningSource *m_memoryWarnings = nullptr;
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -118,10 +121,17 @@ private Q_SLOTS:
         PZPApiHandlers::registerClasses();
         QNClassRegistry::instance().registerClass<PZGetReportSummarySyncApi>();
         platform::Reachability::instance().setOverride(2);
+        auto warnings = std::make_unique<platform::ManualMemoryWarningSource>();
+        m_memoryWarnings = warnings.get();
+        platform::MemoryWarning::setSource(std::move(warnings));
         copyReportPackage(packageDir(QStringLiteral("report")));
     }
 
-    void cleanupTestCase() { platform::Reachability::instance().clearOverride(); }
+    void cleanupTestCase()
+    {
+        platform::Reachability::instance().clearOverride();
+        platform::MemoryWarning::setSource(nullptr);
+    }
 
     void init()
     {
@@ -250,7 +260,8 @@ private Q_SLOTS:
 
         m_nav->popToRootViewControllerAnimated(false);
         QTRY_COMPARE(pool.reusableCount(), 2);
-        pool.clearReusableWebViews();
+        // The system's memory warning empties the idle set.
+        m_memoryWarnings->fire();
         QCOMPARE(pool.reusableCount(), 0);
         QTRY_VERIFY(!firstView);
         PZPPageController *fourth = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));

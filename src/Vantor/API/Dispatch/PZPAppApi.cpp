@@ -83,7 +83,12 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
             return nullptr;
         if (auto *extension = qobject_cast<PZMiniAppApiProtocol *>(object)) {
             const QVariantMap copy = params;
-            extension->extCallApiWithParams(copy, completionHandler);
+            // A host class that answers only with an error (a refused caller) still answers
+            // the page: the error is its answer.
+            extension->extCallApiWithParams(copy, [completionHandler](const QVariant &result, const QVariant &error) {
+                if (completionHandler)
+                    completionHandler(result.isValid() || !error.isValid() ? result : error, error);
+            });
         }
         ownHandler(object, params, false);
         return object;

@@ -1,6 +1,7 @@
 #include "PZPShareManager.h"
 
 #include "MessagingPlatform.h"
+#include "PZPImageShareSheet.h"
 #include "PZPLog.h"
 #include "PZPToast.h"
 #include "PhotoAlbum.h"
@@ -45,6 +46,12 @@ QByteArray compressedToFit(const QImage &image, qsizetype limit)
             break;
     }
     return encodedImage(current, "JPG", 30);
+}
+
+bool shareSheetFetchable(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QImage thumbnail60(const QImage &image)
@@ -203,4 +210,53 @@ void PZPShareManager::saveToPhotosWithUrl(const QStringList &urls, SaveBlock blo
                 done(tally->saved == total);
         });
     }
+}
+
+void PZPShareManager::shareImageUrls(const QStringList &urls, QObject *controller)
+{
+    if (urls.isEmpty())
+        return;
+    // One after another, so the sheet shows them in list order.
+    struct Fetch
+    {
+        QStringList remaining;
+        QList<QImage> images;
+        QPointer<QObject> controller;
+        std::function<void()> next;
+    };
+    auto fetch = std::make_shared<Fetch>();
+    fetch->remaining = urls;
+    fetch->controller = controller;
+    QPointer<PZPShareManager> self(this);
+    fetch->next = [self, weak = std::weak_ptr<Fetch>(fetch)] {
+        const std::shared_ptr<Fetch> state = weak.lock();
+        if (!state || !self)
+            return;
+        while (!state->remaining.isEmpty() && !shareSheetFetchable(QUrl(state->remaining.first())))
+            state->remaining.removeFirst();
+        if (state->remaining.isEmpty()) {
+            self->presentImages(state->images, state->controller.data());
+            state->next = nullptr;
+            return;
+        }
+        const QUrl url(state->remaining.takeFirst());
+        QNImageLoader::shared()->downloadImage(url, self.data(), [state](const QImage &image, const QString &) {
+            if (!image.isNull())
+                state->images.append(image);
+            if (state->next)
+                state->next();
+        }, kShareFetchTimeoutMs);
+    };
+    fetch->next();
+}
+
+void PZPShareManager::presentImages(const QList<QImage> &images, QObject *)
+{
+    if (platform::MessagingPlatform::instance().presentImages(images))
+        return;
+    auto *sheet = new PZPImageShareSheet(images);
+    sheet->show();
+    // Without a window to present over, nothing took the sheet.
+    if (!sheet->parent())
+        delete sheet;
 }

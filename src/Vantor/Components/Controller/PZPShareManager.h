@@ -40,6 +40,14 @@ public:
     void onResp(const platform::MessagingResponse &response);
     static QString resultText(const platform::MessagingResponse &response);
 
+    // Fetches the pictures one after another (addresses that are not http(s), and pictures that
+    // do not decode, are skipped), then offers those that arrived, in list order, in the share
+    // sheet. An empty list does nothing.
+    void shareImageUrls(const QStringList &urls, QObject *controller);
+    // The share sheet with these pictures: the platform's own where it has one, else the app's
+    // (PZPImageShareSheet) over the window's page.
+    void presentImages(const QList<QImage> &images, QObject *controller);
+
     // One picture to the album, with the toast "已保存到手机相册" or "保存失败".
     void saveToPhoto(const QImage &image, SaveBlock block);
     // Every picture of the list, fetched and saved; the block answers once, when all have

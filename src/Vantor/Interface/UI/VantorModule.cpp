@@ -5,6 +5,7 @@
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
 #include "PZPPageController.h"
+#include "PZPShareManager.h"
 #include "QNNavigationViewController.h"
 
 #include <QPointer>
@@ -31,6 +32,13 @@ void VantorModule::registerModule()
         auto *page = new PZPPageController();
         page->setArgs(args);
         navigation->pushViewController(page, true);
+    };
+    // Every start hands its share identity over and registers it (the last start wins).
+    navigator.registerShareIdentity = [](const QString &shareAppId, const QString &universalLink) {
+        PZPShareManager &share = PZPShareManager::shareManager();
+        share.shareAppId = shareAppId;
+        share.universalLink = universalLink;
+        share.registerApp(shareAppId, universalLink);
     };
     PZPAppletSDK::setNavigator(std::move(navigator));
 }

@@ -1,5 +1,6 @@
 #include "PZPWebViewReusePool.h"
 
+#include "MemoryWarning.h"
 #include "PZPLaunchLoading.h"
 #include "PZPWebView.h"
 
@@ -9,6 +10,11 @@
 PZPWebViewReusePool &PZPWebViewReusePool::shareReusePool()
 {
     static PZPWebViewReusePool pool;
+    // Idle views stay until the system runs low on memory.
+    static const QMetaObject::Connection onMemoryWarning =
+        QObject::connect(&platform::MemoryWarning::instance(), &platform::MemoryWarning::didReceiveMemoryWarning,
+                         &platform::MemoryWarning::instance(), [] { pool.clearReusableWebViews(); });
+    Q_UNUSED(onMemoryWarning);
     return pool;
 }
 

@@ -1,6 +1,5 @@
 #include "PZPShareApis.h"
 
-#include "MessagingPlatform.h"
 #include "PZPShareManager.h"
 #include "QNImageLoader.h"
 
@@ -66,7 +65,7 @@ void PZWxShareApi::presentNext(QStringList addresses, QList<QImage> images)
         addresses.removeFirst();
     if (addresses.isEmpty()) {
         if (!images.isEmpty())
-            platform::MessagingPlatform::instance().presentImages(images);
+            PZPShareManager::shareManager().presentImages(images, currentVC());
         release();
         return;
     }
