@@ -10,6 +10,7 @@
 #include "PZMarginViewWindow.h"
 #include "QNNotificationCenter.h"
 #include "QNTestInput.h"
+#include "QNUserInput.h"
 #include "PZMarginTool.h"
 #include "UIViewController_ClassName.h"
 #include "QNCommonTool.h"
@@ -217,9 +218,17 @@ private slots:
         QCOMPARE(overlay->geometry(), compact);
         QVERIFY(!overlay->isShowBig());
         QVERIFY(overlay->marginLabel()->isHidden());
+        // Something else in the top strip, where the test-tool button sits, above the tab.
+        auto *neighbour = new QWidget(m_window.get());
+        neighbour->setGeometry(width - 125, 0, 65, 20);
+        neighbour->show();
+        neighbour->raise();
 
         QN_TAP(overlay);
         QCOMPARE(overlay->geometry(), expanded);
+        // The bar just tapped open is in front of it.
+        const QPoint overNeighbour = overlay->mapFrom(m_window.get(), neighbour->geometry().center());
+        QCOMPARE(QNUserInput::whyUnreachable(overlay, overNeighbour), QString());
         QVERIFY(overlay->isShowBig());
         QCOMPARE(overlay->marginLabel()->geometry(), QRect(0, 0, 300, 25));
         // At once: the stored frame rate with six decimals (none measured yet).

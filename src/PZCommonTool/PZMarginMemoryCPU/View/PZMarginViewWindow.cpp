@@ -133,6 +133,8 @@ void PZMarginViewWindow::tapAction()
     setGeometry(QRectF(frame.x, frame.y, frame.width, frame.height).toRect());
     m_rootViewController->setGeometry(rect());
     m_marginLabel->setGeometry(rect());
+    // The bar crosses the test-tool button's place: the one the user just tapped stays in front.
+    raise();
 }
 
 void PZMarginViewWindow::longtapAction()
