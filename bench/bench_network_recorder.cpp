@@ -1,10 +1,14 @@
 // Requests through the request engine to the sandbox gateway with the app's request recorders
 // on against the same requests with them off, in interleaved rounds of the same run: 1,000
-// requests each side. The recorders are a list (today the performance monitoring's network
-// recorder); another recorder adds one entry with its switch. Target: at most 1.5 times the
-// requests with the recorders off (result line: ratio of the rounds, target 1.5).
+// requests each side. The recorders are a list: the app log (its day files), the network log
+// (its file store) and the performance monitoring's network recorder; another recorder adds one
+// entry with its switch. A side ends when the recorders' writers have written what it sent, so
+// their work is part of its time. Target: at most 1.5 times the requests with the recorders off
+// (result line: ratio of the rounds, target 1.5).
 
 #include "PZAPMConfig.h"
+#include "PZAppLogManager.h"
+#include "PZNetworkLogManager.h"
 #include "PZAPMDBManager.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkRecorder.h"
@@ -40,7 +44,16 @@ struct BenchRecorder
 // Every recorder the bench turns on for the subject side and off for the baseline.
 std::vector<BenchRecorder> benchRecorders()
 {
-    return {{"network recorder", [](bool on) {
+    return {{"app log and network log",
+             [](bool on) {
+                 // The network log records while the app log records automatically.
+                 PZAppLogManager::setAutoRecord(on);
+                 if (on)
+                     PZAppLogManager::startAppLogModules();
+                 else
+                     PZAppLogManager::stopAppLogModules();
+             }},
+            {"network recorder", [](bool on) {
                  if (on)
                      PZNetworkMonitor::sharedMonitor().start();
                  else
@@ -66,6 +79,8 @@ double benchSide(bool recordersOn, int requests)
     timer.start();
     for (int i = 0; i < requests; ++i)
         benchRequest();
+    PZAppLogManager::waitForQueue();
+    PZNetworkLogManager::waitForSaves();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     for (const BenchRecorder &recorder : benchRecorders())
         recorder.set(false);
@@ -75,6 +90,10 @@ double benchSide(bool recordersOn, int requests)
 
 int main(int argc, char **argv)
 {
+    // The logs' files go to a folder of the run's own.
+    QTemporaryDir files;
+    qputenv("XDG_DATA_HOME", files.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", files.filePath(QStringLiteral("cache")).toLocal8Bit());
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
     QTemporaryDir dir;
@@ -102,7 +121,7 @@ int main(int argc, char **argv)
     const int perRound = kRequestsPerSide / kRounds;
     const qnbench::RatioRun run = qnbench::interleaveRun(
         kRounds, [perRound] { return benchSide(true, perRound); }, [perRound] { return benchSide(false, perRound); });
-    qnbench::printRatio("1000 requests recorders on vs off", run, "<=", 1.5);
+    qnbench::printRatio("1000 requests app log, network log and recorder on vs off", run, "<=", 1.5);
     PZAPMDBManager::resetForTesting();
     gateway.stop();
     return 0;

@@ -150,6 +150,8 @@ QList<PZAppLogLoadModel> PZAppLogLoadManager::getErrorList(const QList<PZAppLogL
 
 void PZAppLogLoadManager::resetPlistWithPath(const QString &relativePath)
 {
+    // The records made before the clear go first, or they would come back after it.
+    PZAppLogRecordManager::waitForAppends();
     const std::optional<QString> path = inside(relativePath);
     if (!path || !QFileInfo(*path).dir().exists())
         return;
@@ -163,6 +165,7 @@ void PZAppLogLoadManager::resetPlistWithPath(const QString &relativePath)
 
 bool PZAppLogLoadManager::deleteFilesWithPath(const QString &relativePath)
 {
+    PZAppLogRecordManager::waitForAppends();
     const std::optional<QString> path = inside(relativePath);
     if (!path)
         return false;

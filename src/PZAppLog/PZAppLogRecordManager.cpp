@@ -3,7 +3,9 @@
 #include "PZAppLogManager.h"
 #include "QNLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -13,8 +15,13 @@
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
 
 namespace {
 QThreadPool &recordWriter()
@@ -76,7 +83,8 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
-void append(const QString &host, const QString &day, const QString &json)
+// Writes `added` (oldest first) into the day's file, newest first, in one rewrite.
+void append(const QString &host, const QString &day, const QStringList &added)
 {
     if (!isSafeName(host) || !isSafeName(day))
         return;
@@ -95,10 +103,103 @@ void append(const QString &host, const QString &day, const QString &json)
             return; // an unreadable day file is left for the viewer to clear
         texts = *stored;
     }
-    texts.prepend(json);
-    while (texts.size() > PZAppLogRecordManager::kMaxRecordsPerDay)
-        texts.removeLast();
-    writeAtomically(path, PZAppLogRecordManager::plistOfTexts(texts));
+    QStringList merged;
+    merged.reserve(added.size() + texts.size());
+    for (auto it = added.crbegin(); it != added.crend(); ++it)
+        merged.append(*it);
+    merged.append(texts);
+    while (merged.size() > PZAppLogRecordManager::kMaxRecordsPerDay)
+        merged.removeLast();
+    writeAtomically(path, PZAppLogRecordManager::plistOfTexts(merged));
+}
+
+// Each write rewrites the whole day file (up to kMaxRecordsPerDay records), so records are
+// written together: at most every kFlushEveryMs while requests keep coming (the rest wait for
+// a timer on the app's thread), at once when a batch is full, when the writer has been idle that
+// long, and before the app quits or a test waits. The pending records are the writer thread's
+// own; the count of records on their way is raised by the callers.
+constexpr int kAppendBatch = 256;
+constexpr qint64 kFlushEveryMs = 500;
+std::atomic<int> &recordsOnTheirWay()
+{
+    static std::atomic<int> count{0};
+    return count;
+}
+std::atomic<bool> &flushScheduled()
+{
+    static std::atomic<bool> scheduled{false};
+    return scheduled;
+}
+struct PendingDay
+{
+    QString host;
+    QString day;
+    QStringList texts; // oldest first
+};
+struct PendingAppends
+{
+    QList<PendingDay> days;
+    int count = 0;
+    QElapsedTimer sinceFlush;
+};
+PendingAppends &pendingAppends()
+{
+    static PendingAppends pending;
+    return pending;
+}
+
+void flushPending()
+{
+    PendingAppends &pending = pendingAppends();
+    const QList<PendingDay> days = std::exchange(pending.days, {});
+    pending.count = 0;
+    pending.sinceFlush.restart();
+    for (const PendingDay &day : days)
+        append(day.host, day.day, day.texts);
+}
+
+void scheduleFlush()
+{
+    if (flushScheduled().exchange(true))
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        flushScheduled() = false;
+        flushPending();
+        return;
+    }
+    const int wait = int(std::max<qint64>(0, kFlushEveryMs - pendingAppends().sinceFlush.elapsed()));
+    QMetaObject::invokeMethod(
+        app,
+        [wait] {
+            QTimer::singleShot(wait, QCoreApplication::instance(), [] {
+                recordWriter().start([] {
+                    flushScheduled() = false;
+                    flushPending();
+                });
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void takeRecord(const QString &host, const QString &day, const std::optional<QString> &json)
+{
+    PendingAppends &pending = pendingAppends();
+    if (json) {
+        auto it = std::find_if(pending.days.begin(), pending.days.end(),
+                               [&](const PendingDay &p) { return p.host == host && p.day == day; });
+        if (it == pending.days.end())
+            pending.days.append({host, day, {*json}});
+        else
+            it->texts.append(*json);
+        ++pending.count;
+    }
+    const bool idle = recordsOnTheirWay().fetch_sub(1) == 1;
+    const bool due = !pending.sinceFlush.isValid() || pending.sinceFlush.elapsed() >= kFlushEveryMs;
+    if (pending.count >= kAppendBatch || (idle && due))
+        flushPending();
+    else if (idle && pending.count > 0)
+        scheduleFlush();
 }
 } // namespace
 
@@ -112,17 +213,24 @@ void PZAppLogRecordManager::handleRecord(const PZAppLogModel &record)
     const QString host = record.host;
     const QString day = record.date;
     const QJsonObject object = recordObject(record);
-    recordWriter().start([=] {
-        const std::optional<QString> json = PZAppLogModel::pz_app_log_jsonWithDic(object);
-        if (json)
-            append(host, day, *json);
-    });
+    static const bool quitFlushes = [] {
+        // What is still pending goes to the file before the app ends.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { PZAppLogRecordManager::waitForAppends(); });
+        return true;
+    }();
+    Q_UNUSED(quitFlushes)
+    recordsOnTheirWay().fetch_add(1);
+    recordWriter().start([=] { takeRecord(host, day, PZAppLogModel::pz_app_log_jsonWithDic(object)); });
 }
 
 void PZAppLogRecordManager::waitForAppends()
 {
     QSemaphore done;
-    recordWriter().start([&done] { done.release(); });
+    recordWriter().start([&done] {
+        flushPending();
+        done.release();
+    });
     done.acquire();
 }
 

@@ -2,7 +2,8 @@
 // The app log's files: under the app's data folder "Documents/PZAppLog", a folder per host, in
 // it a folder per day, in that the day's record file "<day>.plist": an XML property list whose
 // root is an array of texts, each one record as compact JSON, newest first. The writer appends
-// on its own thread, replacing the whole file atomically; secrets and personal numbers are
+// on its own thread, replacing the whole file atomically, at most twice a second for all the
+// records that came in since (and before the app quits); secrets and personal numbers are
 // masked first; a day file keeps at most kMaxRecordsPerDay records (the oldest go), and files are
 // readable by the user only. The loader (PZAppLogLoadManager) reads them on the caller's thread.
 
@@ -21,7 +22,7 @@ public:
 
     static QString appLogFolder();
     static void handleRecord(const PZAppLogModel &record);
-    // Blocks until every queued append is written (tests).
+    // Blocks until every queued append is written (tests; the quit path).
     static void waitForAppends();
 
     // The XML property list of an array of texts, and back (nothing when it is not one).

@@ -278,6 +278,37 @@ private slots:
         QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
     }
 
+    // Records come in faster than a day file is rewritten: they are written together, newest
+    // first, none lost; the last of a burst reaches its file without anyone waiting for it.
+    void aBurstOfRecordsIsWrittenWhole()
+    {
+        PZAppLogManager::setAutoRecord(true);
+        const QString day = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString file = dayFile(QStringLiteral("burst.example.com"), day);
+        for (int i = 0; i < 300; ++i) {
+            const QString sign = PZAppLogManager::getSignWithTask(1000 + i);
+            const QString url = QStringLiteral("https://burst.example.com/r%1").arg(i);
+            PZAppLogManager::setLogMapWithSign(sign, requestTo(url));
+            PZAppLogManager::setLogMapWithSign(sign, QByteArray("{\"errcode\":\"0\"}"), answerFrom(url));
+            PZAppLogManager::setLogMapWithSign(sign, std::optional<QString>());
+        }
+        PZAppLogManager::waitForQueue();
+        PZAppLogRecordManager::waitForAppends();
+        auto records = PZAppLogLoadManager::loadList(file);
+        QCOMPARE(records.size(), 300);
+        QCOMPARE(records.first().path, QStringLiteral("/r299"));
+        QCOMPARE(records.at(150).path, QStringLiteral("/r149"));
+        QCOMPARE(records.last().path, QStringLiteral("/r0"));
+
+        // Two more right after a write wait for the next one, which comes by itself.
+        for (int i = 300; i < 302; ++i) {
+            const QString url = QStringLiteral("https://burst.example.com/r%1").arg(i);
+            exchange(1000 + i, requestTo(url), "{\"errcode\":\"0\"}", answerFrom(url));
+        }
+        QTRY_COMPARE(PZAppLogLoadManager::loadList(file).size(), 302);
+        QCOMPARE(PZAppLogLoadManager::loadList(file).first().path, QStringLiteral("/r301"));
+    }
+
     void secretsNeverReachTheFiles()
     {
         PZAppLogManager::setAutoRecord(true);

@@ -1,16 +1,30 @@
 // The overlay's figures and frames: CPU use from this process's ticks against the machine's
-// (unchanged ticks read 0, unreadable ones -1), resident memory in megabytes, and the tab's,
-// the bar's and a drag's geometry.
+// (unchanged ticks read 0, unreadable ones -1), resident memory in megabytes, the tab's, the
+// bar's and a drag's geometry, and the overlay itself over a window: tapped open and shut,
+// dragged, long-pressed, and its readings from the frame clock.
 
 #include "QNTestMain.h"
+#include "FrameClock.h"
+#include "PZAnimationClock.h"
 #include "PZFPSLabel.h"
+#include "PZMarginViewWindow.h"
+#include "QNNotificationCenter.h"
+#include "QNTestInput.h"
+#include "QNUserInput.h"
 #include "PZMarginTool.h"
 #include "UIViewController_ClassName.h"
 #include "QNCommonTool.h"
 #include "ProcessStats.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 // /proc as the readings see it: this process's one thread spent `process` ticks (user and
@@ -41,8 +55,19 @@ class tst_PZMarginTool : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { PZMarginTool::resetForTesting(); }
-    void cleanup() { platform::ProcessStats::setReaderForTesting({}); }
+    void init()
+    {
+        PZMarginTool::resetForTesting();
+        platform::FrameClock::setDoubleForTesting(true);
+        PZAnimationClock::setInstant(true);
+    }
+    void cleanup()
+    {
+        m_overlay.reset();
+        m_window.reset();
+        platform::ProcessStats::setReaderForTesting({});
+        platform::FrameClock::setDoubleForTesting(false);
+    }
 
     // Two readings in a row: (process, total) ticks before and after.
     void cpuUsage_data()
@@ -148,6 +173,8 @@ private slots:
 
     void theLabelIsPlacedOnce()
     {
+        // The desktop clock: the window's own update requests.
+        platform::FrameClock::setDoubleForTesting(false);
         QWidget window;
         window.resize(375, 812);
         window.show();
@@ -166,6 +193,205 @@ private slots:
         window.update();
         QTRY_VERIFY_WITH_TIMEOUT((window.update(), fps->text().startsWith(QLatin1String("fps: "))), 10000);
     }
+    // The overlay over a window of `width` × 812: a tab at the top right, a tap makes it the
+    // bar centred at the same height, another tap the tab again. The window has no status bar:
+    // the tab starts at its top edge.
+    void overlayTapsOpenAndShut_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRectF>("compactFrame");
+        QTest::addColumn<QRectF>("expandedFrame");
+        QTest::newRow("375 wide") << 375 << QRectF(325, 0, 40, 20) << QRectF(37.5, 0, 300, 25);
+        QTest::newRow("414 wide") << 414 << QRectF(364, 0, 40, 20) << QRectF(57, 0, 300, 25);
+    }
+    void overlayTapsOpenAndShut()
+    {
+        QFETCH(int, width);
+        QFETCH(QRectF, compactFrame);
+        QFETCH(QRectF, expandedFrame);
+        // Widgets sit on whole pixels.
+        const QRect compact = compactFrame.toRect();
+        const QRect expanded = expandedFrame.toRect();
+        platform::ProcessStats::setReaderForTesting(marginProc(1, 10, 1, 25600));
+        PZMarginViewWindow *overlay = showOverlay(width);
+        QVERIFY(overlay);
+        QCOMPARE(overlay->geometry(), compact);
+        QVERIFY(!overlay->isShowBig());
+        QVERIFY(overlay->marginLabel()->isHidden());
+        // Something else in the top strip, where the test-tool button sits, above the tab.
+        auto *neighbour = new QWidget(m_window.get());
+        neighbour->setGeometry(width - 125, 0, 65, 20);
+        neighbour->show();
+        neighbour->raise();
+
+        QN_TAP(overlay);
+        QCOMPARE(overlay->geometry(), expanded);
+        // The bar just tapped open is in front of it.
+        const QPoint overNeighbour = overlay->mapFrom(m_window.get(), neighbour->geometry().center());
+        QCOMPARE(QNUserInput::whyUnreachable(overlay, overNeighbour), QString());
+        QVERIFY(overlay->isShowBig());
+        QCOMPARE(overlay->marginLabel()->geometry(), QRect(0, 0, 300, 25));
+        // At once: the stored frame rate with six decimals (none measured yet).
+        QVERIFY2(overlay->marginLabel()->text().startsWith(QStringLiteral("memory: 25.00M cpu:")), qPrintable(overlay->marginLabel()->text()));
+        QVERIFY(overlay->marginLabel()->text().contains(QStringLiteral("%  FPS:0.000000 system:")));
+
+        QN_TAP(overlay);
+        QCOMPARE(overlay->geometry(), compact);
+        QCOMPARE(overlay->marginLabel()->text(), QStringLiteral("25.00"));
+    }
+
+    // Frames at these times (seconds): the frame rate the bar shows once a second has passed.
+    void overlayReadings_data()
+    {
+        QTest::addColumn<QList<double>>("frames");
+        QTest::addColumn<QString>("fps");
+        auto evenly = [](int perSecond, double seconds) {
+            QList<double> t;
+            for (int i = 0; i <= int(perSecond * seconds); ++i)
+                t.append(100.0 + double(i) / perSecond);
+            return t;
+        };
+        QTest::newRow("60 a second") << evenly(60, 1.0) << "60";
+        QTest::newRow("30 a second") << evenly(30, 1.0) << "30";
+        QTest::newRow("a pause: 2 frames over 2 s") << QList<double>{100.0, 100.5, 102.0} << "1";
+        QTest::newRow("under a second: no reading yet") << QList<double>{100.0, 100.5, 100.9} << "";
+    }
+    void overlayReadings()
+    {
+        QFETCH(QList<double>, frames);
+        QFETCH(QString, fps);
+        platform::ProcessStats::setReaderForTesting(marginProc(1, 10, 1, 51200));
+        PZMarginViewWindow *overlay = showOverlay(375);
+        QVERIFY(overlay);
+        QN_TAP(overlay);
+        for (double t : frames)
+            platform::FrameClock::postFrameForTesting(t);
+        if (fps.isEmpty()) {
+            QVERIFY(overlay->marginLabel()->isHidden());
+            return;
+        }
+        QVERIFY(overlay->marginLabel()->isVisible());
+        const QString text = overlay->marginLabel()->text();
+        QVERIFY2(text.startsWith(QStringLiteral("memory: 50.00M cpu:")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("%  FPS:") + fps + QStringLiteral(" system:")), qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral("\n ") + overlay->className()));
+        QCOMPARE(overlay->fps(), fps.toFloat());
+        // Shut, the next reading shows the memory figure alone.
+        QN_TAP(overlay);
+        platform::FrameClock::postFrameForTesting(frames.last() + 1.0);
+        QCOMPARE(overlay->marginLabel()->text(), QStringLiteral("50.00"));
+    }
+
+    // A drag moves the tab only up and down, its top edge under the finger, kept on screen
+    // (-1: under the finger).
+    void overlayDrags_data()
+    {
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<int>("y");
+        QTest::newRow("down the screen: under the finger") << 300 << -1;
+        QTest::newRow("past the top: at the top edge") << -2000 << 0;
+        QTest::newRow("past the bottom: the whole tab on screen") << 2000 << 812 - 20;
+    }
+    void overlayDrags()
+    {
+        QFETCH(int, dy);
+        QFETCH(int, y);
+        PZMarginViewWindow *overlay = showOverlay(375);
+        QVERIFY(overlay);
+        // Somewhere in the middle first, so a drag up has room.
+        if (dy < 0)
+            QN_SWIPE(overlay, QPoint(0, 400));
+        const int x = overlay->x();
+        const int finger = overlay->mapTo(m_window.get(), overlay->rect().center()).y() + dy;
+        QN_SWIPE(overlay, QPoint(-100, dy));
+        QCOMPARE(overlay->x(), x);
+        QCOMPARE(overlay->y(), y < 0 ? finger : y);
+        QVERIFY(!overlay->isMove());
+        QVERIFY(!overlay->isShowBig());
+    }
+
+    // A long press copies the class name of the page last on screen once, with one toast; a
+    // name that is not a text clears it.
+    void overlayLongPressCopiesThePageName()
+    {
+        // The toast's fade as a user sees it: about two seconds.
+        PZAnimationClock::setInstant(false);
+        PZMarginViewWindow *overlay = showOverlay(375);
+        QVERIFY(overlay);
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("ClassNameNotification_key"),
+                                                                   QStringLiteral("ECOrderListController"));
+        QCOMPARE(overlay->className(), QStringLiteral("ECOrderListController"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(QNTestInput::reachable(overlay));
+        QTest::mousePress(overlay, Qt::LeftButton, {}, overlay->rect().center());
+        QTRY_COMPARE(QApplication::clipboard()->text(), QStringLiteral("ECOrderListController"));
+        QTest::mouseRelease(overlay, Qt::LeftButton, {}, overlay->rect().center());
+        QList<QLabel *> toasts = m_window->findChildren<QLabel *>(QStringLiteral("PZMarginCopiedToast"));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first()->text(), QStringLiteral("已复制:ECOrderListController"));
+        QCOMPARE(toasts.first()->size(), QSize(375 - 30, 30));
+        QCOMPARE(toasts.first()->geometry().center(), m_window->rect().center());
+        // The long press was no tap.
+        QVERIFY(!overlay->isShowBig());
+        QTRY_VERIFY(m_window->findChildren<QLabel *>(QStringLiteral("PZMarginCopiedToast")).isEmpty());
+
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("ClassNameNotification_key"), 42);
+        QCOMPARE(overlay->className(), QString());
+    }
+
+    // A press that turned into a drag copies nothing when it is held.
+    void overlayHeldDragCopiesNothing()
+    {
+        PZMarginViewWindow *overlay = showOverlay(375);
+        QVERIFY(overlay);
+        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("ClassNameNotification_key"),
+                                                                   QStringLiteral("ECOrderListController"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(QNTestInput::reachable(overlay));
+        const QPoint centre = overlay->rect().center();
+        QTest::mousePress(overlay, Qt::LeftButton, {}, centre);
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre + QPoint(0, 40)), overlay->mapToGlobal(QPointF(centre + QPoint(0, 40))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &move);
+        QVERIFY(overlay->isMove());
+        // Held past the press-and-hold time.
+        auto *hold = overlay->findChild<QTimer *>(QStringLiteral("PZMarginLongPress"));
+        QVERIFY(hold && hold->isActive());
+        QSignalSpy held(hold, &QTimer::timeout);
+        QVERIFY(held.wait());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(m_window->findChildren<QLabel *>(QStringLiteral("PZMarginCopiedToast")).isEmpty());
+        QTest::mouseRelease(overlay, Qt::LeftButton, {}, overlay->rect().center());
+        QVERIFY(!overlay->isMove());
+    }
+
+    // The label counts the frames of its window from the frame clock.
+    void theLabelReadsTheFrameClock()
+    {
+        QWidget window;
+        auto *label = new PZFPSLabel(&window);
+        for (int i = 0; i <= 15; ++i)
+            platform::FrameClock::postFrameForTesting(50.0 + i / 60.0);
+        QCOMPARE(label->text(), QStringLiteral("fps: 60"));
+    }
+
+private:
+    PZMarginViewWindow *showOverlay(int width)
+    {
+        m_overlay.reset();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(width, 812);
+        auto *page = new QWidget(m_window.get());
+        page->setGeometry(m_window->rect());
+        m_overlay = std::make_unique<PZMarginViewWindow>(m_window.get());
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return nullptr;
+        return m_overlay.get();
+    }
+
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<PZMarginViewWindow> m_overlay;
 };
 
 QN_TEST_MAIN(tst_PZMarginTool)

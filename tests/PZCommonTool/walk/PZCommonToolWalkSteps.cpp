@@ -47,12 +47,34 @@ constexpr int kToolsMemoryRow = 3;
 constexpr int kToolsSwitchEnvironmentRow = 2;
 constexpr int kToolsOverPowerRow = 4;
 constexpr int kToolsSubEnvironmentRow = 7;
+constexpr int kToolsPagePerformanceRow = 8;
 } // namespace
 
 void addDeveloperTools(QNWalk &walk)
 {
+    // The performance overlay: its tab tapped open into the bar with every figure, then shut.
+    walk.add(QStringLiteral("performance overlay"),
+             [&walk] {
+                 QWidget *overlay = toolsVisibleByName(walk, "PZMarginViewWindow");
+                 return !walk.passInterruptions() && overlay && overlay->width() == 40;
+             },
+             [&walk] { walk.tap(toolsVisibleByName(walk, "PZMarginViewWindow")); });
+    walk.add(QStringLiteral("performance overlay expanded"),
+             [&walk] {
+                 QWidget *overlay = toolsVisibleByName(walk, "PZMarginViewWindow");
+                 QWidget *text = toolsVisibleByName(walk, "PZMarginLabel");
+                 return overlay && overlay->width() == 300 && text;
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("overlay-expanded"));
+                 walk.tap(toolsVisibleByName(walk, "PZMarginViewWindow"));
+             });
     walk.add(QStringLiteral("test-tool button"),
-             [&walk] { return !walk.passInterruptions() && toolsVisibleByName(walk, "PZTestToolWindow"); },
+             [&walk] {
+                 QWidget *overlay = toolsVisibleByName(walk, "PZMarginViewWindow");
+                 return !walk.passInterruptions() && toolsVisibleByName(walk, "PZTestToolWindow") && overlay
+                        && overlay->width() == 40;
+             },
              [&walk] {
                  walk.save(QStringLiteral("test-tool-button"));
                  walk.tap(toolsVisibleByName(walk, "PZTestToolWindow"));
@@ -193,6 +215,23 @@ void addDeveloperTools(QNWalk &walk)
                  walk.save(QStringLiteral("leak-list"));
                  walk.tap(QNWalk::backButtonOf(walk.visibleNamed("PZ_MDListController")));
              });
+
+    // The page performance panel over the page the list was opened on; a tap puts it away and
+    // the button opens the list again.
+    walk.add(QStringLiteral("tool list for the page performance"),
+             [&walk] { return !walk.visibleNamed("PZ_MDListController") && toolsListReady(walk, "PZSwitchEntranceSettingsController"); },
+             [&walk] { toolsTapRow(walk, "PZSwitchEntranceSettingsController", kToolsPagePerformanceRow); });
+    walk.add(QStringLiteral("page performance"),
+             [&walk] {
+                 return !walk.visibleNamed("PZSwitchEntranceSettingsController") && toolsVisibleByName(walk, "PZPagePerfView");
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("page-performance"));
+                 walk.tap(toolsVisibleByName(walk, "PZPagePerfView"));
+             });
+    walk.add(QStringLiteral("page performance put away"),
+             [&walk] { return !toolsVisibleByName(walk, "PZPagePerfView") && toolsVisibleByName(walk, "PZTestToolWindow"); },
+             [&walk] { walk.tap(toolsVisibleByName(walk, "PZTestToolWindow")); });
 
     walk.add(QStringLiteral("tool list again"),
              [&walk] { return !walk.visibleNamed("PZ_MDListController") && toolsListReady(walk, "PZSwitchEntranceSettingsController"); },

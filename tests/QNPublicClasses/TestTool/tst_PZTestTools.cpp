@@ -5,6 +5,8 @@
 #include "QNTestMain.h"
 #include "PZAnimationClock.h"
 #include "PZNetworkLog.h"
+#include "PZPagePerfMonitor.h"
+#include "PZPagePerfView.h"
 #include "PZSubEnvChangeController.h"
 #include "PZSwitchEntranceSettingsController.h"
 #include "PZTestTool.h"
@@ -195,11 +197,12 @@ private slots:
         PZTestToolWindow *button = PZTestTool::installedWindow();
         QVERIFY(button);
         QCOMPARE(button->titleLabel()->text(), QStringLiteral("呼出测试工具"));
-        // In the bottom right corner of the 375 × 812 window, within the drag margins.
-        QCOMPARE(button->geometry(), QRect(375 - 65 - 15, 812 - 20, 65, 20));
-        QN_SWIPE(button, QPoint(-400, -300));
+        // 125 points from the right edge of the 375 × 812 window, in its top strip (the window
+        // has no status bar to keep it under).
+        QCOMPARE(button->geometry(), QRect(375 - 65 - 60, 0, 65, 20));
+        QN_SWIPE(button, QPoint(-400, 300));
         QTRY_COMPARE(button->x(), 15);
-        QVERIFY(button->y() < 812 - 20 && button->y() >= 20);
+        QVERIFY(button->y() > 0 && button->y() <= 812 - 20);
         delete button;
     }
 
@@ -226,6 +229,8 @@ private slots:
             << QStringList{"接口日志", "接口日志V2", "切换环境", "内存监控", "越权登录", "更新PZminiApp包",
                            "清理PZminiApp包(无)", "子环境设置"}
             << QList<qint64>{2, 3, 0, 1, 4, 6, 5, 7};
+        QTest::newRow("the page performance after the sub-environments")
+            << QJsonObject{{"IsNeedPagePerf", false}} << false << QStringList{"子环境设置", "页面性能"} << QList<qint64>{7, 8};
         QTest::newRow("override login on names the other mode")
             << QJsonObject{{"IsNeedOverPower", 1}} << true << QStringList{"非越权登录", "子环境设置"} << QList<qint64>{4, 7};
     }
@@ -334,7 +339,7 @@ private slots:
                  QStringLiteral("qn_backButton"));
         QCOMPARE(list->windowTitle(), QStringLiteral("工具列表"));
         // The bundled table of this build offers every entry.
-        QCOMPARE(list->tableView()->totalRows(), 8);
+        QCOMPARE(list->tableView()->totalRows(), 9);
         // Over the list itself the button opens nothing more.
         QN_TAP(button);
         QCOMPARE(m_stage.navigation()->viewControllers().size(), 2);
@@ -343,6 +348,43 @@ private slots:
         QN_TAP_ROW(list->tableView(), {0, 7});
         QTRY_VERIFY(qobject_cast<PZSubEnvChangeController *>(testToolTopPage(m_stage.navigation())));
         delete button;
+    }
+
+    // The page performance entry leaves the list and shows the panel with the measurements of
+    // the page the list was opened over.
+    void thePagePerformanceEntryShowsThePageUnderTheList()
+    {
+        QWidget *under = m_stage.navigation()->topViewController();
+        QVERIFY(under);
+        {
+            const auto model = PZPagePerfMonitor::sharedMonitor().pagePerf(under);
+            QMutexLocker guard(&model->lock);
+            model->loadStart = 1000;
+            model->loadEnd = 1035;
+            model->reqMap.insert(QStringLiteral("r1"), PZPerfRequestRecord());
+            model->reqMap.insert(QStringLiteral("r2"), PZPerfRequestRecord());
+        }
+        TestToolDelegate delegate(m_stage.window());
+        PZTestTool::addPropsForDelegate(&delegate);
+        QPointer<PZTestToolWindow> button = PZTestTool::installedWindow();
+        QVERIFY(button);
+        QN_TAP(button);
+        PZSwitchEntranceSettingsController *list = nullptr;
+        QTRY_VERIFY((list = qobject_cast<PZSwitchEntranceSettingsController *>(testToolTopPage(m_stage.navigation()))));
+        QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning() && !m_stage.navigation()->viewTransitionInProgress());
+        QN_SETTLE(list->tableView());
+        QN_TAP_ROW(list->tableView(), {0, 8});
+        QTRY_COMPARE(testToolTopPage(m_stage.navigation()), under);
+        QPointer<PZPagePerfView> panel = PZPagePerfPanel::panel();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->loadLabel()->text(), QStringLiteral("页面加载耗时：35ms"));
+        QCOMPARE(panel->reqNumLabel()->text(), QStringLiteral("接口数量：2"));
+        QN_REACHABLE(panel);
+        QN_TAP(panel);
+        QVERIFY(panel->isHidden());
+        delete panel;
+        delete button;
+        PZPagePerfMonitor::sharedMonitor().resetForTesting();
     }
 
     void aListOverAPageWithoutAStackIsPresentedWithCancel()

@@ -17,6 +17,10 @@ int main(int argc, char *argv[])
     QNDevTools::registerOverPowerBaseUrls();
     QNDevTools::installTestTools(nullptr);
     int faults = 0;
+    if (QNDevTools::makeMarginViewWindow(nullptr)) {
+        std::fprintf(stderr, "a release build makes the performance overlay\n");
+        ++faults;
+    }
     if (QNDevTools::compiledIn()) {
         std::fprintf(stderr, "the release build says it carries the developer tools\n");
         ++faults;

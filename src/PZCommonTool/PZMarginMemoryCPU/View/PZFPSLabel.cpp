@@ -1,8 +1,8 @@
 #include "PZFPSLabel.h"
 
+#include "FrameClock.h"
 #include "QNClock.h"
 
-#include <QDateTime>
 #include <QEvent>
 
 PZFPSLabel::PZFPSLabel(QWidget *parent) : QLabel(parent)
@@ -11,6 +11,8 @@ PZFPSLabel::PZFPSLabel(QWidget *parent) : QLabel(parent)
     if (parent)
         run();
 }
+
+PZFPSLabel::~PZFPSLabel() = default;
 
 void PZFPSLabel::tick(double timestamp)
 {
@@ -30,13 +32,12 @@ void PZFPSLabel::tick(double timestamp)
 
 void PZFPSLabel::run()
 {
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window() != this ? window() : nullptr;
+    m_displayLink.reset();
     m_lastTime = 0;
     m_count = 0;
-    if (m_window)
-        m_window->installEventFilter(this);
+    QWidget *host = window() != this ? window() : nullptr;
+    m_displayLink = std::make_unique<platform::FrameClock>(host, [] { return double(QNClock::nowMs()) / 1000.0; });
+    connect(m_displayLink.get(), &platform::FrameClock::frame, this, &PZFPSLabel::tick);
 }
 
 bool PZFPSLabel::event(QEvent *event)
@@ -44,11 +45,4 @@ bool PZFPSLabel::event(QEvent *event)
     if (event->type() == QEvent::ParentChange)
         run();
     return QLabel::event(event);
-}
-
-bool PZFPSLabel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::UpdateRequest)
-        tick(double(QNClock::nowMs()) / 1000.0);
-    return QLabel::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "PZSwitchEntranceSettingsController.h"
 
+#include "PZPagePerfMonitor.h"
+#include "PZPagePerfView.h"
 #include "QNBarButtonItem.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
@@ -103,6 +105,30 @@ QString PZSwitchEntranceSettingsController::pageNameOf(qint64 kind)
     }
 }
 
+void PZSwitchEntranceSettingsController::showPagePerformance()
+{
+    QWidget *mainWindow = window();
+    QWidget *under = nullptr;
+    auto *navigation = QNNavigationViewController::navigationControllerOf(this);
+    if (navigation && navigation->viewControllers().size() >= 2) {
+        const QList<QWidget *> pages = navigation->viewControllers();
+        under = pages.at(pages.size() - 2);
+        navigation->popViewControllerAnimated(true);
+    } else if (navigation) {
+        under = SETool::recursiveFindCurrentShowViewControllerFromViewController(navigation->presentingViewController());
+        navigation->pushDismiss();
+    }
+    QJsonObject measurements;
+    PZPagePerfMonitor &monitor = PZPagePerfMonitor::sharedMonitor();
+    if (under && !monitor.pagePerfIsIgnored(under)) {
+        const auto model = monitor.pagePerf(under);
+        QMutexLocker guard(&model->lock);
+        measurements = model->toPerfDescription();
+    }
+    PZPagePerfPanel::setPagePerfVisible(true, mainWindow);
+    PZPagePerfPanel::updatePerfView(measurements);
+}
+
 int PZSwitchEntranceSettingsController::tableViewNumberOfRowsInSection(QNTableView *, int)
 {
     return int(datas().size());
@@ -151,6 +177,9 @@ void PZSwitchEntranceSettingsController::tableViewDidSelectRowAtIndexPath(QNTabl
         return;
     case SESettingLogModel::DownloadMiniAppPackage:
         SETool::downloadHybrid();
+        return;
+    case SESettingLogModel::PagePerformance:
+        showPagePerformance();
         return;
     default:
         SETool::jumpToVC(pageNameOf(kind));

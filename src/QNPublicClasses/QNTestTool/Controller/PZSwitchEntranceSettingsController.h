@@ -1,7 +1,8 @@
 #pragma once
 // The tool list "工具列表": one row per entry of SESwitchEntranceManager::analysisDatas(),
 // computed when the page first needs them; a tap acts on the entry's kind. Presented (no page
-// under it in its stack) it has "取消". GUI thread; owned by its navigation stack.
+// under it in its stack) it has "取消". The page performance entry leaves the list and shows the
+// panel with the measurements of the page the list was opened over. GUI thread; owned by its navigation stack.
 
 #include "QNBaseTableViewController.h"
 #include "SESettingLogModel.h"
@@ -29,5 +30,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // Leaves the list and shows the page performance panel filled for the page under it.
+    void showPagePerformance();
+
     std::optional<QList<SESettingLogModel>> m_datas;
 };

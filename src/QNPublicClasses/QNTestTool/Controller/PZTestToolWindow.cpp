@@ -19,7 +19,9 @@ constexpr double kTestToolTapSlop = 6;
 PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("PZTestToolWindow"));
-    m_topDis = isIPhoneX() ? 44 : 20;
+    // A phone keeps the button below its status bar (20, or 44 with a notch); this window has no
+    // status bar, so the top limit is its top edge.
+    m_topDis = 0;
     m_bottomDis = isIPhoneX() ? 34 : 0;
     placeAtStart();
     setAttribute(Qt::WA_StyledBackground);
@@ -43,10 +45,11 @@ PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m
 
 QPoint PZTestToolWindow::startOrigin(QSizeF screen, double bottomDis)
 {
-    // A phone shows the button in its status bar, where no page has controls; this window has
-    // no status bar, so it starts in the bottom right corner the drag allows, below the centre
-    // of any bottom bar's buttons.
-    return QPoint(qRound(screen.width()) - kWidth - 15, qRound(screen.height() - kHeight - bottomDis));
+    Q_UNUSED(bottomDis)
+    // A phone shows the button in its status bar, 125 points from the right edge; this window
+    // has no status bar, so the button takes the same place in the window's top strip, above
+    // the centre of every navigation bar button.
+    return QPoint(qRound(screen.width()) - kWidth - 60, 0);
 }
 
 void PZTestToolWindow::placeAtStart()

@@ -2,7 +2,7 @@
 // The floating "呼出测试工具" button of development and test builds. A phone puts it in a window
 // of its own at the alert level, in the status bar; here it is an overlay child of the main
 // window, kept above the pages (and the stacks presented over them) whenever a child is added,
-// starting in the bottom right corner. A tap opens the tool list; a drag moves it within the
+// starting in the top strip where the phone's status bar would be. A tap opens the tool list; a drag moves it within the
 // margins. GUI thread; owned by the main window.
 
 #include <QPointer>
@@ -26,10 +26,10 @@ public:
     double bottomDis() const { return m_bottomDis; }
     bool isIPhoneX() const;
 
-    // Where a drag that grips the button at `grip` and reaches `location` (both in main-window
-    // points) puts its origin, for a screen of `screen` points.
     // Where the button starts on a screen of `screen` points.
     static QPoint startOrigin(QSizeF screen, double bottomDis);
+    // Where a drag that grips the button at `grip` and reaches `location` (both in main-window
+    // points) puts its origin, for a screen of `screen` points.
     static QPoint draggedOrigin(QPointF location, QPointF grip, QSizeF screen, double topDis, double bottomDis);
 
 protected:

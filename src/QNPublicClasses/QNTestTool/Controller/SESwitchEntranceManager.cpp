@@ -85,6 +85,8 @@ std::optional<QList<SESettingLogModel>> SESwitchEntranceManager::analysisDatas()
     if (has("isNeedClearHybridCache"))
         entries.append({clearPackageTitle(), QN_PICTURE("qn_public_delete"), SESettingLogModel::ClearMiniAppPackage});
     entries.append({QStringLiteral("子环境设置"), QN_PICTURE("qn_public_change"), SESettingLogModel::SubEnvironmentHeaders});
+    if (has("IsNeedPagePerf"))
+        entries.append({QStringLiteral("页面性能"), QN_PICTURE("qn_public_memory"), SESettingLogModel::PagePerformance});
     return entries;
 }
 

@@ -16,6 +16,8 @@ public:
         ClearMiniAppPackage = 5,
         DownloadMiniAppPackage = 6,
         SubEnvironmentHeaders = 7,
+        // The page performance panel over the page the list was opened on.
+        PagePerformance = 8,
     };
 
     QString title;

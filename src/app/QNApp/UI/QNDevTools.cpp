@@ -4,6 +4,7 @@
 
 #if QN_DEV_TOOLS
 #include "PZCommonToolModule.h"
+#include "PZMarginViewWindow.h"
 #include "PZTestTool.h"
 #include "QNBuildSettings.h"
 #include "QNChangeEnvironmentManager.h"
@@ -53,6 +54,16 @@ void installTestTools(QObject *delegate)
     PZTestTool::addTestMonitoringWithDelegate(delegate);
 #else
     Q_UNUSED(delegate)
+#endif
+}
+
+QWidget *makeMarginViewWindow(QWidget *mainWindow)
+{
+#if QN_DEV_TOOLS
+    return new PZMarginViewWindow(mainWindow);
+#else
+    Q_UNUSED(mainWindow)
+    return nullptr;
 #endif
 }
 

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 class QObject;
+class QWidget;
 
 namespace QNDevTools {
 // Whether this build carries the tools.
@@ -20,4 +21,7 @@ void startEnvironmentChangeHandling(QObject *application, const QVariantMap &lau
 // Installs the test-tool button over `delegate`'s main window, the volume listener and the
 // leak switch (the launch's "testMonitor" step).
 void installTestTools(QObject *delegate);
+// A new performance overlay over `mainWindow`, owned by the caller (the launch's "marginView"
+// step); none in a release build.
+QWidget *makeMarginViewWindow(QWidget *mainWindow);
 }

@@ -6,7 +6,6 @@
 #include "PZCurrentActiveVC.h"
 #include "PZNetworkRecorder.h"
 #include "PZAppConfigSDK.h"
-#include "PZMarginViewWindow.h"
 #include "MCNetworkAlertController.h"
 #include "PZMediaCenterConfig.h"
 #include "PZNetworkLog.h"
@@ -222,7 +221,7 @@ void AppDelegate::initWithApplication(QObject *application, const QVariantMap &)
 void AppDelegate::addMarginViewWindow(qint64 environment)
 {
     if (environment == -1 || environment == 0 || environment == 1)
-        m_marginViewWindow = std::make_unique<PZMarginViewWindow>();
+        m_marginViewWindow.reset(QNDevTools::makeMarginViewWindow(m_window.get()));
 }
 
 void AppDelegate::cancelAllLocalNotification()

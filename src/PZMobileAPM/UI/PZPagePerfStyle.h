@@ -1,0 +1,29 @@
+#pragma once
+// The page performance panel's colours, face and metrics.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace PZPagePerfStyle {
+inline QColor background() { return QColor(0, 255, 255, 204); } // cyan at 0.8
+inline QColor rowText() { return QColor(Qt::white); }
+inline QColor sectionText() { return QColor(Qt::gray); }
+inline QColor separator() { return QColor(Qt::white); }
+inline constexpr int kWidth = 200;
+inline constexpr int kHeight = 300;
+inline constexpr int kRightMargin = 20;
+inline constexpr int kTop = 35;
+inline constexpr int kCornerRadius = 5;
+inline constexpr int kInset = 16;
+inline constexpr int kRowHeight = 22;
+inline constexpr int kFontPixels = 14;
+// The design's PingFang faces map to the CJK font the desktop has.
+inline QFont face(bool bold)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(kFontPixels);
+    font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+    return font;
+}
+} // namespace PZPagePerfStyle
