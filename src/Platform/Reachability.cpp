@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kNoOverride = -2;
 
+bool g_backendHeld = false;
+Reachability *g_reachability = nullptr;
+
 // "Online" only says a route exists; Local and Site are not "Disconnected", so they count as
 // unknown (reachable for callers). The transport tells mobile data from Wi-Fi/LAN.
 int statusOf(const QNetworkInformation *info)
@@ -51,13 +54,24 @@ Reachability &Reachability::instance()
 {
     // Created on first use (after the QCoreApplication, on the main thread) and kept for the
     // life of the process.
-    static Reachability *reachability = [] {
-        auto *r = new Reachability;
-        r->start();
-        return r;
-    }();
-    return *reachability;
+    if (!g_reachability) {
+        g_reachability = new Reachability;
+        if (!g_backendHeld)
+            g_reachability->start();
+    }
+    return *g_reachability;
 }
+
+void Reachability::holdBackend() { g_backendHeld = true; }
+
+void Reachability::releaseBackend()
+{
+    g_backendHeld = false;
+    if (g_reachability && !g_reachability->m_started)
+        g_reachability->start();
+}
+
+bool Reachability::backendStarted() { return g_reachability && g_reachability->m_started; }
 
 Reachability::Reachability(QObject *parent)
     : QObject(parent)
@@ -66,6 +80,7 @@ Reachability::Reachability(QObject *parent)
 
 void Reachability::start()
 {
+    m_started = true;
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         qCDebug(lcReachability) << "no reachability backend; status stays unknown";
         return;
@@ -81,7 +96,8 @@ void Reachability::start()
     };
     connect(info, &QNetworkInformation::reachabilityChanged, this, update);
     connect(info, &QNetworkInformation::transportMediumChanged, this, update);
-    m_status = statusOf(info);
+    // Started late (after a hold), callers already follow the status.
+    update();
 }
 
 int Reachability::status() const

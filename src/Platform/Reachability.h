@@ -15,6 +15,13 @@ class Reachability : public QObject
 public:
     static Reachability &instance();
 
+    // The backend (network plugins, a system bus connection) is not needed to draw a first
+    // scene: between holdBackend() and releaseBackend() the object exists with its status
+    // unknown, and the release starts the backend, announcing the status it finds.
+    static void holdBackend();
+    static void releaseBackend();
+    static bool backendStarted();
+
     int status() const;
     bool isReachable() const { return status() != 0; }
     // The status as mini programs name network types: "unknow" (not yet known), "none",
@@ -33,6 +40,7 @@ Q_SIGNALS:
 private:
     explicit Reachability(QObject *parent = nullptr);
     void start();
+    bool m_started = false;
     int m_status = -1;
     int m_override = -2; // -2: no override
 };

@@ -6,11 +6,13 @@
 #include "PZStatistics.h"
 #include "QNLaunchDeferral.h"
 #include "QNUserDefaults.h"
+#include "Reachability.h"
 #include "StatisticsConfiguration.h"
 #include "StatisticsObject.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QNetworkInformation>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +93,21 @@ private Q_SLOTS:
         // Later writes go to the file at once.
         QVERIFY(QNUserDefaults::setStr(QStringLiteral("later"), QStringLiteral("afterLaunch")));
         QCOMPARE(launchDeferralStoredText(path, QStringLiteral("afterLaunch")), QStringLiteral("later"));
+    }
+
+    // Nothing of the network plugins loads for the first scene; they start with it shown.
+    void networkBackendWaitsForTheFirstScene()
+    {
+        QVERIFY(!platform::Reachability::backendStarted());
+        QNLaunchDeferral::begin();
+        platform::Reachability &reachability = platform::Reachability::instance();
+        QCOMPARE(reachability.status(), -1);
+        QVERIFY(reachability.isReachable());
+        QVERIFY(!platform::Reachability::backendStarted());
+        QVERIFY(!QNetworkInformation::instance());
+
+        QNLaunchDeferral::firstSceneShown();
+        QTRY_VERIFY(platform::Reachability::backendStarted());
     }
 
     void launchStatisticsWaitForTheFirstScene()

@@ -2,8 +2,10 @@
 
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
+#include "Reachability.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 bool g_launchDeferring = false;
@@ -17,6 +19,7 @@ void QNLaunchDeferral::begin()
     g_launchDeferring = true;
     QNUserDefaults::deferWrites();
     PZStatistics::sharedManager()->holdRecording();
+    platform::Reachability::holdBackend();
     // Once per process: a unique connection cannot be asked for with a plain function (Qt refuses
     // it, and the quit would then save nothing).
     auto *app = QCoreApplication::instance();
@@ -33,6 +36,12 @@ void QNLaunchDeferral::firstSceneShown()
     g_launchDeferring = false;
     QNUserDefaults::commitDeferredWrites();
     PZStatistics::sharedManager()->resumeRecording();
+    // Not data, so nothing is lost when the app quits first: on a later turn, once the scene
+    // is on screen.
+    if (auto *app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, [] { platform::Reachability::releaseBackend(); });
+    else
+        platform::Reachability::releaseBackend();
 }
 
 void QNLaunchDeferral::applicationWillTerminate()
