@@ -302,18 +302,23 @@ private slots:
         QVERIFY(QNUserDefaults::idForKey(QString::fromLatin1(PZMiniAppEnvKey)).isValid());
     }
 
-#ifndef NDEBUG
-    // The debugging download records version 1000 before it starts and tests no digest.
+    // The debugging download records version 1000 before it starts and tests no digest; a release
+    // build has no debugging download at all: nothing is recorded or fetched. (moc does not see
+    // NDEBUG, so the function exists in both builds and only its body differs.)
     void debugDownloadRecordsItsVersionFirst()
     {
         PZFileManager::loadModuleWithUrl(m_gateway.baseUrl() + QStringLiteral("/miniapp/package/shopApp.zip"));
         const QVariantMap record = PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap());
+#ifndef NDEBUG
         QCOMPARE(record.value(QStringLiteral("updateVersion")).toInt(), 1000);
         QCOMPARE(record.value(QStringLiteral("packageMd5")).toString(), QStringLiteral("scanDebug"));
         QTRY_COMPARE(packageGets(), 1);
+#else
+        QVERIFY(!record.contains(QStringLiteral("updateVersion")));
+        QCOMPARE(packageGets(), 0);
+#endif
         QCOMPARE(m_gateway.count(QString::fromLatin1(kSinglePath)), 0);
     }
-#endif
 };
 
 QN_TEST_MAIN(tst_PZMiniAppPackages)
