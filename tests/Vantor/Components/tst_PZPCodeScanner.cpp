@@ -131,7 +131,9 @@ private Q_SLOTS:
             QVERIFY(m_camera->zooms.isEmpty());
         } else {
             QCOMPARE(m_camera->zoom, zoom);
-            QVERIFY(m_camera->zooms.size() <= 1001);
+            // The stepping stops at the first step that reaches the maximum.
+            if (zoom == maximum)
+                QCOMPARE(m_camera->zooms.count(maximum), 1);
         }
     }
 
@@ -142,7 +144,7 @@ private Q_SLOTS:
         PZPScanCodePreviewView view(QRect(0, 0, 375, 812), {"qrCode"}, nullptr);
         QList<QPair<QString, QString>> found;
         view.completionBlock = [&found](const QString &text, const QString &type) { found.append({text, type}); };
-        const QImage picture = PZPTestCodes::placed(PZPTestCodes::qrCode(QStringLiteral("小码"), 120), QSize(1920, 1080), QPoint(900, 480));
+        const QImage picture = PZPTestCodes::placed(PZPTestCodes::qrCode(QStringLiteral("小码"), 100), QSize(3840, 2160), QPoint(1800, 1000));
         QVERIFY(PZPTestCaptureDevice::feed(m_camera, picture));
         QTRY_COMPARE(found.size(), 1);
         QCOMPARE(found.first(), qMakePair(QStringLiteral("小码"), QStringLiteral("org.iso.QRCode")));

@@ -30,7 +30,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -66,6 +65,24 @@ class tst_PZPMediaApis : public QObject
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         return bytes;
+    }
+
+    // A JPEG with an EXIF block holding only the orientation, as a camera stores it.
+    static QByteArray withExifOrientation(const QByteArray &jpeg, int orientation)
+    {
+        QByteArray exif("Exif\0\0", 6);
+        exif += QByteArray::fromHex("4d4d002a00000008"); // big-endian TIFF header, first IFD at 8
+        exif += QByteArray::fromHex("0001");             // one entry
+        exif += QByteArray::fromHex("011200030000000100");
+        exif += char(orientation);
+        exif += QByteArray::fromHex("0000");             // padding of the value
+        exif += QByteArray::fromHex("00000000");         // no next IFD
+        QByteArray segment = QByteArray::fromHex("ffe1");
+        const int length = int(exif.size()) + 2;
+        segment += char(length >> 8);
+        segment += char(length & 0xff);
+        segment += exif;
+        return jpeg.left(2) + segment + jpeg.mid(2);
     }
 
     void call(const QString &api, const QString &paramsJson)
@@ -297,23 +314,24 @@ private Q_SLOTS:
     void imageInfoOfPackageFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("transformation");
+        QTest::addColumn<int>("exif"); // the stored EXIF orientation (1: none written)
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("orientation");
-        QTest::newRow("plain PNG") << "usr/a.png" << int(QImageIOHandler::TransformationNone) << "png" << "png" << 40 << 30 << "up";
-        QTest::newRow("upper-case JPG") << "tmp/a.JPG" << int(QImageIOHandler::TransformationNone) << "jpeg" << "jpg" << 40 << 30 << "up";
-        QTest::newRow("upright camera JPEG") << "tmp/b.jpg" << int(QImageIOHandler::TransformationRotate90) << "jpeg" << "jpg" << 30 << 40
+        QTest::newRow("plain PNG") << "usr/a.png" << 1 << "png" << "png" << 40 << 30 << "up";
+        QTest::newRow("upper-case JPG") << "tmp/a.JPG" << 1 << "jpeg" << "jpg" << 40 << 30 << "up";
+        QTest::newRow("upright camera JPEG") << "tmp/b.jpg" << 6 << "jpeg" << "jpg" << 30 << 40
                                              << "right";
-        QTest::newRow("turned JPEG") << "store/c.jpeg" << int(QImageIOHandler::TransformationRotate180) << "jpeg" << "jpeg" << 40 << 30
+        QTest::newRow("mirrored JPEG") << "tmp/d.jpg" << 2 << "jpeg" << "jpg" << 40 << 30 << "up-mirrored";
+        QTest::newRow("turned JPEG") << "store/c.jpeg" << 3 << "jpeg" << "jpeg" << 40 << 30
                                      << "down";
     }
     void imageInfoOfPackageFile()
     {
         QFETCH(QString, name);
-        QFETCH(int, transformation);
+        QFETCH(int, exif);
         QFETCH(QString, format);
         QFETCH(QString, type);
         QFETCH(int, width);
@@ -323,9 +341,16 @@ private Q_SLOTS:
         QDir().mkpath(QFileInfo(path).absolutePath());
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::blue);
-        QImageWriter writer(path, format.toLatin1());
-        writer.setTransformation(QImageIOHandler::Transformations(transformation));
-        QVERIFY(writer.write(image));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, format.toLatin1()));
+        if (exif != 1)
+            bytes = withExifOrientation(bytes, exif);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
         const QString virtualPath = QStringLiteral("pzfile://") + name;
         call(QStringLiteral("getImageInfo"), QStringLiteral("{\"src\":\"%1\"}").arg(virtualPath));
         QTRY_COMPARE(m_answers.size(), 2);
@@ -446,6 +471,7 @@ private Q_SLOTS:
         QFETCH(bool, button);
         call(QStringLiteral("scanCode"), "{}");
         QTRY_VERIFY(scanner() && scanner()->isVisible());
+        QTRY_VERIFY(!m_nav->isTransitionRunning());
         if (button)
             QN_TAP(scanner()->backBtn());
         else

@@ -51,9 +51,11 @@ QImage mediaDecode(const QString &realPath, int *orientation)
 {
     QImageReader reader(realPath);
     reader.setAutoTransform(true);
+    // The stored orientation is read before the picture, which the reader then turns upright.
+    const int stored = mediaExifOrientation(reader);
     const QImage image = reader.read();
     if (orientation)
-        *orientation = image.isNull() ? 1 : mediaExifOrientation(reader);
+        *orientation = image.isNull() ? 1 : stored;
     return image;
 }
 

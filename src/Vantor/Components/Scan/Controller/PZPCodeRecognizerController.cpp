@@ -177,8 +177,23 @@ void PZPCodeRecognizerController::close()
 void PZPCodeRecognizerController::pop()
 {
     QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(this);
-    if (navigation && navigation->topViewController() == this)
-        navigation->popViewControllerAnimated(true);
+    if (!navigation || navigation->topViewController() != this)
+        return;
+    // A pop during the push's own slide would be dropped and leave the page on screen: a code
+    // read at once goes back once the page has come in.
+    if (navigation->viewTransitionInProgress() || navigation->isTransitionRunning()) {
+        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+        auto retry = [this, connections] {
+            for (const QMetaObject::Connection &connection : std::as_const(*connections))
+                disconnect(connection);
+            connections->clear();
+            QMetaObject::invokeMethod(this, [this] { pop(); }, Qt::QueuedConnection);
+        };
+        connections->append(connect(navigation, &QNNavigationViewController::transitionFinished, this, retry));
+        connections->append(connect(navigation, &QNNavigationViewController::viewControllerDidAppear, this, retry));
+        return;
+    }
+    navigation->popViewControllerAnimated(true);
 }
 
 void PZPCodeRecognizerController::photosAction()
