@@ -105,6 +105,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        PZAnimationClock::setInstant(true);
         m_nav.reset();
         QTRY_VERIFY(!mediaPreviewSheet());
         platform::PhotoAlbum::setInstance(nullptr);
@@ -218,9 +219,12 @@ private Q_SLOTS:
         QCOMPARE(rows, (QStringList{QStringLiteral("发送给朋友"), QStringLiteral("保存图片")}));
         PZPSheetAlertCell *save = sheet->cells().at(1);
         QN_SETTLE(save);
+        // The toast stays its real time, so the look below cannot miss it.
+        PZAnimationClock::setInstant(false);
         QN_TAP(save);
         QTRY_COMPARE(m_album->written.size(), 1);
         QTRY_VERIFY(mediaPreviewToastShown(QStringLiteral("保存成功")));
+        PZAnimationClock::setInstant(true);
     }
 
     void backCloses()

@@ -147,28 +147,35 @@ void PZPAlbumPickerView::slide(bool down)
 {
     if (m_slide)
         m_slide->stop();
-    auto *slide = new QVariantAnimation(this);
-    slide->setStartValue(0.0);
-    slide->setEndValue(1.0);
-    slide->setDuration(PZAnimationClock::milliseconds(0.25));
-    slide->setEasingCurve(QEasingCurve::Linear);
     const double translation = albumListTranslationY();
     const double startDim = m_dim;
     const int startY = m_tableView->y();
     const int endY = int(down ? m_listTop : m_listTop - translation);
     const double endDim = down ? 0.8 : 0;
-    connect(slide, &QVariantAnimation::valueChanged, this, [this, startDim, endDim, startY, endY](const QVariant &value) {
-        const double t = value.toDouble();
+    auto apply = [this, startDim, endDim, startY, endY](double t) {
         m_dim = startDim + (endDim - startDim) * t;
         m_tableView->move(0, int(startY + (endY - startY) * t));
         update();
-    });
-    if (!down) {
-        connect(slide, &QVariantAnimation::finished, this, [this] {
-            QWidget::hide();
-            deleteLater();
-        });
+    };
+    auto finish = [this, down] {
+        if (down)
+            return;
+        QWidget::hide();
+        deleteLater();
+    };
+    const int duration = PZAnimationClock::milliseconds(0.25);
+    if (duration <= 0) {
+        apply(1);
+        finish();
+        return;
     }
+    auto *slide = new QVariantAnimation(this);
+    slide->setStartValue(0.0);
+    slide->setEndValue(1.0);
+    slide->setDuration(duration);
+    slide->setEasingCurve(QEasingCurve::Linear);
+    connect(slide, &QVariantAnimation::valueChanged, this, [apply](const QVariant &value) { apply(value.toDouble()); });
+    connect(slide, &QVariantAnimation::finished, this, finish);
     m_slide = slide;
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -226,10 +226,15 @@ void PZMediaPreviewController::snapToPage()
     const int target = std::clamp(m_currentIndex, 0, int(m_photos.size()) - 1) * width();
     if (bar->value() == target)
         return;
+    const int duration = PZAnimationClock::milliseconds(0.25);
+    if (duration <= 0) {
+        bar->setValue(target);
+        return;
+    }
     auto *snap = new QVariantAnimation(this);
     snap->setStartValue(bar->value());
     snap->setEndValue(target);
-    snap->setDuration(PZAnimationClock::milliseconds(0.25));
+    snap->setDuration(duration);
     connect(snap, &QVariantAnimation::valueChanged, bar, [bar](const QVariant &value) { bar->setValue(value.toInt()); });
     m_snap = snap;
     snap->start(QAbstractAnimation::DeleteWhenStopped);
