@@ -275,9 +275,13 @@ private Q_SLOTS:
         QWidget *cell = table->itemWidget(table->item(0));
         QVERIFY(cell);
         auto *title = cell->findChild<QLabel *>(QStringLiteral("pzp_albumTitle"));
-        QVERIFY(title);
-        QVERIFY2(title->text().contains(QStringLiteral("color:#FFFFFF\">Camera</span>")), qPrintable(title->text()));
-        QVERIFY2(title->text().contains(QStringLiteral("color:#6E6E6E\">&nbsp;&nbsp;(12)</span>")), qPrintable(title->text()));
+        auto *count = cell->findChild<QLabel *>(QStringLiteral("pzp_albumCount"));
+        QVERIFY(title && count);
+        QCOMPARE(title->text(), QStringLiteral("Camera"));
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(QStringLiteral("#FFFFFF")));
+        QCOMPARE(count->text(), QStringLiteral("  (12)"));
+        QCOMPARE(count->palette().color(QPalette::WindowText), QColor(QStringLiteral("#6E6E6E")));
+        QVERIFY(count->x() > title->x());
         QCOMPARE(table->item(0)->sizeHint().height(), 55);
     }
 

@@ -93,14 +93,20 @@ QWidget *PZPAlbumPickerView::cellForRow(int row)
     cover->setScaledContents(true);
     if (!album.models.isEmpty() && !album.models.first().video)
         cover->setPixmap(QPixmap(album.models.first().filePath).scaled(kRowHeight, kRowHeight, Qt::KeepAspectRatioByExpanding));
-    auto *title = new QLabel(cell);
-    title->setObjectName(QStringLiteral("pzp_albumTitle"));
-    title->setTextFormat(Qt::RichText);
-    title->setText(QStringLiteral("<span style=\"font-size:16px;color:#%1\">%2</span>"
-                                  "<span style=\"font-size:16px;color:#%3\">&nbsp;&nbsp;(%4)</span>")
-                       .arg(QLatin1String(PZPMediaStyle::kAlbumName), album.name.toHtmlEscaped(),
-                            QLatin1String(PZPMediaStyle::kAlbumCount))
-                       .arg(album.count));
+    // The name in white, then two spaces and the count in grey, both in 16 points.
+    auto albumText = [cell](const QString &name, const QString &text, const char *color) {
+        auto *label = new QLabel(text, cell);
+        label->setObjectName(name);
+        QFont font = label->font();
+        font.setPixelSize(16);
+        label->setFont(font);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColor(QLatin1Char('#') + QLatin1String(color)));
+        label->setPalette(pal);
+        return label;
+    };
+    QLabel *title = albumText(QStringLiteral("pzp_albumTitle"), album.name, PZPMediaStyle::kAlbumName);
+    QLabel *count = albumText(QStringLiteral("pzp_albumCount"), QStringLiteral("  (%1)").arg(album.count), PZPMediaStyle::kAlbumCount);
     auto *badge = new QLabel(cell);
     badge->setObjectName(QStringLiteral("pzp_albumBadge"));
     badge->setAlignment(Qt::AlignCenter);
@@ -108,7 +114,9 @@ QWidget *PZPAlbumPickerView::cellForRow(int row)
     badge->setText(album.selectedCount > 0 ? QString::number(album.selectedCount) : QString());
     badge->setVisible(album.selectedCount > 0);
     layout->addWidget(cover);
-    layout->addWidget(title, 1);
+    layout->addWidget(title);
+    layout->addWidget(count);
+    layout->addStretch(1);
     layout->addWidget(badge, 0, Qt::AlignVCenter);
     return cell;
 }
