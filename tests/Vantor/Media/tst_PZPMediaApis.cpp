@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_PZPMediaApis : public QObject
@@ -411,6 +412,36 @@ private Q_SLOTS:
         QCOMPARE(m_album->written.size(), refused ? 0 : 1);
         if (!refused)
             QCOMPARE(m_album->written.first().size(), QSize(8, 6));
+    }
+
+    // A link planted in the mini program's folder that leads out of it reads as no file.
+    void linkLeadingOutIsNoFile_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("getImageInfo") << "getImageInfo" << "src" << R"x({"errMsg":"getImageInfo:fail image not found (404)"})x";
+        QTest::newRow("saveImage") << "saveImageToPhotosAlbum" << "filePath" << R"({"errMsg":"saveImageToPhotosAlbum:fail file not found"})";
+        QTest::newRow("saveVideo") << "saveVideoToPhotosAlbum" << "filePath" << R"({"errMsg":"saveVideoToPhotosAlbum:fail file not found"})";
+    }
+    void linkLeadingOutIsNoFile()
+    {
+        QFETCH(QString, api);
+        QFETCH(QString, key);
+        QFETCH(QString, body);
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("secret.png"));
+        QFile secret(target);
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write(png(QSize(4, 4)));
+        secret.close();
+        QDir().mkpath(root() + QStringLiteral("/usr"));
+        QVERIFY(QFile::link(target, root() + QStringLiteral("/usr/link.png")));
+        call(api, QStringLiteral("{\"%1\":\"pzfile:/" "/usr/link.png\"}").arg(key));
+        QTRY_COMPARE(m_answers.size(), 2);
+        QCOMPARE(m_answers, answered(QStringLiteral("fail"), body));
+        QVERIFY(m_album->written.isEmpty());
+        QVERIFY(m_album->writtenVideos.isEmpty());
     }
 
     void saveVideo()

@@ -22,6 +22,13 @@ namespace {
 
 QVariantMap mediaAnswer(const QString &errMsg) { return {{QStringLiteral("errMsg"), errMsg}}; }
 
+// A virtual path whose file, links followed, stays in the mini program's own area: a link
+// planted in "usr" must not hand the album or the page a file from elsewhere.
+bool mediaReadablePath(const QString &virtualPath)
+{
+    return PZFileSystemUtil::hasSchemaWithPath(virtualPath) && PZFileSystemUtil::staysInArea(virtualPath);
+}
+
 QWidget *mediaPageOf(QObject *currentVC) { return qobject_cast<QWidget *>(currentVC); }
 
 // The EXIF orientation value the reader found (1 when none).
@@ -200,7 +207,7 @@ void PZGetImageInfoApi::webImageArrived(const QImage &image, const QString &src)
 void PZGetImageInfoApi::answerForPath(const QString &virtualPath)
 {
     const QString extension = mediaPathExtension(virtualPath);
-    if (extension.isEmpty() || !PZFileSystemUtil::hasSchemaWithPath(virtualPath)) {
+    if (extension.isEmpty() || !mediaReadablePath(virtualPath)) {
         fail()(mediaAnswer(QStringLiteral("getImageInfo:fail image not found (404)")));
         return;
     }
@@ -223,7 +230,7 @@ void PZSaveImageToPhotosAlbumApi::callApiWithParams(const QVariantMap &params, C
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QString filePath = vueParams().value(QStringLiteral("filePath")).toString();
     const QString notFound = QStringLiteral("saveImageToPhotosAlbum:fail file not found");
-    if (filePath.isEmpty() || !PZFileSystemUtil::hasSchemaWithPath(filePath)) {
+    if (filePath.isEmpty() || !mediaReadablePath(filePath)) {
         fail()(mediaAnswer(notFound));
         return;
     }
@@ -246,7 +253,7 @@ void PZSaveVideoToPhotosAlbumApi::callApiWithParams(const QVariantMap &params, C
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QString filePath = vueParams().value(QStringLiteral("filePath")).toString();
-    if (filePath.isEmpty() || !PZFileSystemUtil::hasSchemaWithPath(filePath)) {
+    if (filePath.isEmpty() || !mediaReadablePath(filePath)) {
         fail()(mediaAnswer(QStringLiteral("saveVideoToPhotosAlbum:fail file not found")));
         return;
     }
