@@ -6,6 +6,8 @@
 // only as incomplete types. GUI thread unless a function says otherwise.
 
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
@@ -28,6 +30,41 @@ public:
     virtual ~CameraFeed() = default;
     virtual void start() = 0;
     virtual void stop() = 0;
+    // The lens's zoom range and factor; a camera that cannot zoom keeps 1.
+    virtual double minimumZoom() const { return 1; }
+    virtual double maximumZoom() const { return 1; }
+    virtual double zoom() const { return 1; }
+    virtual void setZoom(double /*factor*/) {}
+    // The torch (a lamp lit while filming); a camera without one ignores the switch.
+    virtual bool hasTorch() const { return false; }
+    virtual bool isTorchOn() const { return false; }
+    virtual void setTorchOn(bool /*on*/) {}
+    // Continuous focus on the middle of the picture, where the camera offers it.
+    virtual void focusContinuously() {}
+};
+
+// One code found in a picture: its text, its kind and its corners in the picture's pixels,
+// starting at the bottom-left corner of the code as it is read and going clockwise (so the
+// second and third corners are the top edge, left to right).
+struct DetectedCode
+{
+    enum Kind : int {
+        QR = 1 << 0,
+        EAN13 = 1 << 1,
+        EAN8 = 1 << 2,
+        Code128 = 1 << 3,
+        Aztec = 1 << 4,
+        Code39 = 1 << 5,
+        Code93 = 1 << 6,
+        ITF14 = 1 << 7,
+        UPCE = 1 << 8,
+        DataMatrix = 1 << 9,
+        PDF417 = 1 << 10,
+        Interleaved2of5 = 1 << 11,
+    };
+    QString text;
+    int kind = 0;
+    QList<QPointF> corners;
 };
 
 // A music player for one file, on the default audio output.
@@ -116,6 +153,9 @@ public:
                             std::function<void(qint64 durationMs, const QImage &frame)> done) = 0;
     // The text of the first bar code or QR code in the picture; empty when it holds none. Any thread.
     virtual QString decodeCode(const QImage &image) = 0;
+    // Every code of the kinds in `kinds` (DetectedCode::Kind flags; 0 reads none) the picture
+    // holds, the most certain first. Any thread.
+    virtual QList<DetectedCode> detectCodes(const QImage &image, int kinds) = 0;
     // A QR code picture of the text; null for text it cannot hold. Any thread.
     virtual QImage encodeQRCode(const QString &text, int size) = 0;
     // A player painting into `surface` (which must outlive it); null when there is no back end.
@@ -126,5 +166,5 @@ public:
 
 } // namespace platform
 
-#define QN_MULTIMEDIA_SERVICE_IID "qn.merchant.MultimediaService/3"
+#define QN_MULTIMEDIA_SERVICE_IID "qn.merchant.MultimediaService/4"
 Q_DECLARE_INTERFACE(platform::MultimediaService, QN_MULTIMEDIA_SERVICE_IID)

@@ -29,6 +29,7 @@
 #include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -56,6 +57,18 @@ public:
     }
     void start() override { m_camera->start(); }
     void stop() override { m_camera->stop(); }
+    double minimumZoom() const override { return std::max(1.0, double(m_camera->minimumZoomFactor())); }
+    double maximumZoom() const override { return std::max(minimumZoom(), double(m_camera->maximumZoomFactor())); }
+    double zoom() const override { return m_camera->zoomFactor(); }
+    void setZoom(double factor) override { m_camera->setZoomFactor(float(factor)); }
+    bool hasTorch() const override { return m_camera->isTorchModeSupported(QCamera::TorchOn); }
+    bool isTorchOn() const override { return m_camera->torchMode() == QCamera::TorchOn; }
+    void setTorchOn(bool on) override { m_camera->setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff); }
+    void focusContinuously() override
+    {
+        if (m_camera->isFocusModeSupported(QCamera::FocusModeAuto))
+            m_camera->setFocusMode(QCamera::FocusModeAuto);
+    }
 
 private:
     QCamera *m_camera;
@@ -469,6 +482,74 @@ QString QNMultimediaPlugin::decodeCode(const QImage &image)
     if (!result.isValid())
         return {};
     return QString::fromStdString(result.text());
+}
+
+namespace {
+
+// Our kinds and ZXing's formats; "Code 39 mod 43" reads as Code 39, ITF-14 and other
+// interleaved 2 of 5 codes both as ITF (told apart by length below).
+const struct
+{
+    int kind;
+    ZXing::BarcodeFormat format;
+} kCodeKindFormats[] = {
+    {platform::DetectedCode::QR, ZXing::BarcodeFormat::QRCode},
+    {platform::DetectedCode::EAN13, ZXing::BarcodeFormat::EAN13},
+    {platform::DetectedCode::EAN8, ZXing::BarcodeFormat::EAN8},
+    {platform::DetectedCode::Code128, ZXing::BarcodeFormat::Code128},
+    {platform::DetectedCode::Aztec, ZXing::BarcodeFormat::Aztec},
+    {platform::DetectedCode::Code39, ZXing::BarcodeFormat::Code39},
+    {platform::DetectedCode::Code93, ZXing::BarcodeFormat::Code93},
+    {platform::DetectedCode::ITF14, ZXing::BarcodeFormat::ITF},
+    {platform::DetectedCode::Interleaved2of5, ZXing::BarcodeFormat::ITF},
+    {platform::DetectedCode::UPCE, ZXing::BarcodeFormat::UPCE},
+    {platform::DetectedCode::DataMatrix, ZXing::BarcodeFormat::DataMatrix},
+    {platform::DetectedCode::PDF417, ZXing::BarcodeFormat::PDF417},
+};
+
+int detectedKindOf(const ZXing::Result &result)
+{
+    if (result.format() == ZXing::BarcodeFormat::ITF)
+        return result.text().size() == 14 ? platform::DetectedCode::ITF14 : platform::DetectedCode::Interleaved2of5;
+    for (const auto &row : kCodeKindFormats) {
+        if (row.format == result.format())
+            return row.kind;
+    }
+    return 0;
+}
+
+} // namespace
+
+QList<platform::DetectedCode> QNMultimediaPlugin::detectCodes(const QImage &image, int kinds)
+{
+    ZXing::BarcodeFormats formats;
+    for (const auto &row : kCodeKindFormats) {
+        if (kinds & row.kind)
+            formats |= row.format;
+    }
+    if (image.isNull() || formats.empty())
+        return {};
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                                int(gray.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    hints.setFormats(formats);
+    QList<platform::DetectedCode> found;
+    for (const ZXing::Result &result : ZXing::ReadBarcodes(view, hints)) {
+        const int kind = detectedKindOf(result);
+        if (!result.isValid() || !(kinds & kind))
+            continue;
+        const ZXing::Position &at = result.position();
+        platform::DetectedCode code;
+        code.text = QString::fromStdString(result.text());
+        code.kind = kind;
+        for (const ZXing::PointI &p : {at.bottomLeft(), at.topLeft(), at.topRight(), at.bottomRight()})
+            code.corners.append(QPointF(p.x, p.y));
+        found.append(code);
+    }
+    return found;
 }
 
 QImage QNMultimediaPlugin::encodeQRCode(const QString &text, int size)

@@ -26,6 +26,7 @@ public:
     void probeVideo(const QUrl &url, bool wantFrame, int timeoutMs, bool blocking,
                     std::function<void(qint64, const QImage &)> done) override;
     QString decodeCode(const QImage &image) override;
+    QList<platform::DetectedCode> detectCodes(const QImage &image, int kinds) override;
     QImage encodeQRCode(const QString &text, int size) override;
     std::unique_ptr<platform::VideoPlayer> openVideo(QWidget *surface) override;
     QWidget *createCameraCapture(QWidget *parent, platform::CameraCaptureRequest request) override;

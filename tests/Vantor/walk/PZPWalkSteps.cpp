@@ -1,5 +1,6 @@
 #include "PZPWalkSteps.h"
 
+#include "PZPCodeRecognizerController.h"
 #include "PZPModalView.h"
 #include "PZPPageController.h"
 #include "PZPPhotoPickerController.h"
@@ -142,8 +143,28 @@ void addMiniProgram(QNWalk &walk)
                  walk.save(QStringLiteral("mini-program-photo-picker"));
                  walk.tap(walk.visible<PZPPhotoPickerController>()->leftBarButton());
              });
+    // The page's scan button opens the container's code scanner; going back answers a cancel.
+    walk.add(QStringLiteral("mini program scan button"),
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 return !walk.visible<PZPSheetAlertView>() && !walk.visible<PZPPhotoPickerController>() && QNWalk::settled(page)
+                        && !pzpWalkPageButton(page, QStringLiteral("scanButton")).isNull();
+             },
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 walk.tap(pzpWalkSurface(page), pzpWalkPageButton(page, QStringLiteral("scanButton")));
+             });
+    walk.add(QStringLiteral("mini program code scanner"),
+             [&walk] { return QNWalk::settled(walk.visible<PZPCodeRecognizerController>()); },
+             [&walk] {
+                 walk.save(QStringLiteral("mini-program-scanner"));
+                 walk.tap(walk.visible<PZPCodeRecognizerController>()->backBtn());
+             });
     walk.add(QStringLiteral("mini program after its questions"),
-             [&walk] { return !walk.visible<PZPSheetAlertView>() && !walk.visible<PZPPhotoPickerController>() && QNWalk::settled(walk.visible<PZPPageController>()); },
+             [&walk] {
+                 return !walk.visible<PZPSheetAlertView>() && !walk.visible<PZPPhotoPickerController>()
+                        && !walk.visible<PZPCodeRecognizerController>() && QNWalk::settled(walk.visible<PZPPageController>());
+             },
              [&walk] { walk.tap(QNWalk::backButtonOf(walk.visible<PZPPageController>())); });
     walk.add(QStringLiteral("apps tab after the mini program"),
              [&walk] { return !walk.visible<PZPPageController>() && QNWalk::settled(walk.visibleNamed("QNMWBApplyController")); },

@@ -1,6 +1,7 @@
 #include "VantorModule.h"
 
 #include "PZPApiHandlers.h"
+#include "PZPMediaApis.h"
 #include "PZPUIApiHandlers.h"
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
@@ -14,6 +15,7 @@ void VantorModule::registerModule()
 {
     PZPApiHandlers::registerClasses();
     PZPUIApiHandlers::registerClasses();
+    PZPMediaApiHandlers::registerClasses();
     PZPAppletSDK::Navigator navigator = PZPAppletSDK::navigator();
     // The entrance the host hands in is its navigation controller; anything else is not popped.
     navigator.popToRoot = [](QObject *entrance) {
