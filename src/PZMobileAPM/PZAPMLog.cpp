@@ -6,12 +6,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <cstdio>
 
 namespace {
+// The console log is part of the developer's debug log: off unless it is asked for (--debug,
+// QN_DEBUG=1, QT_LOGGING_RULES), as every upload body would otherwise flood the output.
+Q_LOGGING_CATEGORY(lcApmConsole, "qn.apm.console")
+
 const QString kApmMask = QStringLiteral("******");
 
 bool apmSecretKey(const QString &key)
@@ -65,7 +70,7 @@ QByteArray framed(const QString &message)
 
 void print(const QString &message)
 {
-    if (!PZAPMConfig::sharedConfig().enableLog())
+    if (!PZAPMConfig::sharedConfig().enableLog() || !lcApmConsole().isDebugEnabled())
         return;
     const QByteArray text = framed(message);
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
