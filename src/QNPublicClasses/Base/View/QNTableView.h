@@ -160,6 +160,8 @@ Q_SIGNALS:
     void contentOffsetChanged(int y);
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -196,8 +198,13 @@ private:
     void recycleSectionViews();
     void updateScrollRange();
     void layoutVisible();
+    // Inside another scrolling view only the band of the viewport seen through the ancestors up
+    // to that view's viewport is laid out; the ancestors are watched (found once per reparent)
+    // so that a move of one, as the outer view scrolls, lays the band out again.
+    void watchAncestors();
+    void visibleBand(double &top, double &bottom) const;
     void enqueue(QNTableViewCell *cell);
-    void placeSectionViews(int section, double screenY, bool visible);
+    void placeSectionViews(int section, double screenY, double bandTop, double bandBottom);
     std::optional<QNIndexPath> indexPathAt(const QPoint &viewportPos) const;
     void endDrag();
 
@@ -217,6 +224,11 @@ private:
     std::vector<double> m_rowBottoms;
     QMap<QNIndexPath, QNTableViewCell *> m_visibleCells;
     QHash<QString, QList<QNTableViewCell *>> m_reusePool;
+    // The ancestors watched for moves, resizes and reparents, nearest first; the last is the
+    // enclosing scrolling view's viewport when m_clipped.
+    QList<QPointer<QWidget>> m_ancestors;
+    bool m_clipped = false;
+    bool m_measuring = false;
     QMap<int, QWidget *> m_headerViews;
     QMap<int, QWidget *> m_footerViews;
     QHash<QString, QList<QWidget *>> m_sectionViewPool;
