@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int kDragStartDistance = 4;
@@ -291,11 +292,15 @@ void QNTableView::scrollToRowAtIndexPath(const QNIndexPath &indexPath)
 
 void QNTableView::reloadData()
 {
-    // Visible cells go to the pool first, so reloading hands the same widgets out again.
-    const auto cells = m_visibleCells.values();
-    m_visibleCells.clear();
-    for (auto *cell : cells)
-        enqueue(cell);
+    // Visible cells go to the pool first, so reloading hands the same widgets out again; a cell
+    // that still shows its row stays (refilling every cell in view is what a reload costs).
+    const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key()))
+            m_visibleCells.insert(it.key(), it.value());
+        else
+            enqueue(it.value());
+    }
     recycleSectionViews();
     computeLayout();
     reloadEmptyDataSet();
@@ -461,7 +466,9 @@ int QNTableView::firstSectionBelow(double contentY) const
 void QNTableView::updateScrollRange()
 {
     const double total = topInset() + contentHeight();
-    const int max = std::max(0, int(std::ceil(total - viewport()->height())));
+    // Rounded as rows are placed: a list whose measured heights add up to a fraction of a point
+    // more than its view shows everything and does not scroll (nor take the wheel from its page).
+    const int max = std::max(0, px(total) - viewport()->height());
     verticalScrollBar()->setRange(0, max);
     verticalScrollBar()->setPageStep(viewport()->height());
 }

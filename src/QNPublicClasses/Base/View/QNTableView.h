@@ -32,6 +32,9 @@ public:
     virtual int numberOfSectionsInTableView(QNTableView *) { return 1; }
     virtual int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) = 0;
     virtual QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) = 0;
+    // Asked by reloadData() for each visible cell: true when `cell` already shows what the row
+    // at `indexPath` holds now, so it stays as it is instead of being handed out and filled again.
+    virtual bool tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *, const QNIndexPath &) { return false; }
 };
 
 class QNTableViewDelegate
@@ -104,7 +107,8 @@ public:
     void setTableFooterViewHeight(double height);
 
     // Asks again for the counts, all heights and the visible cells (visible cells go back to
-    // the reuse pool first, so they are handed out again), then refreshes the empty state.
+    // the reuse pool first, so they are handed out again, unless the data source keeps them as
+    // they are), then refreshes the empty state.
     void reloadData();
     // Heights or section views changed: counts, heights, headers and footers are asked again
     // while the visible cells stay as they are (an input in one keeps its focus and caret).
