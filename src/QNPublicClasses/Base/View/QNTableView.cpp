@@ -73,9 +73,11 @@ void QNTableView::watchAncestors()
     m_clipped = false;
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         chain.append(w);
+        // Only another table's viewport clips: pages that stack tables at full height in a plain
+        // scroll area reach their rows by widget (ensureWidgetVisible) and keep them all.
         const auto *area = qobject_cast<QAbstractScrollArea *>(w->parentWidget());
         if (area && area->viewport() == w) {
-            m_clipped = true;
+            m_clipped = qobject_cast<const QNTableView *>(area) != nullptr;
             break;
         }
     }
@@ -127,21 +129,14 @@ bool QNTableView::event(QEvent *event)
 
 bool QNTableView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched->isWidgetType() && m_ancestors.contains(static_cast<QWidget *>(watched))) {
-        switch (event->type()) {
-        case QEvent::ParentChange:
+    // The ancestors' other events (paints, input) pass untouched and unsearched.
+    const QEvent::Type type = event->type();
+    const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show;
+    if ((type == QEvent::ParentChange || (placing && m_clipped)) && watched->isWidgetType()
+        && m_ancestors.contains(static_cast<QWidget *>(watched))) {
+        if (type == QEvent::ParentChange)
             watchAncestors();
-            layoutVisible();
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-            if (m_clipped)
-                layoutVisible();
-            break;
-        default:
-            break;
-        }
+        layoutVisible();
         return false;
     }
     return QAbstractScrollArea::eventFilter(watched, event);

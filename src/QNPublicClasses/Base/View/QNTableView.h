@@ -202,9 +202,9 @@ private:
     void recycleSectionViews();
     void updateScrollRange();
     void layoutVisible();
-    // Inside another scrolling view only the band of the viewport seen through the ancestors up
-    // to that view's viewport is laid out; the ancestors are watched (found once per reparent)
-    // so that a move of one, as the outer view scrolls, lays the band out again.
+    // Inside another table only the band of the viewport seen through the ancestors up to that
+    // table's viewport is laid out; the ancestors are watched (found once per reparent) so that
+    // a move of one, as the outer table scrolls, lays the band out again.
     void watchAncestors();
     void visibleBand(double &top, double &bottom) const;
     void enqueue(QNTableViewCell *cell);
@@ -228,8 +228,8 @@ private:
     std::vector<double> m_rowBottoms;
     QMap<QNIndexPath, QNTableViewCell *> m_visibleCells;
     QHash<QString, QList<QNTableViewCell *>> m_reusePool;
-    // The ancestors watched for moves, resizes and reparents, nearest first; the last is the
-    // enclosing scrolling view's viewport when m_clipped.
+    // The ancestors watched for moves, resizes and reparents, nearest first, up to the first
+    // scroll area's viewport (the enclosing table's when m_clipped) or the window.
     QList<QPointer<QWidget>> m_ancestors;
     bool m_clipped = false;
     bool m_measuring = false;
