@@ -239,6 +239,75 @@ private Q_SLOTS:
         QCOMPARE(table.verticalScrollBar()->maximum(), 40 * 1000 - 400);
     }
 
+    // A table shown at its full height inside another table's header builds only the rows
+    // seen through the outer table, and the next ones as the outer table is dragged and wheeled.
+    void embeddedTableBuildsTheRowsInView()
+    {
+        Source outerSource;
+        outerSource.rows = 5;
+        Source innerSource;
+        innerSource.rows = 100;
+        QNTableView outer;
+        outer.resize(375, 400);
+        outer.setDataSource(&outerSource);
+        outer.setDelegate(&outerSource);
+        auto *holder = new QWidget;
+        holder->resize(375, 100 + 4000);
+        auto *banner = new QLabel(QStringLiteral("banner"), holder);
+        banner->setGeometry(0, 0, 375, 100);
+        auto *inner = new QNTableView(QNTableView::Style::Plain, holder);
+        inner->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        inner->setDataSource(&innerSource);
+        inner->setDelegate(&innerSource);
+        inner->setGeometry(0, 100, 375, 4000);
+        inner->reloadData();
+        outer.setTableHeaderView(holder);
+        outer.reloadData();
+        outer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outer));
+
+        const auto shownRows = [&] {
+            QList<int> rows;
+            for (const QNIndexPath &ip : inner->indexPathsForVisibleRows())
+                rows << ip.row;
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        const auto rowsFromTo = [](int first, int last) {
+            QList<int> rows;
+            for (int r = first; r <= last; ++r)
+                rows << r;
+            return rows;
+        };
+        // 300 points of the list show under the banner: rows 0 to 7.
+        QCOMPARE(shownRows(), rowsFromTo(0, 7));
+        QCOMPARE(innerSource.created, 8);
+
+        // Dragged up by the banner: the list's top is 100 points above the outer view's.
+        QN_SWIPE(banner, QPoint(0, -200));
+        QTRY_COMPARE(outer.contentOffsetY(), 200);
+        QCOMPARE(shownRows(), rowsFromTo(2, 12));
+
+        // Wheeled over the list itself, which cannot scroll: the outer table moves on.
+        while (outer.contentOffsetY() < 1100) {
+            const int before = outer.contentOffsetY();
+            // The row at the middle of the outer view.
+            QNTableViewCell *middle = inner->cellForRowAtIndexPath({0, (before - 100 + 200) / 40});
+            QVERIFY(middle);
+            QN_SCROLL(middle, QPoint(0, -120));
+            QVERIFY(outer.contentOffsetY() > before);
+        }
+        const int top = outer.contentOffsetY() - 100; // the list's first point in view
+        QCOMPARE(shownRows(), rowsFromTo(top / 40, (top + 399) / 40));
+        QNTableViewCell *first = inner->cellForRowAtIndexPath({0, top / 40});
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->geometry().y(), top / 40 * 40);
+        QCOMPARE(qobject_cast<RowCell *>(first)->shown, QStringLiteral("0-%1").arg(top / 40));
+        // Rows that left were reused, not kept.
+        QVERIFY(innerSource.created <= 12);
+        QVERIFY(inner->cellCount() <= 12);
+    }
+
     void sectionsWithHeadersAndFooters()
     {
         Source source;

@@ -227,6 +227,40 @@ private slots:
         QCOMPARE(page->cartView()->settlementBtn()->text(), QStringLiteral("结算(3)"));
     }
 
+    // An edit's answer refills the row whose line changed; a line the answer left as it was
+    // keeps its row as drawn, and acts on the current cart when tapped.
+    void anEditRefillsOnlyTheChangedRow()
+    {
+        QVERIFY(add(80001, 800011, 1));
+        QVERIFY(add(80003, 800031, 1));
+        auto *page = openCartPage();
+        QVERIFY(page);
+        ECOpenBillShoppingCartGoodsCell *edited = lineCell(page, 80001);
+        ECOpenBillShoppingCartGoodsCell *other = lineCell(page, 80003);
+        QVERIFY(edited && other);
+        const int otherFills = other->dataFillCount();
+        const int editedFills = edited->dataFillCount();
+        QN_TAP(edited->goodsView()->stepper()->plusButton());
+        QTRY_COMPARE(lastLineNum(), 2);
+        QTRY_VERIFY((edited = lineCell(page, 80001)) && edited->goodsView()->stepper()->textField()->text() == QStringLiteral("2"));
+        QVERIFY(waitIdle(page));
+        QVERIFY(edited->dataFillCount() > editedFills || edited != lineCell(page, 80001));
+        QCOMPARE(lineCell(page, 80003), other);
+        QCOMPARE(other->dataFillCount(), otherFills);
+        QCOMPARE(other->goodsView()->stepper()->textField()->text(), QStringLiteral("1"));
+
+        // The kept row edits the line as the cart now holds it.
+        const int asked = gateway()->count(kPageModifyApi);
+        QN_TAP(other->goodsView()->stepper()->plusButton());
+        QTRY_COMPARE(gateway()->count(kPageModifyApi), asked + 1);
+        const QJsonObject sent = gateway()->lastParam(kPageModifyApi).value("modifyCartNumInfo").toObject();
+        QCOMPARE(sent.value("goodsId").toInteger(), 80003);
+        QCOMPARE(sent.value("buyNum").toInteger(), 2);
+        QTRY_COMPARE(cart()->availableGoodsCount, 4);
+        QTRY_VERIFY(lineCell(page, 80003) && lineCell(page, 80003)->goodsView()->stepper()->textField()->text() == QStringLiteral("2"));
+        QCOMPARE(lineCell(page, 80001)->goodsView()->stepper()->textField()->text(), QStringLiteral("2"));
+    }
+
     int lastLineNum() const
     {
         return gateway()->lastParam(kPageModifyApi).value("modifyCartNumInfo").toObject().value("buyNum").toInt();

@@ -54,10 +54,12 @@
 #include "SandboxOrders.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -386,6 +388,64 @@ private slots:
         QCOMPARE(m_gateway->lastParam(kShipInfoRoute).value("orderNo").toString(), orderNo);
         QVERIFY(ECTestOrders::shownOrders(list).contains(orderNo));
         QCOMPARE(m_gateway->service<SandboxOrders>().order(orderNo)->value("orderStatus").toInt(), 20);
+    }
+
+    // A long goods list at the top of the page builds the rows the page shows, and the next ones
+    // as the page is wheeled down over the list.
+    void longGoodsListBuildsTheRowsInView()
+    {
+        const auto restore = qScopeGuard([this] { m_gateway->clearFixtures(); });
+        constexpr int kLines = 40;
+        QJsonArray lines;
+        for (int i = 0; i < kLines; ++i) {
+            lines.append(QJsonObject{{"id", QStringLiteral("L%1").arg(i)},
+                                     {"itemId", QStringLiteral("7100000%1").arg(i, 3, 10, QLatin1Char('0'))},
+                                     {"goodsTitle", QStringLiteral("纯棉T恤 %1").arg(i)},
+                                     {"skuName", "白色 M"}, {"skuNum", "2"}, {"price", "59.90"},
+                                     {"unDeliverySkuNum", 2}, {"rightsStatus", 0}, {"goodsSourceType", 1}});
+        }
+        const QJsonObject detail{{"orderNo", "2026121800000077"}, {"canSplitPackage", true},
+                                 {"unDeliveryGoodsList", lines}, {"logisticsOrderList", QJsonArray()}};
+        m_gateway->setFixture(kShipDetailRoute, {{"errcode", "0"}, {"errmsg", "ok"}, {"data", detail}});
+        ECOrderSendGoodsSingleController::Args args;
+        args.orderNo = QStringLiteral("2026121800000077");
+        auto *opened = new ECOrderSendGoodsSingleController;
+        opened->setArgs(args);
+        m_stage.push(opened);
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        ECOrdersGoodsListController *goods = page->goodsListController();
+        QTRY_COMPARE(goods->itemList().size(), kLines);
+        QNTableView *list = goods->tableView();
+        QWidget *pageView = page->tableView()->viewport();
+        // Every row the page's view shows is built, and every row built shows there (or touches
+        // its edge: rows are a fraction of a point high).
+        const auto onlyRowsInView = [&] {
+            int built = 0;
+            for (int row = 0; row < kLines; ++row) {
+                const QRect rect = list->rectForRowAtIndexPath({0, row}).toRect();
+                const QRect inView(list->viewport()->mapTo(pageView, rect.topLeft()), rect.size());
+                const bool exists = list->cellForRowAtIndexPath({0, row}) != nullptr;
+                if (inView.intersects(pageView->rect()) && !exists)
+                    return false;
+                if (exists && !inView.intersects(pageView->rect().adjusted(0, -1, 0, 1)))
+                    return false;
+                built += exists;
+            }
+            return built > 0 && built < kLines;
+        };
+        QVERIFY(onlyRowsInView());
+        QVERIFY(list->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(!list->cellForRowAtIndexPath({0, kLines - 1}));
+
+        while (!list->cellForRowAtIndexPath({0, kLines - 1})) {
+            const int before = page->tableView()->contentOffsetY();
+            QN_SCROLL(pageView, QPoint(0, -120));
+            QVERIFY(page->tableView()->contentOffsetY() > before);
+            QVERIFY(onlyRowsInView());
+        }
+        QVERIFY(!list->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(list->cellCount() < kLines);
     }
 
     // The line under after-sale cannot be chosen; when it is the only line to ship it is chosen

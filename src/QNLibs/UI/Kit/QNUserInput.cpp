@@ -244,12 +244,14 @@ QString scroll(QWidget *target, QPoint angleDelta)
     QPoint local;
     QWidget *w = widgetUnder(target, target->rect().center(), &local);
     // QApplication does not pass a synthesized wheel event on to the parents: do it here, as the
-    // window does for a real one.
+    // window does for a real one (each widget gets it ignored, and it goes on unless the widget
+    // both handled and accepted it: a scroll area that cannot scroll hands it to its parent).
     while (w) {
         QWheelEvent event(QPointF(local), QPointF(w->mapToGlobal(local)), QPoint(), angleDelta, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w, &event);
-        if (event.isAccepted() || w->isWindow())
+        event.ignore();
+        const bool handled = QApplication::sendEvent(w, &event);
+        if ((handled && event.isAccepted()) || w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation))
             break;
         local += w->pos();
         w = w->parentWidget();

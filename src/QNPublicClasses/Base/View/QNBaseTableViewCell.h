@@ -37,6 +37,9 @@ public:
     const QNBaseModelPtr &baseModel() const { return m_baseModel; }
     // Stores the model, then fills the cell through dataFill().
     void setBaseModel(const QNBaseModelPtr &model);
+    // The cell already shows what `model` holds (an equal copy): it takes it without filling
+    // its views again.
+    void keepBaseModel(const QNBaseModelPtr &model) { m_baseModel = model; }
 
     // How often the cell was handed a model; shows measuring and reuse at work.
     int dataFillCount() const { return m_dataFillCount; }

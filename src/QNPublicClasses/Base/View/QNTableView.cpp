@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int kDragStartDistance = 4;
@@ -51,11 +52,94 @@ QNTableView::QNTableView(Style style, QWidget *parent)
     layout->addWidget(m_emptyText);
     layout->addStretch(1);
     m_emptyView->hide();
+    if (parent)
+        watchAncestors();
 }
 
 QNTableView::~QNTableView()
 {
     // Cells and section views are children of the viewport and go with it.
+    for (const QPointer<QWidget> &ancestor : std::as_const(m_ancestors)) {
+        if (ancestor)
+            ancestor->removeEventFilter(this);
+    }
+}
+
+void QNTableView::watchAncestors()
+{
+    // An ancestor that stays in the chain keeps its filter: this runs inside its own event
+    // delivery when it is the one reparented.
+    QList<QPointer<QWidget>> chain;
+    m_clipped = false;
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        chain.append(w);
+        // Only another table's viewport clips: pages that stack tables at full height in a plain
+        // scroll area reach their rows by widget (ensureWidgetVisible) and keep them all.
+        const auto *area = qobject_cast<QAbstractScrollArea *>(w->parentWidget());
+        if (area && area->viewport() == w) {
+            m_clipped = qobject_cast<const QNTableView *>(area) != nullptr;
+            break;
+        }
+    }
+    for (const QPointer<QWidget> &ancestor : std::as_const(m_ancestors)) {
+        if (ancestor && !chain.contains(ancestor))
+            ancestor->removeEventFilter(this);
+    }
+    for (const QPointer<QWidget> &ancestor : std::as_const(chain)) {
+        if (!m_ancestors.contains(ancestor))
+            ancestor->installEventFilter(this);
+    }
+    m_ancestors = chain;
+}
+
+void QNTableView::visibleBand(double &top, double &bottom) const
+{
+    QRect band = viewport()->rect();
+    if (m_clipped) {
+        // Each ancestor's rect, in the viewport's coordinates, clips what can be seen of it.
+        QPoint offset = viewport()->pos() + pos();
+        for (const QPointer<QWidget> &ancestor : m_ancestors) {
+            if (!ancestor)
+                break;
+            band &= ancestor->rect().translated(-offset);
+            offset += ancestor->pos();
+        }
+    }
+    top = band.isEmpty() ? 0 : band.top();
+    bottom = band.isEmpty() ? 0 : band.bottom() + 1;
+}
+
+bool QNTableView::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        watchAncestors();
+        layoutVisible();
+        break;
+    case QEvent::Move:
+    case QEvent::Show:
+        if (m_clipped)
+            layoutVisible();
+        break;
+    default:
+        break;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool QNTableView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The ancestors' other events (paints, input) pass untouched and unsearched.
+    const QEvent::Type type = event->type();
+    const bool placing = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show;
+    if ((type == QEvent::ParentChange || (placing && m_clipped)) && watched->isWidgetType()
+        && m_ancestors.contains(static_cast<QWidget *>(watched))) {
+        if (type == QEvent::ParentChange)
+            watchAncestors();
+        layoutVisible();
+        return false;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 QLabel *QNTableView::makeEmptyText(bool markup)
@@ -203,11 +287,15 @@ void QNTableView::scrollToRowAtIndexPath(const QNIndexPath &indexPath)
 
 void QNTableView::reloadData()
 {
-    // Visible cells go to the pool first, so reloading hands the same widgets out again.
-    const auto cells = m_visibleCells.values();
-    m_visibleCells.clear();
-    for (auto *cell : cells)
-        enqueue(cell);
+    // Visible cells go to the pool first, so reloading hands the same widgets out again; a cell
+    // that still shows its row stays (refilling every cell in view is what a reload costs).
+    const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key()))
+            m_visibleCells.insert(it.key(), it.value());
+        else
+            enqueue(it.value());
+    }
     recycleSectionViews();
     computeLayout();
     reloadEmptyDataSet();
@@ -331,6 +419,8 @@ void QNTableView::computeLayout()
     const int sectionCount = m_dataSource ? std::max(0, m_dataSource->numberOfSectionsInTableView(this)) : 0;
     m_sections.resize(size_t(sectionCount));
     double y = 0;
+    // A move seen while the sections are half measured waits for the layout below.
+    m_measuring = true;
     for (int s = 0; s < sectionCount; ++s) {
         Section &sec = m_sections[size_t(s)];
         measureSection(s, sec, m_rowBottoms);
@@ -338,6 +428,7 @@ void QNTableView::computeLayout()
         y += sec.height();
         m_totalRows += sec.rowCount;
     }
+    m_measuring = false;
     updateScrollRange();
     layoutVisible();
 }
@@ -370,17 +461,19 @@ int QNTableView::firstSectionBelow(double contentY) const
 void QNTableView::updateScrollRange()
 {
     const double total = topInset() + contentHeight();
-    const int max = std::max(0, int(std::ceil(total - viewport()->height())));
+    // Rounded as rows are placed: a list whose measured heights add up to a fraction of a point
+    // more than its view shows everything and does not scroll (nor take the wheel from its page).
+    const int max = std::max(0, px(total) - viewport()->height());
     verticalScrollBar()->setRange(0, max);
     verticalScrollBar()->setPageStep(viewport()->height());
 }
 
-void QNTableView::placeSectionViews(int section, double screenY, bool visible)
+void QNTableView::placeSectionViews(int section, double screenY, double bandTop, double bandBottom)
 {
     const Section &sec = m_sections[size_t(section)];
     auto place = [&](QMap<int, QWidget *> &views, double height, double y, bool header) {
         // Only a header or footer that is itself in view exists.
-        if (!visible || height <= 0 || y + height <= 0 || y >= viewport()->height()) {
+        if (height <= 0 || y + height <= bandTop || y >= bandBottom) {
             if (QWidget *view = views.take(section))
                 recycleSectionView(view);
             return;
@@ -412,7 +505,12 @@ void QNTableView::placeSectionViews(int section, double screenY, bool visible)
 
 void QNTableView::layoutVisible()
 {
+    if (m_measuring)
+        return;
     const double top = topInset() - verticalScrollBar()->value() + m_overscroll;
+    double bandTop = 0;
+    double bandBottom = 0;
+    visibleBand(bandTop, bandBottom);
     const double vpH = viewport()->height();
     const int width = viewport()->width();
 
@@ -421,9 +519,9 @@ void QNTableView::layoutVisible()
 
     QList<QPair<QNIndexPath, QRect>> wanted;
     // Only the sections in view are visited: a long list costs a search, not a walk.
-    const int firstVisible = firstSectionBelow(-(top + m_tableHeaderHeight));
+    const int firstVisible = firstSectionBelow(bandTop - (top + m_tableHeaderHeight));
     int endVisible = firstVisible;
-    while (endVisible < int(m_sections.size()) && top + m_tableHeaderHeight + m_sections[size_t(endVisible)].y < vpH)
+    while (endVisible < int(m_sections.size()) && top + m_tableHeaderHeight + m_sections[size_t(endVisible)].y < bandBottom)
         ++endVisible;
     auto dropOutside = [&](QMap<int, QWidget *> &views) {
         for (auto it = views.begin(); it != views.end();) {
@@ -440,18 +538,18 @@ void QNTableView::layoutVisible()
     for (int s = firstVisible; s < endVisible; ++s) {
         const Section &sec = m_sections[size_t(s)];
         const double sy = top + m_tableHeaderHeight + sec.y;
-        placeSectionViews(s, sy, true);
+        placeSectionViews(s, sy, bandTop, bandBottom);
         if (sec.rowCount == 0)
             continue;
         const double base = sy + sec.headerHeight;
         // First row whose bottom lies below the viewport's top.
         const auto rowsBegin = m_rowBottoms.begin() + sec.firstRow;
         const auto rowsEnd = rowsBegin + sec.rowCount;
-        int r = int(std::upper_bound(rowsBegin, rowsEnd, -base) - rowsBegin);
-        for (; r < sec.rowCount && base + rowTop(sec, r) < vpH; ++r) {
+        int r = int(std::upper_bound(rowsBegin, rowsEnd, bandTop - base) - rowsBegin);
+        for (; r < sec.rowCount && base + rowTop(sec, r) < bandBottom; ++r) {
             const double y = base + rowTop(sec, r);
             const double bottom = base + rowBottom(sec, r);
-            if (bottom <= 0)
+            if (bottom <= bandTop)
                 continue;
             wanted.append({QNIndexPath{s, r}, QRect(0, px(y), width, px(bottom) - px(y))});
         }

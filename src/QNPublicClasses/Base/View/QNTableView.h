@@ -32,6 +32,9 @@ public:
     virtual int numberOfSectionsInTableView(QNTableView *) { return 1; }
     virtual int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) = 0;
     virtual QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) = 0;
+    // Asked by reloadData() for each visible cell: true when `cell` already shows what the row
+    // at `indexPath` holds now, so it stays as it is instead of being handed out and filled again.
+    virtual bool tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *, const QNIndexPath &) { return false; }
 };
 
 class QNTableViewDelegate
@@ -104,7 +107,8 @@ public:
     void setTableFooterViewHeight(double height);
 
     // Asks again for the counts, all heights and the visible cells (visible cells go back to
-    // the reuse pool first, so they are handed out again), then refreshes the empty state.
+    // the reuse pool first, so they are handed out again, unless the data source keeps them as
+    // they are), then refreshes the empty state.
     void reloadData();
     // Heights or section views changed: counts, heights, headers and footers are asked again
     // while the visible cells stay as they are (an input in one keeps its focus and caret).
@@ -160,6 +164,8 @@ Q_SIGNALS:
     void contentOffsetChanged(int y);
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -196,8 +202,13 @@ private:
     void recycleSectionViews();
     void updateScrollRange();
     void layoutVisible();
+    // Inside another table only the band of the viewport seen through the ancestors up to that
+    // table's viewport is laid out; the ancestors are watched (found once per reparent) so that
+    // a move of one, as the outer table scrolls, lays the band out again.
+    void watchAncestors();
+    void visibleBand(double &top, double &bottom) const;
     void enqueue(QNTableViewCell *cell);
-    void placeSectionViews(int section, double screenY, bool visible);
+    void placeSectionViews(int section, double screenY, double bandTop, double bandBottom);
     std::optional<QNIndexPath> indexPathAt(const QPoint &viewportPos) const;
     void endDrag();
 
@@ -217,6 +228,11 @@ private:
     std::vector<double> m_rowBottoms;
     QMap<QNIndexPath, QNTableViewCell *> m_visibleCells;
     QHash<QString, QList<QNTableViewCell *>> m_reusePool;
+    // The ancestors watched for moves, resizes and reparents, nearest first, up to the first
+    // scroll area's viewport (the enclosing table's when m_clipped) or the window.
+    QList<QPointer<QWidget>> m_ancestors;
+    bool m_clipped = false;
+    bool m_measuring = false;
     QMap<int, QWidget *> m_headerViews;
     QMap<int, QWidget *> m_footerViews;
     QHash<QString, QList<QWidget *>> m_sectionViewPool;

@@ -341,6 +341,30 @@ QNTableViewCell *ECOpenBillShoppingCartViewController::tableViewCellForRowAtInde
     return cell;
 }
 
+bool ECOpenBillShoppingCartViewController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *cell,
+                                                                               const QNIndexPath &indexPath)
+{
+    // An edit's answer changes a line or two: a row in view whose record is equal to the one its
+    // cell shows keeps the cell (and takes the new record, so taps act on the current cart).
+    auto *base = qobject_cast<QNBaseTableViewCell *>(cell);
+    const auto row = rowAt(indexPath);
+    if (!base || !row)
+        return false;
+    // This page's cells are handed only its rows (tableViewCellForRowAtIndexPath).
+    const auto shown = std::static_pointer_cast<ECOpenBillShoppingCartAdaptCellModel>(base->baseModel());
+    if (!shown)
+        return false;
+    // The height a list measured into the shown record is no part of what the row shows.
+    const double measured = row->cellHeight;
+    row->cellHeight = shown->cellHeight;
+    const bool same = *shown == *row;
+    row->cellHeight = measured;
+    if (!same)
+        return false;
+    base->keepBaseModel(row);
+    return true;
+}
+
 void ECOpenBillShoppingCartViewController::quantityWillChange(ECGoodsStepper *stepper,
                                                               const ECOpenBillShoppingCartSingleGoodsModel &line,
                                                               qint64 value)
