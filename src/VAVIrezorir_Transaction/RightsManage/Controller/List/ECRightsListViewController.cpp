@@ -209,6 +209,7 @@ QNTableViewCell *ECRightsListViewController::tableViewCellForRowAtIndexPath(QNTa
     auto *cell = ECRightsHandleTableViewCell::cellFromTableView(table);
     cell->status = status();
     cell->types = types();
+    cell->currencySign = m_listViewModel->store.currencySign;
     if (const auto row = m_listViewModel->rowAt(indexPath.row))
         cell->setBaseModel(row);
     return cell;
