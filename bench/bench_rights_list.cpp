@@ -8,6 +8,7 @@
 // the parse.
 
 #include "ECRightsListViewController.h"
+#include "ECStoreContext.h"
 #include "ECRightsListViewModel.h"
 #include "ECRightsModel.h"
 #include "PZAnimationClock.h"
@@ -173,7 +174,7 @@ int main(int argc, char **argv)
 
     const std::vector<QByteArray> pages = rlbPages();
     const QByteArray reRead = rlbReRead();
-    auto *page = harness.push(ECRightsListViewController::initWithStatus(QVariant(kRlbStatus)));
+    auto *page = harness.push(ECRightsListViewController::initWithStatus(QVariant(kRlbStatus), QVariant(), ECStoreContext::current()));
     QWidget *window = harness.window();
     QCoreApplication::processEvents();
     // The rows' first build is the open's, not a round's; it also shows that every case mapped.

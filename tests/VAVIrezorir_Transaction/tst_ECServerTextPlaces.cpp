@@ -6,6 +6,7 @@
 // sign the merchant's setting sends beside an amount) show that string literally too.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECActivitySuitSingleGoodsCell.h"
 #include "ECCurrencySetting.h"
 #include "ECOBBalanceCheckCollectionViewCell.h"
@@ -207,6 +208,7 @@ private slots:
         order->paymentAmount = 12.5;
         ECOrderListFooterView footer;
         footer.resize(1200, 120);
+        footer.setCurrencySign(ECStoreContext::current().currencySign); // as the list hands it
         footer.setOrderModel(order);
         fault = shownFault(&footer, footer.cellPricelabel(), refused, server);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("order list amount: ") + fault));

@@ -67,7 +67,7 @@ ECSendCouponsRows coupons(const QList<QPair<qint64, qint64>> &templatesAndNumber
 ECSearchCustomerViewController *pushForCoupons(QNPageHarness &harness, const ECSendCouponsRows &coupons)
 {
     auto *page = new ECSearchCustomerViewController;
-    page->setArgs({.customerListType = 2, .from = 1});
+    page->setArgs({.customerListType = 2, .from = 1, .store = ECStoreContext::current()});
     page->setSelectCouponsMArr(coupons);
     harness.push(page);
     ECSearchCustomerListViewController *list = page->listViewController();

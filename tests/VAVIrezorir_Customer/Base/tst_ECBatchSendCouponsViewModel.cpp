@@ -3,6 +3,7 @@
 // background task), a refused send, a malformed answer, a double send, and the guide task's send.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "AMUserInfoModel.h"
 #include "ECBatchSendCouponsViewModel.h"
 #include "ECGlobalVariable.h"
@@ -104,6 +105,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, toast);
         auto model = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
+        model->store = ECStoreContext::current(); // as the page hands it
         for (int i = 0; i < chosen.size(); ++i)
             model->selectCouponsMArr().append(sendVmCoupon(60001 + i, chosen.at(i)));
         const qint64 before = model->couponsNum();
@@ -124,6 +126,7 @@ private slots:
     void loweringToNothingLeavesTheChoice()
     {
         auto model = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
+        model->store = ECStoreContext::current(); // as the page hands it
         QCOMPARE(model->couponsNum(), qint64(0));
         QCOMPARE(model->couponsClassNum(), qint64(0));
         ECSendCouponsRow coupon = sendVmCoupon(60001, 1);
@@ -160,6 +163,7 @@ private slots:
             ECGlobalVariable::sharedECGlobalVariable().setSceneType(2);
         }
         auto model = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
+        model->store = ECStoreContext::current(); // as the page hands it
         model->bizType = bizType;
         model->guidewid = guidewid;
         model->cyclicQuestId = cyclicQuestId;
@@ -206,6 +210,7 @@ private slots:
         QFETCH(bool, isAsync);
         QFETCH(QString, reason);
         auto model = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
+        model->store = ECStoreContext::current(); // as the page hands it
         model->bizType = 1;
         model->fillCouponList({sendVmCoupon(templateId, count)});
         for (int i = 0; i < customers; ++i)
@@ -246,6 +251,7 @@ private slots:
         if (!fixture.isEmpty())
             gateway().setFixture(kSendVmBatchApi, fixture);
         auto model = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
+        model->store = ECStoreContext::current(); // as the page hands it
         model->bizType = 1;
         model->fillCouponList({sendVmCoupon(60001, 1)});
         model->widList = {1001};
@@ -259,6 +265,7 @@ private slots:
     void aSecondSendWhileOneIsOnItsWayIsDropped()
     {
         auto model = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
+        model->store = ECStoreContext::current(); // as the page hands it
         model->bizType = 1;
         model->fillCouponList({sendVmCoupon(60001, 1)});
         model->widList = {1001};
@@ -279,6 +286,7 @@ private slots:
     void guideTaskSendBody()
     {
         auto model = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
+        model->store = ECStoreContext::current(); // as the page hands it
         model->cyclicQuestId = 5001;
         model->fillCouponList({sendVmCoupon(60001, 2), sendVmCoupon(60004, 1)});
         bool done = false;

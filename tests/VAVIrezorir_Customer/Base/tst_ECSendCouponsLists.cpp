@@ -4,6 +4,7 @@
 // the rows' amounts read as decimals (no binary rounding, every digit of a large amount).
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECBatchSendCouponsViewModel.h"
 #include "ECGlobalVariable.h"
 #include "ECSendCouponsPageViewModel.h"
@@ -65,6 +66,8 @@ class tst_ECSendCouponsLists : public QObject
         auto model = QNBaseViewModel::viewModelWithVC<ECSendCouponsViewModel>(this);
         model->bizType = bizType;
         model->tabType = tabType;
+        // As the list page hands it: the store of the moment the page was opened.
+        model->store = ECStoreContext::current();
         return model;
     }
 

@@ -8,6 +8,7 @@
 
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
+#include "ECCurrencySetting.h"
 #include "ECAccountDetailCell.h"
 #include "ECAccountDetailsHeaderItemView.h"
 #include "ECAccountDetailsHeaderView.h"
@@ -213,10 +214,72 @@ private slots:
         session.wid = QStringLiteral("10006");
         m_gateway->setSession(session);
         ECTestStore::actAsStoreOf(QStringLiteral("7001"));
+        ECCurrencySetting::sharedmanager().resetForTesting();
         signInAs("70001");
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
-    void cleanup() { m_gateway->clearBehaviours(); }
+    void cleanup()
+    {
+        m_gateway->clearBehaviours();
+        ECCurrencySetting::sharedmanager().resetForTesting();
+    }
+
+    // The detail is opened while the store picker holds a store in Hong Kong dollars; the picker
+    // then moves to a store in US dollars. The records opened from that detail keep the currency
+    // of the store the detail was opened for.
+    void recordsKeepTheCurrencyOfTheStoreTheyWereOpenedFor_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::newRow("promoter ledger") << "ledger";
+        QTest::newRow("coupons") << "coupons";
+        QTest::newRow("transactions") << "transactions";
+    }
+    void recordsKeepTheCurrencyOfTheStoreTheyWereOpenedFor()
+    {
+        QFETCH(QString, record);
+        ECCurrencySetting &currency = ECCurrencySetting::sharedmanager();
+        currency.setCurrencySign(QStringLiteral("HK$"));
+        currency.setCurrencyName(QStringLiteral("港元"));
+        ECMyCustomerDetailViewController *detail = openDetail(1001);
+        QVERIFY(detail);
+        currency.setCurrencySign(QStringLiteral("$"));
+        currency.setCurrencyName(QStringLiteral("美元"));
+        auto tapItem = [detail](const QString &lable) {
+            auto *account = visibleCell<ECCustomerDetailAccoutManageCell>(detail->tableView());
+            if (!account)
+                return false;
+            for (ECCustomerDetailAccoutManageItem *item : account->itemViews())
+                if (item->detailLabel()->text() == lable)
+                    return QNTestInput::tap(item);
+            return false;
+        };
+        if (record == QLatin1String("ledger")) {
+            QVERIFY(tapItem(QStringLiteral("待结算金额")));
+            auto *page = pushedPage<ECAccountDetailsViewController>(detail);
+            QVERIFY(page);
+            QVERIFY(loaded(page));
+            QTRY_VERIFY(page->headerView()->isVisible());
+            QCOMPARE(headerTexts(page, true), QStringList({"HK$88.50", "HK$12.00", "HK$300.00"}));
+            QVERIFY(page->cellAt(0));
+            QCOMPARE(page->cellAt(0)->moneyLabel()->text(), QStringLiteral("HK$12.50"));
+        } else if (record == QLatin1String("coupons")) {
+            QVERIFY(tapItem(QStringLiteral("优惠券")));
+            auto *page = pushedPage<ECMyCustomerCouponsDetailViewController>(detail);
+            QVERIFY(page);
+            auto *list = qobject_cast<ECMyCustomerCouponsDetailListViewController *>(page->subControllers().at(0));
+            QVERIFY(list && list->isVisible());
+            QVERIFY(loaded(list));
+            QVERIFY(list->cellAt(0));
+            QCOMPARE(list->cellAt(0)->disCountText().string, QStringLiteral("10 港元"));
+        } else {
+            QVERIFY(QNTestInput::tap(detail->tableView()->headerViewForSection(2)));
+            auto *page = pushedPage<ECTransactionDetailsViewController>(detail);
+            QVERIFY(page);
+            QVERIFY(loaded(page->goodsListVC()));
+            QVERIFY(page->goodsListVC()->cellAt(0));
+            QCOMPARE(page->goodsListVC()->cellAt(0)->moneyLabel()->text(), QStringLiteral("实付:HK$1999"));
+        }
+    }
 
     void accountItemsOpenTheirLedgers_data()
     {

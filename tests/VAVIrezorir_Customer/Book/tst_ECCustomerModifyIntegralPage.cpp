@@ -8,6 +8,7 @@
 // 8 of them; the reason the body carries by business line and nickname.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECCashierButton.h"
 #include "ECCashierKeyboard.h"
 #include "ECCustomerDetailAccoutManageCell.h"
@@ -362,6 +363,8 @@ private slots:
         ECMyCustomerModifyIntegralViewModel viewModel;
         viewModel.queryWid = 1001;
         viewModel.changePoint = 5;
+        // The business line of the store the page was opened for, as the page hands it.
+        viewModel.bisSignType = ECStoreContext::current().bisSignType;
         const QVariantMap body = viewModel.modifyPointParams();
         QCOMPARE(body.value("changeReason"), reason);
         // An operator nobody chose is sent as a raise.

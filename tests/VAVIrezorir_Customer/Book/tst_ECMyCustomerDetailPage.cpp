@@ -433,7 +433,7 @@ private slots:
         QFETCH(QString, toast);
         actAs("7002");
         QWidget *from = nav()->topViewController();
-        ECMyCustomerDetailViewController::guideCustomDetail(from, wid);
+        ECMyCustomerDetailViewController::guideCustomDetail(from, wid, ECStoreContext::current());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCDPRelation), 1, QNTestRunner::kPatienceMs);
         if (opens) {
             ECMyCustomerDetailViewController *page = nullptr;
@@ -662,7 +662,7 @@ private slots:
         hold.hold = true;
         hold.times = 1;
         m_gateway->setBehaviour(kCDPRelation, hold);
-        ECMyCustomerDetailViewController::guideCustomDetail(from, qint64(2001));
+        ECMyCustomerDetailViewController::guideCustomDetail(from, qint64(2001), ECStoreContext::current());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kCDPRelation), 1, QNTestRunner::kPatienceMs);
         QVERIFY(from->isLoadingShown());
         QCOMPARE(nav()->topViewController(), from);

@@ -84,8 +84,7 @@ private slots:
         QCOMPARE(way.selectExpDayIndex(), 1);
         QCOMPARE(way.amount(), 299.0);
         QCOMPARE(way.typeDesc(), QStringLiteral("付费￥299.00，立即开通"));
-        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("$"));
-        QCOMPARE(way.typeDesc(), QStringLiteral("付费$299.00，立即开通"));
+        QCOMPARE(way.typeDesc(QStringLiteral("$")), QStringLiteral("付费$299.00，立即开通"));
         // The chosen validity survives the trip through its JSON form.
         const auto back = QNModelMapper::map<ECOpenMemeberCartTypeModel>(QNModelMapper::toJson(way));
         QCOMPARE(back.selectExpDayIndex(), 1);

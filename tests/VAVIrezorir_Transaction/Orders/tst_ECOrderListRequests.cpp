@@ -4,6 +4,7 @@
 // operations, footer heights and the per-user tip flag.
 
 #include "ECTestStore.h"
+#include "ECStoreContext.h"
 #include "QNTestMain.h"
 #include "ECGlobalVariable.h"
 #include "ECOrderFilterViewModel.h"
@@ -119,6 +120,7 @@ class tst_ECOrderListRequests : public QObject
                                   const QString &storeId = {})
     {
         ECOrderSingliInfoViewModel model;
+        model.store = ECStoreContext::current(); // as the list hands it
         model.orderNo = orderNo;
         model.searchType = searchType;
         model.ecBizStoreId = storeId;
@@ -163,6 +165,7 @@ private slots:
     void tabsAndFiltersLoad()
     {
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         QVERIFY(loadTabs(model));
         QCOMPARE(lastParam(kOlrFilterRoute).value("refer"), QJsonValue(QString()));
         QVERIFY(model.orderManageTypesModel);
@@ -190,6 +193,7 @@ private slots:
     void tabsFailureKeepsTheModel()
     {
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         QVERIFY(loadTabs(model));
         const auto loaded = model.orderManageTypesModel;
         SandboxGateway::Behaviour refusal;
@@ -238,6 +242,7 @@ private slots:
         QFETCH(QJsonObject, conditions);
         QFETCH(QStringList, orders);
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         QVERIFY(loadTabs(model));
         for (const QPoint &pick : picks) {
             const auto &group = model.orderManageTypesModel->filterList.at(pick.x());
@@ -287,6 +292,7 @@ private slots:
         QFETCH(QJsonObject, query);
         actAt(QString::fromLatin1(ECTestStore::kStoreId), scene);
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         model.filterType = 20;
         model.searchType = searchType;
         model.searchString = QStringLiteral("2026121800000008");
@@ -311,6 +317,7 @@ private slots:
     void paging()
     {
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         model.filterType = 40;
         QCOMPARE(loadPage(model, true), std::optional<bool>(true));
         QCOMPARE(model.dataList().size(), 10);
@@ -345,6 +352,7 @@ private slots:
             return QJsonValue(QJsonObject{{"totalCount", 30}, {"pageList", orders}});
         };
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         QVERIFY(model.applyListPage(page({order("A1", QStringLiteral("待发货"), QStringLiteral("纯棉T恤")),
                                           order("A2", QStringLiteral("已完成"), QStringLiteral("纯棉T恤"))}),
                                     true));
@@ -373,6 +381,7 @@ private slots:
     void staleListAnswerDropped()
     {
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         SandboxGateway::Behaviour held;
         held.hold = true;
         held.times = 1;
@@ -396,6 +405,7 @@ private slots:
     void brokenListAnswerKeepsTheRows()
     {
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         model.filterType = 40;
         QVERIFY(loadPage(model, true).has_value());
         SandboxGateway::Behaviour broken;
@@ -581,6 +591,7 @@ private slots:
         slow.hold = true;
         slow.times = 1;
         ECOrderSingliInfoViewModel model;
+        model.store = ECStoreContext::current(); // as the list hands it
         QStringList arrived;
         const auto note = [&arrived](const ECOrderModelPtr &order) { arrived << order->orderNo; };
 
@@ -634,6 +645,7 @@ private slots:
         if (operations)
             json.insert("operationList", QJsonArray{QJsonObject{{"operationType", 3}, {"name", "发货"}}});
         ECOrderFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         model.dataList().append(std::make_shared<ECOrderModel>(QNModelMapper::map<ECOrderModel>(json)));
         QCOMPARE(model.heightForFooterInSection(0), height);
         QCOMPARE(model.heightForFooterInSection(1), 0.0); // no such section

@@ -4,6 +4,7 @@
 // reporting exactly the operation it was built from.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECCurrencySetting.h"
 #include "ECGlobalVariable.h"
 #include "ECOrderListFooterView.h"
@@ -80,6 +81,7 @@ public:
         header->setDelegate(this, this);
         header->setOrderModel(order);
         footer = ECOrderListFooterView::xibView();
+        footer->setCurrencySign(ECStoreContext::current().currencySign); // as the list hands it
         footer->setParent(this);
         footer->section = section;
         footer->setDelegate(this, this);

@@ -4,6 +4,7 @@
 // store lookup (name and number), clearing, and a failed tab request.
 
 #include "ECTestStore.h"
+#include "ECStoreContext.h"
 #include "QNTestMain.h"
 #include "ECGlobalVariable.h"
 #include "ECOrderListController.h"
@@ -66,7 +67,7 @@ class tst_ECOrderSearch : public QObject
     {
         m_types = std::make_shared<ECOrderManageTypesModel>();
         auto *page = ECOrderSearchController::open(m_harness.navigation()->topViewController(),
-                                                   {quint64(sourceType), m_types}, false);
+                                                   {quint64(sourceType), m_types, ECStoreContext::current()}, false);
         if (!page || !QNTestInput::settle(page->textField()))
             return nullptr;
         return page;

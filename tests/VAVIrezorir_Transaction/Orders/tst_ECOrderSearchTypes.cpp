@@ -2,6 +2,7 @@
 // the keyword normalisation.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECGlobalVariable.h"
 #include "ECOrderSearchViewModel.h"
 #include "QNUserDefaults.h"
@@ -64,6 +65,7 @@ private slots:
         QFETCH(QList<qint64>, codes);
         searchTypesAccount(bizSign, scene);
         ECOrderSearchViewModel viewModel;
+        viewModel.setStore(ECStoreContext::current()); // as the search page hands it
         QCOMPARE(viewModel.fillerTitleArray(), titles);
         QList<qint64> sent;
         for (const ECOrderSearchTypeModel &type : viewModel.searchTypeArray()) {
@@ -82,6 +84,7 @@ private slots:
     {
         searchTypesAccount(QStringLiteral("ZIZurUruzez"), 1);
         ECOrderSearchViewModel viewModel;
+        viewModel.setStore(ECStoreContext::current()); // as the search page hands it
         QCOMPARE(viewModel.selectedIndex(), 0);
         QCOMPARE(viewModel.selectedTypeModel().placeholder, QStringLiteral("请输入外部订单号"));
         viewModel.setSelectedIndex(5);

@@ -516,7 +516,7 @@ private slots:
     void exchangeReship()
     {
         // The exchange list of status 0 below the page: the one the re-ship tells to reload.
-        auto *exchanges = ECExchangeRightsListViewController::initWithStatus(0);
+        auto *exchanges = ECExchangeRightsListViewController::initWithStatus(0, ECStoreContext::current());
         m_stage.push(exchanges);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kShipExchangeListApi), 1, kShipWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs);

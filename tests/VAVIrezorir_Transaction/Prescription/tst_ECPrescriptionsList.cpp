@@ -12,6 +12,7 @@
 #include "ECPrescriptionsListController.h"
 #include "ECPrescriptionsListFooterView.h"
 #include "ECPrescriptionsListHomeController.h"
+#include "ECStoreContext.h"
 #include "ECPrescriptionsReviewController.h"
 #include "ECPrescriptionsGoodsCell.h"
 #include "ECService.h"
@@ -575,6 +576,31 @@ private slots:
         QCOMPARE(service(m_harness).reviewed(), taken ? 1 : 0);
     }
 
+    // A list opened for a store scene keeps sending that store after the store picker moved to
+    // the merchant scene meanwhile.
+    void listKeepsTheStoreItWasOpenedFor()
+    {
+        QNUserDefaults::setStr(QStringLiteral("2"), QString::fromLatin1(ECStoreSceneTypeKey));
+        ECPrescriptionsListHomeController *home = openHome(m_harness);
+        QVERIFY(home);
+        ECPrescriptionsListController *list = tab(home, kPrlAwaitingTab);
+        QVERIFY(list);
+        auto sentStore = [this] {
+            return QNTestRequests::lastBody(gateway(), kPrlListApi).value("param").toObject().value("ecBizStoreId");
+        };
+        QCOMPARE(sentStore(), QJsonValue(QStringLiteral("7001")));
+        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+        QCOMPARE(ECStoreContext::current().sceneType, 1);
+        const int asked = gateway().count(kPrlListApi);
+        QVERIFY(pullToRefresh(list->tableView()));
+        QTRY_COMPARE_WITH_TIMEOUT(gateway().count(kPrlListApi), asked + 1, kPatienceMs);
+        QCOMPARE(sentStore(), QJsonValue(QStringLiteral("7001")));
+        QVERIFY(settledTab(list));
+        QVERIFY(wheelToEnd(list->tableView()));
+        QTRY_COMPARE_WITH_TIMEOUT(gateway().count(kPrlListApi), asked + 2, kPatienceMs);
+        QCOMPARE(sentStore(), QJsonValue(QStringLiteral("7001")));
+    }
+
     // Another scene sends the workbench's store as the business store.
     void storeSceneSendsItsStore_data()
     {
@@ -590,6 +616,7 @@ private slots:
         QFETCH(QJsonValue, bizStore);
         QNUserDefaults::setStr(scene, QString::fromLatin1(ECStoreSceneTypeKey));
         ECPrescriptionsFilterViewModel model;
+        model.store = ECStoreContext::current(); // as the list page hands it
         model.filterType = 2;
         QCOMPARE(QJsonValue::fromVariant(model.loadreQuestParams(true).value("ecBizStoreId")), bizStore);
     }

@@ -233,9 +233,9 @@ private slots:
     // reload (another status's list does not).
     void cancelReloadsThePageAndTheLists()
     {
-        auto *waiting = ECExchangeRightsListViewController::initWithStatus(1);
+        auto *waiting = ECExchangeRightsListViewController::initWithStatus(1, ECStoreContext::current());
         m_stage.push(waiting);
-        auto *other = ECExchangeRightsListViewController::initWithStatus(2);
+        auto *other = ECExchangeRightsListViewController::initWithStatus(2, ECStoreContext::current());
         m_stage.push(other);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kExdListApi), 2, kExdWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kExdWaitMs);

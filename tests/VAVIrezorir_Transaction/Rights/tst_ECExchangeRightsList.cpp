@@ -6,6 +6,7 @@
 // after which the list reads its tab again.
 
 #include "ECEditGateTextField.h"
+#include "ECStoreContext.h"
 #include "ECExchangeRightsDetailViewController.h"
 #include "ECExchangeRightsHandleTableViewCell.h"
 #include "ECExchangeRightsListViewController.h"
@@ -81,7 +82,7 @@ protected:
     {
         QList<QWidget *> pages;
         for (qint64 status : m_statuses) {
-            auto *list = ECExchangeRightsListViewController::initWithStatus(status);
+            auto *list = ECExchangeRightsListViewController::initWithStatus(status, ECStoreContext::current());
             lists.append(list);
             pages.append(list);
         }
@@ -185,6 +186,7 @@ private slots:
         QFETCH(QString, store);
         QNUserDefaults::setStr(QString::number(scene), QString::fromLatin1(ECStoreSceneTypeKey));
         auto model = ECExchangeRightsListViewModel::initWithVC(this, qint64(1));
+        model->store = ECStoreContext::current(); // as the list page hands it
         QVariantMap params = model->listParams(true);
         QCOMPARE(params.value("pageSize").toInt(), 10);
         QCOMPARE(params.value("pageIndex").toInt(), 1);
@@ -220,6 +222,7 @@ private slots:
         QFETCH(bool, isHeader);
         QFETCH(qint64, page);
         auto model = ECExchangeRightsListViewModel::initWithVC(this, qint64(0));
+        model->store = ECStoreContext::current(); // as the list page hands it
         model->loadTotalCount = loaded;
         QCOMPARE(model->getPageIndexWithIsHeader(isHeader), page);
     }

@@ -127,7 +127,7 @@ private slots:
     // for another page's event tells the list nothing.
     void agreeFromTheListTellsTheList()
     {
-        ECRightsListViewController *list = ECRightsListViewController::initWithStatus(qint64(1));
+        ECRightsListViewController *list = ECRightsListViewController::initWithStatus(qint64(1), QVariant(), ECStoreContext::current());
         m_stage.push(list);
         list->beginPullRefresh();
         QTRY_VERIFY_WITH_TIMEOUT(list->listViewModel()->rowOfRights(9213) >= 0, kRdoWaitMs);

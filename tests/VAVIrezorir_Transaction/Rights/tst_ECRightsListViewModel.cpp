@@ -5,6 +5,7 @@
 // select) and the per-user key of the closed tip; the search types per kind.
 
 #include "ECRightsHandleTableViewCell.h"
+#include "ECStoreContext.h"
 #include "ECRightsListViewModel.h"
 #include "ECRightsManageViewModel.h"
 #include "ECRightsPageTest.h"
@@ -104,6 +105,7 @@ private slots:
         QFETCH(QString, store);
         QNUserDefaults::setStr(QString::number(scene), QString::fromLatin1(ECStoreSceneTypeKey));
         auto model = ECRightsListViewModel::initWithVC(this, status, QVariant(qint64(-100)));
+        model->store = ECStoreContext::current(); // as the list page hands it
         model->searchKey = key;
         model->searchType = searchType;
         const QVariantMap body = model->listParams(true);
@@ -144,6 +146,7 @@ private slots:
         QFETCH(QList<ECOrderFiltrateTypeModelPtr>, groups);
         QFETCH(QVariantMap, expected);
         auto model = ECRightsListViewModel::initWithVC(this, qint64(1), QVariant());
+        model->store = ECStoreContext::current(); // as the list page hands it
         QCOMPARE(model->getFiltrateRightsType(), QVariantMap());
         model->orderManageTypesModel = std::make_shared<ECOrderManageTypesModel>();
         model->orderManageTypesModel->filterList = groups;
@@ -180,6 +183,7 @@ private slots:
         QFETCH(bool, isHeader);
         QFETCH(qint64, page);
         auto model = ECRightsListViewModel::initWithVC(this, qint64(1), QVariant());
+        model->store = ECStoreContext::current(); // as the list page hands it
         model->loadTotalCount = loaded;
         QCOMPARE(model->getPageIndexWithIsHeader(isHeader), page);
     }
@@ -189,6 +193,7 @@ private slots:
     void pagedRowsGolden()
     {
         auto model = ECRightsListViewModel::initWithVC(this, qint64(-100), QVariant());
+        model->store = ECStoreContext::current(); // as the list page hands it
         QJsonArray rows;
         for (qint64 id : {101, 102, 103})
             rows.append(QJsonObject{{"id", id}, {"rightsStatus", 1}, {"rightsStatusName", "待处理"},
@@ -233,6 +238,7 @@ private slots:
         QFETCH(QVariantMap, event);
         QFETCH(bool, taken);
         auto model = ECRightsListViewModel::initWithVC(this, listStatus, QVariant());
+        model->store = ECStoreContext::current(); // as the list page hands it
         QCOMPARE(model->acceptsEvent(event), taken);
     }
 
@@ -258,6 +264,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QList<qint64>, ids);
         auto model = ECRightsListViewModel::initWithVC(this, listStatus, QVariant());
+        model->store = ECStoreContext::current(); // as the list page hands it
         for (qint64 id : {11, 12, 13})
             model->dataList().append(std::make_shared<ECRightsModel>(rlvCase(id, listStatus)));
         model->loadTotalCount = 3;
@@ -279,6 +286,7 @@ private slots:
     void rowHeight()
     {
         auto model = ECRightsListViewModel::initWithVC(this, qint64(1), QVariant());
+        model->store = ECStoreContext::current(); // as the list page hands it
         QCOMPARE(model->calculatorRowHeightWithIndexPath({0, 0}), 0.0);
         const QJsonObject withOperation{{"id", 1},
                                         {"operationList", QJsonArray{QJsonObject{{"name", "同意"}, {"operationType", 1}}}},
@@ -353,6 +361,7 @@ private slots:
     {
         QFETCH(QJsonObject, answer);
         auto model = ECRightsListViewModel::initWithVC(this, qint64(-100), QVariant());
+        model->store = ECStoreContext::current(); // as the list page hands it
         model->dataList().append(std::make_shared<ECRightsModel>(rlvCase(77, 1)));
         model->loadTotalCount = 1;
         m_gateway->setFixture(kRlvListPath, answer);

@@ -7,6 +7,8 @@
 // change nothing, those of the list's own reload it; a row opens the detail by its id as text.
 
 #include "CTMediator_VAVIrezorir.h"
+#include "ECCurrencySetting.h"
+#include "ECStoreContext.h"
 #include "ECExchangeRightsListViewController.h"
 #include "ECFilterTitleView.h"
 #include "ECOrderFiltrateTypeItem.h"
@@ -315,6 +317,38 @@ private slots:
         QCOMPARE(m_gateway->lastParam(kRmpListPath).value("pageIndex").toInt(), 2);
         QTRY_COMPARE(list->tableView()->refreshFooter()->state(), QNRefreshFooter::State::NoMoreData);
         QVERIFY(shownIds(list).contains(9102));
+    }
+
+    // The page opened for a store scene keeps naming the workbench's store when the store
+    // picker moves to the merchant scene meanwhile: another tab and the next page ask for it.
+    void casesKeepTheStoreTheyWereOpenedFor()
+    {
+        ECCurrencySetting &currency = ECCurrencySetting::sharedmanager();
+        const auto restore = qScopeGuard([&currency] { currency.resetForTesting(); });
+        currency.setCurrencySign(QStringLiteral("HK$"));
+        QNUserDefaults::setStr(QStringLiteral("2"), QString::fromLatin1(ECStoreSceneTypeKey));
+        const QString workbench = ECStoreContext::current().workbenchId;
+        QVERIFY(!workbench.isEmpty());
+        ECRightsManageViewController *page = openManage({{"value", 1}});
+        QVERIFY(page);
+        QCOMPARE(m_gateway->lastParam(kRmpListPath).value("ecBizStoreId").toString(), workbench);
+        QNUserDefaults::setStr(QStringLiteral("1"), QString::fromLatin1(ECStoreSceneTypeKey));
+        currency.setCurrencySign(QStringLiteral("$"));
+        QCOMPARE(ECStoreContext::current().sceneType, 1);
+        ECRightsListViewController *list = shownList(page);
+        for (int turn = 0; turn < 16; ++turn)
+            QVERIFY(QNTestInput::scroll(list->tableView()->viewport(), QPoint(0, -720)));
+        QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), 17);
+        QCOMPARE(m_gateway->lastParam(kRmpListPath).value("pageIndex").toInt(), 2);
+        QCOMPARE(m_gateway->lastParam(kRmpListPath).value("ecBizStoreId").toString(), workbench);
+        ECRightsHandleTableViewCell *cell = rowCell(list, 16);
+        QVERIFY(cell && cell->isVisible());
+        QCOMPARE(cell->rightsPriceTextLabel()->text(), QStringLiteral("退款金额：HK$"));
+        const int asked = m_gateway->count(kRmpListPath);
+        QVERIFY(tapTab(page, 2));
+        QVERIFY(settledList(shownList(page)));
+        QVERIFY(m_gateway->count(kRmpListPath) > asked);
+        QCOMPARE(m_gateway->lastParam(kRmpListPath).value("ecBizStoreId").toString(), workbench);
     }
 
     // Agree on a row: asked with the refund sentence, sent, read again; the case moved on, so

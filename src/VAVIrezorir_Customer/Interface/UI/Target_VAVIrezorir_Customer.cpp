@@ -150,7 +150,8 @@ void Target_VAVIrezorir_Customer::Action_CustomerDetail(const QVariantMap &param
     QWidget *from = customerTargetFrom(params);
     if (!from)
         return;
-    ECMyCustomerDetailViewController::guideCustomDetail(from, params.value(QStringLiteral("customerWid")));
+    ECMyCustomerDetailViewController::guideCustomDetail(from, params.value(QStringLiteral("customerWid")),
+                                                        ECStoreContext::current());
 }
 
 void Target_VAVIrezorir_Customer::Action_CustomerList(const QVariantMap &params)

@@ -82,6 +82,7 @@ void VAVIrezorir_Customer::registerBook()
         picker.customerListType = args.customerListType;
         picker.cyclicQuestId = args.cyclicQuestId;
         picker.isAppointCustomerForCoupon = args.isAppointCustomerForCoupon;
+        picker.store = args.store;
         return picker;
     };
     couponCustomers.makePicker = [pickerArgs](const ECSendCouponsCustomerPickerArgs &args) -> QWidget * {

@@ -44,8 +44,10 @@ ECOrderListController::~ECOrderListController() = default;
 
 ECOrderFilterViewModel *ECOrderListController::viewModel()
 {
-    if (!m_viewModel)
+    if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECOrderFilterViewModel>(this);
+        m_viewModel->store = m_store;
+    }
     return m_viewModel.get();
 }
 
@@ -210,6 +212,7 @@ QWidget *ECOrderListController::tableViewViewForFooterInSection(QNTableView *tab
         QNTableView::setHeaderFooterReuseIdentifier(footer, kOrderListFooterReuse);
         footer->setDelegate(this, this);
     }
+    footer->setCurrencySign(m_store.currencySign);
     footer->section = section;
     footer->setOrderModel(viewModel()->orderAt(section));
     return footer;
@@ -450,6 +453,7 @@ void ECOrderListController::loadOrderState(const ECOrderModelPtr &order, const Q
     if (QPointer<ECOrderSingliInfoViewModel> earlier = m_singleInfo.take(orderNo))
         delete earlier.data(); // its answer is older than the one asked for now
     auto *single = new ECOrderSingliInfoViewModel(this);
+    single->store = m_store;
     m_singleInfo.insert(orderNo, single);
     single->orderNo = orderNo;
     single->searchType = searchType;
@@ -520,6 +524,8 @@ ECOrderListController::Args ECOrderListController::fromVariantMap(const QVariant
     map.take("searchString", args.searchString);
     map.take("searchType", args.searchType);
     map.take("ecBizStoreId", args.ecBizStoreId);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -544,4 +550,8 @@ void ECOrderListController::setArgs(const Args &args)
         searchType = *args.searchType;
     if (args.wid)
         wid = *args.wid;
+    if (args.store) {
+        m_store = *args.store;
+        viewModel()->store = m_store;
+    }
 }

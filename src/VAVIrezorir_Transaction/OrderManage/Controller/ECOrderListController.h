@@ -11,6 +11,7 @@
 // starts loading when its view loads. Owns its view models; every completion is bound to the
 // page and does nothing once it has gone. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderFilterViewModel.h"
 #include "ECOrderListFooterView.h"
 #include "ECOrderListHeaderView.h"
@@ -59,6 +60,7 @@ public:
         std::optional<QString> searchString;
         std::optional<qint64> searchType;
         std::optional<QString> ecBizStoreId;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -153,4 +155,5 @@ private:
     std::unique_ptr<ECSweepCodeBuyViewModel> m_sweepCodeViewModel;
     std::unique_ptr<ECGoodsCell> m_cell;
     std::unique_ptr<ECGoodsCell> m_virtualCell;
+    ECStoreContext m_store; // handed in the Args
 };

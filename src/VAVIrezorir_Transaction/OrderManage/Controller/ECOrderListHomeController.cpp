@@ -58,8 +58,10 @@ ECOrderListHomeController::~ECOrderListHomeController() = default;
 
 ECOrderFilterViewModel *ECOrderListHomeController::viewModel()
 {
-    if (!m_viewModel)
+    if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECOrderFilterViewModel>(this);
+        m_viewModel->store = m_store;
+    }
     return m_viewModel.get();
 }
 
@@ -155,6 +157,7 @@ void ECOrderListHomeController::loadRequestDataUpToUI()
     for (const ECOrderTypesItemModel &entry : entries) {
         m_titlesArray.append(entry.name);
         auto *page = new ECOrderListController;
+        page->setArgs({.store = m_store});
         if (sourceType == 1)
             page->guiderWid = guideWid;
         const std::optional<double> value = orderHomeNumber(entry.value);
@@ -199,7 +202,7 @@ void ECOrderListHomeController::fillFiltrate(const ECOrderFiltrateItems &items, 
 // The search page takes the tabs' definition (with the filter picks) and whose orders to search.
 void ECOrderListHomeController::showSearchController()
 {
-    ECOrderSearchController::open(this, {quint64(sourceType), viewModel()->orderManageTypesModel});
+    ECOrderSearchController::open(this, {quint64(sourceType), viewModel()->orderManageTypesModel, m_store});
 }
 
 void ECOrderListHomeController::showFiltrateController()
@@ -260,6 +263,8 @@ ECOrderListHomeController::Args ECOrderListHomeController::fromVariantMap(const 
     QNHandOffMap map(params);
     map.take("detaultFilterType", args.detaultFilterType);
     map.take("sourceType", args.sourceType);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -276,4 +281,8 @@ void ECOrderListHomeController::setArgs(const Args &args)
         detaultFilterType = *args.detaultFilterType;
     if (args.sourceType)
         sourceType = *args.sourceType;
+    if (args.store) {
+        m_store = *args.store;
+        viewModel()->store = m_store;
+    }
 }

@@ -8,6 +8,7 @@
 // and "sourceType" (1: the signed-in guide's own orders). Owns its tab pages, its view model and
 // its filter page. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderFiltrateTypeController.h"
 #include "ECOrderListController.h"
 #include "ECOrderNearOneTips.h"
@@ -36,6 +37,7 @@ public:
     {
         std::optional<QVariant> detaultFilterType;
         std::optional<quint64> sourceType;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -92,4 +94,5 @@ private:
     QString m_filterImageName;
     QPointer<ECOrderNearOneTips> m_tips;
     bool m_buildingTabs = false;
+    ECStoreContext m_store; // handed in the Args
 };

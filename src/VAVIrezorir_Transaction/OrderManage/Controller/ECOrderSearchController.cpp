@@ -17,10 +17,24 @@ ECOrderSearchController *ECOrderSearchController::open(QWidget *from, const Args
     return qnOpenPage<ECOrderSearchController>(from, args, animated);
 }
 
+ECOrderSearchController::Args ECOrderSearchController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    Args args;
+    args.store = ECStoreContext::current();
+    return args;
+}
+
 void ECOrderSearchController::setArgs(const Args &args)
 {
     sourceType = args.sourceType;
     setOrderManageTypesModel(args.orderManageTypesModel);
+    if (args.store) {
+        m_store = *args.store;
+        m_viewModel->setStore(m_store);
+        m_row.typeBtn->setTitle(m_viewModel->selectedTypeModel().title);
+    }
 }
 
 ECOrderSearchController::ECOrderSearchController(QWidget *parent)
@@ -204,6 +218,7 @@ void ECOrderSearchController::pushSearchHome(const std::optional<ECOrderSearchRe
     if (!m_listHomeController) {
         m_listHomeController = new ECOrderSearchListHomeController(m_row.listBGView);
         m_listHomeController->sourceType = sourceType;
+        m_listHomeController->setStore(m_store);
         static_cast<QGridLayout *>(m_row.listBGView->layout())->addWidget(m_listHomeController, 0, 0);
         m_listHomeController->show();
         m_listHomeController->loadViewIfNeeded();

@@ -5,6 +5,8 @@
 // search orders only once a store is picked. Keeps its type picker, lookup and, from the first
 // search on, its results page for its whole life. GUI thread; owned by the navigation stack.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
 #include "ECOrderManageTypesModel.h"
 #include "ECOrderSearchRetrievalModel.h"
 #include "ECOrderSearchViewModel.h"
@@ -34,8 +36,12 @@ public:
     {
         quint64 sourceType = 0;
         ECOrderManageTypesModelPtr orderManageTypesModel;
+        std::optional<ECStoreContext> store; // the store of the list searched
     };
     static ECOrderSearchController *open(QWidget *from, const Args &args, bool animated = true);
+    // Reached by name too: the store of the moment.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
     void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECOrderSearchController(QWidget *parent = nullptr);
@@ -90,4 +96,5 @@ private:
     QPointer<QNFilterViewController> m_filterViewController;
     ECOrderSearchRetrievalController *m_retrievalController = nullptr;
     ECOrderSearchListHomeController *m_listHomeController = nullptr;
+    ECStoreContext m_store;
 };

@@ -13,9 +13,17 @@ ECOrderSearchListHomeController::~ECOrderSearchListHomeController() = default;
 
 ECOrderFilterViewModel *ECOrderSearchListHomeController::viewModel()
 {
-    if (!m_viewModel)
+    if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECOrderFilterViewModel>(this);
+        m_viewModel->store = m_store;
+    }
     return m_viewModel.get();
+}
+
+void ECOrderSearchListHomeController::setStore(const ECStoreContext &store)
+{
+    m_store = store;
+    viewModel()->store = store;
 }
 
 void ECOrderSearchListHomeController::viewDidLoad()
@@ -59,6 +67,7 @@ void ECOrderSearchListHomeController::loadRequestDataUpToUI()
     for (const ECOrderTypesItemModel &item : items) {
         m_titlesArray << item.name;
         auto *page = new ECOrderListController;
+        page->setArgs({.store = m_store});
         page->filterType = item.value;
         page->setOrderManageTypesModel(orderManageTypesModel);
         if (sourceType == 1)

@@ -4,6 +4,7 @@
 // current at a search or entered, and only when its keyword, store or type changed since its
 // last load. Owned by the search page as its child; GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderFilterViewModel.h"
 #include "QNBasePageController.h"
 
@@ -26,6 +27,8 @@ public:
     std::optional<QString> ecBizStoreId; // the picked store of a store search
     ECOrderManageTypesModelPtr orderManageTypesModel;
     quint64 sourceType = 0;
+    // The store of the search page, for the requests and the tabs.
+    void setStore(const ECStoreContext &store);
 
     const QStringList &titlesArray() const { return m_titlesArray; }
     const QList<ECOrderListController *> &subViewControllersArray() const { return m_subViewControllersArray; }
@@ -44,4 +47,5 @@ private:
     std::unique_ptr<ECOrderFilterViewModel> m_viewModel;
     QStringList m_titlesArray;
     QList<ECOrderListController *> m_subViewControllersArray;
+    ECStoreContext m_store;
 };

@@ -1,6 +1,5 @@
 #include "ECOrderListFooterView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECTSPublicStyle.h"
 #include "QNGeneralButtonsView.h"
 #include "QNMarkupLabel.h"
@@ -79,7 +78,7 @@ void ECOrderListFooterView::setOrderModel(const ECOrderModelPtr &order)
     m_opButtonBGViewTopCon = buttonsTop;
 
     m_amountText = QNString::decimalNumberWithDouble(order->paymentAmount);
-    const QString line = QStringLiteral("实收款:%1%2").arg(ECCurrencySetting::sharedmanager().currencySign(), m_amountText);
+    const QString line = QStringLiteral("实收款:%1%2").arg(m_currencySign, m_amountText);
     const qsizetype at = line.indexOf(m_amountText);
     const QString boldFont = QStringLiteral("<span style=\"font-size:15px; font-weight:bold\">%1</span>");
     m_cellPricelabel->setText(QStringLiteral("<span style=\"font-size:13px\">%1%2%3</span>")

@@ -5,6 +5,7 @@
 // operation it was built from to the delegate. Recycled by the list's table: filled again for
 // each section it shows. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderModel.h"
 
 #include <QPointer>
@@ -35,6 +36,8 @@ public:
 
     ECOrderModelPtr orderModel() const { return m_orderModel; }
     // Fills every line and builds the strip anew.
+    // The sign of the currency of the list's store; set before the order.
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
     void setOrderModel(const ECOrderModelPtr &order);
 
     qint64 section = 0;
@@ -72,4 +75,5 @@ private:
     double m_cellPriceLabelTopCon = 5;
     double m_opButtonBGViewTopCon = kButtonsTop;
     QString m_amountText;
+    QString m_currencySign = ECStoreContext().currencySign;
 };

@@ -1,6 +1,5 @@
 #include "ECOrderFilterViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
@@ -34,13 +33,11 @@ ECOrderFilterViewModel::ECOrderFilterViewModel(QObject *parent)
 {
 }
 
-QString ECOrderFilterViewModel::sceneStoreId()
+QString ECOrderFilterViewModel::sceneStoreId(const ECStoreContext &store)
 {
-    const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
-    const qint64 scene = global.sceneType();
-    if (scene == 1 || scene == 6)
+    if (store.sceneType == 1 || store.sceneType == 6)
         return QStringLiteral("0");
-    return global.getWorkbenchId();
+    return store.workbenchId;
 }
 
 void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)
@@ -104,7 +101,7 @@ QVariantMap ECOrderFilterViewModel::listRequestParams(bool isHeader) const
             query.insert(QStringLiteral("searchType"), searchType);
             query.insert(QStringLiteral("keyword"), searchString);
         }
-        body.insert(QStringLiteral("ecBizStoreId"), sceneStoreId());
+        body.insert(QStringLiteral("ecBizStoreId"), sceneStoreId(store));
     }
     if (!wid.isEmpty())
         query.insert(QStringLiteral("wid"), wid);

@@ -6,6 +6,7 @@
 // list page has its own for its rows (ECOrderModel, in server order). Only the answer to the
 // latest request of each kind is applied. Owned by its page; main thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderManageTypesModel.h"
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
@@ -23,6 +24,7 @@ class ECOrderFilterViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    ECStoreContext store; // the store the page works for: its scene and workbench
     using SuccessBlock = std::function<void()>;
     using MessageBlock = std::function<void(const QString &message)>;
 
@@ -34,7 +36,7 @@ public:
         return searchType == StoreSearchType || searchType == StoreNumberSearchType;
     }
     // "0" at scene types 1 and 6, else the workbench id (the plug-in store in plug-in mode).
-    static QString sceneStoreId();
+    static QString sceneStoreId(const ECStoreContext &store);
 
     Q_INVOKABLE explicit ECOrderFilterViewModel(QObject *parent = nullptr);
 

@@ -1,6 +1,5 @@
 #include "ECOrderSearchViewModel.h"
 
-#include "ECGlobalVariable.h"
 
 ECOrderSearchViewModel::ECOrderSearchViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -9,9 +8,8 @@ const QList<ECOrderSearchTypeModel> &ECOrderSearchViewModel::searchTypeArray()
     if (m_built)
         return m_searchTypeArray;
     m_built = true;
-    const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
-    const qint64 scene = global.sceneType();
-    const bool merchantLine = global.bisSignType() == 1;
+    const qint64 scene = m_store.sceneType;
+    const bool merchantLine = m_store.bisSignType == 1;
     m_searchTypeArray = {
         {QStringLiteral("外部订单号"), false, QStringLiteral("请输入外部订单号"), 18},
         {QStringLiteral("物流单号"), false, QStringLiteral("请输入物流单号"), 19},

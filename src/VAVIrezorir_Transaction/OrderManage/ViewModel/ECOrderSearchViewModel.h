@@ -4,6 +4,7 @@
 // switch of store or account does not change an open search. Owned by the search page; main
 // thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderSearchTypeModel.h"
 #include "QNBaseViewModel.h"
 
@@ -14,6 +15,13 @@ class ECOrderSearchViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    // The store searched: its scene and business line name the search types, made again for it.
+    void setStore(const ECStoreContext &store)
+    {
+        m_store = store;
+        m_built = false;
+        m_fillerTitleArray.clear();
+    }
     static constexpr qint64 kStoreNameSearchType = 1001;
     static constexpr qint64 kStoreNumberSearchType = 1002;
 
@@ -36,4 +44,5 @@ private:
     QStringList m_fillerTitleArray;
     bool m_built = false;
     qint64 m_selectedIndex = 0;
+    ECStoreContext m_store;
 };

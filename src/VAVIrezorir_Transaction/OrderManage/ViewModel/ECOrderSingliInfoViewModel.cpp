@@ -25,7 +25,7 @@ ECOrderSingliInfoViewModel::ECOrderSingliInfoViewModel(QObject *parent)
 QVariantMap ECOrderSingliInfoViewModel::singleRequestParams() const
 {
     const QString storeId = ECOrderFilterViewModel::isStoreSearch(searchType) ? ecBizStoreId
-                                                                              : ECOrderFilterViewModel::sceneStoreId();
+                                                                              : ECOrderFilterViewModel::sceneStoreId(store);
     return {{QStringLiteral("ecBizStoreId"), storeId},
             {QStringLiteral("orderNo"), orderNo},
             {QStringLiteral("searchType"), kOSIVMSearchByOrderNumber}};

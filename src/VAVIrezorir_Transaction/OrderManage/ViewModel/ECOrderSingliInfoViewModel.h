@@ -3,6 +3,7 @@
 // instance serves every order of a page: an answer is dropped only when a later re-read of the
 // same order was sent, so quick refreshes of two orders both arrive. Owned by its page; main thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
@@ -16,6 +17,7 @@ class ECOrderSingliInfoViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    ECStoreContext store; // the store of the list asking
     using SuccessBlock = std::function<void(const ECOrderModelPtr &order)>;
     using MessageBlock = std::function<void(const QString &message)>;
 

@@ -1,6 +1,5 @@
 #include "ECPrescriptionsFilterViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
@@ -26,13 +25,11 @@ const QString kPFVMBrokenList = QStringLiteral("处方单列表数据有误，�
 const QString kPFVMQuery = QStringLiteral("queryParameter");
 
 // "0" at scene types 1 and 6, else the workbench id (absent when there is none).
-QString pfvmBizStoreId()
+QString pfvmBizStoreId(const ECStoreContext &store)
 {
-    const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
-    const qint64 scene = global.sceneType();
-    if (scene == 1 || scene == 6)
+    if (store.sceneType == 1 || store.sceneType == 6)
         return QStringLiteral("0");
-    return global.getWorkbenchId();
+    return store.workbenchId;
 }
 } // namespace
 
@@ -75,9 +72,9 @@ QVariantMap ECPrescriptionsFilterViewModel::loadreQuestParams(bool isHeader) con
 {
     QVariantMap body = getPageBeanParamIsHeader(isHeader);
     body.insert(QStringLiteral("pageNum"), body.value(QStringLiteral("pageIndex")));
-    const QString store = pfvmBizStoreId();
-    if (!store.isEmpty())
-        body.insert(QStringLiteral("ecBizStoreId"), store);
+    const QString storeId = pfvmBizStoreId(store);
+    if (!storeId.isEmpty())
+        body.insert(QStringLiteral("ecBizStoreId"), storeId);
     QVariantMap query;
     if (filterType.isValid() && !filterType.isNull())
         query.insert(QStringLiteral("medicalStatus"), filterType);

@@ -6,6 +6,7 @@
 // how tall a form's footer is. Only the answer to the latest request of each kind is applied (a
 // re-read per form number). Owned by its page; main thread.
 
+#include "ECStoreContext.h"
 #include "ECPrescriptionsModel.h"
 #include "ECPrescriptionsTypesModel.h"
 #include "QNBaseViewModel.h"
@@ -23,6 +24,7 @@ class ECPrescriptionsFilterViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    ECStoreContext store; // the store the page works for: its scene and workbench
     using SuccessBlock = std::function<void()>;
     using MessageBlock = std::function<void(const QString &message)>;
     using SingleBlock = std::function<void(const ECPrescriptionsModelPtr &found)>;

@@ -153,5 +153,19 @@ void ECCustomerCluesViewController::tableViewDidSelectRowAtIndexPath(QNTableView
     const ECCustomerCluesGroup group = viewModel()->groupAt(indexPath.section);
     if (!group || indexPath.row < 0 || indexPath.row >= group->list.size())
         return;
-    ECMyCustomerDetailViewController::guideCustomDetail(this, QString::number(group->list.at(indexPath.row).customerWid));
+    ECMyCustomerDetailViewController::guideCustomDetail(this, QString::number(group->list.at(indexPath.row).customerWid),
+                                                        m_store);
+}
+
+ECCustomerCluesViewController::Args ECCustomerCluesViewController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    return {ECStoreContext::current()};
+}
+
+void ECCustomerCluesViewController::setArgs(const Args &args)
+{
+    if (args.store)
+        m_store = *args.store;
 }

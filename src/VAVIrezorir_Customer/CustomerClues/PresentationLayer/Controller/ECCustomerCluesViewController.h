@@ -6,10 +6,13 @@
 // opens the customer once the guide's binding is confirmed. Opened by class name; reads no
 // parameters. GUI thread.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
 #include "ECCustomerCluesViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
 #include <memory>
+#include <optional>
 
 class ECCustomerCluesNewMessageView;
 
@@ -17,6 +20,15 @@ class ECCustomerCluesViewController : public QNBaseGeneralTableController
 {
     Q_OBJECT
 public:
+    // Reached by name: the store of the moment, handed on to the pages opened from here.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECCustomerCluesViewController(QWidget *parent = nullptr);
     ~ECCustomerCluesViewController() override;
 
@@ -43,4 +55,5 @@ private:
 
     std::unique_ptr<ECCustomerCluesViewModel> m_viewModel;
     ECCustomerCluesNewMessageView *m_messageView = nullptr;
+    ECStoreContext m_store;
 };

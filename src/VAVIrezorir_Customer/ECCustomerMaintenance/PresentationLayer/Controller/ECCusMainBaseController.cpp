@@ -103,6 +103,7 @@ ECCusMainBaseController *ECCusMainBaseController::getSubViewControllerOfSearchCo
         return nullptr;
     }
     vc->viewModel()->copySearchStateTo(list->viewModel());
+    list->setStore(vc->m_store);
     return list;
 }
 

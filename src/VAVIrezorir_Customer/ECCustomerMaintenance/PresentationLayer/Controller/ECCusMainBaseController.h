@@ -6,6 +6,7 @@
 // or "未搜索到相关数据". A subclass answers makeViewModel() with its own view model and may load on
 // every appearance (refreshOnAppear). Owns its view model. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECCusmainBaseViewModel.h"
 #include "ECCusmainSearchBar.h"
 #include "QNBaseGeneralTableController.h"
@@ -27,6 +28,8 @@ public:
     ~ECCusMainBaseController() override;
 
     ECCusmainBaseViewModel *viewModel() override;
+    // The store of the page holding the list, handed on to the pages its rows open.
+    void setStore(const ECStoreContext &store) { m_store = store; }
     ECCusmainSearchBar *searchBar() const { return m_searchBar; }
 
     void configureTableViewHeader();
@@ -42,6 +45,7 @@ public:
     QString descriptionForEmptyDataSet(QNTableView *tableView) override;
 
 protected:
+    ECStoreContext m_store;
     virtual std::unique_ptr<ECCusmainBaseViewModel> makeViewModel();
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;

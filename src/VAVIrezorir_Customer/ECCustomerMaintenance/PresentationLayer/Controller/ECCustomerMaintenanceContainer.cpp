@@ -42,6 +42,7 @@ void ECCustomerMaintenanceContainer::loadBaseData()
         list->viewModel()->searchPlaceholder = QStringLiteral("搜索") + tab.title;
         list->viewModel()->searchType = tab.searchType;
         titleArray << tab.title;
+        list->setStore(m_store);
         subViewControllerArray << list;
     }
 }
@@ -62,4 +63,20 @@ void ECCustomerMaintenanceContainer::reloadStatisticalBarItem()
 void ECCustomerMaintenanceContainer::pushToTaskStatisticalVC()
 {
     CTMediator_VAVIrezorir_Customer::goToECTaskStatistical(this);
+}
+
+ECCustomerMaintenanceContainer::Args ECCustomerMaintenanceContainer::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    return {ECStoreContext::current()};
+}
+
+void ECCustomerMaintenanceContainer::setArgs(const Args &args)
+{
+    if (args.store)
+        m_store = *args.store;
+    for (QWidget *page : std::as_const(subViewControllerArray))
+        if (auto *list = qobject_cast<ECCusMainBaseController *>(page))
+            list->setStore(m_store);
 }

@@ -4,7 +4,10 @@
 // list type; a bar button opens the guide task statistics through the mediator. Owns its tab
 // pages. GUI thread.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
 #include "QNBasePageController.h"
+#include <optional>
 
 #include <QList>
 #include <QPointer>
@@ -16,6 +19,15 @@ class ECCustomerMaintenanceContainer : public QNBasePageController
 {
     Q_OBJECT
 public:
+    // Reached by name: the store of the moment, handed on to the pages opened from here.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECCustomerMaintenanceContainer(QWidget *parent = nullptr);
     ~ECCustomerMaintenanceContainer() override;
 
@@ -35,4 +47,5 @@ protected:
 private:
     bool m_built = false;
     QPointer<QNBarButtonItem> m_statisticalItem;
+    ECStoreContext m_store;
 };

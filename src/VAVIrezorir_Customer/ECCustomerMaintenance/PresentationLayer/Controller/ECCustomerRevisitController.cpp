@@ -41,5 +41,5 @@ void ECCustomerRevisitController::tableViewDidSelectRowAtIndexPath(QNTableView *
     const ECCustomerRevisitModelPtr task = viewModel()->taskAt(indexPath.row);
     if (!task || !task->hasCustomers)
         return;
-    ECRevisitCategoryContainer::open(this, {task->title, task->cyclicQuestId});
+    ECRevisitCategoryContainer::open(this, {task->title, task->cyclicQuestId, m_store});
 }

@@ -117,7 +117,8 @@ void ECMarketingTaskController::tableViewDidSelectRowAtIndexPath(QNTableView *ta
         break;
     }
     case ECMarketingTaskModel::kCouponQuest:
-        ECSendCouponsPageController::open(this, {.title = task->title, .cyclicQuestId = task->cyclicQuestId});
+        ECSendCouponsPageController::open(
+            this, {.title = task->title, .cyclicQuestId = task->cyclicQuestId, .store = m_store});
         break;
     default:
         break;

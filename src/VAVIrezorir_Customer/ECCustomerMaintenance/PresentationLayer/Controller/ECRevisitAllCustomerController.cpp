@@ -1,7 +1,6 @@
 #include "ECRevisitAllCustomerController.h"
 
 #include "CTMediator.h"
-#include "ECGlobalVariable.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECRevisitAllCustomerCell.h"
 #include "ECRevisitBatchBarLayout.h"
@@ -50,7 +49,8 @@ void ECRevisitAllCustomerController::addBatchOperationView()
         QList<ECRevisitAllCustomerModelPtr> loaded;
         for (int row = 0; row < vm->dataList().size(); ++row)
             loaded << vm->customerAt(row);
-        ECRevisitBatchOperationController::open(self, {loaded, vm->visitStatus, vm->cyclicQuestId}, false);
+        ECRevisitBatchOperationController::open(self, {loaded, vm->visitStatus, vm->cyclicQuestId, self->m_store},
+                                                 false);
     };
     m_batchHolder = holder;
     m_batchView = bar;
@@ -218,23 +218,22 @@ void ECRevisitAllCustomerController::didSelectRevisitItemActionWithTitle(const Q
         });
     } else if (title == QStringLiteral("发消息")) {
         showLoading();
-        viewModel()->sendMessageWithCustomerWid(wid, [self](bool sent) {
+        viewModel()->sendMessageWithCustomerWid(wid, [self, store = m_store](bool sent) {
             if (!self)
                 return;
             self->hideLoading();
             if (!sent)
                 return;
-            const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
             auto *tabBar = qobject_cast<QNTabBarViewController *>(QNCommonTool::rootViewController());
             // Without a chat tab (scene 6) the index would name another tab: nothing is selected.
-            if (!tabBar || global.sceneType() == kRacSceneWithoutChat)
+            if (!tabBar || store.sceneType == kRacSceneWithoutChat)
                 return;
-            const int index = global.isGuide() ? 2 : 1;
+            const int index = store.isGuide ? 2 : 1;
             if (index < tabBar->viewControllers().size())
                 tabBar->setSelectedIndex(index);
         });
     } else if (title == QStringLiteral("送券")) {
         const ECMyCustomerRow chosen = ECMyCustomerPageListModel::handOff(wid, customer->customerNick);
-        ECSendCouponsPageController::open(this, {.selectedCustomerArr = ECMyCustomerRows{chosen}, .from = 2});
+        ECSendCouponsPageController::open(this, {.selectedCustomerArr = ECMyCustomerRows{chosen}, .from = 2, .store = m_store});
     }
 }

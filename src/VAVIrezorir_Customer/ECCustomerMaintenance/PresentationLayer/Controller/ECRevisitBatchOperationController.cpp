@@ -43,6 +43,8 @@ ECRevisitBatchOperationController::Args ECRevisitBatchOperationController::fromV
     QVariant rows;
     if (map.take("viewModel.dataList", rows) && rows.metaType() == QMetaType::fromType<QList<ECRevisitAllCustomerModelPtr>>())
         args.dataList = rows.value<QList<ECRevisitAllCustomerModelPtr>>();
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -67,6 +69,8 @@ void ECRevisitBatchOperationController::setArgs(const Args &args)
                 vm->dataList().append(customer);
         }
     }
+    if (args.store)
+        m_store = *args.store;
 }
 
 void ECRevisitBatchOperationController::viewDidLoad()
@@ -191,5 +195,5 @@ void ECRevisitBatchOperationController::didClickSendCouponAction()
     const ECMyCustomerRows chosen = viewModel()->didSelectCustomers();
     if (chosen.isEmpty())
         return;
-    ECSendCouponsPageController::open(this, {.selectedCustomerArr = chosen, .from = 2});
+    ECSendCouponsPageController::open(this, {.selectedCustomerArr = chosen, .from = 2, .store = m_store});
 }

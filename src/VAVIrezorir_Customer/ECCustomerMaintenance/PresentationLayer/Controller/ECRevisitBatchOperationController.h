@@ -6,6 +6,7 @@
 // list with its Args; by name it takes "viewModel.visitStatus" and "viewModel.cyclicQuestId"
 // (rows come only from the list in the app). GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECRevisitBatchOperationViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -33,6 +34,7 @@ public:
         std::optional<QList<ECRevisitAllCustomerModelPtr>> dataList; // the rows the list had loaded
         std::optional<qint64> visitStatus;
         std::optional<qint64> cyclicQuestId;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECRevisitBatchOperationController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -69,4 +71,5 @@ private:
     QPointer<QWidget> m_batchHolder;
     QPointer<ECRevisitBatchOperationView> m_batchView;
     QPointer<QNBarButtonItem> m_cancelItem;
+    ECStoreContext m_store; // handed in the Args
 };

@@ -53,6 +53,7 @@ void ECRevisitCategoryContainer::loadBaseData()
         vm->searchType = ECCusmainBaseViewModel::kCustomersToVisit + i;
         vm->cyclicQuestId = revisitTaskId;
         vm->visitStatus = i;
+        list->setStore(m_store);
         subViewControllerArray << list;
     }
 }
@@ -68,6 +69,8 @@ ECRevisitCategoryContainer::Args ECRevisitCategoryContainer::fromVariantMap(cons
     QNHandOffMap map(params);
     map.take("title", args.title);
     map.take("revisitTaskId", args.revisitTaskId);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -80,6 +83,11 @@ QStringList ECRevisitCategoryContainer::handOffParameters(const QVariantMap &par
 
 void ECRevisitCategoryContainer::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
+    for (QWidget *page : std::as_const(subViewControllerArray))
+        if (auto *list = qobject_cast<ECCusMainBaseController *>(page))
+            list->setStore(m_store);
     if (args.revisitTaskId)
         revisitTaskId = *args.revisitTaskId;
     if (args.title)

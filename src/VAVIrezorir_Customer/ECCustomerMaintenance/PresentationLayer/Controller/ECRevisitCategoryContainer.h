@@ -4,6 +4,7 @@
 // with "title" and "revisitTaskId"; the tabs are built once, when the page loads. Owns its tab
 // pages. GUI thread.
 
+#include "ECStoreContext.h"
 #include "QNBasePageController.h"
 
 #include <QList>
@@ -26,6 +27,7 @@ public:
     {
         std::optional<QString> title;
         std::optional<qint64> revisitTaskId;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECRevisitCategoryContainer *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -56,4 +58,5 @@ protected:
 private:
     bool m_built = false;
     QPointer<QNBarButtonItem> m_tipItem;
+    ECStoreContext m_store; // handed in the Args
 };

@@ -116,7 +116,7 @@ void ECGuideTaskListController::operationCallback(const QVariantMap &params)
     QVariantMap parameters = CTMediatorParams::taskParams(task->title, task->cyclicQuestId, task->isAppointCustomer());
     switch (task->questType) {
     case ECGuideTaskListModel::kQuestRevisit:
-        ECGuideTaskCustomerPageController::open(this, {task->title, task->cyclicQuestId});
+        ECGuideTaskCustomerPageController::open(this, {task->title, task->cyclicQuestId, m_store});
         break;
     case ECGuideTaskListModel::kQuestGoods:
         CTMediator_VAVIrezorir_Customer::goToECPurchaseGoods(this, &parameters);
@@ -125,7 +125,8 @@ void ECGuideTaskListController::operationCallback(const QVariantMap &params)
         CTMediator_VAVIrezorir_Customer::goToMaterialList(this, &parameters);
         break;
     case ECGuideTaskListModel::kQuestCoupons: {
-        ECSendCouponsPageController::Args coupons{.isAppointCustomer = task->isAppointCustomer(), .title = task->title};
+        ECSendCouponsPageController::Args coupons{
+            .isAppointCustomer = task->isAppointCustomer(), .title = task->title, .store = m_store};
         bool numeric = false;
         const qint64 questId = task->cyclicQuestId.toLongLong(&numeric);
         if (numeric)

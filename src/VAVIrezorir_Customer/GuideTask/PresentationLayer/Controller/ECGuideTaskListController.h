@@ -7,6 +7,7 @@
 // task's kind: the task's customers, the guide goods list, the material list, or coupon sending.
 // Owns its view model and its rows (their timers die with them). GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECGuideTaskListViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -28,6 +29,8 @@ public:
     ~ECGuideTaskListController() override;
 
     ECGuideTaskListViewModel *viewModel() override;
+    // The store of the page holding the list, handed on to the pages a task opens.
+    void setStore(const ECStoreContext &store) { m_store = store; }
     quint64 status() const { return m_status; }
     quint64 finishedStatus() const { return m_finishedStatus; }
 
@@ -51,6 +54,7 @@ protected:
     virtual std::unique_ptr<ECGuideTaskListViewModel> makeViewModel();
 
 private:
+    ECStoreContext m_store;
     void reportTotal();
 
     quint64 m_status = 0;

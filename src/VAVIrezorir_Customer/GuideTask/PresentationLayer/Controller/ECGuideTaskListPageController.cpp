@@ -45,15 +45,25 @@ QStringList ECGuideTaskListPageController::pageTitles()
     return titles;
 }
 
+void ECGuideTaskListPageController::setStore(const ECStoreContext &store)
+{
+    m_store = store;
+    for (QWidget *page : subControllers())
+        if (auto *list = qobject_cast<ECGuideTaskListController *>(page))
+            list->setStore(store);
+}
+
 QList<QWidget *> ECGuideTaskListPageController::pageSubControllers()
 {
     QList<QWidget *> pages;
     QPointer<ECGuideTaskListPageController> self(this);
     for (const ECGuideTaskPageTabModel &chip : std::as_const(m_viewModel->subStatusList)) {
-        pages << new ECGuideTaskListController(m_viewModel->status, chip.status, [self](quint64 status, qint64 total) {
+        auto *list = new ECGuideTaskListController(m_viewModel->status, chip.status, [self](quint64 status, qint64 total) {
             if (self)
                 self->refreshList(status, total);
         });
+        list->setStore(m_store);
+        pages << list;
     }
     return pages;
 }

@@ -5,6 +5,7 @@
 // The lists' totals go up unchanged through the refresh block. Owns its view model, chip bar and
 // lists. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECGuideTaskListController.h"
 #include "ECGuideTaskListPageViewModel.h"
 #include "QNBasePageController.h"
@@ -26,6 +27,8 @@ public:
     ECGuideTaskListPageViewModel *viewModel() const { return m_viewModel.get(); }
     ECGuideTaskListTabView *tabView() const { return m_tabView; }
     ECGuideTaskListController *listAt(int index) const;
+    // The store of the task page, handed on to the lists (made now or later).
+    void setStore(const ECStoreContext &store);
 
     void refreshList(quint64 status, qint64 totalCount);
     void clickTabAction(const ECGuideTaskPageTabModel &chip, int index);
@@ -38,6 +41,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    ECStoreContext m_store;
     std::unique_ptr<ECGuideTaskListPageViewModel> m_viewModel;
     RefreshListBlock m_refreshListBlock;
     ECGuideTaskListTabView *m_tabView = nullptr;

@@ -90,10 +90,15 @@ QList<QWidget *> ECGuideTaskPageController::pageSubControllers()
             self->refreshList(status, total);
     };
     for (const ECGuideTaskPageModel &tab : std::as_const(m_viewModel->tabList)) {
-        if (tab.subStatusList().isEmpty())
-            pages << new ECGuideTaskListController(tab.status, ECGuideTaskListModel::kStatusAll, report);
-        else
-            pages << new ECGuideTaskListPageController(tab.status, tab.subStatusList(), report);
+        if (tab.subStatusList().isEmpty()) {
+            auto *list = new ECGuideTaskListController(tab.status, ECGuideTaskListModel::kStatusAll, report);
+            list->setStore(m_store);
+            pages << list;
+        } else {
+            auto *list = new ECGuideTaskListPageController(tab.status, tab.subStatusList(), report);
+            list->setStore(m_store);
+            pages << list;
+        }
     }
     return pages;
 }
@@ -199,4 +204,23 @@ ECGuideTaskListController *ECGuideTaskPageController::inProgressList() const
 ECGuideTaskListPageController *ECGuideTaskPageController::endedPage() const
 {
     return qobject_cast<ECGuideTaskListPageController *>(subControllers().value(1));
+}
+
+ECGuideTaskPageController::Args ECGuideTaskPageController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    return {ECStoreContext::current()};
+}
+
+void ECGuideTaskPageController::setArgs(const Args &args)
+{
+    if (args.store)
+        m_store = *args.store;
+    for (QWidget *page : subControllers()) {
+        if (auto *list = qobject_cast<ECGuideTaskListController *>(page))
+            list->setStore(m_store);
+        else if (auto *lists = qobject_cast<ECGuideTaskListPageController *>(page))
+            lists->setStore(m_store);
+    }
 }

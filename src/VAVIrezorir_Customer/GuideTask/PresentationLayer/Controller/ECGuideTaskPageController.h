@@ -6,9 +6,12 @@
 // Opened by class name (the customer router's task actions); it reads no parameter and always
 // opens on the in-progress tab. Owns its view model, tab pages and reminder card. GUI thread.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
 #include "ECGuideTaskListPopController.h"
 #include "ECGuideTaskPageViewModel.h"
 #include "QNBasePageController.h"
+#include <optional>
 
 #include <QPointer>
 
@@ -24,6 +27,15 @@ class ECGuideTaskPageController : public QNBasePageController
 {
     Q_OBJECT
 public:
+    // Reached by name: the store of the moment, handed on to the pages opened from here.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECGuideTaskPageController(QWidget *parent = nullptr);
     ~ECGuideTaskPageController() override;
 
@@ -57,4 +69,5 @@ private:
     QPointer<QNBarButtonItem> m_searchItem;
     QPointer<QNBarButtonItem> m_dataItem;
     QPointer<ECGuideTaskListPopController> m_popController;
+    ECStoreContext m_store;
 };

@@ -1,7 +1,6 @@
 #include "ECBatchSendCouponsViewModel.h"
 
 #include "AMUserInfoModel.h"
-#include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 #include "PZToastPresenter.h"
@@ -78,7 +77,7 @@ int ECBatchSendCouponsViewModel::acquireChannel() const
         return kStoreChannel;
     if (bizType != 0)
         return kGuideChannel;
-    return ECGlobalVariable::sharedECGlobalVariable().isGuide() ? kGuideChannel : kStoreChannel;
+    return store.isGuide ? kGuideChannel : kStoreChannel;
 }
 
 void ECBatchSendCouponsViewModel::batchIssueCouponSuccessBlock(BatchSuccessBlock successBlock, ErrorBlock errorBlock)
@@ -177,7 +176,7 @@ void ECBatchSendCouponsViewModel::getGuideSendCouponsQrCodeCycliQuestID(qint64 q
     QVariantMap params{{QStringLiteral("couponBatchIssueNumVoList"), coupons},
                        {QStringLiteral("operationSource"), kFaceSendOperationSource}};
     bool isNumber = false;
-    const qint64 guide = ECGlobalVariable::sharedECGlobalVariable().guideWid().toLongLong(&isNumber);
+    const qint64 guide = store.guideWid.toLongLong(&isNumber);
     if (isNumber)
         params.insert(QStringLiteral("guiderWid"), guide);
     if (questId != 0)

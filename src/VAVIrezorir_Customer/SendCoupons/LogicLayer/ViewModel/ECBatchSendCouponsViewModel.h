@@ -10,6 +10,7 @@
 // button sends once. Each page makes its own instance (viewModelWithVC), whose requests go with
 // the page. Main thread; completions on the main thread, never after the view model is gone.
 
+#include "ECStoreContext.h"
 #include "ECBatchSendCouponsDataModel.h"
 #include "ECFaceSendDataModel.h"
 #include "ECSendCouponsPageListModel.h"
@@ -26,6 +27,7 @@ class ECBatchSendCouponsViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    ECStoreContext store; // the store the page works for: its guide side and guide
     using BatchSuccessBlock = std::function<void(const ECBatchSendCouponsDataModel &result)>;
     using AppointSuccessBlock = std::function<void(const PZNetworkResponseModel &response)>;
     using ErrorBlock = std::function<void(const QString &message)>;

@@ -5,6 +5,7 @@
 // book's feature installs these when the module registers; nothing installed is the missing page
 // (a picker that cannot be made) or no sheet. GUI thread; installed once, kept for the process.
 
+#include "ECStoreContext.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECSendCouponsPageListModel.h"
 
@@ -23,6 +24,7 @@ struct ECSendCouponsCustomerPickerArgs
     bool isAppointCustomerForCoupon = false;
     // The coupons to send: the list page's own coupon objects, so counts changed there are seen here.
     ECSendCouponsRows selectCouponsMArr;
+    ECStoreContext store; // the store the coupons are sent for
 };
 
 struct ECSendCouponsCustomerPages

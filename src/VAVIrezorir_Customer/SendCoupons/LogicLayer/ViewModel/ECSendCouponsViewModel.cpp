@@ -1,6 +1,5 @@
 #include "ECSendCouponsViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECSendCouponsDataModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
@@ -24,7 +23,7 @@ QVariantMap ECSendCouponsViewModel::listParams(bool isHeader) const
         params.insert(QStringLiteral("couponTitle"), couponTitle);
     qint64 side = bizType;
     if (side == 0)
-        side = ECGlobalVariable::sharedECGlobalVariable().isGuide() ? GuideSide : StoreSide;
+        side = store.isGuide ? GuideSide : StoreSide;
     params.insert(QStringLiteral("bizType"), side);
     if (cyclicQuestId != 0)
         params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId);

@@ -5,6 +5,7 @@
 // them, so every chosen count starts again at 0, and a failed load keeps the rows and their counts.
 // Only the answer to the latest load is applied (tabs and searches may overlap). Main thread.
 
+#include "ECStoreContext.h"
 #include "ECSendCouponsPageListModel.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
@@ -20,6 +21,7 @@ class ECSendCouponsViewModel : public QNBaseViewModel
     Q_PROPERTY(qint64 cyclicQuestId MEMBER cyclicQuestId)
     Q_PROPERTY(qint64 tabType MEMBER tabType)
 public:
+    ECStoreContext store; // the store the page works for: its guide side
     static constexpr const char *CouponListPath = "ec/guideCoupon/queryGuideCouponList";
     // bizType: whose coupons, the store's or the shopping guide's; 0 decides by the user's role.
     static constexpr qint64 StoreSide = 1;

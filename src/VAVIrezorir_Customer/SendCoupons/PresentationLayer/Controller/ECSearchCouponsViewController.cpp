@@ -22,12 +22,19 @@ ECSearchCouponsListViewController *ECSearchCouponsViewController::listViewContro
     if (!m_listViewController) {
         auto *list = new ECSearchCouponsListViewController(m_listView);
         list->setFrom(m_from);
+        list->setStore(m_store);
         list->viewModel()->cyclicQuestId = m_cyclicQuestId;
         list->viewModel()->tabType = m_tabType;
         list->setIsAppointCustomer(m_isAppointCustomer);
         m_listViewController = list;
     }
     return m_listViewController;
+}
+
+void ECSearchCouponsViewController::setStore(const ECStoreContext &store)
+{
+    m_store = store;
+    listViewController()->setStore(store);
 }
 
 void ECSearchCouponsViewController::setFrom(quint64 from)

@@ -5,6 +5,7 @@
 // hands over, in this order, from, cyclicQuestId, selectedCustomerArr (its own list), isAppointCustomer
 // and tabType; each reaches the list at once. GUI thread; owns its list.
 
+#include "ECStoreContext.h"
 #include "ECSendCouponsViewController.h"
 #include "QNBaseViewController.h"
 
@@ -22,6 +23,7 @@ public:
 
     quint64 from() const { return m_from; }
     void setFrom(quint64 from);
+    void setStore(const ECStoreContext &store);
     qint64 cyclicQuestId() const { return m_cyclicQuestId; }
     void setCyclicQuestId(qint64 id);
     qint64 tabType() const { return m_tabType; }
@@ -50,6 +52,7 @@ private:
 
 private:
     quint64 m_from = 0;
+    ECStoreContext m_store;
     qint64 m_cyclicQuestId = 0;
     qint64 m_tabType = 0;
     bool m_isAppointCustomer = false;

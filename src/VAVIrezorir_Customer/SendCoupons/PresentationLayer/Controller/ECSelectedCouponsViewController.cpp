@@ -43,8 +43,10 @@ ECSelectedCouponsViewController *ECSelectedCouponsViewController::loadECSelected
 
 ECBatchSendCouponsViewModel *ECSelectedCouponsViewController::sendCouponsViewModel()
 {
-    if (!m_sendCouponsViewModel)
+    if (!m_sendCouponsViewModel) {
         m_sendCouponsViewModel = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
+        m_sendCouponsViewModel->store = store;
+    }
     return m_sendCouponsViewModel.get();
 }
 
@@ -164,6 +166,7 @@ QNTableViewCell *ECSelectedCouponsViewController::tableViewCellForRowAtIndexPath
                                                                                 const QNIndexPath &indexPath)
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECSendCouponsCell>(tableView);
+    cell->currencyName = store.currencyName;
     cell->setCoupon(m_couponsList.value(indexPath.row));
     QPointer<ECSelectedCouponsViewController> self(this);
     cell->changeCouponsNumEventActionBlock = [self](const ECSendCouponsRow &coupon) {

@@ -10,6 +10,7 @@
 //         coupons, [this](const ECSendCouponsRows &left) { ... })->show();
 // The presented stack owns the sheet until it closes. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECSendCouponsPageListModel.h"
 #include "QNButton.h"
 #include "QNNavigationViewController.h"
@@ -27,6 +28,7 @@ class ECSelectedCouponsViewController : public QWidget, public QNTableViewDataSo
 {
     Q_OBJECT
 public:
+    ECStoreContext store; // the store of the page that shows the sheet, set before it shows
     using SelectedCouponsBlock = std::function<void(const ECSendCouponsRows &left)>;
 
     explicit ECSelectedCouponsViewController(QWidget *parent = nullptr);

@@ -48,6 +48,8 @@ ECSendCouponsPageController::Args ECSendCouponsPageController::fromVariantMap(co
     qint64 questId = 0;
     if (map.take("viewModel.cyclicQuestId", questId))
         args.cyclicQuestId = questId;
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -55,6 +57,8 @@ ECSendCouponsPageController::Args ECSendCouponsPageController::fromVariantMap(co
 
 void ECSendCouponsPageController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.selectedCustomerArr)
         m_selectedCustomerArr = std::make_shared<ECMyCustomerRows>(*args.selectedCustomerArr);
     if (args.from)
@@ -128,6 +132,7 @@ QList<QWidget *> ECSendCouponsPageController::pageSubControllers()
     for (const ECGuideCouponsTabList &tab : std::as_const(viewModel()->guideCouponTabList)) {
         auto *list = new ECSendCouponsViewController;
         list->setFrom(m_from);
+        list->setStore(m_store);
         list->viewModel()->cyclicQuestId = viewModel()->cyclicQuestId;
         list->viewModel()->tabType = tab.tabType;
         list->setSelectedCustomerArr(selectedCustomerArr());
@@ -175,6 +180,7 @@ void ECSendCouponsPageController::openSearch()
 {
     auto *search = new ECSearchCouponsViewController;
     search->setFrom(m_from);
+    search->setStore(m_store);
     search->setCyclicQuestId(viewModel()->cyclicQuestId);
     search->setSelectedCustomerArr(selectedCustomerArr());
     search->setIsAppointCustomer(m_isAppointCustomer);

@@ -8,6 +8,7 @@
 // "isAppointCustomer", "title" and "viewModel.cyclicQuestId" (a number or its decimal text); no
 // other key reaches the page. GUI thread; owns its tabs' lists.
 
+#include "ECStoreContext.h"
 #include "ECSendCouponsPageViewModel.h"
 #include "ECSendCouponsViewController.h"
 #include "QNBasePageController.h"
@@ -31,6 +32,7 @@ public:
         std::optional<bool> isAppointCustomer;
         std::optional<QString> title;
         std::optional<qint64> cyclicQuestId;
+        std::optional<ECStoreContext> store; // the store the coupons are sent for
     };
 
     Q_INVOKABLE explicit ECSendCouponsPageController(QWidget *parent = nullptr);
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<ECSendCouponsPageViewModel> m_viewModel;
     ECSendCouponsCustomerList m_selectedCustomerArr;
     quint64 m_from = 0;
+    ECStoreContext m_store; // handed in the Args, on to the tab lists and the search
     bool m_isAppointCustomer = false;
     QString m_title;
     QPointer<ECTaskProgressView> m_taskProgressView;

@@ -4,7 +4,6 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECCouponsDetailViewController.h"
 #include "ECFaceSendViewController.h"
-#include "ECGlobalVariable.h"
 #include "ECSelectedCouponsInfoView.h"
 #include "ECSendCouponsBottomView.h"
 #include "ECSendCouponsCell.h"
@@ -44,6 +43,7 @@ ECSendCouponsViewModel *ECSendCouponsViewController::viewModel()
     if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECSendCouponsViewModel>(this);
         m_viewModel->bizType = qint64(m_from);
+        m_viewModel->store = m_store;
     }
     return m_viewModel.get();
 }
@@ -53,6 +53,7 @@ ECBatchSendCouponsViewModel *ECSendCouponsViewController::sendCouponsViewModel()
     if (!m_sendCouponsViewModel) {
         m_sendCouponsViewModel = QNBaseViewModel::viewModelWithVC<ECBatchSendCouponsViewModel>(this);
         m_sendCouponsViewModel->bizType = qint64(m_from);
+        m_sendCouponsViewModel->store = m_store;
     }
     return m_sendCouponsViewModel.get();
 }
@@ -64,6 +65,13 @@ void ECSendCouponsViewController::setFrom(quint64 from)
     sendCouponsViewModel()->bizType = qint64(from);
 }
 
+void ECSendCouponsViewController::setStore(const ECStoreContext &store)
+{
+    m_store = store;
+    viewModel()->store = store;
+    sendCouponsViewModel()->store = store;
+}
+
 const ECSendCouponsCustomerList &ECSendCouponsViewController::selectedCustomerArr()
 {
     if (!m_selectedCustomerArr)
@@ -73,7 +81,7 @@ const ECSendCouponsCustomerList &ECSendCouponsViewController::selectedCustomerAr
 
 qint64 ECSendCouponsViewController::customerListType() const
 {
-    return ECGlobalVariable::sharedECGlobalVariable().isGuide() ? 1 : 2;
+    return m_store.isGuide ? 1 : 2;
 }
 
 void ECSendCouponsViewController::viewDidLoad()
@@ -221,6 +229,7 @@ QNTableViewCell *ECSendCouponsViewController::tableViewCellForRowAtIndexPath(QNT
                                                                            const QNIndexPath &indexPath)
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECSendCouponsCell>(tableView);
+    cell->currencyName = m_store.currencyName;
     const auto coupon = std::static_pointer_cast<ECSendCouponsPageListModel>(dataList().value(indexPath.row));
     cell->setCoupon(coupon);
     QPointer<ECSendCouponsViewController> self(this);
@@ -272,6 +281,7 @@ void ECSendCouponsViewController::onClickOnlineBtnAction()
     args.cyclicQuestId = viewModel()->cyclicQuestId;
     args.isAppointCustomerForCoupon = m_isAppointCustomer;
     args.selectCouponsMArr = choice->selectCouponsMArr();
+    args.store = m_store;
     if (m_customerVc && pages.setPickerArgs) {
         pages.setPickerArgs(m_customerVc, args);
     } else if (pages.makePicker) {
@@ -345,7 +355,7 @@ void ECSendCouponsViewController::sendCoupons()
         wids.append(customer->wid);
     }
     bool isNumber = false;
-    const qint64 guide = ECGlobalVariable::sharedECGlobalVariable().guideWid().toLongLong(&isNumber);
+    const qint64 guide = m_store.guideWid.toLongLong(&isNumber);
     model->guidewid = isNumber ? guide : 0;
 
     QVariantList coupons;

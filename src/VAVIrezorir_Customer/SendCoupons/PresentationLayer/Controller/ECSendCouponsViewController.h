@@ -8,6 +8,7 @@
 // top and when the tab is entered, and on appearing it becomes what the customer picker holds.
 // Made by the sending page (or the search page) and owned by it. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECBatchSendCouponsViewModel.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECSendCouponsPageListModel.h"
@@ -41,6 +42,8 @@ public:
     quint64 from() const { return m_from; }
     // Also the bizType of both view models.
     void setFrom(quint64 from);
+    // The store the list works for (its guide side, guide and currency), from the page that made it.
+    void setStore(const ECStoreContext &store);
     // An empty list is made on first read when none was given.
     const ECSendCouponsCustomerList &selectedCustomerArr();
     void setSelectedCustomerArr(const ECSendCouponsCustomerList &customers) { m_selectedCustomerArr = customers; }
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<ECSendCouponsViewModel> m_viewModel;
     std::unique_ptr<ECBatchSendCouponsViewModel> m_sendCouponsViewModel;
     quint64 m_from = 0;
+    ECStoreContext m_store;
     ECSendCouponsCustomerList m_selectedCustomerArr;
     bool m_isAppointCustomer = false;
     ECSendCouponsBottomView *m_bottomView = nullptr;

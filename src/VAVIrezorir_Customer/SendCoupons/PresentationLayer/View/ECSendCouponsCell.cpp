@@ -2,7 +2,6 @@
 
 #include "QNElidedText.h"
 
-#include "ECCurrencySetting.h"
 #include "ECSendCouponsStyle.h"
 #include "ECSendCouponsValueText.h"
 #include "QNButton.h"
@@ -167,13 +166,13 @@ void ECSendCouponsCell::dataFill(const QNBaseModelPtr &model)
     m_addButton->setSelected(coupon.stock == 0);
     showValue();
     // A threshold too long for the ticket's stub ends in "…".
-    QNElidedText::setText(m_disCountLabel, ECSendCouponsValueText::condition(coupon, ECCurrencySetting::sharedmanager().currencyName()));
+    QNElidedText::setText(m_disCountLabel, ECSendCouponsValueText::condition(coupon, currencyName));
 }
 
 void ECSendCouponsCell::showValue()
 {
     const ECSendCouponsValueText::Value value =
-        ECSendCouponsValueText::value(*m_model, ECCurrencySetting::sharedmanager().currencyName());
+        ECSendCouponsValueText::value(*m_model, currencyName);
     const QColor color = theme(kValueId);
     m_valueText = setAttributedString(value.text, color, {kScNumberPoints, true}, value.fraction, color,
                                       QNString::Font{kScFractionPoints, true}, value.unit, color,

@@ -9,6 +9,7 @@
 // coupon's count as it then is (a refused step shows the old count again). Owned by its table;
 // GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECSendCouponsPageListModel.h"
 #include "QNBaseTableViewCell.h"
 #include "QNString.h"
@@ -27,6 +28,7 @@ public:
 
     // Fills the row from the coupon (its baseModel); a null coupon shows an empty one.
     void setCoupon(const ECSendCouponsRow &coupon);
+    QString currencyName = ECStoreContext().currencyName; // of the page's store, set before the coupon
     const ECSendCouponsRow &model() const { return m_model; }
     const ECSendCouponsRow &coupon() const { return m_model; }
 

@@ -29,8 +29,10 @@ ECPrescriptionsListController::~ECPrescriptionsListController() = default;
 
 ECPrescriptionsFilterViewModel *ECPrescriptionsListController::viewModel()
 {
-    if (!m_viewModel)
+    if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECPrescriptionsFilterViewModel>(this);
+        m_viewModel->store = m_store;
+    }
     return m_viewModel.get();
 }
 
@@ -255,6 +257,8 @@ ECPrescriptionsListController::Args ECPrescriptionsListController::fromVariantMa
     map.take("filterType", args.filterType);
     map.take("searchString", args.searchString);
     map.take("searchType", args.searchType);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -273,4 +277,8 @@ void ECPrescriptionsListController::setArgs(const Args &args)
         searchString = *args.searchString;
     if (args.searchType)
         searchType = *args.searchType;
+    if (args.store) {
+        m_store = *args.store;
+        viewModel()->store = m_store;
+    }
 }

@@ -15,6 +15,7 @@
 // down reloads page 1, pulling up loads the next page while the server has more. Owns its view
 // model; every completion is bound to the page. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECPrescriptionsFilterViewModel.h"
 #include "ECPrescriptionsHeaderView.h"
 #include "ECPrescriptionsListFooterView.h"
@@ -44,6 +45,7 @@ public:
         std::optional<QVariant> filterType;
         std::optional<QString> searchString;
         std::optional<qint64> searchType;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -94,4 +96,5 @@ private:
 
     std::unique_ptr<ECPrescriptionsFilterViewModel> m_viewModel;
     int m_reReading = 0; // re-reads in flight: the indicator stays until the last answers
+    ECStoreContext m_store; // handed in the Args
 };

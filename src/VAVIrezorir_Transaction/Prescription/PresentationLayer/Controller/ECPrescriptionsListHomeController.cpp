@@ -22,8 +22,10 @@ ECPrescriptionsListHomeController::~ECPrescriptionsListHomeController() = defaul
 
 ECPrescriptionsFilterViewModel *ECPrescriptionsListHomeController::viewModel()
 {
-    if (!m_viewModel)
+    if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECPrescriptionsFilterViewModel>(this);
+        m_viewModel->store = m_store;
+    }
     return m_viewModel.get();
 }
 
@@ -56,7 +58,7 @@ void ECPrescriptionsListHomeController::addBarButtonItems()
     const QString image = QString::fromLatin1(kPLHSearchImage);
     m_searchBarItem = UIBarButtonItem_Extension::itemWithImageName(image, image, [self](QAbstractButton *) {
         if (self)
-            ECPrescriptionsSearchController::open(self);
+            ECPrescriptionsSearchController::open(self, {self->m_store});
     });
     m_searchBarItem->setParent(this);
     QNNavigationViewController::setRightBarButtonItem(this, m_searchBarItem);
@@ -70,6 +72,21 @@ void ECPrescriptionsListHomeController::loadFilter()
 void ECPrescriptionsListHomeController::loadRequestDataUpToUI()
 {
     ECPrescriptionsListTabsInternal::makeTabs(viewModel()->orderManageTypesModel, m_titlesArray,
-                                              m_subViewControllersArray, true);
+                                              m_subViewControllersArray, true, m_store);
     loadDataAndUI();
+}
+
+ECPrescriptionsListHomeController::Args ECPrescriptionsListHomeController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    return {ECStoreContext::current()};
+}
+
+void ECPrescriptionsListHomeController::setArgs(const Args &args)
+{
+    if (args.store) {
+        m_store = *args.store;
+        viewModel()->store = m_store;
+    }
 }

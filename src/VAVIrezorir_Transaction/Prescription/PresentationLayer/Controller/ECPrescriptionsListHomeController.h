@@ -6,8 +6,11 @@
 // tabs. Takes no parameters and is opened by its class name only, from a configured page name
 // (registered with the class registry). Owns its tab pages and its view model. GUI thread.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
 #include "ECPrescriptionsFilterViewModel.h"
 #include "QNBasePageController.h"
+#include <optional>
 
 #include <QList>
 #include <QPointer>
@@ -23,6 +26,14 @@ class ECPrescriptionsListHomeController : public QNBasePageController
 {
     Q_OBJECT
 public:
+    // Reached by name: the store of the moment, handed on to the pages opened from here.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args);
     Q_INVOKABLE explicit ECPrescriptionsListHomeController(QWidget *parent = nullptr);
     ~ECPrescriptionsListHomeController() override;
 
@@ -45,4 +56,5 @@ private:
     QStringList m_titlesArray;
     QList<QPointer<ECPrescriptionsListController>> m_subViewControllersArray;
     QPointer<QNBarButtonItem> m_searchBarItem;
+    ECStoreContext m_store;
 };

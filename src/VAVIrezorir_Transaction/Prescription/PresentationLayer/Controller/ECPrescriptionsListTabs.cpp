@@ -23,7 +23,8 @@ QList<QWidget *> liveWidgets(const Pages &pages)
     return live;
 }
 
-void makeTabs(const ECPrescriptionsTypesModelPtr &types, QStringList &titles, Pages &pages, bool loadsWhenShown)
+void makeTabs(const ECPrescriptionsTypesModelPtr &types, QStringList &titles, Pages &pages, bool loadsWhenShown,
+              const ECStoreContext &store)
 {
     titles.clear();
     pages.clear();
@@ -35,6 +36,7 @@ void makeTabs(const ECPrescriptionsTypesModelPtr &types, QStringList &titles, Pa
         auto *page = new ECPrescriptionsListController;
         page->filterType = item.value;
         page->loadsWhenShown = loadsWhenShown;
+        page->setArgs({.store = store});
         pages.append(page);
     }
 }

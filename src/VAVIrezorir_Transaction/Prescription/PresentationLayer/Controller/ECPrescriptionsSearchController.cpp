@@ -151,6 +151,7 @@ void ECPrescriptionsSearchController::pushSearchHome()
     m_row.textField->clearFocus();
     if (!m_listHomeController) {
         m_listHomeController = new ECPrescriptionsSearchListHomeController(m_row.listBGView);
+        m_listHomeController->setStore(m_store);
         static_cast<QGridLayout *>(m_row.listBGView->layout())->addWidget(m_listHomeController, 0, 0);
         m_listHomeController->show();
     }
@@ -158,4 +159,10 @@ void ECPrescriptionsSearchController::pushSearchHome()
     m_listHomeController->searchType = viewModel()->selectedTypeModel()->searchType;
     m_listHomeController->loadViewIfNeeded();
     m_listHomeController->refreshData(nullptr);
+}
+
+void ECPrescriptionsSearchController::setArgs(const Args &args)
+{
+    if (args.store)
+        m_store = *args.store;
 }

@@ -7,6 +7,7 @@
 // list and, from the first search on, its results for its whole life. GUI thread; owned by the
 // navigation stack.
 
+#include "ECStoreContext.h"
 #include "ECPrescriptionsSearchViewModel.h"
 #include "ECTSSearchRow.h"
 #include "QNBaseViewController.h"
@@ -28,9 +29,10 @@ public:
     // Opened by the list home; it takes nothing.
     struct Args
     {
+        std::optional<ECStoreContext> store; // the store of the list it searches
     };
     static ECPrescriptionsSearchController *open(QWidget *from, const Args &args = {}, bool animated = true);
-    void setArgs(const Args &) {}
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECPrescriptionsSearchController(QWidget *parent = nullptr);
     ~ECPrescriptionsSearchController() override;
@@ -71,4 +73,5 @@ private:
     // An overlay in the window once shown; the page deletes it when it goes.
     QPointer<QNFilterViewController> m_filterViewController;
     ECPrescriptionsSearchListHomeController *m_listHomeController = nullptr;
+    ECStoreContext m_store;
 };

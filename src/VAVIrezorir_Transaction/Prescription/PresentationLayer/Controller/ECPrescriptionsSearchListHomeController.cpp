@@ -14,9 +14,17 @@ ECPrescriptionsSearchListHomeController::~ECPrescriptionsSearchListHomeControlle
 
 ECPrescriptionsFilterViewModel *ECPrescriptionsSearchListHomeController::viewModel()
 {
-    if (!m_viewModel)
+    if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECPrescriptionsFilterViewModel>(this);
+        m_viewModel->store = m_store;
+    }
     return m_viewModel.get();
+}
+
+void ECPrescriptionsSearchListHomeController::setStore(const ECStoreContext &store)
+{
+    m_store = store;
+    viewModel()->store = store;
 }
 
 QList<ECPrescriptionsListController *> ECPrescriptionsSearchListHomeController::tabPages() const
@@ -50,7 +58,7 @@ void ECPrescriptionsSearchListHomeController::loadRequestDataUpToUI()
     // Shown before they hear of the search (the page base switches, then reports): each loads
     // when the search is handed to it.
     ECPrescriptionsListTabsInternal::makeTabs(viewModel()->orderManageTypesModel, m_titlesArray,
-                                              m_subViewControllersArray, false);
+                                              m_subViewControllersArray, false, m_store);
     // The first tab takes the search before it is shown, so its first load already carries it.
     if (!m_subViewControllersArray.isEmpty())
         refreshData(m_subViewControllersArray.constFirst());

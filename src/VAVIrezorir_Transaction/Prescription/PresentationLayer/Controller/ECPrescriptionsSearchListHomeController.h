@@ -6,6 +6,7 @@
 // and the first tab shows it as soon as it appears. Owns its tab pages and its view model.
 // GUI thread; a child of the search page.
 
+#include "ECStoreContext.h"
 #include "ECPrescriptionsFilterViewModel.h"
 #include "QNBasePageController.h"
 
@@ -25,6 +26,8 @@ public:
     ~ECPrescriptionsSearchListHomeController() override;
 
     ECPrescriptionsFilterViewModel *viewModel();
+    // The store of the search page, for the requests and the tabs.
+    void setStore(const ECStoreContext &store);
     QList<ECPrescriptionsListController *> tabPages() const;
 
     QString searchString;
@@ -42,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<ECPrescriptionsFilterViewModel> m_viewModel;
+    ECStoreContext m_store;
     QStringList m_titlesArray;
     QList<QPointer<ECPrescriptionsListController>> m_subViewControllersArray;
 };

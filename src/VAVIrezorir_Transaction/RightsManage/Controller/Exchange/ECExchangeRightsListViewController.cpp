@@ -17,10 +17,12 @@ ECExchangeRightsListViewController::ECExchangeRightsListViewController(QWidget *
 
 ECExchangeRightsListViewController::~ECExchangeRightsListViewController() = default;
 
-ECExchangeRightsListViewController *ECExchangeRightsListViewController::initWithStatus(const QVariant &status)
+ECExchangeRightsListViewController *ECExchangeRightsListViewController::initWithStatus(const QVariant &status,
+                                                                                      const ECStoreContext &store)
 {
     auto *page = new ECExchangeRightsListViewController;
     page->m_listViewModel->status = status;
+    page->m_listViewModel->store = store;
     return page;
 }
 
@@ -157,4 +159,17 @@ void ECExchangeRightsListViewController::tableViewDidSelectRowAtIndexPath(QNTabl
     args.status = status().isValid() ? status() : QVariant(qint64(0));
     args.indexPath = indexPath;
     ECExchangeRightsDetailViewController::open(this, args);
+}
+
+ECExchangeRightsListViewController::Args ECExchangeRightsListViewController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    return {ECStoreContext::current()};
+}
+
+void ECExchangeRightsListViewController::setArgs(const Args &args)
+{
+    if (args.store)
+        m_listViewModel->store = *args.store;
 }

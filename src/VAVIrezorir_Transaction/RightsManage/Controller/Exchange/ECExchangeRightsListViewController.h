@@ -6,8 +6,12 @@
 // exchange's delivery. Pages that change an exchange send "listRefreshAllItem" with a status by
 // class name; only the list of that status reloads. Owns its view model; GUI thread.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
+#include "ECStoreContext.h"
 #include "ECExchangeRightsListViewModel.h"
 #include "QNBaseGeneralTableController.h"
+#include <optional>
 
 #include <QVariant>
 #include <QVariantMap>
@@ -19,11 +23,21 @@ class ECExchangeRightsListViewController : public QNBaseGeneralTableController
     Q_OBJECT
 public:
     // The plain table page; initWithStatus() gives it its status and view model.
+    // Reached by name: the store of the moment, for the list's requests.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECExchangeRightsListViewController(QWidget *parent = nullptr);
     ~ECExchangeRightsListViewController() override;
 
     // A list of `status` (a number), not yet shown.
-    static ECExchangeRightsListViewController *initWithStatus(const QVariant &status);
+    // `store` is the store of the page holding the list: its requests name it.
+    static ECExchangeRightsListViewController *initWithStatus(const QVariant &status, const ECStoreContext &store);
 
     ECExchangeRightsListViewModel *listViewModel() const { return m_listViewModel.get(); }
     ECExchangeRightsListViewModel *viewModel() override { return m_listViewModel.get(); }

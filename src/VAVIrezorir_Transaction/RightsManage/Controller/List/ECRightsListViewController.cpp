@@ -28,10 +28,12 @@ ECRightsListViewController::ECRightsListViewController(QWidget *parent)
 
 ECRightsListViewController::~ECRightsListViewController() = default;
 
-ECRightsListViewController *ECRightsListViewController::initWithStatus(const QVariant &status, const QVariant &types)
+ECRightsListViewController *ECRightsListViewController::initWithStatus(const QVariant &status, const QVariant &types,
+                                                                      const ECStoreContext &store)
 {
     auto *page = new ECRightsListViewController;
     page->m_listViewModel = ECRightsListViewModel::initWithVC(page, status, types);
+    page->m_listViewModel->store = store;
     return page;
 }
 
@@ -207,6 +209,7 @@ QNTableViewCell *ECRightsListViewController::tableViewCellForRowAtIndexPath(QNTa
     auto *cell = ECRightsHandleTableViewCell::cellFromTableView(table);
     cell->status = status();
     cell->types = types();
+    cell->currencySign = m_listViewModel->store.currencySign;
     if (const auto row = m_listViewModel->rowAt(indexPath.row))
         cell->setBaseModel(row);
     return cell;
@@ -229,4 +232,17 @@ void ECRightsListViewController::tableViewDidSelectRowAtIndexPath(QNTableView *,
     args.types = types();
     args.indexPath = indexPath;
     ECRightsDetailViewController::open(this, args);
+}
+
+ECRightsListViewController::Args ECRightsListViewController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    return {ECStoreContext::current()};
+}
+
+void ECRightsListViewController::setArgs(const Args &args)
+{
+    if (args.store)
+        m_listViewModel->store = *args.store;
 }

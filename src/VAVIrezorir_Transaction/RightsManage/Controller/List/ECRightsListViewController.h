@@ -13,9 +13,13 @@
 // "types" are the list's own act. Rows are always found by their case's id. Owns its view
 // model; request completions do nothing once the page has gone. GUI thread.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
+#include "ECStoreContext.h"
 #include "ECOrderManageTypesModel.h"
 #include "ECRightsListViewModel.h"
 #include "QNBaseGeneralTableController.h"
+#include <optional>
 
 #include <QString>
 #include <QVariant>
@@ -30,12 +34,23 @@ class ECRightsListViewController : public QNBaseGeneralTableController
     Q_OBJECT
 public:
     // The plain table page; initWithStatus() gives it its status and view model.
+    // Reached by name: the store of the moment, for the list's requests.
+    struct Args
+    {
+        std::optional<ECStoreContext> store;
+    };
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args);
+
     Q_INVOKABLE explicit ECRightsListViewController(QWidget *parent = nullptr);
     ~ECRightsListViewController() override;
 
     // A list of `status` (a number); `types` (the management page's filter picks, or the number
     // -100 from the search) is kept and read by nothing.
-    static ECRightsListViewController *initWithStatus(const QVariant &status, const QVariant &types = QVariant());
+    // `store` is the store of the page holding the list: its requests name it.
+    static ECRightsListViewController *initWithStatus(const QVariant &status, const QVariant &types,
+                                                      const ECStoreContext &store);
 
     ECRightsListViewModel *listViewModel() const { return m_listViewModel.get(); }
     ECRightsListViewModel *viewModel() override { return m_listViewModel.get(); }

@@ -21,6 +21,8 @@ ECRightsManageViewController::Args ECRightsManageViewController::fromVariantMap(
     Args args;
     QNHandOffMap map(params);
     map.take("value", args.value);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -31,6 +33,13 @@ QStringList ECRightsManageViewController::handOffParameters(const QVariantMap &p
     QStringList taken;
     setArgs(fromVariantMap(params, &taken));
     return taken;
+}
+
+void ECRightsManageViewController::setArgs(const Args &args)
+{
+    value = args.value;
+    if (args.store)
+        m_store = *args.store;
 }
 
 ECRightsManageViewController::ECRightsManageViewController(QWidget *parent)
@@ -55,6 +64,7 @@ ECOrderFilterViewModel *ECRightsManageViewController::filterViewModel()
 {
     if (!m_filterViewModel) {
         m_filterViewModel = QNBaseViewModel::viewModelWithVC<ECOrderFilterViewModel>(this);
+        m_filterViewModel->store = m_store;
         m_filterViewModel->orderManageTypesModel = std::make_shared<ECOrderManageTypesModel>();
     }
     return m_filterViewModel.get();
@@ -124,9 +134,9 @@ QList<QWidget *> ECRightsManageViewController::pageSubControllers()
     for (const ECOrderTypesItemModel &status : model->statusArray) {
         QWidget *page = nullptr;
         if (model->type == ECRightsManageViewModel::kExchangeType)
-            page = ECExchangeRightsListViewController::initWithStatus(status.value);
+            page = ECExchangeRightsListViewController::initWithStatus(status.value, m_store);
         else
-            page = ECRightsListViewController::initWithStatus(status.value);
+            page = ECRightsListViewController::initWithStatus(status.value, QVariant(), m_store);
         m_pages.append(page);
         pages.append(page);
     }
@@ -215,7 +225,7 @@ QAbstractButton *ECRightsManageViewController::filterButton() const
 void ECRightsManageViewController::searchButtonItemAction()
 {
     ECRightsManageViewModel *model = rightsManageViewModel();
-    ECRightsSearchViewController::open(this, {model->statusArray, model->type});
+    ECRightsSearchViewController::open(this, {model->statusArray, model->type, m_store});
 }
 
 // --- filter

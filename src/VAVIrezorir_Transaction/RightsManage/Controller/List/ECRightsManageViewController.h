@@ -12,6 +12,7 @@
 // view models, its title menu, its filter sheet and its tab pages; the definition's answer does
 // nothing once the page has gone. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECFilterTitleView.h"
 #include "ECOrderFilterViewModel.h"
 #include "ECOrderFiltrateTypeController.h"
@@ -36,10 +37,11 @@ public:
     struct Args
     {
         QVariant value; // the status of the tab to select first; invalid when none
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
-    void setArgs(const Args &args) { value = args.value; }
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECRightsManageViewController(QWidget *parent = nullptr);
     ~ECRightsManageViewController() override;
@@ -88,4 +90,5 @@ private:
     QPointer<QNBarButtonItem> m_filtrateBarItem;
     QString m_filterImageName;
     bool m_buildingTabs = false;
+    ECStoreContext m_store; // handed in the Args
 };

@@ -16,6 +16,7 @@ ECRightsSearchListViewController *ECRightsSearchListViewController::open(QWidget
 
 void ECRightsSearchListViewController::setArgs(const Args &args)
 {
+    m_store = args.store;
     ECRightsSearchViewModel *model = viewModel();
     model->listType = args.listType;
     model->itemModel = args.itemModel;
@@ -40,14 +41,14 @@ ECRightsListViewController *ECRightsSearchListViewController::rightsListViewCont
 {
     if (!m_rightsListViewController)
         m_rightsListViewController =
-            ECRightsListViewController::initWithStatus(listStatus(), QVariant(ECRightsListViewModel::kAllStatus));
+            ECRightsListViewController::initWithStatus(listStatus(), QVariant(ECRightsListViewModel::kAllStatus), m_store);
     return m_rightsListViewController;
 }
 
 ECExchangeRightsListViewController *ECRightsSearchListViewController::exchangeRightsListViewController()
 {
     if (!m_exchangeRightsListViewController)
-        m_exchangeRightsListViewController = ECExchangeRightsListViewController::initWithStatus(listStatus());
+        m_exchangeRightsListViewController = ECExchangeRightsListViewController::initWithStatus(listStatus(), m_store);
     return m_exchangeRightsListViewController;
 }
 

@@ -6,6 +6,7 @@
 // effect at the next search. Opened by the search page with its kind, status, type and text.
 // Owns its view model, menu and list. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderManageTypesModel.h"
 #include "ECRightsSearchPageController.h"
 
@@ -27,6 +28,7 @@ public:
         std::optional<ECOrderTypesItemModel> itemModel;
         qint64 selectedIndex = 0;
         QString searchString;
+        ECStoreContext store; // the store of the cases searched
     };
     static ECRightsSearchListViewController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
@@ -51,4 +53,5 @@ private:
 
     QPointer<ECRightsListViewController> m_rightsListViewController;
     QPointer<ECExchangeRightsListViewController> m_exchangeRightsListViewController;
+    ECStoreContext m_store;
 };

@@ -15,6 +15,7 @@ ECRightsSearchViewController *ECRightsSearchViewController::open(QWidget *from, 
 
 void ECRightsSearchViewController::setArgs(const Args &args)
 {
+    m_store = args.store;
     dataList = args.dataList;
     type = args.type;
 }
@@ -92,5 +93,6 @@ void ECRightsSearchViewController::showSearchWithModel(const std::optional<ECOrd
     args.itemModel = model->itemModel;
     args.selectedIndex = model->selectedIndex;
     args.searchString = model->searchString;
+    args.store = m_store;
     ECRightsSearchListViewController::open(this, args);
 }

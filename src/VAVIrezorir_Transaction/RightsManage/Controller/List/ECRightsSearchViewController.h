@@ -6,6 +6,7 @@
 // page that sends nothing. Opened by the management page with its statuses and kind. Owns its
 // view model, menu and grid. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderManageTypesModel.h"
 #include "ECRightsSearchCollectionView.h"
 #include "ECRightsSearchPageController.h"
@@ -23,6 +24,7 @@ public:
     {
         QList<ECOrderTypesItemModel> dataList; // the statuses
         qint64 type = 0;                       // the kind of case
+        ECStoreContext store;                  // the store of the cases searched
     };
     static ECRightsSearchViewController *open(QWidget *from, const Args &args, bool animated = true);
     void setArgs(const Args &args);
@@ -47,4 +49,5 @@ protected:
 
 private:
     QPointer<ECRightsSearchCollectionView> m_searchCollectView;
+    ECStoreContext m_store;
 };

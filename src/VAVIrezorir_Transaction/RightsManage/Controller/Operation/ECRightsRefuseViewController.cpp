@@ -1,6 +1,5 @@
 #include "ECRightsRefuseViewController.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOrderAlertNoticeViewModel.h"
 #include "ECRightsDetailModel.h"
 #include "ECRightsOperationStyle.h"
@@ -70,6 +69,8 @@ ECRightsRefuseViewController::Args ECRightsRefuseViewController::fromVariantMap(
         args.rightsModel = model;
     map.take("status", args.status);
     map.take("types", args.types);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -91,6 +92,8 @@ void ECRightsRefuseViewController::setArgs(const Args &args)
     rightsModel = args.rightsModel;
     status = args.status;
     types = args.types;
+    if (args.store)
+        m_store = *args.store;
 }
 
 ECRightsRefuseViewController::ECRightsRefuseViewController(QWidget *parent)
@@ -191,7 +194,7 @@ void ECRightsRefuseViewController::setUpUI()
     if (m_statusLabel)
         m_statusLabel->setText(statusString);
     if (m_priceLabel)
-        m_priceLabel->setText(ECCurrencySetting::sharedmanager().currencySign() + refundString);
+        m_priceLabel->setText(m_store.currencySign + refundString);
 
     // A tap anywhere on the scroll view ends the reason's editing.
     m_scrollView->viewport()->installEventFilter(this);

@@ -11,6 +11,7 @@
 // keys are read. Owns its view model; request completions do nothing once the page has gone.
 // GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECRightsModel.h"
 #include "ECRightsRefuseViewModel.h"
 #include "QNBaseViewController.h"
@@ -42,6 +43,7 @@ public:
         std::optional<ECRightsModel> rightsModel;
         QVariant status;
         QVariant types;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -98,4 +100,5 @@ private:
     QWidget *m_bottomView = nullptr;
     QPushButton *m_confirmButton = nullptr;
     int m_bottomViewConstraint = 0;
+    ECStoreContext m_store; // handed in the Args
 };

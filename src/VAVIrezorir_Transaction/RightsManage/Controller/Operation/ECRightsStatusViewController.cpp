@@ -46,6 +46,8 @@ ECRightsStatusViewController::Args ECRightsStatusViewController::fromVariantMap(
     map.take("agreeTitle", args.agreeTitle);
     map.take("statusString", args.statusString);
     map.take("refundString", args.refundString);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -69,6 +71,8 @@ void ECRightsStatusViewController::setArgs(const Args &args)
     agreeTitle = args.agreeTitle;
     statusString = args.statusString;
     refundString = args.refundString;
+    if (args.store)
+        m_store = *args.store;
 }
 
 // The table is grouped whatever style the opener asks for.
@@ -100,6 +104,7 @@ ECRightsStatusFooterView *ECRightsStatusViewController::footerView()
 {
     if (!m_footerView) {
         m_footerView = new ECRightsStatusFooterView(this);
+        m_footerView->currencySign = m_store.currencySign;
         m_footerView->hide();
     }
     return m_footerView;
@@ -362,6 +367,7 @@ QNTableViewCell *ECRightsStatusViewController::tableViewCellForRowAtIndexPath(QN
     // Section 0 row 0 is the current case; section 1 holds the others in order.
     const qsizetype at = indexPath.section == 0 ? 0 : indexPath.row + 1;
     ECRightsGroupGoodsCell *cell = ECRightsGroupGoodsCell::cellFromTableView(table);
+    cell->currencySign = m_store.currencySign;
     if (at >= 0 && at < goods.size())
         cell->dataFill(goods.at(at));
     return cell;

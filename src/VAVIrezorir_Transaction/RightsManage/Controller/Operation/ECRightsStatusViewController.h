@@ -12,6 +12,7 @@
 // "status" and "types": only those declared keys are read. Owns its view model; request
 // completions do nothing once the page has gone. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECRightsModel.h"
 #include "ECRightsStatusViewModel.h"
 #include "QNBaseGeneralTableController.h"
@@ -48,6 +49,7 @@ public:
         QString agreeTitle;
         QString statusString;
         QString refundString;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -112,4 +114,5 @@ private:
     QPointer<QNGeneralButtonsView> m_buttonsView;
     int m_bottomHeight = 0;
     bool m_loaded = false;
+    ECStoreContext m_store; // handed in the Args
 };

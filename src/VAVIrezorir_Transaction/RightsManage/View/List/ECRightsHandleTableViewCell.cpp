@@ -1,6 +1,5 @@
 #include "ECRightsHandleTableViewCell.h"
 
-#include "ECCurrencySetting.h"
 #include "PZImageView.h"
 #include "QNGeneralButtonsView.h"
 #include "QNString.h"
@@ -112,7 +111,7 @@ void ECRightsHandleTableViewCell::dataFill(const QNBaseModelPtr &model)
     m_rightsGoodsDescLabel->setText(QNString::isEmpty(custom) ? row.skuName : custom);
     m_rightsGoodsNumLabel->setText(row.skuNum != 0 ? QStringLiteral("x%1").arg(row.skuNum) : QString());
     m_rightsPriceTextLabel->setText(
-        QStringLiteral("退款金额：%1").arg(ECCurrencySetting::sharedmanager().currencySign()));
+        QStringLiteral("退款金额：%1").arg(currencySign));
     m_rightsPriceLabel->setText(QNString::formatTwoDecimals(row.refundAmount));
     m_givenLabel->setText(row.tagInfo.insteadPrice ? row.tagInfo.insteadPriceDes : QString());
     createButtomView();

@@ -7,6 +7,7 @@
 // the row's top 20 points reach nothing (the gap between rows). Heights are the record's own,
 // never measured here. Built in code; owned by its table; GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECRightsListStyle.h"
 #include "ECRightsModel.h"
 #include "ECRightsRowCell.h"
@@ -29,6 +30,8 @@ public:
     ~ECRightsHandleTableViewCell() override;
 
     static ECRightsHandleTableViewCell *cellFromTableView(QNTableView *tableView);
+
+    QString currencySign = ECStoreContext().currencySign; // of the list's store, set before the case
 
     std::shared_ptr<ECRightsModel> rightsModel() const { return m_rightsModel; }
     QVariant status; // the list's

@@ -1,6 +1,5 @@
 #include "ECRightsGroupGoodsCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECRightsOperationStyle.h"
 #include "PZImageView.h"
 #include "QNString.h"
@@ -48,7 +47,7 @@ void ECRightsGroupGoodsCell::dataFill(const ECRightStatusGoodsModel &goods)
     m_goodsStyleLabel->setText(goods.skuName);
     m_goodsPriceLabel->setText(goods.tagInfo.insteadPrice
                                    ? goods.tagInfo.insteadPriceDes
-                                   : ECCurrencySetting::sharedmanager().currencySign()
+                                   : currencySign
                                          + QNString::formatTwoDecimals(goods.refundAmount));
     m_goodsCountLabel->setText(QStringLiteral("x%1").arg(goods.skuNum));
     m_lineView->setVisible(goods.isShowLine);

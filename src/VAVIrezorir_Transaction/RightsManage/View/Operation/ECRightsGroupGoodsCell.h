@@ -3,6 +3,7 @@
 // the goods' substitute-price note), the quantity and, unless it is the group's last row, a
 // bottom line. Owned by its table; GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECRightStatusGoodsModel.h"
 #include "QNBaseTableViewCell.h"
 
@@ -17,6 +18,7 @@ public:
                                     const QString &reuseIdentifier = QStringLiteral("ECRightsGroupGoodsCell"),
                                     QWidget *parent = nullptr);
     static ECRightsGroupGoodsCell *cellFromTableView(QNTableView *tableView);
+    QString currencySign = ECStoreContext().currencySign; // of the page's store, set before the goods
 
     using QNBaseTableViewCell::dataFill;
     void dataFill(const ECRightStatusGoodsModel &goods);

@@ -1,6 +1,5 @@
 #include "ECRightsStatusFooterView.h"
 
-#include "ECCurrencySetting.h"
 #include "ECRightsOperationStyle.h"
 #include "QNPlaceholderTextView.h"
 
@@ -80,7 +79,7 @@ void ECRightsStatusFooterView::refreshDataWithStatusStr(const QString &statusStr
     m_noticeBgView->setVisible(!notice.isEmpty());
     m_noticeLabel->setText(notice);
     m_statusLabel->setText(statusStr);
-    m_priceLabel->setText(ECCurrencySetting::sharedmanager().currencySign() + refundStr);
+    m_priceLabel->setText(currencySign + refundStr);
 }
 
 void ECRightsStatusFooterView::resizeEvent(QResizeEvent *event)

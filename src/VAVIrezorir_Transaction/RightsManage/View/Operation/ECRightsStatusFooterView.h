@@ -3,6 +3,7 @@
 // order's notice (hidden while empty) and the reason input (at most 200 characters). GUI
 // thread; owned by the page's table once set as its footer.
 
+#include "ECStoreContext.h"
 #include <QWidget>
 
 class QLabel;
@@ -17,6 +18,7 @@ public:
     // Status label = status text; price label = currency sign and refund text; the notice
     // panel shows only a non-empty notice.
     void refreshDataWithStatusStr(const QString &statusStr, const QString &refundStr, const QString &notice);
+    QString currencySign = ECStoreContext().currencySign; // of the page's store, set before the figures
 
     QNPlaceholderTextView *textView() const { return m_textView; }
     QLabel *statusLabel() const { return m_statusLabel; }

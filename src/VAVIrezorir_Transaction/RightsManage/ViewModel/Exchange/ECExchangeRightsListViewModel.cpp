@@ -1,6 +1,5 @@
 #include "ECExchangeRightsListViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
@@ -37,9 +36,8 @@ QVariantMap ECExchangeRightsListViewModel::listParams(bool isHeader)
             searchType = kAnySearchType;
         params.insert(QStringLiteral("searchType"), searchType);
     }
-    const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
-    const qint64 scene = global.sceneType();
-    params.insert(QStringLiteral("ecBizStoreId"), scene == 1 || scene == 6 ? QStringLiteral("0") : global.getWorkbenchId());
+    const qint64 scene = store.sceneType;
+    params.insert(QStringLiteral("ecBizStoreId"), scene == 1 || scene == 6 ? QStringLiteral("0") : store.workbenchId);
     return params;
 }
 

@@ -5,6 +5,7 @@
 // operations of a row run through the after-sale operation base, which reads the row here.
 // Owned by its list page; Widgets-free; main thread.
 
+#include "ECStoreContext.h"
 #include "ECExchangeRightsModel.h"
 #include "ECRightsOperationViewModel.h"
 #include "QNLatestRequest.h"
@@ -19,6 +20,7 @@ class ECExchangeRightsListViewModel : public ECRightsOperationViewModel
 {
     Q_OBJECT
 public:
+    ECStoreContext store; // the store the list works for
     static constexpr const char *ListApi = "VAVIrezorir.rights.getExchangeRightsList";
     // The search kind sent when a search is made without one.
     static constexpr qint64 kAnySearchType = 99;

@@ -76,7 +76,7 @@ QVariantMap ECRightsListViewModel::listParams(bool isHeader)
             searchType = kAnySearchType;
         params.insert(QStringLiteral("searchType"), searchType);
     }
-    params.insert(QStringLiteral("ecBizStoreId"), ECOrderFilterViewModel::sceneStoreId());
+    params.insert(QStringLiteral("ecBizStoreId"), ECOrderFilterViewModel::sceneStoreId(store));
     return params;
 }
 

@@ -8,6 +8,7 @@
 // The operations of a row run through the after-sale operation base, which reads the row here.
 // Owned by its list page; Widgets-free; main thread.
 
+#include "ECStoreContext.h"
 #include "ECOrderManageTypesModel.h"
 #include "ECRightsModel.h"
 #include "ECRightsOperationViewModel.h"
@@ -28,6 +29,7 @@ class ECRightsListViewModel : public ECRightsOperationViewModel
 {
     Q_OBJECT
 public:
+    ECStoreContext store; // the store the list works for
     static constexpr const char *ListPath = "ec/rights/rightsList";
     // The status value of the list of every status.
     static constexpr qint64 kAllStatus = -100;

@@ -1,6 +1,5 @@
 #include "ECAccountDetailsViewModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
@@ -57,9 +56,9 @@ void ECAccountDetailsViewModel::loadDatas(bool isHeader, CompleteBlock completeB
     static const char *const listKeys[] = {"balanceResultList", "tuikeAccountList", "pointRecodeResultList"};
     loadRecordPage(
         pathForStyle(forStyle), {}, QString::fromLatin1(listKeys[forStyle <= 2 ? forStyle : 0]), isHeader,
-        [this, forStyle](const QJsonObject &answer, const QJsonObject &page) {
+        [this, forStyle, sign = currencySign](const QJsonObject &answer, const QJsonObject &page) {
             const auto data = QNModelMapper::map<ECAccountDetailsDataModel>(answer);
-            headerMArr = headerItems(data, forStyle, ECCurrencySetting::sharedmanager().currencySign());
+            headerMArr = headerItems(data, forStyle, sign);
             return RecordPage{records(QNModelMapper::mapList<ECAccountDetailsPageListModel>(
                                   page.value(QStringLiteral("pageList")).toArray())),
                               page.value(QStringLiteral("totalCount")).toVariant().toLongLong()};

@@ -7,6 +7,7 @@
 // message). Owned by its page; main thread.
 
 #include "ECAccountDetailsDataModel.h"
+#include "ECStoreContext.h"
 #include "ECCustomerRecordPaging.h"
 
 #include <QList>
@@ -23,6 +24,7 @@ public:
     Q_INVOKABLE explicit ECAccountDetailsViewModel(QObject *parent = nullptr);
 
     quint64 style = 0;
+    QString currencySign = ECStoreContext().currencySign; // of the page's store, for the header figures
     QList<ECAccountDetailsheaderItemModel> headerMArr;
 
     // The path of a style (the stored-value ledger's for an unknown one).

@@ -23,6 +23,7 @@ ECAccountDetailsViewModel *ECAccountDetailsViewController::viewModel()
     if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECAccountDetailsViewModel>(this);
         m_viewModel->queryWid = m_queryWid;
+        m_viewModel->currencySign = m_store.currencySign;
         if (m_cellStyle <= 2)
             m_viewModel->style = m_cellStyle;
     }
@@ -86,6 +87,7 @@ QNTableViewCell *ECAccountDetailsViewController::tableViewCellForRowAtIndexPath(
 {
     auto *cell = ECAccountDetailCell::cellFromTableView(table, m_cellStyle);
     cell->cellStyle = m_cellStyle;
+    cell->setCurrencySign(m_store.currencySign);
     if (const auto record = viewModel()->recordAt(indexPath.row))
         cell->setBaseModel(record);
     return cell;
@@ -125,6 +127,8 @@ ECAccountDetailsViewController::Args ECAccountDetailsViewController::fromVariant
     QNHandOffMap map(params);
     map.take("cellStyle", args.cellStyle);
     map.take("queryWid", args.queryWid);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -141,4 +145,8 @@ void ECAccountDetailsViewController::setArgs(const Args &args)
         setCellStyle(*args.cellStyle);
     if (args.queryWid)
         setQueryWid(*args.queryWid);
+    if (args.store) {
+        m_store = *args.store;
+        viewModel()->currencySign = m_store.currencySign;
+    }
 }

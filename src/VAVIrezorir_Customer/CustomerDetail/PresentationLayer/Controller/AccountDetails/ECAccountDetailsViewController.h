@@ -6,6 +6,7 @@
 // name with "cellStyle" and "queryWid" (in either order; its only declared parameters). Owns its
 // view model and panel. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECAccountDetailsViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -32,6 +33,7 @@ public:
     {
         std::optional<quint64> cellStyle;
         std::optional<qint64> queryWid;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECAccountDetailsViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -65,4 +67,5 @@ private:
     quint64 m_cellStyle = 0;
     qint64 m_queryWid = 0;
     bool m_headerShown = false;
+    ECStoreContext m_store; // handed in the Args
 };

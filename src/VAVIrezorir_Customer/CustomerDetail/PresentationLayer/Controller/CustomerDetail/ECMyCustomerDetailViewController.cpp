@@ -20,7 +20,6 @@
 #include "ECCustomerModifyIntegralViewController.h"
 #include "ECCustomerRechargeViewController.h"
 #include "ECCustomerRemarksViewController.h"
-#include "ECGlobalVariable.h"
 #include "ECMembersDetailViewController.h"
 #include "ECMyCustomerCouponsDetailViewController.h"
 #include "ECMyCustomerDetailBookingInfoViewController.h"
@@ -77,7 +76,8 @@ ECMyCustomerDetailViewController::~ECMyCustomerDetailViewController()
         delete tab->data();
 }
 
-void ECMyCustomerDetailViewController::guideCustomDetail(QWidget *from, const QVariant &customerWid)
+void ECMyCustomerDetailViewController::guideCustomDetail(QWidget *from, const QVariant &customerWid,
+                                                         const ECStoreContext &store)
 {
     bool ok = false;
     const qint64 wid = customerWid.toString().trimmed().toLongLong(&ok);
@@ -91,10 +91,10 @@ void ECMyCustomerDetailViewController::guideCustomDetail(QWidget *from, const QV
     };
     ECCustomerCluesViewModel::queryBindGuide(
         ok ? wid : 0,
-        [page, hide, wid] {
+        [page, hide, wid, store] {
             hide();
             if (page)
-                ECMyCustomerDetailViewController::open(page, {.queryWid = wid});
+                ECMyCustomerDetailViewController::open(page, {.queryWid = wid, .store = store});
         },
         [hide](const QString &message) {
             hide();
@@ -248,17 +248,18 @@ void ECMyCustomerDetailViewController::bottomBtnAction(const QNGeneralButtonsMod
         // The customer handed to the coupon page as chosen (selectBtnStatus 2).
         const ECMyCustomerRow chosen = ECMyCustomerPageListModel::handOff(m_queryWid, viewModel()->customerNickName);
         ECSendCouponsPageController::open(
-            this, {.selectedCustomerArr = ECMyCustomerRows{chosen}, .from = quint64(m_customerListType == 2 ? 1 : 2)});
+            this, {.selectedCustomerArr = ECMyCustomerRows{chosen}, .from = quint64(m_customerListType == 2 ? 1 : 2),
+                   .store = m_store});
     } else if (type == QLatin1String("tagging")) {
         tap("label");
         ECTaggingViewController::open(this, {.queryWid = m_queryWid, .customerListType = m_customerListType});
     } else if (type == QLatin1String("consumption")) {
-        ECCustomerConsumptionViewController::open(this);
+        ECCustomerConsumptionViewController::open(this, {m_store});
     } else if (type == QLatin1String("recharge")) {
         ECCustomerRechargeViewController::open(this);
     } else if (type == QLatin1String("modifyIntegral")) {
         tap("modifiedIntegra");
-        ECCustomerModifyIntegralViewController::open(this, {m_queryWid});
+        ECCustomerModifyIntegralViewController::open(this, {m_queryWid, m_store});
     }
 }
 
@@ -267,15 +268,14 @@ void ECMyCustomerDetailViewController::sendMessageAction()
     ECMyCustomerDetailViewModel *vm = viewModel();
     vm->collectionDat();
     vm->customerMessageSuccessBlock(
-        [] {
+        [store = m_store] {
             // The conversation lives in the customer-service tab of the root tab bar (the
             // e-commerce one names its tabs; this module only knows the shared base).
             auto *tabBar = qobject_cast<QNTabBarViewController *>(QNCommonTool::rootViewController());
-            const ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
             // Scene 6 has no "客服" tab: index 1 would be "我的" there, so nothing is selected.
-            if (!tabBar || global.sceneType() == kECDetailSceneWithoutService)
+            if (!tabBar || store.sceneType == kECDetailSceneWithoutService)
                 return;
-            const int index = customerServiceTabIndex(global.isGuide());
+            const int index = customerServiceTabIndex(store.isGuide);
             if (index < tabBar->viewControllers().size())
                 tabBar->setSelectedIndex(index);
         },
@@ -292,10 +292,10 @@ void ECMyCustomerDetailViewController::gotoDetailWithOperation(quint64 operation
     case Op::Pending:
     case Op::Points:
         // The ledger's cellStyle: 0 stored value, 1 promoter account, 2 points, as the code.
-        ECAccountDetailsViewController::open(this, {quint64(operation), m_queryWid});
+        ECAccountDetailsViewController::open(this, {quint64(operation), m_queryWid, m_store});
         return;
     case Op::Coupons:
-        ECMyCustomerCouponsDetailViewController::open(this, {m_queryWid});
+        ECMyCustomerCouponsDetailViewController::open(this, {m_queryWid, m_store});
         return;
     }
 }
@@ -430,7 +430,7 @@ ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::distribut
 ECCustomerDetailChildViewController *ECMyCustomerDetailViewController::bookingInfoVC()
 {
     if (!m_bookingInfoVC)
-        m_bookingInfoVC = makeTab<ECMyCustomerDetailBookingInfoViewController>({m_queryWid});
+        m_bookingInfoVC = makeTab<ECMyCustomerDetailBookingInfoViewController>({m_queryWid, m_store});
     return m_bookingInfoVC;
 }
 
@@ -631,7 +631,7 @@ QWidget *ECMyCustomerDetailViewController::tableViewViewForHeaderInSection(QNTab
             QPointer<ECMyCustomerDetailViewController> self(this);
             view->onClickActionBlock = [self](QObject *, const QString &) {
                 if (self)
-                    ECTransactionDetailsViewController::open(self, {self->m_queryWid});
+                    ECTransactionDetailsViewController::open(self, {self->m_queryWid, self->m_store});
             };
         } else {
             view->titleLabel()->setText(model->section.lable);
@@ -689,6 +689,8 @@ ECMyCustomerDetailViewController::Args ECMyCustomerDetailViewController::fromVar
     QNHandOffMap map(params);
     map.take("queryWid", args.queryWid);
     map.take("customerListType", args.customerListType);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -701,6 +703,8 @@ QStringList ECMyCustomerDetailViewController::handOffParameters(const QVariantMa
 
 void ECMyCustomerDetailViewController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.customerListType)
         setCustomerListType(*args.customerListType);
     if (args.queryWid)

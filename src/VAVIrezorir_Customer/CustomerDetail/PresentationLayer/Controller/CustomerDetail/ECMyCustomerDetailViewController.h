@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include "ECCustomerDetailChildViewController.h"
+#include "ECStoreContext.h"
 #include "ECCustomerDetailContentCell.h"
 
 #include "ECMyCustomerDetailViewModel.h"
@@ -45,6 +46,7 @@ public:
     {
         std::optional<qint64> queryWid;
         std::optional<qint64> customerListType;
+        std::optional<ECStoreContext> store; // the store the customer is shown for
     };
     static ECMyCustomerDetailViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -57,7 +59,7 @@ public:
     // Checks that the signed-in guide is still bound to the customer (loading shown on `from`),
     // then pushes the detail page from `from` with the customer's id; otherwise a toast ("已解绑"
     // or the server's message). `customerWid` is a number or its decimal text.
-    static void guideCustomDetail(QWidget *from, const QVariant &customerWid);
+    static void guideCustomDetail(QWidget *from, const QVariant &customerWid, const ECStoreContext &store);
 
     qint64 queryWid() const { return m_queryWid; }
     void setQueryWid(qint64 queryWid);
@@ -140,6 +142,7 @@ private:
 
     qint64 m_queryWid = 0;
     qint64 m_customerListType = 0;
+    ECStoreContext m_store; // handed in the Args and on to the pages opened from here
     std::unique_ptr<ECMyCustomerDetailViewModel> m_viewModel;
     bool m_canScroll = true;
     bool m_paging = false;

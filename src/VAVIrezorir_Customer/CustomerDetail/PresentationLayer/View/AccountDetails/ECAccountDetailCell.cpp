@@ -1,6 +1,5 @@
 #include "ECAccountDetailCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECCustomerDetailStyle.h"
 #include "QNString.h"
 #include "QNTableView.h"
@@ -59,7 +58,7 @@ double ECAccountDetailCell::cellHeightWithStyle(quint64 cellStyle) { return cell
 QString ECAccountDetailCell::money(double money, int style)
 {
     // Styles 0 and 2 only: the stored value carries the currency sign, points none.
-    const QString sign = cellStyle == 0 ? ECCurrencySetting::sharedmanager().currencySign() : QString();
+    const QString sign = cellStyle == 0 ? m_currencySign : QString();
     if (style == 3) {
         accountDetailColour(m_moneyLabel, ECCustomerDetailStyle::hex(kAccountDetailLoss));
         return QStringLiteral("-") + sign + QNString::formatTwoDecimals(-money);
@@ -90,8 +89,7 @@ void ECAccountDetailCell::dataFill(const QNBaseModelPtr &base)
             prefix = QStringLiteral("结算单号：");
         m_titleLabel->setText(prefix + QString::number(model->orderNo));
         m_timeLabel->setText(QNString::dateWithTimeInterval(model->orderTime, pattern));
-        m_moneyLabel->setText(ECCurrencySetting::sharedmanager().currencySign()
-                              + QNString::formatTwoDecimals(model->balanceChange));
+        m_moneyLabel->setText(m_currencySign + QNString::formatTwoDecimals(model->balanceChange));
         accountDetailColour(m_moneyLabel, ECCustomerDetailStyle::hex(ECCustomerDetailStyle::kTitleColor));
         m_noteLabel->setText(QNString::stringChange(model->orderStatus));
     } else {

@@ -5,6 +5,7 @@
 // loss; points without currency sign and without a trailing ".00"), the time and the note. Every
 // text is plain. GUI thread; owned by its table.
 
+#include "ECStoreContext.h"
 #include "ECAccountDetailsDataModel.h"
 #include "QNBaseTableViewCell.h"
 
@@ -30,6 +31,9 @@ public:
     QLabel *moneyLabel() const { return m_moneyLabel; }
     QLabel *noteLabel() const { return m_noteLabel; }
 
+    // The sign of the currency of the page's store, set before the record is filled in.
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
+
     // The signed amount of styles 0 and 2 into the amount label.
     void setMoneyLabelStyle(double money);
     // Colours the amount label for kind 1 (a gain) or 3 (a loss) and answers its text.
@@ -44,4 +48,5 @@ private:
     QLabel *m_timeLabel = nullptr;
     QLabel *m_moneyLabel = nullptr;
     QLabel *m_noteLabel = nullptr;
+    QString m_currencySign = ECStoreContext().currencySign;
 };

@@ -1,6 +1,5 @@
 #include "ECMyCustomerModifyIntegralViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
@@ -65,7 +64,7 @@ QVariantMap ECMyCustomerModifyIntegralViewModel::modifyPointParams()
     QString nickName;
     if (const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)))
         nickName = QNModelMapper::textOf(user->value(QStringLiteral("nickName")));
-    const QString reason = changeReason(ECGlobalVariable::sharedECGlobalVariable().bisSignType(), nickName);
+    const QString reason = changeReason(bisSignType, nickName);
     if (!reason.isNull())
         params.insert(QStringLiteral("changeReason"), reason);
     return params;

@@ -33,6 +33,7 @@ public:
     Q_INVOKABLE explicit ECMyCustomerModifyIntegralViewModel(QObject *parent = nullptr);
 
     qint64 queryWid = 0;
+    qint64 bisSignType = -1; // the business line of the page's store, for the change reason
     // 1 add, 2 deduct, 0 not chosen yet (sent as 1).
     qint64 operatorType = 0;
     qint64 changePoint = 0;

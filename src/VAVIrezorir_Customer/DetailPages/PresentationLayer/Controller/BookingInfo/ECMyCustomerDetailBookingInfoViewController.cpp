@@ -1,6 +1,5 @@
 #include "ECMyCustomerDetailBookingInfoViewController.h"
 
-#include "ECCurrencySetting.h"
 #include "ECCustomerDetailTabsStyle.h"
 #include "ECMyCustomerDetailBookingInfoCell.h"
 #include "ECMyCustomerDetailBookingInfoHeader.h"
@@ -88,7 +87,7 @@ ECMyCustomerDetailBookingInfoHeader *ECMyCustomerDetailBookingInfoViewController
 
 void ECMyCustomerDetailBookingInfoViewController::fillHeader(ECMyCustomerDetailBookingInfoHeader *header) const
 {
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+    const QString &sign = m_store.currencySign;
     if (m_summary)
         header->dataFill(*m_summary, sign);
     else
@@ -134,6 +133,8 @@ ECMyCustomerDetailBookingInfoViewController::Args ECMyCustomerDetailBookingInfoV
     Args args;
     QNHandOffMap map(params);
     map.take("queryWid", args.queryWid);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -146,6 +147,8 @@ QStringList ECMyCustomerDetailBookingInfoViewController::handOffParameters(const
 
 void ECMyCustomerDetailBookingInfoViewController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }

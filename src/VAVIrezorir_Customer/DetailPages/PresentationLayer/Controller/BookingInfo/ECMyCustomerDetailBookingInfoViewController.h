@@ -5,6 +5,7 @@
 // paging reloads the bookings only. Shares the detail page's vertical scroll as every child tab
 // does. Created once by the detail page, which sets queryWid at once. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECCustomerDetailChildViewController.h"
 #include "ECMyCustomerDetailBookingInfoViewModel.h"
 
@@ -28,6 +29,7 @@ public:
     struct Args
     {
         std::optional<qint64> queryWid;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -65,4 +67,5 @@ private:
     QPointer<ECMyCustomerDetailBookingInfoHeader> m_headerView;
     std::optional<ECMyCustomerDetailBookingInfoHeaderDataModel> m_summary;
     std::unique_ptr<ECMyCustomerDetailBookingInfoCell> m_templateCell;
+    ECStoreContext m_store; // handed in the Args
 };

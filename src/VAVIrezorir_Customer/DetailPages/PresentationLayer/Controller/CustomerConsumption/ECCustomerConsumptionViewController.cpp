@@ -141,11 +141,24 @@ void ECCustomerConsumptionViewController::tableViewDidSelectRowAtIndexPath(QNTab
             [](qint64, const QString &) {}, [] {});
         list->show();
     } else if (indexPath.section == 4) {
-        ECSelectCouponsViewController::open(this);
+        ECSelectCouponsViewController::open(this, {m_store});
     }
 }
 
 ECCustomerConsumptionViewController *ECCustomerConsumptionViewController::open(QWidget *from, const Args &args, bool animated)
 {
     return qnOpenPage<ECCustomerConsumptionViewController>(from, args, animated);
+}
+
+ECCustomerConsumptionViewController::Args ECCustomerConsumptionViewController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    return {ECStoreContext::current()};
+}
+
+void ECCustomerConsumptionViewController::setArgs(const Args &args)
+{
+    if (args.store)
+        m_store = *args.store;
 }

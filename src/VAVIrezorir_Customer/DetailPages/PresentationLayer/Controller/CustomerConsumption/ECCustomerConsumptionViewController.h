@@ -7,11 +7,14 @@
 // Opened by class name; the detail's "queryWid" is not read. GUI thread; owned by the
 // navigation stack.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
 #include "ECCustomerConsumptionCell.h"
 #include "ECCustomerConsumptionContentView.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNGeneralButtonsView.h"
 
+#include <optional>
 #include <QList>
 #include <QPointer>
 
@@ -22,9 +25,13 @@ public:
     // Nothing is handed over: the page shows the keypad of the counter, not a customer.
     struct Args
     {
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECCustomerConsumptionViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
-    void setArgs(const Args &) {}
+    // Reached by name too: the store of the moment.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECCustomerConsumptionViewController(QWidget *parent = nullptr);
     ~ECCustomerConsumptionViewController() override;
@@ -57,4 +64,5 @@ private:
     QPointer<QNGeneralButtonsView> m_bottomBtnView;
     bool m_focused = false;
     QList<QPointer<ECCustomerConsumptionCell>> m_cells = QList<QPointer<ECCustomerConsumptionCell>>(5);
+    ECStoreContext m_store; // handed in the Args
 };

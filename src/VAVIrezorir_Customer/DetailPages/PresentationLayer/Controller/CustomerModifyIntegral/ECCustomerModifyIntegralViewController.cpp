@@ -34,6 +34,7 @@ ECMyCustomerModifyIntegralViewModel *ECCustomerModifyIntegralViewController::vie
     if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECMyCustomerModifyIntegralViewModel>(this);
         m_viewModel->queryWid = m_queryWid;
+        m_viewModel->bisSignType = m_store.bisSignType;
     }
     return m_viewModel.get();
 }
@@ -162,6 +163,8 @@ ECCustomerModifyIntegralViewController::Args ECCustomerModifyIntegralViewControl
     Args args;
     QNHandOffMap map(params);
     map.take("queryWid", args.queryWid);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -176,4 +179,8 @@ void ECCustomerModifyIntegralViewController::setArgs(const Args &args)
 {
     if (args.queryWid)
         setQueryWid(*args.queryWid);
+    if (args.store) {
+        m_store = *args.store;
+        viewModel()->bisSignType = m_store.bisSignType;
+    }
 }

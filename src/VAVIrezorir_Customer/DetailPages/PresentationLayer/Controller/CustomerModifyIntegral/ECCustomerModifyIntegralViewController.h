@@ -12,6 +12,7 @@
 // leaving the page asks the customer detail below to reload ("reloadData"). GUI thread; owned by
 // the navigation stack.
 
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <QPointer>
@@ -34,6 +35,7 @@ public:
     struct Args
     {
         std::optional<qint64> queryWid;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECCustomerModifyIntegralViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -72,4 +74,5 @@ private:
     bool m_needRefreshPrePageWhenback = false;
     bool m_changing = false;
     bool m_changed = false;
+    ECStoreContext m_store; // handed in the Args
 };

@@ -91,6 +91,7 @@ int ECSelectCouponsViewController::tableViewNumberOfRowsInSection(QNTableView *,
 QNTableViewCell *ECSelectCouponsViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
 {
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECSelectCouponsCell>(tableView);
+    cell->currencyName = m_store.currencyName;
     const ECSelectCouponsRow row = viewModel()->rowAt(indexPath.row);
     cell->setBaseModel(row);
     cell->setIsSelectedImageText(viewModel()->isSelected(row));
@@ -132,4 +133,17 @@ void ECSelectCouponsViewController::sendAction()
 ECSelectCouponsViewController *ECSelectCouponsViewController::open(QWidget *from, const Args &args, bool animated)
 {
     return qnOpenPage<ECSelectCouponsViewController>(from, args, animated);
+}
+
+ECSelectCouponsViewController::Args ECSelectCouponsViewController::fromVariantMap(const QVariantMap &, QStringList *taken)
+{
+    if (taken)
+        taken->clear();
+    return {ECStoreContext::current()};
+}
+
+void ECSelectCouponsViewController::setArgs(const Args &args)
+{
+    if (args.store)
+        m_store = *args.store;
 }

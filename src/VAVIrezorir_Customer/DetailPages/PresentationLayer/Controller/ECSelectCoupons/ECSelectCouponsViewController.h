@@ -6,9 +6,12 @@
 // refresh (pulled or searched) empties the choice with the list; further pages keep it. Opened by
 // class name (no parameters are read). GUI thread; owned by the navigation stack.
 
+#include "ECStoreContext.h"
+#include "QNPageOpen.h"
 #include "ECSelectCouponsViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
+#include <optional>
 #include <QList>
 
 #include <functional>
@@ -23,9 +26,13 @@ public:
     // Nothing is handed over: the coupons are the customer's own.
     struct Args
     {
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECSelectCouponsViewController *open(QWidget *from, const Args &args = {}, bool animated = true);
-    void setArgs(const Args &) {}
+    // Reached by name too: the store of the moment.
+    static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
+    Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params) { return qnHandOffParameters(this, params); }
+    void setArgs(const Args &args);
 
     Q_INVOKABLE explicit ECSelectCouponsViewController(QWidget *parent = nullptr);
     ~ECSelectCouponsViewController() override;
@@ -62,4 +69,5 @@ private:
     QPushButton *m_searchButton = nullptr;
     QWidget *m_footerView = nullptr;
     QPushButton *m_sendButton = nullptr;
+    ECStoreContext m_store; // handed in the Args
 };

@@ -60,6 +60,7 @@ QNTableViewCell *ECMyCustomerCouponsDetailListViewController::tableViewCellForRo
 {
     auto *cell = ECMyCustomerCouponsDetailCell::cellFromTableView<ECMyCustomerCouponsDetailCell>(table);
     cell->cellStyle = m_cellStyle;
+    cell->currencyName = currencyName;
     if (const auto coupon = viewModel()->couponAt(indexPath.row))
         cell->setBaseModel(coupon);
     return cell;

@@ -3,6 +3,7 @@
 // `cellStyle` (1 unused, 2 used, 3 expired) of the customer `queryWid`, 92-point rows without
 // separators. Owns its view model. GUI thread.
 
+#include "ECStoreContext.h"
 #include "MyCustomerCouponsDetailViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -22,6 +23,7 @@ public:
     void setQueryWid(qint64 wid);
     quint64 cellStyle() const { return m_cellStyle; }
     void setCellStyle(quint64 style);
+    QString currencyName = ECStoreContext().currencyName; // of the page's store, for the cells
     ECMyCustomerCouponsDetailCell *cellAt(int row);
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;

@@ -28,6 +28,7 @@ ECMyCustomerCouponsDetailViewController::listFor(QPointer<ECMyCustomerCouponsDet
         list->hide();
         list->setCellStyle(status);
         list->setQueryWid(m_queryWid);
+        list->currencyName = m_store.currencyName;
     }
     return list;
 }
@@ -67,6 +68,8 @@ ECMyCustomerCouponsDetailViewController::Args ECMyCustomerCouponsDetailViewContr
     Args args;
     QNHandOffMap map(params);
     map.take("queryWid", args.queryWid);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -81,4 +84,9 @@ void ECMyCustomerCouponsDetailViewController::setArgs(const Args &args)
 {
     if (args.queryWid)
         setQueryWid(*args.queryWid);
+    if (args.store) {
+        m_store = *args.store;
+        for (auto *list : {unUseVC(), usedVC(), expiredVC()})
+            list->currencyName = m_store.currencyName;
+    }
 }

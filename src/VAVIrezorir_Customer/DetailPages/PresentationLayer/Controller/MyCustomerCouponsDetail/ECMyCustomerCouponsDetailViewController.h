@@ -4,6 +4,7 @@
 // Opened by class name with "queryWid" (its only declared parameter), which it hands to the
 // three lists. GUI thread.
 
+#include "ECStoreContext.h"
 #include "QNBasePageController.h"
 
 #include <QPointer>
@@ -24,6 +25,7 @@ public:
     struct Args
     {
         std::optional<qint64> queryWid;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECMyCustomerCouponsDetailViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -51,4 +53,5 @@ private:
     QPointer<ECMyCustomerCouponsDetailListViewController> m_unUseVC;
     QPointer<ECMyCustomerCouponsDetailListViewController> m_usedVC;
     QPointer<ECMyCustomerCouponsDetailListViewController> m_expiredVC;
+    ECStoreContext m_store; // handed in the Args
 };

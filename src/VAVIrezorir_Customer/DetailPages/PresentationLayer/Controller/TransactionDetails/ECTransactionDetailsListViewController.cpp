@@ -59,6 +59,7 @@ QNTableViewCell *ECTransactionDetailsListViewController::tableViewCellForRowAtIn
 {
     auto *cell = ECTransactionDetailsCell::cellFromTableView<ECTransactionDetailsCell>(table);
     cell->cellStyle = m_cellStyle;
+    cell->currencySign = currencySign;
     if (const auto record = viewModel()->recordAt(indexPath.row))
         cell->setBaseModel(record);
     return cell;

@@ -3,6 +3,7 @@
 // consume orders (1) of the customer `queryWid`, 98-point rows under a 15-point strip. Owns its
 // view model. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECTransactionDetailsViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -20,6 +21,7 @@ public:
     ECTransactionDetailsViewModel *viewModel() override;
     quint64 cellStyle() const { return m_cellStyle; }
     void setCellStyle(quint64 style);
+    QString currencySign = ECStoreContext().currencySign; // of the page's store, for the cells
     qint64 queryWid() const { return m_queryWid; }
     void setQueryWid(qint64 wid);
     ECTransactionDetailsCell *cellAt(int row);

@@ -35,6 +35,7 @@ ECTransactionDetailsViewController::listFor(QPointer<ECTransactionDetailsListVie
         list->hide();
         list->setCellStyle(style);
         list->setQueryWid(m_queryWid);
+        list->currencySign = m_store.currencySign;
     }
     return list;
 }
@@ -107,6 +108,8 @@ ECTransactionDetailsViewController::Args ECTransactionDetailsViewController::fro
     Args args;
     QNHandOffMap map(params);
     map.take("queryWid", args.queryWid);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -121,4 +124,9 @@ void ECTransactionDetailsViewController::setArgs(const Args &args)
 {
     if (args.queryWid)
         setQueryWid(*args.queryWid);
+    if (args.store) {
+        m_store = *args.store;
+        for (auto *list : {goodsListVC(), consumptionListVC()})
+            list->currencySign = m_store.currencySign;
+    }
 }

@@ -5,6 +5,7 @@
 // lists start below it; closed, it stays closed for that user. Opened by class name with
 // "queryWid" (its only declared parameter). GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECTransactionDetailsPageViewModel.h"
 #include "QNBasePageController.h"
 
@@ -29,6 +30,7 @@ public:
     struct Args
     {
         std::optional<qint64> queryWid;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECTransactionDetailsViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -63,4 +65,5 @@ private:
     QPointer<ECTransactionDetailsListViewController> m_goodsListVC;
     QPointer<ECTransactionDetailsListViewController> m_consumptionListVC;
     QPointer<ECTransactionDetailsNearOneTips> m_tips;
+    ECStoreContext m_store; // handed in the Args
 };

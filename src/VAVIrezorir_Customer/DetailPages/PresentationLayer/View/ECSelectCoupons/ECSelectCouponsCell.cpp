@@ -1,6 +1,5 @@
 #include "ECSelectCouponsCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECCustomerKeypadStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
@@ -98,7 +97,7 @@ void ECSelectCouponsCell::dataFill(const QNBaseModelPtr &model)
     auto *money = static_cast<ECSelectCouponsMoneyLabel *>(m_labMoney);
     if (coupon->type == 0 || coupon->type == 1) {
         money->amount = amountText(coupon->type == 0 ? coupon->cashTicketAmt : coupon->discount);
-        const QString unit = coupon->type == 0 ? ECCurrencySetting::sharedmanager().currencyName() : QStringLiteral("折");
+        const QString unit = coupon->type == 0 ? currencyName : QStringLiteral("折");
         m_labMoney->setText(QStringLiteral("%1 %2").arg(money->amount, unit));
         m_labMoney->show();
     } else if (coupon->type == 2) {

@@ -4,6 +4,7 @@
 // picture) and the choice mark. Owned by its table; GUI thread.
 
 #include "ECSelectCouponsModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseTableViewCell.h"
 
 class PZImageView;
@@ -13,6 +14,8 @@ class ECSelectCouponsCell : public QNBaseTableViewCell
 {
     Q_OBJECT
 public:
+    QString currencyName = ECStoreContext().currencyName; // of the page's store, set before the coupon
+
     explicit ECSelectCouponsCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),
                                  QWidget *parent = nullptr);
 

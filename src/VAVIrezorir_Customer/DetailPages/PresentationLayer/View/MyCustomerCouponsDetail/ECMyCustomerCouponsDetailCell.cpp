@@ -1,6 +1,5 @@
 #include "ECMyCustomerCouponsDetailCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECCustomerDetailAttributedLabel.h"
 #include "ECCustomerDetailStyle.h"
 #include "NSString_QNExtension.h"
@@ -75,7 +74,7 @@ QColor ECMyCustomerCouponsDetailCell::valueColour() const
 void ECMyCustomerCouponsDetailCell::type0DisCountWithModel(const MyCustomerCouponsDetailPageListModel &model)
 {
     const QString number = couponsNumber(model.cashTicketAmt);
-    const QString text = number + QLatin1Char(' ') + ECCurrencySetting::sharedmanager().currencyName();
+    const QString text = number + QLatin1Char(' ') + currencyName;
     m_valueLabel->setAttributedText(
         setAttributedString(text, valueColour(), QNString::Font{14, false}, number, valueColour(), QNString::Font{20, true}));
 }

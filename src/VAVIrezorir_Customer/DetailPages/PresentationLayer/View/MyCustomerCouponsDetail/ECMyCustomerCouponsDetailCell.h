@@ -4,6 +4,7 @@
 // larger), or the coupon's picture. The value is in the theme colour on the "未使用" tab
 // (`cellStyle` 1) and grey on the others. Every text is plain. GUI thread; owned by its table.
 
+#include "ECStoreContext.h"
 #include "MyCustomerCouponsDetailDataModel.h"
 #include "QNBaseTableViewCell.h"
 #include "QNString.h"
@@ -20,6 +21,7 @@ public:
                                            const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
 
     quint64 cellStyle = 0;
+    QString currencyName = ECStoreContext().currencyName; // of the page's store
 
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *timeLabel() const { return m_timeLabel; }

@@ -1,6 +1,5 @@
 #include "ECTransactionDetailsCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECCustomerDetailStyle.h"
 #include "QNString.h"
 
@@ -34,7 +33,7 @@ void ECTransactionDetailsCell::dataFill(const QNBaseModelPtr &base)
         return;
     m_timeLabel->setText(QStringLiteral("交易时间:") + QNString::dateWithTimeInterval(model->createTime, QString()));
     m_orderNOLabel->setText(QStringLiteral("交易单号：") + QString::number(model->orderNo));
-    m_moneyLabel->setText(QStringLiteral("实付:") + ECCurrencySetting::sharedmanager().currencySign()
+    m_moneyLabel->setText(QStringLiteral("实付:") + currencySign
                           + QString::number(model->paymentAmount));
     if (cellStyle == 0)
         m_typeOrFromLabel->setText(QStringLiteral("来源：") + QNString::stringChange(model->channelTypeName));

@@ -3,6 +3,7 @@
 // source (goods orders, `cellStyle` 0) or trade type (consume orders, 1). Plain text. GUI thread;
 // owned by its table.
 
+#include "ECStoreContext.h"
 #include "ECTransactionDetailsDataModel.h"
 #include "QNBaseTableViewCell.h"
 
@@ -16,6 +17,7 @@ public:
                                       QWidget *parent = nullptr);
 
     quint64 cellStyle = 0;
+    QString currencySign = ECStoreContext().currencySign; // of the page's store
 
     QLabel *timeLabel() const { return m_timeLabel; }
     QLabel *orderNOLabel() const { return m_orderNOLabel; }

@@ -1,6 +1,5 @@
 #include "ECGuideTaskCustomerListController.h"
 
-#include "ECGlobalVariable.h"
 #include "ECGuideTaskCustomerListCell.h"
 #include "ECGuideTaskCustomerListPopController.h"
 #include "ECMyCustomerDetailViewController.h"
@@ -86,7 +85,7 @@ void ECGuideTaskCustomerListController::tableViewDidSelectRowAtIndexPath(QNTable
     const ECGuideTaskCustomerRow row = viewModel()->rowAt(indexPath.row);
     if (!row)
         return;
-    ECMyCustomerDetailViewController::open(this, {.queryWid = row->customerWid});
+    ECMyCustomerDetailViewController::open(this, {.queryWid = row->customerWid, .store = m_store});
 }
 
 void ECGuideTaskCustomerListController::operationCallback(const QVariantMap &params)
@@ -150,15 +149,14 @@ void ECGuideTaskCustomerListController::revisitWithTitle(const ECGuideTaskCustom
         });
     } else if (title == ECGuideTaskCustomerRevisitTypeMsg) {
         showLoading();
-        viewModel()->sendMessageWithCustomerWid(record->customerWid, [self](bool isSuccess) {
+        viewModel()->sendMessageWithCustomerWid(record->customerWid, [self, guide = m_store.isGuide](bool isSuccess) {
             if (!self)
                 return;
             self->hideLoading();
             if (!isSuccess)
                 return;
             auto *tabBar = qobject_cast<QNTabBarViewController *>(QNCommonTool::rootViewController());
-            const int index = ECGlobalVariable::sharedECGlobalVariable().isGuide() ? gtcCustomerServiceTabGuide
-                                                                                   : gtcCustomerServiceTabOther;
+            const int index = guide ? gtcCustomerServiceTabGuide : gtcCustomerServiceTabOther;
             if (tabBar && index < tabBar->viewControllers().size())
                 tabBar->setSelectedIndex(index);
             emit self->revisitRecorded();

@@ -5,6 +5,7 @@
 // call dialled (digits, "+" and "-" only) or the customer-service tab selected. The more control
 // opens the customer's related tasks. GUI thread; owned by the task customers page.
 
+#include "ECStoreContext.h"
 #include "ECGuideTaskCustomerListViewModel.h"
 #include "QNBaseGeneralTableController.h"
 
@@ -21,6 +22,8 @@ public:
     Q_INVOKABLE explicit ECGuideTaskCustomerListController(QWidget *parent = nullptr);
     ECGuideTaskCustomerListController(quint64 status, const QString &cyclicQuestId, QWidget *parent = nullptr);
     static ECGuideTaskCustomerListController *initWithStatus(quint64 status, const QString &cyclicQuestId);
+    // The store of the task page, handed on to the customer's detail page.
+    void setStore(const ECStoreContext &store) { m_store = store; }
     ~ECGuideTaskCustomerListController() override;
 
     ECGuideTaskCustomerListViewModel *viewModel() override;
@@ -55,4 +58,5 @@ private:
 
     std::unique_ptr<ECGuideTaskCustomerListViewModel> m_viewModel;
     QPointer<QNFilterViewController> m_sheet;
+    ECStoreContext m_store;
 };

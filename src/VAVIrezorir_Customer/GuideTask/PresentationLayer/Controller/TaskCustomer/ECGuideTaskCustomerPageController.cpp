@@ -64,6 +64,7 @@ QList<QWidget *> ECGuideTaskCustomerPageController::pageSubControllers()
         return pages;
     for (const ECGuideTaskCustomerPageModel &tab : viewModel()->tabList) {
         auto *list = ECGuideTaskCustomerListController::initWithStatus(tab.status, viewModel()->cyclicQuestId);
+        list->setStore(m_store);
         connect(list, &ECGuideTaskCustomerListController::revisitRecorded, this, [this] { refreshProgress(); });
         pages.append(list);
     }
@@ -92,7 +93,7 @@ void ECGuideTaskCustomerPageController::setUpSearchButton()
 
 void ECGuideTaskCustomerPageController::searchAction()
 {
-    ECGuideTaskCustomerSearchContainerController::open(this, {viewModel()->cyclicQuestId});
+    ECGuideTaskCustomerSearchContainerController::open(this, {viewModel()->cyclicQuestId, m_store});
 }
 
 ECTaskProgressView *ECGuideTaskCustomerPageController::progressView()
@@ -142,6 +143,8 @@ ECGuideTaskCustomerPageController::Args ECGuideTaskCustomerPageController::fromV
     QNHandOffMap map(params);
     map.take("title", args.title);
     map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -154,6 +157,8 @@ QStringList ECGuideTaskCustomerPageController::handOffParameters(const QVariantM
 
 void ECGuideTaskCustomerPageController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.title)
         setTitle(*args.title);
     if (args.cyclicQuestId)

@@ -4,6 +4,7 @@
 // and "viewModel.cyclicQuestId" (the task id). After a recorded revisit the badge asks for the
 // progress again, so its figure follows the visit. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECGuideTaskCustomerPageViewModel.h"
 #include "QNBasePageController.h"
 
@@ -30,6 +31,7 @@ public:
     {
         std::optional<QString> title;
         std::optional<QString> cyclicQuestId; // "viewModel.cyclicQuestId"
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECGuideTaskCustomerPageController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -66,4 +68,5 @@ private:
     QPointer<ECTaskProgressView> m_progressView;
     QPointer<QAbstractButton> m_searchButton;
     bool m_tabsLoaded = false;
+    ECStoreContext m_store; // handed in the Args
 };

@@ -32,6 +32,7 @@ void ECGuideTaskCustomerSearchContainerController::viewDidLoad()
     connect(m_searchButton, &QPushButton::clicked, this, [this] { searchAction(); });
     m_listArea = new QWidget(this);
     m_list = new ECGuideTaskCustomerListSearchController(cyclicQuestId, m_listArea);
+    m_list->setStore(m_store);
     m_list->show();
     layoutParts();
 }
@@ -69,6 +70,8 @@ ECGuideTaskCustomerSearchContainerController::Args ECGuideTaskCustomerSearchCont
     Args args;
     QNHandOffMap map(params);
     map.take("cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -83,4 +86,9 @@ void ECGuideTaskCustomerSearchContainerController::setArgs(const Args &args)
 {
     if (args.cyclicQuestId)
         cyclicQuestId = *args.cyclicQuestId;
+    if (args.store) {
+        m_store = *args.store;
+        if (m_list)
+            m_list->setStore(m_store);
+    }
 }

@@ -3,6 +3,7 @@
 // in the field or its "搜索" button searches the field's text as it is (an empty text too).
 // Opened by class name with {"cyclicQuestId"}. GUI thread.
 
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <QPointer>
@@ -24,6 +25,7 @@ public:
     struct Args
     {
         std::optional<QString> cyclicQuestId;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECGuideTaskCustomerSearchContainerController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -51,4 +53,5 @@ private:
     QPushButton *m_searchButton = nullptr;
     QWidget *m_listArea = nullptr;
     QPointer<ECGuideTaskCustomerListSearchController> m_list;
+    ECStoreContext m_store; // handed in the Args
 };

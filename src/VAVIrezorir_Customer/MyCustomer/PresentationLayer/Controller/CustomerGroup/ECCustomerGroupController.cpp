@@ -112,6 +112,8 @@ ECCustomerGroupController *ECCustomerGroupController::getSubViewControllerOfSear
         list = new ECCustomerGroupController;
     }
     list->viewModel()->isFromSearchController = true;
+    if (controller)
+        list->setStore(controller->m_store);
     return list;
 }
 
@@ -163,7 +165,8 @@ void ECCustomerGroupController::tableViewDidSelectRowAtIndexPath(QNTableView *, 
     const ECCustomerGroupModelPtr group = viewModel()->groupAt(indexPath.row);
     if (!group)
         return;
-    ECMyCustomerViewController::open(this, {.title = group->crowdName, .crowdIdList = QVariantList{group->crowdId}});
+    ECMyCustomerViewController::open(
+        this, {.title = group->crowdName, .crowdIdList = QVariantList{group->crowdId}, .store = m_store});
 }
 
 // ---- the tip card

@@ -5,6 +5,7 @@
 // the group's name}); no list type is passed. The tab's list shows a floating tip card until it
 // is closed. Owns its view model. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECCustomerGroupBottomTipView.h"
 #include "ECCustomerGroupViewModel.h"
 #include "QNBaseGeneralTableController.h"
@@ -23,6 +24,8 @@ public:
     ~ECCustomerGroupController() override;
 
     ECCustomerGroupViewModel *viewModel() override;
+    // The store the groups are shown for, handed on to a group's customer list.
+    void setStore(const ECStoreContext &store) { m_store = store; }
     ECCustomerGroupCell *cellAt(int row);
     // The tip card's container; null in search mode and once closed.
     QWidget *tipContainer() const { return m_tipContainer; }
@@ -51,6 +54,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    ECStoreContext m_store;
     void addBottomTipView();
     void layoutTip();
 

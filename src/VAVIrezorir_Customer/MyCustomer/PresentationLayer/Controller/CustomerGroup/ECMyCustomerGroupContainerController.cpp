@@ -24,6 +24,7 @@ ECCustomerGroupController *ECMyCustomerGroupContainerController::listVC()
 {
     if (!m_listVC) {
         auto *list = new ECCustomerGroupController;
+        list->setStore(m_store);
         list->viewModel()->searchPlaceholder = QStringLiteral("搜索客群");
         m_listVC = list;
     }

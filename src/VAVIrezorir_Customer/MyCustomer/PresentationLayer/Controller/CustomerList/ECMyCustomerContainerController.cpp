@@ -45,6 +45,7 @@ ECMyCustomerViewController *ECMyCustomerContainerController::listVC()
     if (!m_listVC) {
         auto *list = new ECMyCustomerViewController;
         list->setCustomerListType(m_customerListType);
+        list->setStore(m_store);
         m_listVC = list;
     }
     return m_listVC;

@@ -5,6 +5,7 @@
 // option other than the first is in force, the filter button while conditions are set, as the
 // list reports them. Makes the list on first use. GUI thread.
 
+#include "ECStoreContext.h"
 #include "QNBaseViewController.h"
 
 #include <QPointer>
@@ -21,6 +22,8 @@ public:
 
     qint64 customerListType() const { return m_customerListType; }
     void setCustomerListType(qint64 type) { m_customerListType = type; }
+    // The store of the tab page, handed on to the list.
+    void setStore(const ECStoreContext &store) { m_store = store; }
 
     ECMyCustomerViewController *listVC();
     QWidget *listView() const { return m_listView; }
@@ -40,6 +43,7 @@ private:
     void setUp();
 
     qint64 m_customerListType = 0;
+    ECStoreContext m_store;
     QPointer<ECMyCustomerViewController> m_listVC;
     QWidget *m_listView = nullptr;
     QPushButton *m_searchButton = nullptr;

@@ -41,7 +41,10 @@ QList<QWidget *> ECMyCustomerPageController::pageSubControllers()
         return {};
     auto *customers = new ECMyCustomerContainerController;
     customers->setCustomerListType(m_customerListType);
-    return {customers, new ECMyCustomerGroupContainerController};
+    customers->setStore(m_store);
+    auto *groups = new ECMyCustomerGroupContainerController;
+    groups->setStore(m_store);
+    return {customers, groups};
 }
 
 ECMyCustomerContainerController *ECMyCustomerPageController::customerContainer() const
@@ -60,6 +63,8 @@ ECMyCustomerPageController::Args ECMyCustomerPageController::fromVariantMap(cons
     QNHandOffMap map(params);
     map.take("customerListType", args.customerListType);
     map.take("selectIndex", args.selectIndex);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -72,6 +77,8 @@ QStringList ECMyCustomerPageController::handOffParameters(const QVariantMap &par
 
 void ECMyCustomerPageController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.customerListType)
         setCustomerListType(*args.customerListType);
     if (args.selectIndex)

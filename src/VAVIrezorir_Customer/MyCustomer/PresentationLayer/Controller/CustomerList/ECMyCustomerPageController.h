@@ -4,6 +4,7 @@
 // the router ("MyCustomer" with the whole dictionary; "CustomerMaintenance_Group" on the groups
 // tab with {"selectIndex": 1}). Builds its two tab pages once. GUI thread.
 
+#include "ECStoreContext.h"
 #include "QNBasePageController.h"
 #include <QStringList>
 #include <QVariantMap>
@@ -25,6 +26,7 @@ public:
     {
         std::optional<qint64> customerListType;
         std::optional<qint64> selectIndex;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -51,4 +53,5 @@ protected:
 private:
     qint64 m_customerListType = 0;
     qint64 m_startIndex = 0;
+    ECStoreContext m_store; // handed in the Args
 };

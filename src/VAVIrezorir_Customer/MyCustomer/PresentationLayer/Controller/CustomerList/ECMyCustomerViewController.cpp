@@ -352,7 +352,8 @@ void ECMyCustomerViewController::searchAction()
     ECSearchCustomerViewController::open(
         this, {.customerListType = m_customerListType,
                .from = 0,
-               .crowdIdList = ECSearchCustomerViewController::crowdIdsOf(viewModel()->crowdIdList())});
+               .crowdIdList = ECSearchCustomerViewController::crowdIdsOf(viewModel()->crowdIdList()),
+               .store = m_store});
 }
 
 void ECMyCustomerViewController::operationCallback(const QVariantMap &)
@@ -420,7 +421,7 @@ void ECMyCustomerViewController::tableViewDidSelectRowAtIndexPath(QNTableView *,
     if (!row)
         return;
     if (!m_isBatch) {
-        ECMyCustomerDetailViewController::open(this, {row->wid, m_customerListType});
+        ECMyCustomerDetailViewController::open(this, {row->wid, m_customerListType, m_store});
         return;
     }
     if (m_isAppointCustomer || m_isAppointCustomerForCoupon)
@@ -530,7 +531,7 @@ void ECMyCustomerViewController::openSendCoupons(const ECMyCustomerRows &chosen)
 {
     // The coupon page gets the chosen rows themselves: what it releases is released here too.
     QWidget *page = ECSendCouponsPageController::open(
-        this, {.selectedCustomerArr = chosen, .from = quint64(m_customerListType == 2 ? 1 : 2)});
+        this, {.selectedCustomerArr = chosen, .from = quint64(m_customerListType == 2 ? 1 : 2), .store = m_store});
     if (page)
         m_sendCouponsViewController = page;
 }
@@ -538,13 +539,13 @@ void ECMyCustomerViewController::openSendCoupons(const ECMyCustomerRows &chosen)
 void ECMyCustomerViewController::showSelectedList()
 {
     QPointer<ECMyCustomerViewController> self(this);
-    ECSelectedCustomerViewController::loadECSelectedCustomerViewControllerWithCustometList(
-        m_choice.chosen(), m_customerListType,
-        [self](const ECMyCustomerRows &kept) {
+    auto *sheet = ECSelectedCustomerViewController::loadECSelectedCustomerViewControllerWithCustometList(
+        m_choice.chosen(), m_customerListType, [self](const ECMyCustomerRows &kept) {
             if (self)
                 self->formatCustomerList(kept);
-        })
-        ->show();
+        });
+    sheet->store = m_store;
+    sheet->show();
 }
 
 void ECMyCustomerViewController::formatCustomerList(const ECMyCustomerRows &list)
@@ -601,6 +602,8 @@ ECMyCustomerViewController::Args ECMyCustomerViewController::fromVariantMap(cons
     map.take("title", args.title);
     map.take("viewModel.crowdIdList", args.crowdIdList);
     map.take("viewModel.cyclicQuestId", args.cyclicQuestId);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -613,6 +616,8 @@ QStringList ECMyCustomerViewController::handOffParameters(const QVariantMap &par
 
 void ECMyCustomerViewController::setArgs(const Args &args)
 {
+    if (args.store)
+        m_store = *args.store;
     if (args.customerListType)
         setCustomerListType(*args.customerListType);
     if (args.isAppointCustomer)

@@ -15,6 +15,7 @@
 // objects; the chosen list holds the same objects. Owns its view model, the filter page and the
 // batch bar. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECCustomerBatchChoice.h"
 #include "ECCustomerFiliterController.h"
 #include "ECMyCustomerPageListModel.h"
@@ -60,6 +61,7 @@ public:
         std::optional<QString> title;
         std::optional<QVariantList> crowdIdList; // "viewModel.crowdIdList"
         std::optional<qint64> cyclicQuestId; // "viewModel.cyclicQuestId"
+        std::optional<ECStoreContext> store; // the store the page works for
     };
     static ECMyCustomerViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -77,6 +79,8 @@ public:
     qint64 customerListType() const { return m_customerListType; }
     // Forwarded to the view model; also the title ("客户管理" for 2, else "我的客户").
     void setCustomerListType(qint64 type);
+    // The store the list works for, from the page holding it (a page opened by itself has it in its Args).
+    void setStore(const ECStoreContext &store) { m_store = store; }
     bool isBatch() const { return m_isBatch; }
     void setIsBatch(bool batch);
     bool isAppointCustomer() const { return m_isAppointCustomer; }
@@ -144,6 +148,7 @@ public:
     void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
 
 protected:
+    ECStoreContext m_store; // handed in the Args or by the page holding the list
     void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

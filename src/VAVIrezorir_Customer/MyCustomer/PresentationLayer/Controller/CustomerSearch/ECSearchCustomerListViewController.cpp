@@ -3,7 +3,6 @@
 #include "ECBatchSendCouponsResultAlert.h"
 #include "ECBatchSendCouponsViewModel.h"
 #include "ECCollectionDataViewModel.h"
-#include "ECGlobalVariable.h"
 #include "ECSearchCustomerBottomView.h"
 #include "ECSearchCustomerChoice.h"
 #include "ECSelectedCouponsViewController.h"
@@ -153,23 +152,23 @@ void ECSearchCustomerListViewController::customerBottomBtnClick(quint64 action)
 {
     QPointer<ECSearchCustomerListViewController> self(this);
     if (action == 0) {
-        ECSelectedCouponsViewController::loadECSelectedCouponsViewControllerWithCouponsList(
-            m_selectCouponsMArr,
-            [self](const ECSendCouponsRows &left) {
+        auto *sheet = ECSelectedCouponsViewController::loadECSelectedCouponsViewControllerWithCouponsList(
+            m_selectCouponsMArr, [self](const ECSendCouponsRows &left) {
                 if (self)
                     self->formatCouponsList(left);
-            })
-            ->show();
+            });
+        sheet->store = m_store;
+        sheet->show();
         return;
     }
     if (action == 1) {
-        ECSelectedCustomerViewController::loadECSelectedCustomerViewControllerWithCustometList(
-            m_choosedCustomerMutArr, customerListType(),
-            [self](const ECMyCustomerRows &kept) {
+        auto *sheet = ECSelectedCustomerViewController::loadECSelectedCustomerViewControllerWithCustometList(
+            m_choosedCustomerMutArr, customerListType(), [self](const ECMyCustomerRows &kept) {
                 if (self)
                     self->formatCustomerList(kept);
-            })
-            ->show();
+            });
+        sheet->store = m_store;
+        sheet->show();
         return;
     }
     sendCoupons();
@@ -192,12 +191,13 @@ void ECSearchCustomerListViewController::formatCouponsList(const ECSendCouponsRo
 void ECSearchCustomerListViewController::sendCoupons()
 {
     ECBatchSendCouponsViewModel *send = sendCouponsViewModel();
+    send->store = m_store;
     send->fillCouponList(m_selectCouponsMArr);
     send->widList.clear();
     for (const ECMyCustomerRow &row : m_choosedCustomerMutArr)
         send->widList << row->wid;
     bool isNumber = false;
-    const qint64 guide = ECGlobalVariable::sharedECGlobalVariable().guideWid().toLongLong(&isNumber);
+    const qint64 guide = m_store.guideWid.toLongLong(&isNumber);
     send->guidewid = isNumber ? guide : 0;
     // The event describes the send being made (not the one before it).
     QVariantList wids;

@@ -79,6 +79,8 @@ ECSearchCustomerViewController::Args ECSearchCustomerViewController::fromVariant
         args.cyclicQuestId = questId;
     map.take("aggregation", args.aggregation);
     map.take("isAppointCustomerForCoupon", args.isAppointCustomerForCoupon);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -96,6 +98,10 @@ void ECSearchCustomerViewController::setArgs(const Args &args)
         setCyclicQuestId(*args.cyclicQuestId);
     setAggregation(args.aggregation);
     setIsAppointCustomerForCoupon(args.isAppointCustomerForCoupon);
+    if (args.store) {
+        m_store = *args.store;
+        listViewController()->setStore(m_store);
+    }
 }
 
 void ECSearchCustomerViewController::setCustomerListType(qint64 type)
@@ -145,6 +151,7 @@ ECSearchCustomerListViewController *ECSearchCustomerViewController::listViewCont
 {
     if (!m_listViewController) {
         ECSearchCustomerListViewController *list = makeListViewController();
+        list->setStore(m_store);
         m_listViewController = list;
         list->setCustomerListType(m_customerListType);
         // Its view loads, and its first page is asked for, when it is first shown: by then the
@@ -292,7 +299,8 @@ void ECSearchCustomerViewController::onClickScanBtnAction()
     QPointer<ECQueryMemberViewController> weakScanner(scanner);
     QPointer<ECSearchCustomerViewController> self(this);
     const qint64 listType = m_customerListType;
-    scanner->setOnScanSuccessActionBlock([weakScanner, self, listType](const QString &wid) {
+    const ECStoreContext store = m_store;
+    scanner->setOnScanSuccessActionBlock([weakScanner, self, listType, store](const QString &wid) {
         if (!self)
             return;
         QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self);
@@ -302,7 +310,7 @@ void ECSearchCustomerViewController::onClickScanBtnAction()
         const qint64 queryWid = wid.toLongLong(&isNumber);
         if (!isNumber)
             return;
-        ECMyCustomerDetailViewController::open(self, {queryWid, listType});
+        ECMyCustomerDetailViewController::open(self, {queryWid, listType, store});
     });
     QNJumpVCViewModel::pushPage(this, scanner, true, QStringLiteral("ECQueryMemberViewController"));
 }

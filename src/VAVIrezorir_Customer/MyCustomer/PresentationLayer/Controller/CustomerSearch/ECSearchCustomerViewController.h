@@ -10,6 +10,7 @@
 // "customerListType", "from", ...), by the coupon page (kept and pushed again) and as the base
 // of the send-goods page. GUI thread; owns its list.
 
+#include "ECStoreContext.h"
 #include "ECSendCouponsPageListModel.h"
 #include "QNBaseViewController.h"
 #include "QNPageOpen.h"
@@ -41,6 +42,7 @@ public:
         std::optional<qint64> cyclicQuestId;
         bool aggregation = false;
         bool isAppointCustomerForCoupon = false;
+        std::optional<ECStoreContext> store; // the store the page works for
     };
 
     Q_INVOKABLE explicit ECSearchCustomerViewController(QWidget *parent = nullptr);
@@ -114,4 +116,5 @@ private:
     QPushButton *m_searchBtn = nullptr;
     QPushButton *m_scanBtn = nullptr;
     QWidget *m_bgView = nullptr;
+    ECStoreContext m_store; // handed in the Args
 };

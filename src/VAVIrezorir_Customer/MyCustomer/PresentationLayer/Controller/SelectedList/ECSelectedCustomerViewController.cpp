@@ -185,14 +185,15 @@ QNTableViewCell *ECSelectedCustomerViewController::tableViewCellForRowAtIndexPat
     cell->setCustomerModel(row);
     cell->setIsShowSepLine(indexPath.row == int(m_customerList.size()) - 1);
     const qint64 listType = m_customerListType;
+    const ECStoreContext shown = store;
     QPointer<ECSelectedCustomerViewController> self(this);
     // Captures the row it was filled with: a reused cell gets a new block with its new row.
     std::weak_ptr<ECMyCustomerPageListModel> weakRow = row;
-    cell->onClickToCustomerDetailActionBlock = [self, weakRow, listType] {
+    cell->onClickToCustomerDetailActionBlock = [self, weakRow, listType, shown] {
         const ECMyCustomerRow customer = weakRow.lock();
         if (!self || !customer)
             return;
-        ECMyCustomerDetailViewController::open(self, {customer->wid, listType});
+        ECMyCustomerDetailViewController::open(self, {customer->wid, listType, shown});
     };
     return cell;
 }

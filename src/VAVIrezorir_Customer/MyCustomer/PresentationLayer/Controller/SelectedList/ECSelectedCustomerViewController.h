@@ -12,6 +12,7 @@
 //         choice.chosen(), customerListType, [this](const ECMyCustomerRows &kept) { ... })->show();
 // The caller keeps no pointer: the presented stack owns the sheet until it closes. GUI thread.
 
+#include "ECStoreContext.h"
 #include "ECMyCustomerPageListModel.h"
 #include "QNButton.h"
 #include "QNNavigationViewController.h"
@@ -30,6 +31,8 @@ class ECSelectedCustomerViewController : public QWidget, public QNTableViewDataS
     Q_OBJECT
 public:
     using SelectedCustomerBlock = std::function<void(const ECMyCustomerRows &selected)>;
+
+    ECStoreContext store; // the store of the page that shows the sheet, handed to the detail page
 
     explicit ECSelectedCustomerViewController(QWidget *parent = nullptr);
     ~ECSelectedCustomerViewController() override;

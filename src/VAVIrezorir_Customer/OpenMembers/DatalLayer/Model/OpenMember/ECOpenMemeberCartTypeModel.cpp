@@ -1,6 +1,5 @@
 #include "ECOpenMemeberCartTypeModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
@@ -35,12 +34,12 @@ double ECOpenMemeberCartTypeModel::amount() const
     return m_select ? m_select->originPrice : m_amount;
 }
 
-QString ECOpenMemeberCartTypeModel::typeDesc() const
+QString ECOpenMemeberCartTypeModel::typeDesc(const QString &currencySign) const
 {
     if (m_type != Paid)
         return QStringLiteral("立即开通");
     const QString prefix = payOrRecharge == 2 ? QStringLiteral("充值") : QStringLiteral("付费");
-    return prefix + ECCurrencySetting::sharedmanager().currencySign() + QNString::decimalNumberWithDouble(amount())
+    return prefix + currencySign + QNString::decimalNumberWithDouble(amount())
            + QStringLiteral("，立即开通");
 }
 

@@ -5,6 +5,7 @@
 // way holds no choice. The chosen validity is absent (not an empty record) when none is chosen;
 // its JSON form is then null. Value type, any thread.
 
+#include "ECStoreContext.h"
 #include "ECOpenMemeberCartExpDayListModel.h"
 #include "QNBaseModel.h"
 
@@ -40,7 +41,7 @@ public:
     void setAmount(double amount) { m_amount = amount; }
     // "付费￥99.00，立即开通" (or "充值…") for a paid way, "立即开通" otherwise; computed on every
     // read with the app's currency sign. A written value is ignored.
-    QString typeDesc() const;
+    QString typeDesc(const QString &currencySign = ECStoreContext().currencySign) const;
     void setTypeDesc(const QString &) {}
 
     const QList<ECOpenMemeberCartExpDayListModel> &expDayList() const { return m_expDayList; }

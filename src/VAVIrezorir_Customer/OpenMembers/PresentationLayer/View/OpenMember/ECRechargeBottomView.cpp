@@ -53,7 +53,7 @@ void ECRechargeBottomView::setOpenMemberModel(const ECOpenMemberSingleCardModel 
     const bool coupons = model.activityInfo.enableShowCouponList();
     m_giftButton->setEnabled(coupons);
     m_arrow->setVisible(coupons && showsGifts);
-    m_payButton->setText(model.cardTemplateInfo.offlineCardWay.typeDesc());
+    m_payButton->setText(model.cardTemplateInfo.offlineCardWay.typeDesc(m_currencySign));
     layoutBar();
 }
 
