@@ -83,6 +83,11 @@ protected:
         QWidget *target = frontmostAt(window, QPointF(window->mapFromGlobal(global)));
         if (!target || target == receiver || target->isAncestorOf(receiver))
             return false;
+        // Only a touch area of a button's own moves a press: into an enlarged edge, or off a
+        // shrunken button to what lies beneath; any other difference stays Qt's to decide.
+        auto *button = qobject_cast<QAbstractButton *>(target);
+        if (!(button && hasOwnTouchArea(button)) && !onShrunkenButton(receiver))
+            return false;
         m_grabbed = target;
         forward(target, me, global);
         me->accept(); // taken here: the parents must not see it
@@ -126,10 +131,23 @@ private:
                     return button;
                 continue;
             }
-            if (QRectF(child->rect()).contains(inChild))
+            if (QRectF(child->rect()).contains(inChild)
+                && (child->mask().isEmpty() || child->mask().contains(inChild.toPoint())))
                 return frontmostAt(child, inChild);
         }
         return widget;
+    }
+
+    // Whether `widget` is, or lies in, a button whose touch area leaves out part of its bounds.
+    static bool onShrunkenButton(QWidget *widget)
+    {
+        for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            if (button && hasOwnTouchArea(button)
+                && !UIButton_Block::enlargedRect(button).contains(QRectF(button->rect())))
+                return true;
+        }
+        return false;
     }
 
     void forward(QWidget *target, QMouseEvent *original, const QPointF &global)
