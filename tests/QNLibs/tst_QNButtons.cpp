@@ -139,6 +139,64 @@ private slots:
         QCOMPARE(clicks, clicked ? 1 : 0);
     }
 
+    // A tap is one click, and only for the frontmost widget under the finger: a pop-up over the
+    // button or its margin takes the tap, whether it has a button there or only its ground.
+    void touchAreaUnderPopup_data()
+    {
+        QTest::addColumn<int>("cover");     // 0 none, 1 a pop-up button, 2 a pop-up's bare ground
+        QTest::addColumn<QRect>("coverAt"); // in the page
+        QTest::addColumn<QPoint>("point");  // in the button's coordinates
+        QTest::addColumn<int>("buttonClicks");
+        QTest::addColumn<int>("popupClicks");
+        QTest::newRow("on the button") << 0 << QRect() << QPoint(10, 10) << 1 << 0;
+        QTest::newRow("in the enlarged margin") << 0 << QRect() << QPoint(-8, 10) << 1 << 0;
+        QTest::newRow("beyond the margin") << 0 << QRect() << QPoint(-12, 10) << 0 << 0;
+        QTest::newRow("pop-up button over the margin") << 1 << QRect(30, 40, 25, 40) << QPoint(-5, 10) << 0 << 1;
+        QTest::newRow("pop-up button over the button") << 1 << QRect(40, 40, 40, 40) << QPoint(10, 10) << 0 << 1;
+        QTest::newRow("pop-up ground over the margin") << 2 << QRect(30, 40, 25, 40) << QPoint(-5, 10) << 0 << 0;
+        QTest::newRow("pop-up ground over the button") << 2 << QRect(40, 40, 40, 40) << QPoint(10, 10) << 0 << 0;
+        QTest::newRow("margin beside a pop-up") << 2 << QRect(30, 40, 15, 40) << QPoint(-2, 10) << 1 << 0;
+    }
+    void touchAreaUnderPopup()
+    {
+        QFETCH(int, cover);
+        QFETCH(QRect, coverAt);
+        QFETCH(QPoint, point);
+        QWidget page;
+        page.resize(200, 200);
+        auto *behind = new QLabel(&page);
+        behind->setGeometry(0, 0, 200, 200);
+        auto *button = new QNButton(&page);
+        button->setGeometry(50, 50, 20, 20);
+        UIButton_Block::setEnlargeEdgeWithTop(button, 10, 10, 10, 10);
+        // A neighbour with a touch area of its own, whose margin does not reach the point.
+        auto *neighbour = new QNButton(&page);
+        neighbour->setGeometry(110, 50, 20, 20);
+        UIButton_Block::setEnlargeEdgeWithTop(neighbour, 10, 10, 10, 10);
+        int buttonClicks = 0, popupClicks = 0, neighbourClicks = 0;
+        UIButton_Block::setActionBlock(button, [&](QAbstractButton *) { ++buttonClicks; });
+        UIButton_Block::setActionBlock(neighbour, [&](QAbstractButton *) { ++neighbourClicks; });
+        if (cover != 0) {
+            auto *popup = new QWidget(&page); // created last: drawn above the buttons
+            popup->setGeometry(coverAt);
+            if (cover == 1) {
+                auto *popupButton = new QNButton(popup);
+                popupButton->setGeometry(popup->rect());
+                UIButton_Block::setActionBlock(popupButton, [&](QAbstractButton *) { ++popupClicks; });
+            }
+        }
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QPoint inPage = button->mapTo(&page, point);
+        QWidget *receiver = page.childAt(inPage);
+        QVERIFY(receiver);
+        QN_TAP(receiver, receiver->mapFrom(&page, inPage));
+        QTEST(buttonClicks, "buttonClicks");
+        QTEST(popupClicks, "popupClicks");
+        QCOMPARE(neighbourClicks, 0);
+    }
+
     void enlargedRectAndHitTest()
     {
         QNButton button;

@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +74,18 @@ class tst_RewardAccountRoad : public QObject
                     return each;
         }
         return nullptr;
+    }
+    // Whether the row's avatar is drawn round: clipped to the circle of its 50-point side.
+    static bool roundAvatar(QWidget *row)
+    {
+        for (QWidget *each : row->findChildren<QWidget *>()) {
+            if (!each->inherits("PZImageView") || each->size() != QSize(50, 50))
+                continue;
+            const QRegion shown = each->mask();
+            return !shown.isEmpty() && shown.contains(QPoint(25, 25)) && shown.contains(QPoint(25, 1))
+                   && !shown.contains(QPoint(3, 3)) && !shown.contains(QPoint(46, 46));
+        }
+        return false;
     }
     static QLabel *label(QWidget *root, const QString &text)
     {
@@ -323,9 +336,13 @@ private slots:
         QAbstractButton *confirm = nullptr;
         QTRY_VERIFY((confirm = button(m_stage.window(), QStringLiteral("确定"))));
         QN_SETTLE(confirm);
+        for (QWidget *each : m_stage.window()->findChildren<QWidget *>())
+            if (each->isVisible() && qstrcmp(each->metaObject()->className(), "ECGuideWechatInfoCell") == 0)
+                QVERIFY(roundAvatar(each));
         // The identity the server marks checked is chosen already.
         QN_TAP(confirm);
         QTRY_VERIFY(labelled(settle, "ECGuideRewardWaitCell", QStringLiteral("林林")));
+        QVERIFY(roundAvatar(labelled(settle, "ECGuideRewardWaitCell", QStringLiteral("林林"))));
         QVERIFY(!save->isEnabled());
 
         // The split's real name, typed and finished: every check passes.

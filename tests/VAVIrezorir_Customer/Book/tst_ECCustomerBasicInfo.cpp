@@ -33,9 +33,15 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxCustomerInfo.h"
+#include "SandboxGateway.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -332,6 +338,22 @@ private slots:
     // makes a 50-point row and a long one wraps into a taller row.
     void valuesAreShownAsText()
     {
+        // The fixture customer as the server might send it with markup in the remark name.
+        QFile file(QDir(SandboxGateway::defaultFixturesDir()).filePath(QStringLiteral("customer_info.json")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject basicInfo = QJsonDocument::fromJson(file.readAll()).object().value("basicInfo").toObject();
+        QJsonArray groups = basicInfo.value(QString::number(SandboxCustomerInfo::FullCustomer)).toObject().value("groupInfoList").toArray();
+        QJsonObject group = groups.at(0).toObject();
+        QJsonArray rows = group.value("keyValueList").toArray();
+        QJsonObject remark = rows.at(3).toObject();
+        QCOMPARE(remark.value("key").toString(), QStringLiteral("备注名"));
+        remark.insert("value", QStringLiteral("<b>贵宾</b><img src='file:///etc/passwd'><a href='https://example.com'>链接</a>"));
+        rows.replace(3, remark);
+        group.insert("keyValueList", rows);
+        groups.replace(0, group);
+        gateway()->setFixture(QLatin1String(SandboxCustomerInfo::KeyValueApi),
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"groupInfoList", groups}}}});
+
         ECCustomerBasicInfoViewController *page = openPage(SandboxCustomerInfo::FullCustomer);
         QVERIFY(page);
         QNTableView *table = page->tableView();

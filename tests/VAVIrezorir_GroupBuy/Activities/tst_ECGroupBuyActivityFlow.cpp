@@ -304,6 +304,10 @@ private slots:
         QCOMPARE(titles.last(), QStringLiteral("多图分享"));
         const int at = int(titles.indexOf(QStringLiteral("复制链接")));
         QCOMPARE(sheet->shareBGView()->itemViews().size(), titles.size());
+        // One tap, one sheet: its poster item is not covered by a second one.
+        QCOMPARE(sheetCount(), 1);
+        QWidget *poster = sheet->shareBGView()->itemViews().at(int(titles.indexOf(QStringLiteral("二维码海报"))))->itemButton();
+        QN_SETTLE(poster);
         QWidget *copy = sheet->shareBGView()->itemViews().at(at)->itemButton();
         QN_SETTLE(copy);
         QN_TAP(copy);

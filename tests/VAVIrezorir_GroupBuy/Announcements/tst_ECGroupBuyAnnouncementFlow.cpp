@@ -1,7 +1,7 @@
 // The leader's announcements: the publishing time's two date texts as they are assigned; then,
 // against the sandbox gateway and by taps, the list "系统公告" under its time bands, the next page
 // reached by scrolling, a tap opening the detail with its title, time and text (markup shown as
-// the characters it is), and an announcement without a title or a time.
+// the characters it is, its lines 3 points apart), and an announcement without a title or a time.
 
 #include "QNTestMain.h"
 #include "ECGroupBuyAnnouncementDetailController.h"
@@ -11,6 +11,7 @@
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMarkupLabel.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -29,6 +30,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 const QString kNoticeFlowRights = QStringLiteral("App#work;zoDud#work.groupactivity#all");
@@ -176,6 +180,24 @@ private slots:
             QVERIFY(detail->timeLabel()->text().contains(QStringLiteral("年")));
         QTEST(detail->contentText(), "content");
         QVERIFY(detail->contenLabel()->isVisible());
+
+        // Every line of the text is 3 points further from the next than the font sets them.
+        QNMarkupLabel *content = detail->contenLabel();
+        const QTextDocument *document = content->document();
+        int lines = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QCOMPARE(block.blockFormat().lineHeightType(), int(QTextBlockFormat::LineDistanceHeight));
+            QCOMPARE(block.blockFormat().lineHeight(), 3.0);
+            lines += block.layout()->lineCount();
+        }
+        QVERIFY(lines >= 1);
+        QNMarkupLabel unspaced;
+        unspaced.setFont(content->font());
+        unspaced.setWordWrap(true);
+        unspaced.setText(content->text());
+        const int width = content->width();
+        QVERIFY(qAbs(content->heightForWidth(width) - unspaced.heightForWidth(width) - 3 * lines) <= 1);
+        QCOMPARE(content->height(), content->heightForWidth(width));
     }
 };
 

@@ -203,6 +203,10 @@ private slots:
         QN_TAP(tab == 1 ? page->officicalAccountButton() : page->miniProgramsButton());
         QTRY_COMPARE(page->viewModel()->tabType, tab == 1 ? 2 : 1);
         QTRY_VERIFY(!page->imageView()->scrollImage().isNull());
+        // The poster 25 points in from either side of the page.
+        const QRect posterArea(page->imageView()->mapTo(page, QPoint(0, 0)), page->imageView()->size());
+        QCOMPARE(posterArea.left(), 25);
+        QCOMPARE(posterArea.width(), page->width() - 50);
         QWidget *save = nullptr;
         const QList<QNShareItemView *> views = page->shareBGView()->itemViews();
         for (QNShareItemView *view : views)

@@ -11,6 +11,7 @@
 #include "ECGroupBuyWechatPayEditInfoViewController.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "PZImageView.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +96,17 @@ class tst_ECGroupBuyWechatBinding : public QObject
         return list && list->isVisible() ? list : nullptr;
     }
 
+    // Whether `view` is a `side`-point square clipped to its circle, as an avatar is drawn.
+    static bool clippedRound(const QWidget *view, int side)
+    {
+        if (!view || view->size() != QSize(side, side))
+            return false;
+        const QRegion shown = view->mask();
+        const int c = side / 2;
+        return shown.contains(QPoint(c, c)) && shown.contains(QPoint(c, 1)) && !shown.contains(QPoint(2, 2))
+               && !shown.contains(QPoint(side - 3, side - 3));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,6 +158,7 @@ private slots:
         QVERIFY(list->cellList().first()->rightIcon()->isVisible());
         QCOMPARE(list->cellList().first()->titleLabel()->text(), QStringLiteral("陈的新微信"));
         QCOMPARE(list->cellList().first()->subTitle()->text(), QStringLiteral("陈团长(新)"));
+        QVERIFY(clippedRound(list->cellList().first()->findChild<PZImageView *>(), 50));
         QN_TAP(list->maskButtons().first());
         QCOMPARE(list->selectedIndex(), 544);
         QN_TAP(list->submitBtn());
@@ -157,6 +171,11 @@ private slots:
         auto *row = qobject_cast<ECGroupBuyweChatColleCell *>(editor->tableView()->cellForRowAtIndexPath({2, 0}));
         QVERIFY(row);
         QTRY_COMPARE(row->wechatsubNameLabel()->text(), QStringLiteral("陈团长(新)"));
+        QLabel *icon = nullptr;
+        for (QLabel *each : row->findChildren<QLabel *>())
+            if (each->hasScaledContents())
+                icon = each;
+        QVERIFY(clippedRound(icon, 36));
 
         // Nothing is saved until "保存"; then the server keeps it.
         QCOMPARE(m_stage.gateway()->service<SandboxLeaderInfo>().record(QStringLiteral("7030")).value("openid").toString(),

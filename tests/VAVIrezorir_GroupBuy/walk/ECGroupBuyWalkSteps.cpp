@@ -32,7 +32,6 @@
 #include <QLabel>
 
 #include <cstdio>
-#include <memory>
 #include <QPushButton>
 
 namespace {
@@ -236,47 +235,49 @@ void addActivities(QNWalk &walk)
                  }
                  walk.tap(list->cellOfSection(int(row))->cellTitleBtn());
              });
-    // Whether the poster item was tapped: the sheet closes before the poster page is pushed, so
-    // the next step waits for that page rather than taking the gap for a sheet closed without it.
-    auto posterTapped = std::make_shared<bool>(false);
     walk.add(QStringLiteral("group-buy share sheet"),
              [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
-                 return sheet && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown();
+                 return sheet && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown()
+                        && QNWalk::settled(sheet->shareBGView());
              },
-             [&walk, posterTapped] {
+             [&walk] {
                  auto *sheet = walk.visible<ECGroupBuyShareController>();
                  walk.save(QStringLiteral("groupbuy-share-sheet"));
-                 // The activity's QR poster; a sheet whose item cannot be reached says why and
-                 // closes, so the walk goes on.
-                 QString why = QStringLiteral("no visible item");
+                 int sheets = 0;
+                 for (auto *each : sheet->window()->findChildren<ECGroupBuyShareController *>())
+                     sheets += each->isVisible() ? 1 : 0;
+                 if (sheets != 1) {
+                     walk.fail(QStringLiteral("one tap on the share button showed %1 share sheets").arg(sheets));
+                     return;
+                 }
+                 // The activity's QR poster.
                  for (QNShareItemView *item : sheet->shareBGView()->itemViews()) {
-                     if (!item->isVisible() || item->itemTitleLabel()->text() != QLatin1String("二维码海报"))
-                         continue;
-                     why = QNUserInput::whyUnreachable(item->itemButton());
-                     if (why.isEmpty()) {
-                         *posterTapped = true;
-                         walk.tap(item->itemButton());
+                     if (item->isVisible() && item->itemTitleLabel()->text() == QStringLiteral("二维码海报")) {
+                         if (const QString why = QNUserInput::whyUnreachable(item->itemButton()); !why.isEmpty())
+                             walk.fail(QStringLiteral("the QR poster item is out of reach: %1").arg(why));
+                         else
+                             walk.tap(item->itemButton());
                          return;
                      }
                  }
-                 std::fprintf(stderr, "screens: the QR poster item is out of reach: %s\n", qPrintable(why));
-                 walk.tap(sheet->cancelButton());
+                 QStringList seen;
+                 for (QNShareItemView *item : sheet->shareBGView()->itemViews())
+                     seen << QStringLiteral("%1 (%2)").arg(item->itemTitleLabel()->text(),
+                                                          item->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+                 walk.fail(QStringLiteral("the share sheet has no visible item \"二维码海报\": %1").arg(seen.join(QStringLiteral(", "))));
              });
     // The activity's official-account poster, then back to the sheet.
     walk.add(QStringLiteral("group-buy activity poster"),
-             [&walk, posterTapped] {
+             [&walk] {
                  auto *page = walk.visible<ECGroupBuyShareQRCodeController>();
-                 if (!page)
-                     return !*posterTapped && !walk.visible<ECGroupBuyShareController>();
-                 return QNWalk::settled(page) && QNWalk::topOf(page) == page && page->hasMarkModel()
+                 return page && QNWalk::settled(page) && QNWalk::topOf(page) == page && page->hasMarkModel()
                         && !page->imageView()->scrollImage().isNull();
              },
              [&walk] {
-                 if (auto *page = walk.visible<ECGroupBuyShareQRCodeController>()) {
-                     walk.save(QStringLiteral("groupbuy-activity-poster"));
-                     walk.tap(page->backButton());
-                 }
+                 auto *page = walk.visible<ECGroupBuyShareQRCodeController>();
+                 walk.save(QStringLiteral("groupbuy-activity-poster"));
+                 walk.tap(page->backButton());
              });
     walk.add(QStringLiteral("group-buy share sheet again"),
              [&walk] {

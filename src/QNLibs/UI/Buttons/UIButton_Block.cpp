@@ -16,9 +16,16 @@ constexpr char kWorkingProperty[] = "qn_working";
 constexpr char kEdgeProperty[] = "qn_enlargeEdge";
 constexpr char kAssociatedProperty[] = "qn_associatedObject";
 
+bool hasOwnTouchArea(const QAbstractButton *button);
+
 // Touches just outside a button with an enlarged area land on whatever lies there; this
 // application-wide filter hands them to the button instead (clamped into its bounds, so any
-// button class accepts them), and drops touches on the button outside a shrunken area.
+// button class accepts them), and hands touches on a button outside its shrunken area to what
+// lies beneath. Who gets a press is decided once, where the window delivers it first, by the
+// touch-screen rule: the frontmost widget under the finger wins, a button counting by its touch
+// area and any other widget by its bounds, and nothing outside a parent's bounds is hit. So an
+// enlarged edge never reaches under a pop-up or a sibling drawn above the button, and a press
+// the button gets by itself is never handed to it a second time.
 class EnlargedTouchFilter : public QObject
 {
 public:
@@ -46,67 +53,121 @@ protected:
         if (m_forwarding || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
                              && type != QEvent::MouseMove && type != QEvent::MouseButtonDblClick))
             return false;
-        auto *receiver = qobject_cast<QWidget *>(watched);
-        if (!receiver)
+        if (!watched->isWidgetType())
             return false;
+        auto *receiver = static_cast<QWidget *>(watched);
         auto *me = static_cast<QMouseEvent *>(event);
         const QPointF global = me->globalPosition();
 
         if (m_grabbed && (type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
-            QPointer<QAbstractButton> target = m_grabbed;
+            QPointer<QWidget> target = m_grabbed;
             if (type == QEvent::MouseButtonRelease)
                 m_grabbed.clear();
             forward(target, me, global);
+            me->accept();
             return true;
         }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
             return false;
+        m_grabbed.clear();
 
-        m_buttons.removeAll(QPointer<QAbstractButton>());
-        for (auto it = m_buttons.crbegin(); it != m_buttons.crend(); ++it) {
-            QAbstractButton *button = *it;
-            if (!button || !button->isEnabled() || !button->isVisible() || button->window() != receiver->window())
-                continue;
-            const QRectF area = UIButton_Block::enlargedRect(button);
-            if (area == QRectF(button->rect()))
-                continue;
-            const QPointF local = button->mapFromGlobal(global);
-            const bool onButton = receiver == button || button->isAncestorOf(receiver);
-            if (onButton && !area.contains(local))
-                return true;
-            // A press on a button itself is that button's: an enlarged edge of another one
-            // (such as a row's button under a pop-up) must not take it.
-            if (onButton)
-                return false;
-            if (!onButton && area.contains(local) && !QRectF(button->rect()).contains(local)) {
-                if (type == QEvent::MouseButtonPress)
-                    m_grabbed = button;
-                forward(button, me, global);
-                return true;
-            }
-        }
-        return false;
+        QWidget *window = receiver->window();
+        if (!involvesOwnArea(window, global))
+            return false;
+        // Qt passes an unaccepted press on to the parents, and each passes through here: only
+        // the first delivery, to the widget under the point, is judged.
+        const QPoint inWindow = window->mapFromGlobal(global.toPoint());
+        QWidget *under = window->childAt(inWindow);
+        if (receiver != (under ? under : window))
+            return false;
+        QWidget *target = frontmostAt(window, QPointF(window->mapFromGlobal(global)));
+        if (!target || target == receiver || target->isAncestorOf(receiver))
+            return false;
+        // Only a touch area of a button's own moves a press: into an enlarged edge, or off a
+        // shrunken button to what lies beneath; any other difference stays Qt's to decide.
+        auto *button = qobject_cast<QAbstractButton *>(target);
+        if (!(button && hasOwnTouchArea(button)) && !onShrunkenButton(receiver))
+            return false;
+        m_grabbed = target;
+        forward(target, me, global);
+        me->accept(); // taken here: the parents must not see it
+        return true;
     }
 
 private:
     using QObject::QObject;
-    void forward(QAbstractButton *button, QMouseEvent *original, const QPointF &global)
+
+    // Whether a button of `window` with a touch area of its own has the point in that area or
+    // in its bounds; otherwise the standard delivery stands untouched.
+    bool involvesOwnArea(const QWidget *window, const QPointF &global)
     {
-        if (!button)
+        m_buttons.removeAll(QPointer<QAbstractButton>());
+        for (const QPointer<QAbstractButton> &button : std::as_const(m_buttons)) {
+            if (!button || !button->isVisible() || button->window() != window || !hasOwnTouchArea(button))
+                continue;
+            const QPointF local = button->mapFromGlobal(global);
+            if (UIButton_Block::enlargedRect(button).contains(local) || QRectF(button->rect()).contains(local))
+                return true;
+        }
+        return false;
+    }
+
+    // The widget a touch at `point` (in `widget`'s coordinates, inside it) is for: children
+    // front to back, an enabled button with a touch area of its own by that area, every other
+    // widget by its bounds; `widget` itself when no child is hit.
+    static QWidget *frontmostAt(QWidget *widget, const QPointF &point)
+    {
+        const QObjectList &children = widget->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if (!(*it)->isWidgetType())
+                continue;
+            auto *child = static_cast<QWidget *>(*it);
+            if (child->isWindow() || child->isHidden() || child->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            const QPointF inChild = point - QPointF(child->pos());
+            auto *button = qobject_cast<QAbstractButton *>(child);
+            if (button && button->isEnabled() && hasOwnTouchArea(button)) {
+                if (UIButton_Block::enlargedRect(button).contains(inChild))
+                    return button;
+                continue;
+            }
+            if (QRectF(child->rect()).contains(inChild)
+                && (child->mask().isEmpty() || child->mask().contains(inChild.toPoint())))
+                return frontmostAt(child, inChild);
+        }
+        return widget;
+    }
+
+    // Whether `widget` is, or lies in, a button whose touch area leaves out part of its bounds.
+    static bool onShrunkenButton(QWidget *widget)
+    {
+        for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            if (button && hasOwnTouchArea(button)
+                && !UIButton_Block::enlargedRect(button).contains(QRectF(button->rect())))
+                return true;
+        }
+        return false;
+    }
+
+    void forward(QWidget *target, QMouseEvent *original, const QPointF &global)
+    {
+        if (!target)
             return;
-        QPointF local = button->mapFromGlobal(global);
-        if (UIButton_Block::enlargedRect(button).contains(local)) {
+        QPointF local = target->mapFromGlobal(global);
+        auto *button = qobject_cast<QAbstractButton *>(target);
+        if (button && hasOwnTouchArea(button) && UIButton_Block::enlargedRect(button).contains(local)) {
             local.setX(std::clamp(local.x(), 0.0, double(std::max(0, button->width() - 1))));
             local.setY(std::clamp(local.y(), 0.0, double(std::max(0, button->height() - 1))));
         }
-        QMouseEvent copy(original->type(), local, button->mapToGlobal(local), original->button(),
-                         original->buttons(), original->modifiers());
+        QMouseEvent copy(original->type(), local, target->window()->mapFromGlobal(target->mapToGlobal(local)),
+                         target->mapToGlobal(local), original->button(), original->buttons(), original->modifiers());
         m_forwarding = true;
-        QCoreApplication::sendEvent(button, &copy);
+        QCoreApplication::sendEvent(target, &copy);
         m_forwarding = false;
     }
     QList<QPointer<QAbstractButton>> m_buttons;
-    QPointer<QAbstractButton> m_grabbed;
+    QPointer<QWidget> m_grabbed;
     bool m_forwarding = false;
 };
 
@@ -119,6 +180,11 @@ QList<double> edges(const QAbstractButton *button)
     for (const QVariant &v : stored)
         result.append(double(v.toFloat()));
     return result;
+}
+
+bool hasOwnTouchArea(const QAbstractButton *button)
+{
+    return UIButton_Block::enlargedRect(button) != QRectF(button->rect());
 }
 } // namespace
 

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextOption>
 #include <QtMath>
 
@@ -35,6 +37,16 @@ void QNMarkupLabel::setRules(const QNMarkup::Rules &rules)
     update();
 }
 
+void QNMarkupLabel::setLineSpacing(double points)
+{
+    if (m_lineSpacing == points)
+        return;
+    m_lineSpacing = points;
+    m_sourceValid = false;
+    updateGeometry();
+    update();
+}
+
 QString QNMarkupLabel::shownMarkup() const
 {
     layoutFor(-1);
@@ -58,6 +70,13 @@ QNSafeTextDocument *QNMarkupLabel::layoutFor(int width) const
         m_source = text();
         m_sourceValid = true;
         m_document->setHtml(QNMarkup::sanitized(m_source, m_rules));
+        if (m_lineSpacing != 0) {
+            QTextCursor cursor(m_document.get());
+            cursor.select(QTextCursor::Document);
+            QTextBlockFormat spacing;
+            spacing.setLineHeight(m_lineSpacing, QTextBlockFormat::LineDistanceHeight);
+            cursor.mergeBlockFormat(spacing);
+        }
     }
     if (m_document->defaultFont() != font())
         m_document->setDefaultFont(font());

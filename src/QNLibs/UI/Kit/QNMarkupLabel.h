@@ -5,7 +5,8 @@
 // QLabel underneath stays in plain-text format and never interprets the text; text() returns
 // what was set, shownMarkup() what survived the rules, shownText() what is visible.
 // Alignment, word wrap, margin, font and the foreground colour of the palette apply as for a
-// QLabel. No links, no text interaction. GUI thread.
+// QLabel, and a line spacing (points added below each line) to every paragraph. No links, no
+// text interaction. GUI thread.
 
 #include "QNMarkup.h"
 
@@ -24,6 +25,9 @@ public:
     ~QNMarkupLabel() override;
 
     void setRules(const QNMarkup::Rules &rules);
+    // Points added below every line of the text; 0 (the default) leaves the font's own spacing.
+    void setLineSpacing(double points);
+    double lineSpacing() const { return m_lineSpacing; }
 
     QString shownMarkup() const;
     QString shownText() const;
@@ -47,4 +51,5 @@ private:
     std::unique_ptr<QNSafeTextDocument> m_document;
     mutable QString m_source;
     mutable bool m_sourceValid = false;
+    double m_lineSpacing = 0;
 };

@@ -1,5 +1,6 @@
 #include "ECGuideRewardWaitCell.h"
 
+#include "CALayer_PZ.h"
 #include "ECGuideRewardStyle.h"
 #include "PZImageView.h"
 #include "UIImageView_ECExtension.h"
@@ -12,6 +13,7 @@ ECGuideRewardWaitCell::ECGuideRewardWaitCell(CellStyle style, const QString &reu
     namespace S = ECGuideRewardStyle;
     S::setBackground(contentView(), S::hex("FFFFFF"));
     m_avatar = new PZImageView(contentView());
+    CALayer_PZ::setCornerRadius(m_avatar, 25); // a round avatar
     m_titleLabel = S::label(contentView(), S::systemFont(15, true), S::hex("1b1c26"));
     m_tagLabel = S::label(contentView(), S::systemFont(11), S::hex("424B60"), Qt::AlignCenter);
     m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex("E0E5F2"), S::hex("424B60"), QColor(), 9));

@@ -1,5 +1,6 @@
 #include "ECGuideWechatLookupViews.h"
 
+#include "CALayer_PZ.h"
 #include "ECGuideRewardStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
@@ -114,6 +115,7 @@ ECGuideWechatInfoCell::ECGuideWechatInfoCell(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("wechatInfoCell"));
     S::card(this, S::hex(S::kPage), 5);
     m_avatar = new PZImageView(this);
+    CALayer_PZ::setCornerRadius(m_avatar, 25); // a round avatar
     m_titleLabel = S::label(this, S::systemFont(15, true), S::hex("1b1c26"));
     m_tagLabel = S::label(this, S::systemFont(11), S::hex("424B60"), Qt::AlignCenter);
     m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex("E0E5F2"), S::hex("424B60"), QColor(), 9));

@@ -1,6 +1,8 @@
 #include "ECGroupBuyAnnouncementDetailController.h"
 
 #include "QNHandOffMap.h"
+#include "QNMarkup.h"
+#include "QNMarkupLabel.h"
 #include "QNModelMapper.h"
 #include "QNPageOpen.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
@@ -41,7 +43,7 @@ ECGroupBuyAnnouncementDetailController::ECGroupBuyAnnouncementDetailController(Q
     , m_body(new QWidget)
     , m_titleLabel(new QLabel(m_body))
     , m_timeLabel(new QLabel(m_body))
-    , m_contenLabel(new QLabel(m_body))
+    , m_contenLabel(new QNMarkupLabel(m_body))
 {
     setWindowTitle(QStringLiteral("公告详情"));
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -56,11 +58,10 @@ ECGroupBuyAnnouncementDetailController::ECGroupBuyAnnouncementDetailController(Q
     m_timeLabel->setTextFormat(Qt::PlainText);
     m_timeLabel->setFont(Style::font(12));
     m_timeLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Style::sheetColour(Style::kGreyColor)));
-    // The server's text is shown as the characters it is.
-    m_contenLabel->setTextFormat(Qt::PlainText);
+    // The server's text is shown as the characters it is (escaped before the label sees it),
+    // 3 points apart line from line.
+    m_contenLabel->setLineSpacing(3);
     m_contenLabel->setWordWrap(true);
-    m_contenLabel->setOpenExternalLinks(false);
-    m_contenLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     m_contenLabel->setFont(Style::font(14));
     m_contenLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Style::sheetColour(Style::kValueColor)));
 }
@@ -73,12 +74,12 @@ void ECGroupBuyAnnouncementDetailController::setArgs(const Args &args)
     if (isViewLoaded()) {
         m_titleLabel->setText(m_model.noticeTitle);
         m_timeLabel->setText(m_model.pushDetailTime());
-        m_contenLabel->setText(m_model.noticeContent);
+        m_contenLabel->setText(QNMarkup::escaped(m_model.noticeContent));
         place();
     }
 }
 
-QString ECGroupBuyAnnouncementDetailController::contentText() const { return m_contenLabel->text(); }
+QString ECGroupBuyAnnouncementDetailController::contentText() const { return m_contenLabel->shownText(); }
 
 void ECGroupBuyAnnouncementDetailController::viewDidLoad()
 {
@@ -86,7 +87,7 @@ void ECGroupBuyAnnouncementDetailController::viewDidLoad()
     setWindowTitle(QStringLiteral("公告详情"));
     m_titleLabel->setText(m_model.noticeTitle);
     m_timeLabel->setText(m_model.pushDetailTime());
-    m_contenLabel->setText(m_model.noticeContent);
+    m_contenLabel->setText(QNMarkup::escaped(m_model.noticeContent));
     place();
 }
 

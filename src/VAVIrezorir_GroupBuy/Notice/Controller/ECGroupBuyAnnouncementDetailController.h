@@ -2,7 +2,7 @@
 // The announcement's detail "公告详情": its title, publishing time and full text, scrolled when
 // long. Opened from the announcement list with the announcement; by
 // name it takes "model", the announcement as the server sends it. Every text is shown as plain
-// text. GUI thread; owned by the navigation stack.
+// text; the full text with 3 points between its lines. GUI thread; owned by the navigation stack.
 
 #include "ECGroupBuyAnnouncementListModel.h"
 #include "QNBaseViewController.h"
@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 class QLabel;
+class QNMarkupLabel;
 class QScrollArea;
 
 class ECGroupBuyAnnouncementDetailController : public QNBaseViewController
@@ -33,7 +34,7 @@ public:
     const ECGroupBuyAnnouncementListModel &model() const { return m_model; }
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *timeLabel() const { return m_timeLabel; }
-    QLabel *contenLabel() const { return m_contenLabel; }
+    QNMarkupLabel *contenLabel() const { return m_contenLabel; }
     // The full text as the label shows it.
     QString contentText() const;
 
@@ -49,5 +50,5 @@ private:
     QWidget *m_body = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_timeLabel = nullptr;
-    QLabel *m_contenLabel = nullptr;
+    QNMarkupLabel *m_contenLabel = nullptr;
 };

@@ -16,6 +16,7 @@
 
 #include <QDebug>
 #include <QJsonObject>
+#include <QLayout>
 #include <QPointer>
 
 ECGroupBuyShareQRCodeController::ECGroupBuyShareQRCodeController(QWidget *parent) : QNShareQRController(parent) {}
@@ -59,6 +60,9 @@ void ECGroupBuyShareQRCodeController::showEvent(QShowEvent *event)
 void ECGroupBuyShareQRCodeController::setUpUI()
 {
     loadContentView(imageView());
+    // The poster sits 25 points in from either side, as wide as its own width (screen − 50).
+    if (QLayout *layout = imageView()->parentWidget() ? imageView()->parentWidget()->layout() : nullptr)
+        layout->setContentsMargins(25, 0, 25, 0);
     imageView()->show();
     VAVIrezorir_GroupBuyStyle::paint(shareBGView(),
                                      VAVIrezorir_GroupBuyStyle::hex(QStringLiteral("F2F2F6")));

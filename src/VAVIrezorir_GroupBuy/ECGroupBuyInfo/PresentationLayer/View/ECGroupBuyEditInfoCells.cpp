@@ -1,5 +1,6 @@
 #include "ECGroupBuyEditInfoCells.h"
 
+#include "CALayer_PZ.h"
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNCommonTool.h"
@@ -357,6 +358,7 @@ ECGroupBuyweChatColleCell::ECGroupBuyweChatColleCell(CellStyle style, const QStr
 {
     Style::paint(contentView(), Qt::white);
     m_icon->setScaledContents(true);
+    CALayer_PZ::setCornerRadius(m_icon, 18); // a round avatar
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_update->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_icon->hide();

@@ -1,5 +1,6 @@
 #include "ECGroupBuyWechatInfoViews.h"
 
+#include "CALayer_PZ.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
 #include "QNSVP.h"
@@ -139,6 +140,7 @@ ECGroupWechatInfoCell::ECGroupWechatInfoCell(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("wechatInfoRow"));
     setStyleSheet(QStringLiteral("#wechatInfoRow { background: #%1; border-radius: 5px; }").arg(QLatin1String(Style::kFieldColor)));
     m_avatar = new PZImageView(this);
+    CALayer_PZ::setCornerRadius(m_avatar, 25); // a round avatar
     m_title = wechatPopLabel(QString(), Style::kValueColor, Style::font(15, true), Qt::AlignLeft | Qt::AlignVCenter, this);
     m_subTitle = wechatPopLabel(QString(), Style::kHintColor, Style::font(15), Qt::AlignLeft | Qt::AlignVCenter, this);
     m_rightIcon = new QLabel(this);
