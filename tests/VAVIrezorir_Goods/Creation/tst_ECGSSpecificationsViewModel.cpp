@@ -129,12 +129,12 @@ private slots:
                  QStringLiteral("1001"));
         // Numbers as text arrive as numbers: 尺码's id and flags.
         for (const ECGSSpecificationsModelPtr &attribute : vm.attributes()) {
-            if (attribute->name == QLatin1String("尺码")) {
+            if (attribute->name == QStringLiteral("尺码")) {
                 QCOMPARE(attribute->attributeId, qint64(12));
                 QCOMPARE(attribute->isRequired, qint64(1));
                 QCOMPARE(attribute->attrValueList.size(), 3);
             }
-            if (attribute->name == QLatin1String("款式"))
+            if (attribute->name == QStringLiteral("款式"))
                 QCOMPARE(attribute->attributeId, qint64(13)); // under the key "attrId"
         }
     }

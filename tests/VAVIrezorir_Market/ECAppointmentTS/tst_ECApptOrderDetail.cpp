@@ -224,7 +224,7 @@ private slots:
         QVERIFY(page->bottomView()->isVisible());
         QN_REACHABLE(page->disposeBtn());
         QCOMPARE(page->disposeBtn()->text(), button);
-        if (button == QLatin1String("处理"))
+        if (button == QStringLiteral("处理"))
             QVERIFY(page->disposeBtn()->styleSheet().contains(PZThemeManager::tm_colorWithID("kMain_one").name(QColor::HexArgb)));
     }
 

@@ -121,7 +121,7 @@ void ECGuideTaskCustomerListController::returnVisit(const ECGuideTaskCustomerRow
             1, 1, false, QNEdgeInsets{}, data, -1,
             [self, record](qint64, const QString &title) {
                 // Picking "取消" only closes the sheet.
-                if (self && title != QLatin1String("取消"))
+                if (self && title != QStringLiteral("取消"))
                     self->revisitWithTitle(record, title);
             },
             {});
