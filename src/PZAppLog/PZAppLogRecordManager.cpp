@@ -83,6 +83,20 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
+// Renames an unreadable day file to "<day>.plist.unreadable" beside it (then "-2", "-3", ... so
+// an earlier one is never replaced); false when it could not be moved.
+bool moveAside(const QString &path)
+{
+    const QString base = path + QStringLiteral(".unreadable");
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
+        if (n > 1000)
+            return false;
+        aside = base + QLatin1Char('-') + QString::number(n);
+    }
+    return QFile::rename(path, aside);
+}
+
 // Writes `added` (oldest first) into the day's file, newest first, in one rewrite.
 void append(const QString &host, const QString &day, const QStringList &added)
 {
@@ -96,12 +110,18 @@ void append(const QString &host, const QString &day, const QStringList &added)
     QStringList texts;
     if (QFileInfo::exists(path)) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const std::optional<QStringList> stored = PZAppLogRecordManager::textsOfPlist(file.readAll());
-        if (!stored)
-            return; // an unreadable day file is left for the viewer to clear
-        texts = *stored;
+        std::optional<QStringList> stored;
+        if (file.open(QIODevice::ReadOnly))
+            stored = PZAppLogRecordManager::textsOfPlist(file.readAll());
+        file.close();
+        if (!stored) {
+            // Left in place it would swallow every later record of the day; rewritten it would
+            // lose whatever the user may still recover from it. So it goes aside and a new one starts.
+            if (!moveAside(path))
+                return;
+        } else {
+            texts = *stored;
+        }
     }
     QStringList merged;
     merged.reserve(added.size() + texts.size());
