@@ -351,13 +351,36 @@ struct KeyWords
         }
         body = body.mid(3, body.size() - 4);
         static const QString anyPrefix = QStringLiteral("[A-Za-z0-9_\\-]*");
-        for (const QString &alt : body.split(QLatin1Char('|'))) {
-            if (suffixesAllowed && alt.startsWith(anyPrefix) && plainWord(alt.mid(anyPrefix.size())))
-                suffixes << alt.mid(anyPrefix.size());
-            else if (plainWord(alt))
+        // The alternatives at the top level ("a|[…]*(?:b|c)|d").
+        QStringList alternatives;
+        int depth = 0;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= body.size(); ++i) {
+            if (i == body.size() || (body.at(i) == u'|' && depth == 0)) {
+                alternatives << body.mid(from, i - from);
+                from = i + 1;
+            } else if (body.at(i) == u'(') {
+                ++depth;
+            } else if (body.at(i) == u')') {
+                --depth;
+            }
+        }
+        for (const QString &alt : std::as_const(alternatives)) {
+            if (suffixesAllowed && alt.startsWith(anyPrefix)) {
+                QString rest = alt.mid(anyPrefix.size());
+                if (rest.startsWith(QLatin1String("(?:")) && rest.endsWith(QLatin1Char(')')))
+                    rest = rest.mid(3, rest.size() - 4);
+                for (const QString &suffix : rest.split(QLatin1Char('|'))) {
+                    if (plainWord(suffix))
+                        suffixes << suffix;
+                    else
+                        usable = false;
+                }
+            } else if (plainWord(alt)) {
                 into.insert(alt);
-            else
+            } else {
                 usable = false;
+            }
         }
     }
 
@@ -373,6 +396,8 @@ struct KeyWords
                 else if (!titlesByFirst.value(title.front()).contains(title))
                     titlesByFirst[title.front()].append(title);
             }
+        // Still correct without it, only slow: a key list edited into a shape the look cannot read.
+        Q_ASSERT_X(usable, "QNLogging", "the masked key lists are no longer plain alternatives of words");
     }
 
     bool secret(const QString &lowerWord) const
