@@ -16,6 +16,7 @@
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -110,6 +111,32 @@ QJsonObject headersOf(const QMap<QString, QString> &headers)
     return out;
 }
 
+// A JSON text exactly as QJsonDocument writes it, without building a document per value: a text
+// of printable characters needs only its quotes and backslashes escaped; anything else (control
+// characters, lone surrogates, numbers) goes the document's way.
+void appendScalar(QByteArray &out, const QJsonValue &value)
+{
+    out += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+}
+
+void appendText(QByteArray &out, const QString &text)
+{
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.isSurrogate(); });
+    if (!plain) {
+        appendScalar(out, text);
+        return;
+    }
+    out += '"';
+    if (text.contains(u'"') || text.contains(u'\\')) {
+        QString escaped = text;
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        out += escaped.toUtf8();
+    } else {
+        out += text.toUtf8();
+    }
+    out += '"';
+}
+
 void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
 {
     const QByteArray indent(2 * (depth + 1), ' ');
@@ -123,7 +150,7 @@ void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
         out += "{\n";
         for (auto it = object.begin(); it != object.end(); ++it) {
             out += indent;
-            out += QJsonDocument(QJsonArray{it.key()}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+            appendText(out, it.key());
             out += " : ";
             appendPretty(out, it.value(), depth + 1);
             out += std::next(it) == object.end() ? "\n" : ",\n";
@@ -142,8 +169,12 @@ void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
             out += i + 1 == array.size() ? "\n" : ",\n";
         }
         out += closing + "]";
+    } else if (value.isString()) {
+        appendText(out, value.toString());
+    } else if (value.isBool()) {
+        out += value.toBool() ? "true" : "false";
     } else {
-        out += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        appendScalar(out, value);
     }
 }
 
