@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bitset>
 #include <utility>
 
 Q_LOGGING_CATEGORY(qnLog, "qn")
@@ -330,6 +331,8 @@ struct KeyWords
     QStringList suffixes;      // "[A-Za-z0-9_-]*suffix" keys
     QSet<QString> listExact;   // keys of personal lists
     QHash<QChar, QStringList> titlesByFirst;
+    std::bitset<0x10000> titleFirst; // the first characters of the titles, for a quick test
+    qsizetype longestExact = 0;
     bool usable = true;
 
     static bool plainWord(const QString &w)
@@ -396,6 +399,11 @@ struct KeyWords
                 else if (!titlesByFirst.value(title.front()).contains(title))
                     titlesByFirst[title.front()].append(title);
             }
+        for (auto it = titlesByFirst.cbegin(); it != titlesByFirst.cend(); ++it)
+            titleFirst.set(it.key().unicode());
+        for (const QSet<QString> *set : {&exact, &listExact})
+            for (const QString &word : *set)
+                longestExact = std::max(longestExact, word.size());
         // Still correct without it, only slow: a key list edited into a shape the look cannot read.
         Q_ASSERT_X(usable, "QNLogging", "the masked key lists are no longer plain alternatives of words");
     }
@@ -405,6 +413,13 @@ struct KeyWords
         if (exact.contains(lowerWord))
             return true;
         return std::any_of(suffixes.cbegin(), suffixes.cend(), [&](const QString &s) { return lowerWord.endsWith(s); });
+    }
+
+    // Whether `word` (any case) ends in one of the suffixes.
+    bool endsInSuffix(QStringView word) const
+    {
+        return std::any_of(suffixes.cbegin(), suffixes.cend(),
+                           [&](const QString &s) { return word.endsWith(s, Qt::CaseInsensitive); });
     }
 };
 
@@ -447,7 +462,7 @@ Candidates candidatesIn(const QString &text)
             return c;
         }
         if (ch.unicode() >= 0x80) {
-            if (!c.title) {
+            if (!c.title && k.titleFirst.test(ch.unicode())) {
                 const auto it = k.titlesByFirst.constFind(ch);
                 if (it != k.titlesByFirst.cend())
                     for (const QString &title : *it)
@@ -466,25 +481,36 @@ Candidates candidatesIn(const QString &text)
         qsizetype end = i;
         while (end < n && isWordChar(text.at(end)))
             ++end;
-        lower.resize(0);
-        for (qsizetype j = i; j < end; ++j)
-            lower.append(text.at(j).toLower());
-        const bool secret = k.secret(lower);
-        const bool list = k.listExact.contains(lower);
+        // Only a word a quote, "=" or a colon follows can be a key the patterns look for.
+        qsizetype after = end;
+        if (after < n && text.at(after) == u'\\')
+            ++after;
+        const bool quoted = after < n && text.at(after) == u'"';
+        qsizetype blank = end;
+        while (blank < n && (text.at(blank) == u' ' || text.at(blank) == u'\t'))
+            ++blank;
+        const bool assigned = (end < n && text.at(end) == u'=') || (blank < n && text.at(blank) == u':');
+        if (!quoted && !assigned) {
+            i = end;
+            continue;
+        }
+        const QStringView word = QStringView(text).mid(i, end - i);
+        bool secret = k.endsInSuffix(word);
+        bool list = false;
+        if (!secret && word.size() <= k.longestExact) {
+            lower.resize(0);
+            for (const QChar w : word)
+                lower.append(w >= u'A' && w <= u'Z' ? QChar(w.unicode() + 32) : w);
+            secret = k.exact.contains(lower);
+            list = k.listExact.contains(lower);
+        }
         if (secret || list) {
-            qsizetype after = end;
-            if (after < n && text.at(after) == u'\\')
-                ++after;
-            const bool quoted = after < n && text.at(after) == u'"';
             if (list && quoted)
                 c.list = true;
             if (secret) {
                 if (quoted)
                     c.jsonKey = true;
-                qsizetype blank = end;
-                while (blank < n && (text.at(blank) == u' ' || text.at(blank) == u'\t'))
-                    ++blank;
-                if ((end < n && text.at(end) == u'=') || (blank < n && text.at(blank) == u':'))
+                if (assigned)
                     c.plainKey = true;
             }
         }
