@@ -42,16 +42,15 @@ bool isSafeName(const QString &name)
     return !name.isEmpty() && name.size() <= 255 && allowed.match(name).hasMatch();
 }
 
-// A text kept in the file: masked, cut when huge, JSON written back compact.
+// A text kept in the file: JSON written compact, then masked once and cut when huge. Compacted
+// first, a key or title written with escapes ("\u0074oken") is plain by the time it is masked.
 std::optional<QString> kept(const std::optional<QString> &text)
 {
     if (!text)
         return std::nullopt;
-    QString masked = QNLogging::maskSecrets(*text);
-    const QJsonDocument doc = QJsonDocument::fromJson(masked.toUtf8());
-    if (doc.isObject() || doc.isArray())
-        masked = QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
-    return QNLogging::excerpt(masked, PZAppLogRecordManager::kMaxBodyBytes);
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
+    const QString compact = doc.isObject() || doc.isArray() ? QString::fromUtf8(doc.toJson(QJsonDocument::Compact)) : *text;
+    return QNLogging::excerpt(compact, PZAppLogRecordManager::kMaxBodyBytes);
 }
 
 QJsonObject recordObject(const PZAppLogModel &r)

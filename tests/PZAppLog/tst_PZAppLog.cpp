@@ -315,7 +315,7 @@ private slots:
         PZAppLogRequest request = requestTo(QStringLiteral("https://gw.example.com/login"),
                                             R"({"password":"p@ss","mobile":"13812345678","inner":{"refreshToken":"rt-1"}})");
         request.headers.insert(QStringLiteral("token"), QStringLiteral("tok-header"));
-        exchange(40, request, R"({"errcode":"0","data":{"token":"tok-1","signSalt":"salt-1"}})",
+        exchange(40, request, R"({"errcode":"0","data":{"token":"tok-1","signSalt":"salt-1","\u0073ign":"sg-2"}})",
                  answerFrom(QStringLiteral("https://gw.example.com/login")));
         PZAppLogRecordManager::waitForAppends();
         QFile file(PZAppLogRecordManager::appLogFolder() + QLatin1Char('/')
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.contains("refreshToken"));
-        for (const char *secret : {"p@ss", "13812345678", "rt-1", "tok-header", "tok-1", "salt-1"})
+        for (const char *secret : {"p@ss", "13812345678", "rt-1", "tok-header", "tok-1", "salt-1", "sg-2"})
             QVERIFY2(!bytes.contains(secret), secret);
     }
 
