@@ -192,13 +192,14 @@ QString stars(qsizetype n) { return QString(n, u'*'); }
 // Decimal fractions are left alone.
 QString maskNumbers(const QString &text)
 {
+    // Untouched stretches are copied whole; a text without a personal number is returned as it is.
     QString out;
-    out.reserve(text.size());
+    qsizetype copied = 0;
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
         if (!isDigit(text.at(i))) {
-            out += text.at(i++);
+            ++i;
             continue;
         }
         qsizetype end = i;
@@ -229,12 +230,18 @@ QString maskNumbers(const QString &text)
                 masked = stars(len - 4) + run.right(4).toString();
             }
         }
-        if (masked.isEmpty())
-            out += run;
-        else
+        if (!masked.isEmpty()) {
+            if (out.isEmpty())
+                out.reserve(n + 8);
+            out += QStringView(text).mid(copied, i - copied);
             out += masked;
+            copied = runEnd;
+        }
         i = runEnd;
     }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
     return out;
 }
 
