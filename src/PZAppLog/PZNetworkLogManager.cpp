@@ -202,10 +202,17 @@ void rotate(const QString &detailPath, const QString &matchPath)
 }
 
 // Appends a record and then its entry: the record is on disk before anything points at it.
+// The file's path; the folder and an empty user-only file are made only when it is missing.
+QString pathOf(const QString &name)
+{
+    const QString path = folderPath() + QLatin1Char('/') + name + QLatin1Char('.') + QLatin1String(kType);
+    return QFileInfo::exists(path) ? path : PZNetworkLogManager::getPathWithFileName(name, QLatin1String(kType));
+}
+
 void appendToPair(const QString &detailName, const QString &matchName, const QByteArray &record)
 {
-    QString detailPath = PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
-    QString matchPath = PZNetworkLogManager::getPathWithFileName(matchName, QLatin1String(kType));
+    QString detailPath = pathOf(detailName);
+    QString matchPath = pathOf(matchName);
     if (QFileInfo(detailPath).size() + record.size() >= rotateBytes().load()) {
         rotate(detailPath, matchPath);
         detailPath = PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
