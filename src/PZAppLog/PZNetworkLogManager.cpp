@@ -71,8 +71,11 @@ QJsonValue maskValue(const QJsonValue &value)
             out.append(maskValue(item));
         return out;
     }
-    if (value.isString())
-        return QNLogging::maskSecrets(value.toString());
+    if (value.isString()) {
+        const QString text = value.toString();
+        QString masked = QNLogging::maskSecrets(text);
+        return masked == text ? value : QJsonValue(std::move(masked));
+    }
     return value;
 }
 

@@ -461,9 +461,14 @@ Candidates candidatesIn(const QString &text)
         return c;
     }
     const qsizetype n = text.size();
+    const QChar *chars = text.constData();
     QString lower;
     for (qsizetype i = 0; i < n;) {
-        const QChar ch = text.at(i);
+        const QChar ch = chars[i];
+        if (ch.unicode() < 0x80 && !isWordChar(ch)) {
+            ++i; // most of a text: punctuation and blanks between words
+            continue;
+        }
         if (foldsOntoAscii(ch)) {
             c.all = true;
             return c;
@@ -486,7 +491,7 @@ Candidates candidatesIn(const QString &text)
             continue;
         }
         qsizetype end = i;
-        while (end < n && isWordChar(text.at(end)))
+        while (end < n && isWordChar(chars[end]))
             ++end;
         // Only a word a quote, "=" or a colon follows can be a key the patterns look for.
         qsizetype after = end;
