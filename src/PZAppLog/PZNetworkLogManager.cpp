@@ -92,15 +92,19 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request)
         return masked.isString() ? QJsonValue(QNLogging::excerptOf(request, masked.toString())) : masked;
     const QByteArray compact = masked.isObject() ? QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)
                                                  : QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
+    const QString compactText = QString::fromUtf8(compact);
+    const QString text = QNLogging::excerptOf(request, compactText);
     if (compact.size() <= QNLogging::kBodyExcerptBytes) {
         // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.
-        const QJsonDocument text = QJsonDocument::fromJson(QNLogging::excerptOf(request, QString::fromUtf8(compact)).toUtf8());
-        if (text.isObject())
-            return text.object();
-        if (text.isArray())
-            return text.array();
+        if (text == compactText)
+            return masked; // nothing more to hide: no need to read it back
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+        if (doc.isObject())
+            return doc.object();
+        if (doc.isArray())
+            return doc.array();
     }
-    return QNLogging::excerptOf(request, QString::fromUtf8(compact));
+    return text;
 }
 
 QJsonObject headersOf(const QMap<QString, QString> &headers)
