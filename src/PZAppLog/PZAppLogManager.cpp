@@ -196,45 +196,67 @@ void PZAppLogManager::setLogMapWithSign(const QString &sign, const PZAppLogReque
     });
 }
 
+namespace {
+// The steps of an exchange after its request, on the queue.
+void takeAnswer(Recorder &r, const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response)
+{
+    const auto record = r.logMap.value(sign);
+    if (!record)
+        return;
+    if (!chunk.isEmpty())
+        record->setReceiveData(chunk);
+    if (response)
+        record->setResponse(*response);
+}
+
+void takeMetrics(Recorder &r, const QString &sign, const QList<PZAppLogTransactionMetrics> &metrics)
+{
+    if (const auto record = r.logMap.value(sign))
+        record->setMetrics(metrics);
+}
+
+void finish(Recorder &r, const QString &sign, const std::optional<QString> &error)
+{
+    const auto record = r.logMap.take(sign);
+    if (!record)
+        return;
+    record->isFinished = true;
+    if (error)
+        record->error = error;
+    PZAppLogManager::FinishedBlock finished;
+    {
+        const QMutexLocker locker(&r.settingsLock);
+        finished = r.finished;
+    }
+    if (finished)
+        finished(*record);
+    if (PZAppLogManager::autoRecord())
+        PZAppLogRecordManager::handleRecord(*record);
+}
+} // namespace
+
 void PZAppLogManager::setLogMapWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response)
 {
-    onQueue([=](Recorder &r) {
-        const auto record = r.logMap.value(sign);
-        if (!record)
-            return;
-        if (!chunk.isEmpty())
-            record->setReceiveData(chunk);
-        if (response)
-            record->setResponse(*response);
-    });
+    onQueue([=](Recorder &r) { takeAnswer(r, sign, chunk, response); });
 }
 
 void PZAppLogManager::setLogMapWithSign(const QString &sign, const QList<PZAppLogTransactionMetrics> &metrics)
 {
-    onQueue([=](Recorder &r) {
-        if (const auto record = r.logMap.value(sign))
-            record->setMetrics(metrics);
-    });
+    onQueue([=](Recorder &r) { takeMetrics(r, sign, metrics); });
 }
 
 void PZAppLogManager::setLogMapWithSign(const QString &sign, const std::optional<QString> &error)
 {
+    onQueue([=](Recorder &r) { finish(r, sign, error); });
+}
+
+void PZAppLogManager::closeWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response,
+                                    const QList<PZAppLogTransactionMetrics> &metrics, const std::optional<QString> &error)
+{
     onQueue([=](Recorder &r) {
-        const auto record = r.logMap.take(sign);
-        if (!record)
-            return;
-        record->isFinished = true;
-        if (error)
-            record->error = error;
-        FinishedBlock finished;
-        {
-            const QMutexLocker locker(&r.settingsLock);
-            finished = r.finished;
-        }
-        if (finished)
-            finished(*record);
-        if (autoRecord())
-            PZAppLogRecordManager::handleRecord(*record);
+        takeAnswer(r, sign, chunk, response);
+        takeMetrics(r, sign, metrics);
+        finish(r, sign, error);
     });
 }
 

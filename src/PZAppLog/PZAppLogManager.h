@@ -98,6 +98,10 @@ public:
     static void setLogMapWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response);
     static void setLogMapWithSign(const QString &sign, const QList<PZAppLogTransactionMetrics> &metrics);
     static void setLogMapWithSign(const QString &sign, const std::optional<QString> &error);
+    // The last three steps above in one trip to the queue (the app's network observer: an
+    // exchange that ends gives them together).
+    static void closeWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response,
+                              const QList<PZAppLogTransactionMetrics> &metrics, const std::optional<QString> &error);
 
     // Blocks until everything queued on the recorder so far has run (tests).
     static void waitForQueue();

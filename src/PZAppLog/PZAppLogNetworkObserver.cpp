@@ -72,8 +72,6 @@ private:
             exchange = *it;
             m_exchanges.erase(it);
         }
-        const QString sign = PZAppLogManager::getSignWithTask(id);
-        PZAppLogManager::setLogMapWithSign(sign, body, exchange.response);
         // Qt tells the moments of the whole exchange, not its connection's phases.
         PZAppLogTransactionMetrics metrics;
         metrics.url = exchange.url;
@@ -89,8 +87,8 @@ private:
             metrics.responseHeaders = exchange.response->headers;
         }
         metrics.responseBodyBytesReceived = body.size();
-        PZAppLogManager::setLogMapWithSign(sign, QList<PZAppLogTransactionMetrics>{metrics});
-        PZAppLogManager::setLogMapWithSign(sign, error);
+        PZAppLogManager::closeWithSign(PZAppLogManager::getSignWithTask(id), body, exchange.response,
+                                       QList<PZAppLogTransactionMetrics>{metrics}, error);
     }
 
     QMutex m_lock;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSemaphore>
@@ -42,16 +43,15 @@ bool isSafeName(const QString &name)
     return !name.isEmpty() && name.size() <= 255 && allowed.match(name).hasMatch();
 }
 
-// A text kept in the file: masked, cut when huge, JSON written back compact.
+// A text kept in the file: JSON written compact, then masked once and cut when huge. Compacted
+// first, a key or title written with escapes ("\u0074oken") is plain by the time it is masked.
 std::optional<QString> kept(const std::optional<QString> &text)
 {
     if (!text)
         return std::nullopt;
-    QString masked = QNLogging::maskSecrets(*text);
-    const QJsonDocument doc = QJsonDocument::fromJson(masked.toUtf8());
-    if (doc.isObject() || doc.isArray())
-        masked = QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
-    return QNLogging::excerpt(masked, PZAppLogRecordManager::kMaxBodyBytes);
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
+    const QString compact = doc.isObject() || doc.isArray() ? QString::fromUtf8(doc.toJson(QJsonDocument::Compact)) : *text;
+    return QNLogging::excerpt(compact, PZAppLogRecordManager::kMaxBodyBytes);
 }
 
 QJsonObject recordObject(const PZAppLogModel &r)
@@ -83,6 +83,20 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
+// Renames an unreadable day file to "<day>.plist.unreadable" beside it (then "-2", "-3", ... so
+// an earlier one is never replaced); false when it could not be moved.
+bool moveAside(const QString &path)
+{
+    const QString base = path + QStringLiteral(".unreadable");
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
+        if (n > 1000)
+            return false;
+        aside = base + QLatin1Char('-') + QString::number(n);
+    }
+    return QFile::rename(path, aside);
+}
+
 // Writes `added` (oldest first) into the day's file, newest first, in one rewrite.
 void append(const QString &host, const QString &day, const QStringList &added)
 {
@@ -96,12 +110,18 @@ void append(const QString &host, const QString &day, const QStringList &added)
     QStringList texts;
     if (QFileInfo::exists(path)) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const std::optional<QStringList> stored = PZAppLogRecordManager::textsOfPlist(file.readAll());
-        if (!stored)
-            return; // an unreadable day file is left for the viewer to clear
-        texts = *stored;
+        std::optional<QStringList> stored;
+        if (file.open(QIODevice::ReadOnly))
+            stored = PZAppLogRecordManager::textsOfPlist(file.readAll());
+        file.close();
+        if (!stored) {
+            // Left in place it would swallow every later record of the day; rewritten it would
+            // lose whatever the user may still recover from it. So it goes aside and a new one starts.
+            if (!moveAside(path))
+                return;
+        } else {
+            texts = *stored;
+        }
     }
     QStringList merged;
     merged.reserve(added.size() + texts.size());
@@ -114,22 +134,11 @@ void append(const QString &host, const QString &day, const QStringList &added)
 }
 
 // Each write rewrites the whole day file (up to kMaxRecordsPerDay records), so records are
-// written together: at most every kFlushEveryMs while requests keep coming (the rest wait for
-// a timer on the app's thread), at once when a batch is full, when the writer has been idle that
-// long, and before the app quits or a test waits. The pending records are the writer thread's
-// own; the count of records on their way is raised by the callers.
+// written together: at once when the last write is kFlushEveryMs old, else when a timer on the
+// app's thread says it is, or when a batch is full, and before the app quits or a test waits.
+// Records wait under a lock on the recorder's side, so the writer thread only wakes to write.
 constexpr int kAppendBatch = 256;
 constexpr qint64 kFlushEveryMs = 500;
-std::atomic<int> &recordsOnTheirWay()
-{
-    static std::atomic<int> count{0};
-    return count;
-}
-std::atomic<bool> &flushScheduled()
-{
-    static std::atomic<bool> scheduled{false};
-    return scheduled;
-}
 struct PendingDay
 {
     QString host;
@@ -138,68 +147,86 @@ struct PendingDay
 };
 struct PendingAppends
 {
+    QMutex lock;
     QList<PendingDay> days;
     int count = 0;
+    bool writeQueued = false; // a write is on the writer's queue
+    bool timerSet = false;    // a timer will queue one
     QElapsedTimer sinceFlush;
 };
 PendingAppends &pendingAppends()
 {
-    static PendingAppends pending;
-    return pending;
+    static PendingAppends *pending = new PendingAppends; // used on the quit path, past static destruction
+    return *pending;
 }
 
+// On the writer's thread: everything pending goes to its files.
 void flushPending()
 {
     PendingAppends &pending = pendingAppends();
-    const QList<PendingDay> days = std::exchange(pending.days, {});
-    pending.count = 0;
-    pending.sinceFlush.restart();
-    for (const PendingDay &day : days)
+    QList<PendingDay> days;
+    {
+        const QMutexLocker locker(&pending.lock);
+        days = std::exchange(pending.days, {});
+        pending.count = 0;
+        pending.writeQueued = false;
+        pending.sinceFlush.restart();
+    }
+    for (const PendingDay &day : std::as_const(days))
         append(day.host, day.day, day.texts);
 }
 
-void scheduleFlush()
+// Called with the lock held.
+void queueWrite(PendingAppends &pending)
 {
-    if (flushScheduled().exchange(true))
+    if (pending.writeQueued)
+        return;
+    pending.writeQueued = true;
+    recordWriter().start(flushPending);
+}
+
+// Called with the lock held: a write once kFlushEveryMs have passed since the last one.
+void setTimer(PendingAppends &pending)
+{
+    if (pending.timerSet)
         return;
     QCoreApplication *app = QCoreApplication::instance();
     if (!app) {
-        flushScheduled() = false;
-        flushPending();
+        queueWrite(pending);
         return;
     }
-    const int wait = int(std::max<qint64>(0, kFlushEveryMs - pendingAppends().sinceFlush.elapsed()));
+    pending.timerSet = true;
+    const int wait = int(std::max<qint64>(0, kFlushEveryMs - pending.sinceFlush.elapsed()));
     QMetaObject::invokeMethod(
         app,
         [wait] {
             QTimer::singleShot(wait, QCoreApplication::instance(), [] {
-                recordWriter().start([] {
-                    flushScheduled() = false;
-                    flushPending();
-                });
+                PendingAppends &p = pendingAppends();
+                const QMutexLocker locker(&p.lock);
+                p.timerSet = false;
+                if (p.count > 0)
+                    queueWrite(p);
             });
         },
         Qt::QueuedConnection);
 }
 
-void takeRecord(const QString &host, const QString &day, const std::optional<QString> &json)
+void takeRecord(const QString &host, const QString &day, const QString &json)
 {
     PendingAppends &pending = pendingAppends();
-    if (json) {
-        auto it = std::find_if(pending.days.begin(), pending.days.end(),
-                               [&](const PendingDay &p) { return p.host == host && p.day == day; });
-        if (it == pending.days.end())
-            pending.days.append({host, day, {*json}});
-        else
-            it->texts.append(*json);
-        ++pending.count;
-    }
-    const bool idle = recordsOnTheirWay().fetch_sub(1) == 1;
+    const QMutexLocker locker(&pending.lock);
+    auto it = std::find_if(pending.days.begin(), pending.days.end(),
+                           [&](const PendingDay &p) { return p.host == host && p.day == day; });
+    if (it == pending.days.end())
+        pending.days.append({host, day, {json}});
+    else
+        it->texts.append(json);
+    ++pending.count;
     const bool due = !pending.sinceFlush.isValid() || pending.sinceFlush.elapsed() >= kFlushEveryMs;
-    if (pending.count >= kAppendBatch || (idle && due))
-        flushPending();
-    else if (idle && pending.count > 0)
-        scheduleFlush();
+    if (pending.count >= kAppendBatch || due)
+        queueWrite(pending);
+    else
+        setTimer(pending);
 }
 } // namespace
 
@@ -220,8 +247,8 @@ void PZAppLogRecordManager::handleRecord(const PZAppLogModel &record)
         return true;
     }();
     Q_UNUSED(quitFlushes)
-    recordsOnTheirWay().fetch_add(1);
-    recordWriter().start([=] { takeRecord(host, day, PZAppLogModel::pz_app_log_jsonWithDic(object)); });
+    if (const std::optional<QString> json = PZAppLogModel::pz_app_log_jsonWithDic(object))
+        takeRecord(host, day, *json);
 }
 
 void PZAppLogRecordManager::waitForAppends()

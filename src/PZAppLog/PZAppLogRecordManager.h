@@ -5,7 +5,8 @@
 // on its own thread, replacing the whole file atomically, at most twice a second for all the
 // records that came in since (and before the app quits); secrets and personal numbers are
 // masked first; a day file keeps at most kMaxRecordsPerDay records (the oldest go), and files are
-// readable by the user only. The loader (PZAppLogLoadManager) reads them on the caller's thread.
+// readable by the user only. A day file that cannot be read as such a list is renamed
+// "<day>.plist.unreadable" (numbered when one is there already) and a new day file is started. The loader (PZAppLogLoadManager) reads them on the caller's thread.
 
 #include <QString>
 #include <QStringList>

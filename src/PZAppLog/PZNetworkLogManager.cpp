@@ -16,6 +16,7 @@
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -70,8 +71,11 @@ QJsonValue maskValue(const QJsonValue &value)
             out.append(maskValue(item));
         return out;
     }
-    if (value.isString())
-        return QNLogging::maskSecrets(value.toString());
+    if (value.isString()) {
+        const QString text = value.toString();
+        QString masked = QNLogging::maskSecrets(text);
+        return masked == text ? value : QJsonValue(std::move(masked));
+    }
     return value;
 }
 
@@ -88,15 +92,19 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request)
         return masked.isString() ? QJsonValue(QNLogging::excerptOf(request, masked.toString())) : masked;
     const QByteArray compact = masked.isObject() ? QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)
                                                  : QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
+    const QString compactText = QString::fromUtf8(compact);
+    const QString text = QNLogging::excerptOf(request, compactText);
     if (compact.size() <= QNLogging::kBodyExcerptBytes) {
         // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.
-        const QJsonDocument text = QJsonDocument::fromJson(QNLogging::excerptOf(request, QString::fromUtf8(compact)).toUtf8());
-        if (text.isObject())
-            return text.object();
-        if (text.isArray())
-            return text.array();
+        if (text == compactText)
+            return masked; // nothing more to hide: no need to read it back
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+        if (doc.isObject())
+            return doc.object();
+        if (doc.isArray())
+            return doc.array();
     }
-    return QNLogging::excerptOf(request, QString::fromUtf8(compact));
+    return text;
 }
 
 QJsonObject headersOf(const QMap<QString, QString> &headers)
@@ -108,6 +116,32 @@ QJsonObject headersOf(const QMap<QString, QString> &headers)
         out.insert(it.key(), QNLogging::maskSecrets(it.value()));
     }
     return out;
+}
+
+// A JSON text exactly as QJsonDocument writes it, without building a document per value: a text
+// of printable characters needs only its quotes and backslashes escaped; anything else (control
+// characters, lone surrogates, numbers) goes the document's way.
+void appendScalar(QByteArray &out, const QJsonValue &value)
+{
+    out += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+}
+
+void appendText(QByteArray &out, const QString &text)
+{
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.isSurrogate(); });
+    if (!plain) {
+        appendScalar(out, text);
+        return;
+    }
+    out += '"';
+    if (text.contains(u'"') || text.contains(u'\\')) {
+        QString escaped = text;
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        out += escaped.toUtf8();
+    } else {
+        out += text.toUtf8();
+    }
+    out += '"';
 }
 
 void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
@@ -123,7 +157,7 @@ void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
         out += "{\n";
         for (auto it = object.begin(); it != object.end(); ++it) {
             out += indent;
-            out += QJsonDocument(QJsonArray{it.key()}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+            appendText(out, it.key());
             out += " : ";
             appendPretty(out, it.value(), depth + 1);
             out += std::next(it) == object.end() ? "\n" : ",\n";
@@ -142,8 +176,12 @@ void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
             out += i + 1 == array.size() ? "\n" : ",\n";
         }
         out += closing + "]";
+    } else if (value.isString()) {
+        appendText(out, value.toString());
+    } else if (value.isBool()) {
+        out += value.toBool() ? "true" : "false";
     } else {
-        out += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        appendScalar(out, value);
     }
 }
 
@@ -171,10 +209,17 @@ void rotate(const QString &detailPath, const QString &matchPath)
 }
 
 // Appends a record and then its entry: the record is on disk before anything points at it.
+// The file's path; the folder and an empty user-only file are made only when it is missing.
+QString pathOf(const QString &name)
+{
+    const QString path = folderPath() + QLatin1Char('/') + name + QLatin1Char('.') + QLatin1String(kType);
+    return QFileInfo::exists(path) ? path : PZNetworkLogManager::getPathWithFileName(name, QLatin1String(kType));
+}
+
 void appendToPair(const QString &detailName, const QString &matchName, const QByteArray &record)
 {
-    QString detailPath = PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
-    QString matchPath = PZNetworkLogManager::getPathWithFileName(matchName, QLatin1String(kType));
+    QString detailPath = pathOf(detailName);
+    QString matchPath = pathOf(matchName);
     if (QFileInfo(detailPath).size() + record.size() >= rotateBytes().load()) {
         rotate(detailPath, matchPath);
         detailPath = PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));

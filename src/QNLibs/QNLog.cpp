@@ -2,9 +2,12 @@
 
 #include <QMutex>
 #include <QList>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <bitset>
 #include <utility>
 
 Q_LOGGING_CATEGORY(qnLog, "qn")
@@ -189,13 +192,14 @@ QString stars(qsizetype n) { return QString(n, u'*'); }
 // Decimal fractions are left alone.
 QString maskNumbers(const QString &text)
 {
+    // Untouched stretches are copied whole; a text without a personal number is returned as it is.
     QString out;
-    out.reserve(text.size());
+    qsizetype copied = 0;
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
         if (!isDigit(text.at(i))) {
-            out += text.at(i++);
+            ++i;
             continue;
         }
         qsizetype end = i;
@@ -226,12 +230,18 @@ QString maskNumbers(const QString &text)
                 masked = stars(len - 4) + run.right(4).toString();
             }
         }
-        if (masked.isEmpty())
-            out += run;
-        else
+        if (!masked.isEmpty()) {
+            if (out.isEmpty())
+                out.reserve(n + 8);
+            out += QStringView(text).mid(copied, i - copied);
             out += masked;
+            copied = runEnd;
+        }
         i = runEnd;
     }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
     return out;
 }
 
@@ -315,6 +325,215 @@ QString maskGroupedMobiles(const QString &text)
     return out;
 }
 
+// A quick look at a text before the patterns run: which of them can match at all. Every
+// key pattern matches a whole word of [A-Za-z0-9_-] that names a secret, followed by a quote
+// (JSON), "=" or a colon; every title pattern a title's own characters; the grouped-number
+// pattern "1[3-9]d" and a separator. Masking only ever puts stars between such separators, so
+// a pattern that cannot match the text cannot match what the earlier ones left of it either.
+// The key words are read from the same alternations the patterns are built from; if one of
+// them is more than a plain word the look gives up and every pattern runs.
+struct KeyWords
+{
+    QSet<QString> exact;       // whole keys, lower case
+    QStringList suffixes;      // "[A-Za-z0-9_-]*suffix" keys
+    QSet<QString> listExact;   // keys of personal lists
+    QHash<QChar, QStringList> titlesByFirst;
+    std::bitset<0x10000> titleFirst; // the first characters of the titles, for a quick test
+    qsizetype longestExact = 0;
+    bool usable = true;
+
+    static bool plainWord(const QString &w)
+    {
+        if (w.isEmpty())
+            return false;
+        for (const QChar c : w)
+            if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+                return false;
+        return true;
+    }
+
+    void addAlternatives(const char *group, QSet<QString> &into, bool suffixesAllowed)
+    {
+        QString body = QString::fromLatin1(group);
+        if (!body.startsWith(QLatin1String("(?:")) || !body.endsWith(QLatin1Char(')'))) {
+            usable = false;
+            return;
+        }
+        body = body.mid(3, body.size() - 4);
+        static const QString anyPrefix = QStringLiteral("[A-Za-z0-9_\\-]*");
+        // The alternatives at the top level ("a|[…]*(?:b|c)|d").
+        QStringList alternatives;
+        int depth = 0;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= body.size(); ++i) {
+            if (i == body.size() || (body.at(i) == u'|' && depth == 0)) {
+                alternatives << body.mid(from, i - from);
+                from = i + 1;
+            } else if (body.at(i) == u'(') {
+                ++depth;
+            } else if (body.at(i) == u')') {
+                --depth;
+            }
+        }
+        for (const QString &alt : std::as_const(alternatives)) {
+            if (suffixesAllowed && alt.startsWith(anyPrefix)) {
+                QString rest = alt.mid(anyPrefix.size());
+                if (rest.startsWith(QLatin1String("(?:")) && rest.endsWith(QLatin1Char(')')))
+                    rest = rest.mid(3, rest.size() - 4);
+                for (const QString &suffix : rest.split(QLatin1Char('|'))) {
+                    if (plainWord(suffix))
+                        suffixes << suffix;
+                    else
+                        usable = false;
+                }
+            } else if (plainWord(alt)) {
+                into.insert(alt);
+            } else {
+                usable = false;
+            }
+        }
+    }
+
+    KeyWords()
+    {
+        addAlternatives(kSecretNames, exact, true);
+        addAlternatives(kPersonalNames, exact, true);
+        addAlternatives(kPersonalListNames, listExact, false);
+        for (const char *titles : {kPersonalTitles, kGenericTitles, kAddressTitles})
+            for (const QString &title : QString::fromUtf8(titles).split(QLatin1Char('|'))) {
+                if (title.isEmpty())
+                    usable = false;
+                else if (!titlesByFirst.value(title.front()).contains(title))
+                    titlesByFirst[title.front()].append(title);
+            }
+        for (auto it = titlesByFirst.cbegin(); it != titlesByFirst.cend(); ++it)
+            titleFirst.set(it.key().unicode());
+        for (const QSet<QString> *set : {&exact, &listExact})
+            for (const QString &word : *set)
+                longestExact = std::max(longestExact, word.size());
+        // Still correct without it, only slow: a key list edited into a shape the look cannot read.
+        Q_ASSERT_X(usable, "QNLogging", "the masked key lists are no longer plain alternatives of words");
+    }
+
+    bool secret(const QString &lowerWord) const
+    {
+        if (exact.contains(lowerWord))
+            return true;
+        return std::any_of(suffixes.cbegin(), suffixes.cend(), [&](const QString &s) { return lowerWord.endsWith(s); });
+    }
+
+    // Whether `word` (any case) ends in one of the suffixes.
+    bool endsInSuffix(QStringView word) const
+    {
+        return std::any_of(suffixes.cbegin(), suffixes.cend(),
+                           [&](const QString &s) { return word.endsWith(s, Qt::CaseInsensitive); });
+    }
+};
+
+const KeyWords &keyWords()
+{
+    static const KeyWords k;
+    return k;
+}
+
+bool isWordChar(QChar c) { return isAsciiAlnum(c) || c == u'_' || c == u'-'; }
+
+// Case-insensitive matching in Unicode folds these two onto ASCII letters (K, S): a text
+// holding one is left to the patterns.
+bool foldsOntoAscii(QChar c) { return c == QChar(0x212A) || c == QChar(0x017F); }
+
+struct Candidates
+{
+    bool all = false;      // give the patterns everything
+    bool jsonKey = false;  // a secret word followed by a quote or an escaped quote
+    bool plainKey = false; // a secret word followed by "=" or a colon (after blanks)
+    bool list = false;     // a personal list's key
+    bool title = false;    // a personal title anywhere
+    bool grouped = false;  // "1[3-9]d" and a separator
+};
+
+Candidates candidatesIn(const QString &text)
+{
+    Candidates c;
+    const KeyWords &k = keyWords();
+    if (!k.usable) {
+        c.all = true;
+        return c;
+    }
+    const qsizetype n = text.size();
+    const QChar *chars = text.constData();
+    QString lower;
+    for (qsizetype i = 0; i < n;) {
+        const QChar ch = chars[i];
+        if (ch.unicode() < 0x80 && !isWordChar(ch)) {
+            ++i; // most of a text: punctuation and blanks between words
+            continue;
+        }
+        if (foldsOntoAscii(ch)) {
+            c.all = true;
+            return c;
+        }
+        if (ch.unicode() >= 0x80) {
+            if (!c.title && k.titleFirst.test(ch.unicode())) {
+                const auto it = k.titlesByFirst.constFind(ch);
+                if (it != k.titlesByFirst.cend())
+                    for (const QString &title : *it)
+                        if (QStringView(text).mid(i).startsWith(title)) {
+                            c.title = true;
+                            break;
+                        }
+            }
+            ++i;
+            continue;
+        }
+        if (!isWordChar(ch)) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isWordChar(chars[end]))
+            ++end;
+        // Only a word a quote, "=" or a colon follows can be a key the patterns look for.
+        qsizetype after = end;
+        if (after < n && text.at(after) == u'\\')
+            ++after;
+        const bool quoted = after < n && text.at(after) == u'"';
+        qsizetype blank = end;
+        while (blank < n && (text.at(blank) == u' ' || text.at(blank) == u'\t'))
+            ++blank;
+        const bool assigned = (end < n && text.at(end) == u'=') || (blank < n && text.at(blank) == u':');
+        if (!quoted && !assigned) {
+            i = end;
+            continue;
+        }
+        const QStringView word = QStringView(text).mid(i, end - i);
+        bool secret = k.endsInSuffix(word);
+        bool list = false;
+        if (!secret && word.size() <= k.longestExact) {
+            lower.resize(0);
+            for (const QChar w : word)
+                lower.append(w >= u'A' && w <= u'Z' ? QChar(w.unicode() + 32) : w);
+            secret = k.exact.contains(lower);
+            list = k.listExact.contains(lower);
+        }
+        if (secret || list) {
+            if (list && quoted)
+                c.list = true;
+            if (secret) {
+                if (quoted)
+                    c.jsonKey = true;
+                if (assigned)
+                    c.plainKey = true;
+            }
+        }
+        i = end;
+    }
+    for (qsizetype d = 0; d + 3 < n && !c.grouped; ++d)
+        c.grouped = text.at(d) == u'1' && text.at(d + 1) >= u'3' && text.at(d + 1) <= u'9' && isDigit(text.at(d + 2))
+                    && (text.at(d + 3) == u' ' || text.at(d + 3) == u'-') && (d == 0 || !isDigit(text.at(d - 1)));
+    return c;
+}
+
 struct SinkState
 {
     QMutex mutex;
@@ -331,6 +550,12 @@ SinkState &sinkState()
 
 bool isSecretKey(const QString &key)
 {
+    const KeyWords &k = keyWords();
+    if (k.usable && !key.isEmpty() && std::none_of(key.cbegin(), key.cend(), foldsOntoAscii)) {
+        if (!std::all_of(key.cbegin(), key.cend(), isWordChar))
+            return false;
+        return k.secret(key.toLower());
+    }
     static const QRegularExpression whole(QStringLiteral("^(?:%1|%2)$").arg(QLatin1String(kSecretNames), QLatin1String(kPersonalNames)),
                                           QRegularExpression::CaseInsensitiveOption);
     return whole.match(key).hasMatch();
@@ -341,12 +566,19 @@ QString maskSecrets(const QString &text)
     if (text.isEmpty())
         return text;
     const Patterns &p = patterns();
+    const Candidates c = candidatesIn(text);
     // Grouped numbers first: a title's value ends at a blank, and would leave the later groups.
-    QString masked = maskGroupedMobiles(text);
-    for (const auto *re : {&p.jsonString, &p.escapedJsonString, &p.jsonBare, &p.jsonList, &p.assignment, &p.colon,
-                           &p.titleKey, &p.addressText, &p.titleText})
-        masked = maskGroup(masked, *re);
-    return maskNumbers(maskRows(masked));
+    QString masked = c.all || c.grouped ? maskGroupedMobiles(text) : text;
+    const std::pair<const QRegularExpression *, bool> passes[] = {
+        {&p.jsonString, c.jsonKey}, {&p.escapedJsonString, c.jsonKey}, {&p.jsonBare, c.jsonKey}, {&p.jsonList, c.list},
+        {&p.assignment, c.plainKey}, {&p.colon, c.plainKey}, {&p.titleKey, c.title}, {&p.addressText, c.title},
+        {&p.titleText, c.title}};
+    for (const auto &[re, wanted] : passes)
+        if (c.all || wanted)
+            masked = maskGroup(masked, *re);
+    if (c.all || c.title)
+        masked = maskRows(masked);
+    return maskNumbers(masked);
 }
 
 namespace {

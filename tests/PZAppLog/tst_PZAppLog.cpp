@@ -315,7 +315,7 @@ private slots:
         PZAppLogRequest request = requestTo(QStringLiteral("https://gw.example.com/login"),
                                             R"({"password":"p@ss","mobile":"13812345678","inner":{"refreshToken":"rt-1"}})");
         request.headers.insert(QStringLiteral("token"), QStringLiteral("tok-header"));
-        exchange(40, request, R"({"errcode":"0","data":{"token":"tok-1","signSalt":"salt-1"}})",
+        exchange(40, request, R"({"errcode":"0","data":{"token":"tok-1","signSalt":"salt-1","\u0073ign":"sg-2"}})",
                  answerFrom(QStringLiteral("https://gw.example.com/login")));
         PZAppLogRecordManager::waitForAppends();
         QFile file(PZAppLogRecordManager::appLogFolder() + QLatin1Char('/')
@@ -323,8 +323,64 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.contains("refreshToken"));
-        for (const char *secret : {"p@ss", "13812345678", "rt-1", "tok-header", "tok-1", "salt-1"})
+        for (const char *secret : {"p@ss", "13812345678", "rt-1", "tok-header", "tok-1", "salt-1", "sg-2"})
             QVERIFY2(!bytes.contains(secret), secret);
+    }
+
+    // A day file that is no longer a list of records (a write cut short, bytes of something else)
+    // is kept beside under a name that says so, untouched, and the day's records go on in a new
+    // file; a second broken file never replaces the first one set aside.
+    void anUnreadableDayFileIsMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("broken");
+        const QByteArray whole = PZAppLogRecordManager::plistOfTexts({R"({"path":"/kept"})", R"({"path":"/older"})"});
+        QTest::newRow("truncated") << whole.left(whole.indexOf("/older"));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01garbage", 15);
+        QTest::newRow("JSON instead of a property list") << QByteArray("[\"{\\\"path\\\":\\\"/x\\\"}\"]");
+        QTest::newRow("a dictionary, not a list")
+            << QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>b</string></dict></plist>");
+        QTest::newRow("a list of numbers, not of texts")
+            << QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><array><integer>1</integer></array></plist>");
+    }
+
+    void anUnreadableDayFileIsMovedAside()
+    {
+        QFETCH(QByteArray, broken);
+        PZAppLogManager::setAutoRecord(true);
+        const QString day = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString relative = dayFile(QStringLiteral("broken.example.com"), day);
+        const QString path = PZAppLogRecordManager::appLogFolder() + QLatin1Char('/') + relative;
+        const auto writeBroken = [&] {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(broken), broken.size());
+        };
+        const auto bytesOf = [](const QString &name) {
+            QFile file(name);
+            return file.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(file.readAll()) : std::nullopt;
+        };
+
+        writeBroken();
+        exchange(50, requestTo(QStringLiteral("https://broken.example.com/first")), "{}",
+                 answerFrom(QStringLiteral("https://broken.example.com/first")));
+        PZAppLogRecordManager::waitForAppends();
+        auto records = PZAppLogLoadManager::loadList(relative);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().path, QStringLiteral("/first"));
+        QCOMPARE(bytesOf(path + QStringLiteral(".unreadable")), std::optional<QByteArray>(broken));
+
+        // Broken again: set aside under a new name, the first one kept as it was.
+        writeBroken();
+        exchange(51, requestTo(QStringLiteral("https://broken.example.com/second")), "{}",
+                 answerFrom(QStringLiteral("https://broken.example.com/second")));
+        PZAppLogRecordManager::waitForAppends();
+        records = PZAppLogLoadManager::loadList(relative);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().path, QStringLiteral("/second"));
+        QCOMPARE(bytesOf(path + QStringLiteral(".unreadable")), std::optional<QByteArray>(broken));
+        QCOMPARE(bytesOf(path + QStringLiteral(".unreadable-2")), std::optional<QByteArray>(broken));
     }
 
     void success_data()

@@ -191,6 +191,37 @@ private slots:
     }
 
     // Session secrets, passwords and phones never reach the files, at any depth.
+    // Whatever a text holds, the record reads back with it unchanged, keys and values alike.
+    void textsReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("ok");
+        QTest::newRow("quotes and backslashes") << QStringLiteral("a\"b\\c\\\"d");
+        QTest::newRow("control characters") << QStringLiteral("line\nnext\ttab\r\u0001\u001f end");
+        QTest::newRow("Chinese") << QStringLiteral("连衣裙“夏季”");
+        QTest::newRow("outside the basic plane") << QString::fromUtf8("\xF0\x9F\x91\x97 dress");
+        QTest::newRow("delete character") << QStringLiteral("a\u007fb");
+        QTest::newRow("empty") << QString();
+    }
+
+    void textsReadBackAsWritten()
+    {
+        QFETCH(QString, text);
+        PZNetworkLog::pz_saveNetworkDataWithUrl(QStringLiteral("https://127.0.0.1/shop/echo"), QStringLiteral("A.echo"),
+                                                QStringLiteral("page"), 200, true, text,
+                                                QJsonObject{{text, text}, {"list", QJsonArray{text, 1.5, true}}},
+                                                QJsonObject{{"data", text}}, std::nullopt, std::nullopt);
+        const Loaded page = load(0, 1);
+        QVERIFY(page.hasArray);
+        QCOMPARE(page.models.size(), 1);
+        const QJsonObject record = page.models.first().orgDatas;
+        QCOMPARE(record.value(QStringLiteral("infoMessage")).toString(), text);
+        const QJsonObject request = record.value(QStringLiteral("requset")).toObject();
+        QCOMPARE(request.value(text).toString(), text);
+        QCOMPARE(request.value(QStringLiteral("list")).toArray(), (QJsonArray{text, 1.5, true}));
+        QCOMPARE(record.value(QStringLiteral("response")).toObject().value(QStringLiteral("data")).toString(), text);
+    }
+
     void secretsNeverReachTheFiles()
     {
         PZNetworkLog::pz_saveNetworkDataWithUrl(

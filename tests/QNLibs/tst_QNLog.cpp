@@ -12,6 +12,8 @@ class tst_QNLog : public QObject
 private Q_SLOTS:
     void maskSecrets_data();
     void maskSecrets();
+    void isSecretKey_data();
+    void isSecretKey();
     void masksPersonalDataByValue_data();
     void masksPersonalDataByValue();
     void frameKeepsContentVerbatim();
@@ -102,6 +104,42 @@ void tst_QNLog::maskSecrets_data()
     QTest::newRow("pretty-printed picture list")
         << "{\n    \"diseaseImgs\": [\n        \"https://img/d1.png\",\n        \"https://img/d2.png\"\n    ]\n}"
         << "{\n    \"diseaseImgs\": [***]\n}";
+
+    // Shapes a quick look at the text must not pass over.
+    QTest::newRow("key, blanks, colon") << "token \t: abc" << "token \t: ***";
+    QTest::newRow("key right after Chinese text") << "登录token=abc&n=1" << "登录token=***&n=1";
+    QTest::newRow("key right before Chinese text") << "sign:签名值 n" << "sign:*** n";
+    QTest::newRow("keys in Unicode case variants (Kelvin sign, long s)")
+        << QString::fromUtf8("{\"to\u212Aen\":\"a\",\"\u017Fign\":\"b\"}")
+        << QString::fromUtf8("{\"to\u212Aen\":\"***\",\"\u017Fign\":\"***\"}");
+    QTest::newRow("only a key of the escaped kind") << R"({"m":"a \"salt\":\"s1\" b"})" << R"({"m":"a \"salt\":\"***\" b"})";
+    QTest::newRow("nothing to mask, Chinese and numbers") << R"({"keyword":"连衣裙","pageNum":1,"t":1700000000000})"
+                                                        << R"({"keyword":"连衣裙","pageNum":1,"t":1700000000000})";
+    QTest::newRow("a title right after ASCII") << "ok收货人：张三" << "ok收货人：***";
+    QTest::newRow("a grouped number glued to letters") << "tel138 1234 5678" << "tel138 **** 5678";
+}
+
+void tst_QNLog::isSecretKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("secret");
+    QTest::newRow("listed") << "signSalt" << true;
+    QTest::newRow("any case") << "REFRESHTOKEN" << true;
+    QTest::newRow("ending in token") << "x-token" << true;
+    QTest::newRow("ending in password") << "ldapPassword" << true;
+    QTest::newRow("personal") << "receiverName" << true;
+    QTest::newRow("Kelvin sign") << QString::fromUtf8("to\u212Aen") << true;
+    QTest::newRow("inside a longer word") << "tokenType" << false;
+    QTest::newRow("with a blank") << "token value" << false;
+    QTest::newRow("a list of pictures is no secret key") << "diseaseImgs" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_QNLog::isSecretKey()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, secret);
+    QCOMPARE(QNLogging::isSecretKey(key), secret);
 }
 
 void tst_QNLog::maskSecrets()
