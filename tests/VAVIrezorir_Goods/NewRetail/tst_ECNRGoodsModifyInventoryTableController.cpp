@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 const QString kNrStockQuery = QStringLiteral("VAVIrezorir.goods.queryGoodsInventoryDetail");

@@ -32,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
-#include <QVariantAnimation>
 #include "QNHandOffMap.h"
 #include "QNPageOpen.h"
 
@@ -484,24 +483,7 @@ void ECGoodsListManagerController::finishBatch()
 
 void ECGoodsListManagerController::slideOperationBar(bool in)
 {
-    ECGoodsListBottomOperationView *bar = m_bottomOperationView;
-    const double from = bar->bottomDistance();
-    const double to = in ? 0 : bar->barHeight();
-    auto *slide = new QVariantAnimation(this);
-    slide->setDuration(PZAnimationClock::milliseconds(kManagerSlideSeconds));
-    slide->setStartValue(from);
-    slide->setEndValue(to);
-    QPointer<ECGoodsListBottomOperationView> guard(bar);
-    connect(slide, &QVariantAnimation::valueChanged, this, [guard](const QVariant &value) {
-        if (guard)
-            guard->updateViewConstraintsWithDis(value.toDouble());
-    });
-    connect(slide, &QVariantAnimation::finished, this, [guard, to] {
-        if (guard)
-            guard->updateViewConstraintsWithDis(to);
-    });
-    bar->raise();
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    m_bottomOperationView->slide(in, PZAnimationClock::milliseconds(kManagerSlideSeconds));
 }
 
 void ECGoodsListManagerController::operationButtonAction(quint64 type, const QString &selectedGoodsCount)

@@ -32,7 +32,7 @@ QPushButton *operationButton(const QString &title, const QColor &color, QWidget 
 } // namespace
 
 ECGoodsListBottomOperationView::ECGoodsListBottomOperationView(QWidget *parent)
-    : QWidget(parent)
+    : ECGoodsListBottomBar(parent)
 {
     setBackground(this, theme(kWhiteId));
     m_titleLabel = new QLabel(this);
@@ -66,36 +66,6 @@ ECGoodsListBottomOperationView *ECGoodsListBottomOperationView::xibView(int)
 int ECGoodsListBottomOperationView::barHeight() const
 {
     return kOperationBarHeight + (PZIphoneAdaptation::isIPhoneX() ? kSafeAreaBottom : 0);
-}
-
-void ECGoodsListBottomOperationView::setViewConstraintsWithDis(double dis)
-{
-    if (parentWidget() && !m_pinned)
-        parentWidget()->installEventFilter(this);
-    m_pinned = parentWidget() != nullptr;
-    updateViewConstraintsWithDis(dis);
-}
-
-void ECGoodsListBottomOperationView::updateViewConstraintsWithDis(double dis)
-{
-    m_distance = dis;
-    place();
-}
-
-void ECGoodsListBottomOperationView::place()
-{
-    QWidget *parent = parentWidget();
-    if (!parent)
-        return;
-    const int height = barHeight();
-    setGeometry(0, parent->height() - height + int(m_distance), parent->width(), height);
-}
-
-bool ECGoodsListBottomOperationView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_pinned && watched == parentWidget() && event->type() == QEvent::Resize)
-        place();
-    return QWidget::eventFilter(watched, event);
 }
 
 void ECGoodsListBottomOperationView::resizeEvent(QResizeEvent *event)

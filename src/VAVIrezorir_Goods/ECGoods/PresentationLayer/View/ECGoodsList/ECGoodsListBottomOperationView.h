@@ -6,15 +6,16 @@
 // sits a given distance below its parent's bottom (the owner animates that distance to slide it
 // in and out). GUI thread; owned by its parent.
 
+#include "ECGoodsListBottomBar.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
 class QLabel;
 class QPushButton;
 
-class ECGoodsListBottomOperationView : public QWidget
+class ECGoodsListBottomOperationView : public ECGoodsListBottomBar
 {
     Q_OBJECT
 public:
@@ -34,13 +35,9 @@ public:
     bool isSelectedAll() const { return m_isSelectedAll; }
     QString selectedGoodsCount() const { return m_selectedGoodsCount; }
     QString selectedImageName() const { return m_markImage; }
-    double bottomDistance() const { return m_distance; }
     OperationButtonBlock operationButtonBlock;
 
-    // Left and right edges on the parent's, the bottom edge `dis` below the parent's bottom;
     // 80 high (114 with a bottom safe area).
-    void setViewConstraintsWithDis(double dis);
-    void updateViewConstraintsWithDis(double dis);
     int barHeight() const;
     void refreshUI(quint64 type);
     void refreshType(quint64 type, const QString &selectedGoodsCount, qint64 allCount);
@@ -53,11 +50,10 @@ public:
     void cancelAction();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    int slideHeight() const override { return barHeight(); }
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void place();
     void layoutButtons();
     void setMark(bool selected);
 
@@ -70,6 +66,4 @@ private:
     bool m_isSelectedAll = false;
     QString m_selectedGoodsCount;
     QString m_markImage;
-    double m_distance = 0;
-    bool m_pinned = false;
 };

@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVariantAnimation>
 
 namespace nrManagerStyle = ECNRGoodsManagerStyle;
 
@@ -372,23 +371,7 @@ void ECNRGoodsListManagerController::finishBatch()
 
 void ECNRGoodsListManagerController::slideBottomBar(bool in)
 {
-    ECNRGoodsListBottomOperationView *bar = m_bottomOperationView;
-    auto *slide = new QVariantAnimation(this);
-    slide->setDuration(PZAnimationClock::milliseconds(nrManagerStyle::kSlideSeconds));
-    slide->setStartValue(bar->bottomDistance());
-    const double to = in ? 0 : ECNRGoodsListBottomOperationView::barHeight();
-    slide->setEndValue(to);
-    QPointer<ECNRGoodsListBottomOperationView> guard(bar);
-    connect(slide, &QVariantAnimation::valueChanged, this, [guard](const QVariant &value) {
-        if (guard)
-            guard->updateViewConstraintsWithDis(value.toDouble());
-    });
-    connect(slide, &QVariantAnimation::finished, this, [guard, to] {
-        if (guard)
-            guard->updateViewConstraintsWithDis(to);
-    });
-    bar->raise();
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    m_bottomOperationView->slide(in, PZAnimationClock::milliseconds(nrManagerStyle::kSlideSeconds));
 }
 
 void ECNRGoodsListManagerController::operationButtonAction(quint64 type, const QString &selectedGoodsCount)

@@ -1,34 +1,13 @@
 #pragma once
 // Colours, fonts and measures of the new-retail goods filter page: its bars, section headers,
-// chip rows and chips. Theme colours by their colour-map id.
+// chip rows and chips; what every filter page draws alike is in ECFilterStyle, its chip
+// measures are its own.
 
-#include "PZIphoneAdaptation.h"
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
-
-#include <QColor>
-#include <QFont>
+#include "ECFilterStyle.h"
 
 namespace ECNRGoodsFiliterStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
+using namespace ECFilterStyle;
 
-inline QColor white() { return QColor(Qt::white); }
-inline QColor black() { return QColor(Qt::black); }
-
-inline constexpr const char *kMainOneId = "kMain_one";
-inline constexpr const char *kMainThreeId = "kMain_three";
-inline constexpr const char *kAssistSexId = "kAssist_sex";
-inline constexpr const char *kAssistSevenId = "kAssist_seven";
 inline constexpr const char *kMoreBorderHex = "E1E0E6";
 
 // The bars.
@@ -36,8 +15,6 @@ inline constexpr int kNavHeight = 44;
 inline constexpr int kCloseX = 8;
 inline constexpr int kCloseSize = 44;
 inline constexpr double kTitleFontSize = 18;
-inline constexpr int kBottomBarHeight = 60;
-inline constexpr int kHomeIndicator = 34;
 
 // Sections, rows and chips.
 inline constexpr double kSectionHeaderHeight = 30;
@@ -58,9 +35,4 @@ inline constexpr int kMarkInset = 20;        // the title's inset when the mark 
 inline constexpr int kPlainInset = 5;
 inline constexpr int kMarkSize = 12;
 inline constexpr int kHeaderInset = 15;
-
-// The status bar as the page measures it: hidden on this platform, so 44 with a home
-// indicator, else 20.
-inline int statusBarHeight() { return PZIphoneAdaptation::isIPhoneX() ? 44 : 20; }
-inline int bottomInset() { return PZIphoneAdaptation::isIPhoneX() ? kHomeIndicator : 0; }
 } // namespace ECNRGoodsFiliterStyle

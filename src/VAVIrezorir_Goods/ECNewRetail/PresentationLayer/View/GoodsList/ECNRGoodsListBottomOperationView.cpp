@@ -26,7 +26,7 @@ QPushButton *nrBarControl(const QString &title, const char *colourId, QWidget *p
 }
 } // namespace
 
-ECNRGoodsListBottomOperationView::ECNRGoodsListBottomOperationView(QWidget *parent) : QWidget(parent)
+ECNRGoodsListBottomOperationView::ECNRGoodsListBottomOperationView(QWidget *parent) : ECGoodsListBottomBar(parent)
 {
     // The panel draws itself (white, top corners rounded); the bar around it stays clear.
     setAttribute(Qt::WA_TranslucentBackground);
@@ -57,36 +57,6 @@ ECNRGoodsListBottomOperationView *ECNRGoodsListBottomOperationView::xibView()
 int ECNRGoodsListBottomOperationView::barHeight()
 {
     return nrBarStyle::kBarHeight + (PZIphoneAdaptation::isIPhoneX() ? nrBarStyle::kHomeIndicator : 0);
-}
-
-void ECNRGoodsListBottomOperationView::setViewConstraintsWithDis(double dis)
-{
-    if (parentWidget() && !m_pinned)
-        parentWidget()->installEventFilter(this);
-    m_pinned = parentWidget() != nullptr;
-    updateViewConstraintsWithDis(dis);
-}
-
-void ECNRGoodsListBottomOperationView::updateViewConstraintsWithDis(double dis)
-{
-    m_distance = dis;
-    place();
-}
-
-void ECNRGoodsListBottomOperationView::place()
-{
-    QWidget *parent = parentWidget();
-    if (!parent)
-        return;
-    const int height = barHeight();
-    setGeometry(0, parent->height() - height + int(m_distance), parent->width(), height);
-}
-
-bool ECNRGoodsListBottomOperationView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_pinned && watched == parentWidget() && event->type() == QEvent::Resize)
-        place();
-    return QWidget::eventFilter(watched, event);
 }
 
 void ECNRGoodsListBottomOperationView::resizeEvent(QResizeEvent *event)

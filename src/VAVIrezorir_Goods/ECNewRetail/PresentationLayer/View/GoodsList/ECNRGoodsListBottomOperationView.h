@@ -6,14 +6,15 @@
 // given distance below its parent's bottom; the owner animates that distance to slide it in and
 // out. Owned by its parent; GUI thread.
 
+#include "ECGoodsListBottomBar.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
 class QPushButton;
 
-class ECNRGoodsListBottomOperationView : public QWidget
+class ECNRGoodsListBottomOperationView : public ECGoodsListBottomBar
 {
     Q_OBJECT
 public:
@@ -31,12 +32,9 @@ public:
     bool isSelectedAll() const { return m_isSelectedAll; }
     QString selectedGoodsCount() const { return m_selectedGoodsCount; }
     QString selectImageName() const { return m_markImage; }
-    double bottomDistance() const { return m_distance; }
     OperationButtonBlock operationButtonBlock;
 
-    // Pinned to the parent's left and right edges, its bottom `dis` below the parent's bottom.
-    void setViewConstraintsWithDis(double dis);
-    void updateViewConstraintsWithDis(double dis);
+    // With the home indicator's strip where there is one.
     static int barHeight();
     // The controls of tab `index`: 0 both, 1 take-off only, 2 put-on only.
     void refreshUI(quint64 index);
@@ -50,12 +48,11 @@ public:
     void offSaleAction();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    int slideHeight() const override { return barHeight(); }
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void place();
     void layoutControls();
 
     QWidget *m_shadowView = nullptr;
@@ -66,6 +63,4 @@ private:
     bool m_isSelectedAll = false;
     QString m_selectedGoodsCount;
     QString m_markImage;
-    double m_distance = 0;
-    bool m_pinned = false;
 };
