@@ -33,6 +33,7 @@
 #include "UIView_PZ.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -228,6 +229,17 @@ private slots:
         for (int row = 0; row < 7; ++row) {
             QCOMPARE(page->cellAt(row)->titleLabel()->text(), titles.at(row));
             QVERIFY(page->cellAt(row)->topLineView()->isVisible());
+        }
+        // The tap area over the state and the arrow leaves both in sight.
+        AMSystemAuthoritTVCell *camera = page->cellAt(3);
+        const QImage drawn = camera->grab().toImage();
+        for (QWidget *shown : {static_cast<QWidget *>(camera->rightTitleLabel()), static_cast<QWidget *>(camera->iconArrow())}) {
+            const QRect area(shown->mapTo(camera, QPoint(0, 0)), shown->size());
+            bool inked = false;
+            for (int y = area.top(); y <= area.bottom() && !inked; ++y)
+                for (int x = area.left(); x <= area.right() && !inked; ++x)
+                    inked = drawn.pixelColor(x * drawn.devicePixelRatio(), y * drawn.devicePixelRatio()) != QColor(Qt::white);
+            QVERIFY2(inked, qPrintable(shown->objectName()));
         }
         QCOMPARE(page->cellAt(0)->roundedCorners(), kTopCorners);
         QCOMPARE(page->cellAt(3)->roundedCorners(), 0u);

@@ -35,6 +35,7 @@
 #include "QNWalk.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -90,6 +91,21 @@ int amCentreMyRow(AMAccountVC *page, const QString &title)
         if (sections.first().at(row)->title == title)
             return row;
     return -1;
+}
+
+// The organisation's workbench greets with a notice: "知道了" tapped once it is at rest. True
+// while a notice is on screen.
+bool amCentrePassNotice(QNWalk &walk)
+{
+    static QPointer<QNAlertController> tapped;
+    QNAlertController *notice = amCentreQuestion(walk);
+    if (!notice)
+        return false;
+    if (notice != tapped && QNWalk::settled(notice)) {
+        tapped = notice;
+        walk.tap(notice->buttonWithTitle(QStringLiteral("知道了")));
+    }
+    return true;
 }
 
 // The device page lists a connected printer (its first section).
@@ -233,7 +249,11 @@ void addAccountCentre(QNWalk &walk)
 void addOrganisationAndCancellation(QNWalk &walk)
 {
     walk.add(QStringLiteral("tab bar's 我的 of the organisation"),
-             [&walk] { return !walk.passInterruptions() && amCentreProfileTab(walk); },
+             [&walk] {
+                 if (amCentrePassNotice(walk))
+                     return false;
+                 return !walk.passInterruptions() && amCentreProfileTab(walk);
+             },
              [&walk] { walk.tap(amCentreProfileTab(walk)); });
     walk.add(QStringLiteral("organisation's my page"),
              [&walk] {
@@ -337,7 +357,11 @@ void addOrganisationAndCancellation(QNWalk &walk)
 void addCancellationAgain(QNWalk &walk)
 {
     walk.add(QStringLiteral("tab bar's 我的 after the cancellation"),
-             [&walk] { return !walk.passInterruptions() && amCentreProfileTab(walk); },
+             [&walk] {
+                 if (amCentrePassNotice(walk))
+                     return false;
+                 return !walk.passInterruptions() && amCentreProfileTab(walk);
+             },
              [&walk] { walk.tap(amCentreProfileTab(walk)); });
     walk.add(QStringLiteral("my page after the cancellation"), [&walk] { return amCentreMyPage(walk) != nullptr; },
              [&walk] { walk.tapRow(amCentreMyPage(walk)->tableView(), 0, 0); });

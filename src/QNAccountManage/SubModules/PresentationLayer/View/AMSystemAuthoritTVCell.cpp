@@ -6,6 +6,7 @@
 #include "PZLabel.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
+#include "UIView_PZ.h"
 
 namespace {
 constexpr int kAuthoritStateGap = 2;
@@ -27,6 +28,8 @@ AMSystemAuthoritTVCell::AMSystemAuthoritTVCell(CellStyle style, const QString &r
     m_rightBtn->setParent(content);
     m_rightBtn->setObjectName(QStringLiteral("rightBtn"));
     m_rightBtn->setFocusPolicy(Qt::NoFocus);
+    // Only a tap area: the state text and the arrow under it stay in sight.
+    UIView_PZ::setBackgroundColor(m_rightBtn, std::nullopt);
     m_rightBtn->raise();
 }
 
