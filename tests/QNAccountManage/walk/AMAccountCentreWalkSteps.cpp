@@ -93,7 +93,7 @@ int amCentreMyRow(AMAccountVC *page, const QString &title)
     return -1;
 }
 
-// The organisation's workbench greets with a notice: "知道了" tapped once it is at rest. True
+// The organisation's workbench greets with notices: each closed once it is at rest. True
 // while a notice is on screen.
 bool amCentrePassNotice(QNWalk &walk)
 {
@@ -103,7 +103,12 @@ bool amCentrePassNotice(QNWalk &walk)
         return false;
     if (notice != tapped && QNWalk::settled(notice)) {
         tapped = notice;
-        walk.tap(notice->buttonWithTitle(QStringLiteral("知道了")));
+        // Notices close with one of these; the first the notice has.
+        QWidget *close = nullptr;
+        for (const QString &title : {QStringLiteral("知道了"), QStringLiteral("好的"), QStringLiteral("我知道了")})
+            if (!close)
+                close = notice->buttonWithTitle(title);
+        walk.tap(close);
     }
     return true;
 }
