@@ -97,7 +97,15 @@ int amCentreMyRow(AMAccountVC *page, const QString &title)
 // while a notice is on screen.
 bool amCentrePassNotice(QNWalk &walk)
 {
-    static QPointer<QNAlertController> tapped;
+    static QPointer<QWidget> tapped;
+    // An advert closes by its one button.
+    if (QWidget *advert = walk.visibleNamed("QNAdvertAlertContentView")) {
+        if (advert != tapped && QNWalk::settled(advert)) {
+            tapped = advert;
+            walk.tap(advert->findChild<PZButton *>(QString(), Qt::FindDirectChildrenOnly));
+        }
+        return true;
+    }
     QNAlertController *notice = amCentreQuestion(walk);
     if (!notice)
         return false;
