@@ -105,6 +105,11 @@ public:
                            .isEmpty()
                        ? Restricted
                        : Authorized;
+        case Kind::MediaLibrary:
+            // The user's music folder is the desktop's media library, open to every program of
+            // the user's; without one there is nothing to share.
+            return QDir(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)).exists() ? Authorized
+                                                                                                 : Restricted;
         case Kind::Contacts:
         case Kind::Location:
             // The desktop has no address book and no location service of its own to share.
@@ -141,7 +146,7 @@ public:
             });
             return;
         }
-        // Calendar and Bluetooth: the desktop asks nobody; the answer is the current status.
+        // Calendar, Bluetooth and the media library: the desktop asks nobody; the answer is the current status.
         const int now = status(kind);
         if (answer)
             postToGui([answer, now] { answer(now == Authorized, now); });

@@ -1,6 +1,7 @@
 #pragma once
 // The device's privacy permissions as the platform reports them: camera, photo album,
-// microphone, notifications, calendar, Bluetooth, contacts and location. Statuses are the platform's own raw
+// microphone, notifications, calendar, Bluetooth, contacts, location and the media library
+// (music and videos). Statuses are the platform's own raw
 // values (the Status enums below); mapping them to the app's vocabulary is the caller's.
 //
 // status() answers at once and never blocks: facts that cost time to learn (whether a camera,
@@ -20,8 +21,9 @@ namespace platform {
 class SystemPermissions
 {
 public:
-    enum class Kind : int { Camera = 0, Album = 1, Microphone = 2, Notification = 3, Calendar = 4, Bluetooth = 5, Contacts = 6, Location = 7 };
-    // Camera, microphone, album, calendar and Bluetooth.
+    enum class Kind : int { Camera = 0, Album = 1, Microphone = 2, Notification = 3, Calendar = 4, Bluetooth = 5, Contacts = 6, Location = 7,
+                      MediaLibrary = 8 };
+    // Camera, microphone, album, calendar, Bluetooth and the media library.
     // Location's Authorized means always; AuthorizedWhenInUse is its second granted state.
     enum Status : int { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3, Limited = 4, AuthorizedWhenInUse = 5 };
     // Notifications have their own scale.

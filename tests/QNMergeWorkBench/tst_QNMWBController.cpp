@@ -24,7 +24,9 @@
 #include "QNMWBPublicNoticeController.h"
 #include "QNMWBPublicNoticeDetailController.h"
 #include "QNMWBPublicNoticeSubPageController.h"
-#include "QNPageMenuView.h"
+#include "PZMenuBar.h"
+#include "PZMenuItemCell.h"
+#include "PZMenuPageController.h"
 #include "QNMWBTestAnswers.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
@@ -477,16 +479,19 @@ private slots:
         QVERIFY(pop);
         QNClassRegistry::instance().registerClass<QNMWBPublicNoticeDetailController>();
         QN_TAP(pop->rows().last());
-        QTRY_VERIFY(qobject_cast<QNBasePageController *>(m_navigation->topViewController()));
+        QTRY_VERIFY(qobject_cast<PZMenuPageController *>(m_navigation->topViewController()));
         QTRY_VERIFY(!m_navigation->isTransitionRunning());
-        auto *centre = qobject_cast<QNBasePageController *>(m_navigation->topViewController());
+        auto *centre = qobject_cast<PZMenuPageController *>(m_navigation->topViewController());
+        QCOMPARE(centre->windowTitle(), QStringLiteral("消息通知"));
         QCOMPARE(centre->titles(), (QStringList{"消息", "公告"}));
-        QNPageMenuView *menu = centre->menuView();
-        QN_SETTLE(menu, menu->itemRect(1).center().toPoint());
-        QN_TAP(menu, menu->itemRect(1).center().toPoint());
-        QCOMPARE(centre->selectedIndex(), 1);
-        auto *notices = qobject_cast<QNMWBPublicNoticeSubPageController *>(centre->childControllerAtIndex(1));
+        PZMenuBar *menu = centre->menuBar();
+        QTRY_VERIFY(menu->cellForItemAt(1));
+        QN_SETTLE(menu->cellForItemAt(1));
+        QN_TAP(menu->cellForItemAt(1));
+        QTRY_COMPARE(centre->currentSelectIndex(), 1);
+        auto *notices = qobject_cast<QNMWBPublicNoticeSubPageController *>(centre->vcs().value(1));
         QVERIFY(notices);
+        QVERIFY(notices->isVisible());
         QTRY_COMPARE(notices->numbersOfChildControllers(), 4);
         auto *all = qobject_cast<QNMWBPublicNoticeController *>(notices->childControllerAtIndex(0));
         QTRY_COMPARE(all->tableView()->numberOfRowsInSection(0), 10);

@@ -94,6 +94,8 @@ const QString kWalkPhone = QStringLiteral("13800000001");
 const QString kWalkEcommercePhone = QStringLiteral("13800000006");
 // Its account of the new-retail business line, and the store it manages there with guides ranked.
 const QString kWalkNewRetailAccount = QStringLiteral("导购测试门店");
+// The fixture account a store does not bind: it can be cancelled (it holds the organisation store too).
+const QString kWalkCancellationPhone = QStringLiteral("13800000012");
 constexpr qint64 kNewRetailDataStoreId = 7020;
 
 // The walk's output is its list of pictures and its verdict; the request log (and the rest of
@@ -257,6 +259,15 @@ void composeWalk(QNWalk &walk)
     // The account centre from the tab bar's "我的"; it signs out by its own button, so only the
     // developer tools come after it.
     AMAccountCentreWalkSteps::addAccountCentre(walk);
+    // The throw-away cancellation account, in its organisation: the device manager, then the
+    // cancellation to its result.
+    AMWalkSteps::addSignInFromLogin(walk, kWalkCancellationPhone, QStringLiteral("cancel-account-list"),
+                                    QStringLiteral("测试连锁集团"));
+    AMAccountCentreWalkSteps::addOrganisationAndCancellation(walk);
+    // Signed in again, "注销账号" shows the application already made.
+    AMWalkSteps::addSignInAgain(walk, kWalkCancellationPhone, QStringLiteral("cancel-account-list-again"),
+                                QStringLiteral("测试连锁集团"));
+    AMAccountCentreWalkSteps::addCancellationAgain(walk);
 #if QN_DEV_TOOLS
     // Last, since the override login signs the merchant in anew (from the login scene the
     // account centre left): the developer tools.

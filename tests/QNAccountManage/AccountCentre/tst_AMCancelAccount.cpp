@@ -296,6 +296,7 @@ private slots:
     // Last: the cancellation ends the gateway's session.
     void cancellationApplied()
     {
+        const SandboxGateway::Session signedIn = m_gateway->session();
         AMCancelAccountConditionVC *reasons = reachReasonsPage();
         QVERIFY(reasons);
         QCOMPARE(reasons->dataArray().size(), 4);
@@ -325,6 +326,16 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().scheme(), QStringLiteral("tel"));
         platform::UrlOpener::setHandler({});
+
+        // Signed in again: "注销账号" shows the application already made.
+        m_stage.navigation()->popToRootViewControllerAnimated(false);
+        m_gateway->setSession(signedIn);
+        signInAs(kFreePhone, kFreeWid);
+        auto *info = m_stage.push(new AMUserInfoVC());
+        QTRY_VERIFY_WITH_TIMEOUT(info->cancelAccountButton() && info->cancelAccountButton()->isVisible(),
+                                 QNTestRunner::kPatienceMs);
+        QN_TAP(info->cancelAccountButton());
+        QVERIFY(waitForTop<AMCancelAccountResultVC>());
 
     }
 };

@@ -235,6 +235,11 @@ void addSignInAgain(QNWalk &walk, const QString &phone, const QString &storeList
 {
     walk.add(QStringLiteral("sign-out"), [] { return true; },
              [] { QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName); });
+    addSignInFromLogin(walk, phone, storeListName, merchantName);
+}
+
+void addSignInFromLogin(QNWalk &walk, const QString &phone, const QString &storeListName, const QString &merchantName)
+{
     walk.add(QStringLiteral("login page for ") + phone,
              [&walk] { return !walk.passInterruptions() && QNWalk::settled(walk.visible<AMLoginVC>()); },
              [&walk, phone] { amWalkSignInByPassword(walk, walk.visible<AMLoginVC>(), phone); });

@@ -24,4 +24,7 @@ void addSignIn(QNWalk &walk, const QString &phone);
 // the account of that name.
 void addSignInAgain(QNWalk &walk, const QString &phone, const QString &storeListName,
                     const QString &merchantName = QString());
+// From the login page on screen: signs in as `phone` and chooses as addSignInAgain does.
+void addSignInFromLogin(QNWalk &walk, const QString &phone, const QString &storeListName,
+                        const QString &merchantName = QString());
 } // namespace AMWalkSteps

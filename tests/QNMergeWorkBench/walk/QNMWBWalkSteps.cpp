@@ -4,7 +4,9 @@
 #include "QNAdvertAlertContentView.h"
 #include "QNAlertController.h"
 #include "QNBaseGeneralTableController.h"
-#include "QNBasePageController.h"
+#include "PZMenuBar.h"
+#include "PZMenuItemCell.h"
+#include "PZMenuPageController.h"
 #include "QNBaseViewController.h"
 #include "QNMWBCell.h"
 #include "QNMWBController.h"
@@ -26,9 +28,9 @@
 
 namespace {
 // The workbench's message centre ("消息通知") when it is on screen.
-QNBasePageController *mwbWalkMessageCentre(const QNWalk &walk)
+PZMenuPageController *mwbWalkMessageCentre(const QNWalk &walk)
 {
-    for (auto *page : walk.window()->findChildren<QNBasePageController *>()) {
+    for (auto *page : walk.window()->findChildren<PZMenuPageController *>()) {
         if (page->isVisible() && page->windowTitle() == QStringLiteral("消息通知"))
             return page;
     }
@@ -100,10 +102,13 @@ void addWorkbench(QNWalk &walk)
                  QNMWBHeaderPopController *menu = walk.visible<QNMWBHeaderPopController>();
                  walk.tap(menu->rows().value(menu->rows().size() - 1));
              });
-    walk.add(QStringLiteral("message centre"), [&walk] { return QNWalk::settled(mwbWalkMessageCentre(walk)); },
+    walk.add(QStringLiteral("message centre"),
              [&walk] {
-                 QNBasePageController *centre = mwbWalkMessageCentre(walk);
-                 walk.tap(centre->menuView(), centre->menuView()->itemRect(1).center().toPoint());
+                 PZMenuPageController *centre = mwbWalkMessageCentre(walk);
+                 return QNWalk::settled(centre) && centre->menuBar()->cellForItemAt(1);
+             },
+             [&walk] {
+                 walk.tap(mwbWalkMessageCentre(walk)->menuBar()->cellForItemAt(1));
              });
     walk.add(QStringLiteral("announcements"),
              [&walk] {
@@ -130,7 +135,7 @@ void addWorkbench(QNWalk &walk)
              });
     walk.add(QStringLiteral("message centre again"),
              [&walk] {
-                 QNBasePageController *centre = mwbWalkMessageCentre(walk);
+                 PZMenuPageController *centre = mwbWalkMessageCentre(walk);
                  return QNWalk::settled(centre) && QNWalk::topOf(centre) == centre;
              },
              [&walk] { walk.tap(QNWalk::backButtonOf(mwbWalkMessageCentre(walk))); });

@@ -20,6 +20,7 @@
 #include "QNMWBHeaderPopController.h"
 #include "QNMWBHeaderView.h"
 #include "QNMWBPublicNoticeSubPageController.h"
+#include "PZMenuPageController.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -647,37 +648,6 @@ void QNMWBController::changeOrganizationFinished(const QString &name)
     QNNotificationCenter::defaultCenter().postNotificationName(QString::fromLatin1(kChangeOrganizationNotification));
 }
 
-namespace {
-// The message centre "消息通知": the message module's list under "消息" and the announcements
-// under "公告".
-class QNMWBMessageCentrePage : public QNBasePageController
-{
-public:
-    QNMWBMessageCentrePage(QWidget *messages, QNMWBPublicNoticeSubPageController *notices)
-        : m_messages(messages), m_notices(notices)
-    {
-        setWindowTitle(QStringLiteral("消息通知"));
-    }
-
-protected:
-    QStringList pageTitles() override { return {QStringLiteral("消息"), QStringLiteral("公告")}; }
-    QList<QWidget *> pageSubControllers() override { return {m_messages, m_notices}; }
-    void setUpUI() override
-    {
-        QNBasePageController::setUpUI();
-        titleSizeNormal = 15;
-        titleSizeSelected = 15;
-        titleColorNormal = QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kSecondaryText);
-        titleColorSelected = QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kMainText);
-        reloadData();
-    }
-
-private:
-    QPointer<QWidget> m_messages;
-    QPointer<QNMWBPublicNoticeSubPageController> m_notices;
-};
-} // namespace
-
 void QNMWBController::gotoMessageModules()
 {
     auto *navigation = QNNavigationViewController::navigationControllerOf(this);
@@ -698,7 +668,19 @@ void QNMWBController::gotoMessageModules()
         if (self)
             QNMWBPublicNoticeDetailController::open(self, detail);
     };
-    navigation->pushViewController(new QNMWBMessageCentrePage(messages, notices), true);
+    // The message centre "消息通知": the message module's list under "消息", the announcements
+    // under "公告", swiped sideways under a strip of the two titles.
+    auto *centre = new PZMenuPageController(PZPageNavigationOrientation::horizontal,
+                                            PZMenuPageMenuType::underNavigationBar,
+                                            {QStringLiteral("消息"), QStringLiteral("公告")}, {messages, notices});
+    centre->setWindowTitle(QStringLiteral("消息通知"));
+    PZMenuBar *bar = centre->menuBar();
+    bar->setNormalTitleColor(QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kSecondaryText));
+    bar->setNormalTitleFont(QNMergeWorkBenchStyle::font(15));
+    bar->setSelectedTitleColor(QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kMainText));
+    bar->setSelectedTitleFont(QNMergeWorkBenchStyle::font(15, QFont::Medium));
+    bar->setItemSpace(0);
+    navigation->pushViewController(centre, true);
 }
 
 void QNMWBController::pushPage(const QVariant &result)

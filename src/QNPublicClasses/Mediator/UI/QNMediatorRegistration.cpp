@@ -9,6 +9,8 @@
 #include "QNContainerExtensionApis.h"
 #include "QNDeviceManagerVC.h"
 #include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "PZMenuPageController.h"
 #include "QNShippingAddressVC.h"
 #include "QNTemporailyClosedNoticeView.h"
 
@@ -22,6 +24,8 @@ void QNMediatorRegistration::registerMediatorModule()
         QNJumpVCViewModel::showMissingPage(qobject_cast<QWidget *>(controller), name);
     });
     CTMediatorCategories::registerOperations();
+    // A menu page whose bar goes into the navigation bar hands it to the stack's bar.
+    PZMenuPageController::setTitleViewHook(&QNNavigationViewController::setTitleView);
     QNTemporailyClosedNoticeView::install();
     QNContainerExtensionApis::registerClasses();
     // Pages of other modules open documents by class name.

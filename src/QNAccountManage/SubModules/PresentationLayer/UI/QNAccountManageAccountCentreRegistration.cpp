@@ -9,6 +9,7 @@
 #include "AMDeviceManagerVC.h"
 #include "AMPhoneNumberManageVC.h"
 #include "AMPrintSetupVC.h"
+#include "AMPrivacyAuthoritVC.h"
 #include "AMUpdateUserNickNameVC.h"
 #include "AMUserInfoVC.h"
 #include "AMVerificationCodeVC.h"
@@ -19,6 +20,7 @@ void QNAccountManage::registerAccountCentre()
     auto &registry = QNClassRegistry::instance();
     registry.registerClass<AMAccountVC>();
     registry.registerClass<AMAboutTaveloVC>();
+    registry.registerClass<AMPrivacyAuthoritVC>();
     registry.registerClass<AMUserInfoVC>();
     registry.registerClass<AMUpdateUserNickNameVC>();
     registry.registerClass<AMVerificationCodeVC>();
