@@ -1,5 +1,7 @@
 #include "PZPDeviceInfoManager.h"
 
+#include "QNLatestRequest.h"
+
 #include "BluetoothCentral.h"
 #include "DeviceInfo.h"
 #include "Reachability.h"
@@ -54,7 +56,12 @@ void PZPDeviceInfoManager::checkNotificationAllowAuthorized()
     // Read once, when the platform knows it: a status read at once would still be "not
     // determined" while the platform probes, and stay so until the next registration.
     // This platform has one switch for notifications: alerts, badges and sounds follow it.
-    platform::SystemPermissions::instance().statusWhenKnown(platform::SystemPermissions::Kind::Notification, [this](int status) {
+    // Only the newest check's answer counts: a slow probe of an earlier check (the one at
+    // registration) must not overwrite what a later one found.
+    const QNLatestRequest::Ticket ticket = m_notificationCheck.next();
+    platform::SystemPermissions::instance().statusWhenKnown(platform::SystemPermissions::Kind::Notification, [this, ticket](int status) {
+        if (!ticket.isLatest())
+            return;
         const bool authorized = status == platform::SystemPermissions::NotificationAuthorized;
         m_notificationAuthorized = authorized;
         m_notificationAlertAuthorized = authorized;

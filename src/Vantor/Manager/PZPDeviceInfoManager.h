@@ -4,6 +4,8 @@
 // for alerts, badges and sounds; Wi-Fi in use; Bluetooth not switched off), kept current from
 // fetchSomeAsynDeviceInfo() on. One shared instance; main thread.
 
+#include "QNLatestRequest.h"
+
 #include <QObject>
 #include <QVariantMap>
 
@@ -48,6 +50,7 @@ public:
 private:
     PZPDeviceInfoManager() = default;
 
+    QNLatestRequest m_notificationCheck;
     std::atomic_bool m_notificationAuthorized{false};
     std::atomic_bool m_notificationAlertAuthorized{false};
     std::atomic_bool m_notificationBadgeAuthorized{false};

@@ -87,6 +87,24 @@ void addCustomerDetail(QNWalk &walk, const std::function<void(QNWalk &)> &whileO
              [&walk] { walk.save(QStringLiteral("customer-detail")); });
     if (whileOpen)
         whileOpen(walk);
+    // The steps while open may leave the page scrolled with its tabs docked: a user wheels back
+    // up, first over the tab (which hands the page its scrolling back at its top), then the page.
+    walk.add(QStringLiteral("customer detail, back towards its top"), [&walk] { return detailWalkPage(walk) != nullptr; },
+             [&walk] {
+                 ECMyCustomerDetailViewController *page = detailWalkPage(walk);
+                 if (!detailWalkAccountItem(page, QStringLiteral("积分")))
+                     walk.scroll(page->tableView()->viewport(), QPoint(0, 2400));
+             });
+    walk.add(QStringLiteral("customer detail, back at its top"),
+             [&walk] {
+                 ECMyCustomerDetailViewController *page = detailWalkPage(walk);
+                 return page && (detailWalkAccountItem(page, QStringLiteral("积分")) || page->canScroll());
+             },
+             [&walk] {
+                 ECMyCustomerDetailViewController *page = detailWalkPage(walk);
+                 if (!detailWalkAccountItem(page, QStringLiteral("积分")))
+                     walk.scroll(page->tableView()->viewport(), QPoint(0, 2400));
+             });
     // An account item opens its ledger.
     walk.add(QStringLiteral("customer detail, its account block"),
              [&walk] {

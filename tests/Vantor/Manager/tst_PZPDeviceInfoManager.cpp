@@ -180,6 +180,24 @@ private Q_SLOTS:
         platform::SystemPermissions::setInstance(nullptr);
     }
 
+    // Two checks under way (the registration's and a later one): the earlier probe answering
+    // last does not overwrite what the later one found.
+    void notificationFlagsTakeTheNewestCheck()
+    {
+        auto permissions = std::make_unique<PZPDeviceProbePermissions>();
+        PZPDeviceProbePermissions *probe = permissions.get();
+        platform::SystemPermissions::setInstance(std::move(permissions));
+        PZPDeviceInfoManager &manager = PZPDeviceInfoManager::sharedManager();
+        manager.checkNotificationAllowAuthorized();
+        manager.checkNotificationAllowAuthorized();
+        QCOMPARE(probe->waiting.size(), 2);
+        probe->waiting.takeLast()(int(platform::SystemPermissions::NotificationAuthorized));
+        probe->waiting.takeFirst()(int(platform::SystemPermissions::NotificationDenied));
+        QVERIFY(manager.notificationAuthorized());
+        QVERIFY(manager.notificationAlertAuthorized());
+        platform::SystemPermissions::setInstance(nullptr);
+    }
+
     // "right" and "bottom" are the whole screen; "width" and "height" what the insets leave.
     void safeAreaOfThePhoneWindow()
     {
