@@ -200,6 +200,7 @@ private slots:
         suitGoods->lowSalePrice = 12.5;
         ECActivitySuitSingleGoodsCell suit;
         suit.resize(1200, 140);
+        suit.setCurrencySign(ECStoreContext::current().currencySign); // as the suit page hands it
         suit.setBaseModel(suitGoods);
         fault = shownFault(&suit, suit.stockLabel(), refused, server);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("suit goods stock: ") + fault));

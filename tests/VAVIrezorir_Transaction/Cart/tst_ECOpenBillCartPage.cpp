@@ -9,6 +9,7 @@
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECAlertController.h"
+#include "ECCurrencySetting.h"
 #include "ECGoodsStepper.h"
 #include "ECModalPresentationTableViewController.h"
 #include "ECOBShoppingCartCollectBillsViewController.h"
@@ -22,6 +23,7 @@
 #include "ECOpenBillShoppingCartGiftActivitiesCell.h"
 #include "ECOpenBillShoppingCartGoodsCell.h"
 #include "ECOpenBillShoppingCartHeaderCell.h"
+#include "ECOpenBillShoppingCartMemberPopCell.h"
 #include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillShoppingGiftsViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
@@ -52,6 +54,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -309,6 +312,39 @@ private slots:
         QTRY_COMPARE(view->downArrowRotation(), 0.0);
         QTest::qWait(50);
         QCOMPARE(gateway()->count(kPageModifyApi), modifies);
+    }
+
+    // A billing shows the currency it started with on its bar, its lines and their price
+    // options, even when the store picker switched the merchant's currency meanwhile.
+    void billingKeepsItsCurrencyAfterThePickerChanges()
+    {
+        const auto restore = qScopeGuard([] { ECCurrencySetting::sharedmanager().resetForTesting(); });
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("HK$"));
+        QVERIFY(add(80003, 800031, 1));
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("$"));
+
+        auto *page = openCartPage();
+        QVERIFY(page);
+        QCOMPARE(page->cartView()->totalLabel()->text(), QStringLiteral("总计:HK$"));
+        auto *bar = m_billing->findChild<ECOpenBillMiniShoppingCart *>();
+        QVERIFY(bar);
+        QCOMPARE(bar->totalLabel()->text(), QStringLiteral("总计:HK$"));
+
+        ECOpenBillSingleGoodsCell *view = lineCell(page, 80003)->goodsView();
+        QVERIFY(view->priceLabel()->text().contains(QStringLiteral(">HK$</span>")));
+        QN_TAP(view->downArrowIcon());
+        ECModalPresentationTableViewController *pop = nullptr;
+        QTRY_VERIFY((pop = m_harness.window()->findChild<ECModalPresentationTableViewController *>()));
+        QN_SETTLE(pop->tableView());
+        for (int row = 0; row < pop->tableView()->numberOfRowsInSection(0); ++row) {
+            auto *option = qobject_cast<ECOpenBillShoppingCartMemberPopCell *>(
+                pop->tableView()->cellForRowAtIndexPath(QNIndexPath{0, row}));
+            QVERIFY(option);
+            QVERIFY2(option->leftTitleLabel()->text().contains(QStringLiteral(">HK$</span>")),
+                     qPrintable(option->leftTitleLabel()->text()));
+        }
+        QN_TAP(pop, QPoint(pop->width() / 2, 20)); // the dimmed area above the list
+        QTRY_VERIFY(!m_harness.window()->findChild<ECModalPresentationTableViewController *>());
     }
 
     void suitCountFromItsHeader()

@@ -48,6 +48,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_ECPromotionSuitPages : public QObject
@@ -249,6 +250,31 @@ private slots:
         QTRY_VERIFY(!guard || !nav()->viewControllers().contains(guard.data()));
         QCOMPARE(gateway()->count(QString::fromLatin1(ECFlexibleSuitDetailViewModel::AddApi)), 1);
         QVERIFY(!ECOpenBillGoodsSingleton::shareInstance()->cartKey.isEmpty());
+    }
+
+    // The page shows its billing's currency on the rows, the saving line and the bar, even when
+    // the store picker switched the merchant's currency after the billing started.
+    void suitPageKeepsTheBillingsCurrency()
+    {
+        const auto restore = qScopeGuard([] { ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("￥")); });
+        const ECPromotionSuitDetailModel detail = suitDetail(9001);
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("HK$"));
+        ECOpenBillGoodsSingleton::clearInstance();
+        QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->currencySign(), QStringLiteral("HK$"));
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("$"));
+
+        auto *page = open<ECFlexibleSuitDetailViewController>({detail});
+        QVERIFY(page);
+        QVERIFY(waitLoaded(page));
+        QCOMPARE(page->bottomBar()->suitTextLabel()->text(), QStringLiteral("套装价:HK$"));
+        ECActivitySuitSingleGoodsCell *row = goodsRow(page, 0);
+        QVERIFY(row);
+        QVERIFY2(row->priceLabel()->text().startsWith(QStringLiteral("HK$")), qPrintable(row->priceLabel()->text()));
+        QVERIFY2(row->stockLabel()->text().contains(QStringLiteral("HK$")), qPrintable(row->stockLabel()->text()));
+        QN_SETTLE(row->stepperView()->plusButton());
+        QN_TAP(row->stepperView()->plusButton());
+        QTRY_VERIFY(page->discountAmountView());
+        QCOMPARE(page->discountAmountView()->title(), QStringLiteral("已选1件，共优惠HK$5"));
     }
 
     // From the cart: the detail is asked for by id. A failed price leaves the row, line and bar

@@ -213,9 +213,9 @@ private slots:
         } else {
             QCOMPARE(model.adaptShowSkuAttrVo(), QString());
         }
-        QCOMPARE(model.adaptShowPrice(), price);
-        QCOMPARE(model.adaptShowStock().text, stock);
-        QCOMPARE(model.adaptShowStock().struckLength, struck);
+        QCOMPARE(model.adaptShowPrice(QStringLiteral("￥")), price);
+        QCOMPARE(model.adaptShowStock(QStringLiteral("￥")).text, stock);
+        QCOMPARE(model.adaptShowStock(QStringLiteral("￥")).struckLength, struck);
         QCOMPARE(model.adaptIsLimit(), limited);
     }
 
@@ -236,7 +236,7 @@ private slots:
         QFETCH(QJsonObject, answer);
         QFETCH(QString, text);
         const auto model = QNModelMapper::map<ECPromotionInteractCalModel>(answer);
-        QCOMPARE(model.adpatShowDiscountAmount().value_or(QString()), text);
+        QCOMPARE(model.adpatShowDiscountAmount(QStringLiteral("￥")).value_or(QString()), text);
     }
 
     // Every entry goes out with the thirteen keys, derived from what it stores and the session.
@@ -571,7 +571,7 @@ private slots:
         QVERIFY(!model->checkIsSelectedMultipleSku());
         const ECPromotionInteractCalModel first = model->addFixSuitDetaultGoods();
         QCOMPARE(first.totalBuyCount, 3);
-        QCOMPARE(first.adpatShowDiscountAmount().value_or(QString()), QStringLiteral("已选3件，共优惠￥12"));
+        QCOMPARE(first.adpatShowDiscountAmount(QStringLiteral("￥")).value_or(QString()), QStringLiteral("已选3件，共优惠￥12"));
         QCOMPARE(first.priceValue().value_or(0), 40.0);
         QCOMPARE(suitChoiceShape(model->groupInfoList()), suitJson("[[601,[[80006,800061,1],[80007,800071,1]]]]"));
         ECSkuSelectSkuValueVosModel white;

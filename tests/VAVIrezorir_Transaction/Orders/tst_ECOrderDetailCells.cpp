@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -715,18 +716,26 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("handed"); // the list's sign; empty: none handed
         QTest::addColumn<QString>("text");
-        QTest::newRow("line 12.5") << "line" << 12.5 << "￥12.50";
-        QTest::newRow("order delivery 0") << "order" << 0.0 << "￥0.00";
-        QTest::newRow("line rounds as printf") << "line" << 0.125 << "￥0.12";
-        QTest::newRow("order delivery 1234.5") << "order" << 1234.5 << "￥1234.50";
+        QTest::newRow("line 12.5") << "line" << 12.5 << "" << "￥12.50";
+        QTest::newRow("order delivery 0") << "order" << 0.0 << "" << "￥0.00";
+        QTest::newRow("line rounds as printf") << "line" << 0.125 << "" << "￥0.12";
+        QTest::newRow("order delivery 1234.5") << "order" << 1234.5 << "" << "￥1234.50";
+        // The app's currency switched after the list was opened: the row keeps the list's.
+        QTest::newRow("line in the list's currency") << "line" << 12.5 << "HK$" << "HK$12.50";
+        QTest::newRow("delivery in the list's currency") << "order" << 8.0 << "HK$" << "HK$8.00";
     }
     void dimensionRow()
     {
         QFETCH(QString, source);
         QFETCH(double, amount);
+        QFETCH(QString, handed);
         QFETCH(QString, text);
         ECCurrencySetting::sharedmanager().resetForTesting();
+        if (!handed.isEmpty())
+            ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("$"));
+        const auto restore = qScopeGuard([] { ECCurrencySetting::sharedmanager().resetForTesting(); });
         ECDimensionViewCell *cell = nullptr;
         auto line = std::make_shared<ECOrderGoodsModel>();
         line->skuAmount = amount;
@@ -735,6 +744,8 @@ private slots:
         showRows({44}, [&](DetailCellsPage *, QNTableView *table, int) {
             cell = ECDimensionViewCell::cellFromTableView(table);
             cell->setCellTitle(QStringLiteral("商品金额"));
+            if (!handed.isEmpty())
+                cell->setCurrencySign(handed);
             if (source == QLatin1String("line"))
                 cell->setGoodsModel(line);
             else

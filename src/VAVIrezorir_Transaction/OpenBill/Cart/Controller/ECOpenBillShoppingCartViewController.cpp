@@ -317,6 +317,7 @@ QNTableViewCell *ECOpenBillShoppingCartViewController::tableViewCellForRowAtInde
         if (!cell) {
             cell = new ECOpenBillShoppingCartGoodsCell(QNTableViewCell::CellStyle::Default, className);
         }
+        cell->goodsView()->setCurrencySign(ECOpenBillGoodsSingleton::shareInstance()->currencySign());
         cell->setBaseModel(row);
         ECGoodsStepper *stepper = cell->goodsView()->stepper();
         QPointer<ECOpenBillShoppingCartViewController> self(this);

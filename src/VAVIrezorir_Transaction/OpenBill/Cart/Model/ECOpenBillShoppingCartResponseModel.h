@@ -8,6 +8,7 @@
 
 #include "ECGoodsBizTag.h"
 #include "ECSettlementSelectCustomerModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseModel.h"
 
 #include <QHash>
@@ -68,6 +69,8 @@ public:
     bool status = false; // the option in force
     QString text;
     bool isMemeberPrice = false;
+    // Not from the answer: the billing's sign the option is shown with.
+    QString currencySign = ECStoreContext().currencySign;
 
     bool memberPrice() const { return isMemeberPrice; }
     qint64 getType() const { return type; }

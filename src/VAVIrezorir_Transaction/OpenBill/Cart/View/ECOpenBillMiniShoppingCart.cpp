@@ -1,7 +1,6 @@
 #include "ECOpenBillMiniShoppingCart.h"
 
 #include "ECCollectionDataViewModel.h"
-#include "ECCurrencySetting.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCartExtentionView.h"
 #include "ECOpenBillShoppingCartViewController.h"
@@ -135,9 +134,7 @@ ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host, bool hasSh
     m_totalLabel->setObjectName(QStringLiteral("totalLabel"));
     m_totalLabel->setFont(systemFont(13));
     setTextColor(m_totalLabel, hex(CartText));
-    m_totalLabel->setText(QStringLiteral("总计:%1").arg(ECCurrencySetting::sharedmanager().currencySign()));
-    m_totalLabel->adjustSize();
-    m_totalLabel->move(50, (kRowHeight - m_totalLabel->height()) / 2);
+    m_totalLabel->move(50, 0);
 
     m_amountLabel = new QLabel(m_topBgView);
     m_amountLabel->setObjectName(QStringLiteral("amountLabel"));
@@ -207,6 +204,10 @@ void ECOpenBillMiniShoppingCart::updateUI()
 {
     const bool hasCart = ECOpenBillGoodsSingleton::hasInstance();
     ECOpenBillGoodsSingleton *cart = hasCart ? ECOpenBillGoodsSingleton::shareInstance() : nullptr;
+    // The running billing's currency: the one it started with, whatever the picker chose since.
+    m_totalLabel->setText(QStringLiteral("总计:%1").arg(ECCartSession::currencySignOf(cart)));
+    m_totalLabel->adjustSize();
+    m_totalLabel->move(m_totalLabel->x(), (kRowHeight - m_totalLabel->height()) / 2);
     m_amountLabel->setText(QNString::decimalNumberWithDouble(cart ? cart->sumPrice : 0));
     m_amountLabel->adjustSize();
     m_amountLabel->move(m_totalLabel->geometry().right() + 1 + 5, (kRowHeight - m_amountLabel->height()) / 2);

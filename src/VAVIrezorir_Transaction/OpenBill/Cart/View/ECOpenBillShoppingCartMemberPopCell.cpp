@@ -1,6 +1,5 @@
 #include "ECOpenBillShoppingCartMemberPopCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOpenBillStyle.h"
 #include "QNImageAsset.h"
 #include "QNMarkupLabel.h"
@@ -41,7 +40,7 @@ void ECOpenBillShoppingCartMemberPopCell::dataFill(const ECOpenBillShoppingCartG
     m_leftTitleLabel->setFont(ECOpenBillStyle::systemFont(15, option.status));
     ECOpenBillStyle::setTextColor(m_leftTitleLabel, ECOpenBillStyle::theme(option.status ? "kMain_one" : "kMain_three"));
     m_leftTitleLabel->setText(
-        optionRichText(option.text, ECCurrencySetting::sharedmanager().currencySign(), option.price));
+        optionRichText(option.text, option.currencySign, option.price));
     m_rightImageView->setPixmap(option.status ? QPixmap::fromImage(QNImageAsset::imageNamed(
                                                     QStringLiteral("EC_Goods_Filiter_subSelected")))
                                               : QPixmap());

@@ -1,6 +1,5 @@
 #include "ECOpenBillSingleGoodsCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECModalPresentationTableViewController.h"
 #include "ECGoodsBizTag.h"
 #include "ECGoodsStepper.h"
@@ -164,7 +163,7 @@ QString ECOpenBillSingleGoodsCell::shoppingCartPriceRichText(const QString &sign
 void ECOpenBillSingleGoodsCell::configureShoppingCartValidModel(const ECOpenBillShoppingCartSingleGoodsModel &line)
 {
     m_cartLine = true;
-    m_priceLabel->setText(shoppingCartPriceRichText(ECCurrencySetting::sharedmanager().currencySign(), line.salePrice));
+    m_priceLabel->setText(shoppingCartPriceRichText(m_currencySign, line.salePrice));
     m_stepper->setValue(line.buyNum);
     m_iconOpacity = 1.0;
     m_goodsIcon->setGraphicsEffect(nullptr);
@@ -276,8 +275,11 @@ void ECOpenBillSingleGoodsCell::showMemberPriceOptions()
     const ECOpenBillShoppingCartSingleGoodsModel line = m_cartRow->goodsInfo;
     turnDownArrow(180);
     ECModalPresentationDataModel data;
-    for (const auto &option : line.activityChooseInfo)
-        data.dataSource.append(std::make_shared<ECOpenBillShoppingCartGoodsActivityChooseInfoModel>(option));
+    for (const auto &option : line.activityChooseInfo) {
+        auto shown = std::make_shared<ECOpenBillShoppingCartGoodsActivityChooseInfoModel>(option);
+        shown->currencySign = m_currencySign;
+        data.dataSource.append(shown);
+    }
     data.cellHeight = 50;
     data.cellClassName = QStringLiteral("ECOpenBillShoppingCartMemberPopCell");
     auto *pop = new ECModalPresentationTableViewController;

@@ -56,6 +56,10 @@ public:
     static QString shoppingCartPriceText(const QString &sign, const QString &salePrice);
     static QString shoppingCartPriceRichText(const QString &sign, const QString &salePrice);
 
+    // The sign a cart line's price and its price options show: the billing's, handed by the cart
+    // page before the row.
+    QString currencySign() const { return m_currencySign; }
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
     // Fills the view with a cart page row: the row becomes the base model and its line is drawn.
     void setShoppingCartRowModel(const std::shared_ptr<ECOpenBillShoppingCartAdaptCellModel> &row);
     // The cart row shown, or none while the view shows a goods row.
@@ -92,6 +96,7 @@ private:
     QColor m_titleColor;
     double m_iconOpacity = 1.0;
     bool m_cartLine = false;
+    QString m_currencySign = ECStoreContext().currencySign;
     std::shared_ptr<ECOpenBillShoppingCartAdaptCellModel> m_cartRow;
     QString m_searchKeyWord;
     double m_arrowRotation = 0;

@@ -50,7 +50,7 @@ void ECFixSuitDetailViewController::onClickMultipleBtnWithIndexPath(const QNInde
 void ECFixSuitDetailViewController::updatePriceAndAmount(const ECPromotionInteractCalModel &answer)
 {
     if (m_discountAmountView)
-        m_discountAmountView->setTitle(answer.adpatShowDiscountAmount().value_or(QString()));
+        m_discountAmountView->setTitle(answer.adpatShowDiscountAmount(m_currencySign).value_or(QString()));
     if (m_bottomBar)
         m_bottomBar->setPrice(answer.priceValue());
 }

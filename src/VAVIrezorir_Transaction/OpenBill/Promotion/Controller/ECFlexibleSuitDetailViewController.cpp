@@ -65,6 +65,7 @@ void ECFlexibleSuitDetailViewController::setArgs(const Args &args)
 
 ECFlexibleSuitDetailViewController::ECFlexibleSuitDetailViewController(QWidget *parent)
     : QNBaseTableViewController(0, parent)
+    , m_currencySign(ECCartSession::currencySignOf(ECOpenBillGoodsSingleton::hasInstance() ? ECOpenBillGoodsSingleton::shareInstance() : nullptr))
 {
 }
 
@@ -138,6 +139,7 @@ void ECFlexibleSuitDetailViewController::addBottomBar()
         return;
     const int h = bottomBarHeight();
     m_bottomBar = new ECActivitySuitBottomPriceBar(QRect(0, height() - h, width(), h), this);
+    m_bottomBar->setCurrencySign(m_currencySign);
     QPointer<ECFlexibleSuitDetailViewController> self(this);
     m_bottomBar->onClickAddShoppingCartBlock = [self] {
         if (self)
@@ -262,6 +264,7 @@ std::shared_ptr<ECTableViewAdaptSectionModel> ECFlexibleSuitDetailViewController
             if (!self)
                 return cell;
             cell->setEnableAddGoodsNum(enableAddGoodsNum);
+            cell->setCurrencySign(self->m_currencySign);
             cell->setDidClickSelectSkuBlock([self, indexPath] {
                 if (self)
                     self->onClickMultipleBtnWithIndexPath(indexPath);
@@ -435,7 +438,7 @@ void ECFlexibleSuitDetailViewController::updatePriceAndAmount(const ECPromotionI
 {
     if (answer.totalBuyCount != 0) {
         addDiscountAmountView();
-        m_discountAmountView->setTitle(answer.adpatShowDiscountAmount().value_or(QString()));
+        m_discountAmountView->setTitle(answer.adpatShowDiscountAmount(m_currencySign).value_or(QString()));
         if (m_bottomBar)
             m_bottomBar->setPrice(answer.priceValue());
     } else if (m_discountAmountView) {

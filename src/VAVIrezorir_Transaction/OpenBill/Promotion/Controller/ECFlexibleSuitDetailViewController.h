@@ -92,6 +92,8 @@ protected:
     ECActivitySuitDiscountAmountView *m_discountAmountView = nullptr;
     QPointer<ECActivitySuitScrollTitleView> m_scrollTitlView;
     ECTableViewAdaptFactory m_tableViewAdapt;
+    // The running billing's currency sign, read when the page is made.
+    const QString m_currencySign;
     qint64 m_selectedTitleIndex = -1;
 
 private:

@@ -1,6 +1,5 @@
 #include "ECPromotionInteractCalModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNString.h"
@@ -28,7 +27,7 @@ std::optional<double> ECPromotionInteractCalModel::priceOf(const QJsonValue &val
     return number.toDouble();
 }
 
-std::optional<QString> ECPromotionInteractCalModel::adpatShowDiscountAmount() const
+std::optional<QString> ECPromotionInteractCalModel::adpatShowDiscountAmount(const QString &currencySign) const
 {
     if (totalBuyCount == 0)
         return std::nullopt;
@@ -36,5 +35,5 @@ std::optional<QString> ECPromotionInteractCalModel::adpatShowDiscountAmount() co
     const qint64 cents = (QNMoney::fromAmountOrZero(salePriceValue().value_or(0)) - QNMoney::fromAmountOrZero(priceValue().value_or(0))).cents();
     const QString amount = QNString::deleteUnnecessaryZero(QNString::decimalNumberWithDouble(double(cents) / 100));
     return QStringLiteral("已选%1件，共优惠%2%3")
-        .arg(QString::number(totalBuyCount), ECCurrencySetting::sharedmanager().currencySign(), amount);
+        .arg(QString::number(totalBuyCount), currencySign, amount);
 }

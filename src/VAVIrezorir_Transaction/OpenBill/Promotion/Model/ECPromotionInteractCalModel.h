@@ -79,9 +79,9 @@ public:
     std::optional<double> priceValue() const { return priceOf(price); }
     static std::optional<double> priceOf(const QJsonValue &value);
 
-    // None when no piece is counted, else "已选%@件，共优惠%@%@" with the count, the currency
-    // sign and salePrice − price (two decimals, trailing zeros dropped).
-    std::optional<QString> adpatShowDiscountAmount() const;
+    // None when no piece is counted, else "已选%@件，共优惠%@%@" with the count, the given
+    // currency sign and salePrice − price (two decimals, trailing zeros dropped).
+    std::optional<QString> adpatShowDiscountAmount(const QString &currencySign) const;
 
     bool operator==(const ECPromotionInteractCalModel &) const = default;
 };

@@ -1,14 +1,12 @@
 #include "ECPromotionSuitDetailModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
 namespace {
-QString suitPriceText(double amount)
+QString suitPriceText(const QString &currencySign, double amount)
 {
-    return ECCurrencySetting::sharedmanager().currencySign()
-        + QNString::deleteUnnecessaryZero(QNString::decimalNumberWithDouble(amount));
+    return currencySign + QNString::deleteUnnecessaryZero(QNString::decimalNumberWithDouble(amount));
 }
 } // namespace
 
@@ -17,17 +15,17 @@ QString ECPromotionSuitDetailGoodsModel::adaptShowSkuAttrVo() const
     return skuAttrVoList.join(QLatin1Char('/'));
 }
 
-QString ECPromotionSuitDetailGoodsModel::adaptShowPrice() const
+QString ECPromotionSuitDetailGoodsModel::adaptShowPrice(const QString &currencySign) const
 {
     double price = 0;
     if (skuVoModel)
         price = skuVoModel->activityPrice > 0 ? skuVoModel->activityPrice : skuVoModel->salePrice;
     else
         price = lowPrice > 0 ? lowPrice : highPrice;
-    return suitPriceText(price);
+    return suitPriceText(currencySign, price);
 }
 
-ECPromotionSuitStockText ECPromotionSuitDetailGoodsModel::adaptShowStock() const
+ECPromotionSuitStockText ECPromotionSuitDetailGoodsModel::adaptShowStock(const QString &currencySign) const
 {
     double sale = 0;
     qint64 stock = remainingCountValue();
@@ -40,7 +38,7 @@ ECPromotionSuitStockText ECPromotionSuitDetailGoodsModel::adaptShowStock() const
         sale = lowSalePrice > 0 ? lowSalePrice : highSalePrice;
     }
     ECPromotionSuitStockText line;
-    line.text = suitPriceText(sale);
+    line.text = suitPriceText(currencySign, sale);
     line.struckLength = line.text.size();
     if (stockKnown)
         line.text += QStringLiteral("｜库存%1").arg(stock >= 1000 ? QStringLiteral("999+") : QString::number(stock));

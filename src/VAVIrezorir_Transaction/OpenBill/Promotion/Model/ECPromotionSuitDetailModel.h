@@ -63,11 +63,12 @@ public:
 
     // The chosen SKU's attribute values joined by "/"; empty without any.
     QString adaptShowSkuAttrVo() const;
-    // Currency sign and price: the chosen SKU's activity price, else its sale price, else
-    // lowPrice, else highPrice; two decimals without trailing zeros.
-    QString adaptShowPrice() const;
-    // With a SKU chosen, its stock stands for the remaining count.
-    ECPromotionSuitStockText adaptShowStock() const;
+    // The given currency sign and price: the chosen SKU's activity price, else its sale price,
+    // else lowPrice, else highPrice; two decimals without trailing zeros.
+    QString adaptShowPrice(const QString &currencySign) const;
+    // The given currency sign and the sale price, struck, then the stock; with a SKU chosen, its
+    // stock stands for the remaining count.
+    ECPromotionSuitStockText adaptShowStock(const QString &currencySign) const;
     bool adaptIsLimit() const;
     // The remaining count as a number (0 when absent).
     qint64 remainingCountValue() const;

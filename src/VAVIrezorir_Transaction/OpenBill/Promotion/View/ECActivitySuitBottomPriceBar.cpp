@@ -1,12 +1,18 @@
 #include "ECActivitySuitBottomPriceBar.h"
 
 #include "ECActivitySuitStyle.h"
-#include "ECCurrencySetting.h"
+#include "ECStoreContext.h"
 #include "QNString.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+
+void ECActivitySuitBottomPriceBar::setCurrencySign(const QString &sign)
+{
+    m_suitTextLabel->setText(QStringLiteral("套装价:%1").arg(sign));
+    placeViews();
+}
 
 ECActivitySuitBottomPriceBar::ECActivitySuitBottomPriceBar(const QRect &frame, QWidget *parent)
     : QWidget(parent)
@@ -14,8 +20,7 @@ ECActivitySuitBottomPriceBar::ECActivitySuitBottomPriceBar(const QRect &frame, Q
     setGeometry(frame);
     ECOpenBillStyle::setBackground(this, ECOpenBillStyle::hex(ECActivitySuitStyle::kWhiteHex));
     m_bgContainerView = new QWidget(this);
-    m_suitTextLabel = new QLabel(QStringLiteral("套装价:%1").arg(ECCurrencySetting::sharedmanager().currencySign()),
-                                 m_bgContainerView);
+    m_suitTextLabel = new QLabel(QStringLiteral("套装价:%1").arg(ECStoreContext().currencySign), m_bgContainerView);
     m_suitTextLabel->setFont(ECOpenBillStyle::systemFont(13));
     ECOpenBillStyle::setTextColor(m_suitTextLabel, ECOpenBillStyle::theme(ECActivitySuitStyle::kMainTwoId));
     m_suitPriceLabel = new QLabel(QStringLiteral("0.00"), m_bgContainerView);

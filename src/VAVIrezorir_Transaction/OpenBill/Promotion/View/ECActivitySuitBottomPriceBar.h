@@ -21,6 +21,9 @@ public:
     // None shows "0.00"; otherwise two decimals without trailing zeros (128.50 → 128.5).
     void setPrice(std::optional<double> price);
 
+    // The sign before the price: the billing's, handed by the page.
+    void setCurrencySign(const QString &sign);
+
     std::function<void()> onClickAddShoppingCartBlock;
     std::function<void()> onClickBuyBlock;
 

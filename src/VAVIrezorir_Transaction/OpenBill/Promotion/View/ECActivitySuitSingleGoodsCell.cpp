@@ -68,8 +68,8 @@ void ECActivitySuitSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
     m_selectSkuButton->setVisible(goods->isMultiSpec);
     const QString skuText = goods->adaptShowSkuAttrVo();
     m_skuLabel->setText(skuText.isEmpty() ? QStringLiteral("请选择规格") : skuText);
-    m_priceLabel->setText(goods->adaptShowPrice());
-    const ECPromotionSuitStockText stock = goods->adaptShowStock();
+    m_priceLabel->setText(goods->adaptShowPrice(m_currencySign));
+    const ECPromotionSuitStockText stock = goods->adaptShowStock(m_currencySign);
     m_stockLabel->setText(QStringLiteral("<s>%1</s>%2")
                               .arg(stock.text.left(stock.struckLength).toHtmlEscaped(),
                                    stock.text.mid(stock.struckLength).toHtmlEscaped()));

@@ -4,6 +4,7 @@
 // the page (the row never changes the goods itself). 90 points high. GUI thread; owned by its table.
 
 #include "ECPromotionSuitDetailModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseTableViewCell.h"
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     // Set before the model: whether the stepper shows.
     bool enableAddGoodsNum() const { return m_enableAddGoodsNum; }
     void setEnableAddGoodsNum(bool enable) { m_enableAddGoodsNum = enable; }
+    // Set before the model: the sign before the price, the billing's.
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
     void setDidClickSelectSkuBlock(std::function<void()> block) { m_didClickSelectSkuBlock = std::move(block); }
     void setDidClickStepperBlock(StepperBlock block) { m_didClickStepperBlock = std::move(block); }
     // The stepper shows n; read-only count with its buttons from 1 on, the add button alone at 0.
@@ -51,6 +54,7 @@ private:
 
     ECPromotionSuitDetailGoodsModel m_goodsModel;
     bool m_enableAddGoodsNum = false;
+    QString m_currencySign = ECStoreContext().currencySign;
     std::function<void()> m_didClickSelectSkuBlock;
     StepperBlock m_didClickStepperBlock;
 

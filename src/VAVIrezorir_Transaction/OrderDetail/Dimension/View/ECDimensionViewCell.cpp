@@ -1,6 +1,5 @@
 #include "ECDimensionViewCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOrderDetailCellsStyle.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
@@ -22,9 +21,9 @@ QWidget *dimensionLine(QWidget *parent, const QString &name)
     return line;
 }
 
-QString dimensionAmount(double amount)
+QString dimensionAmount(const QString &sign, double amount)
 {
-    return ECCurrencySetting::sharedmanager().currencySign() + QNString::formatTwoDecimals(amount);
+    return sign + QNString::formatTwoDecimals(amount);
 }
 } // namespace
 
@@ -81,9 +80,9 @@ void ECDimensionViewCell::dataFill(const QNBaseModelPtr &model)
     if (!model)
         return;
     if (m_line && model.get() == static_cast<const QNBaseModel *>(m_line.get()))
-        m_cellDetailLabel->setText(dimensionAmount(m_line->skuAmount));
+        m_cellDetailLabel->setText(dimensionAmount(m_currencySign, m_line->skuAmount));
     else if (m_order && model.get() == static_cast<const QNBaseModel *>(m_order.get()))
-        m_cellDetailLabel->setText(dimensionAmount(m_order->deliveryAmount()));
+        m_cellDetailLabel->setText(dimensionAmount(m_currencySign, m_order->deliveryAmount()));
 }
 
 void ECDimensionViewCell::setCellTitle(const QString &title)

@@ -5,6 +5,7 @@
 // them itself. GUI thread; owned and reused by its table.
 
 #include "ECOrderModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseTableViewCell.h"
 #include "QNIndexPath.h"
 
@@ -30,6 +31,8 @@ public:
     // given to setBaseModel() leaves the amount as it was.
     void setGoodsModel(const ECOrderGoodsModelPtr &line);
     void setOrderModel(const ECOrderModelPtr &order);
+    // Set before the model: the sign before the amount, from the store the list works for.
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
 
     QString cellTitle() const { return m_cellTitle; }
     void setCellTitle(const QString &title);
@@ -63,6 +66,7 @@ private:
 
     ECOrderGoodsModelPtr m_line;
     ECOrderModelPtr m_order;
+    QString m_currencySign = ECStoreContext().currencySign;
     QString m_cellTitle;
     bool m_isShowAccess = true;
     bool m_isShowing = false;
