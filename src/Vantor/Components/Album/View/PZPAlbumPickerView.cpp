@@ -70,7 +70,7 @@ QListWidget *PZPAlbumPickerView::tableView()
 QWidget *PZPAlbumPickerView::currentController() const
 {
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (qobject_cast<QNBaseViewController *>(w))
+        if (qobject_cast<QNBaseViewController *>(w) || dynamic_cast<PZPAlbumGridPage *>(w))
             return w;
     }
     return nullptr;
