@@ -248,6 +248,9 @@ private Q_SLOTS:
         QTRY_VERIFY((list = PZPAlbumPickerView::openIn(grid)));
         QTRY_COMPARE(list->dimming(), 0.8);
         QCOMPARE(list->tableView()->count(), 3);
+        // Drawn as the container's dark list, whatever the picker's own looks.
+        const QImage drawn = list->tableView()->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() - 4, 30).name(), QStringLiteral("#303030"));
         QCOMPARE(list->albumArr.at(2).name, QStringLiteral("Vacances"));
         QCOMPARE(list->albumArr.at(2).selectedCount, 1);
         QCOMPARE(list->albumArr.at(1).selectedCount, 0);

@@ -400,6 +400,8 @@ PZPPhotoPickerController::PZPPhotoPickerController(int maxImagesCount, int colum
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     m_naviBar = new QWidget(this);
+    m_naviBar->setObjectName(QStringLiteral("pzp_pickerNaviBar"));
+    m_naviBar->setAttribute(Qt::WA_StyledBackground);
     m_naviBar->setAutoFillBackground(true);
     m_left = pickerTextButton(QString(), m_naviBar);
     m_left->setIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("pzp_navi_back"), QSize(24, 24))));
@@ -455,7 +457,8 @@ QList<QWidget *> PZPPhotoPickerController::viewControllers() const
 void PZPPhotoPickerController::applyBarLooks()
 {
     const QColor bar = naviBgColor.isValid() ? naviBgColor : pickerColour(PZPImagePickerStyle::kPickerBar);
-    m_naviBar->setStyleSheet(QStringLiteral("background-color: %1;").arg(pickerRgba(bar)));
+    // Only the bar itself: its children (the album title among them) keep their own looks.
+    m_naviBar->setStyleSheet(QStringLiteral("#pzp_pickerNaviBar { background-color: %1; }").arg(pickerRgba(bar)));
     const QColor title = naviTitleColor.isValid() ? naviTitleColor : pickerColour(PZPImagePickerStyle::kPickerText);
     m_title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(pickerRgba(title)));
     setStyleSheet(QStringLiteral("PZPPhotoPickerController { background-color: #%1; }").arg(QLatin1String(PZPImagePickerStyle::kPickerBackground)));
