@@ -6,7 +6,8 @@
 #include "QNTestMain.h"
 #include "QNTestInput.h"
 #include "Haptics.h"
-#include "PZAlbumChooser.h"
+#include "PZPImagePickerConfig.h"
+#include "PZPPhotoPickerController.h"
 #include "PZButton.h"
 #include "PZAnimationClock.h"
 #include "PZPCodeRecognizerController.h"
@@ -377,18 +378,25 @@ private Q_SLOTS:
         PZPCodeRecognizerController *scanner = pushScanner({"barCode", "qrCode"}, false);
         QTRY_VERIFY(scanner->isVisible());
         QN_TAP(scanner->photosBtn());
-        QTRY_VERIFY(PZAlbumChooser::presented());
-        PZAlbumChooser *chooser = PZAlbumChooser::presented();
-        QTRY_COMPARE(chooser->cells().size(), 1);
-        QTRY_VERIFY(chooser->cells().first()->state() == PZAlbumCell::State::ready);
-        QN_TAP(chooser->cells().first());
-        QN_TAP(chooser->doneButton());
+        QTRY_VERIFY(PZPPhotoPickerController::presented());
+        PZPPhotoPickerController *picker = PZPPhotoPickerController::presented();
+        // Dressed by the container's style object, with the scanner's own grid hooks: no tool bar,
+        // the grid down to the bottom, a close button in place of the cancel button.
+        QVERIFY(scanner->pickerConfig());
+        QCOMPARE(scanner->pickerConfig()->imagePickerVc(), picker);
+        PZPPhotoPickerGridPage *grid = picker->gridPage();
+        QVERIFY(!grid->bottomToolBar()->isVisible());
+        QCOMPARE(grid->collectionView()->geometry().bottom() + 1, grid->height());
+        QVERIFY(!grid->rightBarButtonItem());
+        QTRY_COMPARE(grid->cells().size(), 1);
+        // One tap on the picture chooses it: a single picture, no preview.
+        QN_TAP(grid->cells().first());
         if (qr) {
             QTRY_COMPARE(m_results.size(), 1);
             QCOMPARE(m_results.first(), qMakePair(QStringLiteral("https://shop.example/p/1"), QStringLiteral("QRCode")));
             QTRY_VERIFY(!scannerOnTop());
         } else {
-            QTRY_VERIFY(!PZAlbumChooser::presented());
+            QTRY_VERIFY(!PZPPhotoPickerController::presented());
             QVERIFY(scannerOnTop());
             QVERIFY(m_results.isEmpty());
             QVERIFY(m_camera->running);
@@ -412,7 +420,7 @@ private Q_SLOTS:
         QTRY_VERIFY((shown = scanner->findChild<PZPModalView *>()));
         QCOMPARE(shown->titleLabel()->text(), QStringLiteral("无法访问相册"));
         QCOMPARE(shown->contentLabel()->text(), QStringLiteral("请在iPhone的设置-隐私-相册中允许访问相册"));
-        QVERIFY(!PZAlbumChooser::presented());
+        QVERIFY(!PZPPhotoPickerController::presented());
         QVERIFY(m_camera->running);
     }
 };

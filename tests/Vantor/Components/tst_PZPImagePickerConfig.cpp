@@ -1,10 +1,12 @@
 // The photo picker as the container dresses it: the done button's title, fill and place, the
 // hidden count and badge, the centred original-size toggle, the preview page without toggle or
 // badge, the close button in place of the cancel button, hooks that do nothing once their
-// configuration is gone; and the image extension's named images and compressions to a limit.
+// configuration is gone; the album title that opens the album list and switches the grid; and the image extension's named images and compressions to a limit.
 
 #include "QNTestMain.h"
 #include "QNTestInput.h"
+#include "PZPAlbumPickerView.h"
+#include "PZPFilterTitleView.h"
 #include "PZPImagePickerConfig.h"
 #include "PZPPhotoPickerController.h"
 #include "PhotoAlbum.h"
@@ -15,7 +17,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -69,6 +73,28 @@ class tst_PZPImagePickerConfig : public QObject
         // Left of the title, inside the rounded corners.
         return button->grab().toImage().pixelColor(4, button->height() / 2);
     }
+
+    // Two albums beside the camera roll: "Travail" (one picture) and "Vacances" (two); one
+    // picture lies in none.
+    void albumFolders()
+    {
+        QVERIFY(QDir(m_album->path()).mkpath(QStringLiteral("Vacances")));
+        QVERIFY(QDir(m_album->path()).mkpath(QStringLiteral("Travail")));
+        QVERIFY(QDir(m_album->path()).mkpath(QStringLiteral("Vide")));
+        QVERIFY(pickerNoise(12, 12, 51).save(m_album->filePath(QStringLiteral("Vacances/a.png")), "PNG"));
+        QVERIFY(pickerNoise(12, 12, 52).save(m_album->filePath(QStringLiteral("Vacances/b.png")), "PNG"));
+        QVERIFY(pickerNoise(12, 12, 53).save(m_album->filePath(QStringLiteral("Travail/c.png")), "PNG"));
+    }
+
+    static QStringList albumNames()
+    {
+        QStringList names;
+        for (const PZPAlbumModel &album : PZPImagePickerConfig::albums())
+            names.append(QStringLiteral("%1 %2").arg(album.name).arg(album.count));
+        return names;
+    }
+
+    PZPFilterTitleView *titleView() const { return qobject_cast<PZPFilterTitleView *>(m_picker->titleView()); }
 
 private Q_SLOTS:
     void init()
@@ -190,6 +216,85 @@ private Q_SLOTS:
         QVERIFY(grid->numberLabel()->isVisible());
         QN_TAP(grid->rightBarButtonItem());
         QTRY_VERIFY(!m_picker);
+    }
+
+    // The title names the camera roll; a tap opens the album list over the grid, choosing an
+    // album shows its pictures and names it; a tap on the open list's title closes it.
+    void albumSwitcher()
+    {
+        albumFolders();
+        present(false, 1);
+        PZPPhotoPickerGridPage *grid = m_picker->gridPage();
+        PZPFilterTitleView *title = titleView();
+        QVERIFY(title && title->isVisible());
+        QCOMPARE(title->title(), QStringLiteral("相机胶卷"));
+        QVERIFY(!m_picker->titleLabel()->isVisible());
+        QCOMPARE(grid->cells().size(), 4);
+        QTRY_COMPARE(albumNames(), (QStringList{QStringLiteral("相机胶卷 4"), QStringLiteral("Travail 1"), QStringLiteral("Vacances 2")}));
+        // A picture of the camera roll that lies in "Vacances" counts there.
+        PZAsset inVacances;
+        for (PZPPhotoPickerCell *cell : grid->cells()) {
+            if (cell->asset().filePath.endsWith(QStringLiteral("Vacances/a.png")))
+                inVacances = cell->asset();
+        }
+        QVERIFY(!inVacances.isNull());
+        for (PZPPhotoPickerCell *cell : grid->cells()) {
+            if (cell->asset() == inVacances)
+                QN_TAP(cell);
+        }
+
+        QN_TAP(title);
+        PZPAlbumPickerView *list = nullptr;
+        QTRY_VERIFY((list = PZPAlbumPickerView::openIn(grid)));
+        QTRY_COMPARE(list->dimming(), 0.8);
+        QCOMPARE(list->tableView()->count(), 3);
+        // Drawn as the container's dark list, whatever the picker's own looks.
+        const QImage drawn = list->tableView()->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() - 4, 30).name(), QStringLiteral("#303030"));
+        QCOMPARE(list->albumArr.at(2).name, QStringLiteral("Vacances"));
+        QCOMPARE(list->albumArr.at(2).selectedCount, 1);
+        QCOMPARE(list->albumArr.at(1).selectedCount, 0);
+        QListWidget *table = list->tableView();
+        QN_SETTLE(table->viewport(), table->visualItemRect(table->item(2)).center());
+        QN_TAP(table->viewport(), table->visualItemRect(table->item(2)).center());
+        QCOMPARE(title->title(), QStringLiteral("Vacances"));
+        QCOMPARE(grid->columnNumber(), 4);
+        QCOMPARE(grid->cells().size(), 2);
+        for (PZPPhotoPickerCell *cell : grid->cells())
+            QVERIFY(cell->asset().filePath.contains(QStringLiteral("/Vacances/")));
+        // The choice made in the camera roll still shows on the new grid.
+        QCOMPARE(m_picker->selectedAssets(), QList<PZAsset>{inVacances});
+        QTRY_VERIFY(!PZPAlbumPickerView::openIn(grid));
+
+        // Open, then closed by a second tap on the title.
+        QN_TAP(title);
+        QPointer<PZPAlbumPickerView> second;
+        QTRY_VERIFY((second = PZPAlbumPickerView::openIn(grid)));
+        QTRY_COMPARE(second->dimming(), 0.8);
+        QN_TAP(title);
+        QTRY_VERIFY(!second);
+        QCOMPARE(title->title(), QStringLiteral("Vacances"));
+    }
+
+    // Without photo access the title opens nothing.
+    void albumSwitcherWithoutAccess_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("denied") << int(platform::PhotoAlbum::Denied);
+        QTest::newRow("restricted") << int(platform::PhotoAlbum::Restricted);
+        QTest::newRow("not determined") << int(platform::PhotoAlbum::NotDetermined);
+    }
+    void albumSwitcherWithoutAccess()
+    {
+        QFETCH(int, status);
+        albumFolders();
+        present(false, 1);
+        QTRY_COMPARE(PZPImagePickerConfig::albums().size(), 3);
+        static_cast<platform::MemoryPhotoAlbum &>(platform::PhotoAlbum::instance()).status = status;
+        QN_TAP(titleView());
+        QCoreApplication::processEvents();
+        QVERIFY(!PZPAlbumPickerView::openIn(m_picker->gridPage()));
+        QCOMPARE(m_picker->gridPage()->cells().size(), 4);
     }
 
     void namedImages()

@@ -8,8 +8,15 @@
 #include "PZPApiHandlers.h"
 #include "PZPAppApi.h"
 #include "PZPUIApiHandlers.h"
+#include "PZFileSystemManager.h"
+#include "PZFileSystemUtil.h"
+#include "PZPAppManager.h"
 #include "SandboxGateway.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_PZPShareApis : public QObject
@@ -92,6 +99,38 @@ private Q_SLOTS:
             QCOMPARE(m_platform->presented.first().size(), 2);
         }
         QCOMPARE(m_answers, 0);
+    }
+
+    // The share sheet also takes the mini program's own pictures by their virtual paths, in list
+    // order with the web ones; a link out of the area, or a path outside any, adds nothing.
+    void sheetWithOwnPictures()
+    {
+        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
+        PZPAppManager::sharedManager().resetForTesting();
+        PZPAppInfo info;
+        info.appId = QStringLiteral("shareApp");
+        info.userId = QStringLiteral("u");
+        info.appPath = QStringLiteral("index.html");
+        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        QVERIFY(QDir().mkpath(PZFileSystemUtil::usrPath()));
+        QImage own(30, 20, QImage::Format_RGB32);
+        own.fill(Qt::blue);
+        QVERIFY(own.save(QDir(PZFileSystemUtil::usrPath()).filePath(QStringLiteral("chart.png")), "PNG"));
+        QTemporaryDir outside;
+        QImage secret(8, 8, QImage::Format_RGB32);
+        secret.fill(Qt::red);
+        QVERIFY(secret.save(outside.filePath(QStringLiteral("secret.png")), "PNG"));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("secret.png")), QDir(PZFileSystemUtil::usrPath()).filePath(QStringLiteral("out.png"))));
+        call(QStringLiteral("{\"dataType\":2,\"uriList\":[\"pzfile://usr/chart.png\",\"pzfile://usr/out.png\",\"%1\",\"pzfile://usr/../../x.png\"]}")
+                 .arg(picture(QStringLiteral("album_red.png"))));
+        QTRY_COMPARE(m_platform->presented.size(), 1);
+        const QList<QImage> shown = m_platform->presented.first();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).size(), QSize(30, 20));
+        QCOMPARE(QColor(shown.at(0).pixel(1, 1)), QColor(Qt::blue));
+        QVERIFY(shown.at(1).size() != QSize(8, 8));
+        QCOMPARE(m_answers, 0);
+        PZPAppManager::sharedManager().resetForTesting();
     }
 
     void unknownKindSharesNothing()

@@ -10,6 +10,7 @@
 #include "PZFileSystemManager.h"
 #include "PZFileSystemUtil.h"
 #include "PZMediaPreviewController.h"
+#include "PZPhotoPreviewCell.h"
 #include "PZPAppApi.h"
 #include "PZPAppManager.h"
 #include "PZPCodeRecognizerController.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -415,6 +417,50 @@ private Q_SLOTS:
     }
 
     // A link planted in the mini program's folder that leads out of it reads as no file.
+    // The viewer shows the mini program's own pictures by their virtual paths; a file of any
+    // other place (a file URL, a link leading out of the area) becomes an empty page.
+    void previewOwnFiles_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("own picture") << "pzfile://usr/shot.png" << true;
+        QTest::newRow("file URL") << "file://OUTSIDE" << false;
+        QTest::newRow("link leading out") << "pzfile://usr/out.png" << false;
+    }
+    void previewOwnFiles()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, shown);
+        QTemporaryDir outside;
+        const QString secretPath = outside.filePath(QStringLiteral("secret.png"));
+        QFile secret(secretPath);
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write(png(QSize(8, 6)));
+        secret.close();
+        put(QStringLiteral("usr/shot.png"), png(QSize(40, 30)));
+        QFile::remove(root() + QStringLiteral("/usr/out.png"));
+        QVERIFY(QFile::link(secretPath, root() + QStringLiteral("/usr/out.png")));
+        entry.replace(QStringLiteral("OUTSIDE"), secretPath);
+        call(QStringLiteral("previewImage"), QStringLiteral("{\"urls\":[\"%1\"]}").arg(entry));
+        QTRY_COMPARE(m_answers.size(), 2);
+        QCOMPARE(m_answers, answered(QStringLiteral("success"), QStringLiteral("{\"errMsg\":\"previewImage:ok\"}")));
+        PZMediaPreviewController *viewer = nullptr;
+        QTRY_VERIFY((viewer = preview()) && viewer->isVisible());
+        QCOMPARE(viewer->photos().size(), 1);
+        auto *cell = qobject_cast<PZPhotoPreviewCell *>(viewer->cellForItem(0));
+        QVERIFY(cell);
+        if (shown) {
+            QTRY_VERIFY(cell->isLoaded());
+            QCOMPARE(cell->findChild<QLabel *>(QStringLiteral("pzp_previewImage"))->pixmap().isNull(), false);
+        } else {
+            QCOMPARE(viewer->photos().first(), QString());
+            QCoreApplication::processEvents();
+            QVERIFY(!cell->isLoaded());
+        }
+        QN_TAP(viewer->backButton());
+        QTRY_VERIFY(!preview());
+    }
+
     void linkLeadingOutIsNoFile_data()
     {
         QTest::addColumn<QString>("api");

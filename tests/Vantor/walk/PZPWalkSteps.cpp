@@ -1,6 +1,10 @@
 #include "PZPWalkSteps.h"
 
+#include "PZMediaPreviewController.h"
+#include "PZPAlbumPickerView.h"
 #include "PZPCodeRecognizerController.h"
+#include "PZPImageShareSheet.h"
+#include "PZPhotoPreviewCell.h"
 #include "PZPModalView.h"
 #include "PZPPageController.h"
 #include "PZPPhotoPickerController.h"
@@ -8,10 +12,12 @@
 #include "PZPWebView.h"
 #include "QNButton.h"
 #include "QNTabBarViewController.h"
+#include "QNUserInput.h"
 #include "QNWalk.h"
 #include "WebEngineService.h"
 
 #include <QHash>
+#include <QPushButton>
 #include <QSet>
 
 
@@ -64,6 +70,39 @@ QPoint pzpWalkPageButton(PZPPageController *page, const QString &id)
             });
     }
     return {};
+}
+
+// The album list over the picker's grid, once it has slid in.
+PZPAlbumPickerView *pzpWalkAlbumList(const QNWalk &walk)
+{
+    auto *picker = walk.visible<PZPPhotoPickerController>();
+    PZPAlbumPickerView *list = picker && picker->gridPage() ? PZPAlbumPickerView::openIn(picker->gridPage()) : nullptr;
+    return list && list->dimming() == 0.8 ? list : nullptr;
+}
+
+// The viewer once its first picture is in.
+PZMediaPreviewController *pzpWalkPreview(const QNWalk &walk)
+{
+    auto *preview = walk.visible<PZMediaPreviewController>();
+    if (!QNWalk::settled(preview))
+        return nullptr;
+    auto *cell = qobject_cast<PZPhotoPreviewCell *>(preview->cellForItem(preview->currentIndex()));
+    return cell && cell->isLoaded() ? preview : nullptr;
+}
+
+// The image share sheet once it has slid in and stays put.
+PZPImageShareSheet *pzpWalkShareSheet(const QNWalk &walk)
+{
+    static QRect last;
+    auto *sheet = walk.visible<PZPImageShareSheet>();
+    if (!sheet || !sheet->cancelButton() || !QNUserInput::whyUnreachable(sheet->cancelButton()).isEmpty()) {
+        last = QRect();
+        return nullptr;
+    }
+    const QRect now = sheet->contentView()->geometry();
+    const bool still = now == last;
+    last = now;
+    return still && now.bottom() < sheet->height() ? sheet : nullptr;
 }
 
 } // namespace
@@ -141,8 +180,20 @@ void addMiniProgram(QNWalk &walk)
              [&walk] { return QNWalk::settled(walk.visible<PZPPhotoPickerController>()); },
              [&walk] {
                  walk.save(QStringLiteral("mini-program-photo-picker"));
-                 walk.tap(walk.visible<PZPPhotoPickerController>()->leftBarButton());
+                 walk.tap(walk.visible<PZPPhotoPickerController>()->titleView());
              });
+    // Its album title opens the album list; a second tap closes it, the close button the picker.
+    walk.add(QStringLiteral("mini program album list"), [&walk] { return pzpWalkAlbumList(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("mini-program-album-list"));
+                 walk.tap(walk.visible<PZPPhotoPickerController>()->titleView());
+             });
+    walk.add(QStringLiteral("mini program photo picker after the album list"),
+             [&walk] {
+                 auto *picker = walk.visible<PZPPhotoPickerController>();
+                 return QNWalk::settled(picker) && !PZPAlbumPickerView::openIn(picker->gridPage());
+             },
+             [&walk] { walk.tap(walk.visible<PZPPhotoPickerController>()->leftBarButton()); });
     // The page's scan button opens the container's code scanner; going back answers a cancel.
     walk.add(QStringLiteral("mini program scan button"),
              [&walk] {
@@ -160,10 +211,42 @@ void addMiniProgram(QNWalk &walk)
                  walk.save(QStringLiteral("mini-program-scanner"));
                  walk.tap(walk.visible<PZPCodeRecognizerController>()->backBtn());
              });
+    // The page's chart: shown in the viewer, then handed to the share sheet.
+    walk.add(QStringLiteral("mini program chart button"),
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 return !walk.visible<PZPCodeRecognizerController>() && QNWalk::settled(page) && QNWalk::topOf(page) == page
+                        && !pzpWalkPageButton(page, QStringLiteral("previewButton")).isNull();
+             },
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 walk.tap(pzpWalkSurface(page), pzpWalkPageButton(page, QStringLiteral("previewButton")));
+             });
+    walk.add(QStringLiteral("mini program picture viewer"), [&walk] { return pzpWalkPreview(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("mini-program-preview"));
+                 walk.tap(pzpWalkPreview(walk)->backButton());
+             });
+    walk.add(QStringLiteral("mini program share button"),
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 return !walk.visible<PZMediaPreviewController>() && QNWalk::settled(page)
+                        && !pzpWalkPageButton(page, QStringLiteral("shareButton")).isNull();
+             },
+             [&walk] {
+                 auto *page = walk.visible<PZPPageController>();
+                 walk.tap(pzpWalkSurface(page), pzpWalkPageButton(page, QStringLiteral("shareButton")));
+             });
+    walk.add(QStringLiteral("mini program share sheet"), [&walk] { return pzpWalkShareSheet(walk) != nullptr; },
+             [&walk] {
+                 walk.save(QStringLiteral("mini-program-share-sheet"));
+                 walk.tap(walk.visible<PZPImageShareSheet>()->cancelButton());
+             });
     walk.add(QStringLiteral("mini program after its questions"),
              [&walk] {
                  return !walk.visible<PZPSheetAlertView>() && !walk.visible<PZPPhotoPickerController>()
-                        && !walk.visible<PZPCodeRecognizerController>() && QNWalk::settled(walk.visible<PZPPageController>());
+                        && !walk.visible<PZPCodeRecognizerController>() && !walk.visible<PZMediaPreviewController>()
+                        && !walk.visible<PZPImageShareSheet>() && QNWalk::settled(walk.visible<PZPPageController>());
              },
              [&walk] { walk.tap(QNWalk::backButtonOf(walk.visible<PZPPageController>())); });
     walk.add(QStringLiteral("apps tab after the mini program"),

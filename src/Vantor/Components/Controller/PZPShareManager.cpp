@@ -6,6 +6,7 @@
 #include "PZPToast.h"
 #include "PhotoAlbum.h"
 #include "QNImageLoader.h"
+#include "UIImage_PZPAdd.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -27,25 +28,6 @@ QByteArray encodedImage(const QImage &image, const char *format = "PNG", int qua
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format, quality);
     return bytes;
-}
-
-// The picture as JPEG within `limit` bytes: lower quality first, then smaller.
-QByteArray compressedToFit(const QImage &image, qsizetype limit)
-{
-    if (image.isNull())
-        return {};
-    QImage current = image;
-    for (int round = 0; round < 8; ++round) {
-        for (int quality = 90; quality >= 30; quality -= 20) {
-            const QByteArray bytes = encodedImage(current, "JPG", quality);
-            if (bytes.size() <= limit)
-                return bytes;
-        }
-        current = current.scaled(current.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (current.isNull())
-            break;
-    }
-    return encodedImage(current, "JPG", 30);
 }
 
 bool shareSheetFetchable(const QUrl &url)
@@ -106,7 +88,8 @@ void PZPShareManager::shareImage(const QImage &image, const QImage &thumbImage, 
     platform::MessagingImageMessage message;
     message.imageData = encodedImage(image);
     if (message.imageData.size() > kShareImageLimit)
-        message.imageData = compressedToFit(image, kShareImageLimit);
+        // The compressor counts in thousands of bytes; rounding down keeps within the byte limit.
+        message.imageData = UIImage_PZPAdd::pzp_compressWithLengthLimit(image, kShareImageLimit / 1000);
     message.thumbData = encodedImage(thumbImage, "JPG", 90);
     message.title = title;
     message.description = description;
@@ -130,7 +113,7 @@ void PZPShareManager::shareMiniProgramwebPageUrl(const QString &webPageUrl, cons
     message.path = programPath;
     message.title = messageTitle;
     message.description = messageDescription;
-    message.hdImageData = compressedToFit(hdimage, kMiniProgramImageLimit);
+    message.hdImageData = hdimage.isNull() ? QByteArray() : UIImage_PZPAdd::pzp_compressWithLengthLimit(hdimage, kMiniProgramImageLimit / 1000);
     message.withShareTicket = false;
     message.miniProgramType = 0;
     message.scene = 0;

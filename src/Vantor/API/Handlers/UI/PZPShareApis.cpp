@@ -1,8 +1,10 @@
 #include "PZPShareApis.h"
 
+#include "PZFileSystemUtil.h"
 #include "PZPShareManager.h"
 #include "QNImageLoader.h"
 
+#include <QImageReader>
 #include <QUrl>
 
 namespace {
@@ -61,8 +63,16 @@ void PZWxShareApi::share(const QImage &image)
 // The pictures one after another, then the share sheet with those that arrived.
 void PZWxShareApi::presentNext(QStringList addresses, QList<QImage> images)
 {
-    while (!addresses.isEmpty() && !wxShareFetchable(QUrl(addresses.first())))
-        addresses.removeFirst();
+    // The mini program's own pictures (virtual paths inside their area) are read at once; other
+    // addresses than web ones are passed over.
+    while (!addresses.isEmpty() && !wxShareFetchable(QUrl(addresses.first()))) {
+        const QString entry = addresses.takeFirst();
+        if (PZFileSystemUtil::hasSchemaWithPath(entry) && PZFileSystemUtil::staysInArea(entry)) {
+            const QImage own = QImageReader(PZFileSystemUtil::realPath(entry)).read();
+            if (!own.isNull())
+                images.append(own);
+        }
+    }
     if (addresses.isEmpty()) {
         if (!images.isEmpty())
             PZPShareManager::shareManager().presentImages(images, currentVC());

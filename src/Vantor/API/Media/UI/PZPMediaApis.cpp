@@ -66,6 +66,23 @@ QImage mediaDecode(const QString &realPath, int *orientation)
     return image;
 }
 
+// The viewer's addresses: a virtual path becomes its file, when it stays in its area; a file URL
+// of the page's own becomes an empty page, so a page cannot show files outside its own folders.
+// Other addresses stay as they are (the image loader decides what it fetches).
+QStringList mediaViewerAddresses(const QStringList &entries)
+{
+    QStringList addresses;
+    for (const QString &entry : entries) {
+        if (PZFileSystemUtil::hasSchemaWithPath(entry)) {
+            addresses.append(mediaReadablePath(entry) ? QUrl::fromLocalFile(PZFileSystemUtil::realPath(entry)).toString() : QString());
+            continue;
+        }
+        const bool local = QUrl(entry).isLocalFile() || entry.trimmed().startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+        addresses.append(local ? QString() : entry);
+    }
+    return addresses;
+}
+
 // Opens the preview over the calling page's window.
 void mediaPresentPreview(QObject *currentVC, const QStringList &list, int start, bool showmenu)
 {
@@ -135,7 +152,8 @@ void PZPreviewImageApi::callApiWithParams(const QVariantMap &params, CompletionH
     }
     const QVariant showmenu = p.value(QStringLiteral("showmenu"));
     if (!list.isEmpty())
-        mediaPresentPreview(currentVC(), list, start, showmenu.isValid() && !showmenu.toString().isEmpty() ? showmenu.toBool() : true);
+        mediaPresentPreview(currentVC(), mediaViewerAddresses(list), start,
+                            showmenu.isValid() && !showmenu.toString().isEmpty() ? showmenu.toBool() : true);
     success()(mediaAnswer(QStringLiteral("previewImage:ok")));
 }
 
@@ -158,7 +176,7 @@ void PZPreviewMediaApi::callApiWithParams(const QVariantMap &params, CompletionH
     for (const QVariant &source : sources)
         list.append(source.toMap().value(QStringLiteral("url")).toString());
     const QVariant showmenu = p.value(QStringLiteral("showmenu"));
-    mediaPresentPreview(currentVC(), list, int(current), showmenu.isValid() && !showmenu.toString().isEmpty() ? showmenu.toBool() : true);
+    mediaPresentPreview(currentVC(), mediaViewerAddresses(list), int(current), showmenu.isValid() && !showmenu.toString().isEmpty() ? showmenu.toBool() : true);
     success()(mediaAnswer(QStringLiteral("previewMedia:ok")));
 }
 

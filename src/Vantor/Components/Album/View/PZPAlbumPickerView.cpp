@@ -70,7 +70,7 @@ QListWidget *PZPAlbumPickerView::tableView()
 QWidget *PZPAlbumPickerView::currentController() const
 {
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (qobject_cast<QNBaseViewController *>(w))
+        if (qobject_cast<QNBaseViewController *>(w) || dynamic_cast<PZPAlbumGridPage *>(w))
             return w;
     }
     return nullptr;
@@ -103,6 +103,9 @@ QWidget *PZPAlbumPickerView::cellForRow(int row)
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, QColor(QLatin1Char('#') + QLatin1String(color)));
         label->setPalette(pal);
+        // A style sheet of the list or of a page around it would otherwise draw the text in its
+        // own colour.
+        label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(color)));
         return label;
     };
     QLabel *title = albumText(QStringLiteral("pzp_albumTitle"), album.name, PZPMediaStyle::kAlbumName);

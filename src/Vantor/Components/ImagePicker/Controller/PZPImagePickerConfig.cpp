@@ -1,11 +1,16 @@
 #include "PZPImagePickerConfig.h"
 
+#include "PZPAlbumPickerView.h"
+#include "PZPFilterTitleView.h"
 #include "PZPImagePickerStyle.h"
+#include "PhotoAlbum.h"
 #include "PZPPhotoPickerController.h"
 #include "QNStyleKit.h"
 #include "UIImage_PZPAdd.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QThreadPool>
 #include <QPushButton>
 
 namespace {
@@ -31,6 +36,12 @@ void configWhiteTitles(QPushButton *button, const char *checkedTitle)
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: #%1; }"
                                          " QPushButton:checked { color: #%2; }")
                               .arg(QLatin1String(PZPImagePickerStyle::kWhite), QLatin1String(checkedTitle)));
+}
+
+QList<PZPAlbumModel> &configAlbums()
+{
+    static QList<PZPAlbumModel> albums;
+    return albums;
 }
 
 int configCount(QLabel *numberLabel) { return numberLabel ? numberLabel->text().toInt() : 0; }
@@ -160,4 +171,44 @@ void PZPImagePickerConfig::close()
 {
     if (m_imagePickerVc)
         m_imagePickerVc->dismiss();
+}
+
+QList<PZPAlbumModel> PZPImagePickerConfig::albums() { return configAlbums(); }
+
+QWidget *PZPImagePickerConfig::titleView(PZPPhotoPickerGridPage *page)
+{
+    auto *title = new PZPFilterTitleView;
+    title->setTitle(PZPPhotoPickerController::cameraRollName());
+    // The fetch reads files off the GUI thread; the list is replaced on the GUI thread only, so a
+    // tap reads either the earlier list or the new one.
+    QThreadPool::globalInstance()->start([] {
+        QList<PZPAlbumModel> fetched = PZPPhotoPickerController::fetchAllAlbums();
+        QMetaObject::invokeMethod(qApp, [fetched = std::move(fetched)] { configAlbums() = fetched; }, Qt::QueuedConnection);
+    });
+    QPointer<PZPPhotoPickerGridPage> weakPage(page);
+    QPointer<PZPFilterTitleView> weakTitle(title);
+    title->tapAction = [weakPage, weakTitle] {
+        const int status = platform::PhotoAlbum::instance().authorizationStatus();
+        if (!weakPage || (status != platform::PhotoAlbum::Authorized && status != platform::PhotoAlbum::Limited))
+            return;
+        if (PZPAlbumPickerView *open = PZPAlbumPickerView::openIn(weakPage)) {
+            open->hide();
+            return;
+        }
+        QList<PZPAlbumModel> albums = configAlbums();
+        const QList<PZAsset> chosen = weakPage->picker()->selectedAssets();
+        for (PZPAlbumModel &album : albums) {
+            album.selectedCount = 0;
+            for (const PZAsset &asset : chosen)
+                album.selectedCount += album.models.contains(asset) ? 1 : 0;
+        }
+        auto *list = new PZPAlbumPickerView(weakPage->rect());
+        list->albumArr = albums;
+        list->changeTitleBlock = [weakTitle](const QString &name) {
+            if (weakTitle)
+                weakTitle->setTitle(name);
+        };
+        list->show(weakPage);
+    };
+    return title;
 }

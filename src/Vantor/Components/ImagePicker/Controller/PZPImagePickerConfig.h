@@ -5,6 +5,7 @@
 // it installs holds it weakly: its owner keeps it alive while the picker is on screen, and once
 // it is gone the hooks do nothing. GUI thread.
 
+#include "PZPAlbumModel.h"
 #include "PZPPhotoPickerController.h"
 
 #include <QObject>
@@ -32,6 +33,13 @@ public:
     static void configDoneButton(QPushButton *button, int count);
     // Dismisses the picker; its owner is not told.
     void close();
+
+    // The album title of a grid page (the camera roll's name at first): a tap opens the album
+    // list over the page or closes the open one; nothing opens without photo access. Building
+    // it starts a fetch of every album in the background, which replaces albums() once done.
+    static QWidget *titleView(PZPPhotoPickerGridPage *page);
+    // The albums of the last finished fetch (none before the first).
+    static QList<PZPAlbumModel> albums();
 
 private:
     bool m_onlyOriginal = false;

@@ -1,5 +1,6 @@
 #include "PZPPhotoPickerController.h"
 
+#include "PZPImagePickerConfig.h"
 #include "PZPImagePickerStyle.h"
 #include "PhotoAlbum.h"
 #include "QNNavigationViewController.h"
@@ -36,18 +37,15 @@ QPointer<PZPPhotoPickerController> &pickerPresented()
     return picker;
 }
 
-// The album's pictures, newest first; links are not followed and each file must lie, resolved,
-// inside the album's folder.
-QList<PZAsset> pickerAlbumItems()
+// The pictures under `folder`, newest first; links are not followed and each file must lie,
+// resolved, inside the album's folder `root`.
+QList<PZAsset> pickerItemsIn(const QString &root, const QString &folder)
 {
     QList<PZAsset> items;
-    const QString root = QFileInfo(platform::PhotoAlbum::instance().libraryFolder()).canonicalFilePath();
-    if (root.isEmpty())
-        return items;
     static const QStringList suffixes{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                                       QStringLiteral("bmp"), QStringLiteral("webp"), QStringLiteral("gif")};
     QList<QFileInfo> files;
-    QDirIterator it(root, QDir::Files | QDir::NoSymLinks | QDir::Readable, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::NoSymLinks | QDir::Readable, QDirIterator::Subdirectories);
     int entries = 0;
     while (it.hasNext() && ++entries <= kPickerMaxEntries) {
         it.next();
@@ -62,6 +60,18 @@ QList<PZAsset> pickerAlbumItems()
     for (const QFileInfo &info : files.mid(0, kPickerMaxItems))
         items.append(PZAsset{info.canonicalFilePath(), false});
     return items;
+}
+
+QString pickerLibraryRoot() { return QFileInfo(platform::PhotoAlbum::instance().libraryFolder()).canonicalFilePath(); }
+
+PZPAlbumModel pickerCameraRoll(const QString &root)
+{
+    PZPAlbumModel album;
+    album.name = PZPPhotoPickerController::cameraRollName();
+    if (!root.isEmpty())
+        album.models = pickerItemsIn(root, root);
+    album.count = album.models.size();
+    return album;
 }
 
 QPushButton *pickerTextButton(const QString &title, QWidget *parent)
@@ -184,27 +194,9 @@ PZPPhotoPickerGridPage::PZPPhotoPickerGridPage(PZPPhotoPickerController *picker)
     m_collection->setFrameShape(QFrame::NoFrame);
     m_collection->setWidgetResizable(true);
     m_collection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid = new QWidget(m_collection);
-    auto *layout = new QGridLayout(m_grid);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    const int columns = qMax(1, picker->columnNumber);
-    const QList<PZAsset> items = pickerAlbumItems();
-    for (int index = 0; index < items.size(); ++index) {
-        auto *cell = new PZPPhotoPickerCell(items.at(index), m_grid);
-        cell->setMinimumHeight(88);
-        cell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        layout->addWidget(cell, index / columns, index % columns);
-        m_cells.append(cell);
-        QPointer<PZPPhotoPickerCell> weak(cell);
-        PZCameraAlbumService::getCoverImageWithAsset(items.at(index), QSize(176, 176), [weak](const QImage &image, const QVariantMap &) {
-            if (weak)
-                weak->setThumbnail(image);
-        });
-        connect(cell, &QAbstractButton::clicked, picker, [picker, asset = items.at(index)] { picker->toggleAsset(asset); });
-    }
-    layout->setRowStretch(int(items.size()) / columns + 1, 1);
-    m_collection->setWidget(m_grid);
+    m_columns = qMax(1, picker->columnNumber);
+    m_album = pickerCameraRoll(pickerLibraryRoot());
+    reloadPhotoGrid();
 
     m_toolBar = new QWidget(this);
     m_toolBar->setAutoFillBackground(true);
@@ -223,6 +215,56 @@ PZPPhotoPickerGridPage::PZPPhotoPickerGridPage(PZPPhotoPickerController *picker)
 
     m_cancel = pickerTextButton(QStringLiteral("取消"), picker->navigationBar());
     connect(m_cancel, &QPushButton::clicked, picker, [picker] { picker->dismiss(); });
+    // Every grid page carries the album title, which opens the album list.
+    picker->setTitleView(PZPImagePickerConfig::titleView(this));
+}
+
+void PZPPhotoPickerGridPage::setColumnNumber(int columns) { m_columns = qMax(1, columns); }
+
+void PZPPhotoPickerGridPage::setAlbumModel(const PZPAlbumModel &album) { m_album = album; }
+
+void PZPPhotoPickerGridPage::reloadPhotoGrid()
+{
+    const QString root = pickerLibraryRoot();
+    // Only pictures still inside the album's folder are shown, whoever handed the album in.
+    QList<PZAsset> items;
+    for (const PZAsset &asset : std::as_const(m_album.models)) {
+        const QString canonical = QFileInfo(asset.filePath).canonicalFilePath();
+        if (!root.isEmpty() && canonical.startsWith(root + QLatin1Char('/')))
+            items.append(asset);
+    }
+    m_cells.clear();
+    auto *grid = new QWidget(m_collection);
+    auto *layout = new QGridLayout(grid);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    PZPPhotoPickerController *picker = m_picker;
+    for (int index = 0; index < items.size(); ++index) {
+        auto *cell = new PZPPhotoPickerCell(items.at(index), grid);
+        cell->setMinimumHeight(88);
+        cell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        layout->addWidget(cell, index / m_columns, index % m_columns);
+        m_cells.append(cell);
+        QPointer<PZPPhotoPickerCell> weak(cell);
+        PZCameraAlbumService::getCoverImageWithAsset(items.at(index), QSize(176, 176), [weak](const QImage &image, const QVariantMap &) {
+            if (weak)
+                weak->setThumbnail(image);
+        });
+        connect(cell, &QAbstractButton::clicked, picker, [picker, asset = items.at(index)] {
+            picker->toggleAsset(asset);
+            if (!picker->allowPreview && picker->maxImagesCount == 1 && picker->selectedAssets().contains(asset))
+                picker->finish();
+        });
+    }
+    for (int column = 0; column < m_columns; ++column)
+        layout->setColumnStretch(column, 1);
+    layout->setRowStretch(int(items.size()) / m_columns + 1, 1);
+    // The old grid goes with its cells.
+    delete m_collection->takeWidget();
+    m_grid = grid;
+    m_collection->setWidget(m_grid);
+    if (m_preview)
+        refreshState();
 }
 
 void PZPPhotoPickerGridPage::removeRightBarButtonItem()
@@ -358,12 +400,48 @@ PZPPhotoPickerController::PZPPhotoPickerController(int maxImagesCount, int colum
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     m_naviBar = new QWidget(this);
+    m_naviBar->setObjectName(QStringLiteral("pzp_pickerNaviBar"));
+    m_naviBar->setAttribute(Qt::WA_StyledBackground);
     m_naviBar->setAutoFillBackground(true);
     m_left = pickerTextButton(QString(), m_naviBar);
     m_left->setIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("pzp_navi_back"), QSize(24, 24))));
     connect(m_left, &QPushButton::clicked, this, [this] { dismiss(); });
-    m_title = new QLabel(QStringLiteral("相机胶卷"), m_naviBar);
+    m_title = new QLabel(cameraRollName(), m_naviBar);
     m_title->setAlignment(Qt::AlignCenter);
+}
+
+QString PZPPhotoPickerController::cameraRollName() { return QStringLiteral("相机胶卷"); }
+
+QList<PZPAlbumModel> PZPPhotoPickerController::fetchAllAlbums()
+{
+    const QString root = pickerLibraryRoot();
+    QList<PZPAlbumModel> albums{pickerCameraRoll(root)};
+    if (root.isEmpty())
+        return albums;
+    const QFileInfoList folders = QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &folder : folders) {
+        PZPAlbumModel album;
+        album.name = folder.fileName();
+        album.models = pickerItemsIn(root, folder.canonicalFilePath());
+        album.count = album.models.size();
+        if (album.count > 0)
+            albums.append(album);
+    }
+    return albums;
+}
+
+void PZPPhotoPickerController::setTitleView(QWidget *view)
+{
+    if (m_titleView && m_titleView != view)
+        m_titleView->deleteLater();
+    m_titleView = view;
+    m_title->setVisible(!view);
+    if (view) {
+        view->setParent(m_naviBar);
+        view->installEventFilter(this);
+        view->show();
+    }
+    resizeEvent(nullptr);
 }
 
 QList<QWidget *> PZPPhotoPickerController::viewControllers() const
@@ -379,7 +457,8 @@ QList<QWidget *> PZPPhotoPickerController::viewControllers() const
 void PZPPhotoPickerController::applyBarLooks()
 {
     const QColor bar = naviBgColor.isValid() ? naviBgColor : pickerColour(PZPImagePickerStyle::kPickerBar);
-    m_naviBar->setStyleSheet(QStringLiteral("background-color: %1;").arg(pickerRgba(bar)));
+    // Only the bar itself: its children (the album title among them) keep their own looks.
+    m_naviBar->setStyleSheet(QStringLiteral("#pzp_pickerNaviBar { background-color: %1; }").arg(pickerRgba(bar)));
     const QColor title = naviTitleColor.isValid() ? naviTitleColor : pickerColour(PZPImagePickerStyle::kPickerText);
     m_title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(pickerRgba(title)));
     setStyleSheet(QStringLiteral("PZPPhotoPickerController { background-color: #%1; }").arg(QLatin1String(PZPImagePickerStyle::kPickerBackground)));
@@ -416,6 +495,8 @@ void PZPPhotoPickerController::resizeEvent(QResizeEvent *event)
     m_naviBar->setGeometry(0, 0, width(), kNaviBarHeight);
     m_left->setGeometry(4, 0, 44, kNaviBarHeight);
     m_title->setGeometry(60, 0, qMax(0, width() - 120), kNaviBarHeight);
+    if (m_titleView)
+        m_titleView->move((width() - m_titleView->width()) / 2, (kNaviBarHeight - m_titleView->height()) / 2);
     if (m_grid)
         m_grid->setGeometry(0, kNaviBarHeight, width(), qMax(0, height() - kNaviBarHeight));
     if (m_previewPage)
@@ -426,6 +507,9 @@ bool PZPPhotoPickerController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    // The title view sizes itself to its title; it stays centred.
+    if (watched == m_titleView && event->type() == QEvent::Resize)
+        resizeEvent(nullptr);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 // itself when dismissed. GUI thread.
 
 #include "PZCameraAlbumService.h"
+#include "PZPAlbumModel.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -42,12 +43,20 @@ private:
     int m_number = 0;
 };
 
-// The parts the grid page hands to its hooks.
-class PZPPhotoPickerGridPage : public QWidget
+// The parts the grid page hands to its hooks. It shows one album (the camera roll first) and
+// can be switched to another by the album list.
+class PZPPhotoPickerGridPage : public QWidget, public PZPAlbumGridPage
 {
     Q_OBJECT
 public:
     explicit PZPPhotoPickerGridPage(PZPPhotoPickerController *picker);
+
+    PZPPhotoPickerController *picker() const { return m_picker; }
+    const PZPAlbumModel &albumModel() const { return m_album; }
+    int columnNumber() const { return m_columns; }
+    void setColumnNumber(int columns) override;
+    void setAlbumModel(const PZPAlbumModel &album) override;
+    void reloadPhotoGrid() override;
 
     QScrollArea *collectionView() const { return m_collection; }
     QWidget *bottomToolBar() const { return m_toolBar; }
@@ -73,6 +82,8 @@ protected:
 private:
     friend class PZPPhotoPickerController;
     PZPPhotoPickerController *m_picker;
+    PZPAlbumModel m_album;
+    int m_columns = 4;
     QScrollArea *m_collection = nullptr;
     QWidget *m_grid = nullptr;
     QWidget *m_toolBar = nullptr;
@@ -154,6 +165,8 @@ public:
     int columnNumber = 4;
     bool allowPickingOriginalPhoto = true;
     bool showSelectBtn = false;
+    // Off: with a single picture allowed, a tap on it chooses it and finishes at once.
+    bool allowPreview = true;
     QColor naviBgColor;
     QColor naviTitleColor;
     QColor oKButtonTitleColorNormal;
@@ -176,6 +189,15 @@ public:
     QWidget *navigationBar() const { return m_naviBar; }
     QPushButton *leftBarButton() const { return m_left; }
     QLabel *titleLabel() const { return m_title; }
+    // Takes the navigation bar's title place (the plain title hides); owned by the bar.
+    void setTitleView(QWidget *view);
+    QWidget *titleView() const { return m_titleView; }
+
+    // The device's albums with their pictures: the camera roll (every picture) first, then one
+    // per folder of the album's folder that holds pictures. Any thread.
+    static QList<PZPAlbumModel> fetchAllAlbums();
+    // The camera roll's name.
+    static QString cameraRollName();
 
     QList<PZAsset> selectedAssets() const { return m_selected; }
     bool isSelectOriginalPhoto() const { return m_original; }
@@ -204,6 +226,7 @@ private:
     QWidget *m_naviBar = nullptr;
     QPushButton *m_left = nullptr;
     QLabel *m_title = nullptr;
+    QPointer<QWidget> m_titleView;
     QList<PZAsset> m_selected;
     bool m_original = false;
     bool m_finishing = false;

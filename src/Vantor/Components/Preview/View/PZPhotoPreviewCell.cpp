@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QImageReader>
 #include <QMovie>
 #include <QPushButton>
 #include <QTimer>
@@ -65,6 +66,33 @@ void PZPhotoPreviewCell::setUrl(const QUrl &url)
     if (!url.isValid() || url.isEmpty())
         return;
     QPointer<PZPhotoPreviewCell> weak(this);
+    // A file of the mini program's own (its caller checked the path) is read here: the loader
+    // fetches server pictures only.
+    if (url.isLocalFile()) {
+        const QString file = url.toLocalFile();
+        QMetaObject::invokeMethod(this, [weak, file, isGif] {
+            if (!weak)
+                return;
+            QImageReader reader(file);
+            const QImage image = reader.read();
+            if (!isGif) {
+                weak->showStill(image);
+                return;
+            }
+            weak->m_still = image;
+            weak->m_loaded = !image.isNull();
+            weak->m_gifView->setGeometry(weak->rect());
+        }, Qt::QueuedConnection);
+        if (isGif) {
+            m_movie = new QMovie(file, QByteArray(), this);
+            if (m_movie->isValid()) {
+                m_movie->setScaledSize(QSize());
+                m_gifView->setMovie(m_movie);
+                m_movie->start();
+            }
+        }
+        return;
+    }
     if (!isGif) {
         QNImageLoader::shared()->load(url, this, [weak](const QImage &image, const QString &) {
             if (weak)
@@ -81,14 +109,6 @@ void PZPhotoPreviewCell::setUrl(const QUrl &url)
         weak->m_gifView->setGeometry(weak->rect());
         weak->m_gifView->setPixmap(photoPreviewFitted(image, weak->size()));
     }, 15000);
-    if (url.isLocalFile()) {
-        m_movie = new QMovie(url.toLocalFile(), QByteArray(), this);
-        if (m_movie->isValid()) {
-            m_movie->setScaledSize(QSize());
-            m_gifView->setMovie(m_movie);
-            m_movie->start();
-        }
-    }
 }
 
 void PZPhotoPreviewCell::showStill(const QImage &image)

@@ -2,7 +2,8 @@
 
 #include "Haptics.h"
 #include "PZAnimationClock.h"
-#include "PZCameraAlbumService.h"
+#include "PZPImagePickerConfig.h"
+#include "PZPPhotoPickerController.h"
 #include "PZPCaptureDevice.h"
 #include "PZPLog.h"
 #include "PZPMediaStyle.h"
@@ -19,6 +20,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QThreadPool>
 
 namespace {
@@ -222,9 +224,26 @@ void PZPCodeRecognizerController::photosAction()
 
 void PZPCodeRecognizerController::enterPhotos()
 {
+    auto *picker = new PZPPhotoPickerController(9, 4);
+    picker->maxImagesCount = 1;
+    picker->allowPreview = false;
+    picker->allowPickingOriginalPhoto = false;
+    // A new style object per opening; the page keeps it while the picker is up.
+    delete m_pickerConfig;
+    m_pickerConfig = new PZPImagePickerConfig(this);
+    m_pickerConfig->configWithImagePicker(picker);
+    // A tap on a picture chooses it: the tool bar goes, and the grid reaches down to the screen's
+    // bottom (above the home indicator where there is one).
+    picker->photoPickerPageUIConfigBlock = [](PZPPhotoPickerGridPage *page) { page->bottomToolBar()->hide(); };
+    picker->photoPickerPageDidLayoutSubviewsBlock = [](PZPPhotoPickerGridPage *page) {
+        QScrollArea *grid = page->collectionView();
+        const QWidget *screen = page->window();
+        const int top = grid->mapTo(screen, QPoint(0, 0)).y();
+        const int height = qMax(0, screen->height() - top - int(codeRecognizerBottomInset()));
+        grid->setGeometry(grid->x(), grid->y(), grid->width(), height);
+    };
     QPointer<PZPCodeRecognizerController> weak(this);
-    PZCameraAlbumService::openAlbumWithSender(this, PZMediaType::image, 1,
-                                              [weak](const QList<QImage> &images, const QList<PZAsset> &, bool) {
+    picker->didFinishPickingPhotosHandle = [weak](const QList<QImage> &images, const QList<PZAsset> &, bool) {
         if (!weak || images.isEmpty() || images.first().isNull())
             return;
         const QImage picture = images.first();
@@ -236,5 +255,6 @@ void PZPCodeRecognizerController::enterPhotos()
                     weak->processWithResult(codes.first().text, codes.first().type);
             }, Qt::QueuedConnection);
         });
-    });
+    };
+    picker->presentFrom(this);
 }

@@ -6,6 +6,7 @@
 // dropped) also reports the cancel, so a waiting caller is always answered. GUI thread; the
 // navigation stack owns it.
 
+#include "PZPImagePickerConfig.h"
 #include "QNBaseViewController.h"
 
 #include <QPointer>
@@ -37,6 +38,8 @@ public:
     // Null when only the camera may be used.
     QPushButton *photosBtn() const { return m_photosBtn; }
     double tipsAlpha() const { return m_tipsAlpha; }
+    // The album picker's style object, kept while the page lives.
+    PZPImagePickerConfig *pickerConfig() const { return m_pickerConfig; }
 
     void prepareUI();
     void processWithResult(const QString &result, const QString &type);
@@ -59,4 +62,5 @@ private:
     QPushButton *m_photosBtn = nullptr;
     double m_tipsAlpha = 1;
     bool m_answered = false;
+    QPointer<PZPImagePickerConfig> m_pickerConfig;
 };
