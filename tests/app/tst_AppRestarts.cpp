@@ -141,7 +141,9 @@ private:
         if (m_workbench)
             noteCards(m_workbench->viewModel());
         if (m_clock.elapsed() > QNTestRunner::kPatienceMs * 2) {
-            finish(QStringLiteral("gave up waiting: ") + m_waitingFor);
+            // What it waited for, and why its last tap there did not land.
+            finish(QStringLiteral("gave up waiting: ") + m_waitingFor
+                   + (m_refused.isEmpty() ? QString() : QStringLiteral(" (last tap refused: %1)").arg(m_refused)));
             return;
         }
         if (answerPopUps())
@@ -178,7 +180,7 @@ private:
                 m_updatePrompts += 1;
             }
             if (card->cancelButton())
-                (void)QNUserInput::tap(card->cancelButton());
+                m_refused = QNUserInput::tap(card->cancelButton());
             return true;
         }
         // The workbench's notices come as alerts, its adverts as a picture with a close button.
@@ -190,7 +192,7 @@ private:
                                              {QStringLiteral("readable"), !alert->title().isEmpty() || !alert->message().isEmpty()}});
             }
             if (!alert->buttons().isEmpty())
-                (void)QNUserInput::tap(alert->buttons().first());
+                m_refused = QNUserInput::tap(alert->buttons().first());
             return true;
         }
         if (auto *advert = restartVisible<QNAdvertAlertContentView>(m_window)) {
@@ -338,6 +340,7 @@ private:
     QSet<QObject *> m_seen;
     QPointer<QNMWBController> m_workbench;
     QString m_waitingFor;
+    QString m_refused;
     qint64 m_rowsAt = 0;
     int m_updatePrompts = 0;
     bool m_signedIn = false;
