@@ -173,6 +173,7 @@ private:
                 (void)QNUserInput::tap(consent->firstAlertView()->sureBtn());
             return true;
         }
+        bool promptShown = false;
         if (QNPublicVersionUpdatePopController *card = restartVisible<QNPublicVersionUpdatePopController>(m_window)) {
             m_waitingFor = QStringLiteral("the update prompt");
             if (!m_seen.contains(card)) {
@@ -181,7 +182,11 @@ private:
             }
             if (card->cancelButton())
                 m_refused = QNUserInput::tap(card->cancelButton());
-            return true;
+            // A notice that came over it (a tile's own prompt while the start's notices run) is
+            // answered first, as a user answers what lies on top.
+            if (m_refused.isEmpty())
+                return true;
+            promptShown = true;
         }
         // The workbench's notices come as alerts, its adverts as a picture with a close button.
         if (auto *alert = restartVisible<QNAlertController>(m_window)) {
@@ -212,7 +217,7 @@ private:
             (void)QNUserInput::tap(advert->closeButton());
             return true;
         }
-        return false;
+        return promptShown;
     }
 
     void onWorkbench(QNMWBController *workbench)
