@@ -141,7 +141,9 @@ private:
         if (m_workbench)
             noteCards(m_workbench->viewModel());
         if (m_clock.elapsed() > QNTestRunner::kPatienceMs * 2) {
-            finish(QStringLiteral("gave up waiting: ") + m_waitingFor);
+            // What it waited for, and why its last tap there did not land.
+            finish(QStringLiteral("gave up waiting: ") + m_waitingFor
+                   + (m_refused.isEmpty() ? QString() : QStringLiteral(" (last tap refused: %1)").arg(m_refused)));
             return;
         }
         if (answerPopUps())
@@ -171,6 +173,7 @@ private:
                 (void)QNUserInput::tap(consent->firstAlertView()->sureBtn());
             return true;
         }
+        bool promptShown = false;
         if (QNPublicVersionUpdatePopController *card = restartVisible<QNPublicVersionUpdatePopController>(m_window)) {
             m_waitingFor = QStringLiteral("the update prompt");
             if (!m_seen.contains(card)) {
@@ -178,8 +181,12 @@ private:
                 m_updatePrompts += 1;
             }
             if (card->cancelButton())
-                (void)QNUserInput::tap(card->cancelButton());
-            return true;
+                m_refused = QNUserInput::tap(card->cancelButton());
+            // A notice that came over it (a tile's own prompt while the start's notices run) is
+            // answered first, as a user answers what lies on top.
+            if (m_refused.isEmpty())
+                return true;
+            promptShown = true;
         }
         // The workbench's notices come as alerts, its adverts as a picture with a close button.
         if (auto *alert = restartVisible<QNAlertController>(m_window)) {
@@ -190,7 +197,7 @@ private:
                                              {QStringLiteral("readable"), !alert->title().isEmpty() || !alert->message().isEmpty()}});
             }
             if (!alert->buttons().isEmpty())
-                (void)QNUserInput::tap(alert->buttons().first());
+                m_refused = QNUserInput::tap(alert->buttons().first());
             return true;
         }
         if (auto *advert = restartVisible<QNAdvertAlertContentView>(m_window)) {
@@ -210,7 +217,7 @@ private:
             (void)QNUserInput::tap(advert->closeButton());
             return true;
         }
-        return false;
+        return promptShown;
     }
 
     void onWorkbench(QNMWBController *workbench)
@@ -338,6 +345,7 @@ private:
     QSet<QObject *> m_seen;
     QPointer<QNMWBController> m_workbench;
     QString m_waitingFor;
+    QString m_refused;
     qint64 m_rowsAt = 0;
     int m_updatePrompts = 0;
     bool m_signedIn = false;

@@ -205,6 +205,46 @@ private slots:
         QVERIFY(!QNAlertSortManager::sharedManager().needAlertVersionUpdate());
     }
 
+    // A check that finds nothing (a tile's, answered while the start's prompt waits for the
+    // consent or is on screen) leaves the adverts behind that prompt: they come with its answer.
+    void nothingFoundLeavesTheAdvertsBehindAPendingPrompt_data()
+    {
+        QTest::addColumn<bool>("onScreen");
+        QTest::newRow("prompt waits for the consent") << false;
+        QTest::newRow("prompt on screen") << true;
+    }
+    void nothingFoundLeavesTheAdvertsBehindAPendingPrompt()
+    {
+        QFETCH(bool, onScreen);
+        auto &order = QNAlertSortManager::sharedManager();
+        Finished start;
+        QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), QStringLiteral("shop"), true,
+                                                                    versionRecorder(start));
+        QTRY_VERIFY(order.needAlertVersionUpdate());
+        if (onScreen) {
+            order.setCanAlertVersionUpdate(true);
+            QVERIFY(QNPublicVersionUpdatePopController::current());
+        }
+
+        m_gateway.setFixture(QStringLiteral("/sdk/version/getNewestVersion"),
+                             QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"hasNew", false}}}});
+        Finished tile;
+        QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QStringLiteral("T"), QStringLiteral("任务记录"),
+                                                                    QStringLiteral("shop"), true, versionRecorder(tile));
+        QTRY_COMPARE(tile.calls, 1);
+        QVERIFY(tile.goOn);
+        QVERIFY(!order.canAlertAdvertRemind());
+
+        if (!onScreen)
+            order.setCanAlertVersionUpdate(true);
+        QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
+        QVERIFY(card);
+        QVERIFY(!order.canAlertAdvertRemind());
+        tap(card->cancelButton());
+        QTRY_COMPARE(start.calls, 1);
+        QVERIFY(order.canAlertAdvertRemind());
+    }
+
     // "Later" on a non-forced prompt silences that product for 24 hours, and only that one.
     void laterSilencesTheProductForADay()
     {

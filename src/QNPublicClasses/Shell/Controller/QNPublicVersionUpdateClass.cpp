@@ -53,6 +53,19 @@ bool answeredRecently(const QString &key)
     const double when = entry.toString().toDouble(&ok);
     return ok && when != 0 && nowSeconds() - when < kQuietSeconds;
 }
+
+// An update prompt waits for its turn or is on screen: the notices come after its answer, not
+// over it, whatever another check (a tile's, answered first on a slow start) found meanwhile.
+bool updatePromptPending()
+{
+    // Wanted but not yet allowed; once allowed, the prompt either showed (no longer wanted) or
+    // was kept away as answered before.
+    const auto &order = QNAlertSortManager::sharedManager();
+    if (order.needAlertVersionUpdate() && !order.canAlertVersionUpdate())
+        return true;
+    const QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
+    return card && card->isVisible();
+}
 } // namespace
 
 QNPublicVersionUpdateClass &QNPublicVersionUpdateClass::versionUpdate()
@@ -113,7 +126,8 @@ void QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(const QString &
                 return;
             }
             versionUpdate().checkEnded();
-            order.setCanAlertAdvertRemind(true);
+            if (!updatePromptPending())
+                order.setCanAlertAdvertRemind(true);
             if (!finishedBlock)
                 return;
             if (success)
