@@ -468,17 +468,33 @@ QWidget *QNMultimediaPlugin::createCameraCapture(QWidget *parent, platform::Came
     return panel;
 }
 
-QString QNMultimediaPlugin::decodeCode(const QImage &image)
+namespace {
+
+// Hands `read` the image as grey levels with the thorough, rotating search; `formats` narrows
+// the kinds looked for, none meaning every kind.
+template <typename Read>
+auto readGray(const QImage &image, ZXing::BarcodeFormats formats, Read read)
 {
-    if (image.isNull())
-        return {};
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                                 int(gray.bytesPerLine()));
     ZXing::DecodeHints hints;
     hints.setTryHarder(true);
     hints.setTryRotate(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!formats.empty())
+        hints.setFormats(formats);
+    return read(view, hints);
+}
+
+} // namespace
+
+QString QNMultimediaPlugin::decodeCode(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    const ZXing::Result result = readGray(image, {}, [](const ZXing::ImageView &view, const ZXing::DecodeHints &hints) {
+        return ZXing::ReadBarcode(view, hints);
+    });
     if (!result.isValid())
         return {};
     return QString::fromStdString(result.text());
@@ -529,15 +545,11 @@ QList<platform::DetectedCode> QNMultimediaPlugin::detectCodes(const QImage &imag
     }
     if (image.isNull() || formats.empty())
         return {};
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    hints.setFormats(formats);
+    const auto results = readGray(image, formats, [](const ZXing::ImageView &view, const ZXing::DecodeHints &hints) {
+        return ZXing::ReadBarcodes(view, hints);
+    });
     QList<platform::DetectedCode> found;
-    for (const ZXing::Result &result : ZXing::ReadBarcodes(view, hints)) {
+    for (const ZXing::Result &result : results) {
         const int kind = detectedKindOf(result);
         if (!result.isValid() || !(kinds & kind))
             continue;

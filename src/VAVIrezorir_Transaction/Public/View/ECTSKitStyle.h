@@ -3,8 +3,7 @@
 // grid, goods-code scan bar, flag page, ID-card photo page, link label). Theme colours by their
 // colour-map id; hex colours through the colour helper.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,15 +12,9 @@
 
 namespace ECTSKitStyle {
 using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+// The shared colour and face; the fill here leaves buttons their own.
+using QNStyleHelpers::hex;
+using QNStyleHelpers::systemFont;
 using QNStylePalette::setTextColor;
 using QNStylePalette::setBackground;
 

@@ -98,13 +98,39 @@ void PZPBluetoothApi::sendEvent(const QVariantMap &event)
              QVariant());
 }
 
-std::optional<PZPBLEIds> PZPBluetoothApi::characteristicCall(const std::function<bool()> &extraCheck)
+std::optional<QString> PZPBluetoothApi::readyDeviceId()
 {
     if (!adapterReady()) {
         failGeneric(PZPBluetoothCodes::kNotAvailable);
         return std::nullopt;
     }
-    const std::optional<QString> deviceId = requiredText(QStringLiteral("deviceId"), QStringLiteral(":fail uuid is nil"));
+    return requiredText(QStringLiteral("deviceId"), QStringLiteral(":fail uuid is nil"));
+}
+
+bool PZPBluetoothApi::connectedOrFail(const QString &deviceId, int errCode)
+{
+    if (PZPBluetoothManager::shareManager().deviceIsConnectedWithDeviceId(deviceId))
+        return true;
+    failGeneric(errCode);
+    return false;
+}
+
+std::function<void(int)> PZPBluetoothApi::doneAnswer()
+{
+    QPointer<PZPBluetoothApi> self(this);
+    return [self, hold = keepAlive()](int result) {
+        if (!self)
+            return;
+        if (result == 1)
+            self->success()(QVariantMap{{QStringLiteral("errMsg"), self->apiName() + QStringLiteral(":ok")}});
+        else
+            self->failGeneric(PZPBluetoothCodes::kNotDone);
+    };
+}
+
+std::optional<PZPBLEIds> PZPBluetoothApi::characteristicCall(const std::function<bool()> &extraCheck)
+{
+    const std::optional<QString> deviceId = readyDeviceId();
     if (!deviceId)
         return std::nullopt;
     const std::optional<QString> serviceId = requiredText(QStringLiteral("serviceId"), QStringLiteral(":fail serviceId is nil"));
@@ -116,11 +142,9 @@ std::optional<PZPBLEIds> PZPBluetoothApi::characteristicCall(const std::function
         return std::nullopt;
     if (!extraCheck())
         return std::nullopt;
-    const PZPBluetoothManager &manager = PZPBluetoothManager::shareManager();
-    if (!manager.deviceIsConnectedWithDeviceId(*deviceId)) {
-        failGeneric(PZPBluetoothCodes::kNotConnected);
+    if (!connectedOrFail(*deviceId, PZPBluetoothCodes::kNotConnected))
         return std::nullopt;
-    }
+    const PZPBluetoothManager &manager = PZPBluetoothManager::shareManager();
     if (!manager.serviceIsExistWithDeviceId(*deviceId, *serviceId)) {
         failGeneric(PZPBluetoothCodes::kNoService);
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,13 @@ protected:
     // ":fail ble parameter error: parameter.<key> should be String instead of Undefined;",
     // empty answers `emptyText` after the API name.
     std::optional<QString> requiredText(const QString &key, const QString &emptyText);
+    // The adapter, then the device id; nullopt once a failure was answered.
+    std::optional<QString> readyDeviceId();
+    // The device is connected; answers the generic failure with `errCode` when it is not.
+    bool connectedOrFail(const QString &deviceId, int errCode);
+    // The manager's completion of a characteristic operation: a result of 1 answers "<api>:ok",
+    // any other the generic failure "not done"; nothing once this handler is gone.
+    std::function<void(int)> doneAnswer();
     // The checks of a characteristic operation, in order: the adapter, the three ids, then
     // `extraCheck` (the switch or the value; it answers its own failure), the connection, the
     // service and the characteristic (any properties). Nullopt once a failure was answered.

@@ -22,18 +22,13 @@ QVariantMap okAnswerWithCode(const QString &api)
 
 namespace {
 
-const QString kNoDeviceId = QStringLiteral(":fail uuid is nil");
 const QString kNoServiceId = QStringLiteral(":fail serviceId is nil");
 
 } // namespace
 
 void PZCreateBLEConnectionApi::run()
 {
-    if (!adapterReady()) {
-        failGeneric(PZPBluetoothCodes::kNotAvailable);
-        return;
-    }
-    const std::optional<QString> deviceId = requiredText(QStringLiteral("deviceId"), kNoDeviceId);
+    const std::optional<QString> deviceId = readyDeviceId();
     if (!deviceId)
         return;
     const double milliseconds = vueParams().value(QStringLiteral("timeout")).toDouble();
@@ -50,19 +45,12 @@ void PZCreateBLEConnectionApi::run()
 
 void PZCloseBLEConnectionApi::run()
 {
-    if (!adapterReady()) {
-        failGeneric(PZPBluetoothCodes::kNotAvailable);
-        return;
-    }
-    const std::optional<QString> deviceId = requiredText(QStringLiteral("deviceId"), kNoDeviceId);
+    const std::optional<QString> deviceId = readyDeviceId();
     if (!deviceId)
         return;
-    PZPBluetoothManager &manager = bleManager();
-    if (!manager.deviceIsConnectedWithDeviceId(*deviceId)) {
-        failGeneric(PZPBluetoothCodes::kConnection);
+    if (!connectedOrFail(*deviceId, PZPBluetoothCodes::kConnection))
         return;
-    }
-    manager.closeBLEConnectionWithDeviceId(*deviceId);
+    bleManager().closeBLEConnectionWithDeviceId(*deviceId);
     success()(okAnswerWithCode(QStringLiteral("closeBLEConnection")));
 }
 
@@ -80,41 +68,28 @@ void PZOffBLEConnectionStateChangeApi::run() { PZPBluetoothMonitor::monitorConne
 
 void PZGetBLEDeviceServicesApi::run()
 {
-    if (!adapterReady()) {
-        failGeneric(PZPBluetoothCodes::kNotAvailable);
-        return;
-    }
-    const std::optional<QString> deviceId = requiredText(QStringLiteral("deviceId"), kNoDeviceId);
+    const std::optional<QString> deviceId = readyDeviceId();
     if (!deviceId)
         return;
-    PZPBluetoothManager &manager = bleManager();
-    if (!manager.deviceIsConnectedWithDeviceId(*deviceId)) {
-        failGeneric(PZPBluetoothCodes::kConnection);
+    if (!connectedOrFail(*deviceId, PZPBluetoothCodes::kConnection))
         return;
-    }
     QVariantMap body = okAnswer(apiName());
-    body.insert(QStringLiteral("services"), manager.getBLEDeviceServicesWithDeviceId(*deviceId));
+    body.insert(QStringLiteral("services"), bleManager().getBLEDeviceServicesWithDeviceId(*deviceId));
     body.insert(QStringLiteral("errCode"), PZPBluetoothCodes::kOk);
     success()(body);
 }
 
 void PZGetBLEDeviceCharacteristicsApi::run()
 {
-    if (!adapterReady()) {
-        failGeneric(PZPBluetoothCodes::kNotAvailable);
-        return;
-    }
-    const std::optional<QString> deviceId = requiredText(QStringLiteral("deviceId"), kNoDeviceId);
+    const std::optional<QString> deviceId = readyDeviceId();
     if (!deviceId)
         return;
     const std::optional<QString> serviceId = requiredText(QStringLiteral("serviceId"), kNoServiceId);
     if (!serviceId)
         return;
-    PZPBluetoothManager &manager = bleManager();
-    if (!manager.deviceIsConnectedWithDeviceId(*deviceId)) {
-        failGeneric(PZPBluetoothCodes::kNotConnected);
+    if (!connectedOrFail(*deviceId, PZPBluetoothCodes::kNotConnected))
         return;
-    }
+    PZPBluetoothManager &manager = bleManager();
     if (!manager.serviceIsExistWithDeviceId(*deviceId, *serviceId)) {
         failGeneric(PZPBluetoothCodes::kNoService);
         return;
@@ -136,18 +111,12 @@ void PZGetBLEDeviceCharacteristicsApi::run()
 
 void PZGetBLEDeviceRSSIApi::run()
 {
-    if (!adapterReady()) {
-        failGeneric(PZPBluetoothCodes::kNotAvailable);
-        return;
-    }
-    const std::optional<QString> deviceId = requiredText(QStringLiteral("deviceId"), kNoDeviceId);
+    const std::optional<QString> deviceId = readyDeviceId();
     if (!deviceId)
         return;
-    PZPBluetoothManager &manager = bleManager();
-    if (!manager.deviceIsConnectedWithDeviceId(*deviceId)) {
-        failGeneric(PZPBluetoothCodes::kNotConnected);
+    if (!connectedOrFail(*deviceId, PZPBluetoothCodes::kNotConnected))
         return;
-    }
+    PZPBluetoothManager &manager = bleManager();
     QPointer<PZGetBLEDeviceRSSIApi> self(this);
     manager.getBLEDeviceRSSIWithDeviceId(*deviceId, [self, hold = keepAlive()](std::optional<int> rssi) {
         if (!self)
@@ -174,16 +143,8 @@ void PZNotifyBLECharacteristicValueChangeApi::run()
     if (!ids)
         return;
     const bool state = vueParams().value(QStringLiteral("state")).toBool();
-    QPointer<PZNotifyBLECharacteristicValueChangeApi> self(this);
     bleManager().notifyBLECharacteristicValueChangeWithDeviceId(
-        ids->deviceId, ids->serviceId, ids->characteristicId, state, [self, hold = keepAlive()](int result) {
-            if (!self)
-                return;
-            if (result == 1)
-                self->success()(okAnswer(QStringLiteral("notifyBLECharacteristicValueChange")));
-            else
-                self->failGeneric(PZPBluetoothCodes::kNotDone);
-        });
+        ids->deviceId, ids->serviceId, ids->characteristicId, state, doneAnswer());
 }
 
 void PZReadBLECharacteristicValueApi::run()
@@ -191,16 +152,7 @@ void PZReadBLECharacteristicValueApi::run()
     const std::optional<PZPBLEIds> ids = characteristicCall([] { return true; });
     if (!ids)
         return;
-    QPointer<PZReadBLECharacteristicValueApi> self(this);
-    bleManager().readBLECharacteristicValueWithDeviceId(ids->deviceId, ids->serviceId, ids->characteristicId,
-                                                        [self, hold = keepAlive()](int result) {
-                                                            if (!self)
-                                                                return;
-                                                            if (result == 1)
-                                                                self->success()(okAnswer(QStringLiteral("readBLECharacteristicValue")));
-                                                            else
-                                                                self->failGeneric(PZPBluetoothCodes::kNotDone);
-                                                        });
+    bleManager().readBLECharacteristicValueWithDeviceId(ids->deviceId, ids->serviceId, ids->characteristicId, doneAnswer());
 }
 
 void PZWriteBLECharacteristicValueApi::run()

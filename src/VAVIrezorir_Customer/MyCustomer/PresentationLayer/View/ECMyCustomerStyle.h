@@ -3,8 +3,7 @@
 // page's container bar, the group rows, the group tip card. Theme colours by their colour-map
 // id; hex colours without the mark.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,26 +11,12 @@
 #include <QWidget>
 
 namespace ECMyCustomerStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using namespace QNStyleHelpers;
 // The design's PingFang faces: the CJK face, regular or semibold.
 inline QFont pingFangFont(double size, bool semibold = false)
 {
     return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded,
                             semibold ? QFont::DemiBold : QFont::Normal);
-}
-using QNStylePalette::setTextColor;
-inline void setBackground(QWidget *view, const QColor &color)
-{
-    QNStylePalette::setBackground(view, color, {QPalette::Button});
 }
 
 inline constexpr const char *kMainOneId = "kMain_one";

@@ -3,8 +3,7 @@
 // empty result, the hot-selling ranking's rows and sort bar. Theme colours by their colour-map
 // id; hex colours without the mark.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,21 +12,7 @@
 #include <QWidget>
 
 namespace ECPurchaseGoodsStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
-inline void setBackground(QWidget *view, const QColor &color)
-{
-    QNStylePalette::setBackground(view, color, {QPalette::Button});
-}
+using namespace QNStyleHelpers;
 
 inline constexpr const char *kAssistSexId = "kAssist_sex";
 inline constexpr const char *kMainOneId = "kMain_one";

@@ -2,8 +2,7 @@
 // Colours, fonts and metrics of the settlement pages and their modules. Hex colours without the
 // mark; theme colours by their colour-map id.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,19 +10,7 @@
 #include <QWidget>
 
 namespace ECSettlementStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
-// Buttons drawn on the view take the same fill.
-inline void setBackground(QWidget *view, const QColor &color)
-{
-    QNStylePalette::setBackground(view, color, {QPalette::Button});
-}
+using namespace QNStyleHelpers;
 
 // Start-price warning strip.
 inline constexpr const char *kStartPriceBackground = "FFDCDC";

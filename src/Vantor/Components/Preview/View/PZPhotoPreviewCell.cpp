@@ -21,6 +21,15 @@
 
 namespace {
 
+// The previews show their media on black, whatever the page's fill.
+void fillBlack(QWidget *view)
+{
+    view->setAutoFillBackground(true);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    view->setPalette(pal);
+}
+
 QPixmap photoPreviewFitted(const QImage &image, const QSize &size)
 {
     if (image.isNull() || size.isEmpty())
@@ -34,15 +43,11 @@ PZPhotoPreviewCell::PZPhotoPreviewCell(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QLatin1String(kIdentifier));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    fillBlack(this);
     m_imageView = new QLabel(this);
     m_imageView->setObjectName(QStringLiteral("pzp_previewImage"));
     m_imageView->setAlignment(Qt::AlignCenter);
-    m_imageView->setAutoFillBackground(true);
-    m_imageView->setPalette(pal);
+    fillBlack(m_imageView);
     m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_gifView = new QLabel(this);
     m_gifView->setObjectName(QStringLiteral("pzp_previewGif"));
@@ -183,10 +188,7 @@ PZPVideoPreviewCell::PZPVideoPreviewCell(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QLatin1String(kIdentifier));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    fillBlack(this);
     m_surface = new QWidget(this);
     m_surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_play = new QPushButton(this);

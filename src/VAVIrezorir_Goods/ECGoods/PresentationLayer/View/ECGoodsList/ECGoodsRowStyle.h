@@ -5,8 +5,7 @@
 // pulls this in and adds its own sizes. Theme colours by their colour-map id; hex colours without
 // the mark.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,22 +13,7 @@
 #include <QWidget>
 
 namespace ECGoodsRowStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
-// Buttons on the bars and panels draw on the same fill.
-inline void setBackground(QWidget *view, const QColor &color)
-{
-    QNStylePalette::setBackground(view, color, {QPalette::Button});
-}
+using namespace QNStyleHelpers;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainFourId = "kMain_four";
