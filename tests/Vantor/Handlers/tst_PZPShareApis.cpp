@@ -10,14 +10,18 @@
 #include "PZPUIApiHandlers.h"
 #include "PZFileSystemManager.h"
 #include "PZFileSystemUtil.h"
+#include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 #include "SandboxGateway.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 class tst_PZPShareApis : public QObject
 {
@@ -56,12 +60,22 @@ private Q_SLOTS:
         m_page->resize(375, 812);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        // The running mini program may fetch pictures from the gateway only, as its domain list says.
+        PZPAppManager::sharedManager().resetForTesting();
+        PZPAppInfo info;
+        info.appId = QStringLiteral("shareApp");
+        info.userId = QStringLiteral("u");
+        info.appPath = QStringLiteral("index.html");
+        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(
+            QStringLiteral("shareApp"), QJsonObject{{QStringLiteral("downloadDomain"), QJsonArray{m_gateway.baseUrl()}}});
     }
 
     void cleanup()
     {
         m_page.reset();
         platform::MessagingPlatform::setInstance(nullptr);
+        PZPAppManager::sharedManager().resetForTesting();
     }
 
     void shares_data()
@@ -72,6 +86,11 @@ private Q_SLOTS:
         QTest::newRow("no dataType: a link") << "{\"url\":\"https://shop.example/a\",\"title\":\"今日报表\",\"imgPath\":\"%1\"}" << "link" << true;
         QTest::newRow("link, picture not over http")
             << "{\"dataType\":0,\"url\":\"https://shop.example/a\",\"title\":\"今日报表\",\"imgPath\":\"file:///etc/hostname\"}" << "link" << false;
+        // The gateway's own picture under another host name than the domain list gives.
+        QTest::newRow("link, picture outside the domain list")
+            << QStringLiteral("{\"dataType\":0,\"url\":\"https://shop.example/a\",\"imgPath\":\"http://localhost:%1/download/album_red.png\"}")
+                   .arg(QUrl(m_gateway.baseUrl()).port())
+            << "link" << false;
         QTest::newRow("link, missing picture") << "{\"dataType\":0,\"url\":\"https://shop.example/a\",\"imgPath\":\"%1-missing\"}" << "link" << false;
         QTest::newRow("picture") << "{\"dataType\":1,\"shareType\":1,\"imgPath\":\"%1\"}" << "image" << true;
         QTest::newRow("mini-program card") << "{\"dataType\":3,\"webpageUrl\":\"https://shop.example/\",\"userName\":\"gh_1\",\"pagePath\":\"pages/index\",\"imgPath\":\"%1\"}"

@@ -1,6 +1,7 @@
 #include "PZPShareApis.h"
 
 #include "PZFileSystemUtil.h"
+#include "PZPDomainCheck.h"
 #include "PZPShareManager.h"
 #include "QNImageLoader.h"
 
@@ -11,10 +12,13 @@ namespace {
 
 constexpr int kWxShareFetchTimeoutMs = 15000;
 
+// A web picture is fetched only inside the mini program's download domains, as every other
+// network use of a mini program is.
 bool wxShareFetchable(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && PZPDomainCheck::allowsForCurrentApp(url, PZPDomainCheck::kDownloadDomain);
 }
 
 } // namespace
