@@ -4,6 +4,7 @@
 #include "PZPAppManager.h"
 #include "PZStorageUtil.h"
 #include "QNClassRegistry.h"
+#include "QNClock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -85,8 +86,8 @@ void forgetStore() { storeCache() = StoreCache(); }
 
 // File times tick coarsely: a write in the same tick as the one read could keep both the size
 // and the modification time. A file last modified longer ago than this when it is read gets
-// another time from any later write, so only such a read is kept. The file system's times come
-// from the system clock, so the comparison is with that clock.
+// another time from any later write, so only such a read is kept. The app's clock follows the
+// system clock the file system stamps with (a test that moves it only changes what is kept).
 constexpr qint64 kSettledNs = 100 * 1000000LL;
 
 QVariantMap storageRead(const QString &path)
@@ -101,7 +102,7 @@ QVariantMap storageRead(const QString &path)
     }
     if (cache.valid && cache.path == path && cache.stamp == stamp)
         return cache.store;
-    const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    const qint64 readAtNs = QNClock::nowMs() * 1000000;
     QVariantMap store = PZStorageUtil::dictionaryWithFilePath(path).value_or(QVariantMap());
     // Kept only when nothing moved the file while it was read, and its time is settled.
     if (stampOf(path) == stamp && readAtNs - stamp.modifiedNs > kSettledNs) {
