@@ -8,8 +8,6 @@
 #include "UIImageView_QNExtension.h"
 #include "UIScreen_PZ.h"
 
-#include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr int kCellArrowSide = 14;
@@ -19,7 +17,7 @@ const QString kDefaultAvatar = QN_PICTURE("am_icon_account_defout");
 } // namespace
 
 AMAccountTVCCell::AMAccountTVCCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : AMCardTVCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false);
     QWidget *content = contentView();
@@ -75,30 +73,6 @@ void AMAccountTVCCell::updateTitleWithImage(const QString &title, const QString 
         UIImageView_QNExtension::qn_setImageWithURLString(m_rightImgView, rightImageUrl, placeholder);
     }
     m_rightArrowView->setHidden(hiddenRightArrow);
-}
-
-void AMAccountTVCCell::setRoundedCorners(unsigned corners)
-{
-    m_corners = corners;
-    UIView_PZ::setCornerRadius(this, corners ? AMAccountCentreStyle::kCardCornerRadius : 0,
-                               corners ? UIRectCorner(corners) : UIRectCorner::allCorners);
-    update();
-}
-
-void AMAccountTVCCell::resizeEvent(QResizeEvent *event)
-{
-    QNBaseTableViewCell::resizeEvent(event);
-    layoutViews();
-}
-
-void AMAccountTVCCell::paintEvent(QPaintEvent *event)
-{
-    {
-        // A white card on the page's grey, whatever palette the table hands down.
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-    }
-    QNBaseTableViewCell::paintEvent(event);
 }
 
 void AMAccountTVCCell::layoutViews()

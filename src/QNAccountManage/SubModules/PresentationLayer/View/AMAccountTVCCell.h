@@ -3,13 +3,13 @@
 // row) a title with a round picture at the right; an optional arrow and a top line. The card's
 // rounded corners are asked for by the page per row. GUI thread; owned by its table.
 
-#include "QNBaseTableViewCell.h"
+#include "AMCardTVCell.h"
 #include "UIView_PZ.h"
 
 class PZImageView;
 class PZLabel;
 
-class AMAccountTVCCell : public QNBaseTableViewCell
+class AMAccountTVCCell : public AMCardTVCell
 {
     Q_OBJECT
 public:
@@ -18,10 +18,6 @@ public:
 
     void updateTitle(const QString &title, const QString &subTitle, bool hiddenRightArrow);
     void updateTitleWithImage(const QString &title, const QString &rightImageUrl, bool hiddenRightArrow);
-    // Square corners again, then the given ones rounded with the card radius.
-    void setRoundedCorners(unsigned corners);
-    unsigned roundedCorners() const { return m_corners; }
-
     PZLabel *titleLabel() const { return m_titleLabel; }
     PZLabel *subTitleLabel() const { return m_subTitleLabel; }
     PZImageView *rightImgView() const { return m_rightImgView; }
@@ -30,11 +26,9 @@ public:
     QString rightImageUrl() const { return m_rightImageUrl; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void layoutViews() override;
 
 private:
-    void layoutViews();
 
     PZLabel *m_titleLabel = nullptr;
     PZLabel *m_subTitleLabel = nullptr;
@@ -42,5 +36,4 @@ private:
     PZImageView *m_rightArrowView = nullptr;
     QWidget *m_topLine = nullptr;
     QString m_rightImageUrl;
-    unsigned m_corners = 0;
 };

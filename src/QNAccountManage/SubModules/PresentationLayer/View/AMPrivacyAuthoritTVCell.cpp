@@ -6,12 +6,10 @@
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
-#include "UIView_PZ.h"
 
-#include <QPainter>
 
 AMPrivacyAuthoritTVCell::AMPrivacyAuthoritTVCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
-    : QNBaseTableViewCell(style, reuseIdentifier, parent)
+    : AMCardTVCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false);
     QWidget *content = contentView();
@@ -34,30 +32,6 @@ void AMPrivacyAuthoritTVCell::updateTitle(const QString &title, const QNIndexPat
 {
     m_titleLabel->setText(title);
     m_topLineView->setHidden(indexPath.row == 0);
-}
-
-void AMPrivacyAuthoritTVCell::setRoundedCorners(unsigned corners)
-{
-    m_corners = corners;
-    UIView_PZ::setCornerRadius(this, corners ? AMAccountCentreStyle::kCardCornerRadius : 0,
-                               corners ? UIRectCorner(corners) : UIRectCorner::allCorners);
-    update();
-}
-
-void AMPrivacyAuthoritTVCell::resizeEvent(QResizeEvent *event)
-{
-    QNBaseTableViewCell::resizeEvent(event);
-    layoutViews();
-}
-
-void AMPrivacyAuthoritTVCell::paintEvent(QPaintEvent *event)
-{
-    {
-        // A white card on the page's grey, whatever palette the table hands down.
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-    }
-    QNBaseTableViewCell::paintEvent(event);
 }
 
 void AMPrivacyAuthoritTVCell::layoutViews()
