@@ -174,6 +174,45 @@ private slots:
         QVERIFY(std::none_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == QStringLiteral("支持随时退"); }));
         QVERIFY(cell->skuLabel()->isVisibleTo(cell));
     }
+
+    // Every settlement edit brings a whole new answer; goods rows that show the same line keep
+    // their cells, a line whose price changed is filled again, and every row holds the new record.
+    void newAnswerRefillsOnlyChangedGoods()
+    {
+        const QJsonArray before{sgiGoods("衬衫", "59.9", "79.9", 2, 3), sgiGoods("T恤", 20, QJsonValue(), 1),
+                                sgiGoods("帽子", 15, QJsonValue(), 1)};
+        ECOBSettlementTotalModel first = sgiAnswer(before, {}, "154.80", 4);
+        ECSettlementTotalGoodsInfoVC *module = show(&first);
+        QNTableView *table = module->tableView();
+        QList<ECSettlementSingleGoodsCell *> cells;
+        QList<int> fills;
+        for (int r = 1; r <= 3; ++r) {
+            cells.append(qobject_cast<ECSettlementSingleGoodsCell *>(table->cellForRowAtIndexPath({0, r})));
+            QVERIFY(cells.last());
+            fills.append(cells.last()->dataFillCount());
+        }
+
+        QJsonArray after = before;
+        after[1] = sgiGoods("T恤", 18, QJsonValue(), 1); // the T-shirt's price changed
+        ECOBSettlementTotalModel second = sgiAnswer(after, {}, "152.80", 4);
+        module->viewModel()->setSettlementSubData(&second);
+        table->reloadData();
+        QTest::qWait(10);
+
+        for (int r = 1; r <= 3; ++r) {
+            auto *cell = qobject_cast<ECSettlementSingleGoodsCell *>(table->cellForRowAtIndexPath({0, r}));
+            QCOMPARE(cell, cells.at(r - 1));
+            QCOMPARE(cell->baseModel().get(), module->viewModel()->dataList().at(r).get());
+        }
+        QCOMPARE(cells.at(0)->dataFillCount(), fills.at(0));
+        QCOMPARE(cells.at(2)->dataFillCount(), fills.at(2));
+        QCOMPARE(cells.at(1)->dataFillCount(), fills.at(1) + 1);
+        QCOMPARE(cells.at(1)->priceLabel()->text(), QStringLiteral("￥18.00"));
+        QCOMPARE(cells.at(0)->markLabels().size(), 2); // the kept row still shows its marks
+        auto *footer = qobject_cast<ECSettlementTotalGoodsFooterCell *>(table->cellForRowAtIndexPath({0, 4}));
+        QVERIFY(footer);
+        QCOMPARE(footer->contentLabel()->text(), QStringLiteral("￥152.80"));
+    }
 };
 
 QN_TEST_MAIN(tst_ECSettlementGoodsInfo)

@@ -13,6 +13,11 @@ public:
     Q_INVOKABLE explicit ECSettlementTotalGoodsInfoVC(QWidget *parent = nullptr);
 
     ECSettlementBaseSubViewModel *viewModel() override;
+    // Every settlement answer maps the goods anew; a goods row in view that shows the same line
+    // keeps its cell (and takes the new record), so an answer that changes a total or a coupon
+    // does not refill and repaint fifty goods rows.
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
 
 protected:
     void configureTableView() override;
