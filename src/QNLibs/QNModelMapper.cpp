@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QSequentialIterable>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -41,12 +42,19 @@ Number numberFromText(const QString &raw)
     if (text.isEmpty())
         return {};
     bool ok = false;
-    const qint64 i = text.toLongLong(&ok, 10);
-    if (ok)
-        return signedNumber(i);
-    const quint64 u = text.toULongLong(&ok, 10);
-    if (ok && !text.startsWith(u'-'))
-        return {Number::Unsigned, 0, u, 0};
+    // Prices and quantities come as text: only a run of digits (and a sign) can be an integer,
+    // so a decimal goes straight to the decimal parse.
+    const bool integral = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+';
+    });
+    if (integral) {
+        const qint64 i = text.toLongLong(&ok, 10);
+        if (ok)
+            return signedNumber(i);
+        const quint64 u = text.toULongLong(&ok, 10);
+        if (ok && !text.startsWith(u'-'))
+            return {Number::Unsigned, 0, u, 0};
+    }
     const double d = text.toDouble(&ok);
     if (ok && std::isfinite(d))
         return {Number::Real, 0, 0, d};
@@ -226,6 +234,11 @@ struct FieldPlan
 struct ClassPlan
 {
     std::vector<FieldPlan> fields;
+    // Fields by their plain (undotted) keys, with the key's place in the field's list, so an
+    // answer's object can be read in one pass over its own keys instead of a search per key.
+    QHash<QString, std::vector<std::pair<int, int>>> byKey;
+    int plainKeys = 0;
+    std::vector<bool> dotted; // the field has a dotted key: read it the searching way
 };
 
 // Plans are made once per class and never dropped, so each thread keeps its own index of them
@@ -257,6 +270,16 @@ const ClassPlan &planFor(const QMetaObject &mo)
                 field.relativeIndex = property.propertyIndex() - declaring->propertyOffset();
             }
             built->fields.push_back(std::move(field));
+        }
+        for (int f = 0; f < int(built->fields.size()); ++f) {
+            const QStringList &keys = built->fields[f].keys;
+            bool dotted = false;
+            for (int k = 0; k < keys.size(); ++k) {
+                dotted = dotted || keys.at(k).contains(u'.');
+                built->byKey[keys.at(k)].emplace_back(f, k);
+                ++built->plainKeys;
+            }
+            built->dotted.push_back(dotted);
         }
         plan = std::move(built);
     }
@@ -527,12 +550,52 @@ QJsonValue fieldValue(const QJsonObject &json, const FieldPlan &field)
     return value;
 }
 
+// Each field's value in `json` as fieldValue finds it, read in one pass over the object's keys:
+// per field the value under its earliest key that holds one.
+void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vector<QJsonValue> &values)
+{
+    const int count = int(plan.fields.size());
+    values.assign(count, QJsonValue(QJsonValue::Undefined));
+    std::vector<int> rank(count, std::numeric_limits<int>::max());
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        const auto found = plan.byKey.constFind(it.key());
+        if (found == plan.byKey.constEnd())
+            continue;
+        const QJsonValue value = it.value();
+        if (isAbsent(value))
+            continue;
+        for (const auto &[f, k] : *found) {
+            if (k < rank[f]) {
+                rank[f] = k;
+                values[f] = value;
+            }
+        }
+    }
+    for (int f = 0; f < count; ++f) {
+        if (plan.dotted[f])
+            values[f] = fieldValue(json, plan.fields[f]);
+    }
+}
+
 bool mapOnto(const Target &target, const QJsonObject &json)
 {
-    for (const FieldPlan &field : planFor(*target.meta).fields) {
+    const ClassPlan &plan = planFor(*target.meta);
+    // One pass over the object's keys costs about half a search per key; an object with many
+    // keys the class does not read is searched field by field instead.
+    thread_local std::vector<std::vector<QJsonValue>> scratch;
+    thread_local int depth = 0;
+    const bool onePass = json.size() < 2 * plan.plainKeys;
+    if (int(scratch.size()) <= depth)
+        scratch.resize(depth + 1);
+    std::vector<QJsonValue> values = std::move(scratch[depth]);
+    if (onePass)
+        collectFieldValues(plan, json, values);
+    ++depth;
+    for (int f = 0; f < int(plan.fields.size()); ++f) {
+        const FieldPlan &field = plan.fields[f];
         if (!field.writable)
             continue;
-        const QJsonValue value = fieldValue(json, field);
+        const QJsonValue value = onePass ? values[f] : fieldValue(json, field);
         if (isAbsent(value))
             continue;
         // Gadget fields map onto their current value, so their own defaults survive.
@@ -545,6 +608,9 @@ bool mapOnto(const Target &target, const QJsonObject &json)
             qCDebug(lcMapper) << target.meta->className() << field.property.name() << "did not take"
                               << converted;
     }
+    --depth;
+    values.clear();
+    scratch[depth] = std::move(values);
     return true;
 }
 

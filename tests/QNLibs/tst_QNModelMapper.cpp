@@ -250,6 +250,16 @@ void tst_QNModelMapper::keyRenames_data()
     QTest::newRow("key path") << QByteArray(R"({"buyer":{"name":"Li Lei"}})") << "" << "Li Lei";
     QTest::newRow("literal dotted key first") << QByteArray(R"({"buyer.name":"Han","buyer":{"name":"Li"}})") << "" << "Han";
     QTest::newRow("key path through a non-object") << QByteArray(R"({"buyer":"Li"})") << "" << "";
+    // An object with many keys the model does not read is searched key by key; the same rules.
+    QByteArray foreign;
+    for (int i = 0; i < 80; ++i)
+        foreign += "\"x" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
+    QTest::newRow("many keys: first present wins")
+        << QByteArray("{" + foreign + "\"no\":\"C\",\"order_no\":\"A\",\"orderNo\":\"B\"}") << "A" << "";
+    QTest::newRow("many keys: null falls through")
+        << QByteArray("{" + foreign + "\"order_no\":null,\"orderNo\":\"B\"}") << "B" << "";
+    QTest::newRow("many keys: literal dotted key first")
+        << QByteArray("{" + foreign + "\"buyer.name\":\"Han\",\"buyer\":{\"name\":\"Li\"}}") << "" << "Han";
 }
 
 void tst_QNModelMapper::keyRenames()
