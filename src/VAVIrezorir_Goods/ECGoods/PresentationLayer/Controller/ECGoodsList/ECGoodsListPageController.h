@@ -14,6 +14,7 @@
 #include "ECStoreContext.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNIndexPath.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 
 #include <QPointer>
@@ -171,6 +172,16 @@ protected:
         model->isShowOperationView = true;
         fadeRow(*path, true);
         return true;
+    }
+
+    // Starts the pull-to-refresh control (a first page for the current keys).
+    void beginHeaderRefresh()
+    {
+        loadViewIfNeeded();
+        if (QNRefreshHeader *header = tableView()->refreshHeader())
+            header->beginRefreshing();
+        else
+            loadData(true);
     }
 
     // The shelf change behind the loading indicator; the service tells a failure itself.

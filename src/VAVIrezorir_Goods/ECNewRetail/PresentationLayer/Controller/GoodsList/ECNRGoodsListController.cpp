@@ -66,15 +66,6 @@ void ECNRGoodsListController::showEvent(QShowEvent *event)
     }
 }
 
-void ECNRGoodsListController::beginHeaderRefresh()
-{
-    loadViewIfNeeded();
-    if (QNRefreshHeader *header = tableView()->refreshHeader())
-        header->beginRefreshing();
-    else
-        loadData(true);
-}
-
 // --- table
 
 QNTableViewCell *ECNRGoodsListController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)

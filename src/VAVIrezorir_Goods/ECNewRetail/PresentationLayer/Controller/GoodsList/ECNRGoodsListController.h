@@ -64,8 +64,6 @@ protected:
                   const QNIndexPath &indexPath) override;
     bool finishManagerBatch() override;
     void openShare(const ECNRGoodsListModelPtr &model);
-    // Starts the pull-to-refresh control (a first page for the current keys).
-    void beginHeaderRefresh();
 
 private:
     std::unique_ptr<ECNRGoodsDetailScellViewModel> m_editPriceViewModel;

@@ -9,8 +9,8 @@
 // reported by the tab (finishBatch), ends it.
 //
 // The new-retail kind of ECGoodsListManagerPage. Follows the shown tab's selection count (its
-// list service's signal, re-bound on each tab change). Opened by class name from the goods router target. Owns its tabs, bars, filter page
-// and view model. GUI thread.
+// list service's signal, re-bound on each tab change). Opened by class name from the goods
+// router target. Owns its tabs, bars, filter page and view model. GUI thread.
 
 #include "ECGoodsListManagerPage.h"
 #include "ECNRGoodsFiliterController.h"
