@@ -74,7 +74,6 @@ std::optional<bool> ECGoodsListViewModel::takePage(const QJsonValue &answer, boo
     allTotalCount = answer.toObject().value(QStringLiteral("totalCount")).toVariant().toLongLong();
     if (m_allGoodsCount != allTotalCount)
         setAllGoodsCount(allTotalCount);
-    dataList().reserve(dataList().size() + rows.size());
     for (const ECGoodsListModelPtr &row : std::as_const(rows)) {
         row->isBatch = isBatch();
         row->isSelected = isBatch();

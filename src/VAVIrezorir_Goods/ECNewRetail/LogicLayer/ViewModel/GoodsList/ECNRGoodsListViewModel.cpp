@@ -62,7 +62,6 @@ std::optional<bool> ECNRGoodsListViewModel::takePage(const QJsonValue &answer, b
         dataList().clear();
         currentLoadCount = 0;
     }
-    dataList().reserve(dataList().size() + elements->size());
     for (const QJsonValue &element : *elements) {
         if (!element.isObject())
             continue;
