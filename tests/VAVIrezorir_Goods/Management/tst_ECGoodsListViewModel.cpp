@@ -495,6 +495,94 @@ private slots:
         QCOMPARE(vm->allTotalCount, 25);
     }
 
+    // A malformed answer to a refresh is a failed query: the rows it would have replaced go, as
+    // after a refused refresh.
+    void malformedRefreshLeavesNoRows_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("a list that is no list") << QJsonValue(QJsonObject{{"pageList", "坏数据"}, {"totalCount", 3}});
+        QTest::newRow("data that is no object") << QJsonValue(QJsonArray{1, 2});
+    }
+    void malformedRefreshLeavesNoRows()
+    {
+        QFETCH(QJsonValue, data);
+        auto vm = listOf(0);
+        load(*vm, true);
+        QCOMPARE(vm->dataList().size(), 10);
+        m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", 0}, {"data", data}});
+        QCOMPARE(load(*vm, true).errors, 1);
+        QVERIFY(QNTestToast::appears(QStringLiteral("商品列表数据格式错误")));
+        QCOMPARE(vm->dataList().size(), 0);
+    }
+
+    // An answer that says the change was not made ("result" false) is a refusal, whatever its
+    // code: the server's message (or "操作失败") is shown and handed back, and the row stays as it
+    // was. An answer without "result" is the change made.
+    void shelfAnswerSaysWhetherItWasMade_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QString>("errmsg");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("result false with a message") << QJsonObject{{"result", false}} << QStringLiteral("商品已被锁定")
+                                                    << QStringLiteral("商品已被锁定");
+        QTest::newRow("result false without one") << QJsonObject{{"result", false}} << QString() << QStringLiteral("操作失败");
+        QTest::newRow("result true") << QJsonObject{{"result", true}} << QStringLiteral("ok") << QString();
+        QTest::newRow("no result") << QJsonObject{} << QStringLiteral("ok") << QString();
+    }
+    void shelfAnswerSaysWhetherItWasMade()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(QString, errmsg);
+        QFETCH(QString, refusal);
+        auto vm = listOf(0);
+        load(*vm, true);
+        const ECGoodsListModelPtr row = vm->goodsAt(0);
+        m_gateway->setFixture(QStringLiteral("/ec/goods/updateGoodsShelfStatus"),
+                              QJsonObject{{"errcode", 0}, {"errmsg", errmsg}, {"data", data}});
+        bool made = false;
+        std::optional<QString> failed;
+        vm->updateGoodsShelfStatusGoodsId(
+            row, 1, [&made](const ECGoodsListViewModel::IndexPaths &) { made = true; },
+            [&failed](const QString &message) { failed = message; });
+        QTRY_VERIFY(made || failed);
+        if (refusal.isEmpty()) {
+            QVERIFY(made);
+            QVERIFY(QNTestToast::appears(QStringLiteral("已下架该商品")));
+            QCOMPARE(row->isPutAway, 1);
+        } else {
+            QCOMPARE(*failed, refusal);
+            QVERIFY(QNTestToast::appears(refusal));
+            QCOMPARE(row->isPutAway, 0);
+        }
+    }
+
+    // The rows a batch change handles are the ones it sent: a row selected while the request
+    // was on its way stays in the list, unchanged on the server.
+    void batchHandlesTheRowsItSent()
+    {
+        const QString shelfRoute = QStringLiteral("/ec/goods/updateGoodsShelfStatus");
+        auto vm = listOf(1);
+        load(*vm, true);
+        vm->listBatchAction(true, nullptr, nullptr);
+        const QList<qint64> before = ids(*vm);
+        QVERIFY(before.size() >= 3);
+        vm->didSelectRowAtIndexPath({0, 0}, nullptr, nullptr);
+        vm->didSelectRowAtIndexPath({0, 1}, nullptr, nullptr);
+        m_gateway->setBehaviour(shelfRoute, SandboxGateway::Behaviour{.hold = true});
+        std::optional<ECGoodsListViewModel::IndexPaths> done;
+        vm->updateGoodsShelfStatusGoodsId(nullptr, 1, [&done](const ECGoodsListViewModel::IndexPaths &paths) { done = paths; }, nullptr);
+        QTRY_COMPARE(m_gateway->heldCount(shelfRoute), 1);
+        vm->didSelectRowAtIndexPath({0, 2}, nullptr, nullptr);
+        m_gateway->clearBehaviours();
+        m_gateway->release(shelfRoute);
+        QTRY_VERIFY(done);
+        QCOMPARE(*done, (ECGoodsListViewModel::IndexPaths{{0, 0}, {0, 1}}));
+        QCOMPARE(m_gateway->lastParam(shelfRoute).value("goodsIdList"), QJsonValue(QJsonArray{before.at(0), before.at(1)}));
+        QCOMPARE(ids(*vm).value(0), before.at(2));
+        QVERIFY(vm->isGoodsSelected(before.at(2)));
+        QCOMPARE(m_gateway->service<SandboxGoods>().goods(before.at(2))->value("isPutAway").toInt(), 0);
+    }
+
     // A store without the goods right: the gateway refuses, the message comes back and the
     // rows stay.
     void refusedChangeKeepsTheRows()

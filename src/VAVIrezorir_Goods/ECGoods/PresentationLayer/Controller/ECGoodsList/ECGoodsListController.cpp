@@ -14,13 +14,8 @@
 
 #include <QPointer>
 
-namespace {
-constexpr double kGoodsListHeaderHeight = 10;
-constexpr double kGoodsListFooterHeight = 0.1;
-} // namespace
-
 ECGoodsListController::ECGoodsListController(QWidget *parent)
-    : QNBaseGeneralTableController(1, parent)
+    : ECGoodsListPageController({.rowHeight = kRowHeight, .sectionHeaderHeight = 10, .sectionFooterHeight = 0.1}, parent)
 {
 }
 
@@ -33,50 +28,43 @@ ECGoodsListController *ECGoodsListController::initWithGoodsType(quint64 goodsTyp
     return page;
 }
 
-ECGoodsListViewModel *ECGoodsListController::viewModel()
-{
-    if (!m_viewModel)
-        m_viewModel = QNBaseViewModel::viewModelWithVC<ECGoodsListViewModel>(this);
-    // The rows' prices show in the page's store's currency, whenever the store was handed.
-    m_viewModel->currencySign = store.currencySign;
-    return m_viewModel.get();
-}
-
 void ECGoodsListController::setSource(qint64 source)
 {
     m_source = source;
     viewModel()->source = source;
 }
 
-void ECGoodsListController::viewDidLoad()
+void ECGoodsListController::contentOffsetChanged(int y)
 {
-    QNBaseGeneralTableController::viewDidLoad();
-    QNTableView *table = tableView();
-    table->setSeparatorColor(Qt::transparent);
-    auto *footer = new QWidget;
-    footer->setFixedHeight(1);
-    table->setTableFooterView(footer);
-    table->setTableFooterViewHeight(kGoodsListFooterHeight);
     // Every scroll movement closes an open panel.
-    connect(table, &QNTableView::contentOffsetChanged, this, [this](int y) {
-        if (y != m_lastOffset)
-            closeShowOpCell();
-        m_lastOffset = y;
-    });
+    if (y != m_lastOffset)
+        closeShowOpCell();
+    m_lastOffset = y;
 }
 
 void ECGoodsListController::showEvent(QShowEvent *event)
 {
-    QNBaseGeneralTableController::showEvent(event);
+    ECGoodsListPageController::showEvent(event);
     if (m_manager)
         m_manager->updateAddNewGoodsBtnFront();
 }
 
+bool ECGoodsListController::finishManagerBatch()
+{
+    if (!m_manager)
+        return false;
+    m_manager->finishBatch();
+    return true;
+}
+
 // --- table
 
-int ECGoodsListController::tableViewNumberOfRowsInSection(QNTableView *, int)
+void ECGoodsListController::fillCell(ECGoodsListTableViewCell &cell, const ECGoodsListModelPtr &model,
+                                     const QNIndexPath &indexPath)
 {
-    return int(viewModel()->dataList().size());
+    cell.currencySign = store.currencySign;
+    cell.setBaseModel(model);
+    cell.index = indexPath.row;
 }
 
 QNTableViewCell *ECGoodsListController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
@@ -87,30 +75,13 @@ QNTableViewCell *ECGoodsListController::tableViewCellForRowAtIndexPath(QNTableVi
         QNLog(QStringLiteral("索引越界了"));
         return cell;
     }
-    cell->currencySign = store.currencySign;
-    cell->setBaseModel(model);
-    cell->index = indexPath.row;
+    fillCell(*cell, model, indexPath);
     QPointer<ECGoodsListController> self(this);
     cell->operationType = [self](quint64 type, const ECGoodsListModelPtr &row, qint64 index) {
         if (self)
             self->operationAction(type, row, index);
     };
     return cell;
-}
-
-double ECGoodsListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
-{
-    return kRowHeight;
-}
-
-double ECGoodsListController::tableViewHeightForHeaderInSection(QNTableView *, int)
-{
-    return kGoodsListHeaderHeight;
-}
-
-double ECGoodsListController::tableViewHeightForFooterInSection(QNTableView *, int)
-{
-    return kGoodsListFooterHeight;
 }
 
 void ECGoodsListController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
@@ -128,22 +99,6 @@ void ECGoodsListController::tableViewDidSelectRowAtIndexPath(QNTableView *, cons
         });
 }
 
-void ECGoodsListController::reloadRow(const QNIndexPath &indexPath)
-{
-    auto *cell = qobject_cast<ECGoodsListTableViewCell *>(tableView()->cellForRowAtIndexPath(indexPath));
-    const ECGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
-    if (cell && model) {
-        cell->setBaseModel(model);
-        cell->index = indexPath.row;
-    }
-}
-
-void ECGoodsListController::fadeRow(const QNIndexPath &indexPath, bool show)
-{
-    if (auto *cell = qobject_cast<ECGoodsListTableViewCell *>(tableView()->cellForRowAtIndexPath(indexPath)))
-        cell->showOperationView(show);
-}
-
 void ECGoodsListController::closeShowOpCell()
 {
     if (const std::optional<QNIndexPath> path = viewModel()->lastSelectedModelIndex())
@@ -154,26 +109,11 @@ void ECGoodsListController::closeShowOpCell()
 
 void ECGoodsListController::operationAction(quint64 type, const ECGoodsListModelPtr &model, qint64 index)
 {
-    ECGoodsListViewModel *service = viewModel();
     switch (type) {
-    case 0: {
-        if (service->lastSelectedModel) {
-            if (const std::optional<QNIndexPath> open = service->indexPathOf(service->lastSelectedModel)) {
-                service->lastSelectedModel->isShowOperationView = false;
-                service->lastSelectedModel.reset();
-                fadeRow(*open, false);
-            }
-        }
-        const std::optional<QNIndexPath> path = service->indexPathOf(model);
-        if (!path) {
+    case 0:
+        if (!openOperationPanel(model))
             QNLog(QStringLiteral("无效的索引，model不在数组中"));
-            return;
-        }
-        service->lastSelectedModel = model;
-        model->isShowOperationView = true;
-        fadeRow(*path, true);
         break;
-    }
     case 1:
         // The panel closes once its choice is made: the sheet, alert or page it opens comes
         // over a list without it.
@@ -258,51 +198,6 @@ void ECGoodsListController::openEdit(const ECGoodsListModelPtr &model, qint64 in
     ECGoodsStockUpdateController::open(this, {std::make_shared<ECGoodsListModel>(*model), saved, store});
 }
 
-void ECGoodsListController::requestOnOffSale(qint64 isPutAway, const ECGoodsListModelPtr &model)
-{
-    showLoading();
-    QPointer<ECGoodsListController> self(this);
-    viewModel()->updateGoodsShelfStatusGoodsId(
-        model, isPutAway,
-        [self](const ECGoodsListViewModel::IndexPaths &paths) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->batchOnOffAction(paths);
-        },
-        [self](const QString &) {
-            if (self)
-                self->hideLoading();
-        });
-}
-
-void ECGoodsListController::batchOnOffAction(const ECGoodsListViewModel::IndexPaths &paths)
-{
-    ECGoodsListViewModel *service = viewModel();
-    if (service->isBatch()) {
-        // Leaving batch mode reloads the whole list; the service removed or flipped the rows.
-        if (m_manager)
-            m_manager->finishBatch();
-        else
-            listBatchAction(false);
-        return;
-    }
-    if (paths.isEmpty())
-        return;
-    if (service->listType == ECGoodsListViewModel::ListAll || service->listType == ECGoodsListViewModel::ListSoldOut)
-        reloadRow(paths.first());
-    else
-        tableView()->reloadData();
-}
-
-void ECGoodsListController::confirmBatchWithType(quint64 type)
-{
-    if (type == 2)
-        requestOnOffSale(ECGoodsListModel::OffShelf, nullptr);
-    else if (type == 3)
-        requestOnOffSale(ECGoodsListModel::OnShelf, nullptr);
-}
-
 void ECGoodsListController::requestDeleteGoods(const ECGoodsListModelPtr &model)
 {
     showLoading();
@@ -355,28 +250,5 @@ void ECGoodsListController::updatePriceStockRefreshItem(const ECGoodsListModelPt
         [self](const QString &) {
             if (self)
                 self->hideLoading();
-        });
-}
-
-// --- batch mode
-
-void ECGoodsListController::listBatchAction(bool isBatch)
-{
-    QPointer<ECGoodsListController> self(this);
-    viewModel()->listBatchAction(
-        isBatch,
-        [self](QNIndexPath path) {
-            if (self)
-                self->fadeRow(path, false);
-        },
-        [self] {
-            if (!self)
-                return;
-            // The rows on screen slide their pictures to or from the batch place.
-            for (const QNIndexPath &path : self->tableView()->indexPathsForVisibleRows()) {
-                if (const ECGoodsListModelPtr row = self->viewModel()->goodsAt(path.row))
-                    row->isShowAnimation = true;
-            }
-            self->tableView()->reloadData();
         });
 }

@@ -6,37 +6,31 @@
 // row updates. In batch mode (switched by the management page) a row tap selects it, and a
 // confirmed batch shelf change runs here.
 //
-// A row changed by another page (the create/edit page, the stock and price page) is read again
-// and redrawn when that page reports its save; the row is found by its goods id, never by the
-// position it had when the page opened. Owns its list service; every callback holds the page
-// weakly. GUI thread.
+// The micro-mall kind of ECGoodsListPageController: every scroll movement closes an open panel,
+// and a row tap opens nothing. A row changed by another page (the create/edit page, the stock and
+// price page) is read again and redrawn when that page reports its save; the row is found by its
+// goods id, never by the position it had when the page opened. Owns its list service; every
+// callback holds the page weakly. GUI thread.
 
+#include "ECGoodsListPageController.h"
+#include "ECGoodsListTableViewCell.h"
 #include "ECGoodsListViewModel.h"
-#include "ECStoreContext.h"
 #include "ECGoodsSharesController.h"
-#include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
 
-#include <memory>
-
 class ECGoodsListManagerController;
 
-
-class ECGoodsListController : public QNBaseGeneralTableController
+class ECGoodsListController : public ECGoodsListPageController<ECGoodsListViewModel, ECGoodsListTableViewCell>
 {
     Q_OBJECT
 public:
-    // The store the page works for, handed by its opener (read at the module's entry).
-    ECStoreContext store;
     static constexpr double kRowHeight = 130;
 
-    // The table is grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECGoodsListController(QWidget *parent = nullptr);
     ~ECGoodsListController() override;
     static ECGoodsListController *initWithGoodsType(quint64 goodsType);
 
-    ECGoodsListViewModel *viewModel() override;
     ECGoodsListManagerController *managerViewController() const { return m_manager; }
     void setManagerViewController(ECGoodsListManagerController *manager) { m_manager = manager; }
     qint64 source() const { return m_source; }
@@ -44,36 +38,26 @@ public:
     // The share sheet of the last share, while it is up.
     ECGoodsSharesController *shareController() const { return m_shareController; }
 
-    void listBatchAction(bool isBatch);
-    void confirmBatchWithType(quint64 type);
     void operationAction(quint64 type, const ECGoodsListModelPtr &model, qint64 index);
     void confirmWithType(quint64 type, const ECGoodsListModelPtr &model);
-    void requestOnOffSale(qint64 isPutAway, const ECGoodsListModelPtr &model);
     void requestDeleteGoods(const ECGoodsListModelPtr &model);
     void updatePriceStockRefreshWithSource(qint64 source, const QString &goodsId, qint64 index);
     void updatePriceStockRefreshItem(const ECGoodsListModelPtr &model);
     void closeShowOpCell();
 
-    // Table answers.
-    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
-    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
 
 protected:
-    void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
+    void contentOffsetChanged(int offsetY) override;
+    void fillCell(ECGoodsListTableViewCell &cell, const ECGoodsListModelPtr &model, const QNIndexPath &indexPath) override;
+    bool finishManagerBatch() override;
 
 private:
-    void batchOnOffAction(const ECGoodsListViewModel::IndexPaths &indexPaths);
-    void reloadRow(const QNIndexPath &indexPath);
-    void fadeRow(const QNIndexPath &indexPath, bool show);
     void openShare(const ECGoodsListModelPtr &model);
     void openEdit(const ECGoodsListModelPtr &model, qint64 index);
 
-    std::unique_ptr<ECGoodsListViewModel> m_viewModel;
     QPointer<ECGoodsListManagerController> m_manager;
     QPointer<ECGoodsSharesController> m_shareController;
     qint64 m_source = 0;

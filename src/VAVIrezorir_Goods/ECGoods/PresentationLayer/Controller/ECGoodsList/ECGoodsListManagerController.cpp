@@ -45,7 +45,6 @@ constexpr int kManagerAddButtonSide = 50;
 // Room kept free below the lists for the floating add button: it never covers a row's "…".
 constexpr int kManagerAddButtonMargin = 8;
 constexpr int kManagerAddButtonBand = kManagerAddButtonSide + 2 * kManagerAddButtonMargin;
-constexpr double kManagerSlideSeconds = 0.3;
 
 void managerToast(const QString &message)
 {
@@ -59,7 +58,7 @@ int managerBottomInset()
 } // namespace
 
 ECGoodsListManagerController::ECGoodsListManagerController(QWidget *parent)
-    : QNBasePageController(parent)
+    : ECGoodsListManagerPage(parent)
 {
     // The four tabs exist before the page shows, with source 0.
     buildTabs();
@@ -74,55 +73,21 @@ ECGoodsListManagerController::~ECGoodsListManagerController()
     unobserve();
 }
 
-ECGoodsListManagerViewModel *ECGoodsListManagerController::viewModel()
-{
-    if (!m_viewModel)
-        m_viewModel = QNBaseViewModel::viewModelWithVC<ECGoodsListManagerViewModel>(this);
-    return m_viewModel.get();
-}
-
-QList<ECGoodsListController *> ECGoodsListManagerController::tabPages() const
-{
-    QList<ECGoodsListController *> pages;
-    for (const auto &page : m_tabs)
-        if (page)
-            pages.append(page);
-    return pages;
-}
-
-ECGoodsListController *ECGoodsListManagerController::currentViewController() const
-{
-    const int index = selectedIndex();
-    return index >= 0 && index < m_tabs.size() ? m_tabs.at(index).data() : nullptr;
-}
-
 void ECGoodsListManagerController::buildTabs()
 {
-    for (const auto &old : m_tabs)
-        if (old)
-            old->deleteLater();
-    m_tabs.clear();
-    for (quint64 type = 0; type < 4; ++type) {
-        ECGoodsListController *page = ECGoodsListController::initWithGoodsType(type);
-        page->store = store;
-        page->setSource(m_goodsSource);
-        page->setManagerViewController(this);
-        page->viewModel()->filiterCondtionList = viewModel()->filiterConditionList();
-        m_tabs.append(page);
-    }
+    // The four tabs, each for the chosen source.
+    makeTabs(4);
+}
+
+void ECGoodsListManagerController::setUpTab(ECGoodsListController &page)
+{
+    page.setSource(m_goodsSource);
+    page.setManagerViewController(this);
 }
 
 QStringList ECGoodsListManagerController::pageTitles()
 {
     return {QStringLiteral("全部"), QStringLiteral("上架中"), QStringLiteral("下架中"), QStringLiteral("售罄")};
-}
-
-QList<QWidget *> ECGoodsListManagerController::pageSubControllers()
-{
-    QList<QWidget *> pages;
-    for (ECGoodsListController *page : tabPages())
-        pages.append(page);
-    return pages;
 }
 
 void ECGoodsListManagerController::viewDidLoad()
@@ -162,14 +127,7 @@ void ECGoodsListManagerController::viewDidLoad()
     };
     m_bottomBatchView->show();
     // 5. The operation bar, waiting below the page.
-    m_bottomOperationView = ECGoodsListBottomOperationView::xibView(0);
-    m_bottomOperationView->setParent(this);
-    m_bottomOperationView->setViewConstraintsWithDis(m_bottomOperationView->barHeight());
-    m_bottomOperationView->operationButtonBlock = [self](quint64 type, const QString &count) {
-        if (self)
-            self->operationButtonAction(type, count);
-    };
-    m_bottomOperationView->show();
+    placeOperationBar(ECGoodsListBottomOperationView::xibView(0));
     // 6. The back item, for when batch mode ends.
     m_leftBarButtonItems = QNNavigationViewController::leftBarButtonItem(this);
     // 7. The shown tab's counts.
@@ -415,108 +373,59 @@ void ECGoodsListManagerController::unobserve()
 void ECGoodsListManagerController::applyCounts()
 {
     ECGoodsListController *shown = currentViewController();
-    if (!shown || !m_bottomBatchView || !m_bottomOperationView)
+    if (!shown || !m_bottomBatchView || !bottomOperationView())
         return;
     ECGoodsListViewModel *list = shown->viewModel();
-    m_bottomOperationView->refreshType(list->listType, QString::number(list->selectedGoodsCount()),
+    bottomOperationView()->refreshType(list->listType, QString::number(list->selectedGoodsCount()),
                                        list->dataList().size());
     m_bottomBatchView->refreshTitle(QString::number(list->allGoodsCount()));
 }
 
 // --- batch mode
 
-void ECGoodsListManagerController::batchAction()
+void ECGoodsListManagerController::batchRefused()
 {
-    if (!handleBatchUI(false))
-        return;
-    m_bottomOperationView->refreshUI(quint64(std::max(0, selectedIndex())));
-    viewModel()->isBatch = true;
-    m_orginViewFrame = geometry();
-    relayoutParts();
-    layoutAddButton();
-    slideOperationBar(true);
     m_bottomBatchView->finishedBatchSafeHandle();
 }
 
-bool ECGoodsListManagerController::handleBatchUI(bool finish)
+void ECGoodsListManagerController::showBatchItems()
 {
-    ECGoodsListController *shown = currentViewController();
-    if (!finish && (!shown || shown->viewModel()->dataList().isEmpty())) {
-        managerToast(QStringLiteral("没有可处理的商品"));
-        m_bottomBatchView->finishedBatchSafeHandle();
-        return false;
-    }
-    if (shown) {
-        if (QNRefreshHeader *header = shown->tableView()->refreshHeader())
-            header->setRefreshHidden(!finish);
-        shown->listBatchAction(!finish);
-    }
-    if (finish) {
-        layoutRightBarButtons();
-        QNNavigationViewController::setLeftBarButtonItem(this, m_leftBarButtonItems);
-    } else {
-        QNNavigationViewController::setRightBarButtonItem(this, nullptr);
-        if (!m_batchLeftItem) {
-            auto *space = new QWidget;
-            space->setFixedSize(1, 1);
-            m_batchLeftItem = new QNBarButtonItem(space, this);
-        }
-        m_leftBarButtonItems = QNNavigationViewController::leftBarButtonItem(this);
-        QNNavigationViewController::setLeftBarButtonItem(this, m_batchLeftItem);
-    }
-    if (menuView())
-        menuView()->setVisible(finish);
-    return true;
+    QNNavigationViewController::setRightBarButtonItem(this, nullptr);
+    m_leftBarButtonItems = QNNavigationViewController::leftBarButtonItem(this);
+    QNNavigationViewController::setLeftBarButtonItem(this, batchLeftItem());
 }
 
-void ECGoodsListManagerController::finishBatch()
+void ECGoodsListManagerController::showNormalItems()
 {
-    handleBatchUI(true);
-    viewModel()->isBatch = false;
-    viewModel()->isWillDisappear = false;
-    relayoutParts();
+    layoutRightBarButtons();
+    QNNavigationViewController::setLeftBarButtonItem(this, m_leftBarButtonItems);
+}
+
+void ECGoodsListManagerController::batchModeChanged(bool)
+{
     layoutAddButton();
-    slideOperationBar(false);
-    m_bottomOperationView->resetSelectedAllButtonStatus();
+}
+
+void ECGoodsListManagerController::batchModeEntered()
+{
+    m_bottomBatchView->finishedBatchSafeHandle();
+}
+
+void ECGoodsListManagerController::batchModeEnded()
+{
     applyCounts();
 }
 
-void ECGoodsListManagerController::slideOperationBar(bool in)
+void ECGoodsListManagerController::askBatch(quint64 type, const QString &count)
 {
-    m_bottomOperationView->slide(in, PZAnimationClock::milliseconds(kManagerSlideSeconds));
-}
-
-void ECGoodsListManagerController::operationButtonAction(quint64 type, const QString &selectedGoodsCount)
-{
-    ECGoodsListController *shown = currentViewController();
-    if (!shown)
-        return;
-    switch (type) {
-    case 0:
-    case 1:
-        shown->viewModel()->selectedAll(type == 0);
-        shown->tableView()->reloadData();
-        break;
-    case 2:
-    case 3: {
-        if (selectedGoodsCount.toLongLong() == 0)
-            return;
-        QPointer<ECGoodsListController> target(shown);
-        QNAlertView::ask(
-            [target, type](int index) {
-                if (target && index == 1)
-                    target->confirmBatchWithType(type);
-            },
-            type == 2 ? QStringLiteral("确认批量下架") : QStringLiteral("确认批量上架"),
-            QStringLiteral("已选中%1件商品").arg(selectedGoodsCount), QStringLiteral("取消"), {QStringLiteral("确认")});
-        break;
-    }
-    case 4:
-        finishBatch();
-        break;
-    default:
-        break;
-    }
+    QPointer<ECGoodsListController> target(currentViewController());
+    QNAlertView::ask(
+        [target, type](int index) {
+            if (target && index == 1)
+                target->confirmBatchWithType(type);
+        },
+        type == 2 ? QStringLiteral("确认批量下架") : QStringLiteral("确认批量上架"), QStringLiteral("已选中%1件商品").arg(count),
+        QStringLiteral("取消"), {QStringLiteral("确认")});
 }
 
 // --- layout
@@ -526,8 +435,8 @@ QRectF ECGoodsListManagerController::contentFrame() const
     // Normal mode: below the tab bar, above the batch bar. Batch mode: the tab bar is hidden and
     // the lists reach up to the top, above the operation bar.
     const double tabs = menuViewHeight;
-    const bool batch = m_viewModel && m_viewModel->isBatch;
-    const double bottom = batch ? (m_bottomOperationView ? m_bottomOperationView->barHeight() : 0)
+    const bool batch = isBatchMode();
+    const double bottom = batch ? (bottomOperationView() ? bottomOperationView()->barHeight() : 0)
                                 : kBatchBarHeight + managerBottomInset() + (m_addNewGoodsBtn ? kManagerAddButtonBand : 0);
     const double top = batch ? navigationHeight : navigationHeight + tabs;
     return QRectF(0, top, width(), std::max(0.0, height() - top - bottom));
@@ -540,7 +449,7 @@ void ECGoodsListManagerController::layoutAddButton()
     const int bottom = kBatchBarHeight + managerBottomInset();
     m_addNewGoodsBtn->move(width() - 15 - kManagerAddButtonSide, height() - bottom - kManagerAddButtonMargin - kManagerAddButtonSide);
     // Batch mode's lists reach down to the operation bar, where the button would lie over rows.
-    m_addNewGoodsBtn->setVisible(!(m_viewModel && m_viewModel->isBatch));
+    m_addNewGoodsBtn->setVisible(!isBatchMode());
     m_addNewGoodsBtn->raise();
 }
 
@@ -554,14 +463,8 @@ void ECGoodsListManagerController::resizeEvent(QResizeEvent *event)
 {
     QNBasePageController::resizeEvent(event);
     layoutAddButton();
-    if (m_bottomOperationView)
-        m_bottomOperationView->raise();
-}
-
-void ECGoodsListManagerController::hideEvent(QHideEvent *event)
-{
-    QNBasePageController::hideEvent(event);
-    viewModel()->isWillDisappear = true;
+    if (bottomOperationView())
+        bottomOperationView()->raise();
 }
 
 ECGoodsListManagerController::Args ECGoodsListManagerController::fromVariantMap(const QVariantMap &params, QStringList *taken)

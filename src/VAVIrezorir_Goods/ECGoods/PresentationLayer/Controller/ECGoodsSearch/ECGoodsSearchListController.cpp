@@ -14,11 +14,7 @@ ECGoodsSearchListController::ECGoodsSearchListController(QWidget *parent) : ECGo
 void ECGoodsSearchListController::searchAction(const QString &text)
 {
     viewModel()->searchKey = text;
-    loadViewIfNeeded();
-    if (QNRefreshHeader *header = tableView()->refreshHeader())
-        header->beginRefreshing();
-    else
-        loadData(true);
+    beginHeaderRefresh();
 }
 
 QString ECGoodsSearchListController::descriptionForEmptyDataSet(QNTableView *)

@@ -28,7 +28,10 @@ std::optional<QNIndexPath> nrListIndexPathOf(const QVariant &value)
 } // namespace
 
 ECNRGoodsListController::ECNRGoodsListController(QWidget *parent)
-    : QNBaseGeneralTableController(1, parent)
+    : ECGoodsListPageController({.rowHeight = NRLC::kRowHeight,
+                                 .sectionHeaderHeight = NRLC::kSectionHeaderHeight,
+                                 .sectionFooterHeight = NRLC::kSectionFooterHeight},
+                                parent)
 {
 }
 
@@ -46,15 +49,6 @@ ECNRGoodsListController *ECNRGoodsListController::initWithGoodsType(quint64 good
     return page;
 }
 
-ECNRGoodsListViewModel *ECNRGoodsListController::viewModel()
-{
-    if (!m_viewModel)
-        m_viewModel = QNBaseViewModel::viewModelWithVC<ECNRGoodsListViewModel>(this);
-    // The rows' prices show in the page's store's currency, whenever the store was handed.
-    m_viewModel->currencySign = store.currencySign;
-    return m_viewModel.get();
-}
-
 ECNRGoodsDetailScellViewModel *ECNRGoodsListController::editPriceViewModel()
 {
     if (!m_editPriceViewModel)
@@ -62,21 +56,9 @@ ECNRGoodsDetailScellViewModel *ECNRGoodsListController::editPriceViewModel()
     return m_editPriceViewModel.get();
 }
 
-void ECNRGoodsListController::viewDidLoad()
-{
-    QNBaseGeneralTableController::viewDidLoad();
-    QNTableView *table = tableView();
-    table->setSeparatorColor(Qt::transparent);
-    auto *footer = new QWidget;
-    footer->setFixedHeight(1);
-    table->setTableFooterView(footer);
-    table->setTableFooterViewHeight(NRLC::kSectionFooterHeight);
-    connect(table, &QNTableView::contentOffsetChanged, this, [this](int y) { scrollViewDidScroll(y); });
-}
-
 void ECNRGoodsListController::showEvent(QShowEvent *event)
 {
-    QNBaseGeneralTableController::showEvent(event);
+    ECGoodsListPageController::showEvent(event);
     // The filter changed while another tab was on screen.
     if (changeFillter) {
         changeFillter = false;
@@ -84,29 +66,12 @@ void ECNRGoodsListController::showEvent(QShowEvent *event)
     }
 }
 
-void ECNRGoodsListController::beginHeaderRefresh()
-{
-    loadViewIfNeeded();
-    if (QNRefreshHeader *header = tableView()->refreshHeader())
-        header->beginRefreshing();
-    else
-        loadData(true);
-}
-
 // --- table
-
-int ECNRGoodsListController::tableViewNumberOfRowsInSection(QNTableView *, int)
-{
-    return int(viewModel()->dataList().size());
-}
 
 QNTableViewCell *ECNRGoodsListController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
     auto *cell = ECNRGoodsListTableViewCell::cellFromTableView<ECNRGoodsListTableViewCell>(table);
-    cell->searchKey = viewModel()->highlightKey();
-    cell->currencySign = store.currencySign;
-    cell->sceneType = store.sceneType;
-    cell->setBaseModel(viewModel()->goodsAt(indexPath.row));
+    fillCell(*cell, viewModel()->goodsAt(indexPath.row), indexPath);
     QPointer<ECNRGoodsListController> self(this);
     cell->operationType = [self](quint64 code, const ECNRGoodsListModelPtr &model) {
         if (self)
@@ -115,45 +80,21 @@ QNTableViewCell *ECNRGoodsListController::tableViewCellForRowAtIndexPath(QNTable
     return cell;
 }
 
-double ECNRGoodsListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
+void ECNRGoodsListController::fillCell(ECNRGoodsListTableViewCell &cell, const ECNRGoodsListModelPtr &model,
+                                       const QNIndexPath &)
 {
-    return NRLC::kRowHeight;
+    cell.searchKey = viewModel()->highlightKey();
+    cell.currencySign = store.currencySign;
+    cell.sceneType = store.sceneType;
+    cell.setBaseModel(model);
 }
 
-double ECNRGoodsListController::tableViewHeightForHeaderInSection(QNTableView *, int)
+bool ECNRGoodsListController::finishManagerBatch()
 {
-    return NRLC::kSectionHeaderHeight;
-}
-
-double ECNRGoodsListController::tableViewHeightForFooterInSection(QNTableView *, int)
-{
-    return NRLC::kSectionFooterHeight;
-}
-
-ECNRGoodsListTableViewCell *ECNRGoodsListController::cellAt(const QNIndexPath &indexPath) const
-{
-    if (!isViewLoaded())
-        return nullptr;
-    return qobject_cast<ECNRGoodsListTableViewCell *>(
-        const_cast<ECNRGoodsListController *>(this)->tableView()->cellForRowAtIndexPath(indexPath));
-}
-
-void ECNRGoodsListController::reloadRow(const QNIndexPath &indexPath)
-{
-    ECNRGoodsListTableViewCell *cell = cellAt(indexPath);
-    const ECNRGoodsListModelPtr model = viewModel()->goodsAt(indexPath.row);
-    if (cell && model) {
-        cell->searchKey = viewModel()->highlightKey();
-        cell->currencySign = store.currencySign;
-        cell->sceneType = store.sceneType;
-        cell->setBaseModel(model);
-    }
-}
-
-void ECNRGoodsListController::fadeRow(const QNIndexPath &indexPath, bool show)
-{
-    if (ECNRGoodsListTableViewCell *cell = cellAt(indexPath))
-        cell->showOperationView(show);
+    if (!m_manager)
+        return false;
+    QMetaObject::invokeMethod(m_manager, "finishBatch");
+    return true;
 }
 
 void ECNRGoodsListController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
@@ -201,19 +142,9 @@ void ECNRGoodsListController::operationAction(quint64 type, const ECNRGoodsListM
     if (!model || !path)
         return;
     switch (type) {
-    case ECNRGoodsListTableViewCell::CodeMore: {
-        if (service->lastSelectedModel) {
-            if (const std::optional<QNIndexPath> open = service->indexPathOf(service->lastSelectedModel)) {
-                service->lastSelectedModel->isShowOperationView = false;
-                service->lastSelectedModel.reset();
-                fadeRow(*open, false);
-            }
-        }
-        service->lastSelectedModel = model;
-        model->isShowOperationView = true;
-        fadeRow(*path, true);
+    case ECNRGoodsListTableViewCell::CodeMore:
+        openOperationPanel(model);
         break;
-    }
     case ECNRGoodsListTableViewCell::CodeShare:
         openShare(model);
         break;
@@ -257,40 +188,8 @@ void ECNRGoodsListController::requestOnOffSale(qint64 isPutAway, const ECNRGoods
     // Outside batch mode there is nothing to change without a record.
     if (!model && !viewModel()->isBatch())
         return;
-    showLoading();
-    QPointer<ECNRGoodsListController> self(this);
-    viewModel()->updateGoodsShelfStatusGoodsModel(
-        model, isPutAway,
-        [self](const ECNRGoodsListViewModel::IndexPaths &paths) {
-            if (!self)
-                return;
-            self->hideLoading();
-            self->batchOnOffAction(paths);
-        },
-        [self](const QString &) {
-            // The list service has shown the message; the rows stay as they were.
-            if (self)
-                self->hideLoading();
-        });
-}
-
-void ECNRGoodsListController::batchOnOffAction(const ECNRGoodsListViewModel::IndexPaths &)
-{
-    if (viewModel()->isBatch()) {
-        if (m_manager)
-            QMetaObject::invokeMethod(m_manager, "finishBatch");
-        else
-            listBatchAction(false);
-    }
-    tableView()->reloadData();
-}
-
-void ECNRGoodsListController::confirmBatchWithType(quint64 type)
-{
-    if (type == 2)
-        requestOnOffSale(ECNRGoodsListModel::OffShelf, nullptr);
-    else if (type == 3)
-        requestOnOffSale(ECNRGoodsListModel::OnShelf, nullptr);
+    // The list service has shown a failure's message; the rows stay as they were.
+    changeShelf(isPutAway, model);
 }
 
 void ECNRGoodsListController::editPriceCanToDetail(const QNIndexPath &indexPath)
@@ -394,27 +293,4 @@ void ECNRGoodsListController::operationCallback(const QVariantMap &params)
         service->lastSelectedModel.reset();
     service->handleDataList(model);
     tableView()->reloadData();
-}
-
-// --- batch mode
-
-void ECNRGoodsListController::listBatchAction(bool isBatch)
-{
-    QPointer<ECNRGoodsListController> self(this);
-    viewModel()->listBatchAction(
-        isBatch,
-        [self](QNIndexPath path) {
-            if (self)
-                self->fadeRow(path, false);
-        },
-        [self] {
-            if (!self)
-                return;
-            // The rows on screen animate into their new look.
-            for (const QNIndexPath &path : self->tableView()->indexPathsForVisibleRows()) {
-                if (const ECNRGoodsListModelPtr row = self->viewModel()->goodsAt(path.row))
-                    row->isShowAnimation = true;
-            }
-            self->tableView()->reloadData();
-        });
 }

@@ -7,19 +7,19 @@
 // detail (or only closes an open panel); in batch mode, switched by the manager, it toggles the
 // row's selection, and a confirmed batch shelf change runs here.
 //
-// The detail page reports a shelf change back through operationCallback() ("indexPath",
-// "goodsId", "isPutAway"); the row is found by its goods id (the index path is only tried
-// first), so a list refreshed meanwhile is never changed at the wrong row and every list that
-// holds the goods shows the change.
+// The new-retail kind of ECGoodsListPageController. The detail page reports a shelf change back
+// through operationCallback() ("indexPath", "goodsId", "isPutAway"); the row is found by its
+// goods id (the index path is only tried first), so a list refreshed meanwhile is never changed
+// at the wrong row and every list that holds the goods shows the change.
 //
 // The manager (`managerViewController`, held weakly) answers the invokable finishBatch() and
 // isScrolloingUp(bool). Owns its list service and its price-edit gate; every callback holds the
 // page weakly. GUI thread.
 
+#include "ECGoodsListPageController.h"
+#include "ECNRGoodsListTableViewCell.h"
 #include "ECNRGoodsListViewModel.h"
-#include "ECStoreContext.h"
 #include "ECNRGoodsShareController.h"
-#include "QNBaseGeneralTableController.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -27,20 +27,15 @@
 #include <memory>
 
 class ECNRGoodsDetailScellViewModel;
-class ECNRGoodsListTableViewCell;
 
-class ECNRGoodsListController : public QNBaseGeneralTableController
+class ECNRGoodsListController : public ECGoodsListPageController<ECNRGoodsListViewModel, ECNRGoodsListTableViewCell>
 {
     Q_OBJECT
 public:
-    // The store the page works for, handed by its opener (read at the module's entry).
-    ECStoreContext store;
-    // The table is grouped, whatever style is asked for.
     Q_INVOKABLE explicit ECNRGoodsListController(QWidget *parent = nullptr);
     ~ECNRGoodsListController() override;
     static ECNRGoodsListController *initWithGoodsType(quint64 goodsType);
 
-    ECNRGoodsListViewModel *viewModel() override;
     ECNRGoodsDetailScellViewModel *editPriceViewModel();
     // The share sheet made by class name on the first share and kept for the next; may be none.
     QWidget *shareController() const { return m_shareController; }
@@ -50,40 +45,27 @@ public:
     bool changeFillter = false;
     float contentOffsetY = 0;
 
-    void listBatchAction(bool isBatch);
-    void confirmBatchWithType(quint64 type);
     void operationAction(quint64 type, const ECNRGoodsListModelPtr &model);
     void confirmWithType(quint64 type, const ECNRGoodsListModelPtr &model);
-    void requestOnOffSale(qint64 isPutAway, const ECNRGoodsListModelPtr &model);
-    void batchOnOffAction(const ECNRGoodsListViewModel::IndexPaths &result);
+    void requestOnOffSale(qint64 isPutAway, const ECNRGoodsListModelPtr &model) override;
     void editPriceCanToDetail(const QNIndexPath &indexPath);
     void modifyInventoryVC(const QNIndexPath &indexPath);
     void goTodetail(const QNIndexPath &indexPath);
     Q_INVOKABLE void operationCallback(const QVariantMap &params);
 
-    // The row on screen at `indexPath`, or none.
-    ECNRGoodsListTableViewCell *cellAt(const QNIndexPath &indexPath) const;
-
-    // Table answers.
-    int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
-    double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void scrollViewDidScroll(int offsetY);
 
 protected:
-    void viewDidLoad() override;
     void showEvent(QShowEvent *event) override;
-    void reloadRow(const QNIndexPath &indexPath);
-    void fadeRow(const QNIndexPath &indexPath, bool show);
+    void contentOffsetChanged(int offsetY) override { scrollViewDidScroll(offsetY); }
+    void fillCell(ECNRGoodsListTableViewCell &cell, const ECNRGoodsListModelPtr &model,
+                  const QNIndexPath &indexPath) override;
+    bool finishManagerBatch() override;
     void openShare(const ECNRGoodsListModelPtr &model);
-    // Starts the pull-to-refresh control (a first page for the current keys).
-    void beginHeaderRefresh();
 
 private:
-    std::unique_ptr<ECNRGoodsListViewModel> m_viewModel;
     std::unique_ptr<ECNRGoodsDetailScellViewModel> m_editPriceViewModel;
     QPointer<QWidget> m_manager;
     QPointer<ECNRGoodsShareController> m_shareController;

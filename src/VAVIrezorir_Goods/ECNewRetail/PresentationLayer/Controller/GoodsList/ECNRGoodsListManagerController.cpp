@@ -30,11 +30,6 @@ namespace nrManagerStyle = ECNRGoodsManagerStyle;
 namespace {
 const char *const kNrManagerBatchImage = "EC_Goods_Filiter_beach";
 
-void nrManagerToast(const QString &message)
-{
-    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
-}
-
 QString nrManagerCountTitle(qint64 count)
 {
     return QStringLiteral("已选%1件商品").arg(count);
@@ -63,7 +58,7 @@ void ECNRGoodsListManagerController::setArgs(const Args &args)
         store = *args.store;
 }
 
-ECNRGoodsListManagerController::ECNRGoodsListManagerController(QWidget *parent) : QNBasePageController(parent)
+ECNRGoodsListManagerController::ECNRGoodsListManagerController(QWidget *parent) : ECGoodsListManagerPage(parent)
 {
     // The three tabs exist before the page shows.
     buildTabs();
@@ -82,51 +77,19 @@ ECNRGoodsListManagerController::~ECNRGoodsListManagerController()
     disconnect(m_foregroundObserver);
 }
 
-ECNRGoodsListManagerViewModel *ECNRGoodsListManagerController::viewModel()
-{
-    if (!m_viewModel)
-        m_viewModel = QNBaseViewModel::viewModelWithVC<ECNRGoodsListManagerViewModel>(this);
-    return m_viewModel.get();
-}
-
-QList<ECNRGoodsListController *> ECNRGoodsListManagerController::tabPages() const
-{
-    QList<ECNRGoodsListController *> pages;
-    for (const auto &page : m_tabs) {
-        if (page)
-            pages.append(page);
-    }
-    return pages;
-}
-
-ECNRGoodsListController *ECNRGoodsListManagerController::currentViewController() const
-{
-    const int index = selectedIndex();
-    return index >= 0 && index < m_tabs.size() ? m_tabs.at(index).data() : nullptr;
-}
-
 void ECNRGoodsListManagerController::buildTabs()
 {
-    for (quint64 type = ECNRGoodsListViewModel::ListAll; type <= ECNRGoodsListViewModel::ListOffShelf; ++type) {
-        ECNRGoodsListController *page = ECNRGoodsListController::initWithGoodsType(type);
-        page->store = store;
-        page->setManagerViewController(this);
-        page->viewModel()->filiterCondtionList = viewModel()->filiterConditionList();
-        m_tabs.append(page);
-    }
+    makeTabs(3);
+}
+
+void ECNRGoodsListManagerController::setUpTab(ECNRGoodsListController &page)
+{
+    page.setManagerViewController(this);
 }
 
 QStringList ECNRGoodsListManagerController::pageTitles()
 {
     return {QStringLiteral("全部"), QStringLiteral("上架中"), QStringLiteral("已下架")};
-}
-
-QList<QWidget *> ECNRGoodsListManagerController::pageSubControllers()
-{
-    QList<QWidget *> pages;
-    for (ECNRGoodsListController *page : tabPages())
-        pages.append(page);
-    return pages;
 }
 
 void ECNRGoodsListManagerController::viewDidLoad()
@@ -155,14 +118,7 @@ void ECNRGoodsListManagerController::viewDidLoad()
     m_leftItemSaved = true;
     setNormalItems();
     // 3. The bottom bar, waiting out of sight below the page.
-    m_bottomOperationView = ECNRGoodsListBottomOperationView::xibView();
-    m_bottomOperationView->setParent(this);
-    m_bottomOperationView->setViewConstraintsWithDis(ECNRGoodsListBottomOperationView::barHeight());
-    m_bottomOperationView->operationButtonBlock = [self](quint64 type, const QString &count) {
-        if (self)
-            self->operationButtonAction(type, count);
-    };
-    m_bottomOperationView->show();
+    placeOperationBar(ECNRGoodsListBottomOperationView::xibView());
     // 4. The shown tab's selection count.
     observe();
     relayoutParts();
@@ -277,13 +233,13 @@ void ECNRGoodsListManagerController::observe()
 
 void ECNRGoodsListManagerController::selectedCountChanged(qint64 count)
 {
-    if (!viewModel()->isBatch || !m_bottomOperationView)
+    if (!viewModel()->isBatch || !bottomOperationView())
         return;
     ECNRGoodsListController *shown = currentViewController();
     if (!shown)
         return;
     setBatchTitle(count);
-    m_bottomOperationView->refreshType(shown->viewModel()->listType, QString::number(count),
+    bottomOperationView()->refreshType(shown->viewModel()->listType, QString::number(count),
                                        shown->viewModel()->dataList().size());
 }
 
@@ -295,105 +251,42 @@ void ECNRGoodsListManagerController::setBatchTitle(qint64 count)
 
 // --- batch mode
 
-void ECNRGoodsListManagerController::managerBatchAction()
+void ECNRGoodsListManagerController::showNormalItems()
 {
-    if (!handleBatchUI(false))
-        return;
-    m_bottomOperationView->refreshUI(quint64(std::max(0, selectedIndex())));
-    viewModel()->isBatch = true;
-    relayoutParts();
-    slideBottomBar(true);
+    setNormalItems();
+    QNNavigationViewController::setLeftBarButtonItem(this, m_initialLeftItem);
+    m_titleLabel->hide();
+    QNNavigationViewController::setTitleView(this, m_titleViewSearch);
 }
 
-bool ECNRGoodsListManagerController::handleBatchUI(bool finish)
+void ECNRGoodsListManagerController::showBatchItems()
 {
-    ECNRGoodsListController *shown = currentViewController();
-    if (!finish && (!shown || shown->viewModel()->dataList().isEmpty())) {
-        nrManagerToast(QStringLiteral("没有可处理的商品"));
-        return false;
+    if (!m_cancleBarButton) {
+        QPointer<ECNRGoodsListManagerController> self(this);
+        m_cancleBarButton = UIBarButtonItem_Extension::itemWithTitle(
+            QStringLiteral("取消"), nrManagerStyle::theme(nrManagerStyle::kMainOneId), [self](QAbstractButton *) {
+                if (self)
+                    self->finishBatch();
+            });
+        m_cancleBarButton->setParent(this);
+        m_cancleBarButton->customView()->setObjectName(QStringLiteral("cancleButton"));
     }
-    if (shown) {
-        if (QNRefreshHeader *header = shown->tableView()->refreshHeader())
-            header->setRefreshHidden(!finish);
-        shown->listBatchAction(!finish);
-    }
-    if (finish) {
-        setNormalItems();
-        QNNavigationViewController::setLeftBarButtonItem(this, m_initialLeftItem);
-        m_titleLabel->hide();
-        QNNavigationViewController::setTitleView(this, m_titleViewSearch);
-    } else {
-        if (!m_cancleBarButton) {
-            QPointer<ECNRGoodsListManagerController> self(this);
-            m_cancleBarButton = UIBarButtonItem_Extension::itemWithTitle(
-                QStringLiteral("取消"), nrManagerStyle::theme(nrManagerStyle::kMainOneId), [self](QAbstractButton *) {
-                    if (self)
-                        self->finishBatch();
-                });
-            m_cancleBarButton->setParent(this);
-            m_cancleBarButton->customView()->setObjectName(QStringLiteral("cancleButton"));
-        }
-        QNNavigationViewController::setRightBarButtonItem(this, m_cancleBarButton);
-        // The batch and filter items go with their container until batch mode ends.
-        if (m_rightItems)
-            m_rightItems->deleteLater();
-        m_rightItems = nullptr;
-        m_beachBarButton = nullptr;
-        m_filiterBarButton = nullptr;
-        if (!m_batchLeftItem) {
-            // An empty item in the back button's place: no way back while goods are chosen.
-            auto *space = new QWidget;
-            space->setFixedSize(1, 1);
-            m_batchLeftItem = new QNBarButtonItem(space, this);
-        }
-        QNNavigationViewController::setLeftBarButtonItem(this, m_batchLeftItem);
-        setBatchTitle(0);
-        QNNavigationViewController::setTitleView(this, m_titleLabel);
-        m_titleLabel->show();
-    }
-    // No tab switching in batch mode: the menu goes.
-    if (menuView())
-        menuView()->setVisible(finish);
-    return true;
+    QNNavigationViewController::setRightBarButtonItem(this, m_cancleBarButton);
+    // The batch and filter items go with their container until batch mode ends.
+    if (m_rightItems)
+        m_rightItems->deleteLater();
+    m_rightItems = nullptr;
+    m_beachBarButton = nullptr;
+    m_filiterBarButton = nullptr;
+    QNNavigationViewController::setLeftBarButtonItem(this, batchLeftItem());
+    setBatchTitle(0);
+    QNNavigationViewController::setTitleView(this, m_titleLabel);
+    m_titleLabel->show();
 }
 
-void ECNRGoodsListManagerController::finishBatch()
+void ECNRGoodsListManagerController::selectAllChosen(const QString &count)
 {
-    if (!viewModel()->isBatch)
-        return;
-    handleBatchUI(true);
-    viewModel()->isBatch = false;
-    viewModel()->isWillDisappear = false;
-    relayoutParts();
-    slideBottomBar(false);
-    m_bottomOperationView->resetSelectedAllButtonStatus();
-}
-
-void ECNRGoodsListManagerController::slideBottomBar(bool in)
-{
-    m_bottomOperationView->slide(in, PZAnimationClock::milliseconds(nrManagerStyle::kSlideSeconds));
-}
-
-void ECNRGoodsListManagerController::operationButtonAction(quint64 type, const QString &selectedGoodsCount)
-{
-    ECNRGoodsListController *shown = currentViewController();
-    if (!shown)
-        return;
-    switch (type) {
-    case 0:
-    case 1:
-        setBatchTitle(selectedGoodsCount.toLongLong());
-        shown->viewModel()->selectedAll(type == 0);
-        shown->tableView()->reloadData();
-        break;
-    case 2:
-    case 3:
-        if (selectedGoodsCount.toLongLong() > 0)
-            askBatch(type, selectedGoodsCount);
-        break;
-    default:
-        break;
-    }
+    setBatchTitle(count.toLongLong());
 }
 
 void ECNRGoodsListManagerController::askBatch(quint64 type, const QString &count)
@@ -428,15 +321,9 @@ QRectF ECNRGoodsListManagerController::contentFrame() const
     // bottom bar; the page itself does not move, so a page that was covered or came back from
     // the background (isWillDisappear) lays out the same way.
     const double menu = menuViewHeight;
-    if (m_viewModel && m_viewModel->isBatch) {
+    if (isBatchMode()) {
         const double bar = ECNRGoodsListBottomOperationView::barHeight();
         return QRectF(0, 0, width(), std::max(0.0, height() - bar));
     }
     return QRectF(0, menu, width(), std::max(0.0, height() - menu));
-}
-
-void ECNRGoodsListManagerController::hideEvent(QHideEvent *event)
-{
-    QNBasePageController::hideEvent(event);
-    viewModel()->isWillDisappear = true;
 }

@@ -8,15 +8,17 @@
 // confirmation, at most 200 goods sent) act on the shown tab. "取消", or a successful batch change
 // reported by the tab (finishBatch), ends it.
 //
-// Follows the shown tab's selection count (its list service's signal, re-bound on each tab
-// change). Opened by class name from the goods router target. Owns its tabs, bars, filter page
-// and view model. GUI thread.
+// The new-retail kind of ECGoodsListManagerPage. Follows the shown tab's selection count (its
+// list service's signal, re-bound on each tab change). Opened by class name from the goods
+// router target. Owns its tabs, bars, filter page and view model. GUI thread.
 
+#include "ECGoodsListManagerPage.h"
 #include "ECNRGoodsFiliterController.h"
+#include "ECNRGoodsListBottomOperationView.h"
+#include "ECNRGoodsListController.h"
 #include "ECStoreContext.h"
 #include "ECNRGoodsListManagerViewModel.h"
 #include "ECNRGoodsSearchHeader.h"
-#include "QNBasePageController.h"
 
 #include <QLabel>
 #include <QMetaObject>
@@ -27,13 +29,12 @@
 #include <QVariantMap>
 #include <optional>
 
-class ECNRGoodsListBottomOperationView;
-class ECNRGoodsListController;
 class QAbstractButton;
 class QNBarButtonItem;
 class QNButton;
 
-class ECNRGoodsListManagerController : public QNBasePageController
+class ECNRGoodsListManagerController
+    : public ECGoodsListManagerPage<ECNRGoodsListController, ECNRGoodsListManagerViewModel, ECNRGoodsListBottomOperationView>
 {
     Q_OBJECT
 public:
@@ -47,15 +48,10 @@ public:
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
     void setArgs(const Args &args);
-    // The store the page works for, handed by its opener (read at the module's entry).
-    ECStoreContext store;
 
     Q_INVOKABLE explicit ECNRGoodsListManagerController(QWidget *parent = nullptr);
     ~ECNRGoodsListManagerController() override;
 
-    ECNRGoodsListManagerViewModel *viewModel();
-    QList<ECNRGoodsListController *> tabPages() const;
-    ECNRGoodsListController *currentViewController() const;
     ECNRGoodsSearchHeader *titleViewSearch() const { return m_titleViewSearch; }
     QLabel *titleLabel() const { return m_titleLabel; }
     // The button inside the filter item (its selected state marks active conditions) and the
@@ -64,26 +60,26 @@ public:
     QAbstractButton *beachButton() const;
     QAbstractButton *cancleButton() const;
     ECNRGoodsFiliterController *filiterController() const { return m_filiterController; }
-    ECNRGoodsListBottomOperationView *bottomOperationView() const { return m_bottomOperationView; }
     bool scrollingUp() const { return m_scrollingUp; }
 
     // Called by the tabs.
-    Q_INVOKABLE void finishBatch();
+    Q_INVOKABLE void finishBatch() { ECGoodsListManagerPage::finishBatch(); }
     Q_INVOKABLE void isScrolloingUp(bool up);
 
-    void managerBatchAction();
-    bool handleBatchUI(bool finish);
+    void managerBatchAction() { enterBatch(); }
     void filiterAction();
     void finishedFiliter(bool hasCondition);
-    void operationButtonAction(quint64 type, const QString &selectedGoodsCount);
 
     QRectF contentFrame() const override;
 
 protected:
     void viewDidLoad() override;
     QStringList pageTitles() override;
-    QList<QWidget *> pageSubControllers() override;
-    void hideEvent(QHideEvent *event) override;
+    void setUpTab(ECNRGoodsListController &page) override;
+    void showBatchItems() override;
+    void showNormalItems() override;
+    void askBatch(quint64 type, const QString &count) override;
+    void selectAllChosen(const QString &count) override;
 
 private:
     void buildTabs();
@@ -91,11 +87,6 @@ private:
     void setBatchTitle(qint64 count);
     void observe();
     void selectedCountChanged(qint64 count);
-    void slideBottomBar(bool in);
-    void askBatch(quint64 type, const QString &count);
-
-    std::unique_ptr<ECNRGoodsListManagerViewModel> m_viewModel;
-    QList<QPointer<ECNRGoodsListController>> m_tabs;
     QPointer<ECNRGoodsSearchHeader> m_titleViewSearch;
     QPointer<QLabel> m_titleLabel;
     QPointer<QNBarButtonItem> m_rightItems;
@@ -103,11 +94,9 @@ private:
     QPointer<QNBarButtonItem> m_beachBarButton;
     QPointer<QNBarButtonItem> m_cancleBarButton;
     QPointer<QNBarButtonItem> m_initialLeftItem;
-    QPointer<QNBarButtonItem> m_batchLeftItem;
     bool m_leftItemSaved = false;
     bool m_filterActive = false;
     QPointer<ECNRGoodsFiliterController> m_filiterController;
-    ECNRGoodsListBottomOperationView *m_bottomOperationView = nullptr;
     bool m_scrollingUp = false;
     QMetaObject::Connection m_countObserver;
     QMetaObject::Connection m_foregroundObserver;

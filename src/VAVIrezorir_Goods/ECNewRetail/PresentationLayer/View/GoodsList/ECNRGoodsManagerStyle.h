@@ -37,5 +37,4 @@ inline constexpr int kTitleWidth = 120;
 inline constexpr int kTitleHeight = 30;
 inline constexpr int kTitleFontSize = 18;
 inline constexpr int kTabMenuHeight = 44;
-inline constexpr double kSlideSeconds = 0.3;
 } // namespace ECNRGoodsManagerStyle

@@ -1,0 +1,156 @@
+#include "ECGoodsListBaseViewModel.h"
+
+#include "ECService.h"
+#include "QNSVP.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+const QString kGoodsListBaseMalformed = QStringLiteral("商品列表数据格式错误");
+
+QVariantList goodsListBaseIdsBody(const QList<qint64> &ids)
+{
+    QVariantList body;
+    body.reserve(ids.size());
+    for (qint64 id : ids)
+        body << id;
+    return body;
+}
+
+// Whether the answer refuses the change: a `result` present and false always does; a missing
+// one does when the list needs the server to say so.
+bool goodsListBaseRefused(const PZNetworkResponseModel &response, bool needsResult)
+{
+    const QJsonValue result = response.data.toObject().value(QStringLiteral("result"));
+    if (result.isUndefined() || result.isNull())
+        return needsResult;
+    return !result.toVariant().toBool();
+}
+} // namespace
+
+ECGoodsListBaseViewModel::ECGoodsListBaseViewModel(ECGoodsListKind kind, QObject *parent)
+    : QNBaseViewModel(parent), m_kind(std::move(kind))
+{
+}
+
+ECGoodsListBaseViewModel::~ECGoodsListBaseViewModel() = default;
+
+void ECGoodsListBaseViewModel::toast(const QString &message)
+{
+    QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+}
+
+void ECGoodsListBaseViewModel::setIsBatch(bool batch)
+{
+    if (m_isBatch == batch)
+        return;
+    m_isBatch = batch;
+    setRowsBatch(batch);
+}
+
+void ECGoodsListBaseViewModel::setIsShowAnimation(bool animate)
+{
+    m_isShowAnimation = animate;
+    setRowsAnimation(animate);
+}
+
+void ECGoodsListBaseViewModel::setSelectedGoodsCount(qint64 count)
+{
+    m_selectedGoodsCount = count;
+    // Told on every write: the managers redraw their counters and bars from it.
+    emit selectedGoodsCountChanged(count);
+}
+
+std::optional<QJsonArray> ECGoodsListBaseViewModel::pageRows(const QJsonValue &data)
+{
+    const QJsonValue list = data.toObject().value(QStringLiteral("pageList"));
+    const bool hasData = !data.isUndefined() && !data.isNull();
+    if ((!data.isObject() && hasData) || (!list.isArray() && !list.isUndefined() && !list.isNull()))
+        return std::nullopt;
+    return list.toArray();
+}
+
+void ECGoodsListBaseViewModel::clearRows()
+{
+    dataList().clear();
+}
+
+void ECGoodsListBaseViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
+{
+    const QVariantMap params = listParams(isHeader);
+    const QNLatestRequest::Ticket generation = m_requests.next();
+    QPointer<ECGoodsListBaseViewModel> self(this);
+    // A refresh replaces the rows when its answer comes, not before: the table keeps drawing
+    // the rows it has until the page reloads it.
+    ECService::postWithUrl(
+        QString::fromLatin1(GoodsListPath), requestVCName(), params,
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self || !generation.isLatest())
+                return;
+            const std::optional<bool> more = self->takePage(response.data, isHeader);
+            if (!more) {
+                toast(kGoodsListBaseMalformed);
+                // A malformed answer is a failed query: after a refresh no rows are left.
+                if (isHeader)
+                    self->clearRows();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (completeBlock)
+                completeBlock(*more);
+        },
+        [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (!self || !generation.isLatest())
+                return;
+            if (isHeader)
+                self->clearRows();
+            if (errorBlock)
+                errorBlock();
+        });
+}
+
+bool ECGoodsListBaseViewModel::refuseEmptyChoice(const QList<qint64> &ids, const MessageError &errorBlock) const
+{
+    if (!ids.isEmpty())
+        return false;
+    // Nothing chosen: nothing to send (the server would refuse an empty list).
+    const QString message = QStringLiteral("请选择商品");
+    if (m_kind.toastsEmptyChoice)
+        toast(message);
+    if (errorBlock)
+        errorBlock(message);
+    return true;
+}
+
+void ECGoodsListBaseViewModel::postShelfChange(const QList<qint64> &ids, qint64 isPutAway, bool batch,
+                                               std::function<void()> changed, MessageError errorBlock)
+{
+    const QVariantMap params{{QStringLiteral("isPutAway"), isPutAway},
+                             {QStringLiteral("goodsIdList"), goodsListBaseIdsBody(ids)}};
+    QPointer<ECGoodsListBaseViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(ShelfStatusPath), requestVCName(), params,
+        [self, batch, isPutAway, changed, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (goodsListBaseRefused(response, self->m_kind.shelfNeedsResult)) {
+                // The network layer saw a success and showed nothing: the refusal is told here.
+                const QString message =
+                    response.message.trimmed().isEmpty() ? QStringLiteral("操作失败") : response.message;
+                toast(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
+            toast(isPutAway != 0 ? (batch ? QStringLiteral("下架完成") : QStringLiteral("已下架该商品"))
+                                 : (batch ? QStringLiteral("上架完成") : QStringLiteral("已上架该商品")));
+            if (changed)
+                changed();
+        },
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self && errorBlock)
+                errorBlock(response.message);
+        });
+}
