@@ -7,14 +7,10 @@
 #include "QNTestMain.h"
 #include "QNTestInput.h"
 #include "PZPAppApi.h"
-#include "PZPAppConfig.h"
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
 #include "PZPHttpTool.h"
-#include "QNBuildSettings.h"
-#include "QNPersistedKeys.h"
 #include "SandboxContainerServer.h"
-#include "SecureStorage.h"
 #include "VantorModule.h"
 #include "PZPApiHandlers.h"
 #include "PZPBridge.h"
@@ -32,6 +28,7 @@
 #include "Reachability.h"
 #include "SandboxGateway.h"
 #include "WebEngineService.h"
+#include "PZPTestApiStage.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,13 +167,8 @@ private Q_SLOTS:
     void downloadedPackageAnswersItsPage()
     {
         VantorModule::registerModule();
-        PZPAppletSDK::resetForTesting();
-        PZPAppConfig::sharedConfig().resetForTesting();
-        PZPAppConfig::sharedConfig().setServerAddress(m_gateway.baseUrl() + QLatin1Char('/'));
-        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
         m_gateway.service<SandboxContainerServer>().reset();
-        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
-                                         QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+        PZPTestApiStage::registerContainer(m_gateway);
         PZPAppInfo info;
         info.appId = QStringLiteral("reportApp");
         info.userId = QStringLiteral("10001");
