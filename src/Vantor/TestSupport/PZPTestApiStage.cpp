@@ -9,10 +9,14 @@
 #include "PZPHttpTool.h"
 #include "PZPSheetAlertView.h"
 #include "PZPStringCategory.h"
+#include "PZPWebView.h"
+#include "QNBaseViewController.h"
+#include "QNNavigationViewController.h"
 #include "QNBuildSettings.h"
 #include "QNPersistedKeys.h"
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
+#include "WebEngineService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +25,8 @@
 #include <QJsonDocument>
 #include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 // As long as a user would wait for the container's server; only a failing test waits this long.
@@ -31,6 +37,7 @@ PZPTestApiStage::PZPTestApiStage() = default;
 
 PZPTestApiStage::~PZPTestApiStage()
 {
+    m_nav.reset();
     m_page.reset();
     if (!m_appId.isEmpty())
         PZPAppManager::sharedManager().resetForTesting();
@@ -86,6 +93,46 @@ QVariantMap PZPTestApiStage::bridgeParams(const QString &paramsJson) const
     if (m_controller)
         params.insert(QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_controller.data()));
     return params;
+}
+
+bool PZPTestApiStage::showNavigation(QWidget *top)
+{
+    m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
+    if (top) {
+        m_nav->pushViewController(top, false);
+        m_controller = top;
+    }
+    m_nav->resize(375, 812);
+    m_nav->show();
+    if (!QTest::qWaitForWindowExposed(m_nav.get()))
+        return false;
+    m_nav->activateWindow();
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == m_nav.get(); }, kApiStagePatienceMs);
+}
+
+void PZPTestApiStage::closeNavigation()
+{
+    m_nav.reset();
+}
+
+PZPPageController *PZPTestApiStage::openPage(const PZPPageController::Args &args)
+{
+    auto *page = new PZPPageController();
+    page->setArgs(args);
+    m_nav->pushViewController(page, false);
+    page->loadViewIfNeeded();
+    return page;
+}
+
+QVariant PZPTestApiStage::evaluate(PZPPageController *page, const QString &script)
+{
+    if (!page || !page->webView() || !page->webView()->surface())
+        return {};
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    page->webView()->surface()->runJavaScript(script, [answer](const QVariant &result) { *answer = result; });
+    if (!QTest::qWaitFor([answer] { return answer->has_value(); }, kApiStagePatienceMs))
+        return {};
+    return **answer;
 }
 
 PZPTestApiStage::CallAnswers PZPTestApiStage::call(const QString &api, const QString &paramsJson)

@@ -1,9 +1,13 @@
 #pragma once
-// The stage the container's API tests play on: a running mini program (its folders emptied),
-// a shown page the calls come from, calls handed to the dispatch as the bridge hands them with
-// every answer the page receives, and a sandbox gateway that can stand as the container's
-// server. Each test keeps what it checks; the stage only sets up. GUI thread; the stage owns
-// its page window and its gateway, and forgets the running mini program when it goes.
+// The stage the container's API and page tests play on: a running mini program (its folders
+// emptied), a shown page the calls come from (a plain window, or a page on a navigation stack),
+// calls handed to the dispatch as the bridge hands them with every answer the page receives, a
+// mini program's web page opened on the stack and asked what its script holds, and a sandbox
+// gateway that can stand as the container's server. Each test keeps what it checks; the stage
+// only sets up. GUI thread; the stage owns its windows and its gateway, and forgets the running
+// mini program when it goes.
+
+#include "PZPPageController.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -14,6 +18,7 @@
 #include <memory>
 
 class PZPSheetAlertView;
+class QNNavigationViewController;
 class QWidget;
 class SandboxGateway;
 
@@ -42,6 +47,16 @@ public:
     void closePage();
     // Names a page of the test's own (one in a navigation stack) as the calls' page instead.
     void setPage(QObject *page) { m_controller = page; }
+
+    // A 375 × 812 navigation stack over a blank root page, shown and active; with `top`, that page is pushed
+    // (without animation) before and named as the calls' page.
+    [[nodiscard]] bool showNavigation(QWidget *top = nullptr);
+    QNNavigationViewController *navigation() const { return m_nav.get(); }
+    void closeNavigation();
+    // A mini program's web page made from `args`, pushed without animation and loaded.
+    PZPPageController *openPage(const PZPPageController::Args &args);
+    // What `script` gives in `page`'s web view; null when the page has no view or never answered.
+    static QVariant evaluate(PZPPageController *page, const QString &script);
 
     // Calls `api` as the bridge does: `paramsJson` as the page's parameter text, the page (if
     // any) as its controller. Every answer also lands in answers(), as text in answerTexts().
@@ -77,6 +92,7 @@ private:
 
     std::unique_ptr<SandboxGateway> m_gateway;
     std::unique_ptr<QWidget> m_page;
+    std::unique_ptr<QNNavigationViewController> m_nav;
     QPointer<QObject> m_controller;
     QPointer<QObject> m_lastHandler;
     QString m_appId;

@@ -22,7 +22,6 @@ class tst_PZPMiniProgramApis : public QObject
     Q_OBJECT
 
     PZPTestApiStage m_stage;
-    std::unique_ptr<QNNavigationViewController> m_nav;
     QPointer<QNBaseViewController> m_page;
 
     static void startApp(const QString &appId, const QVariantMap &userInfo = {})
@@ -47,16 +46,11 @@ private Q_SLOTS:
         m_stage.clearAnswers();
         PZPAppGlobal::sharedPZPAppGlobal().resetForTesting();
         PZPAppManager::sharedManager().resetForTesting();
-        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
         m_page = new QNBaseViewController();
-        m_nav->pushViewController(m_page, false);
-        m_stage.setPage(m_page);
-        m_nav->resize(375, 812);
-        m_nav->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        QVERIFY(m_stage.showNavigation(m_page));
     }
 
-    void cleanup() { m_nav.reset(); }
+    void cleanup() { m_stage.closeNavigation(); }
 
     // The host's block opens the target; what it adds to extraData reaches the target's launch facts.
     void openAnotherMiniProgram()
@@ -123,11 +117,11 @@ private Q_SLOTS:
         startApp(QStringLiteral("reportApp"));
         m_stage.call(QStringLiteral("navigateBackMiniProgram"), "{}");
         QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"navigateBackMiniProgram:failed"})"));
-        QCOMPARE(m_nav->viewControllers().size(), 2);
+        QCOMPARE(m_stage.navigation()->viewControllers().size(), 2);
         m_stage.clearAnswers();
         m_stage.call(QStringLiteral("exitMiniProgram"), "{}");
         QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"exitMiniProgram:ok"})"));
-        QTRY_COMPARE(m_nav->viewControllers().size(), 1);
+        QTRY_COMPARE(m_stage.navigation()->viewControllers().size(), 1);
 
         // The page alone in its stack cannot leave it.
         auto alone = std::make_unique<QNNavigationViewController>(new QNBaseViewController());

@@ -25,7 +25,6 @@ class tst_PZPNavigationBarApis : public QObject
     Q_OBJECT
 
     PZPTestApiStage m_stage;
-    std::unique_ptr<QNNavigationViewController> m_nav;
     QPointer<QNBaseViewController> m_page;
     QPointer<PZPLoadingTitleView> m_title;
 
@@ -54,23 +53,18 @@ private Q_SLOTS:
     {
         m_stage.clearAnswers();
         platform::SoftKeyboard::setShared(std::make_unique<platform::ScriptedSoftKeyboard>());
-        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
         m_page = new QNBaseViewController();
         m_title = new PZPLoadingTitleView();
         m_title->setTitle(QStringLiteral("数据报表"));
         QNNavigationViewController::setTitleView(m_page, m_title);
-        m_nav->pushViewController(m_page, false);
-        m_stage.setPage(m_page);
-        m_nav->resize(375, 812);
-        m_nav->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        QVERIFY(m_stage.showNavigation(m_page));
         QTRY_VERIFY(m_page->isVisible());
     }
 
     void cleanup()
     {
         m_stage.call(QStringLiteral("offKeyboardHeightChange"), "{}");
-        m_nav.reset();
+        m_stage.closeNavigation();
         platform::SoftKeyboard::setShared(nullptr);
     }
 
@@ -135,11 +129,11 @@ private Q_SLOTS:
         m_stage.call(QStringLiteral("setNavigationBarColor"),
              "{\"frontColor\":\"#FFFFFF\",\"backgroundColor\":\"#5B6A91\",\"animation\":{\"duration\":400,\"timingFunc\":\"easeIn\"}}");
         QCOMPARE(m_title->titleColor(), QColor(Qt::white));
-        QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
+        QTRY_COMPARE(m_stage.navigation()->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
         // A refused colour changes nothing.
         m_stage.call(QStringLiteral("setNavigationBarColor"), "{\"frontColor\":\"#fff\",\"backgroundColor\":\"#000000\"}");
         QCOMPARE(m_title->titleColor(), QColor(Qt::white));
-        QCOMPARE(m_nav->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
+        QCOMPARE(m_stage.navigation()->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
 
         m_stage.call(QStringLiteral("showNavigationBarLoading"), "{}");
         QVERIFY(m_title->isSpinning());
@@ -147,16 +141,16 @@ private Q_SLOTS:
         QVERIFY(!m_title->isSpinning());
 
         m_stage.call(QStringLiteral("hideNavigationBar"), "{}");
-        QTRY_VERIFY(!m_nav->navigationBar()->isVisible());
+        QTRY_VERIFY(!m_stage.navigation()->navigationBar()->isVisible());
         m_stage.call(QStringLiteral("showNavigationBar"), "{}");
-        QTRY_VERIFY(m_nav->navigationBar()->isVisible());
+        QTRY_VERIFY(m_stage.navigation()->navigationBar()->isVisible());
     }
 
     void hideKeyboardTakesTheFocus()
     {
         auto *field = new QLineEdit(m_page);
         field->show();
-        m_nav->activateWindow();
+        m_stage.navigation()->activateWindow();
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
         m_stage.call(QStringLiteral("hideKeyboard"), "{}");
