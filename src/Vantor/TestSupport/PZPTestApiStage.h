@@ -48,8 +48,8 @@ public:
     // Names a page of the test's own (one in a navigation stack) as the calls' page instead.
     void setPage(QObject *page) { m_controller = page; }
 
-    // A 375 × 812 navigation stack over a blank root page, shown and active; with `top`, that page is pushed
-    // (without animation) before and named as the calls' page.
+    // A 375 × 812 navigation stack over a blank root page, shown and active; with `top`, that
+    // page is pushed (without animation) before and named as the calls' page.
     [[nodiscard]] bool showNavigation(QWidget *top = nullptr);
     QNNavigationViewController *navigation() const { return m_nav.get(); }
     void closeNavigation();
