@@ -198,12 +198,17 @@ bool PZPTestApiStage::startGateway()
     return m_gateway->start();
 }
 
-void PZPTestApiStage::registerContainer(const SandboxGateway &server)
+void PZPTestApiStage::resetContainer(const SandboxGateway &server)
 {
     PZPAppletSDK::resetForTesting();
     PZPAppConfig::sharedConfig().resetForTesting();
     PZPAppConfig::sharedConfig().setServerAddress(server.baseUrl() + QLatin1Char('/'));
     platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
+}
+
+void PZPTestApiStage::registerContainer(const SandboxGateway &server)
+{
+    resetContainer(server);
     PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
                                      QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
 }

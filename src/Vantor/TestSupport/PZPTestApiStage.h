@@ -80,8 +80,10 @@ public:
     // A sandbox gateway on loopback, started on a free port; kept until the stage goes.
     [[nodiscard]] bool startGateway();
     SandboxGateway &gateway() const { return *m_gateway; }
-    // The container registered from nothing with the development key against `server`: the SDK
-    // and its configuration reset, the credentials it stored removed.
+    // The container as before any registration, pointed at `server`: the SDK and its
+    // configuration reset, the credentials it stored removed.
+    static void resetContainer(const SandboxGateway &server);
+    // resetContainer(), then the container registered with the development key.
     static void registerContainer(const SandboxGateway &server);
     // The domain list of `appId` asked from the container's server and kept as a start keeps
     // it; false when no answer came.
