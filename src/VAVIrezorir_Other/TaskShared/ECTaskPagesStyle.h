@@ -3,6 +3,7 @@
 // Hex colours are written without the mark; theme ids resolve through the colour map.
 
 #include "ECTaskRecordStyle.h"
+#include "QNStyleHelpers.h"
 #include "QNStyleKit.h"
 #include "QNScreen.h"
 
@@ -20,11 +21,7 @@ inline double scale()
     const double width = QNScreen::mainScreenWidth();
     return width > 0 ? width / 375.0 : 1.0;
 }
-inline double screenWidth()
-{
-    const double width = QNScreen::mainScreenWidth();
-    return width > 0 ? width : 375.0;
-}
+using QNStyleHelpers::screenWidth;
 
 inline constexpr const char *kLineHex = "E1E0E6";
 inline constexpr const char *kChipSelectedBackgroundHex = "DFEEFF";

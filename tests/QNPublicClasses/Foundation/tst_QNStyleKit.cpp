@@ -1,18 +1,22 @@
 #include "QNTestMain.h"
 #include <QTest>
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
 #include "PZThemeManager.h"
+#include "QNStyleHelpers.h"
 #include "QNStyleKit.h"
 
 #include <optional>
 #include <utility>
 
 // The helpers the style headers are written with: what each way of reading colour text gives,
-// theme ids, and the faces, pixel sizes and weights of the fonts.
+// theme ids, and the faces, pixel sizes and weights of the fonts; of the shared ones the headers
+// take by name, the numeric face's sizes and the fill that holds under the app's style sheet.
 class tst_QNStyleKit : public QObject
 {
     Q_OBJECT
@@ -24,6 +28,9 @@ private Q_SLOTS:
     void fonts_data();
     void fonts();
     void unsetFamilyAndWeightFollowTheWidget();
+    void numberFaceSizes_data();
+    void numberFaceSizes();
+    void fillHoldsUnderTheAppSheet();
 };
 
 namespace {
@@ -189,6 +196,38 @@ void tst_QNStyleKit::unsetFamilyAndWeightFollowTheWidget()
     label->setFont(QNStyleKit::font(QNStyleKit::Family::Cjk, 14, QNStyleKit::Pixels::AsGiven, QFont::Normal));
     QCOMPARE(label->font().family(), QStringLiteral("Noto Sans CJK SC"));
     QCOMPARE(label->font().weight(), QFont::Normal);
+}
+
+void tst_QNStyleKit::numberFaceSizes_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("whole") << 24.0 << 24;
+    QTest::newRow("half rounds up") << 12.5 << 13;
+    QTest::newRow("below half rounds down") << 15.4 << 15;
+    QTest::newRow("nothing still draws a pixel") << 0.0 << 1;
+}
+void tst_QNStyleKit::numberFaceSizes()
+{
+    QFETCH(double, size);
+    QFETCH(int, pixels);
+    const QFont font = QNStyleHelpers::numberFont(size);
+    QCOMPARE(font.pixelSize(), pixels);
+    QVERIFY(font.bold());
+}
+
+// The app's style sheet paints every widget; a palette alone loses against it.
+void tst_QNStyleKit::fillHoldsUnderTheAppSheet()
+{
+    const QString keptSheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QWidget { background-color: #FF0000; }"));
+    QWidget view;
+    view.resize(40, 40);
+    const QColor blue(0x25, 0x89, 0xFF);
+    QNStyleHelpers::paintUnderSheet(&view, blue);
+    const QColor seen = view.grab().toImage().pixelColor(20, 20);
+    qApp->setStyleSheet(keptSheet);
+    QCOMPARE(seen, blue);
 }
 
 QN_TEST_MAIN(tst_QNStyleKit)

@@ -7,9 +7,8 @@
 #include "QNTestMain.h"
 #include "BluetoothCentral.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPBluetoothManager.h"
-#include "PZPStringCategory.h"
+#include "PZPTestApiStage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,10 +28,8 @@ const QString kWritable = QStringLiteral("0000FFE1-0000-1000-8000-00805F9B34FB")
 const QString kNotifying = QStringLiteral("0000FFE2-0000-1000-8000-00805F9B34FB");
 const QString kReadable = QStringLiteral("0000FFE3-0000-1000-8000-00805F9B34FB");
 
-QJsonObject bleJson(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-
 // What a page receives for one call: answers {"tag","body"} and listener events alike.
-using BleAnswers = std::shared_ptr<QList<QJsonObject>>;
+using BleAnswers = PZPTestApiStage::CallAnswers;
 
 } // namespace
 
@@ -40,26 +37,8 @@ class tst_PZPBluetoothApis : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_page;
+    PZPTestApiStage m_stage;
     platform::MemoryBluetoothCentral *m_central = nullptr;
-
-    BleAnswers call(const QString &api, const QString &paramsJson = QStringLiteral("{}"))
-    {
-        auto answers = std::make_shared<QList<QJsonObject>>();
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.get())}};
-        PZPAppApi::didRecieveHybridApi(api, params, [answers](const QVariant &result, const QVariant &) {
-            answers->append(bleJson(PZPStringCategory::pzp_converStringFromResponse(result)));
-        });
-        return answers;
-    }
-
-    static QList<QJsonObject> answered(const QString &tag, const QString &bodyJson)
-    {
-        const QJsonObject body = bleJson(bodyJson);
-        return {QJsonObject{{QStringLiteral("tag"), tag}, {QStringLiteral("body"), body}},
-                QJsonObject{{QStringLiteral("tag"), QStringLiteral("complete")}, {QStringLiteral("body"), body}}};
-    }
 
     static platform::BluetoothPeripheral device(const QString &id = kDevice, const QString &name = QStringLiteral("QN-Scale"))
     {
@@ -73,10 +52,10 @@ class tst_PZPBluetoothApis : public QObject
     // Open and powered on.
     void open()
     {
-        const BleAnswers opened = call(QStringLiteral("openBluetoothAdapter"));
+        const BleAnswers opened = m_stage.call(QStringLiteral("openBluetoothAdapter"));
         QVERIFY(m_central);
         m_central->report(platform::BluetoothCentral::PoweredOn);
-        QCOMPARE(*opened, answered(QStringLiteral("success"), R"({"errMsg":"openBluetoothAdapter:ok"})"));
+        QCOMPARE(*opened, PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"openBluetoothAdapter:ok"})"));
     }
 
     // Found by a scan and connected.
@@ -85,15 +64,15 @@ class tst_PZPBluetoothApis : public QObject
         open();
         m_central->sight(device(), -50);
         m_central->connectAtOnce = true;
-        const BleAnswers connected = call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice));
-        QCOMPARE(*connected, answered(QStringLiteral("success"), R"({"errMsg":"createBLEConnection:ok","errCode":0})"));
+        const BleAnswers connected = m_stage.call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice));
+        QCOMPARE(*connected, PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"createBLEConnection:ok","errCode":0})"));
     }
 
     // Connected, and the characteristics of its main service discovered.
     void discoverCharacteristics()
     {
         connectDevice();
-        const BleAnswers found = call(QStringLiteral("getBLEDeviceCharacteristics"),
+        const BleAnswers found = m_stage.call(QStringLiteral("getBLEDeviceCharacteristics"),
                                       QStringLiteral(R"({"deviceId":"%1","serviceId":"%2"})").arg(kDevice, kService));
         QCOMPARE(found->size(), 2);
         QCOMPARE(found->first().value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
@@ -126,25 +105,22 @@ private Q_SLOTS:
             m_central = central.get();
             return central;
         });
-        m_page = std::make_unique<QWidget>();
-        m_page->resize(375, 812);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(m_stage.showPage());
     }
 
     void cleanup()
     {
-        call(QStringLiteral("closeBluetoothAdapter"));
-        call(QStringLiteral("offBluetoothAdapterStateChange"));
-        call(QStringLiteral("offBluetoothDeviceFound"));
-        call(QStringLiteral("offBLEConnectionStateChange"));
-        call(QStringLiteral("offBLECharacteristicValueChange"));
+        m_stage.call(QStringLiteral("closeBluetoothAdapter"));
+        m_stage.call(QStringLiteral("offBluetoothAdapterStateChange"));
+        m_stage.call(QStringLiteral("offBluetoothDeviceFound"));
+        m_stage.call(QStringLiteral("offBLEConnectionStateChange"));
+        m_stage.call(QStringLiteral("offBLECharacteristicValueChange"));
         PZPBluetoothManager &manager = PZPBluetoothManager::shareManager();
         manager.onBluetoothAdapterState = {};
         manager.onBluetoothDeviceFound = {};
         manager.onBLEConnectionStateChange = {};
         manager.onBLECharacteristicValueChange = {};
-        m_page.reset();
+        m_stage.closePage();
         m_central = nullptr;
         platform::BluetoothCentrals::setFactory({});
     }
@@ -155,36 +131,36 @@ private Q_SLOTS:
     void fakeDeviceConnectedAndWritten()
     {
         open();
-        const BleAnswers found = call(QStringLiteral("onBluetoothDeviceFound"));
-        const BleAnswers connection = call(QStringLiteral("onBLEConnectionStateChange"));
-        QCOMPARE(*call(QStringLiteral("startBluetoothDevicesDiscovery")),
-                 answered(QStringLiteral("success"), R"({"errMsg":"startBluetoothDevicesDiscovery:ok","errCode":0,"isDiscovering":true})"));
+        const BleAnswers found = m_stage.call(QStringLiteral("onBluetoothDeviceFound"));
+        const BleAnswers connection = m_stage.call(QStringLiteral("onBLEConnectionStateChange"));
+        QCOMPARE(*m_stage.call(QStringLiteral("startBluetoothDevicesDiscovery")),
+                 PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"startBluetoothDevicesDiscovery:ok","errCode":0,"isDiscovering":true})"));
         m_central->sight(device(), -50);
         m_central->sight({kOtherDevice, QString()}, -70); // no name: not a device of the page's
         const QString record = QStringLiteral(R"({"name":"QN-Scale","deviceId":"%1","RSSI":-50,"localName":"Scale-1",)"
                                               R"("advertisServiceUUIDs":["%2"],"advertisData":[1,255]})")
                                    .arg(kDevice, kService);
-        QCOMPARE(*found, QList<QJsonObject>{bleJson(QStringLiteral(R"({"devices":[%1]})").arg(record))});
-        QCOMPARE(*call(QStringLiteral("getBluetoothDevices")),
-                 answered(QStringLiteral("success"), QStringLiteral(R"({"errMsg":"getBluetoothDevices:ok","devices":[%1]})").arg(record)));
+        QCOMPARE(*found, QList<QJsonObject>{PZPTestApiStage::json(QStringLiteral(R"({"devices":[%1]})").arg(record))});
+        QCOMPARE(*m_stage.call(QStringLiteral("getBluetoothDevices")),
+                 PZPTestApiStage::answered(QStringLiteral("success"), QStringLiteral(R"({"errMsg":"getBluetoothDevices:ok","devices":[%1]})").arg(record)));
 
-        const BleAnswers connected = call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice));
+        const BleAnswers connected = m_stage.call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice));
         QVERIFY(connected->isEmpty());
         QCOMPARE(m_central->connectRequests.size(), 1);
         m_central->acceptConnection(m_central->connectRequests.first());
-        QCOMPARE(*connected, answered(QStringLiteral("success"), R"({"errMsg":"createBLEConnection:ok","errCode":0})"));
-        QCOMPARE(*connection, QList<QJsonObject>{bleJson(QStringLiteral(R"({"deviceId":"%1","connected":true})").arg(kDevice))});
+        QCOMPARE(*connected, PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"createBLEConnection:ok","errCode":0})"));
+        QCOMPARE(*connection, QList<QJsonObject>{PZPTestApiStage::json(QStringLiteral(R"({"deviceId":"%1","connected":true})").arg(kDevice))});
         QVERIFY2(!m_central->scanning, "a connection ends the scan");
 
-        QCOMPARE(*call(QStringLiteral("getBLEDeviceServices"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice)),
-                 answered(QStringLiteral("success"),
+        QCOMPARE(*m_stage.call(QStringLiteral("getBLEDeviceServices"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice)),
+                 PZPTestApiStage::answered(QStringLiteral("success"),
                           QStringLiteral(R"({"errMsg":"getBLEDeviceServices:ok","errCode":0,"services":[)"
                                          R"({"uuid":"%1","isPrimary":true},{"uuid":"%2","isPrimary":false}]})")
                               .arg(kService, kSecondary)));
         const QString props = QStringLiteral(R"({"read":%1,"write":%2,"notify":%3,"indicate":false})");
-        QCOMPARE(*call(QStringLiteral("getBLEDeviceCharacteristics"),
+        QCOMPARE(*m_stage.call(QStringLiteral("getBLEDeviceCharacteristics"),
                        QStringLiteral(R"({"deviceId":"%1","serviceId":"%2"})").arg(kDevice, kService)),
-                 answered(QStringLiteral("success"),
+                 PZPTestApiStage::answered(QStringLiteral("success"),
                           QStringLiteral(R"({"errMsg":"getBLEDeviceCharacteristics:ok","errCode":0,"deviceId":"%1","serviceId":"%2",)"
                                          R"("characteristics":[{"uuid":"%3","properties":%4},{"uuid":"%5","properties":%6},)"
                                          R"({"uuid":"%7","properties":%8}]})")
@@ -193,18 +169,18 @@ private Q_SLOTS:
 
         const QString writeParams = QStringLiteral(R"({"deviceId":"%1","serviceId":"%2","characteristicId":"%3","value":[256,-1,65]})")
                                         .arg(kDevice, kService, kWritable);
-        const BleAnswers written = call(QStringLiteral("writeBLECharacteristicValue"), writeParams);
+        const BleAnswers written = m_stage.call(QStringLiteral("writeBLECharacteristicValue"), writeParams);
         QVERIFY2(written->isEmpty(), "the answer waits for the peripheral");
         QCOMPARE(m_central->writes.size(), 1);
         QCOMPARE(m_central->writes.first().data, QByteArray("\x00\xff\x41", 3));
         QCOMPARE(m_central->writes.first().writeType, int(platform::BluetoothCentral::WithResponse));
         QCOMPARE(m_central->writes.first().characteristic.uuid, kWritable);
         QVERIFY(m_central->acknowledge());
-        QCOMPARE(*written, answered(QStringLiteral("success"), R"({"errMsg":"writeBLECharacteristicValue:ok"})"));
+        QCOMPARE(*written, PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"writeBLECharacteristicValue:ok"})"));
 
-        const BleAnswers refused = call(QStringLiteral("writeBLECharacteristicValue"), writeParams);
+        const BleAnswers refused = m_stage.call(QStringLiteral("writeBLECharacteristicValue"), writeParams);
         QVERIFY(m_central->acknowledge(QStringLiteral("write failed")));
-        QCOMPARE(*refused, answered(QStringLiteral("fail"),
+        QCOMPARE(*refused, PZPTestApiStage::answered(QStringLiteral("fail"),
                                     R"({"errMsg":"writeBLECharacteristicValue:fail writeValueToCharacteristics","errCode":10007})"));
     }
 
@@ -297,7 +273,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const int written = m_central ? int(m_central->writes.size()) : 0;
-        QCOMPARE(*call(api, params), answered(QStringLiteral("fail"), body));
+        QCOMPARE(*m_stage.call(api, params), PZPTestApiStage::answered(QStringLiteral("fail"), body));
         if (m_central)
             QCOMPARE(m_central->writes.size(), written);
     }
@@ -333,7 +309,7 @@ private Q_SLOTS:
         const QString probe = QStringLiteral("0000AAAA-0000-1000-8000-00805F9B34FB");
         m_central->characteristics = {{kService, probe, properties}};
         m_central->acknowledgeAtOnce = true;
-        const BleAnswers found = call(QStringLiteral("getBLEDeviceCharacteristics"),
+        const BleAnswers found = m_stage.call(QStringLiteral("getBLEDeviceCharacteristics"),
                                       QStringLiteral(R"({"deviceId":"%1","serviceId":"%2"})").arg(kDevice, kService));
         QCOMPARE(found->size(), 2);
         const QJsonObject record = found->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("characteristics")).toArray().first().toObject();
@@ -349,13 +325,13 @@ private Q_SLOTS:
         auto tagOf = [](const BleAnswers &answers) {
             return answers->isEmpty() ? QString() : answers->first().value(QStringLiteral("tag")).toString();
         };
-        QCOMPARE(tagOf(call(QStringLiteral("notifyBLECharacteristicValueChange"), QStringLiteral("{%1,\"state\":true}").arg(ids))),
+        QCOMPARE(tagOf(m_stage.call(QStringLiteral("notifyBLECharacteristicValueChange"), QStringLiteral("{%1,\"state\":true}").arg(ids))),
                  notifies ? QStringLiteral("success") : QStringLiteral("fail"));
         QCOMPARE(m_central->notifyRequests.size(), notifies ? 1 : 0);
-        QCOMPARE(tagOf(call(QStringLiteral("readBLECharacteristicValue"), QStringLiteral("{%1}").arg(ids))),
+        QCOMPARE(tagOf(m_stage.call(QStringLiteral("readBLECharacteristicValue"), QStringLiteral("{%1}").arg(ids))),
                  reads ? QStringLiteral("success") : QStringLiteral("fail"));
         QCOMPARE(m_central->readRequests.size(), reads ? 1 : 0);
-        QCOMPARE(tagOf(call(QStringLiteral("writeBLECharacteristicValue"), QStringLiteral("{%1,\"value\":[7]}").arg(ids))),
+        QCOMPARE(tagOf(m_stage.call(QStringLiteral("writeBLECharacteristicValue"), QStringLiteral("{%1,\"value\":[7]}").arg(ids))),
                  writes ? QStringLiteral("success") : QStringLiteral("fail"));
         QCOMPARE(m_central->writes.size(), writes ? 1 : 0);
     }
@@ -374,25 +350,25 @@ private Q_SLOTS:
     void adapterStates()
     {
         QFETCH(int, state);
-        const BleAnswers opened = call(QStringLiteral("openBluetoothAdapter"));
+        const BleAnswers opened = m_stage.call(QStringLiteral("openBluetoothAdapter"));
         QVERIFY(opened->isEmpty());
         m_central->report(state);
-        QCOMPARE(*opened, answered(QStringLiteral("fail"), QStringLiteral(R"({"errMsg":"openBluetoothAdapter:fail open fail","state":%1,"errCode":10001})").arg(state)));
-        QCOMPARE(*call(QStringLiteral("getBluetoothAdapterState")),
-                 answered(QStringLiteral("fail"), R"({"errMsg":"getBluetoothAdapterState:fail ble adapter need open first","errCode":10000})"));
+        QCOMPARE(*opened, PZPTestApiStage::answered(QStringLiteral("fail"), QStringLiteral(R"({"errMsg":"openBluetoothAdapter:fail open fail","state":%1,"errCode":10001})").arg(state)));
+        QCOMPARE(*m_stage.call(QStringLiteral("getBluetoothAdapterState")),
+                 PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"getBluetoothAdapterState:fail ble adapter need open first","errCode":10000})"));
         opened->clear();
         m_central->report(platform::BluetoothCentral::PoweredOn);
-        QCOMPARE(*opened, answered(QStringLiteral("success"), R"({"errMsg":"openBluetoothAdapter:ok"})"));
-        QCOMPARE(*call(QStringLiteral("getBluetoothAdapterState")),
-                 answered(QStringLiteral("success"), R"({"errMsg":"getBluetoothAdapterState:ok","discovering":false,"available":true})"));
+        QCOMPARE(*opened, PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"openBluetoothAdapter:ok"})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("getBluetoothAdapterState")),
+                 PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"getBluetoothAdapterState:ok","discovering":false,"available":true})"));
         opened->clear();
         m_central->report(state);
         QCOMPARE(opened->size(), 2);
         QCOMPARE(opened->first().value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
 
         // Closed: every check fails again, and the devices are forgotten.
-        QCOMPARE(*call(QStringLiteral("closeBluetoothAdapter")), answered(QStringLiteral("success"), R"({"errMsg":"closeBluetoothAdapter:ok"})"));
-        QCOMPARE(call(QStringLiteral("getBluetoothDevices"))->first().value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+        QCOMPARE(*m_stage.call(QStringLiteral("closeBluetoothAdapter")), PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"closeBluetoothAdapter:ok"})"));
+        QCOMPARE(m_stage.call(QStringLiteral("getBluetoothDevices"))->first().value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
     }
 
     // The adapter-state slot is shared: a later open takes it from the page's listener; the
@@ -400,23 +376,23 @@ private Q_SLOTS:
     void adapterStateListener()
     {
         open();
-        const BleAnswers listener = call(QStringLiteral("onBluetoothAdapterStateChange"));
+        const BleAnswers listener = m_stage.call(QStringLiteral("onBluetoothAdapterStateChange"));
         QVERIFY(listener->isEmpty());
         m_central->report(platform::BluetoothCentral::PoweredOff);
-        QCOMPARE(*listener, QList<QJsonObject>{bleJson(R"({"errMsg":"onBluetoothAdapterStateChange:ok","discovering":false,"available":false})")});
-        QVERIFY(call(QStringLiteral("offBluetoothAdapterStateChange"))->isEmpty());
+        QCOMPARE(*listener, QList<QJsonObject>{PZPTestApiStage::json(R"({"errMsg":"onBluetoothAdapterStateChange:ok","discovering":false,"available":false})")});
+        QVERIFY(m_stage.call(QStringLiteral("offBluetoothAdapterStateChange"))->isEmpty());
         m_central->report(platform::BluetoothCentral::PoweredOn);
         QCOMPARE(listener->size(), 1);
-        call(QStringLiteral("onBluetoothAdapterStateChange"));
-        const BleAnswers reopened = call(QStringLiteral("openBluetoothAdapter"));
-        const BleAnswers relistened = call(QStringLiteral("onBluetoothAdapterStateChange"));
+        m_stage.call(QStringLiteral("onBluetoothAdapterStateChange"));
+        const BleAnswers reopened = m_stage.call(QStringLiteral("openBluetoothAdapter"));
+        const BleAnswers relistened = m_stage.call(QStringLiteral("onBluetoothAdapterStateChange"));
         m_central->report(platform::BluetoothCentral::PoweredOn);
         QCOMPARE(reopened->size(), 0);
         QCOMPARE(relistened->size(), 1);
-        const BleAnswers last = call(QStringLiteral("openBluetoothAdapter"));
+        const BleAnswers last = m_stage.call(QStringLiteral("openBluetoothAdapter"));
         m_central->report(platform::BluetoothCentral::PoweredOn);
         QCOMPARE(relistened->size(), 1);
-        QCOMPARE(*last, answered(QStringLiteral("success"), R"({"errMsg":"openBluetoothAdapter:ok"})"));
+        QCOMPARE(*last, PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"openBluetoothAdapter:ok"})"));
     }
 
     // A device-found event for every sighting, one entry per device in the list; only the latest
@@ -424,38 +400,38 @@ private Q_SLOTS:
     void deviceFound()
     {
         open();
-        const BleAnswers first = call(QStringLiteral("onBluetoothDeviceFound"));
-        call(QStringLiteral("startBluetoothDevicesDiscovery"), QStringLiteral(R"({"allowDuplicatesKey":true})"));
+        const BleAnswers first = m_stage.call(QStringLiteral("onBluetoothDeviceFound"));
+        m_stage.call(QStringLiteral("startBluetoothDevicesDiscovery"), QStringLiteral(R"({"allowDuplicatesKey":true})"));
         m_central->sight(device(), -50);
         m_central->sight(device(), -44);
         QCOMPARE(first->size(), 2);
         QCOMPARE(first->last().value(QStringLiteral("devices")).toArray().first().toObject().value(QStringLiteral("RSSI")).toInt(), -44);
-        const QJsonArray listed = call(QStringLiteral("getBluetoothDevices"))->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("devices")).toArray();
+        const QJsonArray listed = m_stage.call(QStringLiteral("getBluetoothDevices"))->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("devices")).toArray();
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.first().toObject().value(QStringLiteral("RSSI")).toInt(), -44);
 
-        call(QStringLiteral("offBluetoothDeviceFound"));
+        m_stage.call(QStringLiteral("offBluetoothDeviceFound"));
         m_central->sight(device(kOtherDevice, QStringLiteral("QN-Lock")), -60);
         QCOMPARE(first->size(), 2);
-        const BleAnswers second = call(QStringLiteral("onBluetoothDeviceFound"));
+        const BleAnswers second = m_stage.call(QStringLiteral("onBluetoothDeviceFound"));
         m_central->sight(device(kOtherDevice, QStringLiteral("QN-Lock")), -61);
         QCOMPARE(first->size(), 2);
         QCOMPARE(second->size(), 1);
-        QCOMPARE(call(QStringLiteral("getBluetoothDevices"))->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("devices")).toArray().size(), 2);
+        QCOMPARE(m_stage.call(QStringLiteral("getBluetoothDevices"))->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("devices")).toArray().size(), 2);
     }
 
     // The scan's filter and option are the latest call's: an absent one clears the earlier.
     void scanOptions()
     {
         open();
-        call(QStringLiteral("startBluetoothDevicesDiscovery"), QStringLiteral(R"({"services":["%1"],"allowDuplicatesKey":true})").arg(kService));
+        m_stage.call(QStringLiteral("startBluetoothDevicesDiscovery"), QStringLiteral(R"({"services":["%1"],"allowDuplicatesKey":true})").arg(kService));
         QCOMPARE(m_central->scanServices, QStringList{kService});
         QCOMPARE(m_central->scanAllowDuplicates, std::optional<bool>(true));
-        call(QStringLiteral("startBluetoothDevicesDiscovery"));
+        m_stage.call(QStringLiteral("startBluetoothDevicesDiscovery"));
         QCOMPARE(m_central->scanServices, QStringList());
         QCOMPARE(m_central->scanAllowDuplicates, std::nullopt);
-        QCOMPARE(*call(QStringLiteral("stopBluetoothDevicesDiscovery")),
-                 answered(QStringLiteral("success"), R"({"errMsg":"stopBluetoothDevicesDiscovery:ok","errCode":0})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("stopBluetoothDevicesDiscovery")),
+                 PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"stopBluetoothDevicesDiscovery:ok","errCode":0})"));
         QVERIFY(!m_central->scanning);
     }
 
@@ -465,13 +441,13 @@ private Q_SLOTS:
     {
         open();
         m_central->systemConnected.insert(kOtherDevice, {kService});
-        QCOMPARE(*call(QStringLiteral("getConnectedBluetoothDevices")),
-                 answered(QStringLiteral("success"), R"({"errMsg":"getConnectedBluetoothDevices:ok","devices":[]})"));
-        QCOMPARE(*call(QStringLiteral("getConnectedBluetoothDevices"), QStringLiteral(R"({"services":["%1"]})").arg(kService)),
-                 answered(QStringLiteral("success"),
+        QCOMPARE(*m_stage.call(QStringLiteral("getConnectedBluetoothDevices")),
+                 PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"getConnectedBluetoothDevices:ok","devices":[]})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("getConnectedBluetoothDevices"), QStringLiteral(R"({"services":["%1"]})").arg(kService)),
+                 PZPTestApiStage::answered(QStringLiteral("success"),
                           QStringLiteral(R"({"errMsg":"getConnectedBluetoothDevices:ok","devices":[{"name":"未知设备","deviceId":"%1"}]})").arg(kOtherDevice)));
-        QCOMPARE(*call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kOtherDevice)),
-                 answered(QStringLiteral("fail"), R"({"errMsg":"createBLEConnection:fail createBLEConnection","errCode":10002})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kOtherDevice)),
+                 PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"createBLEConnection:fail createBLEConnection","errCode":10002})"));
     }
 
     // A connection the radio never confirms fails once its time limit passes, and is cancelled;
@@ -481,15 +457,15 @@ private Q_SLOTS:
         open();
         m_central->sight(device(), -50);
         m_central->sight(device(kOtherDevice, QStringLiteral("QN-Lock")), -60);
-        const BleAnswers waiting = call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1","timeout":-5})").arg(kOtherDevice));
-        const BleAnswers connected = call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1","timeout":30})").arg(kDevice));
+        const BleAnswers waiting = m_stage.call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1","timeout":-5})").arg(kOtherDevice));
+        const BleAnswers connected = m_stage.call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1","timeout":30})").arg(kDevice));
         QVERIFY(connected->isEmpty());
-        QTRY_COMPARE(*connected, answered(QStringLiteral("fail"), R"({"errMsg":"createBLEConnection:fail createBLEConnection","errCode":10002})"));
+        QTRY_COMPARE(*connected, PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"createBLEConnection:fail createBLEConnection","errCode":10002})"));
         QCOMPARE(m_central->cancelRequests.size(), 1);
         QCOMPARE(m_central->cancelRequests.first().identifier, kDevice);
         QVERIFY(waiting->isEmpty());
         m_central->acceptConnection(device(kOtherDevice));
-        QCOMPARE(*waiting, answered(QStringLiteral("success"), R"({"errMsg":"createBLEConnection:ok","errCode":0})"));
+        QCOMPARE(*waiting, PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"createBLEConnection:ok","errCode":0})"));
     }
 
     // Closing answers at once; the radio's report then reaches the listener as "connected" false,
@@ -497,15 +473,15 @@ private Q_SLOTS:
     void closeConnection()
     {
         connectDevice();
-        const BleAnswers connection = call(QStringLiteral("onBLEConnectionStateChange"));
-        QCOMPARE(*call(QStringLiteral("closeBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice)),
-                 answered(QStringLiteral("success"), R"({"errMsg":"closeBLEConnection:ok","errCode":0})"));
+        const BleAnswers connection = m_stage.call(QStringLiteral("onBLEConnectionStateChange"));
+        QCOMPARE(*m_stage.call(QStringLiteral("closeBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice)),
+                 PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"closeBLEConnection:ok","errCode":0})"));
         QCOMPARE(m_central->cancelRequests.size(), 1);
         QVERIFY(connection->isEmpty());
         m_central->disconnect(m_central->cancelRequests.first());
-        QCOMPARE(*connection, QList<QJsonObject>{bleJson(QStringLiteral(R"({"deviceId":"%1","connected":false})").arg(kDevice))});
-        QCOMPARE(call(QStringLiteral("getBLEDeviceServices"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice))->first(),
-                 answered(QStringLiteral("fail"), R"({"errMsg":"getBLEDeviceServices:fail getBLEDeviceServices","errCode":10002})").first());
+        QCOMPARE(*connection, QList<QJsonObject>{PZPTestApiStage::json(QStringLiteral(R"({"deviceId":"%1","connected":false})").arg(kDevice))});
+        QCOMPARE(m_stage.call(QStringLiteral("getBLEDeviceServices"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice))->first(),
+                 PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"getBLEDeviceServices:fail getBLEDeviceServices","errCode":10002})").first());
     }
 
     // A dropped connection answers the connect call again with its failure.
@@ -514,10 +490,10 @@ private Q_SLOTS:
         open();
         m_central->sight(device(), -50);
         m_central->connectAtOnce = true;
-        const BleAnswers connected = call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice));
+        const BleAnswers connected = m_stage.call(QStringLiteral("createBLEConnection"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice));
         QCOMPARE(connected->size(), 2);
         m_central->disconnect(device());
-        QCOMPARE(connected->mid(2), answered(QStringLiteral("fail"), R"({"errMsg":"createBLEConnection:fail createBLEConnection","errCode":10002})"));
+        QCOMPARE(connected->mid(2), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"createBLEConnection:fail createBLEConnection","errCode":10002})"));
     }
 
     // Reads answer before the value exists; the value reaches the page only through the value
@@ -527,29 +503,29 @@ private Q_SLOTS:
         discoverCharacteristics();
         m_central->values.insert(kReadable, QByteArray("\x10\x80", 2));
         const QString readParams = QStringLiteral(R"({"deviceId":"%1","serviceId":"%2","characteristicId":"%3"})").arg(kDevice, kService, kReadable);
-        QCOMPARE(*call(QStringLiteral("readBLECharacteristicValue"), readParams),
-                 answered(QStringLiteral("success"), R"({"errMsg":"readBLECharacteristicValue:ok"})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("readBLECharacteristicValue"), readParams),
+                 PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"readBLECharacteristicValue:ok"})"));
 
-        const BleAnswers values = call(QStringLiteral("onBLECharacteristicValueChange"));
-        call(QStringLiteral("readBLECharacteristicValue"), readParams);
-        QCOMPARE(*values, QList<QJsonObject>{bleJson(QStringLiteral(R"({"deviceId":"%1","serviceId":"%2","characteristicId":"%3","value":[16,128]})")
+        const BleAnswers values = m_stage.call(QStringLiteral("onBLECharacteristicValueChange"));
+        m_stage.call(QStringLiteral("readBLECharacteristicValue"), readParams);
+        QCOMPARE(*values, QList<QJsonObject>{PZPTestApiStage::json(QStringLiteral(R"({"deviceId":"%1","serviceId":"%2","characteristicId":"%3","value":[16,128]})")
                                                           .arg(kDevice, kService, kReadable))});
         const QString notifyParams = QStringLiteral(R"({"deviceId":"%1","serviceId":"%2","characteristicId":"%3","state":true})").arg(kDevice, kService, kNotifying);
-        QCOMPARE(*call(QStringLiteral("notifyBLECharacteristicValueChange"), notifyParams),
-                 answered(QStringLiteral("success"), R"({"errMsg":"notifyBLECharacteristicValueChange:ok"})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("notifyBLECharacteristicValueChange"), notifyParams),
+                 PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"notifyBLECharacteristicValueChange:ok"})"));
         QCOMPARE(m_central->notifyRequests.size(), 1);
         QVERIFY(m_central->notifyRequests.first().enabled);
         m_central->changeValue(device(), {kService, kNotifying, 0x10}, std::nullopt);
         QCOMPARE(values->size(), 2);
         QVERIFY2(!values->last().contains(QStringLiteral("value")), "no value reported: none sent");
 
-        call(QStringLiteral("offBLECharacteristicValueChange"));
+        m_stage.call(QStringLiteral("offBLECharacteristicValueChange"));
         m_central->changeValue(device(), {kService, kNotifying, 0x10}, QByteArray("\x01", 1));
         QCOMPARE(values->size(), 2);
 
         m_central->notifyError = QStringLiteral("refused");
-        QCOMPARE(*call(QStringLiteral("notifyBLECharacteristicValueChange"), notifyParams),
-                 answered(QStringLiteral("fail"), R"({"errMsg":"notifyBLECharacteristicValueChange:fail notifyBLECharacteristicValueChange","errCode":10007})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("notifyBLECharacteristicValueChange"), notifyParams),
+                 PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"notifyBLECharacteristicValueChange:fail notifyBLECharacteristicValueChange","errCode":10007})"));
     }
 
     void signalStrength()
@@ -557,11 +533,11 @@ private Q_SLOTS:
         connectDevice();
         m_central->signalStrength = -42;
         const QString params = QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice);
-        QCOMPARE(*call(QStringLiteral("getBLEDeviceRSSI"), params),
-                 answered(QStringLiteral("success"), R"({"errMsg":"getBLEDeviceRSSI:ok","RSSI":-42,"errCode":0})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("getBLEDeviceRSSI"), params),
+                 PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"getBLEDeviceRSSI:ok","RSSI":-42,"errCode":0})"));
         m_central->rssiError = QStringLiteral("link lost");
-        QCOMPARE(*call(QStringLiteral("getBLEDeviceRSSI"), params),
-                 answered(QStringLiteral("fail"), R"({"errMsg":"getBLEDeviceRSSI:fail getBLEDeviceRSSI","errCode":10002})"));
+        QCOMPARE(*m_stage.call(QStringLiteral("getBLEDeviceRSSI"), params),
+                 PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"getBLEDeviceRSSI:fail getBLEDeviceRSSI","errCode":10002})"));
     }
 
     // Closing the adapter drops what waits: a write in flight is never answered, and nothing is
@@ -569,17 +545,17 @@ private Q_SLOTS:
     void closeDropsPending()
     {
         discoverCharacteristics();
-        const BleAnswers written = call(QStringLiteral("writeBLECharacteristicValue"),
+        const BleAnswers written = m_stage.call(QStringLiteral("writeBLECharacteristicValue"),
                                         QStringLiteral(R"({"deviceId":"%1","serviceId":"%2","characteristicId":"%3","value":[1]})")
                                             .arg(kDevice, kService, kWritable));
         platform::MemoryBluetoothCentral *old = m_central;
-        call(QStringLiteral("closeBluetoothAdapter"));
+        m_stage.call(QStringLiteral("closeBluetoothAdapter"));
         QVERIFY(old->acknowledge());
         QVERIFY(written->isEmpty());
         open();
-        QCOMPARE(call(QStringLiteral("getBLEDeviceServices"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice))->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("errCode")).toInt(),
+        QCOMPARE(m_stage.call(QStringLiteral("getBLEDeviceServices"), QStringLiteral(R"({"deviceId":"%1"})").arg(kDevice))->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("errCode")).toInt(),
                  10002);
-        QCOMPARE(call(QStringLiteral("getBluetoothDevices"))->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("devices")).toArray().size(), 0);
+        QCOMPARE(m_stage.call(QStringLiteral("getBluetoothDevices"))->first().value(QStringLiteral("body")).toObject().value(QStringLiteral("devices")).toArray().size(), 0);
     }
 };
 

@@ -4,16 +4,13 @@
 // record fails every waiting call instead of keeping it.
 
 #include "QNTestMain.h"
-#include "PZPAppConfig.h"
 #include "PZPAppGlobal.h"
-#include "PZPAppletSDK.h"
 #include "PZPHttpTool.h"
 #include "QNBuildSettings.h"
 #include "QNClock.h"
-#include "QNPersistedKeys.h"
 #include "SandboxContainerServer.h"
 #include "SandboxGateway.h"
-#include "SecureStorage.h"
+#include "PZPTestApiStage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,13 +66,8 @@ private Q_SLOTS:
     {
         server().reset();
         m_gateway->clearReceived();
-        PZPAppletSDK::resetForTesting();
-        PZPAppConfig::sharedConfig().resetForTesting();
-        PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
-        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
         QNClock::reset();
-        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
-                                         QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+        PZPTestApiStage::registerContainer(*m_gateway);
     }
 
     void cleanup()

@@ -15,6 +15,7 @@
 #include "QNClock.h"
 #include "QNPersistedKeys.h"
 #include "SandboxContainerServer.h"
+#include "PZPTestApiStage.h"
 #include "SandboxGateway.h"
 
 #include "BluetoothCentral.h"
@@ -23,7 +24,6 @@
 #include "PZPDeviceInfoManager.h"
 #include "PZPShareManager.h"
 #include "Reachability.h"
-#include "SecureStorage.h"
 #include "VantorModule.h"
 
 #include <QDir>
@@ -168,10 +168,7 @@ private slots:
         platform::BluetoothCentrals::setFactory([] { return std::make_unique<platform::MemoryBluetoothCentral>(); });
         server().reset();
         m_gateway->clearReceived();
-        PZPAppletSDK::resetForTesting();
-        PZPAppConfig::sharedConfig().resetForTesting();
-        PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
-        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
+        PZPTestApiStage::resetContainer(*m_gateway);
         QNClock::reset();
     }
 

@@ -7,18 +7,16 @@
 #include "PZPAppConfig.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
-#include "PZPAppletSDK.h"
 #include "PZPHttpTool.h"
 #include "PZPPackageManager.h"
 #include "PZToastPresenter.h"
-#include "QNBuildSettings.h"
 #include "QNNotificationCenter.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SandboxContainerServer.h"
 #include "SandboxGateway.h"
+#include "PZPTestApiStage.h"
 
-#include "SecureStorage.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -83,13 +81,8 @@ private slots:
     {
         server().reset();
         m_gateway->clearReceived();
-        PZPAppletSDK::resetForTesting();
         // The server forgot its tokens: so does the container.
-        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
-        PZPAppConfig::sharedConfig().resetForTesting();
-        PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
-        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
-                                         QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+        PZPTestApiStage::registerContainer(*m_gateway);
         QDir(packageRoot()).removeRecursively();
         for (const char *id : {"reportApp", "escapeApp", "linkApp"})
             QNUserDefaults::removeObjectForKey(QString::fromLatin1(id));

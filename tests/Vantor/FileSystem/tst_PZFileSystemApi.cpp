@@ -7,9 +7,8 @@
 #include "PZFileSystemManager.h"
 #include "PZFileSystemUtil.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPAppManager.h"
-#include "PZPStringCategory.h"
+#include "PZPTestApiStage.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,32 +24,21 @@ class tst_PZFileSystemApi : public QObject
 {
     Q_OBJECT
 
-    QStringList m_answers;
+    PZPTestApiStage m_stage;
 
     static QString root() { return PZFileSystemManager::appRootDirPath(QStringLiteral("fsApp")); }
 
-    static void put(const QString &relative, const QByteArray &bytes)
-    {
-        const QString path = root() + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     static QByteArray contentOf(const QString &relative)
     {
         QFile file(root() + QLatin1Char('/') + relative);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
+    // The first answer of a call (its outcome); every answer stays on the stage.
     QJsonObject call(const QString &api, const QString &paramsJson)
     {
-        m_answers.clear();
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
-        });
-        return QJsonDocument::fromJson(m_answers.value(0).toUtf8()).object();
+        m_stage.clearAnswers();
+        return m_stage.call(api, paramsJson)->value(0);
     }
 
 private Q_SLOTS:
@@ -58,19 +46,13 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = QStringLiteral("fsApp");
-        info.userId = QStringLiteral("u");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
-        put(QStringLiteral("usr/hello.txt"), "hello");
-        put(QStringLiteral("usr/abc.txt"), "abc");
-        put(QStringLiteral("usr/bad.bin"), QByteArray::fromHex("ff fe 00"));
-        put(QStringLiteral("usr/docs/a.txt"), "a");
-        put(QStringLiteral("tmp/t.txt"), "four");
-        put(QStringLiteral("store/s.txt"), "s");
+        m_stage.startApp(QStringLiteral("fsApp"));
+        QVERIFY(m_stage.put(QStringLiteral("usr/hello.txt"), "hello"));
+        QVERIFY(m_stage.put(QStringLiteral("usr/abc.txt"), "abc"));
+        QVERIFY(m_stage.put(QStringLiteral("usr/bad.bin"), QByteArray::fromHex("ff fe 00")));
+        QVERIFY(m_stage.put(QStringLiteral("usr/docs/a.txt"), "a"));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/t.txt"), "four"));
+        QVERIFY(m_stage.put(QStringLiteral("store/s.txt"), "s"));
     }
 
     void cleanupTestCase() { PZPAppManager::sharedManager().resetForTesting(); }
@@ -235,7 +217,7 @@ private Q_SLOTS:
         const bool ok = errMsg.endsWith(QLatin1String(":ok"));
         const bool sync = api.endsWith(QLatin1String("Sync"));
         // A synchronous failure is an empty success; an asynchronous call completes after it.
-        QCOMPARE(m_answers.size(), sync ? 1 : 2);
+        QCOMPARE(m_stage.answers().size(), sync ? 1 : 2);
         QCOMPARE(answer.value(QStringLiteral("tag")).toString(), ok || sync ? QStringLiteral("success") : QStringLiteral("fail"));
         if (ok || !sync)
             QCOMPARE(answer.value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(), errMsg);
@@ -256,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(stats.value(QStringLiteral("lastModifiedTime")).toDouble() > 1.6e9);
         answer = call(QStringLiteral("fileSystemManager.stat"), QStringLiteral("{\"path\":\"pzfile://usr/docs\"}"));
         QVERIFY(S_ISDIR(answer[QStringLiteral("body")][QStringLiteral("stats")][QStringLiteral("mode")].toInt()));
-        put(QStringLiteral("usr/docs/.hidden"), "h");
+        QVERIFY(m_stage.put(QStringLiteral("usr/docs/.hidden"), "h"));
         answer = call(QStringLiteral("fileSystemManager.stat"), QStringLiteral("{\"path\":\"pzfile://usr/docs\",\"recursive\":true}"));
         QStringList paths;
         for (const QJsonValue &entry : answer[QStringLiteral("body")][QStringLiteral("stats")].toArray())

@@ -6,12 +6,11 @@
 #include "PZFileSystemManager.h"
 #include "PZFileSystemUtil.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPAppManager.h"
-#include "PZPStringCategory.h"
 #include "SandboxContainerServer.h"
 #include "SandboxGateway.h"
 #include "SandboxZipWriter.h"
+#include "PZPTestApiStage.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,27 +23,16 @@ class tst_PZFileSystemFolderApi : public QObject
 {
     Q_OBJECT
 
-    QStringList m_answers;
+    PZPTestApiStage m_stage;
 
     static QString root() { return PZFileSystemManager::appRootDirPath(QStringLiteral("fsApp")); }
-    static void put(const QString &relative, const QByteArray &bytes)
-    {
-        const QString path = root() + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     static bool exists(const QString &relative) { return QFileInfo::exists(root() + QLatin1Char('/') + relative); }
 
+    // The body of a call's first answer; every answer stays on the stage.
     QJsonObject call(const QString &api, const QJsonObject &params)
     {
-        m_answers.clear();
-        QVariantMap call{{QStringLiteral("paramsString"), QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact))}};
-        PZPAppApi::didRecieveHybridApi(api, call, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
-        });
-        return QJsonDocument::fromJson(m_answers.value(0).toUtf8()).object().value(QStringLiteral("body")).toObject();
+        m_stage.clearAnswers();
+        return m_stage.call(api, params)->value(0).value(QStringLiteral("body")).toObject();
     }
 
 private Q_SLOTS:
@@ -52,17 +40,11 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = QStringLiteral("fsApp");
-        info.userId = QStringLiteral("u");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
-        put(QStringLiteral("usr/a.txt"), "a");
-        put(QStringLiteral("usr/docs/b.txt"), "b");
-        put(QStringLiteral("tmp/t.png"), "png");
-        put(QStringLiteral("store/s.txt"), "s");
+        m_stage.startApp(QStringLiteral("fsApp"));
+        QVERIFY(m_stage.put(QStringLiteral("usr/a.txt"), "a"));
+        QVERIFY(m_stage.put(QStringLiteral("usr/docs/b.txt"), "b"));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/t.png"), "png"));
+        QVERIFY(m_stage.put(QStringLiteral("store/s.txt"), "s"));
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/usr/empty")));
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/usr/x/usr")));
     }
@@ -122,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, absent);
         const QJsonObject body = call(api, QJsonDocument::fromJson(params.toUtf8()).object());
         if (api.endsWith(QLatin1String("Sync")) && !errMsg.endsWith(QLatin1String(":ok")))
-            QCOMPARE(m_answers.value(0), QStringLiteral("{\"body\":\"\",\"tag\":\"success\"}"));
+            QCOMPARE(m_stage.answerTexts().value(0), QStringLiteral("{\"body\":\"\",\"tag\":\"success\"}"));
         else
             QCOMPARE(body.value(QStringLiteral("errMsg")).toString(), errMsg);
         if (!present.isEmpty())
@@ -142,7 +124,7 @@ private Q_SLOTS:
         body = call(QStringLiteral("fileSystemManager.saveFile"), {{QStringLiteral("tempFilePath"), QStringLiteral("pzfile://tmp/t.png")}});
         QCOMPARE(body.value(QStringLiteral("savedFilePath")).toString(), QStringLiteral("pzfile://store/t.png"));
         // Another file of the same name is not stored over the first.
-        put(QStringLiteral("tmp/t.png"), "other");
+        QVERIFY(m_stage.put(QStringLiteral("tmp/t.png"), "other"));
         body = call(QStringLiteral("fileSystemManager.saveFile"), {{QStringLiteral("tempFilePath"), QStringLiteral("pzfile://tmp/t.png")}});
         QCOMPARE(body.value(QStringLiteral("errMsg")).toString(), QStringLiteral("saveFile:fail"));
     }
@@ -164,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(filler.open(QIODevice::WriteOnly));
         QVERIFY(filler.resize(104857600 - 100));
         filler.close();
-        put(QStringLiteral("tmp/new.bin"), QByteArray(bytes, 'n'));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/new.bin"), QByteArray(bytes, 'n')));
         QCOMPARE(call(QStringLiteral("fileSystemManager.saveFile"), {{QStringLiteral("tempFilePath"), QStringLiteral("pzfile://tmp/new.bin")}})
                      .value(QStringLiteral("errMsg")).toString(),
                  errMsg);
@@ -185,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, appId);
         QFETCH(QString, errMsg);
         SandboxContainerServer server(SandboxGateway::defaultFixturesDir());
-        put(QStringLiteral("usr/p.zip"), server.package(appId));
+        QVERIFY(m_stage.put(QStringLiteral("usr/p.zip"), server.package(appId)));
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/usr/out")));
         const QJsonObject body = call(QStringLiteral("fileSystemManager.unzip"), {{QStringLiteral("zipFilePath"), QStringLiteral("pzfile://usr/p.zip")},
                                                                                  {QStringLiteral("targetPath"), QStringLiteral("pzfile://usr/out")}});
@@ -200,7 +182,7 @@ private Q_SLOTS:
 
     void unzipIntoUsrByDefault()
     {
-        put(QStringLiteral("tmp/k.zip"), SandboxZipWriter::archive({SandboxZipWriter::file("k/inner.txt", "inner")}));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/k.zip"), SandboxZipWriter::archive({SandboxZipWriter::file("k/inner.txt", "inner")})));
         QCOMPARE(call(QStringLiteral("fileSystemManager.unzip"), {{QStringLiteral("zipFilePath"), QStringLiteral("pzfile://tmp/k.zip")}})
                      .value(QStringLiteral("errMsg")).toString(),
                  QStringLiteral("unzip:ok"));

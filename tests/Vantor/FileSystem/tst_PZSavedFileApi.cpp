@@ -7,9 +7,8 @@
 #include "DocumentPreview.h"
 #include "PZFileSystemManager.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPAppManager.h"
-#include "PZPStringCategory.h"
+#include "PZPTestApiStage.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,41 +22,24 @@ class tst_PZSavedFileApi : public QObject
 {
     Q_OBJECT
 
+    PZPTestApiStage m_stage;
+
     static QString root() { return PZFileSystemManager::appRootDirPath(QStringLiteral("savedApp")); }
-    static void put(const QString &relative, const QByteArray &bytes)
+    // The body of a call's first answer.
+    QJsonObject call(const QString &api, const QJsonObject &params)
     {
-        const QString path = root() + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        return m_stage.call(api, params)->value(0).value(QStringLiteral("body")).toObject();
     }
-    static QJsonObject call(const QString &api, const QJsonObject &params)
-    {
-        QString first;
-        QVariantMap call{{QStringLiteral("paramsString"), QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact))}};
-        PZPAppApi::didRecieveHybridApi(api, call, [&first](const QVariant &result, const QVariant &) {
-            if (first.isNull())
-                first = PZPStringCategory::pzp_converStringFromResponse(result);
-        });
-        return QJsonDocument::fromJson(first.toUtf8()).object().value(QStringLiteral("body")).toObject();
-    }
-    static QString errMsg(const QString &api, const QJsonObject &params) { return call(api, params).value(QStringLiteral("errMsg")).toString(); }
+    QString errMsg(const QString &api, const QJsonObject &params) { return call(api, params).value(QStringLiteral("errMsg")).toString(); }
 
 private Q_SLOTS:
     void initTestCase() { PZPApiHandlers::registerClasses(); }
 
     void init()
     {
-        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = QStringLiteral("savedApp");
-        info.userId = QStringLiteral("u");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
-        put(QStringLiteral("tmp/a.png"), "png!");
-        put(QStringLiteral("usr/u.txt"), "abc");
+        m_stage.startApp(QStringLiteral("savedApp"));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/a.png"), "png!"));
+        QVERIFY(m_stage.put(QStringLiteral("usr/u.txt"), "abc"));
     }
 
     void cleanupTestCase() { PZPAppManager::sharedManager().resetForTesting(); }
@@ -84,18 +66,19 @@ private Q_SLOTS:
         auto preview = std::make_unique<platform::MemoryDocumentPreview>();
         platform::MemoryDocumentPreview *shown = preview.get();
         platform::DocumentPreview::setInstance(std::move(preview));
-        put(QStringLiteral("usr/report.PDF"), "%PDF-1.4");
-        put(QStringLiteral("store/plan.docx"), "PK");
-        put(QStringLiteral("tmp/sheet.xlsx"), "PK");
+        QVERIFY(m_stage.put(QStringLiteral("usr/report.PDF"), "%PDF-1.4"));
+        QVERIFY(m_stage.put(QStringLiteral("store/plan.docx"), "PK"));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/sheet.xlsx"), "PK"));
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/usr/folder.pdf")));
         QObject page;
-        QList<QString> answers;
-        QVariantMap params{{QStringLiteral("paramsString"),
-                            path.isEmpty() ? QStringLiteral("{}") : QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("filePath"), path}}).toJson(QJsonDocument::Compact))},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(&page)}};
-        QPointer<QObject> handler = PZPAppApi::didRecieveHybridApi(QStringLiteral("openDocument"), params, [&answers](const QVariant &result, const QVariant &) {
-            answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
-        });
+        m_stage.setPage(&page);
+        m_stage.clearAnswers();
+        const QStringList &answers = m_stage.answerTexts();
+        if (path.isEmpty())
+            m_stage.call(QStringLiteral("openDocument"));
+        else
+            m_stage.call(QStringLiteral("openDocument"), QJsonObject{{QStringLiteral("filePath"), path}});
+        QPointer<QObject> handler = m_stage.lastHandler();
         QVERIFY(handler);
         if (!errMsg.isEmpty()) {
             QCOMPARE(answers.size(), 2);
@@ -122,7 +105,7 @@ private Q_SLOTS:
         const QString path = saved.value(QStringLiteral("savedFilePath")).toString();
         QCOMPARE(path, QStringLiteral("pzfile://store/a.png"));
         QVERIFY(!QFile::exists(root() + QStringLiteral("/tmp/a.png")));
-        put(QStringLiteral("store/sub/b.txt"), "bb");
+        QVERIFY(m_stage.put(QStringLiteral("store/sub/b.txt"), "bb"));
         const QJsonArray list = call(QStringLiteral("fileSystemManager.getSavedFileList"), {}).value(QStringLiteral("fileList")).toArray();
         QStringList paths;
         for (const QJsonValue &entry : list)
@@ -179,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(filler.open(QIODevice::WriteOnly));
         QVERIFY(filler.resize(104857600 - 100));
         filler.close();
-        put(QStringLiteral("tmp/n.bin"), QByteArray(bytes, 'n'));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/n.bin"), QByteArray(bytes, 'n')));
         QCOMPARE(tst_PZSavedFileApi::errMsg(QStringLiteral("saveFile"), {{QStringLiteral("tempFilePath"), QStringLiteral("pzfile://tmp/n.bin")}}), errMsg);
         QCOMPARE(QFile::exists(root() + QStringLiteral("/tmp/n.bin")), bytes > 100);
     }

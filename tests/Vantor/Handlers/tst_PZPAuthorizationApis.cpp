@@ -7,11 +7,10 @@
 #include "QNTestInput.h"
 #include "PZAnimationClock.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPModalView.h"
-#include "PZPStringCategory.h"
 #include "PZPUIApiHandlers.h"
 #include "SystemPermissions.h"
+#include "PZPTestApiStage.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -23,25 +22,8 @@ class tst_PZPAuthorizationApis : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_page;
-    QList<QJsonObject> m_answers;
+    PZPTestApiStage m_stage;
     platform::MemorySystemPermissions *m_permissions = nullptr;
-
-    void call(const QString &api, const QString &paramsJson)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.get())}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object());
-        });
-    }
-
-    static QList<QJsonObject> answered(const QString &tag, const QString &bodyJson)
-    {
-        const QJsonObject body = QJsonDocument::fromJson(bodyJson.toUtf8()).object();
-        return {QJsonObject{{QStringLiteral("tag"), tag}, {QStringLiteral("body"), body}},
-                QJsonObject{{QStringLiteral("tag"), QStringLiteral("complete")}, {QStringLiteral("body"), body}}};
-    }
 
     void setStatus(platform::SystemPermissions::Kind kind, int status) { m_permissions->statuses.insert(int(kind), status); }
 
@@ -55,19 +37,16 @@ private Q_SLOTS:
 
     void init()
     {
-        m_answers.clear();
+        m_stage.clearAnswers();
         auto permissions = std::make_unique<platform::MemorySystemPermissions>();
         m_permissions = permissions.get();
         platform::SystemPermissions::setInstance(std::move(permissions));
-        m_page = std::make_unique<QWidget>();
-        m_page->resize(375, 812);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(m_stage.showPage());
     }
 
     void cleanup()
     {
-        m_page.reset();
+        m_stage.closePage();
         platform::SystemPermissions::setInstance(nullptr);
     }
 
@@ -92,11 +71,11 @@ private Q_SLOTS:
         const QList<K> kinds{K::Location, K::Contacts, K::Microphone, K::Album, K::Camera};
         for (int i = 0; i < kinds.size(); ++i)
             setStatus(kinds.at(i), states.at(i));
-        call(QStringLiteral("getSetting"), "{}");
-        QCOMPARE(m_answers, answered(QStringLiteral("success"),
+        m_stage.call(QStringLiteral("getSetting"), "{}");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"),
                                      QStringLiteral(R"({"errMsg":"getSetting:ok","authSetting":%1,"subscriptionsSetting":{"mainSwitch":1}})").arg(auth)));
         // Whole numbers, not booleans.
-        QVERIFY(m_answers.first().value(QStringLiteral("body")).toObject().value(QStringLiteral("authSetting")).toObject().value(QStringLiteral("scope.userInfo")).isDouble());
+        QVERIFY(m_stage.answers().first().value(QStringLiteral("body")).toObject().value(QStringLiteral("authSetting")).toObject().value(QStringLiteral("scope.userInfo")).isDouble());
     }
 
     // Answered without asking: granted, refused, or a scope that is never asked for.
@@ -123,9 +102,9 @@ private Q_SLOTS:
         QFETCH(QString, body);
         for (K kind : {K::Camera, K::Album, K::Microphone, K::Location})
             setStatus(kind, status);
-        call(QStringLiteral("authorize"), QStringLiteral("{\"scope\":\"%1\"}").arg(scope));
-        QCOMPARE(m_answers, answered(tag, body));
-        QVERIFY(!m_page->findChild<PZPModalView *>());
+        m_stage.call(QStringLiteral("authorize"), QStringLiteral("{\"scope\":\"%1\"}").arg(scope));
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(tag, body));
+        QVERIFY(!m_stage.page()->findChild<PZPModalView *>());
         QVERIFY(m_permissions->requested.isEmpty());
     }
 
@@ -161,14 +140,14 @@ private Q_SLOTS:
         const auto kind = scope == QLatin1String("scope.camera") ? platform::SystemPermissions::Kind::Camera
                                                                  : platform::SystemPermissions::Kind::Album;
         m_permissions->answers.insert(int(kind), platformAnswer);
-        call(QStringLiteral("authorize"), QStringLiteral("{\"scope\":\"%1\"}").arg(scope));
-        QVERIFY(m_answers.isEmpty());
-        QPointer<PZPModalView> prompt = m_page->findChild<PZPModalView *>();
+        m_stage.call(QStringLiteral("authorize"), QStringLiteral("{\"scope\":\"%1\"}").arg(scope));
+        QVERIFY(m_stage.answers().isEmpty());
+        QPointer<PZPModalView> prompt = m_stage.page()->findChild<PZPModalView *>();
         QVERIFY(prompt);
         QCOMPARE(prompt->titleLabel()->text(), title);
         QTRY_COMPARE(prompt->dimming(), 1.0);
         QN_TAP(confirm ? prompt->confirmBtn() : prompt->cancelBtn());
-        QTRY_COMPARE(m_answers, answered(tag, body));
+        QTRY_COMPARE(m_stage.answers(), PZPTestApiStage::answered(tag, body));
         QCOMPARE(m_permissions->requested, confirm ? QList<int>{int(kind)} : QList<int>{});
         QTRY_VERIFY(!prompt);
     }

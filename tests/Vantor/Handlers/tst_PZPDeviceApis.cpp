@@ -8,13 +8,12 @@
 #include "Haptics.h"
 #include "PZAnimationClock.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPSheetAlertView.h"
-#include "PZPStringCategory.h"
 #include "PZPToast.h"
 #include "PZPUIApiHandlers.h"
 #include "SystemPermissions.h"
 #include "UrlOpener.h"
+#include "PZPTestApiStage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,36 +27,10 @@ class tst_PZPDeviceApis : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_page;
-    QList<QJsonObject> m_answers;
+    PZPTestApiStage m_stage;
     QList<QUrl> m_opened;
     bool m_openerAnswers = true;
     platform::CountingHaptics *m_haptics = nullptr;
-
-    void call(const QString &api, const QString &paramsJson)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.get())}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object());
-        });
-    }
-
-    static QList<QJsonObject> answered(const QString &tag, const QString &bodyJson)
-    {
-        const QJsonObject body = QJsonDocument::fromJson(bodyJson.toUtf8()).object();
-        return {QJsonObject{{QStringLiteral("tag"), tag}, {QStringLiteral("body"), body}},
-                QJsonObject{{QStringLiteral("tag"), QStringLiteral("complete")}, {QStringLiteral("body"), body}}};
-    }
-
-    static PZPSheetAlertView *sheet()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *found = window->findChild<PZPSheetAlertView *>())
-                return found;
-        }
-        return nullptr;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -69,7 +42,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_answers.clear();
+        m_stage.clearAnswers();
         m_opened.clear();
         m_openerAnswers = true;
         platform::UrlOpener::setHandler([this](const QUrl &url) {
@@ -80,18 +53,13 @@ private Q_SLOTS:
         m_haptics = haptics.get();
         platform::Haptics::setShared(std::move(haptics));
         QGuiApplication::clipboard()->clear();
-        m_page = std::make_unique<QWidget>();
-        m_page->resize(375, 812);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-        m_page->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), m_page.get());
+        QVERIFY(m_stage.showPage());
     }
 
     void cleanup()
     {
-        m_page.reset();
-        QTRY_VERIFY(!sheet());
+        m_stage.closePage();
+        QTRY_VERIFY(!PZPTestApiStage::sheet());
         platform::UrlOpener::setHandler({});
         platform::Haptics::setShared(nullptr);
     }
@@ -122,9 +90,9 @@ private Q_SLOTS:
         QFETCH(QString, params);
         QFETCH(QString, tag);
         QFETCH(QString, body);
-        call(api, params);
-        QCOMPARE(m_answers, answered(tag, body));
-        QVERIFY(!sheet());
+        m_stage.call(api, params);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(tag, body));
+        QVERIFY(!PZPTestApiStage::sheet());
         QVERIFY(m_opened.isEmpty());
     }
 
@@ -148,16 +116,16 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(QString, body);
         m_openerAnswers = systemOpens;
-        this->call(QStringLiteral("makePhoneCall"), QStringLiteral("{\"phoneNumber\":\"%1\"}").arg(number));
-        QVERIFY(m_answers.isEmpty());
-        QPointer<PZPSheetAlertView> shown = sheet();
+        m_stage.call(QStringLiteral("makePhoneCall"), QStringLiteral("{\"phoneNumber\":\"%1\"}").arg(number));
+        QVERIFY(m_stage.answers().isEmpty());
+        QPointer<PZPSheetAlertView> shown = PZPTestApiStage::sheet();
         QVERIFY(shown);
         QCOMPARE(shown->alertLabel()->text(), number);
         QCOMPARE(shown->cells().size(), 1);
         QCOMPARE(shown->cells().first()->titleLabel()->text(), QStringLiteral("呼叫"));
         QTRY_COMPARE(shown->panel()->y() + shown->panel()->height(), shown->height() + 10);
         QN_TAP(call ? shown->cells().first() : shown->cancelCell());
-        QTRY_COMPARE(m_answers, answered(tag, body));
+        QTRY_COMPARE(m_stage.answers(), PZPTestApiStage::answered(tag, body));
         if (call) {
             QCOMPARE(m_opened.size(), 1);
             QCOMPARE(m_opened.first().scheme(), QStringLiteral("tel"));
@@ -172,27 +140,27 @@ private Q_SLOTS:
     {
         using Style = platform::Haptics::ImpactStyle;
         for (const char *params : {R"({"type":"heavy"})", R"({"type":"medium"})", R"({"type":"light"})", R"({"type":"strong"})", "{}"})
-            call(QStringLiteral("vibrateShort"), QString::fromLatin1(params));
+            m_stage.call(QStringLiteral("vibrateShort"), QString::fromLatin1(params));
         QCOMPARE(m_haptics->styles, (QList<Style>{Style::Heavy, Style::Medium, Style::Light, Style::Light, Style::Light}));
         QCOMPARE(m_haptics->vibrations, 0);
-        call(QStringLiteral("vibrateLong"), "{}");
+        m_stage.call(QStringLiteral("vibrateLong"), "{}");
         QCOMPARE(m_haptics->vibrations, 1);
     }
 
     // The text goes on the clipboard, the page hears back first, then "内容已复制" shows for a while.
     void clipboardRoundTrip()
     {
-        call(QStringLiteral("setClipboardData"), R"({"data":"订单号 E20261229001"})");
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), R"({"errMsg":"setClipboardData:ok"})"));
+        m_stage.call(QStringLiteral("setClipboardData"), R"({"data":"订单号 E20261229001"})");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"setClipboardData:ok"})"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("订单号 E20261229001"));
-        auto *toast = m_page->findChild<PZPToastHud *>();
+        auto *toast = m_stage.page()->findChild<PZPToastHud *>();
         QVERIFY(toast && toast->isVisible());
         QCOMPARE(toast->label()->text(), QStringLiteral("内容已复制"));
         QPointer<PZPToastHud> gone(toast);
         QTRY_VERIFY(!gone);
-        m_answers.clear();
-        call(QStringLiteral("getClipboardData"), "{}");
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), R"({"errMsg":"getClipboardData:ok","data":"订单号 E20261229001"})"));
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("getClipboardData"), "{}");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"getClipboardData:ok","data":"订单号 E20261229001"})"));
     }
 
     // The three names answer the same facts; the two synchronous ones exactly once.
@@ -212,11 +180,11 @@ private Q_SLOTS:
         permissions->statuses.insert(int(platform::SystemPermissions::Kind::Album), platform::SystemPermissions::Authorized);
         permissions->statuses.insert(int(platform::SystemPermissions::Kind::Location), platform::SystemPermissions::AuthorizedWhenInUse);
         platform::SystemPermissions::setInstance(std::move(permissions));
-        call(api, "{}");
+        m_stage.call(api, "{}");
         platform::SystemPermissions::setInstance(nullptr);
-        QCOMPARE(m_answers.size(), answers);
-        QCOMPARE(m_answers.first().value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
-        const QJsonObject info = m_answers.first().value(QStringLiteral("body")).toObject();
+        QCOMPARE(m_stage.answers().size(), answers);
+        QCOMPARE(m_stage.answers().first().value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        const QJsonObject info = m_stage.answers().first().value(QStringLiteral("body")).toObject();
         QCOMPARE(info.value(QStringLiteral("errMsg")).toString(), QStringLiteral("getSystemInfo:ok"));
         QCOMPARE(info.value(QStringLiteral("SDKVersion")).toString(), QStringLiteral("1.0.1"));
         QCOMPARE(info.value(QStringLiteral("platform")).toString(), QStringLiteral("iOS"));

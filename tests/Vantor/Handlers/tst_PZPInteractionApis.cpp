@@ -7,14 +7,13 @@
 #include "PZAnimationClock.h"
 #include "PZPApiHandlers.h"
 #include "PZPUIApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 #include "PZPInteractionApis.h"
 #include "PZPModalView.h"
 #include "PZPSheetAlertView.h"
-#include "PZPStringCategory.h"
 #include "PZPToast.h"
+#include "PZPTestApiStage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,46 +29,19 @@ class tst_PZPInteractionApis : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_page;
-    QList<QJsonObject> m_answers;
-
-    void call(const QString &api, const QString &paramsJson)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.get())}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object());
-        });
-    }
-
-    // The outcome and the completion an asynchronous call answers, both with the same body.
-    static QList<QJsonObject> answered(const QString &tag, const QString &bodyJson)
-    {
-        const QJsonObject body = QJsonDocument::fromJson(bodyJson.toUtf8()).object();
-        return {QJsonObject{{QStringLiteral("tag"), tag}, {QStringLiteral("body"), body}},
-                QJsonObject{{QStringLiteral("tag"), QStringLiteral("complete")}, {QStringLiteral("body"), body}}};
-    }
+    PZPTestApiStage m_stage;
 
     QList<PZPToastHud *> shownHuds() const
     {
         QList<PZPToastHud *> shown;
-        for (PZPToastHud *hud : m_page->findChildren<PZPToastHud *>(Qt::FindDirectChildrenOnly)) {
+        for (PZPToastHud *hud : m_stage.page()->findChildren<PZPToastHud *>(Qt::FindDirectChildrenOnly)) {
             if (hud->isVisible())
                 shown.append(hud);
         }
         return shown;
     }
 
-    PZPModalView *modal() const { return m_page->findChild<PZPModalView *>(); }
-
-    static PZPSheetAlertView *sheet()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *found = window->findChild<PZPSheetAlertView *>())
-                return found;
-        }
-        return nullptr;
-    }
+    PZPModalView *modal() const { return m_stage.page()->findChild<PZPModalView *>(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -81,21 +53,16 @@ private Q_SLOTS:
 
     void init()
     {
-        m_answers.clear();
+        m_stage.clearAnswers();
         PZPAppGlobal::sharedPZPAppGlobal().resetForTesting();
         PZPAppManager::sharedManager().resetForTesting();
-        m_page = std::make_unique<QWidget>();
-        m_page->resize(375, 812);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-        m_page->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), m_page.get());
+        QVERIFY(m_stage.showPage());
     }
 
     void cleanup()
     {
-        m_page.reset();
-        QTRY_VERIFY(!sheet());
+        m_stage.closePage();
+        QTRY_VERIFY(!PZPTestApiStage::sheet());
     }
 
     // Answers that need no decision, and every refusal, as the page receives them.
@@ -132,11 +99,11 @@ private Q_SLOTS:
         QFETCH(QString, params);
         QFETCH(QString, tag);
         QFETCH(QString, body);
-        call(api, params);
-        QCOMPARE(m_answers, answered(tag, body));
+        m_stage.call(api, params);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(tag, body));
         // A refused dialog or sheet leaves nothing on screen.
         QVERIFY(!modal());
-        QVERIFY(!sheet());
+        QVERIFY(!PZPTestApiStage::sheet());
     }
 
     // Which toast an icon or a package picture gives.
@@ -168,8 +135,8 @@ private Q_SLOTS:
         QVERIFY(picture.save(app->packageExeDir() + QStringLiteral("/pics/ok.png")));
         QVERIFY(picture.save(app->packageExeDir() + QStringLiteral("/../../secret.png")));
 
-        call(QStringLiteral("showToast"), params);
-        QCOMPARE(m_answers.value(0).value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
+        m_stage.call(QStringLiteral("showToast"), params);
+        QCOMPARE(m_stage.answers().value(0).value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
                  QStringLiteral("showToast:ok"));
         const QList<PZPToastHud *> shown = shownHuds();
         if (kind == QLatin1String("nothing")) {
@@ -198,26 +165,26 @@ private Q_SLOTS:
     // A toast goes on its own time; hideToast takes the last one, never the loading indicator.
     void toastsAndLoadingApart()
     {
-        call(QStringLiteral("showToast"), R"({"icon":"none","title":"一","duration":0})");
+        m_stage.call(QStringLiteral("showToast"), R"({"icon":"none","title":"一","duration":0})");
         QVERIFY(shownHuds().isEmpty());
-        call(QStringLiteral("showToast"), R"({"icon":"none","title":"一"})");
+        m_stage.call(QStringLiteral("showToast"), R"({"icon":"none","title":"一"})");
         QPointer<PZPToastHud> first = PZShowToastApi::hud();
         // Touches pass to the page unless the toast masks it.
         QVERIFY(first->testAttribute(Qt::WA_TransparentForMouseEvents));
-        call(QStringLiteral("showToast"), R"({"icon":"none","title":"二","mask":true})");
+        m_stage.call(QStringLiteral("showToast"), R"({"icon":"none","title":"二","mask":true})");
         QPointer<PZPToastHud> second = PZShowToastApi::hud();
         QVERIFY(!second->testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(shownHuds().size(), 2);
-        call(QStringLiteral("showLoading"), R"({"title":"加载中"})");
-        call(QStringLiteral("showLoading"), R"({"title":"还在加载"})");
+        m_stage.call(QStringLiteral("showLoading"), R"({"title":"加载中"})");
+        m_stage.call(QStringLiteral("showLoading"), R"({"title":"还在加载"})");
         QPointer<PZPToastHud> loading = PZShowLoadingApi::hud();
         QCOMPARE(loading->label()->text(), QStringLiteral("还在加载"));
         QCOMPARE(shownHuds().size(), 3);
-        call(QStringLiteral("hideToast"), "{}");
+        m_stage.call(QStringLiteral("hideToast"), "{}");
         QVERIFY(first && first->isVisible());
         QVERIFY(!second || !second->isVisible());
         QVERIFY(loading && loading->isVisible());
-        call(QStringLiteral("hideLoading"), "{}");
+        m_stage.call(QStringLiteral("hideLoading"), "{}");
         QVERIFY(!loading || !loading->isVisible());
         // The first toast hides on its own after its 1.5 seconds.
         QTRY_VERIFY(!first);
@@ -246,13 +213,13 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QString, cancelTitle);
         QFETCH(QString, confirmTitle);
-        call(QStringLiteral("showModal"), params);
+        m_stage.call(QStringLiteral("showModal"), params);
         // Nothing is answered until a button is tapped.
-        QVERIFY(m_answers.isEmpty());
+        QVERIFY(m_stage.answers().isEmpty());
         QPointer<PZPModalView> view = modal();
         QVERIFY(view);
         QTRY_COMPARE(view->dimming(), 1.0);
-        QCOMPARE(view->geometry(), m_page->rect());
+        QCOMPARE(view->geometry(), m_stage.page()->rect());
         QCOMPARE(view->confirmBtn()->text(), confirmTitle);
         if (cancelTitle.isEmpty()) {
             QVERIFY(!view->cancelBtn()->isVisible());
@@ -263,9 +230,9 @@ private Q_SLOTS:
         }
         // A tap on the dimmed cover decides nothing.
         QN_TAP(view.data(), QPoint(10, 10));
-        QVERIFY(m_answers.isEmpty());
+        QVERIFY(m_stage.answers().isEmpty());
         QN_TAP(tapConfirm ? view->confirmBtn() : view->cancelBtn());
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), body));
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), body));
         QTRY_VERIFY(!view);
     }
 
@@ -284,9 +251,9 @@ private Q_SLOTS:
         QFETCH(int, target);
         QFETCH(QString, tag);
         QFETCH(QString, body);
-        call(QStringLiteral("showActionSheet"), R"({"alertText":"导出报表","itemList":["日报","周报","月报","季报","半年报","年报"],"itemColor":"5B6A91"})");
-        QVERIFY(m_answers.isEmpty());
-        QPointer<PZPSheetAlertView> view = sheet();
+        m_stage.call(QStringLiteral("showActionSheet"), R"({"alertText":"导出报表","itemList":["日报","周报","月报","季报","半年报","年报"],"itemColor":"5B6A91"})");
+        QVERIFY(m_stage.answers().isEmpty());
+        QPointer<PZPSheetAlertView> view = PZPTestApiStage::sheet();
         QVERIFY(view);
         QCOMPARE(view->cells().size(), 6);
         QCOMPARE(view->cells().at(2)->titleLabel()->text(), QStringLiteral("月报"));
@@ -297,7 +264,7 @@ private Q_SLOTS:
             QN_TAP(view->cancelCell());
         else
             QN_TAP(view.data(), QPoint(187, 40));
-        QTRY_COMPARE(m_answers, answered(tag, body));
+        QTRY_COMPARE(m_stage.answers(), PZPTestApiStage::answered(tag, body));
         QTRY_VERIFY(!view);
     }
 
@@ -316,10 +283,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         PZPAppGlobal &global = PZPAppGlobal::sharedPZPAppGlobal();
         QVERIFY(!global.alertBeforeUnloadEnable);
-        call(QStringLiteral("enableAlertBeforeUnload"), params);
+        m_stage.call(QStringLiteral("enableAlertBeforeUnload"), params);
         QVERIFY(global.alertBeforeUnloadEnable);
         QCOMPARE(global.alertMessage, message);
-        call(QStringLiteral("disableAlertBeforeUnload"), "{}");
+        m_stage.call(QStringLiteral("disableAlertBeforeUnload"), "{}");
         QVERIFY(!global.alertBeforeUnloadEnable);
         QCOMPARE(global.alertMessage, message);
     }

@@ -5,13 +5,12 @@
 
 #include "QNTestMain.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
-#include "PZPStringCategory.h"
 #include "PZPUIApiHandlers.h"
 #include "QNBaseViewController.h"
 #include "QNNavigationViewController.h"
+#include "PZPTestApiStage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,26 +21,8 @@ class tst_PZPMiniProgramApis : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QNNavigationViewController> m_nav;
+    PZPTestApiStage m_stage;
     QPointer<QNBaseViewController> m_page;
-    QList<QJsonObject> m_answers;
-
-    void call(const QString &api, const QString &paramsJson)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.data())}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object());
-        });
-    }
-
-    static QJsonObject json(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-
-    static QList<QJsonObject> answered(const QString &tag, const QString &bodyJson)
-    {
-        return {QJsonObject{{QStringLiteral("tag"), tag}, {QStringLiteral("body"), json(bodyJson)}},
-                QJsonObject{{QStringLiteral("tag"), QStringLiteral("complete")}, {QStringLiteral("body"), json(bodyJson)}}};
-    }
 
     static void startApp(const QString &appId, const QVariantMap &userInfo = {})
     {
@@ -62,18 +43,14 @@ private Q_SLOTS:
 
     void init()
     {
-        m_answers.clear();
+        m_stage.clearAnswers();
         PZPAppGlobal::sharedPZPAppGlobal().resetForTesting();
         PZPAppManager::sharedManager().resetForTesting();
-        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
         m_page = new QNBaseViewController();
-        m_nav->pushViewController(m_page, false);
-        m_nav->resize(375, 812);
-        m_nav->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        QVERIFY(m_stage.showNavigation(m_page));
     }
 
-    void cleanup() { m_nav.reset(); }
+    void cleanup() { m_stage.closeNavigation(); }
 
     // The host's block opens the target; what it adds to extraData reaches the target's launch facts.
     void openAnotherMiniProgram()
@@ -85,29 +62,29 @@ private Q_SLOTS:
             extra.insert(QStringLiteral("from"), QStringLiteral("host"));
             return true;
         };
-        call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"shopApp","path":"pages/index","extraData":{"orderNo":"E1"}})");
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), R"({"errMsg":"navigateToMiniProgram:ok"})"));
+        m_stage.call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"shopApp","path":"pages/index","extraData":{"orderNo":"E1"}})");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"navigateToMiniProgram:ok"})"));
         QCOMPARE(askedFor, QStringLiteral("shopApp pages/index"));
         startApp(QStringLiteral("shopApp"));
-        m_answers.clear();
-        call(QStringLiteral("getLaunchOptionsSync"), "{}");
-        QCOMPARE(m_answers.size(), 1);
-        QCOMPARE(m_answers.first().value(QStringLiteral("body")).toObject(),
-                 json(R"({"errMsg":"getLaunchOptionsSync:ok","referrerInfo":{"appId":"reportApp","extraData":{"orderNo":"E1","from":"host"}}})"));
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("getLaunchOptionsSync"), "{}");
+        QCOMPARE(m_stage.answers().size(), 1);
+        QCOMPARE(m_stage.answers().first().value(QStringLiteral("body")).toObject(),
+                 PZPTestApiStage::json(R"({"errMsg":"getLaunchOptionsSync:ok","referrerInfo":{"appId":"reportApp","extraData":{"orderNo":"E1","from":"host"}}})"));
 
         // A refused jump clears what was handed on.
         PZPAppGlobal::sharedPZPAppGlobal().jumpToMiniProgramHandler = [](const QString &, const QString &, QVariantMap &) { return false; };
-        m_answers.clear();
-        call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"otherApp"})");
-        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"navigateToMiniProgram:failed"})"));
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"otherApp"})");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"navigateToMiniProgram:failed"})"));
         QVERIFY(PZPAppGlobal::sharedPZPAppGlobal().toMiniProgramExtraData.isEmpty());
     }
 
     void noHostBlock()
     {
         PZPAppGlobal::sharedPZPAppGlobal().saveToMiniProgramExtraData({{QStringLiteral("appId"), QStringLiteral("x")}});
-        call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"shopApp"})");
-        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"navigateToMiniProgram:failed"})"));
+        m_stage.call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"shopApp"})");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"navigateToMiniProgram:failed"})"));
         QVERIFY(PZPAppGlobal::sharedPZPAppGlobal().toMiniProgramExtraData.isEmpty());
     }
 
@@ -130,28 +107,29 @@ private Q_SLOTS:
                     return std::nullopt;
                 return hostAnswer;
             };
-        call(QStringLiteral("combinNavigateTo"), R"({"url":"/pages/list"})");
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), body));
+        m_stage.call(QStringLiteral("combinNavigateTo"), R"({"url":"/pages/list"})");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), body));
     }
 
     void leaving()
     {
         // One mini program running: nothing to go back to, the stack untouched.
         startApp(QStringLiteral("reportApp"));
-        call(QStringLiteral("navigateBackMiniProgram"), "{}");
-        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"navigateBackMiniProgram:failed"})"));
-        QCOMPARE(m_nav->viewControllers().size(), 2);
-        m_answers.clear();
-        call(QStringLiteral("exitMiniProgram"), "{}");
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), R"({"errMsg":"exitMiniProgram:ok"})"));
-        QTRY_COMPARE(m_nav->viewControllers().size(), 1);
+        m_stage.call(QStringLiteral("navigateBackMiniProgram"), "{}");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"navigateBackMiniProgram:failed"})"));
+        QCOMPARE(m_stage.navigation()->viewControllers().size(), 2);
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("exitMiniProgram"), "{}");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"exitMiniProgram:ok"})"));
+        QTRY_COMPARE(m_stage.navigation()->viewControllers().size(), 1);
 
         // The page alone in its stack cannot leave it.
         auto alone = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
         m_page = qobject_cast<QNBaseViewController *>(alone->viewControllers().first());
-        m_answers.clear();
-        call(QStringLiteral("exitMiniProgram"), "{}");
-        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"exitMiniProgram:failed"})"));
+        m_stage.setPage(m_page);
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("exitMiniProgram"), "{}");
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"exitMiniProgram:failed"})"));
     }
 
     void accountAndLogin()
@@ -161,21 +139,21 @@ private Q_SLOTS:
                                                {QStringLiteral("signSalt"), QStringLiteral("vs-1")},
                                                {QStringLiteral("userName"), QStringLiteral("10006")},
                                                {QStringLiteral("name"), QStringLiteral("经营日报")}});
-        call(QStringLiteral("getAccountInfoSync"), "{}");
-        QCOMPARE(m_answers.size(), 1);
-        QCOMPARE(m_answers.first(),
-                 json(R"({"tag":"success","body":{"errMsg":"getAccountInfoSync:ok","miniProgram":{"appId":"reportApp","envVersion":"develop","version":"1.0.1"}}})"));
-        m_answers.clear();
-        call(QStringLiteral("getAppLoginInfoSync"), "{}");
+        m_stage.call(QStringLiteral("getAccountInfoSync"), "{}");
+        QCOMPARE(m_stage.answers().size(), 1);
+        QCOMPARE(m_stage.answers().first(),
+                 PZPTestApiStage::json(R"({"tag":"success","body":{"errMsg":"getAccountInfoSync:ok","miniProgram":{"appId":"reportApp","envVersion":"develop","version":"1.0.1"}}})"));
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("getAppLoginInfoSync"), "{}");
         // The raw form: the object alone, no tag.
-        QCOMPARE(m_answers, (QList<QJsonObject>{json(R"({"userInfo":{"token":"vt-1","userName":"10006","name":"经营日报"}})")}));
+        QCOMPARE(m_stage.answers(), (QList<QJsonObject>{PZPTestApiStage::json(R"({"userInfo":{"token":"vt-1","userName":"10006","name":"经营日报"}})")}));
 
         QVariantMap told;
         PZPAppGlobal::sharedPZPAppGlobal().loginStatusChange = [&told](const QVariant &params) { told = params.toMap(); };
-        m_answers.clear();
-        call(QStringLiteral("loginStatusChange"), R"({"status":"logout"})");
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("loginStatusChange"), R"({"status":"logout"})");
         QCOMPARE(told.value(QStringLiteral("status")).toString(), QStringLiteral("logout"));
-        QVERIFY(m_answers.isEmpty());
+        QVERIFY(m_stage.answers().isEmpty());
     }
 };
 

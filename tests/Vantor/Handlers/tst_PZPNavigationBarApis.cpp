@@ -6,14 +6,13 @@
 #include "QNTestMain.h"
 #include "PZAnimationClock.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPLoadingTitleView.h"
-#include "PZPStringCategory.h"
 #include "PZPUIApiHandlers.h"
 #include "QNBaseViewController.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "SoftKeyboard.h"
+#include "PZPTestApiStage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,23 +24,9 @@ class tst_PZPNavigationBarApis : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QNNavigationViewController> m_nav;
+    PZPTestApiStage m_stage;
     QPointer<QNBaseViewController> m_page;
     QPointer<PZPLoadingTitleView> m_title;
-    QList<QJsonObject> m_answers;
-    QHash<int, QList<QJsonObject>> m_byCall;
-
-    void call(const QString &api, const QString &paramsJson, int id = 0)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.data())}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this, id](const QVariant &result, const QVariant &) {
-            const QJsonObject answer =
-                QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object();
-            m_answers.append(answer);
-            m_byCall[id].append(answer);
-        });
-    }
 
     static QList<QJsonObject> parsed(const QStringList &texts)
     {
@@ -66,25 +51,20 @@ private Q_SLOTS:
 
     void init()
     {
-        m_answers.clear();
-        m_byCall.clear();
+        m_stage.clearAnswers();
         platform::SoftKeyboard::setShared(std::make_unique<platform::ScriptedSoftKeyboard>());
-        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
         m_page = new QNBaseViewController();
         m_title = new PZPLoadingTitleView();
         m_title->setTitle(QStringLiteral("数据报表"));
         QNNavigationViewController::setTitleView(m_page, m_title);
-        m_nav->pushViewController(m_page, false);
-        m_nav->resize(375, 812);
-        m_nav->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        QVERIFY(m_stage.showNavigation(m_page));
         QTRY_VERIFY(m_page->isVisible());
     }
 
     void cleanup()
     {
-        call(QStringLiteral("offKeyboardHeightChange"), "{}");
-        m_nav.reset();
+        m_stage.call(QStringLiteral("offKeyboardHeightChange"), "{}");
+        m_stage.closeNavigation();
         platform::SoftKeyboard::setShared(nullptr);
     }
 
@@ -128,75 +108,75 @@ private Q_SLOTS:
         QFETCH(QString, api);
         QFETCH(QString, params);
         QFETCH(QString, outcome);
-        call(api, params);
+        m_stage.call(api, params);
         if (outcome.isEmpty()) {
-            QVERIFY(m_answers.isEmpty());
+            QVERIFY(m_stage.answers().isEmpty());
             return;
         }
         // The outcome, then the completion with the same body.
         QJsonObject complete = parsed({outcome}).first();
         complete.insert(QStringLiteral("tag"), QStringLiteral("complete"));
-        QCOMPARE(m_answers, (QList<QJsonObject>{parsed({outcome}).first(), complete}));
+        QCOMPARE(m_stage.answers(), (QList<QJsonObject>{parsed({outcome}).first(), complete}));
     }
 
     // What the user sees of the bar after the page's calls.
     void barAsShown()
     {
-        call(QStringLiteral("setNavigationBarTitle"), "{\"title\":\"经营周报\"}");
+        m_stage.call(QStringLiteral("setNavigationBarTitle"), "{\"title\":\"经营周报\"}");
         QCOMPARE(m_title->title(), QStringLiteral("经营周报"));
-        call(QStringLiteral("setNavigationBarTitle"), "{\"title\":\"\"}");
+        m_stage.call(QStringLiteral("setNavigationBarTitle"), "{\"title\":\"\"}");
         QCOMPARE(m_title->title(), QString());
-        call(QStringLiteral("setNavigationBarColor"),
+        m_stage.call(QStringLiteral("setNavigationBarColor"),
              "{\"frontColor\":\"#FFFFFF\",\"backgroundColor\":\"#5B6A91\",\"animation\":{\"duration\":400,\"timingFunc\":\"easeIn\"}}");
         QCOMPARE(m_title->titleColor(), QColor(Qt::white));
-        QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
+        QTRY_COMPARE(m_stage.navigation()->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
         // A refused colour changes nothing.
-        call(QStringLiteral("setNavigationBarColor"), "{\"frontColor\":\"#fff\",\"backgroundColor\":\"#000000\"}");
+        m_stage.call(QStringLiteral("setNavigationBarColor"), "{\"frontColor\":\"#fff\",\"backgroundColor\":\"#000000\"}");
         QCOMPARE(m_title->titleColor(), QColor(Qt::white));
-        QCOMPARE(m_nav->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
+        QCOMPARE(m_stage.navigation()->navigationBar()->barColor(), QColor(0x5B, 0x6A, 0x91));
 
-        call(QStringLiteral("showNavigationBarLoading"), "{}");
+        m_stage.call(QStringLiteral("showNavigationBarLoading"), "{}");
         QVERIFY(m_title->isSpinning());
-        call(QStringLiteral("hideNavigationBarLoading"), "{}");
+        m_stage.call(QStringLiteral("hideNavigationBarLoading"), "{}");
         QVERIFY(!m_title->isSpinning());
 
-        call(QStringLiteral("hideNavigationBar"), "{}");
-        QTRY_VERIFY(!m_nav->navigationBar()->isVisible());
-        call(QStringLiteral("showNavigationBar"), "{}");
-        QTRY_VERIFY(m_nav->navigationBar()->isVisible());
+        m_stage.call(QStringLiteral("hideNavigationBar"), "{}");
+        QTRY_VERIFY(!m_stage.navigation()->navigationBar()->isVisible());
+        m_stage.call(QStringLiteral("showNavigationBar"), "{}");
+        QTRY_VERIFY(m_stage.navigation()->navigationBar()->isVisible());
     }
 
     void hideKeyboardTakesTheFocus()
     {
         auto *field = new QLineEdit(m_page);
         field->show();
-        m_nav->activateWindow();
+        m_stage.navigation()->activateWindow();
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
-        call(QStringLiteral("hideKeyboard"), "{}");
+        m_stage.call(QStringLiteral("hideKeyboard"), "{}");
         QVERIFY(!field->hasFocus());
     }
 
     // Events reach the latest listening call only, in the raw form, until the off call.
     void keyboardEvents()
     {
-        call(QStringLiteral("onKeyboardHeightChange"), "{}", 1);
+        const PZPTestApiStage::CallAnswers first = m_stage.call(QStringLiteral("onKeyboardHeightChange"));
         keyboard()->show(336, 0.25);
-        QCOMPARE(m_byCall.value(1), parsed({R"({"duration":0.25,"height":336})"}));
+        QCOMPARE(*first, parsed({R"({"duration":0.25,"height":336})"}));
         keyboard()->hide(0.25);
-        QCOMPARE(m_byCall.value(1), parsed({R"({"duration":0.25,"height":336})", R"({"duration":0.25,"height":0})"}));
+        QCOMPARE(*first, parsed({R"({"duration":0.25,"height":336})", R"({"duration":0.25,"height":0})"}));
 
-        call(QStringLiteral("onKeyboardHeightChange"), "{}", 2);
+        const PZPTestApiStage::CallAnswers second = m_stage.call(QStringLiteral("onKeyboardHeightChange"));
         keyboard()->show(291, 0.3);
-        QCOMPARE(m_byCall.value(1).size(), 2);
-        QCOMPARE(m_byCall.value(2), parsed({R"({"duration":0.3,"height":291})"}));
+        QCOMPARE(first->size(), 2);
+        QCOMPARE(*second, parsed({R"({"duration":0.3,"height":291})"}));
 
-        call(QStringLiteral("offKeyboardHeightChange"), "{}", 3);
-        QCOMPARE(m_byCall.value(3), parsed({"{}"}));
+        const PZPTestApiStage::CallAnswers off = m_stage.call(QStringLiteral("offKeyboardHeightChange"));
+        QCOMPARE(*off, parsed({"{}"}));
         keyboard()->show(336, 0.25);
         keyboard()->hide(0.25);
-        QCOMPARE(m_byCall.value(1).size(), 2);
-        QCOMPARE(m_byCall.value(2).size(), 1);
+        QCOMPARE(first->size(), 2);
+        QCOMPARE(second->size(), 1);
     }
 };
 

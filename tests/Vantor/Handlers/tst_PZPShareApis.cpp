@@ -6,13 +6,13 @@
 #include "MessagingPlatform.h"
 #include "PZAnimationClock.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPUIApiHandlers.h"
 #include "PZFileSystemManager.h"
 #include "PZFileSystemUtil.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 #include "SandboxGateway.h"
+#include "PZPTestApiStage.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,24 +27,17 @@ class tst_PZPShareApis : public QObject
 {
     Q_OBJECT
 
-    SandboxGateway m_gateway;
-    std::unique_ptr<QWidget> m_page;
+    PZPTestApiStage m_stage;
     platform::MemoryMessagingPlatform *m_platform = nullptr;
-    int m_answers = 0;
 
-    QString picture(const QString &name) const { return QStringLiteral("%1/download/%2").arg(m_gateway.baseUrl(), name); }
+    QString picture(const QString &name) const { return QStringLiteral("%1/download/%2").arg(m_stage.gateway().baseUrl(), name); }
 
-    void call(const QString &paramsJson)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.get())}};
-        PZPAppApi::didRecieveHybridApi(QStringLiteral("wxShare"), params, [this](const QVariant &, const QVariant &) { ++m_answers; });
-    }
+    void call(const QString &paramsJson) { m_stage.call(QStringLiteral("wxShare"), paramsJson); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_gateway.start(0));
+        QVERIFY(m_stage.startGateway());
         PZAnimationClock::setInstant(true);
         PZPApiHandlers::registerClasses();
         PZPUIApiHandlers::registerClasses();
@@ -52,28 +45,20 @@ private Q_SLOTS:
 
     void init()
     {
-        m_answers = 0;
+        m_stage.clearAnswers();
         auto messaging = std::make_unique<platform::MemoryMessagingPlatform>();
         m_platform = messaging.get();
         platform::MessagingPlatform::setInstance(std::move(messaging));
-        m_page = std::make_unique<QWidget>();
-        m_page->resize(375, 812);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(m_stage.showPage());
         // The running mini program may fetch pictures from the gateway only, as its domain list says.
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = QStringLiteral("shareApp");
-        info.userId = QStringLiteral("u");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        m_stage.startApp(QStringLiteral("shareApp"), QStringLiteral("u"), PZPTestApiStage::Folders::Kept);
         PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(
-            QStringLiteral("shareApp"), QJsonObject{{QStringLiteral("downloadDomain"), QJsonArray{m_gateway.baseUrl()}}});
+            QStringLiteral("shareApp"), QJsonObject{{QStringLiteral("downloadDomain"), QJsonArray{m_stage.gateway().baseUrl()}}});
     }
 
     void cleanup()
     {
-        m_page.reset();
+        m_stage.closePage();
         platform::MessagingPlatform::setInstance(nullptr);
         PZPAppManager::sharedManager().resetForTesting();
     }
@@ -89,7 +74,7 @@ private Q_SLOTS:
         // The gateway's own picture under another host name than the domain list gives.
         QTest::newRow("link, picture outside the domain list")
             << QStringLiteral("{\"dataType\":0,\"url\":\"https://shop.example/a\",\"imgPath\":\"http://localhost:%1/download/album_red.png\"}")
-                   .arg(QUrl(m_gateway.baseUrl()).port())
+                   .arg(QUrl(m_stage.gateway().baseUrl()).port())
             << "link" << false;
         QTest::newRow("link, missing picture") << "{\"dataType\":0,\"url\":\"https://shop.example/a\",\"imgPath\":\"%1-missing\"}" << "link" << false;
         QTest::newRow("picture") << "{\"dataType\":1,\"shareType\":1,\"imgPath\":\"%1\"}" << "image" << true;
@@ -117,20 +102,14 @@ private Q_SLOTS:
             QTRY_COMPARE(m_platform->presented.size(), 1);
             QCOMPARE(m_platform->presented.first().size(), 2);
         }
-        QCOMPARE(m_answers, 0);
+        QVERIFY(m_stage.answers().isEmpty());
     }
 
     // The share sheet also takes the mini program's own pictures by their virtual paths, in list
     // order with the web ones; a link out of the area, or a path outside any, adds nothing.
     void sheetWithOwnPictures()
     {
-        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = QStringLiteral("shareApp");
-        info.userId = QStringLiteral("u");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        m_stage.startApp(QStringLiteral("shareApp"));
         QVERIFY(QDir().mkpath(PZFileSystemUtil::usrPath()));
         QImage own(30, 20, QImage::Format_RGB32);
         own.fill(Qt::blue);
@@ -148,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(shown.at(0).size(), QSize(30, 20));
         QCOMPARE(QColor(shown.at(0).pixel(1, 1)), QColor(Qt::blue));
         QVERIFY(shown.at(1).size() != QSize(8, 8));
-        QCOMPARE(m_answers, 0);
+        QVERIFY(m_stage.answers().isEmpty());
         PZPAppManager::sharedManager().resetForTesting();
     }
 
@@ -160,7 +139,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_platform->sentLinks.size(), 1);
         QCOMPARE(m_platform->sentLinks.first().url, QStringLiteral("https://shop.example/b"));
         QVERIFY(m_platform->sentImages.isEmpty() && m_platform->sentMiniPrograms.isEmpty() && m_platform->presented.isEmpty());
-        QCOMPARE(m_answers, 0);
+        QVERIFY(m_stage.answers().isEmpty());
     }
 };
 

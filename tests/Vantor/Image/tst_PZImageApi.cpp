@@ -11,15 +11,14 @@
 #include "PZFileSystemManager.h"
 #include "PZFileSystemUtil.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPAppManager.h"
 #include "PZPModalView.h"
 #include "PZPPhotoPickerController.h"
 #include "PZPSheetAlertView.h"
-#include "PZPStringCategory.h"
 #include "PZPUIApiHandlers.h"
 #include "PhotoAlbum.h"
 #include "SystemPermissions.h"
+#include "PZPTestApiStage.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -40,10 +39,9 @@ class tst_PZImageApi : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_page;
+    PZPTestApiStage m_stage;
     std::unique_ptr<QTemporaryDir> m_album;
     platform::MemorySystemPermissions *m_permissions = nullptr;
-    QList<QJsonObject> m_answers;
 
     static QString root() { return PZFileSystemManager::appRootDirPath(QStringLiteral("imageApp")); }
 
@@ -57,40 +55,15 @@ class tst_PZImageApi : public QObject
         return image;
     }
 
-    static void put(const QString &relative, const QByteArray &bytes)
-    {
-        const QString path = root() + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
     void putAlbumPicture(const QString &name, const QImage &image)
     {
         QVERIFY(image.save(m_album->filePath(name), "PNG"));
     }
 
-    void call(const QString &api, const QString &paramsJson)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.get())}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object());
-        });
-    }
-    QJsonObject firstBody() const { return m_answers.isEmpty() ? QJsonObject() : m_answers.first().value(QStringLiteral("body")).toObject(); }
-    QString firstTag() const { return m_answers.isEmpty() ? QString() : m_answers.first().value(QStringLiteral("tag")).toString(); }
+    QJsonObject firstBody() const { return m_stage.answers().isEmpty() ? QJsonObject() : m_stage.answers().first().value(QStringLiteral("body")).toObject(); }
+    QString firstTag() const { return m_stage.answers().isEmpty() ? QString() : m_stage.answers().first().value(QStringLiteral("tag")).toString(); }
 
-    static PZPSheetAlertView *sheet()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *found = window->findChild<PZPSheetAlertView *>())
-                return found;
-        }
-        return nullptr;
-    }
-    PZPModalView *modal() const { return m_page ? m_page->findChild<PZPModalView *>() : nullptr; }
+    PZPModalView *modal() const { return m_stage.page() ? m_stage.page()->findChild<PZPModalView *>() : nullptr; }
 
     static QString md5Hex(const QByteArray &bytes) { return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()); }
 
@@ -104,15 +77,9 @@ private Q_SLOTS:
 
     void init()
     {
-        m_answers.clear();
-        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
+        m_stage.clearAnswers();
         QDir(PZFileSystemUtil::chooseImagePath()).removeRecursively();
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = QStringLiteral("imageApp");
-        info.userId = QStringLiteral("u");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        m_stage.startApp(QStringLiteral("imageApp"));
         m_album = std::make_unique<QTemporaryDir>();
         auto album = std::make_unique<platform::MemoryPhotoAlbum>();
         album->folder = m_album->path();
@@ -120,18 +87,13 @@ private Q_SLOTS:
         auto permissions = std::make_unique<platform::MemorySystemPermissions>();
         m_permissions = permissions.get();
         platform::SystemPermissions::setInstance(std::move(permissions));
-        m_page = std::make_unique<QWidget>();
-        m_page->resize(375, 812);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-        m_page->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), m_page.get());
+        QVERIFY(m_stage.showPage());
     }
 
     void cleanup()
     {
-        m_page.reset();
-        QTRY_VERIFY(!sheet());
+        m_stage.closePage();
+        QTRY_VERIFY(!PZPTestApiStage::sheet());
         QTRY_VERIFY(!PZPPhotoPickerController::presented());
         PZPAppManager::sharedManager().resetForTesting();
     }
@@ -153,18 +115,18 @@ private Q_SLOTS:
         QFETCH(QString, opens);
         // A refused camera shows its settings dialog, which tells the camera path from the others.
         m_permissions->statuses.insert(int(platform::SystemPermissions::Kind::Camera), platform::SystemPermissions::Denied);
-        call(QStringLiteral("chooseImage"), params);
-        QTRY_VERIFY(sheet() || PZPPhotoPickerController::presented() || modal());
-        QCOMPARE(bool(sheet()), opens == QLatin1String("sheet"));
+        m_stage.call(QStringLiteral("chooseImage"), params);
+        QTRY_VERIFY(PZPTestApiStage::sheet() || PZPPhotoPickerController::presented() || modal());
+        QCOMPARE(bool(PZPTestApiStage::sheet()), opens == QLatin1String("sheet"));
         QCOMPARE(bool(PZPPhotoPickerController::presented()), opens == QLatin1String("picker"));
         QCOMPARE(bool(modal()), opens == QLatin1String("camera dialog"));
-        QVERIFY(m_answers.isEmpty());
-        if (PZPSheetAlertView *shown = sheet()) {
+        QVERIFY(m_stage.answers().isEmpty());
+        if (PZPSheetAlertView *shown = PZPTestApiStage::sheet()) {
             QCOMPARE(shown->cells().size(), 2);
             QCOMPARE(shown->cells().at(0)->titleLabel()->text(), QStringLiteral("拍照"));
             QCOMPARE(shown->cells().at(1)->titleLabel()->text(), QStringLiteral("从手机相册选择"));
             QN_TAP(shown->cancelCell());
-            QTRY_COMPARE(m_answers.size(), 2);
+            QTRY_COMPARE(m_stage.answers().size(), 2);
             QCOMPARE(firstTag(), QStringLiteral("fail"));
             QCOMPARE(firstBody().value(QStringLiteral("errMsg")).toString(), QStringLiteral("chooseImage:fail cancel"));
         }
@@ -195,7 +157,7 @@ private Q_SLOTS:
         m_permissions->statuses.insert(int(platform::SystemPermissions::Kind::Camera), camera);
         m_permissions->answers.insert(int(platform::SystemPermissions::Kind::Camera), platform::SystemPermissions::Authorized);
         m_permissions->statuses.insert(int(platform::SystemPermissions::Kind::Album), album);
-        call(QStringLiteral("chooseImage"), R"({"sourceType":["camera"]})");
+        m_stage.call(QStringLiteral("chooseImage"), R"({"sourceType":["camera"]})");
         QTRY_VERIFY(modal());
         QPointer<PZPModalView> dialog = modal();
         QCOMPARE(dialog->titleLabel()->text(), title);
@@ -207,7 +169,7 @@ private Q_SLOTS:
         QN_TAP(dialog->confirmBtn());
         QTRY_COMPARE(m_permissions->settingsOpened, 1);
         QTRY_VERIFY(!dialog);
-        QVERIFY(m_answers.isEmpty());
+        QVERIFY(m_stage.answers().isEmpty());
     }
 
     // Both permissions granted: the camera opens; cancelling it answers nothing.
@@ -215,14 +177,14 @@ private Q_SLOTS:
     {
         m_permissions->statuses.insert(int(platform::SystemPermissions::Kind::Camera), platform::SystemPermissions::Authorized);
         m_permissions->statuses.insert(int(platform::SystemPermissions::Kind::Album), platform::SystemPermissions::Authorized);
-        call(QStringLiteral("chooseImage"), R"({"sourceType":["camera"]})");
+        m_stage.call(QStringLiteral("chooseImage"), R"({"sourceType":["camera"]})");
         QTRY_VERIFY(PZCameraPanel::presented());
         QVERIFY(!modal());
         PZCameraPanel *panel = PZCameraPanel::presented();
         QN_SETTLE(panel);
         QN_TAP(panel->cancelButton());
         QTRY_VERIFY(!PZCameraPanel::presented());
-        QVERIFY(m_answers.isEmpty());
+        QVERIFY(m_stage.answers().isEmpty());
     }
 
     // Pictures chosen in the album become PNG files named by their digest; equal pictures share one.
@@ -232,7 +194,7 @@ private Q_SLOTS:
         putAlbumPicture(QStringLiteral("a.png"), red);
         putAlbumPicture(QStringLiteral("b.png"), red);
         putAlbumPicture(QStringLiteral("c.png"), noise(20, 20, 2));
-        call(QStringLiteral("chooseImage"), R"({"sourceType":["album"],"count":2})");
+        m_stage.call(QStringLiteral("chooseImage"), R"({"sourceType":["album"],"count":2})");
         QTRY_VERIFY(PZPPhotoPickerController::presented());
         PZPPhotoPickerGridPage *grid = PZPPhotoPickerController::presented()->gridPage();
         QCOMPARE(grid->cells().size(), 3);
@@ -253,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(PZPPhotoPickerController::presented()->selectedAssets().size(), 2);
         QCOMPARE(grid->doneButton()->text(), QStringLiteral("完成(2)"));
         QN_TAP(grid->doneButton());
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_COMPARE(m_stage.answers().size(), 2);
         QTRY_VERIFY(!PZPPhotoPickerController::presented());
         QCOMPARE(firstTag(), QStringLiteral("success"));
         const QJsonObject body = firstBody();
@@ -276,8 +238,8 @@ private Q_SLOTS:
         QCOMPARE(files.at(0)[QStringLiteral("path")].toString(), path);
         QCOMPARE(files.at(0)[QStringLiteral("size")].toInteger(), qint64(png.size()));
         // A real path without the scheme is no picture compressImage takes.
-        m_answers.clear();
-        call(QStringLiteral("compressImage"), QStringLiteral(R"({"src":"%1"})").arg(path));
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("compressImage"), QStringLiteral(R"({"src":"%1"})").arg(path));
         QCOMPARE(firstBody().value(QStringLiteral("errMsg")).toString(), QStringLiteral("compressImage:fail file doesn't exist"));
     }
 
@@ -300,7 +262,7 @@ private Q_SLOTS:
         QFETCH(bool, checked);
         QFETCH(bool, locked);
         putAlbumPicture(QStringLiteral("a.png"), noise(10, 10, 3));
-        call(QStringLiteral("chooseImage"), QStringLiteral(R"({"sourceType":["album"]%1})").arg(sizeType));
+        m_stage.call(QStringLiteral("chooseImage"), QStringLiteral(R"({"sourceType":["album"]%1})").arg(sizeType));
         QTRY_VERIFY(PZPPhotoPickerController::presented());
         PZPPhotoPickerGridPage *grid = PZPPhotoPickerController::presented()->gridPage();
         QPushButton *original = grid->originalPhotoButton();
@@ -323,13 +285,13 @@ private Q_SLOTS:
     void closedPicker()
     {
         putAlbumPicture(QStringLiteral("a.png"), noise(10, 10, 4));
-        call(QStringLiteral("chooseImage"), R"({"sourceType":["album"]})");
+        m_stage.call(QStringLiteral("chooseImage"), R"({"sourceType":["album"]})");
         QTRY_VERIFY(PZPPhotoPickerController::presented());
         QPointer<PZPPhotoPickerController> picker = PZPPhotoPickerController::presented();
         QN_TAP(picker->gridPage()->cells().first());
         QN_TAP(picker->leftBarButton());
         QTRY_VERIFY(!picker);
-        QVERIFY(m_answers.isEmpty());
+        QVERIFY(m_stage.answers().isEmpty());
     }
 
     // compressImage: the areas it takes, the name by digest, and its refusals.
@@ -355,12 +317,12 @@ private Q_SLOTS:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(noise(64, 48, 5).save(&buffer, "PNG"));
-        put(QStringLiteral("tmp/a.png"), png);
-        put(QStringLiteral("store/s.png"), png);
-        put(QStringLiteral("usr/a.png"), png);
-        put(QStringLiteral("tmp/t.txt"), "no picture");
-        call(QStringLiteral("compressImage"), params);
-        QCOMPARE(m_answers.size(), 2);
+        QVERIFY(m_stage.put(QStringLiteral("tmp/a.png"), png));
+        QVERIFY(m_stage.put(QStringLiteral("store/s.png"), png));
+        QVERIFY(m_stage.put(QStringLiteral("usr/a.png"), png));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/t.txt"), "no picture"));
+        m_stage.call(QStringLiteral("compressImage"), params);
+        QCOMPARE(m_stage.answers().size(), 2);
         const QJsonObject body = firstBody();
         QCOMPARE(body.value(QStringLiteral("errMsg")).toString(), errMsg);
         if (errMsg != QLatin1String("compressImage:ok"))
@@ -373,8 +335,8 @@ private Q_SLOTS:
         QCOMPARE(path.mid(13), md5Hex(jpeg));
         QCOMPARE(QImageReader::imageFormat(PZFileSystemUtil::realPath(path)), QByteArray("jpeg"));
         // The same input gives the same name.
-        m_answers.clear();
-        call(QStringLiteral("compressImage"), params);
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("compressImage"), params);
         QCOMPARE(firstBody().value(QStringLiteral("tempFilePath")).toString(), path);
     }
 
@@ -385,11 +347,11 @@ private Q_SLOTS:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(noise(120, 90, 6).save(&buffer, "PNG"));
-        put(QStringLiteral("tmp/q.png"), png);
+        QVERIFY(m_stage.put(QStringLiteral("tmp/q.png"), png));
         qint64 previous = 0;
         for (int quality : {10, 50, 90}) {
-            m_answers.clear();
-            call(QStringLiteral("compressImage"), QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("src"), QStringLiteral("pzfile://tmp/q.png")}, {QStringLiteral("quality"), quality}}).toJson(QJsonDocument::Compact)));
+            m_stage.clearAnswers();
+            m_stage.call(QStringLiteral("compressImage"), QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("src"), QStringLiteral("pzfile://tmp/q.png")}, {QStringLiteral("quality"), quality}}).toJson(QJsonDocument::Compact)));
             const QString path = firstBody().value(QStringLiteral("tempFilePath")).toString();
             const qint64 size = QFileInfo(PZFileSystemUtil::realPath(path)).size();
             QVERIFY2(size > previous, qPrintable(QStringLiteral("quality %1: %2 bytes").arg(quality).arg(size)));

@@ -11,11 +11,9 @@
 #include "PZFileSystemUtil.h"
 #include "PZMediaPreviewController.h"
 #include "PZPhotoPreviewCell.h"
-#include "PZPAppApi.h"
 #include "PZPAppManager.h"
 #include "PZPCodeRecognizerController.h"
 #include "PZPMediaApis.h"
-#include "PZPStringCategory.h"
 #include "PZPTestCaptureDevice.h"
 #include "PZPTestCodes.h"
 #include "PhotoAlbum.h"
@@ -24,6 +22,7 @@
 #include "QNNavigationViewController.h"
 #include "SandboxGateway.h"
 #include "SystemPermissions.h"
+#include "PZPTestApiStage.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -41,23 +40,13 @@ class tst_PZPMediaApis : public QObject
 {
     Q_OBJECT
 
-    SandboxGateway m_gateway;
+    PZPTestApiStage m_stage;
     std::unique_ptr<QNNavigationViewController> m_nav;
     QPointer<QNBaseViewController> m_page;
     std::shared_ptr<PZPTestCaptureDevice::State> m_camera;
     platform::MemoryPhotoAlbum *m_album = nullptr;
-    QList<QJsonObject> m_answers;
 
     static QString root() { return PZFileSystemManager::appRootDirPath(QStringLiteral("mediaApp")); }
-
-    static void put(const QString &relative, const QByteArray &bytes)
-    {
-        const QString path = root() + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
 
     static QByteArray png(const QSize &size)
     {
@@ -88,23 +77,6 @@ class tst_PZPMediaApis : public QObject
         return jpeg.left(2) + segment + jpeg.mid(2);
     }
 
-    void call(const QString &api, const QString &paramsJson)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson},
-                           {QStringLiteral("controller"), QVariant::fromValue<QObject *>(m_page.data())}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(QJsonDocument::fromJson(PZPStringCategory::pzp_converStringFromResponse(result).toUtf8()).object());
-        });
-    }
-
-    // The outcome, then the completion, both with the same body.
-    static QList<QJsonObject> answered(const QString &tag, const QString &bodyJson)
-    {
-        const QJsonObject body = QJsonDocument::fromJson(bodyJson.toUtf8()).object();
-        return {QJsonObject{{QStringLiteral("tag"), tag}, {QStringLiteral("body"), body}},
-                QJsonObject{{QStringLiteral("tag"), QStringLiteral("complete")}, {QStringLiteral("body"), body}}};
-    }
-
     static PZMediaPreviewController *preview()
     {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -119,21 +91,15 @@ class tst_PZPMediaApis : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_gateway.start(0));
+        QVERIFY(m_stage.startGateway());
         PZAnimationClock::setInstant(true);
         PZPMediaApiHandlers::registerClasses();
     }
 
     void init()
     {
-        m_answers.clear();
-        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = QStringLiteral("mediaApp");
-        info.userId = QStringLiteral("u");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        m_stage.clearAnswers();
+        m_stage.startApp(QStringLiteral("mediaApp"));
         QDir().mkpath(PZFileSystemUtil::tmpPath());
         m_camera = PZPTestCaptureDevice::install();
         auto permissions = std::make_unique<platform::MemorySystemPermissions>();
@@ -144,6 +110,7 @@ private Q_SLOTS:
         platform::PhotoAlbum::setInstance(std::move(album));
         m_page = new QNBaseViewController;
         m_nav = std::make_unique<QNNavigationViewController>(m_page);
+        m_stage.setPage(m_page);
         m_nav->resize(375, 812);
         m_nav->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
@@ -265,10 +232,10 @@ private Q_SLOTS:
         QFETCH(QString, params);
         QFETCH(QString, tag);
         QFETCH(QString, body);
-        put(QStringLiteral("tmp/x.txt"), "not a picture");
-        call(api, params);
-        QTRY_COMPARE(m_answers.size(), 2);
-        QCOMPARE(m_answers, answered(tag, body));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/x.txt"), "not a picture"));
+        m_stage.call(api, params);
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(tag, body));
         QVERIFY(!preview());
     }
 
@@ -300,9 +267,9 @@ private Q_SLOTS:
         QFETCH(QStringList, photos);
         QFETCH(int, index);
         QFETCH(bool, showmenu);
-        call(api, params);
-        QTRY_COMPARE(m_answers.size(), 2);
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), QStringLiteral("{\"errMsg\":\"%1:ok\"}").arg(api)));
+        m_stage.call(api, params);
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), QStringLiteral("{\"errMsg\":\"%1:ok\"}").arg(api)));
         PZMediaPreviewController *shown = nullptr;
         QTRY_VERIFY((shown = preview()) && shown->isVisible());
         QCOMPARE(shown->photos(), photos);
@@ -310,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(shown->showmenu, showmenu);
         QN_TAP(shown->backButton());
         QTRY_VERIFY(!preview());
-        QCOMPARE(m_answers.size(), 2);
+        QCOMPARE(m_stage.answers().size(), 2);
     }
 
     // A package picture: its type from the extension in lower case, its size and orientation.
@@ -355,15 +322,15 @@ private Q_SLOTS:
         file.write(bytes);
         file.close();
         const QString virtualPath = QStringLiteral("pzfile://") + name;
-        call(QStringLiteral("getImageInfo"), QStringLiteral("{\"src\":\"%1\"}").arg(virtualPath));
-        QTRY_COMPARE(m_answers.size(), 2);
+        m_stage.call(QStringLiteral("getImageInfo"), QStringLiteral("{\"src\":\"%1\"}").arg(virtualPath));
+        QTRY_COMPARE(m_stage.answers().size(), 2);
         const QJsonObject body{{QStringLiteral("errMsg"), QStringLiteral("getImageInfo:ok")},
                                {QStringLiteral("width"), width},
                                {QStringLiteral("height"), height},
                                {QStringLiteral("type"), type},
                                {QStringLiteral("orientation"), orientation},
                                {QStringLiteral("path"), virtualPath}};
-        QCOMPARE(m_answers.first(), (QJsonObject{{QStringLiteral("tag"), QStringLiteral("success")}, {QStringLiteral("body"), body}}));
+        QCOMPARE(m_stage.answers().first(), (QJsonObject{{QStringLiteral("tag"), QStringLiteral("success")}, {QStringLiteral("body"), body}}));
     }
 
     // A picture of the gateway: copied as PNG into "tmp" under its digest and the address's
@@ -377,11 +344,11 @@ private Q_SLOTS:
     void imageInfoOfWebPicture()
     {
         QFETCH(QString, suffix);
-        const QString address = QStringLiteral("%1/download/album_red.png%2").arg(m_gateway.baseUrl(), suffix);
-        call(QStringLiteral("getImageInfo"), QStringLiteral("{\"src\":\"%1\"}").arg(address));
-        QTRY_COMPARE(m_answers.size(), 2);
-        const QJsonObject body = m_answers.first().value(QStringLiteral("body")).toObject();
-        QCOMPARE(m_answers.first().value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        const QString address = QStringLiteral("%1/download/album_red.png%2").arg(m_stage.gateway().baseUrl(), suffix);
+        m_stage.call(QStringLiteral("getImageInfo"), QStringLiteral("{\"src\":\"%1\"}").arg(address));
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        const QJsonObject body = m_stage.answers().first().value(QStringLiteral("body")).toObject();
+        QCOMPARE(m_stage.answers().first().value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
         const QString path = body.value(QStringLiteral("path")).toString();
         QVERIFY2(QRegularExpression(QStringLiteral("^pzfile://tmp/[0-9a-f]{32}\\.png$")).match(path).hasMatch(), qPrintable(path));
         QFile copy(PZFileSystemUtil::realPath(path));
@@ -407,10 +374,10 @@ private Q_SLOTS:
         QFETCH(QString, body);
         if (refused)
             m_album->failingWrites = {0};
-        put(QStringLiteral("usr/pic.png"), png(QSize(8, 6)));
-        call(QStringLiteral("saveImageToPhotosAlbum"), QStringLiteral("{\"filePath\":\"pzfile://usr/pic.png\"}"));
-        QTRY_COMPARE(m_answers.size(), 2);
-        QCOMPARE(m_answers, answered(refused ? QStringLiteral("fail") : QStringLiteral("success"), body));
+        QVERIFY(m_stage.put(QStringLiteral("usr/pic.png"), png(QSize(8, 6))));
+        m_stage.call(QStringLiteral("saveImageToPhotosAlbum"), QStringLiteral("{\"filePath\":\"pzfile://usr/pic.png\"}"));
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(refused ? QStringLiteral("fail") : QStringLiteral("success"), body));
         QCOMPARE(m_album->written.size(), refused ? 0 : 1);
         if (!refused)
             QCOMPARE(m_album->written.first().size(), QSize(8, 6));
@@ -437,13 +404,13 @@ private Q_SLOTS:
         QVERIFY(secret.open(QIODevice::WriteOnly));
         secret.write(png(QSize(8, 6)));
         secret.close();
-        put(QStringLiteral("usr/shot.png"), png(QSize(40, 30)));
+        QVERIFY(m_stage.put(QStringLiteral("usr/shot.png"), png(QSize(40, 30))));
         QFile::remove(root() + QStringLiteral("/usr/out.png"));
         QVERIFY(QFile::link(secretPath, root() + QStringLiteral("/usr/out.png")));
         entry.replace(QStringLiteral("OUTSIDE"), secretPath);
-        call(QStringLiteral("previewImage"), QStringLiteral("{\"urls\":[\"%1\"]}").arg(entry));
-        QTRY_COMPARE(m_answers.size(), 2);
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), QStringLiteral("{\"errMsg\":\"previewImage:ok\"}")));
+        m_stage.call(QStringLiteral("previewImage"), QStringLiteral("{\"urls\":[\"%1\"]}").arg(entry));
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), QStringLiteral("{\"errMsg\":\"previewImage:ok\"}")));
         PZMediaPreviewController *viewer = nullptr;
         QTRY_VERIFY((viewer = preview()) && viewer->isVisible());
         QCOMPARE(viewer->photos().size(), 1);
@@ -483,19 +450,19 @@ private Q_SLOTS:
         secret.close();
         QDir().mkpath(root() + QStringLiteral("/usr"));
         QVERIFY(QFile::link(target, root() + QStringLiteral("/usr/link.png")));
-        call(api, QStringLiteral("{\"%1\":\"pzfile:/" "/usr/link.png\"}").arg(key));
-        QTRY_COMPARE(m_answers.size(), 2);
-        QCOMPARE(m_answers, answered(QStringLiteral("fail"), body));
+        m_stage.call(api, QStringLiteral("{\"%1\":\"pzfile:/" "/usr/link.png\"}").arg(key));
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), body));
         QVERIFY(m_album->written.isEmpty());
         QVERIFY(m_album->writtenVideos.isEmpty());
     }
 
     void saveVideo()
     {
-        put(QStringLiteral("usr/clip.mp4"), "movie bytes");
-        call(QStringLiteral("saveVideoToPhotosAlbum"), QStringLiteral("{\"filePath\":\"pzfile://usr/clip.mp4\"}"));
-        QTRY_COMPARE(m_answers.size(), 2);
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), R"({"errMsg":"saveVideoToPhotosAlbum:ok"})"));
+        QVERIFY(m_stage.put(QStringLiteral("usr/clip.mp4"), "movie bytes"));
+        m_stage.call(QStringLiteral("saveVideoToPhotosAlbum"), QStringLiteral("{\"filePath\":\"pzfile://usr/clip.mp4\"}"));
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), R"({"errMsg":"saveVideoToPhotosAlbum:ok"})"));
         QCOMPARE(m_album->writtenVideos.size(), 1);
         QCOMPARE(QFileInfo(m_album->writtenVideos.first()).fileName(), QStringLiteral("clip.mp4"));
     }
@@ -519,21 +486,21 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, scanType);
         QFETCH(bool, albumButton);
-        call(QStringLiteral("scanCode"), params);
+        m_stage.call(QStringLiteral("scanCode"), params);
         QTRY_VERIFY(scanner() && scanner()->isVisible());
         QCOMPARE(bool(scanner()->photosBtn()), albumButton);
         QTRY_VERIFY(m_camera->running);
         const QImage picture = kind == QLatin1String("qr") ? PZPTestCodes::qrCode(text) : PZPTestCodes::ean13(text);
         QVERIFY(PZPTestCaptureDevice::feed(m_camera, picture));
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_COMPARE(m_stage.answers().size(), 2);
         const QJsonObject body{{QStringLiteral("errMsg"), QStringLiteral("scanCode:ok")},
                                {QStringLiteral("result"), text},
                                {QStringLiteral("scanType"), scanType},
                                {QStringLiteral("charSet"), QStringLiteral("UTF-8")},
                                {QStringLiteral("rawData"), QString::fromLatin1(text.toUtf8().toBase64())}};
-        QCOMPARE(m_answers, answered(QStringLiteral("success"), QString::fromUtf8(QJsonDocument(body).toJson())));
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("success"), QString::fromUtf8(QJsonDocument(body).toJson())));
         QTRY_VERIFY(!scanner());
-        QCOMPARE(m_answers.size(), 2);
+        QCOMPARE(m_stage.answers().size(), 2);
     }
 
     // Leaving the scanner without a code answers one cancel, by its button or by the edge drag.
@@ -546,17 +513,17 @@ private Q_SLOTS:
     void scanCodeCancel()
     {
         QFETCH(bool, button);
-        call(QStringLiteral("scanCode"), "{}");
+        m_stage.call(QStringLiteral("scanCode"), "{}");
         QTRY_VERIFY(scanner() && scanner()->isVisible());
         QTRY_VERIFY(!m_nav->isTransitionRunning());
         if (button)
             QN_TAP(scanner()->backBtn());
         else
             QN_SWIPE(m_nav->edgeDragArea(), QPoint(300, 0));
-        QTRY_COMPARE(m_answers.size(), 2);
-        QCOMPARE(m_answers, answered(QStringLiteral("fail"), R"({"errMsg":"scanCode:fail cancel"})"));
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"scanCode:fail cancel"})"));
         QTRY_VERIFY(!scanner());
-        QCOMPARE(m_answers.size(), 2);
+        QCOMPARE(m_stage.answers().size(), 2);
     }
 };
 

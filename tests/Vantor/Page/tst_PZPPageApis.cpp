@@ -16,6 +16,7 @@
 #include "HeavyModules.h"
 #include "SandboxGateway.h"
 #include "WebEngineService.h"
+#include "PZPTestApiStage.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,27 +31,13 @@ class tst_PZPPageApis : public QObject
 {
     Q_OBJECT
 
-    SandboxGateway m_gateway;
     QTemporaryDir m_dir;
-    std::unique_ptr<QNNavigationViewController> m_nav;
-
-    static QVariant evaluate(PZPPageController *page, const QString &script)
-    {
-        QVariant value;
-        bool done = false;
-        page->webView()->surface()->runJavaScript(script, [&](const QVariant &result) {
-            value = result;
-            done = true;
-        });
-        if (!QNTestRunner::waitFor([&] { return done; }))
-            return {};
-        return value;
-    }
+    PZPTestApiStage m_stage;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_gateway.start(0));
+        QVERIFY(m_stage.startGateway());
         QVERIFY(m_dir.isValid());
         QVERIFY(platform::HeavyModules::webEngine());
         PZPApiHandlers::registerClasses();
@@ -63,15 +50,12 @@ private Q_SLOTS:
     void init()
     {
         QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
-        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
-        m_nav->resize(375, 812);
-        m_nav->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        QVERIFY(m_stage.showNavigation());
     }
 
     void cleanup()
     {
-        m_nav.reset();
+        m_stage.closeNavigation();
         PZPWebViewReusePool::shareReusePool().clearReusableWebViews();
         PZPAppManager::sharedManager().resetForTesting();
         PZPAppGlobal::sharedPZPAppGlobal().domainList.clear();
@@ -86,23 +70,20 @@ private Q_SLOTS:
         info.userInfo = {{QStringLiteral("name"), QStringLiteral("接口自检")}};
         PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
         // The list as the container's server names it: the gateway's own address.
-        const QJsonArray domains{m_gateway.baseUrl()};
+        const QJsonArray domains{m_stage.gateway().baseUrl()};
         PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(info.appId, QJsonObject{{QStringLiteral("requestDomain"), domains},
                                                                                     {QStringLiteral("downloadDomain"), domains},
                                                                                     {QStringLiteral("uploadDomain"), domains}});
         PZPPageController::Args args;
         args.app = info;
         args.packageBaseDir = m_dir.path();
-        auto *page = new PZPPageController();
-        page->setArgs(args);
-        m_nav->pushViewController(page, false);
-        page->loadViewIfNeeded();
-        QTRY_COMPARE(evaluate(page, QStringLiteral("typeof runApiChecks")).toString(), QStringLiteral("function"));
-        page->webView()->surface()->runJavaScript(QStringLiteral("runApiChecks('%1')").arg(m_gateway.baseUrl()));
-        QTRY_VERIFY(evaluate(page, QStringLiteral("apiDone")).toBool());
+        PZPPageController *page = m_stage.openPage(args);
+        QTRY_COMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("typeof runApiChecks")).toString(), QStringLiteral("function"));
+        page->webView()->surface()->runJavaScript(QStringLiteral("runApiChecks('%1')").arg(m_stage.gateway().baseUrl()));
+        QTRY_VERIFY(PZPTestApiStage::evaluate(page, QStringLiteral("apiDone")).toBool());
 
         QHash<QString, QJsonValue> answers;
-        for (const QVariant &row : evaluate(page, QStringLiteral("apiResults")).toList()) {
+        for (const QVariant &row : PZPTestApiStage::evaluate(page, QStringLiteral("apiResults")).toList()) {
             const QStringList pair = row.toStringList();
             answers.insert(pair.value(0), QJsonDocument::fromJson(QStringLiteral("[%1]").arg(pair.value(1)).toUtf8()).array().at(0));
         }
@@ -136,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(received[QStringLiteral("files")][0][QStringLiteral("filename")].toString(), QStringLiteral("a.txt"));
         QCOMPARE(received[QStringLiteral("files")][0][QStringLiteral("size")].toInt(), 5);
         // Nothing reached another host: every request the gateway saw was on its own routes.
-        QVERIFY(m_gateway.count(QStringLiteral("/miniDomain/echo")) >= 1);
+        QVERIFY(m_stage.gateway().count(QStringLiteral("/miniDomain/echo")) >= 1);
     }
 
     // Calls sent in one go are answered together: every call gets its outcome and then its
@@ -156,11 +137,8 @@ private Q_SLOTS:
         PZPPageController::Args args;
         args.app = info;
         args.packageBaseDir = m_dir.path();
-        auto *page = new PZPPageController();
-        page->setArgs(args);
-        m_nav->pushViewController(page, false);
-        page->loadViewIfNeeded();
-        QTRY_COMPARE(evaluate(page, QStringLiteral("typeof ServiceJSBridge")).toString(), QStringLiteral("object"));
+        PZPPageController *page = m_stage.openPage(args);
+        QTRY_COMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("typeof ServiceJSBridge")).toString(), QStringLiteral("object"));
         page->webView()->surface()->runJavaScript(QStringLiteral(R"JS(
             window.burst = [];
             ServiceJSBridge.invokeCallbackHandler = function (id, answer) {
@@ -173,12 +151,12 @@ private Q_SLOTS:
                 {event: i % 2 ? 'getStorage' : 'setStorage', paramsString: JSON.stringify(params), callbackId: i});
             }
         )JS"));
-        QTRY_COMPARE(evaluate(page, QStringLiteral("burst.length")).toInt(), 80);
+        QTRY_COMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("burst.length")).toInt(), 80);
         QStringList expected;
         for (int i = 0; i < 40; ++i) {
             expected << QStringLiteral("%1:success").arg(i) << QStringLiteral("%1:complete").arg(i);
         }
-        QCOMPARE(evaluate(page, QStringLiteral("burst")).toStringList(), expected);
+        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("burst")).toStringList(), expected);
     }
 };
 

@@ -7,14 +7,10 @@
 #include "QNTestMain.h"
 #include "QNTestInput.h"
 #include "PZPAppApi.h"
-#include "PZPAppConfig.h"
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
 #include "PZPHttpTool.h"
-#include "QNBuildSettings.h"
-#include "QNPersistedKeys.h"
 #include "SandboxContainerServer.h"
-#include "SecureStorage.h"
 #include "VantorModule.h"
 #include "PZPApiHandlers.h"
 #include "PZPBridge.h"
@@ -32,6 +28,7 @@
 #include "Reachability.h"
 #include "SandboxGateway.h"
 #include "WebEngineService.h"
+#include "PZPTestApiStage.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,9 +58,8 @@ class tst_PZPPageController : public QObject
 {
     Q_OBJECT
 
-    SandboxGateway m_gateway;
     QTemporaryDir m_dir;
-    std::unique_ptr<QNNavigationViewController> m_nav;
+    PZPTestApiStage m_stage;
     int m_removed = 0;
 
     QString packageDir(const QString &name) const { return m_dir.filePath(name); }
@@ -86,28 +82,16 @@ class tst_PZPPageController : public QObject
         args.app.userInfo = {{QStringLiteral("name"), QStringLiteral("经营日报")}};
         args.packageBaseDir = folder;
         args.removeApp = [this] { ++m_removed; };
-        auto *page = new PZPPageController();
-        page->setArgs(args);
-        m_nav->pushViewController(page, false);
-        page->loadViewIfNeeded();
-        return page;
+        return m_stage.openPage(args);
     }
 
     // What the page wrote down so far (its reportResults), read from the page itself.
     static QStringList results(PZPPageController *page)
     {
-        QStringList lines;
-        bool done = false;
         if (!page->webView() || !page->webView()->surface())
-            return lines;
-        page->webView()->surface()->runJavaScript(QStringLiteral("typeof reportResults === 'undefined' ? [] : reportResults"),
-                                                  [&](const QVariant &value) {
-                                                      lines = value.toStringList();
-                                                      done = true;
-                                                  });
-        if (!QNTestRunner::waitFor([&] { return done; }))
-            return {QStringLiteral("no answer from the page")};
-        return lines;
+            return {};
+        const QVariant lines = PZPTestApiStage::evaluate(page, QStringLiteral("typeof reportResults === 'undefined' ? [] : reportResults"));
+        return lines.isValid() ? lines.toStringList() : QStringList{QStringLiteral("no answer from the page")};
     }
 
     platform::ManualMemoryWarningSource *m_memoryWarnings = nullptr;
@@ -115,7 +99,7 @@ class tst_PZPPageController : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_gateway.start(0));
+        QVERIFY(m_stage.startGateway());
         QVERIFY(m_dir.isValid());
         QVERIFY(platform::HeavyModules::webEngine());
         PZPApiHandlers::registerClasses();
@@ -136,15 +120,12 @@ private Q_SLOTS:
     void init()
     {
         m_removed = 0;
-        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
-        m_nav->resize(375, 812);
-        m_nav->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
+        QVERIFY(m_stage.showNavigation());
     }
 
     void cleanup()
     {
-        m_nav.reset();
+        m_stage.closeNavigation();
         PZPWebViewReusePool::shareReusePool().clearReusableWebViews();
     }
 
@@ -170,28 +151,23 @@ private Q_SLOTS:
     void downloadedPackageAnswersItsPage()
     {
         VantorModule::registerModule();
-        PZPAppletSDK::resetForTesting();
-        PZPAppConfig::sharedConfig().resetForTesting();
-        PZPAppConfig::sharedConfig().setServerAddress(m_gateway.baseUrl() + QLatin1Char('/'));
-        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
-        m_gateway.service<SandboxContainerServer>().reset();
-        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
-                                         QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+        m_stage.gateway().service<SandboxContainerServer>().reset();
+        PZPTestApiStage::registerContainer(m_stage.gateway());
         PZPAppInfo info;
         info.appId = QStringLiteral("reportApp");
         info.userId = QStringLiteral("10001");
         info.appPath = QStringLiteral("index.html");
         info.userInfo = {{QStringLiteral("name"), QStringLiteral("数据报表")}};
-        QVERIFY(PZPAppletSDK::startAppWithInfo(info, m_nav.get()));
-        QTRY_COMPARE(m_nav->viewControllers().size(), 2);
-        auto *page = qobject_cast<PZPPageController *>(m_nav->topViewController());
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, m_stage.navigation()));
+        QTRY_COMPARE(m_stage.navigation()->viewControllers().size(), 2);
+        auto *page = qobject_cast<PZPPageController *>(m_stage.navigation()->topViewController());
         QVERIFY(page);
         QCOMPARE(page->titleView()->title(), QStringLiteral("数据报表"));
         QTRY_COMPARE(results(page).size(), 5);
         QCOMPARE(results(page).value(2), QStringLiteral("ready"));
         QCOMPARE(results(page).value(4),
                  QStringLiteral("getNetworkType 1 {\"body\":{\"errMsg\":\"getNetworkType:ok\",\"networkType\":\"wifi\",\"signalStrength\":0},\"tag\":\"complete\"}"));
-        m_nav->popViewControllerAnimated(false);
+        m_stage.navigation()->popViewControllerAnimated(false);
         QTRY_VERIFY(PZPAppManager::sharedManager().apps.isEmpty());
         QTRY_VERIFY(PZPHttpTool::runningCount() == 0 && PZPHttpTool::waitingCount() == 0);
     }
@@ -201,7 +177,7 @@ private Q_SLOTS:
         PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
         QTRY_COMPARE(results(page).value(2), QStringLiteral("ready"));
         QSignalSpy refused(page->bridge(), &PZPBridge::callRefused);
-        page->webView()->surface()->load(QUrl(QStringLiteral("http://127.0.0.1:%1/web/vantor_foreign.html").arg(m_gateway.port())));
+        page->webView()->surface()->load(QUrl(QStringLiteral("http://127.0.0.1:%1/web/vantor_foreign.html").arg(m_stage.gateway().port())));
         QTRY_COMPARE(refused.count(), 2);
         QCOMPARE(refused.first().first().toString(), QStringLiteral("不是小程序包内的页面，调用已忽略"));
         QCOMPARE(results(page), QStringList{QStringLiteral("sync \"\"")});
@@ -242,7 +218,7 @@ private Q_SLOTS:
         QTRY_COMPARE(results(first).size(), 5);
         QCOMPARE(pool.visiableCount(), 1);
 
-        QVERIFY(m_nav->popViewControllerAnimated(false));
+        QVERIFY(m_stage.navigation()->popViewControllerAnimated(false));
         QTRY_VERIFY(firstView && !firstView->holdObject());
         QTRY_COMPARE(pool.reusableCount(), 1);
         QTRY_COMPARE(m_removed, 1);
@@ -258,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(third->webView() != second->webView());
         QCOMPARE(pool.visiableCount(), 2);
 
-        m_nav->popToRootViewControllerAnimated(false);
+        m_stage.navigation()->popToRootViewControllerAnimated(false);
         QTRY_COMPARE(pool.reusableCount(), 2);
         // The system's memory warning empties the idle set.
         m_memoryWarnings->fire();
@@ -311,14 +287,14 @@ private Q_SLOTS:
         QTRY_VERIFY(QNNavigationViewController::isInteractivePopDisabled(page));
         QWidget *back = page->findChild<QWidget *>(QStringLiteral("pzp_backButton"));
         if (!back)
-            back = m_nav->findChild<QWidget *>(QStringLiteral("pzp_backButton"));
+            back = m_stage.navigation()->findChild<QWidget *>(QStringLiteral("pzp_backButton"));
         QVERIFY(back);
         QN_TAP(back);
         QTRY_VERIFY(!page->webView()->canGoBack());
-        QCOMPARE(m_nav->viewControllers().size(), 2);
+        QCOMPARE(m_stage.navigation()->viewControllers().size(), 2);
         QTRY_VERIFY(!QNNavigationViewController::isInteractivePopDisabled(page));
         QN_TAP(back);
-        QTRY_COMPARE(m_nav->viewControllers().size(), 1);
+        QTRY_COMPARE(m_stage.navigation()->viewControllers().size(), 1);
         QTRY_COMPARE(m_removed, 1);
     }
 };

@@ -19,6 +19,7 @@
 #include "HeavyModules.h"
 #include "Reachability.h"
 #include "WebEngineService.h"
+#include "PZPTestApiStage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +33,7 @@ class tst_PZPPageQuestions : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QNNavigationViewController> m_nav;
+    PZPTestApiStage m_stage;
 
     PZPPageController *openReport()
     {
@@ -41,25 +42,13 @@ class tst_PZPPageQuestions : public QObject
         args.app.appPath = QStringLiteral("index.html");
         args.app.userInfo = {{QStringLiteral("name"), QStringLiteral("经营日报")}};
         args.packageBaseDir = m_dir.filePath(QStringLiteral("report"));
-        auto *page = new PZPPageController();
-        page->setArgs(args);
-        m_nav->pushViewController(page, false);
-        page->loadViewIfNeeded();
-        return page;
+        return m_stage.openPage(args);
     }
 
     static QStringList results(PZPPageController *page)
     {
-        QStringList lines;
-        bool done = false;
-        page->webView()->surface()->runJavaScript(QStringLiteral("typeof reportResults === 'undefined' ? [] : reportResults"),
-                                                  [&](const QVariant &value) {
-                                                      lines = value.toStringList();
-                                                      done = true;
-                                                  });
-        if (!QNTestRunner::waitFor([&] { return done; }))
-            return {QStringLiteral("no answer from the page")};
-        return lines;
+        const QVariant lines = PZPTestApiStage::evaluate(page, QStringLiteral("typeof reportResults === 'undefined' ? [] : reportResults"));
+        return lines.isValid() ? lines.toStringList() : QStringList{QStringLiteral("no answer from the page")};
     }
 
     // Taps the page's button where the page draws it, as a finger would.
@@ -81,15 +70,6 @@ class tst_PZPPageQuestions : public QObject
         QVERIFY(surface);
         QN_SETTLE(surface, centre);
         QN_TAP(surface, centre);
-    }
-
-    static PZPSheetAlertView *sheet()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *found = window->findChild<PZPSheetAlertView *>())
-                return found;
-        }
-        return nullptr;
     }
 
     // A line the page writes down: the API, its call's id (the page counts from 100), the answer.
@@ -119,19 +99,14 @@ private Q_SLOTS:
     void init()
     {
         PZPAppGlobal::sharedPZPAppGlobal().resetForTesting();
-        m_nav = std::make_unique<QNNavigationViewController>(new QNBaseViewController());
-        m_nav->resize(375, 812);
-        m_nav->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_nav.get()));
-        m_nav->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), m_nav.get());
+        QVERIFY(m_stage.showNavigation());
     }
 
     void cleanup()
     {
-        m_nav.reset();
+        m_stage.closeNavigation();
         PZPWebViewReusePool::shareReusePool().clearReusableWebViews();
-        QTRY_VERIFY(!sheet());
+        QTRY_VERIFY(!PZPTestApiStage::sheet());
     }
 
     void dialogAnsweredByTaps_data()
@@ -176,8 +151,8 @@ private Q_SLOTS:
         PZPPageController *page = openReport();
         QTRY_COMPARE(results(page).size(), 5);
         tapPageButton(page, QStringLiteral("sheetButton"));
-        QTRY_VERIFY(sheet());
-        QPointer<PZPSheetAlertView> shown = sheet();
+        QTRY_VERIFY(PZPTestApiStage::sheet());
+        QPointer<PZPSheetAlertView> shown = PZPTestApiStage::sheet();
         QCOMPARE(shown->alertLabel()->text(), QStringLiteral("选择报表周期"));
         QCOMPARE(shown->cells().size(), 3);
         QTRY_COMPARE(shown->panel()->y() + shown->panel()->height(), shown->height() + 10);
@@ -198,7 +173,7 @@ private Q_SLOTS:
         QTRY_VERIFY(PZPAppGlobal::sharedPZPAppGlobal().alertBeforeUnloadEnable);
         page->webView()->surface()->load(QUrl(QStringLiteral("qnpkg://vantorquestions/index.html?day=yesterday")));
         QTRY_VERIFY(page->webView()->canGoBack());
-        QWidget *back = m_nav->findChild<QWidget *>(QStringLiteral("pzp_backButton"));
+        QWidget *back = m_stage.navigation()->findChild<QWidget *>(QStringLiteral("pzp_backButton"));
         QVERIFY(back);
         QN_TAP(back);
         QTRY_VERIFY(page->findChild<PZPModalView *>());
@@ -214,9 +189,9 @@ private Q_SLOTS:
         QTRY_COMPARE(question->dimming(), 1.0);
         QN_TAP(question->confirmBtn());
         QTRY_VERIFY(!page->webView()->canGoBack());
-        QCOMPARE(m_nav->viewControllers().size(), 2);
+        QCOMPARE(m_stage.navigation()->viewControllers().size(), 2);
         QN_TAP(back);
-        QTRY_COMPARE(m_nav->viewControllers().size(), 1);
+        QTRY_COMPARE(m_stage.navigation()->viewControllers().size(), 1);
     }
 };
 

@@ -4,20 +4,15 @@
 // sent; a task aborted by its tag; the header listener's one event.
 
 #include "QNTestMain.h"
-#include "PZFileSystemManager.h"
 #include "PZPApiHandlers.h"
 #include "PZPAppApi.h"
-#include "PZPAppConfig.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
-#include "PZPHttpTool.h"
 #include "PZPStringCategory.h"
 #include "PZRequestApi.h"
-#include "QNBuildSettings.h"
-#include "QNPersistedKeys.h"
 #include "SandboxGateway.h"
-#include "SecureStorage.h"
+#include "PZPTestApiStage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,53 +23,30 @@ class tst_PZRequestApi : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SandboxGateway> m_gateway;
-    QStringList m_answers;
+    PZPTestApiStage m_stage;
     QStringList m_events;
 
-    void call(const QString &api, const QJsonObject &vueParams)
-    {
-        QVariantMap params{{QStringLiteral("paramsString"), QString::fromUtf8(QJsonDocument(vueParams).toJson(QJsonDocument::Compact))}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
-        });
-    }
-    QJsonObject answer(int index) const { return QJsonDocument::fromJson(m_answers.value(index).toUtf8()).object(); }
+    void call(const QString &api, const QJsonObject &vueParams) { m_stage.call(api, vueParams); }
+    QJsonObject answer(int index) const { return m_stage.answers().value(index); }
     QJsonObject body(int index) const { return answer(index).value(QStringLiteral("body")).toObject(); }
-    QString echoUrl(const QString &route = QStringLiteral("echo")) const { return m_gateway->baseUrl() + QStringLiteral("/miniDomain/") + route; }
+    QString echoUrl(const QString &route = QStringLiteral("echo")) const { return m_stage.gateway().baseUrl() + QStringLiteral("/miniDomain/") + route; }
 
 private Q_SLOTS:
     void initTestCase()
     {
         PZPApiHandlers::registerClasses();
-        m_gateway = std::make_unique<SandboxGateway>();
-        QVERIFY(m_gateway->start());
-        PZPAppletSDK::resetForTesting();
-        PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
-        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
-        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA), QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
-        PZPAppInfo info;
-        info.appId = QStringLiteral("reportApp");
-        info.userId = QStringLiteral("10001");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        QVERIFY(m_stage.startGateway());
+        PZPTestApiStage::registerContainer(m_stage.gateway());
+        m_stage.startApp(QStringLiteral("reportApp"), QStringLiteral("10001"), PZPTestApiStage::Folders::Kept);
         // The domains as the container's server names them for the app: the gateway's own.
-        bool asked = false;
-        PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_DOMAINLIST), {{QStringLiteral("appId"), info.appId}},
-                                 [&asked, info](const PZPResponse &response) {
-                                     PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(info.appId, response.data);
-                                     asked = true;
-                                 },
-                                 [&asked](const std::optional<PZPResponse> &, const QString &) { asked = true; });
-        QTRY_VERIFY(asked);
-        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().domainList.value(info.appId)[QStringLiteral("requestDomain")].toArray(),
-                 QJsonArray{m_gateway->baseUrl()});
+        QVERIFY(PZPTestApiStage::fetchDomainList(QStringLiteral("reportApp")));
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().domainList.value(QStringLiteral("reportApp"))[QStringLiteral("requestDomain")].toArray(),
+                 QJsonArray{m_stage.gateway().baseUrl()});
     }
 
     void init()
     {
-        m_answers.clear();
+        m_stage.clearAnswers();
         m_events.clear();
         PZRequestApis::resetForTesting();
     }
@@ -121,7 +93,7 @@ private Q_SLOTS:
         if (!data.isEmpty())
             params.insert(QStringLiteral("data"), QJsonDocument::fromJson(QStringLiteral("[%1]").arg(data).toUtf8()).array().at(0));
         call(QStringLiteral("request"), params);
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
         QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
         const QJsonObject page = body(0);
         QCOMPARE(page.value(QStringLiteral("errMsg")).toString(), QStringLiteral("request:ok"));
@@ -165,7 +137,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, data);
         call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl(route)}, {QStringLiteral("dataType"), dataType}});
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
         QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), succeeds ? QStringLiteral("success") : QStringLiteral("fail"));
         if (!succeeds) {
             QCOMPARE(body(0), QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("request: failed")}}));
@@ -190,12 +162,12 @@ private Q_SLOTS:
     void refusedAddresses()
     {
         QFETCH(QString, url);
-        m_gateway->clearReceived();
-        call(QStringLiteral("request"), {{QStringLiteral("url"), url.arg(m_gateway->baseUrl().mid(7))}});
-        QCOMPARE(m_answers.size(), 2);
+        m_stage.gateway().clearReceived();
+        call(QStringLiteral("request"), {{QStringLiteral("url"), url.arg(m_stage.gateway().baseUrl().mid(7))}});
+        QCOMPARE(m_stage.answerTexts().size(), 2);
         QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
-        QVERIFY2(body(0).value(QStringLiteral("errMsg")).toString().startsWith(QLatin1String("request:fail ")), qPrintable(m_answers.first()));
-        QCOMPARE(m_gateway->received().size(), 0);
+        QVERIFY2(body(0).value(QStringLiteral("errMsg")).toString().startsWith(QLatin1String("request:fail ")), qPrintable(m_stage.answerTexts().value(0)));
+        QCOMPARE(m_stage.gateway().received().size(), 0);
     }
 
     void missingUrl()
@@ -216,18 +188,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, api);
         call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl(QStringLiteral("slow?ms=20000"))}, {QStringLiteral("requestTag"), QStringLiteral("t1")}});
-        QTRY_VERIFY(!m_gateway->received().isEmpty());
-        QCOMPARE(m_answers.size(), 0);
+        QTRY_VERIFY(!m_stage.gateway().received().isEmpty());
+        QCOMPARE(m_stage.answerTexts().size(), 0);
         call(api, {{QStringLiteral("requestTag"), QStringLiteral("t1")}});
-        QTRY_COMPARE(m_answers.size(), 3);
+        QTRY_COMPARE(m_stage.answerTexts().size(), 3);
         // The abort's own empty answer, and the request's failure and completion.
-        QCOMPARE(m_answers.count(QString()), 1);
-        m_answers.removeAll(QString());
-        QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
-        QCOMPARE(body(0), QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("request: failed")}}));
+        QStringList outcome = m_stage.answerTexts();
+        QCOMPARE(outcome.count(QString()), 1);
+        outcome.removeAll(QString());
+        const QJsonObject failure = PZPTestApiStage::json(outcome.value(0));
+        QCOMPARE(failure.value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+        QCOMPARE(failure.value(QStringLiteral("body")).toObject(), QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("request: failed")}}));
         // An unknown tag cancels nothing and is still answered.
+        const qsizetype answered = m_stage.answerTexts().size();
         call(api, {{QStringLiteral("requestTag"), QStringLiteral("nobody")}});
-        QCOMPARE(m_answers.size(), 3);
+        QCOMPARE(m_stage.answerTexts().size(), answered + 1);
     }
 
     // Only the latest listener gets the header fields of the next request to finish, once.
@@ -246,9 +221,9 @@ private Q_SLOTS:
         const QJsonObject event = QJsonDocument::fromJson(second.first().toUtf8()).object();
         QCOMPARE(event.keys(), QStringList{QStringLiteral("header")});
         QCOMPARE(event[QStringLiteral("header")][QStringLiteral("Set-Cookie")].toString(), QStringLiteral("pzp_echo=1; Path=/"));
-        m_answers.clear();
+        m_stage.clearAnswers();
         call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}});
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
         QCOMPARE(second.size(), 1);
     }
 };

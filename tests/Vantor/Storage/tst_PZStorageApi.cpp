@@ -5,11 +5,10 @@
 #include "QNTestMain.h"
 #include "PZFileSystemManager.h"
 #include "PZPApiHandlers.h"
-#include "PZPAppApi.h"
 #include "PZPAppManager.h"
-#include "PZPStringCategory.h"
 #include "PZStorageApi.h"
 #include "PZStorageUtil.h"
+#include "PZPTestApiStage.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,29 +23,16 @@ class tst_PZStorageApi : public QObject
 {
     Q_OBJECT
 
-    QStringList m_answers;
+    PZPTestApiStage m_stage;
 
-    static void open(const QString &appId, const QString &userId)
-    {
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = appId;
-        info.userId = userId;
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
-    }
+    // Another mini program or user running, the container's folders kept.
+    void open(const QString &appId, const QString &userId) { m_stage.startApp(appId, userId, PZPTestApiStage::Folders::Kept); }
 
-    // The first answer of a call (its outcome); every answer is kept in m_answers.
+    // The first answer of a call (its outcome); every answer stays on the stage.
     QJsonObject call(const QString &api, const QString &paramsJson = QStringLiteral("{}"))
     {
-        m_answers.clear();
-        QVariantMap params{{QStringLiteral("paramsString"), paramsJson}};
-        PZPAppApi::didRecieveHybridApi(api, params, [this](const QVariant &result, const QVariant &) {
-            m_answers.append(PZPStringCategory::pzp_converStringFromResponse(result));
-        });
-        if (m_answers.isEmpty())
-            return {};
-        return QJsonDocument::fromJson(m_answers.first().toUtf8()).object();
+        m_stage.clearAnswers();
+        return m_stage.call(api, paramsJson)->value(0);
     }
 
     static QString storeFile(const QString &appId, const QString &userId)
@@ -59,8 +45,7 @@ private Q_SLOTS:
 
     void init()
     {
-        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
-        open(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        m_stage.startApp(QStringLiteral("storeApp"), QStringLiteral("u1"));
     }
 
     void cleanupTestCase() { PZPAppManager::sharedManager().resetForTesting(); }
@@ -116,10 +101,10 @@ private Q_SLOTS:
         }
         // A synchronous API answers once; an asynchronous one then completes with the same body.
         if (api.endsWith(QLatin1String("Sync"))) {
-            QCOMPARE(m_answers.size(), 1);
+            QCOMPARE(m_stage.answerTexts().size(), 1);
         } else {
-            QCOMPARE(m_answers.size(), 2);
-            const QJsonObject complete = QJsonDocument::fromJson(m_answers.at(1).toUtf8()).object();
+            QCOMPARE(m_stage.answerTexts().size(), 2);
+            const QJsonObject complete = QJsonDocument::fromJson(m_stage.answerTexts().at(1).toUtf8()).object();
             QCOMPARE(complete.value(QStringLiteral("tag")).toString(), QStringLiteral("complete"));
         }
     }
@@ -148,7 +133,7 @@ private Q_SLOTS:
         const QJsonValue expected = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(data).toUtf8()).array().at(0);
         QCOMPARE(answer.value(QStringLiteral("body")), expected);
         // JSON keeps 7 and 7.0 apart only by text: the answer's text must show the kind.
-        QVERIFY(m_answers.first().contains(QStringLiteral("\"body\":") + QString::fromUtf8(QJsonDocument(QJsonArray{expected}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
+        QVERIFY(m_stage.answerTexts().first().contains(QStringLiteral("\"body\":") + QString::fromUtf8(QJsonDocument(QJsonArray{expected}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
         // The file is a binary property list.
         QFile file(storeFile(QStringLiteral("storeApp"), QStringLiteral("u1")));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -8,18 +8,13 @@
 #include "PZFileSystemUtil.h"
 #include "PZPApiHandlers.h"
 #include "PZPAppApi.h"
-#include "PZPAppConfig.h"
-#include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
-#include "PZPHttpTool.h"
 #include "PZPStringCategory.h"
 #include "PZTransferApi.h"
-#include "QNBuildSettings.h"
-#include "QNPersistedKeys.h"
 #include "SandboxGateway.h"
 #include "SandboxMiniDomainServer.h"
-#include "SecureStorage.h"
+#include "PZPTestApiStage.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -34,53 +29,28 @@ class tst_PZTransferApi : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SandboxGateway> m_gateway;
-    QStringList m_answers;
+    PZPTestApiStage m_stage;
 
-    void call(const QString &api, const QJsonObject &vueParams, QStringList *into = nullptr)
-    {
-        QStringList *answers = into ? into : &m_answers;
-        QVariantMap params{{QStringLiteral("paramsString"), QString::fromUtf8(QJsonDocument(vueParams).toJson(QJsonDocument::Compact))}};
-        PZPAppApi::didRecieveHybridApi(api, params, [answers](const QVariant &result, const QVariant &) {
-            answers->append(PZPStringCategory::pzp_converStringFromResponse(result));
-        });
-    }
-    QJsonObject answer(int index) const { return QJsonDocument::fromJson(m_answers.value(index).toUtf8()).object(); }
+    void call(const QString &api, const QJsonObject &vueParams) { m_stage.call(api, vueParams); }
+    QJsonObject answer(int index) const { return m_stage.answers().value(index); }
     QJsonObject body(int index) const { return answer(index).value(QStringLiteral("body")).toObject(); }
-    QString route(const QString &path) const { return m_gateway->baseUrl() + QStringLiteral("/miniDomain/") + path; }
+    QString route(const QString &path) const { return m_stage.gateway().baseUrl() + QStringLiteral("/miniDomain/") + path; }
     static QString root() { return PZFileSystemManager::appRootDirPath(QStringLiteral("reportApp")); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         PZPApiHandlers::registerClasses();
-        m_gateway = std::make_unique<SandboxGateway>();
-        QVERIFY(m_gateway->start());
-        PZPAppletSDK::resetForTesting();
-        PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
-        platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
-        PZPAppletSDK::registerSDKWithKey(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA), QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
-        bool asked = false;
-        PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_DOMAINLIST), {{QStringLiteral("appId"), QStringLiteral("reportApp")}},
-                                 [&asked](const PZPResponse &response) {
-                                     PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(QStringLiteral("reportApp"), response.data);
-                                     asked = true;
-                                 },
-                                 [&asked](const std::optional<PZPResponse> &, const QString &) { asked = true; });
-        QTRY_VERIFY(asked);
+        QVERIFY(m_stage.startGateway());
+        PZPTestApiStage::registerContainer(m_stage.gateway());
+        QVERIFY(PZPTestApiStage::fetchDomainList(QStringLiteral("reportApp")));
     }
 
     void init()
     {
-        m_answers.clear();
+        m_stage.clearAnswers();
         PZTransferApis::resetForTesting();
-        QDir(PZFileSystemManager::projectRootAppsDirPath()).removeRecursively();
-        PZPAppManager::sharedManager().resetForTesting();
-        PZPAppInfo info;
-        info.appId = QStringLiteral("reportApp");
-        info.userId = QStringLiteral("10001");
-        info.appPath = QStringLiteral("index.html");
-        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(info));
+        m_stage.startApp(QStringLiteral("reportApp"), QStringLiteral("10001"));
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/usr/docs")));
     }
 
@@ -137,7 +107,7 @@ private Q_SLOTS:
         if (!filePath.isNull())
             params.insert(QStringLiteral("filePath"), filePath);
         call(QStringLiteral("downloadFile"), params);
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
         QCOMPARE(body(0).value(QStringLiteral("errMsg")).toString(), errMsg);
         if (saved.isEmpty()) {
             QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
@@ -154,46 +124,43 @@ private Q_SLOTS:
 
     void downloadOutsideTheDomains()
     {
-        m_gateway->clearReceived();
+        m_stage.gateway().clearReceived();
         call(QStringLiteral("downloadFile"), {{QStringLiteral("url"), QStringLiteral("https://evil.example/a.bin?x=127.0.0.1")}});
-        QCOMPARE(m_answers.size(), 2);
+        QCOMPARE(m_stage.answerTexts().size(), 2);
         QVERIFY(body(0).value(QStringLiteral("errMsg")).toString().startsWith(QLatin1String("downloadFile:fail ")));
         call(QStringLiteral("uploadFile"), {{QStringLiteral("url"), QStringLiteral("file:///etc/passwd")}});
         QVERIFY(body(2).value(QStringLiteral("errMsg")).toString().startsWith(QLatin1String("uploadFile:fail ")));
         call(QStringLiteral("downloadFile"), {});
         QCOMPARE(body(4).value(QStringLiteral("errMsg")).toString(), QStringLiteral("downloadFile:fail parameter error: parameter.url should be String instead of Undefined;"));
-        QCOMPARE(m_gateway->received().size(), 0);
+        QCOMPARE(m_stage.gateway().received().size(), 0);
     }
 
     // The progress listener hears the transfer up to its whole size; the header listener gets
     // one event; after the transfer the progress slot is empty.
     void downloadListeners()
     {
-        QStringList progress;
-        QStringList headers;
-        call(QStringLiteral("downloadTask.onProgressUpdate"), {}, &progress);
-        call(QStringLiteral("downloadTask.onHeadersReceived"), {}, &headers);
+        const auto progress = m_stage.callApart(QStringLiteral("downloadTask.onProgressUpdate"));
+        const auto headers = m_stage.callApart(QStringLiteral("downloadTask.onHeadersReceived"));
         call(QStringLiteral("downloadFile"), {{QStringLiteral("url"), route(QStringLiteral("download/g.bin"))}, {QStringLiteral("requestTag"), QStringLiteral("g")}});
-        QTRY_COMPARE(m_answers.size(), 2);
-        QVERIFY(!progress.isEmpty());
-        const QJsonObject last = QJsonDocument::fromJson(progress.last().toUtf8()).object();
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
+        QVERIFY(!progress->isEmpty());
+        const QJsonObject last = QJsonDocument::fromJson(progress->last().toUtf8()).object();
         QCOMPARE(last.value(QStringLiteral("totalBytesWritten")).toInt(), SandboxMiniDomainServer::kDownloadSize);
         QCOMPARE(last.value(QStringLiteral("progress")).toInt(), 100);
-        QCOMPARE(headers.size(), 1);
-        const int heard = int(progress.size());
+        QCOMPARE(headers->size(), 1);
+        const int heard = int(progress->size());
         call(QStringLiteral("downloadFile"), {{QStringLiteral("url"), route(QStringLiteral("download/h.bin"))}});
-        QTRY_COMPARE(m_answers.size(), 4);
-        QCOMPARE(progress.size(), heard);
+        QTRY_COMPARE(m_stage.answerTexts().size(), 4);
+        QCOMPARE(progress->size(), heard);
     }
 
     void downloadAborted()
     {
         call(QStringLiteral("downloadFile"), {{QStringLiteral("url"), route(QStringLiteral("slow?ms=20000"))}, {QStringLiteral("requestTag"), QStringLiteral("s")}});
-        QTRY_VERIFY(!m_gateway->received().isEmpty());
-        QStringList aborted;
-        call(QStringLiteral("downloadTask.offProgressUpdate"), {{QStringLiteral("requestTag"), QStringLiteral("s")}}, &aborted);
-        QCOMPARE(aborted, QStringList{QString()});
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_VERIFY(!m_stage.gateway().received().isEmpty());
+        const auto aborted = m_stage.callApart(QStringLiteral("downloadTask.offProgressUpdate"), {{QStringLiteral("requestTag"), QStringLiteral("s")}});
+        QCOMPARE(*aborted, QStringList{QString()});
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
         QCOMPARE(body(0).value(QStringLiteral("errMsg")).toString(), QStringLiteral("downloadFile:failed"));
     }
 
@@ -247,16 +214,16 @@ private Q_SLOTS:
         store.close();
         QTemporaryDir outside;
         QFile::link(outside.path(), tmp + QStringLiteral("/link"));
-        m_gateway->clearReceived();
+        m_stage.gateway().clearReceived();
         QJsonObject params{{QStringLiteral("url"), route(QStringLiteral("upload"))}, {QStringLiteral("filePath"), filePath},
                            {QStringLiteral("header"), QJsonObject{{QStringLiteral("Content-Type"), QStringLiteral("text/plain")}}}};
         if (!name.isEmpty())
             params.insert(QStringLiteral("name"), name);
         call(QStringLiteral("uploadFile"), params);
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
         if (files < 0) {
             QCOMPARE(body(0).value(QStringLiteral("errMsg")).toString(), errMsg);
-            QCOMPARE(m_gateway->received().size(), 0);
+            QCOMPARE(m_stage.gateway().received().size(), 0);
             return;
         }
         if (files == 0) {
@@ -289,7 +256,7 @@ private Q_SLOTS:
         call(QStringLiteral("uploadFile"), {{QStringLiteral("url"), route(QStringLiteral("type?type=text/plain&body=thanks"))},
                                             {QStringLiteral("filePath"), QStringLiteral("pzfile://usr/docs/u.txt")},
                                             {QStringLiteral("name"), QStringLiteral("file")}});
-        QTRY_COMPARE(m_answers.size(), 2);
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
         QCOMPARE(body(0).value(QStringLiteral("errMsg")).toString(), QStringLiteral("uploadFile:ok"));
         QCOMPARE(body(0).value(QStringLiteral("data")).toString(), QString());
     }

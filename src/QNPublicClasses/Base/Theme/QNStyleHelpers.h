@@ -2,14 +2,18 @@
 // The helpers most feature style headers open with, in the form those pages use: a hex colour
 // that is black when the text is no colour, the app's default face with sizes rounded to pixels,
 // the theme ids, the text colour, and a fill that buttons drawn on the view take as well. A style
-// header pulls them in with `using namespace QNStyleHelpers;` and adds its own constants.
+// header pulls them in with `using namespace QNStyleHelpers;` (or the ones it shares by name)
+// and adds its own constants. Also the faces, screen measures and the fill under the app's style
+// sheet that several families of pages share.
 
+#include "QNScreen.h"
 #include "QNStyleKit.h"
 #include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QString>
 #include <QWidget>
 
 namespace QNStyleHelpers {
@@ -27,5 +31,41 @@ using QNStylePalette::setTextColor;
 inline void setBackground(QWidget *view, const QColor &color)
 {
     QNStylePalette::setBackground(view, color, {QPalette::Button});
+}
+// The CJK face, the stand-in for the design's "PingFangSC" faces, sizes rounded to pixels.
+inline QFont cjkFont(double size, bool bold = false)
+{
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
+}
+// DIN Alternate bold at `size` rounded to whole pixels; a bold default face where it is missing.
+inline QFont numberFont(double size)
+{
+    QFont font(QStringLiteral("DINAlternate-Bold"));
+    font.setPixelSize(qMax(1, int(size + 0.5)));
+    font.setBold(true);
+    return font;
+}
+
+// The main screen in points; the design's 375 × 812 while the window has no size yet.
+inline double screenWidth()
+{
+    const double width = QNScreen::mainScreenWidth();
+    return width > 0 ? width : 375.0;
+}
+inline double screenHeight()
+{
+    const double height = QNScreen::mainScreenHeight();
+    return height > 0 ? height : 812.0;
+}
+// The app's style sheet wins over palettes: the Window colour also goes through a sheet of the
+// widget's own, the colour written in `format`.
+inline void paintUnderSheet(QWidget *widget, const QColor &color, QColor::NameFormat format = QColor::HexRgb)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setStyleSheet(QStringLiteral("background-color: %1;").arg(color.name(format)));
 }
 } // namespace QNStyleHelpers

@@ -4,6 +4,7 @@
 // colour-map id. GUI thread.
 
 #include "ECBasicStyle.h"
+#include "QNStyleHelpers.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -27,14 +28,8 @@ inline constexpr const char *kPromptBar = "FFFBF2";
 // The design's screen width, the pages being laid out for the phone-sized window.
 inline constexpr double kScreenWidth = 375;
 
-// The figures' numeric face; a bold face where it is missing.
-inline QFont numberFont(double size)
-{
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
-}
+// The design's numeric face.
+using QNStyleHelpers::numberFont;
 
 inline QLabel *label(QWidget *parent, const QFont &font, const QColor &colour,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)

@@ -2,7 +2,7 @@
 // Colours, fonts and metrics of the group-buy pages. Theme ids resolve through the colour map;
 // hex colours through the style kit; sizes in points.
 
-#include "QNScreen.h"
+#include "QNStyleHelpers.h"
 #include "QNStyleKit.h"
 
 #include <QColor>
@@ -12,31 +12,18 @@
 #include <QWidget>
 
 namespace VAVIrezorir_GroupBuyStyle {
-inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
-// An empty or unreadable text gives `fallback`.
+using QNStyleHelpers::theme;
+// Texts from the server as well as constants; an empty or unreadable one gives `fallback`,
+// clear (not the shared helper's black) unless the caller names another.
 inline QColor hex(const QString &text, const QColor &fallback = QColor(Qt::transparent))
 {
     return QNStyleKit::hex(text, fallback);
 }
-inline QFont font(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
-inline double screenWidth()
-{
-    const double width = QNScreen::mainScreenWidth();
-    return width > 0 ? width : 375.0;
-}
-// The app's style sheet wins over palettes: backgrounds go through a sheet of the widget's own.
-inline void paint(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-    widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral("background-color: %1;").arg(color.name(QColor::HexArgb)));
-}
+// The CJK face (the shared helper's system font is the app's default face).
+inline QFont font(double size, bool bold = false) { return QNStyleHelpers::cjkFont(size, bold); }
+using QNStyleHelpers::screenWidth;
+// Backgrounds through a sheet of the widget's own, the colour with its alpha.
+inline void paint(QWidget *widget, const QColor &color) { QNStyleHelpers::paintUnderSheet(widget, color, QColor::HexArgb); }
 
 inline constexpr const char *kTitleColor = "191919";
 inline constexpr const char *kGreyColor = "8A8A8F";

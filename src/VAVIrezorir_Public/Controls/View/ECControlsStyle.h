@@ -3,22 +3,20 @@
 // bars, title views, tag labels, sub-filter, long image). Hex colours without the mark; theme
 // colours by their colour-map id.
 
+#include "QNStyleHelpers.h"
 #include "QNStyleKit.h"
 
 #include <QColor>
 #include <QFont>
 
 namespace ECControlsStyle {
+using QNStyleHelpers::hex;
+using QNStyleHelpers::systemFont;
+using QNStyleHelpers::theme;
+// Colour texts the controls are handed at run time, black when they are no colour.
 inline QColor hex(const QString &text, const QColor &fallback = QColor(Qt::black))
 {
     return QNStyleKit::hex(text, fallback);
-}
-inline QColor hex(const char *text) { return hex(QString::fromLatin1(text)); }
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
 }
 
 inline constexpr const char *kMainOneId = "kMain_one";

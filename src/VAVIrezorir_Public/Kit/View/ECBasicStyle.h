@@ -4,7 +4,7 @@
 // colour-map id, the app's font in design pixels. A module's style header takes them in with
 // using-declarations. GUI thread.
 
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 #include "QNStylePalette.h"
 
 #include <QColor>
@@ -13,15 +13,11 @@
 #include <QWidget>
 
 namespace ECBasicStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::hex;
+using QNStyleHelpers::theme;
+using QNStyleHelpers::systemFont;
 using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
+using QNStyleHelpers::setTextColor;
 
 namespace AllStates {
 // Text colour in every colour group, so a disabled (locked) field keeps the colour given.

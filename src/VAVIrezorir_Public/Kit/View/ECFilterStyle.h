@@ -4,24 +4,19 @@
 // page's own style namespace pulls this in and adds its measures.
 
 #include "PZIphoneAdaptation.h"
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 #include "QNStylePalette.h"
 
 #include <QColor>
 #include <QFont>
 
 namespace ECFilterStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::hex;
+using QNStyleHelpers::setTextColor;
+using QNStyleHelpers::systemFont;
+using QNStyleHelpers::theme;
+// A fill that leaves the buttons on the view their own colour.
 using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
 
 inline QColor white() { return QColor(Qt::white); }
 inline QColor black() { return QColor(Qt::black); }

@@ -3,8 +3,7 @@
 // header and footer, combination sheet). Hex colours without the mark; theme colours by their
 // colour-map id.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,17 +12,13 @@
 #include <QWidget>
 
 namespace ECTSPublicStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::hex;
+using QNStyleHelpers::theme;
+using QNStyleHelpers::systemFont;
 
 // Text colour of a label or button. Text as well as WindowText: inside a table's viewport
 // (whose background role is Base) children draw with the Text role.
-using QNStylePalette::setTextColor;
+using QNStyleHelpers::setTextColor;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainThreeId = "kMain_three";

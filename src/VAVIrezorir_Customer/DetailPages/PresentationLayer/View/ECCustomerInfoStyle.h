@@ -3,8 +3,7 @@
 // member detail, remarks and their input bar). Theme ids resolve through the colour map; sizes
 // are in points.
 
-#include "QNScreen.h"
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,22 +11,11 @@
 #include <QWidget>
 
 namespace ECCustomerInfoStyle {
-inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-inline QFont fontOf(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
-inline double screenWidth()
-{
-    const double width = QNScreen::mainScreenWidth();
-    return width > 0 ? width : 375.0;
-}
-inline double screenHeight()
-{
-    const double height = QNScreen::mainScreenHeight();
-    return height > 0 ? height : 812.0;
-}
+using QNStyleHelpers::theme;
+using QNStyleHelpers::hex;
+inline QFont fontOf(double size, bool bold = false) { return QNStyleHelpers::cjkFont(size, bold); }
+using QNStyleHelpers::screenWidth;
+using QNStyleHelpers::screenHeight;
 inline void paint(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();

@@ -3,7 +3,7 @@
 // card and the invitation cards. Theme ids resolve through the colour map, hex texts through the
 // style kit; sizes in points.
 
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,12 +12,9 @@
 #include <QWidget>
 
 namespace ECGuideTaskStyle {
-inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-inline QFont font(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::theme;
+using QNStyleHelpers::hex;
+inline QFont font(double size, bool bold = false) { return QNStyleHelpers::cjkFont(size, bold); }
 // The app's style sheet wins over palettes: a background goes through a sheet of the widget's own.
 inline void paint(QWidget *widget, const QColor &color)
 {

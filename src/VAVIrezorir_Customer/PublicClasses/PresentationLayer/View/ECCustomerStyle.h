@@ -4,7 +4,7 @@
 // picks the face its page draws with from the ones here. Hex colours without the mark; theme
 // colours by their colour-map id. Stateless; GUI thread for palettes and fonts.
 
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 #include "QNStylePalette.h"
 
 #include <QColor>
@@ -13,14 +13,12 @@
 #include <QWidget>
 
 namespace ECCustomerStyle {
-using QNStyleKit::theme;
 // Text that is no colour gives black unless the caller names another fallback.
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
+using QNStyleHelpers::hex;
+using QNStyleHelpers::setTextColor;
+using QNStyleHelpers::theme;
+// A fill that leaves the buttons on the view their own colour.
 using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
 // The Window role alone: a page painted so leaves its fields and lists their own Base, which
 // children inherit from it.
 inline void paint(QWidget *view, const QColor &color)
@@ -32,11 +30,7 @@ inline void paint(QWidget *view, const QColor &color)
 }
 
 // The application's default face, sizes rounded to whole pixels.
-inline QFont appFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+inline QFont appFont(double size, bool bold = false) { return QNStyleHelpers::systemFont(size, bold); }
 // The application's default face in the caller's whole pixels.
 inline QFont appPixelFont(int pixels, bool bold = false)
 {
@@ -49,10 +43,7 @@ inline QFont systemFont(double size, bool bold = false)
     return QNStyleKit::font(QNStyleKit::Family::System, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
 }
 // The CJK face by name, the stand-in for the design's "PingFangSC" faces.
-inline QFont cjkFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::cjkFont;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainTwoId = "kMain_two";

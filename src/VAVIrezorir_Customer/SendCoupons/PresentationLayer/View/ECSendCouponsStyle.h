@@ -3,7 +3,7 @@
 // and the chosen-coupon sheet. Hex colours without the mark.
 
 #include "QNImageAsset.h"
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 #include "QNStylePalette.h"
 
 #include <QColor>
@@ -11,16 +11,13 @@
 #include <QString>
 
 namespace ECSendCouponsStyle {
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont couponFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::hex;
+using QNStyleHelpers::setTextColor;
+using QNStyleHelpers::theme;
+// The coupons are drawn in the CJK face.
+inline QFont couponFont(double size, bool bold = false) { return QNStyleHelpers::cjkFont(size, bold); }
+// A fill that leaves the buttons on the view their own colour.
 using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
 
 inline constexpr const char *kTitleHex = "191919";
 inline constexpr const char *kWhiteHex = "FFFFFF";
@@ -45,10 +42,6 @@ inline const QString kPictureBottomShadow = QN_PICTURE("EC_Bottom_Page_shadow");
 inline constexpr const char *kRowBackgroundId = "kAssist_sex";
 inline constexpr const char *kValueId = "kMain_three";
 inline constexpr const char *kMainOneId = "kMain_one";
-inline QColor theme(const char *id)
-{
-    return QNStyleKit::theme(id);
-}
 
 // Bottom sending bar and failed-send rows.
 inline constexpr const char *kCustomerLineHex = "595961";

@@ -3,6 +3,7 @@
 // that own it. Theme ids resolve through the colour map; sizes in points. GUI thread.
 
 #include "ECBasicStyle.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -70,14 +71,8 @@ using ECBasicStyle::theme;
 inline QColor white() { return hex("FFFFFF"); }
 inline QColor captionColour() { return theme("kMain_four"); }
 inline QColor figureColour() { return hex("191919"); }
-// The figures' numeric face ("DINAlternate-Bold"); a bold face where it is missing.
-inline QFont numberFont(double size)
-{
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
-}
+// The design's numeric face.
+using QNStyleHelpers::numberFont;
 // A filled, optionally rounded plate; the sheet names the widget itself, so its children keep
 // their own backgrounds.
 inline void plate(QWidget *widget, const QColor &fill, double radius = 0)

@@ -3,6 +3,7 @@
 // without the mark.
 
 #include "QNPDColorHex.h"
+#include "QNStyleHelpers.h"
 #include "QNStyleKit.h"
 
 #include <QColor>
@@ -30,12 +31,6 @@ inline QFont systemFont(double size)
 {
     return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded);
 }
-// The figures' numeric face ("DINAlternate-Bold"); a bold face where it is missing.
-inline QFont numberFont(double size)
-{
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
-}
+// The design's numeric face.
+using QNStyleHelpers::numberFont;
 } // namespace ECPDSingleChartStyle

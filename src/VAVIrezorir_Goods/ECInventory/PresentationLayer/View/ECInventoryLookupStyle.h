@@ -2,7 +2,7 @@
 // Colours, fonts and measures of the inventory lookup pages, their rows and empty states.
 
 #include "QNMarkup.h"
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,15 +11,10 @@
 #include <QWidget>
 
 namespace ECInventoryLookupStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::hex;
+using QNStyleHelpers::systemFont;
+using QNStyleHelpers::theme;
+// The Window and WindowText roles alone: fields and lists on these pages keep their own.
 inline void setBackground(QWidget *view, const QColor &color)
 {
     QPalette pal = view->palette();

@@ -3,7 +3,7 @@
 // button. Hex texts resolve through the style kit; sizes in points.
 
 #include "PZIphoneAdaptation.h"
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,11 +11,8 @@
 #include <QWidget>
 
 namespace ECRankingEntryStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-inline QFont font(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::hex;
+inline QFont font(double size, bool bold = false) { return QNStyleHelpers::cjkFont(size, bold); }
 inline void textColour(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();

@@ -3,7 +3,7 @@
 // the preheat cards, the rank list header and the guide's own line. Theme ids resolve through the
 // colour map, hex texts through the style kit; sizes in points. GUI thread.
 
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 #include "QNStylePalette.h"
 
 #include <QColor>
@@ -12,21 +12,12 @@
 #include <QWidget>
 
 namespace ECRankingViewStyle {
-inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
+using QNStyleHelpers::theme;
+using QNStyleHelpers::hex;
 // The design's system face.
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
-// The figures' numeric face ("DINAlternate-Bold"); a bold face where it is missing.
-inline QFont numberFont(double size)
-{
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
-}
+inline QFont systemFont(double size, bool bold = false) { return QNStyleHelpers::cjkFont(size, bold); }
+// The design's numeric face.
+using QNStyleHelpers::numberFont;
 // The titles' semibold face ("PingFangSC-Semibold").
 inline QFont semiboldFont(double size)
 {

@@ -2,21 +2,16 @@
 // Colours and metrics of the prescription pages and views: hex colours without the mark, theme
 // colours by their colour-map id, sizes in design points.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
 
 namespace ECPrescriptionsStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
+using QNStyleHelpers::hex;
+using QNStyleHelpers::theme;
+using QNStyleHelpers::systemFont;
+using QNStyleHelpers::setTextColor;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainThreeId = "kMain_three";

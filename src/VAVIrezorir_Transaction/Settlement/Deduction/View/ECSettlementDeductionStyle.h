@@ -2,7 +2,7 @@
 // Colours, fonts and metrics of the settlement's deduction block and of the coupon, code and
 // card pickers it opens. Hex colours without the mark; theme colours by their colour-map id.
 
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 #include "QNStylePalette.h"
 
 #include <QColor>
@@ -12,22 +12,12 @@
 #include <QWidget>
 
 namespace ECSettlementDeductionStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-// The numeric face of coupon values; falls back to a bold system face where it is missing.
-inline QFont numberFont(double size)
-{
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
-}
-using QNStylePalette::setTextColor;
+using QNStyleHelpers::hex;
+using QNStyleHelpers::theme;
+using QNStyleHelpers::systemFont;
+// The design's numeric face.
+using QNStyleHelpers::numberFont;
+using QNStyleHelpers::setTextColor;
 using QNStylePalette::setBackground;
 
 // A view's opacity as the pickers set it (1 draws it plainly).

@@ -2,8 +2,7 @@
 // Colours, fonts and metrics of the customer detail page, its header cells and its child tabs.
 // Theme ids resolve through the colour map; hex colours through the style kit; sizes in points.
 
-#include "QNScreen.h"
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,32 +10,13 @@
 #include <QWidget>
 
 namespace ECCustomerDetailStyle {
-inline QColor theme(const char *id) { return QNStyleKit::theme(id); }
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-inline QFont font(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
-inline double screenWidth()
-{
-    const double width = QNScreen::mainScreenWidth();
-    return width > 0 ? width : 375.0;
-}
-inline double screenHeight()
-{
-    const double height = QNScreen::mainScreenHeight();
-    return height > 0 ? height : 812.0;
-}
-// The app's style sheet wins over palettes: backgrounds go through a sheet of the widget's own.
-inline void paint(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-    widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral("background-color: %1;").arg(color.name()));
-}
+using QNStyleHelpers::theme;
+using QNStyleHelpers::hex;
+inline QFont font(double size, bool bold = false) { return QNStyleHelpers::cjkFont(size, bold); }
+using QNStyleHelpers::screenWidth;
+using QNStyleHelpers::screenHeight;
+// Backgrounds through a sheet of the widget's own.
+inline void paint(QWidget *widget, const QColor &color) { QNStyleHelpers::paintUnderSheet(widget, color); }
 
 inline constexpr const char *kTitleColor = "191919";
 inline constexpr const char *kGreyColor = "8A8A8F";

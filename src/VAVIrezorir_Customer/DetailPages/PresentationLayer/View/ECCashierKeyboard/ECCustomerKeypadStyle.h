@@ -3,6 +3,7 @@
 // figures on it (points change, consumption, recharge, coupon choice). Theme colours by their
 // colour-map id; hex colours without the mark.
 
+#include "QNStyleHelpers.h"
 #include "QNStyleKit.h"
 #include "QNStylePalette.h"
 
@@ -17,14 +18,8 @@ inline QFont systemFont(double size, bool bold = false)
 {
     return QNStyleKit::font(QNStyleKit::Family::System, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
 }
-// The numeric face of coupon values; falls back to a bold system face where it is missing.
-inline QFont numberFont(double size)
-{
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
-}
+// The design's numeric face.
+using QNStyleHelpers::numberFont;
 using QNStylePalette::setBackground;
 using QNStylePalette::setTextColor;
 

@@ -2,6 +2,7 @@
 // Colours, fonts and metrics of the task statistics page. Hex colours without the mark.
 
 #include "ECBasicStyle.h"
+#include "QNStyleHelpers.h"
 
 namespace ECTaskStatisticalStyle {
 using ECBasicStyle::hex;
@@ -23,12 +24,6 @@ inline QColor mainThree() { return theme("kMain_three"); }
 inline QColor assistSex() { return theme("kAssist_sex"); }
 inline QColor titleText() { return hex("191919"); }
 inline QColor detailText() { return hex("A6A9AF"); }
-// The figures' numeric face ("DINAlternate-Bold"); a bold face where it is missing.
-inline QFont numberFont(double size)
-{
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
-}
+// The design's numeric face.
+using QNStyleHelpers::numberFont;
 } // namespace ECTaskStatisticalStyle

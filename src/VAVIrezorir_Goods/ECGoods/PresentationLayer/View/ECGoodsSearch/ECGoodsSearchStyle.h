@@ -1,7 +1,7 @@
 #pragma once
 // Colours, fonts and measures of the goods search page and its empty state.
 
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,16 +9,11 @@
 #include <QWidget>
 
 namespace ECGoodsSearchStyle {
-using QNStyleKit::theme;
-inline QColor hex(const char *text, const QColor &fallback = QColor(Qt::black))
-{
-    return QNStyleKit::hex(text, fallback);
-}
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded, QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::hex;
+using QNStyleHelpers::systemFont;
+using QNStyleHelpers::theme;
 inline QColor white() { return QColor(Qt::white); }
+// The Window role alone: the search field and the list keep their own Base.
 inline void setBackground(QWidget *view, const QColor &color)
 {
     QPalette pal = view->palette();

@@ -2,7 +2,7 @@
 // Colours, fonts and metrics of the new-retail goods detail page (its head and tab container)
 // and of its marketing activities tab. Theme colours by their colour-map id; sizes in points.
 
-#include "QNStyleKit.h"
+#include "QNStyleHelpers.h"
 #include "QNStylePalette.h"
 
 #include <QColor>
@@ -10,13 +10,9 @@
 #include <QWidget>
 
 namespace ECNRGoodsDetailStyle {
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
+using QNStyleHelpers::theme;
+using QNStyleHelpers::systemFont;
+using QNStyleHelpers::setTextColor;
 inline void setBackground(QWidget *view, const QColor &color) { QNStylePalette::setBackground(view, color); }
 
 inline constexpr const char *kMainOneId = "kMain_one";

@@ -2,20 +2,15 @@
 // Colours, fonts and metrics of the new-retail goods manager: its batch-mode title and the bottom
 // operation bar. Theme colours by their colour-map id.
 
-#include "QNStyleKit.h"
-#include "QNStylePalette.h"
+#include "QNStyleHelpers.h"
 
 #include <QColor>
 #include <QFont>
 
 namespace ECNRGoodsManagerStyle {
-using QNStyleKit::theme;
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
-using QNStylePalette::setTextColor;
+using QNStyleHelpers::theme;
+using QNStyleHelpers::systemFont;
+using QNStyleHelpers::setTextColor;
 
 inline constexpr const char *kMainOneId = "kMain_one";
 inline constexpr const char *kMainTwoId = "kMain_two";

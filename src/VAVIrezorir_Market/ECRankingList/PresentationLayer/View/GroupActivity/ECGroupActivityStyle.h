@@ -3,6 +3,7 @@
 // bar, rule footer, preheat view and rank rows. Hex colours without the mark (eight digits:
 // the opacity last); theme colours by their colour-map id.
 
+#include "QNStyleHelpers.h"
 #include "QNStyleKit.h"
 #include "QNStylePalette.h"
 
@@ -12,29 +13,19 @@
 #include <QWidget>
 
 namespace ECGroupActivityStyle {
-inline QColor hex(const char *text) { return QNStyleKit::hex(text, QColor(Qt::black)); }
-using QNStyleKit::theme;
+using QNStyleHelpers::hex;
+using QNStyleHelpers::theme;
 using QNStylePalette::setBackground;
-using QNStylePalette::setTextColor;
+using QNStyleHelpers::setTextColor;
 
-inline QFont systemFont(double size, bool bold = false)
-{
-    return QNStyleKit::font(QNStyleKit::Family::AppDefault, size, QNStyleKit::Pixels::Rounded,
-                            QNStyleKit::boldWeight(bold));
-}
+using QNStyleHelpers::systemFont;
 // The design's semibold face.
 inline QFont semiboldFont(double size)
 {
     return QNStyleKit::font(QNStyleKit::Family::Cjk, size, QNStyleKit::Pixels::Rounded, QFont::DemiBold);
 }
-// The numeric face; bold system face where it is missing.
-inline QFont numberFont(double size)
-{
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
-}
+// The design's numeric face.
+using QNStyleHelpers::numberFont;
 // A rounded, optionally bordered plate drawn by a style sheet scoped to the widget's own name.
 inline void setPlate(QWidget *view, const QColor &background, double radius, const QColor &border = QColor(),
                      double borderWidth = 0)
