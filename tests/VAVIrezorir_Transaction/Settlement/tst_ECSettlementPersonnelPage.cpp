@@ -8,6 +8,7 @@
 #include "ECTestCart.h"
 #include "PZImageView.h"
 #include "QNRefreshControl.h"
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "ECSettlementAddIDCardInfoCell.h"
 #include "ECSettlementAddIDCardViewController.h"

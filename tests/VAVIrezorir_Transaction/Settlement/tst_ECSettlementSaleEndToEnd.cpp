@@ -7,6 +7,7 @@
 #include "ECTestStore.h"
 #include "ECTestCart.h"
 #include "ECTestPrinter.h"
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "QNTestEvents.h"
 #include "QNTestRequests.h"

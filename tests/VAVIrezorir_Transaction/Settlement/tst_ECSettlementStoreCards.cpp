@@ -3,6 +3,7 @@
 // a failed pricing undoes the tap; "确定" hands the set, "不使用" none, a touch outside nothing;
 // and the card row's look (value layout, tag, muted cards).
 
+#include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "ECOBSettlementTotalModel.h"
 #include "ECOpenBillGoodsSingleton.h"

@@ -3,12 +3,18 @@
 #include "CTMediator.h"
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
+#include "VAVIrezorir_CustomerAccountRecordsRegistration.h"
 #include "VAVIrezorir_CustomerBaseRegistration.h"
 #include "VAVIrezorir_CustomerBookRegistration.h"
+#include "VAVIrezorir_CustomerCashierRegistration.h"
+#include "VAVIrezorir_CustomerCustomerDetailRegistration.h"
+#include "VAVIrezorir_CustomerCustomerInfoRegistration.h"
+#include "VAVIrezorir_CustomerDetailTabsRegistration.h"
 #include "VAVIrezorir_CustomerGoodsCustomerRegistration.h"
 #include "VAVIrezorir_CustomerGuideRegistration.h"
 #include "VAVIrezorir_CustomerOpenMembersRegistration.h"
 #include "VAVIrezorir_CustomerRechargeRegistration.h"
+#include "VAVIrezorir_CustomerTaggingRegistration.h"
 
 void VAVIrezorir_CustomerModule::registerModule()
 {
@@ -20,6 +26,12 @@ void VAVIrezorir_CustomerModule::registerModule()
         CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
     // Each feature registers its own pages, lowest first.
     VAVIrezorir_Customer::registerBase();
+    VAVIrezorir_Customer::registerAccountRecords();
+    VAVIrezorir_Customer::registerTagging();
+    VAVIrezorir_Customer::registerCustomerInfo();
+    VAVIrezorir_Customer::registerDetailTabs();
+    VAVIrezorir_Customer::registerCashier();
+    VAVIrezorir_Customer::registerCustomerDetail();
     VAVIrezorir_Customer::registerBook();
     VAVIrezorir_Customer::registerGoodsCustomer();
     VAVIrezorir_Customer::registerOpenMembers();

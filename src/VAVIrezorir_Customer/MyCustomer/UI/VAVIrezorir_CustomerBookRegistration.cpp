@@ -1,33 +1,14 @@
 #include "VAVIrezorir_CustomerBookRegistration.h"
 
-#include "ECAccountDetailsViewController.h"
-#include "ECCustomerBasicInfoViewController.h"
-#include "ECCustomerConsumptionViewController.h"
-#include "ECCustomerDetailBehaviorRecordList.h"
-#include "ECCustomerDetailRevisitRecordController.h"
 #include "ECCustomerFiliterController.h"
 #include "ECCustomerGroupController.h"
-#include "ECCustomerModifyIntegralViewController.h"
-#include "ECCustomerRechargeViewController.h"
-#include "ECCustomerRemarksViewController.h"
-#include "ECMembersDetailViewController.h"
-#include "ECMyCustomerCouponsDetailViewController.h"
-#include "ECMyCustomerDetailBookingInfoViewController.h"
-#include "ECMyCustomerDetailDistributionViewController.h"
-#include "ECMyCustomerDetailLabelViewController.h"
-#include "ECMyCustomerDetailOpensViewController.h"
-#include "ECMyCustomerDetailViewController.h"
 #include "ECMyCustomerGroupContainerController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
 #include "ECQueryMemberViewController.h"
 #include "ECSearchCustomerViewController.h"
-#include "ECSelectCouponsViewController.h"
 #include "ECSelectedCustomerViewController.h"
 #include "ECSendCouponsCustomerPages.h"
-#include "ECSprovinDetailViewController.h"
-#include "ECTaggingViewController.h"
-#include "ECTransactionDetailsViewController.h"
 #include "QNClassRegistry.h"
 
 void VAVIrezorir_Customer::registerBook()
@@ -40,30 +21,8 @@ void VAVIrezorir_Customer::registerBook()
     registry.registerClass<ECCustomerFiliterController>();
     // The customer list asks for the filter under this name too.
     registry.registerClass<ECCustomerFiliterController>(QStringLiteral("ECCustomerFiliterViewController"));
-    registry.registerClass<ECMyCustomerDetailViewController>();
-    registry.registerClass<ECCustomerDetailRevisitRecordController>();
-    registry.registerClass<ECMyCustomerDetailDistributionViewController>();
-    registry.registerClass<ECMyCustomerDetailOpensViewController>();
     registry.registerClass<ECSearchCustomerViewController>();
     registry.registerClass<ECQueryMemberViewController>();
-    // The detail page's behaviour and booking tabs.
-    registry.registerClass<ECCustomerDetailBehaviorRecordList>();
-    registry.registerClass<ECMyCustomerDetailBookingInfoViewController>();
-    registry.registerClass<ECMyCustomerDetailLabelViewController>();
-    registry.registerClass<ECCustomerBasicInfoViewController>();
-    registry.registerClass<ECMembersDetailViewController>();
-    registry.registerClass<ECCustomerRemarksViewController>();
-    // The account block's ledgers.
-    registry.registerClass<ECAccountDetailsViewController>();
-    registry.registerClass<ECMyCustomerCouponsDetailViewController>();
-    registry.registerClass<ECTransactionDetailsViewController>();
-    registry.registerClass<ECSprovinDetailViewController>();
-    registry.registerClass<ECTaggingViewController>();
-    // The customer's account operations the detail opens by name, and the coupon choice.
-    registry.registerClass<ECCustomerModifyIntegralViewController>();
-    registry.registerClass<ECCustomerConsumptionViewController>();
-    registry.registerClass<ECSelectCouponsViewController>();
-    registry.registerClass<ECCustomerRechargeViewController>();
     // The coupon-sending pages reach the customer picker and the chosen-customers sheet here.
     ECSendCouponsCustomerPages &couponCustomers = ECSendCouponsCustomerPages::installed();
     couponCustomers.pickerCoupons = [](QWidget *picker) {

@@ -4,12 +4,16 @@
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Transaction.h"
 #include "VAVIrezorir_TransactionBaseRegistration.h"
-#include "VAVIrezorir_TransactionCartRegistration.h"
+#include "VAVIrezorir_TransactionGoodsRegistration.h"
 #include "VAVIrezorir_TransactionOrdersRegistration.h"
 #include "VAVIrezorir_TransactionPaymentRegistration.h"
 #include "VAVIrezorir_TransactionPrescriptionRegistration.h"
+#include "VAVIrezorir_TransactionPromotionRegistration.h"
 #include "VAVIrezorir_TransactionRightsRegistration.h"
+#include "VAVIrezorir_TransactionScanRegistration.h"
+#include "VAVIrezorir_TransactionSearchRegistration.h"
 #include "VAVIrezorir_TransactionSettlementRegistration.h"
+#include "VAVIrezorir_TransactionShoppingCartRegistration.h"
 
 void VAVIrezorir_TransactionModule::registerModule()
 {
@@ -25,7 +29,11 @@ void VAVIrezorir_TransactionModule::registerModule()
     VAVIrezorir_Transaction::registerOrders();
     VAVIrezorir_Transaction::registerRights();
     VAVIrezorir_Transaction::registerPrescription();
-    VAVIrezorir_Transaction::registerCart();
+    VAVIrezorir_Transaction::registerSearch();
+    VAVIrezorir_Transaction::registerPromotion();
+    VAVIrezorir_Transaction::registerShoppingCart();
+    VAVIrezorir_Transaction::registerScan();
+    VAVIrezorir_Transaction::registerGoods();
     VAVIrezorir_Transaction::registerPayment();
     VAVIrezorir_Transaction::registerSettlement();
 }
