@@ -1,7 +1,6 @@
 #include "ECBaseStatisticsController.h"
 
 #include "ECCollectionDataViewModel.h"
-#include "ECDataGlobalVariable.h"
 #include "ECDataStyle.h"
 #include "ECStaticTabBarController.h"
 #include "QNLog.h"
@@ -33,7 +32,7 @@ ECStoreContext ECBaseStatisticsController::store() const
 QVariantMap ECBaseStatisticsController::filtrateParam() const
 {
     return {{QStringLiteral("bizType"), m_bizType},
-            {QStringLiteral("guideWid"), ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid()}};
+            {QStringLiteral("guideWid"), store().guideWid}};
 }
 
 void ECBaseStatisticsController::setSelectFillterModel(const ECStatisticsDataOverFiltrateModelPtr &)
