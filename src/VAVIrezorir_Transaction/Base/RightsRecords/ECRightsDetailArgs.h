@@ -28,5 +28,5 @@ struct ECRightsDetailArgs
     // Opened from the order detail: "进入订单" goes back to it.
     bool isEnterOrderDetail = false;
     // The store the opener works for; none: the page's default store.
-    std::optional<ECStoreContext> store;
+    std::optional<ECStoreContext> store{};
 };

@@ -73,7 +73,7 @@ public:
         bool showOpBtns = true;
         bool isEnterRightsDetail = false;
         // The store the opener works for; none: the page's default store.
-        std::optional<ECStoreContext> store;
+        std::optional<ECStoreContext> store{};
     };
     static ECOrderDetailController *open(QWidget *from, const Args &args, bool animated = true);
     // The by-name openers' keys: "orderNo", "indexPath", "filterType", "showOpBtns",

@@ -11,8 +11,10 @@ ECCustomerGlobalVariable &ECCustomerGlobalVariable::sharedECCustomerGlobalVariab
 
 QString ECCustomerGlobalVariable::guideWid() const
 {
-    // The store of the moment answers the stored "wid" for a guide and "" otherwise.
-    return ECStoreContext::current().guideWid;
+    // The store of the moment answers the stored "wid" for a guide; "" (never a null text)
+    // otherwise.
+    const QString wid = ECStoreContext::current().guideWid;
+    return wid.isNull() ? QStringLiteral("") : wid;
 }
 
 bool ECCustomerGlobalVariable::isGuiderStatistics() const

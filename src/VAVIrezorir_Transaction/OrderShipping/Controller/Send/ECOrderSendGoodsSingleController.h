@@ -48,7 +48,7 @@ public:
         // The after-sale list's status tab, handed back after an exchange re-ship.
         QVariant status;
         // The store the opener works for; none: the page's default store.
-        std::optional<ECStoreContext> store;
+        std::optional<ECStoreContext> store{};
     };
     static ECOrderSendGoodsSingleController *open(QWidget *from, const Args &args, bool animated = true);
     // The by-name openers' keys: "orderNo", "filterType", "indexPath". Every other key is
