@@ -92,7 +92,7 @@ public:
     QString appShowPrice(const QString &currencySign) const;
     QString serverAppShowPrice() const { return m_appShowPrice; }
     void setAppShowPrice(const QString &text) { m_appShowPrice = text; }
-    // " | 库存" and the stock ("999+" from 1000 on); empty without a stock. Kept likewise.
+    // " | 库存" and the stock ("999+" from 1000 on); empty without a stock. Kept after the first read.
     QString stockDesc() const;
     void setStockDesc(const QString &text) { m_stockDesc = text; }
 
