@@ -191,6 +191,31 @@ private slots:
             QCOMPARE(vm.selectFiltrateTypes().at(i), vm.filtrateTypes()->at(i)->selectItem);
     }
 
+    // The selection page names the guide of the store the hub was handed, whatever user the
+    // app acts as by the time it loads.
+    void selectionPageKeepsTheHandedGuide_data()
+    {
+        QTest::addColumn<int>("handedUser");
+        QTest::addColumn<int>("laterUser");
+        QTest::addColumn<QString>("guideWid");
+        QTest::newRow("handed as guide, manager since")
+            << int(ECTestData::User::Guide) << int(ECTestData::User::Manager) << "10006";
+        QTest::newRow("handed as manager, guide since")
+            << int(ECTestData::User::Manager) << int(ECTestData::User::Guide) << "";
+    }
+    void selectionPageKeepsTheHandedGuide()
+    {
+        QFETCH(int, handedUser);
+        QFETCH(int, laterUser);
+        ECTestData::actAs(ECTestData::User(handedUser));
+        ECStatisticStaticTabBarViewModel vm;
+        vm.store = ECStoreContext::current(); // as the hub's entry hands it
+        vm.setRequestVCName(QStringLiteral("vm-handed-guide"));
+        ECTestData::actAs(ECTestData::User(laterUser));
+        QVERIFY(load(vm, 1));
+        QTEST(m_gateway->lastParam(kVmSelection).value("guideWid").toString(), "guideWid");
+    }
+
     void choiceOfTheFirstGroup_data()
     {
         QTest::addColumn<QJsonArray>("groups");

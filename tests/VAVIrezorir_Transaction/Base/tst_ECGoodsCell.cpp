@@ -7,6 +7,8 @@
 #include "ECGoodsCell.h"
 #include "ECGoodsCellViewModel.h"
 #include "ECGlobalVariable.h"
+#include "ECStoreContext.h"
+#include "ECCurrencySetting.h"
 #include "ECTagView.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -89,6 +91,7 @@ public:
     {
         const ECOrderGoodsModelPtr &line = lines.at(indexPath.row);
         ECGoodsCell *cell = ECGoodsCell::cellFromTableView(tableView, line->goodsType);
+        cell->viewModel()->store = ECStoreContext::current(); // as the page hands it
         if (configure)
             configure(cell->viewModel());
         cell->setDelegate(this, this);
@@ -99,6 +102,7 @@ public:
     {
         // Measured off screen with a view model configured the same way.
         ECGoodsCellViewModel measuring;
+        measuring.store = ECStoreContext::current(); // as the page hands it
         if (configure)
             configure(&measuring);
         return measuring.cellHeight(*lines[indexPath.row], indexPath, lines.size());
@@ -209,6 +213,7 @@ private slots:
         QFETCH(double, height);
         ECOrderGoodsModel goods = goodsCellLine(line);
         ECGoodsCellViewModel vm;
+        vm.store = ECStoreContext::current(); // as the page hands it
         vm.isShowskuCombination = detail;
         vm.isShowsCustomMade = detail;
         QCOMPARE(vm.cellHeight(goods, {0, 0}, 1), height);
@@ -225,6 +230,7 @@ private slots:
         goodsCellBusinessLine(kGoodsCellECommerce);
         ECOrderGoodsModel goods = goodsCellLine({{"skuName", "红色"}, {"warehouseName", "一号仓"}, {"productType", 2}});
         ECGoodsCellViewModel vm;
+        vm.store = ECStoreContext::current(); // as the page hands it
         vm.isShowskuCombination = true;
         QCOMPARE(vm.cellHeight(goods, {0, 0}, 1), 80.0);
         QCOMPARE(vm.cellModel().warehouseName, QString());
@@ -237,6 +243,7 @@ private slots:
     {
         ECOrderGoodsModel goods = goodsCellLine({{"skuName", "红色"}, {"warehouseName", "一号仓"}});
         ECGoodsCellViewModel priceEdit;
+        priceEdit.store = ECStoreContext::current(); // as the page hands it
         priceEdit.cellType = 1;
         priceEdit.showBottomRight = false;
         priceEdit.showWarehouse = false;
@@ -248,6 +255,7 @@ private slots:
 
         goods.cellHeight = -1;
         ECGoodsCellViewModel list;
+        list.store = ECStoreContext::current(); // as the page hands it
         QCOMPARE(list.cellHeight(goods, {0, 0}, 1), 106.0);
         QCOMPARE(list.cellModel().warehouseName, QStringLiteral("一号仓"));
     }
@@ -297,6 +305,7 @@ private slots:
         QFETCH(QColor, integralColor);
         QFETCH(QString, rightsStatusName);
         ECGoodsCellViewModel vm;
+        vm.store = ECStoreContext::current(); // as the page hands it
         vm.showMoney = showMoney;
         vm.setGoodsModel(goodsCellLine(line));
         const ECGoodsCellModel &cell = vm.cellModel();
@@ -306,6 +315,39 @@ private slots:
         QCOMPARE(cell.integralColor, integralColor);
         QCOMPARE(cell.rightsStatusName, rightsStatusName);
         QCOMPARE(cell.goodsCount, QStringLiteral("x2"));
+    }
+
+    // The line shows the business line and currency of the store its page was handed, whatever
+    // the store picker and the currency query set after the page was opened.
+    void handedStoreOutlivesTheHub_data()
+    {
+        QTest::addColumn<qint64>("bisSignType");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("warehouse");
+        QTest::newRow("new-retail store in HK$") << qint64(1) << "HK$" << "HK$12.00" << "一号仓";
+        QTest::newRow("e-commerce store in $") << qint64(0) << "$" << "$12.00" << "";
+    }
+    void handedStoreOutlivesTheHub()
+    {
+        QFETCH(qint64, bisSignType);
+        QFETCH(QString, sign);
+        QFETCH(QString, price);
+        QFETCH(QString, warehouse);
+        ECStoreContext store;
+        store.bisSignType = bisSignType;
+        store.currencySign = sign;
+        // The hub moves to the other line and another currency meanwhile.
+        goodsCellBusinessLine(bisSignType == 1 ? kGoodsCellECommerce : kGoodsCellNewRetail);
+        ECCurrencySetting::sharedmanager().setCurrencySign(QStringLiteral("€"));
+        ECGoodsCellViewModel vm;
+        vm.store = store;
+        vm.isShowskuCombination = true;
+        vm.setGoodsModel(goodsCellLine({{"skuName", "红色"}, {"warehouseName", "一号仓"}, {"productType", 2}}));
+        ECCurrencySetting::sharedmanager().resetForTesting();
+        QCOMPARE(vm.cellModel().price, price);
+        QCOMPARE(vm.cellModel().warehouseName, warehouse);
+        QCOMPARE(vm.isShowskuCombination, bisSignType == 1);
     }
 
     // Heights: the footer row, the goods messages, the warehouse line and the 2-point gap
@@ -349,6 +391,7 @@ private slots:
         QFETCH(double, height);
         ECOrderGoodsModel goods = goodsCellLine(line);
         ECGoodsCellViewModel vm;
+        vm.store = ECStoreContext::current(); // as the page hands it
         vm.showBottomRight = showBottomRight;
         vm.showGoodsMessage = showGoodsMessage;
         QCOMPARE(vm.cellHeight(goods, {4, row}, count), height);
@@ -363,6 +406,7 @@ private slots:
     void narrowedSwitchesStayNarrowed()
     {
         ECGoodsCellViewModel vm;
+        vm.store = ECStoreContext::current(); // as the page hands it
         vm.isShowskuCombination = true;
         vm.isShowsCustomMade = true;
         vm.setGoodsModel(goodsCellLine({{"productType", 1}}));

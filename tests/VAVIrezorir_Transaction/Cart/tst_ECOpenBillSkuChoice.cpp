@@ -209,7 +209,7 @@ private slots:
     {
         QFETCH(QJsonObject, goods);
         QFETCH(QString, text);
-        QCOMPARE(QNModelMapper::map<ECSkuSelectSumModel>(goods).appShowPrice(), text);
+        QCOMPARE(QNModelMapper::map<ECSkuSelectSumModel>(goods).appShowPrice(QStringLiteral("￥")), text);
     }
 
     void skuPriceAndStockTexts_data()
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, price);
         QFETCH(QString, stock);
         const auto model = QNModelMapper::map<ECSkuSelectSkuValueVosModel>(sku);
-        QCOMPARE(model.adaptSalePrice(), price);
+        QCOMPARE(model.adaptSalePrice(QStringLiteral("￥")), price);
         QCOMPARE(model.stockDesc(), stock);
     }
 

@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, price);
         QFETCH(QString, stock);
         const auto goods = QNModelMapper::map<ECSelectedGoodsModel>(json);
-        QCOMPARE(goods.appShowPrice(), price);
+        QCOMPARE(goods.appShowPrice(QStringLiteral("￥")), price);
         QCOMPARE(goods.stockDesc(), stock);
     }
 

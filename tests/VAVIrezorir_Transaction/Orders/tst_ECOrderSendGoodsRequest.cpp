@@ -6,6 +6,7 @@
 // sandbox's order state: the order moves on, quotas are used, refusals come back as failures.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECOrderSendGoodsViewModel.h"
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "ECTestStore.h"
@@ -353,6 +354,7 @@ private slots:
         QFETCH(QJsonObject, body);
         gateway()->setFixture(kOSGRExchangeRoute, osgrJson(R"({"errcode": "0", "errmsg": "ok", "data": {"success": true}})"));
         auto model = QNBaseViewModel::viewModelWithVC<ECOrderSendGoodsViewModel>(this);
+        model->store = ECStoreContext::current(); // as the page hands it
         setUp(*model);
         const OSGROutcome outcome = run([&](auto ok, auto fail) { model->exchangeSendGoodsSuccess(ok, fail); });
         QCOMPARE(outcome.successes, 1);

@@ -6,6 +6,7 @@
 // that keep the row and give the server's message.
 
 #include "ECCurrencySetting.h"
+#include "ECStoreContext.h"
 #include "ECRightsAskedQuestion.h"
 #include "ECRightsOperationViewModel.h"
 #include "ECTestOrders.h"
@@ -245,7 +246,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         QFETCH(QString, confirm);
-        const QVariantMap texts = ECRightsOperationViewModel::confirmationTexts(operation, rdpRow(rights));
+        const QVariantMap texts = ECRightsOperationViewModel::confirmationTexts(operation, rdpRow(rights), ECStoreContext::current());
         QCOMPARE(texts.value("title").toString(), title);
         QCOMPARE(texts.value("message").toString(), message);
         QCOMPARE(texts.value("cancel").toString(), QStringLiteral("取消"));

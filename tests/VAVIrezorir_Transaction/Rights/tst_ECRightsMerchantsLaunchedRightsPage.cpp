@@ -199,7 +199,7 @@ private slots:
         QVERIFY(line(page, kRlPgShoes)->isSelect);
         QVERIFY(shoes->rightsTypeView()->isVisible());
         QCOMPARE(shoes->cellRightsTypeLabel()->text(), QStringLiteral("仅退款"));
-        QCOMPARE(shoes->cellMoneyTextField()->text(), ECRightsMerchantsLaunchedRightsCell::currencySignStr() + "239.80");
+        QCOMPARE(shoes->cellMoneyTextField()->text(), shoes->currencySignStr() + "239.80");
         QCOMPARE(shoes->cellMoneyDesLabel()->text(), QStringLiteral("最多可退￥239.80"));
 
         // The type from the sheet.
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(answered(page));
         shoes = cell(page, kRlPgShoes);
         QCOMPARE(m_gateway->lastParam(kRlPgCashier).value("orderItemList").toArray().at(0).toObject().value("rightsSkuNum").toInt(), 1);
-        QCOMPARE(shoes->cellMoneyTextField()->text(), ECRightsMerchantsLaunchedRightsCell::currencySignStr() + "119.90");
+        QCOMPARE(shoes->cellMoneyTextField()->text(), shoes->currencySignStr() + "119.90");
 
         // The amount: a third decimal is refused without a word, above the largest it is lowered.
         QN_TYPE(shoes->cellMoneyTextField(), QStringLiteral("100.505"));

@@ -1,6 +1,6 @@
 #include "ECDataGlobalVariable.h"
 
-#include "ECGlobalVariable.h"
+#include "ECStoreContext.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -19,8 +19,8 @@ ECDataGlobalVariable &ECDataGlobalVariable::sharedECDataGlobalVariable()
 
 QString ECDataGlobalVariable::guideWid() const
 {
-    // The e-commerce context already answers the stored "wid" for a guide and "" otherwise.
-    return ECGlobalVariable::sharedECGlobalVariable().guideWid();
+    // The store of the moment already answers the stored "wid" for a guide and "" otherwise.
+    return ECStoreContext::current().guideWid;
 }
 
 bool ECDataGlobalVariable::isGuiderStatistics() const

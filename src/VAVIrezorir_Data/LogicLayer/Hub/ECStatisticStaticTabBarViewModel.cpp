@@ -95,7 +95,7 @@ void ECStatisticStaticTabBarViewModel::querySelectionPageBizType(qint64 bizType,
 {
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECStatisticStaticTabBarViewModel> self(this);
-    const QVariantMap params{{QStringLiteral("guideWid"), ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid()},
+    const QVariantMap params{{QStringLiteral("guideWid"), store.guideWid},
                              {QStringLiteral("bizType"), bizType}};
     ECService::postWithUrl(
         QString::fromLatin1(SelectionPagePath), requestVCName(), params,

@@ -1,10 +1,7 @@
 #include "ECMarketGlobalVariable.h"
 
-#include "ECGlobalVariable.h"
-#include "QNModelMapper.h"
-#include "QNPersistedKeys.h"
+#include "ECStoreContext.h"
 #include "QNUserAuthViewModel.h"
-#include "QNUserDefaults.h"
 
 ECMarketGlobalVariable &ECMarketGlobalVariable::sharedECMarketGlobalVariable()
 {
@@ -14,12 +11,9 @@ ECMarketGlobalVariable &ECMarketGlobalVariable::sharedECMarketGlobalVariable()
 
 QString ECMarketGlobalVariable::guideWid() const
 {
-    if (!ECGlobalVariable::sharedECGlobalVariable().isGuide())
-        return QStringLiteral("");
-    const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
-    if (!user)
-        return QStringLiteral("");
-    const QString wid = QNModelMapper::textOf(user->value(QStringLiteral("wid")));
+    // The store of the moment answers the stored "wid" for a guide; "" (never a null text)
+    // otherwise.
+    const QString wid = ECStoreContext::current().guideWid;
     return wid.isNull() ? QStringLiteral("") : wid;
 }
 

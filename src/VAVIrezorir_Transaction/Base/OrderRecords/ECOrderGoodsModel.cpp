@@ -46,7 +46,12 @@ void ECOrderTagInfoModel::setBizTagList(const QList<ECGoodsBizTag> &tags)
 
 QString ECOrderGoodsModel::warehouseName() const
 {
-    if (ECGlobalVariable::sharedECGlobalVariable().bisSignType() == kOGMNewRetailLine && !QNString::isEmpty(m_warehouseName))
+    return warehouseName(ECGlobalVariable::sharedECGlobalVariable().bisSignType());
+}
+
+QString ECOrderGoodsModel::warehouseName(qint64 bisSignType) const
+{
+    if (bisSignType == kOGMNewRetailLine && !QNString::isEmpty(m_warehouseName))
         return m_warehouseName;
     return QString();
 }

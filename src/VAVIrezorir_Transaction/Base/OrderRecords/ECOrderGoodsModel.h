@@ -195,8 +195,10 @@ public:
     const ECOrderTagInfoModel &tagInfoValue() const { return tagInfo.get(); }
     void setTagInfo(const ECOrderTagInfoModel &value) { tagInfo = value; }
 
-    // The stored warehouse only in the new-retail business line, else "".
+    // The stored warehouse only in the new-retail business line, else "": the app's line here,
+    // the given line (a page's store) in the overload.
     QString warehouseName() const;
+    QString warehouseName(qint64 bisSignType) const;
     void setWarehouseName(const QString &name) { m_warehouseName = name; }
 
     QString cloudCustom() const { return m_detail->cloudCustom; }

@@ -6,6 +6,7 @@
 // registers. No widgets; a value type.
 
 #include "ECRightsModel.h"
+#include "ECStoreContext.h"
 #include "QNIndexPath.h"
 
 #include <QString>
@@ -26,4 +27,6 @@ struct ECRightsDetailArgs
     bool showOpBtns = true;
     // Opened from the order detail: "进入订单" goes back to it.
     bool isEnterOrderDetail = false;
+    // The store the opener works for; none: the page's default store.
+    std::optional<ECStoreContext> store{};
 };

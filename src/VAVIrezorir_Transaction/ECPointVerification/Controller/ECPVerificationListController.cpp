@@ -172,7 +172,7 @@ void ECPVerificationListController::tableViewDidSelectSecion(qint64 section)
     const ECPVerificationListModelPtr order = viewModel()->orderAt(section);
     if (!order)
         return;
-    ECOrderDetailController::open(this, {.orderNo = order->orderNo, .showOpBtns = false});
+    ECOrderDetailController::open(this, {.orderNo = order->orderNo, .showOpBtns = false, .store = store});
 }
 
 void ECPVerificationListController::clickFooterBtns(ECPVerificationListFooter *, const ECPVerificationListModelPtr &model,

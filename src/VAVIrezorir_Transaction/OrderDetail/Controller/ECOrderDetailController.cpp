@@ -90,6 +90,8 @@ ECOrderDetailController::Args ECOrderDetailController::fromVariantMap(const QVar
     map.take("filterType", args.filterType);
     map.take("showOpBtns", args.showOpBtns);
     map.take("isEnterRightsDetail", args.isEnterRightsDetail);
+    // Entered by name (the mediator, a route, a push): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -107,6 +109,8 @@ void ECOrderDetailController::setArgs(const Args &args)
     filterType = args.filterType;
     showOpBtns = args.showOpBtns;
     isEnterRightsDetail = args.isEnterRightsDetail;
+    if (args.store)
+        m_store = *args.store;
 }
 
 ECOrderDetailController::ECOrderDetailController(QWidget *parent)
@@ -121,6 +125,7 @@ ECOrderGoodsDetailGoodsCell *ECOrderDetailController::orderGoodsDetailGoodsCell(
     if (!m_orderGoodsDetailGoodsCell) {
         m_orderGoodsDetailGoodsCell.reset(ECOrderGoodsDetailGoodsCell::xibView());
         m_orderGoodsDetailGoodsCell->setIsShowGoodsMessage(true);
+        m_orderGoodsDetailGoodsCell->setStore(m_store);
     }
     return m_orderGoodsDetailGoodsCell.get();
 }
@@ -381,6 +386,7 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
         ECOrderGoodsDetailGoodsCell *cell = ECOrderGoodsDetailGoodsCell::cellFromTableView(table);
         cell->setDelegate(this, this);
         cell->setIsShowGoodsMessage(true);
+        cell->setStore(m_store);
         cell->setOrderModel(viewModelDetail()->orderDetail);
         cell->setItemsList(ECOrderGoodsDetailGoodsCell::itemsOfOrder(viewModelDetail()->orderDetail));
         return cell;
@@ -887,7 +893,7 @@ void ECOrderDetailController::goodsDetailGoodsCellRightAction(ECOrderGoodsDetail
         toast(2, QStringLiteral("您没有售后管理权限"));
         return;
     }
-    QNPageEntry<ECRightsDetailArgs>::open(this, {.rightsId = line->rightsOrderId(), .isEnterOrderDetail = true});
+    QNPageEntry<ECRightsDetailArgs>::open(this, {.rightsId = line->rightsOrderId(), .isEnterOrderDetail = true, .store = m_store});
 }
 
 void ECOrderDetailController::goodsCombinationCellRightAction(ECOrderGoodsDetailGoodsCell *, const ECOrderGoodsModelPtr &line)

@@ -17,6 +17,7 @@
 #include "ECOrderDetailOpMultipleCell.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
+#include "ECStoreContext.h"
 #include "ECTSCustomMadeController.h"
 #include "QNFilterViewController.h"
 #include "QNGeneralButtonsView.h"
@@ -71,6 +72,8 @@ public:
         QVariant filterType = QVariant(qint64(0));
         bool showOpBtns = true;
         bool isEnterRightsDetail = false;
+        // The store the opener works for; none: the page's default store.
+        std::optional<ECStoreContext> store{};
     };
     static ECOrderDetailController *open(QWidget *from, const Args &args, bool animated = true);
     // The by-name openers' keys: "orderNo", "indexPath", "filterType", "showOpBtns",
@@ -165,6 +168,7 @@ private:
     void pushPrescriptionDetail();
 
     std::unique_ptr<ECOrderDetailViewModel> m_viewModelDetail;
+    ECStoreContext m_store; // handed in the Args
     std::unique_ptr<ECOrderOpBtnListViewModel> m_opListBtnViewModel;
     std::unique_ptr<ECOrderCommomOpViewModel> m_commonOpViewModel;
     std::unique_ptr<ECCancleLogisticsViewModel> m_cancleLogisticsViewModel;

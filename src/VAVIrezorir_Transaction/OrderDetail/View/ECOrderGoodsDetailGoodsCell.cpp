@@ -97,6 +97,7 @@ double ECOrderGoodsDetailGoodsCell::measureLine(const ECOrderGoodsModelPtr &line
     if (line->cellHeight >= 0)
         return line->cellHeight;
     ECGoodsCellViewModel *vm = cell()->viewModel();
+    vm->store = m_store;
     // Filling narrows these switches to what the last line offered: every line starts afresh.
     vm->isShowskuCombination = true;
     vm->isShowsCustomMade = true;
@@ -142,6 +143,7 @@ QNTableViewCell *ECOrderGoodsDetailGoodsCell::tableViewCellForRowAtIndexPath(QNT
     ECGoodsCell *goods = ECGoodsCell::cellFromTableView(tableView, line ? line->goodsType : 0);
     goods->setDelegate(this, this);
     ECGoodsCellViewModel *vm = goods->viewModel();
+    vm->store = m_store;
     vm->isShowRightsDetail = m_isShowRightsDetail;
     vm->showGoodsMessage = m_isShowGoodsMessage;
     vm->isShowskuCombination = true;

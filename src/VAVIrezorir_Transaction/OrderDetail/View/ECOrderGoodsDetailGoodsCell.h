@@ -8,6 +8,7 @@
 // GUI thread; owned by its table (or kept off screen by a page that only measures with it).
 
 #include "ECGoodsCell.h"
+#include "ECStoreContext.h"
 #include "ECOrderModel.h"
 #include "QNBaseTableViewCell.h"
 
@@ -67,6 +68,12 @@ public:
         m_rowsStale = m_rowsStale || show != m_isShowRightsDetail;
         m_isShowRightsDetail = show;
     }
+    // The store of the detail page: its goods cells show its business line and currency.
+    void setStore(const ECStoreContext &store)
+    {
+        m_rowsStale = m_rowsStale || !(store == m_store);
+        m_store = store;
+    }
     bool isShowGoodsMessage() const { return m_isShowGoodsMessage; }
     void setIsShowGoodsMessage(bool show)
     {
@@ -121,6 +128,7 @@ private:
     ECOrderModelPtr m_orderModel;
     bool m_isShowRightsDetail = true;
     bool m_isShowGoodsMessage = false;
+    ECStoreContext m_store;
     // The inner rows no longer show what the block was last given (a switch or the order
     // changed): the next setItemsList reloads them even for the same lines.
     bool m_rowsStale = true;

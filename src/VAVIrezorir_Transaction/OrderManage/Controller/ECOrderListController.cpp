@@ -148,6 +148,7 @@ QNTableViewCell *ECOrderListController::tableViewCellForRowAtIndexPath(QNTableVi
     const qint64 goodsType = order->itemList.at(indexPath.row).goodsType;
     ECGoodsCell *cell = ECGoodsCell::cellFromTableView(table, goodsType);
     ECGoodsCellViewModel *cellViewModel = cell->viewModel();
+    cellViewModel->store = m_store;
     cellViewModel->showMoney = false;
     cellViewModel->showBottomRight = false;
     cellViewModel->isShowskuCombination = false;
@@ -168,6 +169,7 @@ double ECOrderListController::measureGoodsHeight(const ECOrderModelPtr &order, c
         measuring->viewModel()->showBottomRight = false;
     }
     ECGoodsCellViewModel *measure = measuring->viewModel();
+    measure->store = m_store;
     measure->showBottomRight = false;
     measure->showMoney = false;
     return measure->cellHeight(goods, indexPath, order->itemList.size());
@@ -243,6 +245,7 @@ void ECOrderListController::openOrderDetail(const ECOrderModelPtr &order, const 
     args.indexPath = indexPath;
     if (filterType.isValid())
         args.filterType = filterType;
+    args.store = m_store;
     ECOrderDetailController::open(this, args);
 }
 

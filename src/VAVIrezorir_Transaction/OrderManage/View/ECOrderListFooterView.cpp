@@ -1,5 +1,6 @@
 #include "ECOrderListFooterView.h"
 
+#include "ECOrderOpButtonsStrip.h"
 #include "ECTSPublicStyle.h"
 #include "QNGeneralButtonsView.h"
 #include "QNMarkupLabel.h"
@@ -10,7 +11,6 @@
 namespace {
 constexpr int kSectionFooterLineTop = 10;
 constexpr int kSectionFooterLineHeight = 16;
-constexpr qint64 kSectionFooterOwnColours = 4;
 } // namespace
 
 ECOrderListFooterView::ECOrderListFooterView(QWidget *parent) : QWidget(parent)
@@ -91,41 +91,15 @@ void ECOrderListFooterView::setOrderModel(const ECOrderModelPtr &order)
 void ECOrderListFooterView::buildButtons()
 {
     delete m_buttonsView;
-    m_buttonsView = nullptr;
-    const QList<ECOrderOpListModel> &operations = m_orderModel->operationList();
-    if (operations.isEmpty())
-        return;
-    QList<QNGeneralButtonsModel> models;
-    models.reserve(operations.size());
-    const QColor main = ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId);
-    for (const ECOrderOpListModel &operation : operations) {
-        QNGeneralButtonsModel model;
-        model.generalButtonType = kSectionFooterOwnColours;
-        model.title = operation.name;
-        model.titleColor = main;
-        model.boderColor = main;
-        model.backgroundColor = ECTSPublicStyle::theme(ECTSPublicStyle::kMainWhiteId);
-        models.append(model);
-    }
-    m_buttonsView = new QNGeneralButtonsView(QRect(0, 0, m_opButtonBGView->width(), int(kButtonsHeight)), 1, models,
-                                             m_opButtonBGView);
-    m_buttonsView->setObjectName(QStringLiteral("footerButtonsView"));
-    // The strip answers count − 1 − p for the model at position p; the operation is looked up
-    // from the order the strip was built for, so a later refill cannot shift it.
-    const ECOrderModelPtr order = m_orderModel;
     QPointer<ECOrderListFooterView> self(this);
-    m_buttonsView->setActionBlock([self, order](qint64 index, const QNGeneralButtonsModel &) {
-        if (!self || !order)
-            return;
-        const QList<ECOrderOpListModel> &ops = order->operationList();
-        const qint64 position = ops.size() - 1 - index;
-        if (position < 0 || position >= ops.size())
-            return;
-        const ECOrderOpListModel operation = ops.at(position);
-        if (ECOrderListFooterViewDelegate *target = self->delegate())
-            target->clickFooterView(self, order, self->section, operation);
-    });
-    m_buttonsView->show();
+    const ECOrderModelPtr order = m_orderModel;
+    m_buttonsView = ECOrderOpButtonsStrip::make(m_opButtonBGView, int(kButtonsHeight), order->operationList(),
+                                                [self, order](const ECOrderOpListModel &operation) {
+                                                    if (!self)
+                                                        return;
+                                                    if (ECOrderListFooterViewDelegate *target = self->delegate())
+                                                        target->clickFooterView(self, order, self->section, operation);
+                                                });
 }
 
 void ECOrderListFooterView::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,6 @@
 #include "ECOrderFilterViewModel.h"
 
+#include "ECOrderStoreScope.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
@@ -35,9 +36,7 @@ ECOrderFilterViewModel::ECOrderFilterViewModel(QObject *parent)
 
 QString ECOrderFilterViewModel::sceneStoreId(const ECStoreContext &store)
 {
-    if (store.sceneType == 1 || store.sceneType == 6)
-        return QStringLiteral("0");
-    return store.workbenchId;
+    return ECOrderStoreScope::of(store);
 }
 
 void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock)

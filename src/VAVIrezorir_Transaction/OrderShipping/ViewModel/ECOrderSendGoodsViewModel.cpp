@@ -1,6 +1,5 @@
 #include "ECOrderSendGoodsViewModel.h"
 
-#include "ECGlobalVariable.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
@@ -141,7 +140,7 @@ QVariantMap ECOrderSendGoodsViewModel::exchangeSendGoodsParams() const
     body.insert(QStringLiteral("exchangeNo"), exchangeNo);
     body.insert(QStringLiteral("operationSource"), QStringLiteral("3"));
     osgInsertText(body, "deliveryType", deliveryType);
-    body.insert(QStringLiteral("deliveryStoreId"), ECGlobalVariable::sharedECGlobalVariable().getWorkbenchId());
+    body.insert(QStringLiteral("deliveryStoreId"), store.workbenchId);
     if (isNeedLogistics) {
         QVariantMap logistics;
         osgInsertText(logistics, "deliveryCompanyCode", expressesModel.companyCode);

@@ -8,6 +8,7 @@
 // (ECChangeRequest): it carries its action's request id, kept while the same shipment is sent
 // again after a lost answer. Main thread; blocks run on the main thread.
 
+#include "ECStoreContext.h"
 #include "ECChangeRequest.h"
 #include "ECExpressServiceModel.h"
 #include "ECExpressesModel.h"
@@ -34,6 +35,8 @@ public:
 
     Q_INVOKABLE explicit ECOrderSendGoodsViewModel(QObject *parent = nullptr);
 
+    // The store the page works for: an exchange re-ship leaves from its workbench.
+    ECStoreContext store;
     QString orderNo;
     QString exchangeNo;            // the exchange after-sale's id, as decimal text
     bool isNeedLogistics = false;  // the parcel goes with an express company

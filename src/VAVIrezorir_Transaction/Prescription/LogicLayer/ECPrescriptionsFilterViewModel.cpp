@@ -1,5 +1,6 @@
 #include "ECPrescriptionsFilterViewModel.h"
 
+#include "ECOrderStoreScope.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
@@ -23,14 +24,6 @@ const QString kPFVMBrokenFilter = QStringLiteral("处方单筛选条件有误，
 const QString kPFVMBrokenList = QStringLiteral("处方单列表数据有误，请稍后重试");
 
 const QString kPFVMQuery = QStringLiteral("queryParameter");
-
-// "0" at scene types 1 and 6, else the workbench id (absent when there is none).
-QString pfvmBizStoreId(const ECStoreContext &store)
-{
-    if (store.sceneType == 1 || store.sceneType == 6)
-        return QStringLiteral("0");
-    return store.workbenchId;
-}
 } // namespace
 
 ECPrescriptionsFilterViewModel::ECPrescriptionsFilterViewModel(QObject *parent)
@@ -72,7 +65,8 @@ QVariantMap ECPrescriptionsFilterViewModel::loadreQuestParams(bool isHeader) con
 {
     QVariantMap body = getPageBeanParamIsHeader(isHeader);
     body.insert(QStringLiteral("pageNum"), body.value(QStringLiteral("pageIndex")));
-    const QString storeId = pfvmBizStoreId(store);
+    // Left out when the store has no workbench.
+    const QString storeId = ECOrderStoreScope::of(store);
     if (!storeId.isEmpty())
         body.insert(QStringLiteral("ecBizStoreId"), storeId);
     QVariantMap query;

@@ -1,6 +1,6 @@
 #include "ECTransactionGlobalVariable.h"
 
-#include "ECGlobalVariable.h"
+#include "ECStoreContext.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -47,5 +47,6 @@ bool ECTransactionGlobalVariable::isStoreStatistics() const
 
 QString ECTransactionGlobalVariable::guideWid() const
 {
-    return ECGlobalVariable::sharedECGlobalVariable().guideWid();
+    // The store of the moment answers the stored "wid" for a guide and "" otherwise.
+    return ECStoreContext::current().guideWid;
 }

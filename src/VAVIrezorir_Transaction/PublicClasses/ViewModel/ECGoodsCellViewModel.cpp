@@ -1,7 +1,5 @@
 #include "ECGoodsCellViewModel.h"
 
-#include "ECCurrencySetting.h"
-#include "ECGlobalVariable.h"
 #include "PZThemeManager.h"
 #include "QNHexColor.h"
 #include "QNString.h"
@@ -44,10 +42,10 @@ void ECGoodsCellViewModel::setGoodsModel(const ECOrderGoodsModel &goods)
     cell.tags = goods.tagInfo->usesTag();
     cell.title = goods.goodsTitle;
 
-    isShowskuCombination = isShowskuCombination && ECGlobalVariable::sharedECGlobalVariable().bisSignType() == 1
+    isShowskuCombination = isShowskuCombination && store.bisSignType == 1
                            && goods.productType == 2;
     // The warehouse is hidden from the display only; the line keeps its own value.
-    const QString warehouse = showWarehouse ? goods.warehouseName() : QString();
+    const QString warehouse = showWarehouse ? goods.warehouseName(store.bisSignType) : QString();
     isShowsCustomMade = isShowsCustomMade && goods.customMade;
 
     const bool hasCode = !goodsCellEmpty(goods.skuCode) && goods.skuCode != QLatin1String("0");
@@ -79,7 +77,7 @@ void ECGoodsCellViewModel::setGoodsModel(const ECOrderGoodsModel &goods)
 
     const ECOrderTagInfoModel &tagInfo = *goods.tagInfo;
     if (showMoney) {
-        const QString money = ECCurrencySetting::sharedmanager().currencySign()
+        const QString money = store.currencySign
                               + QNString::decimalNumberWithDouble(goods.skuAmount);
         if (tagInfo.insteadPrice) {
             cell.priceColor = goodsCellHex(kGoodsCellDarkHex);
@@ -144,10 +142,10 @@ double ECGoodsCellViewModel::cellHeight(ECOrderGoodsModel &goods, const QNIndexP
 
 bool ECGoodsCellViewModel::showLoadwarehouseName(const ECOrderGoodsModel &goods) const
 {
-    const bool combination = ECGlobalVariable::sharedECGlobalVariable().bisSignType() == 1 && isShowskuCombination
+    const bool combination = store.bisSignType == 1 && isShowskuCombination
                              && goods.productType == 2;
     const bool customMade = isShowsCustomMade && goods.customMade;
     if (combination || customMade)
-        return !goodsCellEmpty(goods.warehouseName());
+        return !goodsCellEmpty(goods.warehouseName(store.bisSignType));
     return !goodsCellEmpty(goods.skuCode) && goods.skuCode != QLatin1String("0") && !goodsCellEmpty(goods.skuName);
 }

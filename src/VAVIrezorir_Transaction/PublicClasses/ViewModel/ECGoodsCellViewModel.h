@@ -8,6 +8,7 @@
 
 #include "ECGoodsCellModel.h"
 #include "ECOrderGoodsModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 
 #include <optional>
@@ -29,6 +30,8 @@ public:
     bool isShowskuCombination = false;
     bool isShowsCustomMade = false;
     quint64 cellType = 0;
+    // The store of the page showing the line: its business line and currency sign.
+    ECStoreContext store;
 
     // The line last filled.
     std::optional<ECOrderGoodsModel> goodsModel;

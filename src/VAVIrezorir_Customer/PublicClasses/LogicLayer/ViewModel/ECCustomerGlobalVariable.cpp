@@ -1,10 +1,7 @@
 #include "ECCustomerGlobalVariable.h"
 
 #include "ECCustomerPermissionsViewModel.h"
-#include "ECGlobalVariable.h"
-#include "QNModelMapper.h"
-#include "QNPersistedKeys.h"
-#include "QNUserDefaults.h"
+#include "ECStoreContext.h"
 
 ECCustomerGlobalVariable &ECCustomerGlobalVariable::sharedECCustomerGlobalVariable()
 {
@@ -14,12 +11,9 @@ ECCustomerGlobalVariable &ECCustomerGlobalVariable::sharedECCustomerGlobalVariab
 
 QString ECCustomerGlobalVariable::guideWid() const
 {
-    if (!ECGlobalVariable::sharedECGlobalVariable().isGuide())
-        return QStringLiteral("");
-    const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
-    if (!user)
-        return QStringLiteral("");
-    const QString wid = QNModelMapper::textOf(user->value(QStringLiteral("wid")));
+    // The store of the moment answers the stored "wid" for a guide; "" (never a null text)
+    // otherwise.
+    const QString wid = ECStoreContext::current().guideWid;
     return wid.isNull() ? QStringLiteral("") : wid;
 }
 

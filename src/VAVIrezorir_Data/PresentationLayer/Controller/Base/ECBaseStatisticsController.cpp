@@ -32,8 +32,11 @@ ECStoreContext ECBaseStatisticsController::store() const
 
 QVariantMap ECBaseStatisticsController::filtrateParam() const
 {
-    return {{QStringLiteral("bizType"), m_bizType},
-            {QStringLiteral("guideWid"), ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid()}};
+    // Inside the data hub the guide of the store the hub was handed; a page opened by itself
+    // (by name) names the guide of the moment.
+    const QString guideWid = pageController() ? store().guideWid
+                                              : ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid();
+    return {{QStringLiteral("bizType"), m_bizType}, {QStringLiteral("guideWid"), guideWid}};
 }
 
 void ECBaseStatisticsController::setSelectFillterModel(const ECStatisticsDataOverFiltrateModelPtr &)

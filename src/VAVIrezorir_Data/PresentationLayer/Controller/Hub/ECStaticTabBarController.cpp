@@ -1,7 +1,6 @@
 #include "ECStaticTabBarController.h"
 
 #include "ECBaseStatisticsController.h"
-#include "ECDataGlobalVariable.h"
 #include "ECDataStyle.h"
 #include "ECNavTitleView.h"
 #include "ECStaticFiltrateTypeController.h"
@@ -392,7 +391,7 @@ void ECStaticTabBarController::loadGuideFiltrate()
     }
     showLoading();
     guide->filtrateType = viewModel()->bizType == 1 ? 2 : 1;
-    guide->guiderWid = ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid();
+    guide->guiderWid = viewModel()->store.guideWid;
     QPointer<ECStaticTabBarController> self(this);
     guide->guideFiscalSuccessBlock(
         [self] {

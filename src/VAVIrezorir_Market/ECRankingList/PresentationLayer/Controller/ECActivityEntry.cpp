@@ -8,7 +8,6 @@
 #include "ECActivityFloatComponent.h"
 #include "ECActivityPreViewController.h"
 #include "ECGroupActivityDetailController.h"
-#include "ECGlobalVariable.h"
 #include "PZCurrentActiveVC.h"
 #include "QNClock.h"
 #include "QNUserDefaults.h"
@@ -58,7 +57,7 @@ bool ECActivityEntry::showGroupActivityNoitceInToday() { return shownToday(kGrou
 
 void ECActivityEntry::showActivityEntryisShowActivity(bool isShowActivity, bool isFromCommonWorkBench)
 {
-    if (!ECGlobalVariable::sharedECGlobalVariable().isGuide() && !isFromCommonWorkBench)
+    if (!ECStoreContext::current().isGuide && !isFromCommonWorkBench)
         return;
     rkEntryViewModel()->requestGroupActivityConfigSuccessBlock(
         [isShowActivity](const ECGroupActivityEntryModelPtr &group) {

@@ -5,13 +5,11 @@
 // Recycled by the list's table: filled again for each section it shows. GUI thread.
 
 #include "ECOrderModel.h"
+#include "ECSectionHeaderBase.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QWidget>
 
 class ECOrderListHeaderView;
-class QLabel;
 
 class ECOrderListHeaderViewDelegate
 {
@@ -20,12 +18,10 @@ public:
     virtual void clickHeaderView(ECOrderListHeaderView *, const ECOrderModelPtr &, qint64) {}
 };
 
-class ECOrderListHeaderView : public QWidget
+class ECOrderListHeaderView : public ECSectionHeaderBase
 {
     Q_OBJECT
 public:
-    static constexpr double kTopSpace = 20;
-
     explicit ECOrderListHeaderView(QWidget *parent = nullptr);
     // The layout's view, as the table asks for it.
     static ECOrderListHeaderView *xibView();
@@ -41,33 +37,13 @@ public:
     void setDelegate(ECOrderListHeaderViewDelegate *delegate, QObject *delegateObject = nullptr);
     ECOrderListHeaderViewDelegate *delegate() const;
 
-    bool isShowSpces() const { return m_isShowSpces; }
-    void setIsShowSpces(bool show);
-    double topSpaceHeiCon() const { return m_topSpaceHeiCon; }
-
-    QLabel *cellTitleLabel() const { return m_cellTitleLabel; }
-    QLabel *cellSubTitleLabel() const { return m_cellSubTitleLabel; }
-    QLabel *cellDetaillabel() const { return m_cellDetaillabel; }
-
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void tapped() override;
+    void layoutLabels() override;
 
 private:
-    // Whether the copy menu a long press offered is up.
-    bool copyMenuShown() const;
-    void layoutLabels();
-
     ECOrderModelPtr m_orderModel;
     ECOrderListHeaderViewDelegate *m_delegate = nullptr;
     QPointer<QObject> m_delegateObject;
     bool m_delegateTracked = false;
-    bool m_isShowSpces = false;
-    double m_topSpaceHeiCon = 0;
-    bool m_pressed = false;
-    QElapsedTimer m_pressTimer;
-    QLabel *m_cellTitleLabel = nullptr;
-    QLabel *m_cellSubTitleLabel = nullptr;
-    QLabel *m_cellDetaillabel = nullptr;
 };

@@ -1,15 +1,14 @@
 #include "ECSelectedGoodsModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
-QString ECSkuSelectSumModel::priceText(double amount)
+QString ECSkuSelectSumModel::priceText(double amount, const QString &currencySign)
 {
     QString number = QNString::decimalNumberWithDouble(amount);
     if (number.contains(QLatin1Char('.')))
         number = QNString::deleteUnnecessaryZero(number);
-    return ECCurrencySetting::sharedmanager().currencySign() + number;
+    return currencySign + number;
 }
 
 QJsonValue ECSelectedGoodsModel::numberJson(const std::optional<double> &number)
@@ -26,7 +25,7 @@ void ECSelectedGoodsModel::assignNumber(std::optional<double> &number, const QJs
         number.reset();
 }
 
-QString ECSelectedGoodsModel::appShowPrice() const
+QString ECSelectedGoodsModel::appShowPrice(const QString &currencySign) const
 {
     if (!m_appShowPrice.isEmpty())
         return m_appShowPrice;
@@ -35,8 +34,7 @@ QString ECSelectedGoodsModel::appShowPrice() const
     const bool front = maxFrontPrice.has_value();
     const std::optional<double> low = front ? minFrontPrice : minSalePrice;
     const std::optional<double> high = front ? maxFrontPrice : maxSalePrice;
-    m_appShowPrice = ECSkuSelectSumModel::priceText(low ? *low : high.value_or(0));
-    return m_appShowPrice;
+    return ECSkuSelectSumModel::priceText(low ? *low : high.value_or(0), currencySign);
 }
 
 QString ECSelectedGoodsModel::stockDesc() const

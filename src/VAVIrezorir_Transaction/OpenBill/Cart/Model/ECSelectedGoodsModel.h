@@ -56,7 +56,7 @@ struct ECSelectedGoodsModel : QNBaseModel
     Q_PROPERTY(QJsonValue maxFrontPrice READ maxFrontPriceJson WRITE setMaxFrontPriceJson)
     Q_PROPERTY(QJsonValue avaliableStockNum READ avaliableStockNumJson WRITE setAvaliableStockNumJson)
     Q_PROPERTY(QString stockDesc READ stockDesc WRITE setStockDesc)
-    Q_PROPERTY(QString appShowPrice READ appShowPrice WRITE setAppShowPrice)
+    Q_PROPERTY(QString appShowPrice READ serverAppShowPrice WRITE setAppShowPrice)
     Q_PROPERTY(qint64 nowBuyNum MEMBER nowBuyNum)
     Q_PROPERTY(QString barCode MEMBER barCode)
     Q_PROPERTY(qint64 activityId MEMBER activityId)
@@ -86,11 +86,13 @@ public:
     // The SKU detail the cart service looked up for this row; none before.
     std::shared_ptr<ECSkuSelectSumModel> skuModel;
 
-    // The currency sign and the lower price (front prices when a highest front price is given,
-    // else sale prices), two decimals without trailing zeros: "￥12.5". Kept after the first read.
-    QString appShowPrice() const;
+    // The server's text when it sent one, else `currencySign` (the billing's) and the lower price
+    // (front prices when a highest front price is given, else sale prices), two decimals without
+    // trailing zeros: "￥12.5".
+    QString appShowPrice(const QString &currencySign) const;
+    QString serverAppShowPrice() const { return m_appShowPrice; }
     void setAppShowPrice(const QString &text) { m_appShowPrice = text; }
-    // " | 库存" and the stock ("999+" from 1000 on); empty without a stock. Kept likewise.
+    // " | 库存" and the stock ("999+" from 1000 on); empty without a stock. Kept after the first read.
     QString stockDesc() const;
     void setStockDesc(const QString &text) { m_stockDesc = text; }
 
@@ -118,7 +120,7 @@ public:
     static void assignNumber(std::optional<double> &number, const QJsonValue &json);
 
 private:
-    mutable QString m_appShowPrice;
+    QString m_appShowPrice;
     mutable QString m_stockDesc;
     QList<ECSelectedGoodsTagInfoModel> m_activityTagList;
 };

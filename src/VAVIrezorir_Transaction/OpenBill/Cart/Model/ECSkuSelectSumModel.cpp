@@ -1,6 +1,5 @@
 #include "ECSkuSelectSumModel.h"
 
-#include "ECCurrencySetting.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
@@ -44,12 +43,12 @@ QString ECSkuSelectSkuValueVosModel::stockDesc() const
     return ECSkuSelectSumModel::stockText(maxCanBuyNum);
 }
 
-QString ECSkuSelectSkuValueVosModel::adaptSalePrice() const
+QString ECSkuSelectSkuValueVosModel::adaptSalePrice(const QString &currencySign) const
 {
     const std::optional<double> amount = ECSkuSelectSumModel::amountOf(activityPriceValue)
                                               ? ECSkuSelectSumModel::amountOf(activityPriceValue)
                                               : ECSkuSelectSumModel::amountOf(frontPriceValue);
-    return ECSkuSelectSumModel::priceText(amount.value_or(salePrice));
+    return ECSkuSelectSumModel::priceText(amount.value_or(salePrice), currencySign);
 }
 
 double ECSkuSelectSkuValueVosModel::showPrice() const
@@ -96,7 +95,7 @@ QList<ECSkuSelectSkuValueVosModel> ECSkuSelectSumModel::canBuySkuList()
     return list;
 }
 
-QString ECSkuSelectSumModel::appShowPrice() const
+QString ECSkuSelectSumModel::appShowPrice(const QString &sign) const
 {
     const auto pick = [](const QJsonValue &activity, const QJsonValue &front, double sale) {
         if (const std::optional<double> a = amountOf(activity))
@@ -105,9 +104,8 @@ QString ECSkuSelectSumModel::appShowPrice() const
             return *f;
         return sale;
     };
-    const QString sign = ECCurrencySetting::sharedmanager().currencySign();
-    const QString low = priceText(pick(minActivityPrice, minFrontPrice, minShowPrice)).mid(sign.size());
-    const QString high = priceText(pick(maxActivityPrice, maxFrontPrice, maxShowPrice)).mid(sign.size());
+    const QString low = priceText(pick(minActivityPrice, minFrontPrice, minShowPrice), QString());
+    const QString high = priceText(pick(maxActivityPrice, maxFrontPrice, maxShowPrice), QString());
     // Compared as shown: two amounts that print alike are one price.
     return low == high ? sign + low : sign + low + QLatin1Char('~') + high;
 }

@@ -106,8 +106,8 @@ public:
 
     // " | 库存N", "999+" from 1000 pieces on.
     QString stockDesc() const;
-    // Sign and the activity price, else the front price, else the sale price.
-    QString adaptSalePrice() const;
+    // `currencySign` (the billing's) and the activity price, else the front price, else the sale price.
+    QString adaptSalePrice(const QString &currencySign) const;
     // The sale price while no show price was given.
     double showPrice() const;
 
@@ -193,8 +193,8 @@ public:
     // its order, their stock lowered to the remaining count. The lowering is written into
     // skuValueVos on the first call, so every later reader sees the lowered stock.
     QList<ECSkuSelectSkuValueVosModel> canBuySkuList();
-    // Sign and low end, or "low~high" when the two ends read differently.
-    QString appShowPrice() const;
+    // `currencySign` (the billing's) and low end, or "low~high" when the two ends read differently.
+    QString appShowPrice(const QString &currencySign) const;
     // " | 库存N" over canBuySkuList, "999+" from 1000 pieces on.
     QString allSkuStockDesc();
     // The first coupon's texts of the first SKU's virtual-goods data, empty when there is none.
@@ -203,9 +203,9 @@ public:
 
     bool operator==(const ECSkuSelectSumModel &) const = default;
 
-    // The currency sign of the store and the amount with two decimals, trailing zeros and a
-    // trailing point removed: 12.50 gives "￥12.5", 12.00 "￥12", 0.05 "￥0.05".
-    static QString priceText(double amount);
+    // `currencySign` and the amount with two decimals, trailing zeros and a trailing point
+    // removed: 12.50 gives "￥12.5", 12.00 "￥12", 0.05 "￥0.05".
+    static QString priceText(double amount, const QString &currencySign);
     // A price given as number or text; none when absent, null or no number.
     static std::optional<double> amountOf(const QJsonValue &value);
     // " | 库存N", or "999+" from 1000 on.

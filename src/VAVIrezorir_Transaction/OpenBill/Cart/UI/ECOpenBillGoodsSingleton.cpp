@@ -59,6 +59,11 @@ std::shared_ptr<ECOpenBillGoodsSingleton> ECOpenBillGoodsSingleton::runningSessi
     return slot;
 }
 
+QString ECOpenBillGoodsSingleton::runningCurrencySign()
+{
+    return ECCartSession::currencySignOf(hasInstance() ? shareInstance() : nullptr);
+}
+
 bool ECOpenBillGoodsSingleton::hasInstance()
 {
     return ecCartInstanceSlot() != nullptr;

@@ -54,6 +54,9 @@ public:
     static QString getBizLineType();
     // Whether a session object exists now (without creating one).
     static bool hasInstance();
+    // The currency sign the running billing started under (the app's while none runs); the
+    // billing's goods, SKU and scan pages write their prices with it.
+    static QString runningCurrencySign();
 
     ~ECOpenBillGoodsSingleton() override;
 

@@ -1,5 +1,6 @@
 #include "ECOpenBillSingleGoodsCell.h"
 
+#include "ECOpenBillGoodsSingleton.h"
 #include "ECModalPresentationTableViewController.h"
 #include "ECGoodsBizTag.h"
 #include "ECGoodsStepper.h"
@@ -141,7 +142,7 @@ void ECOpenBillSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
     m_memberTag->hide();
     m_downArrowIcon->hide();
     m_priceLeading = 0;
-    m_priceLabel->setText(QNMarkup::escaped(goods->appShowPrice()));
+    m_priceLabel->setText(QNMarkup::escaped(goods->appShowPrice(ECOpenBillGoodsSingleton::runningCurrencySign())));
     m_stockNumLabel->setText(goods->stockDesc());
     m_stockNumLabel->show();
     m_stepper->setStepperStyle(goods->isMultiSku ? 3 : 0);

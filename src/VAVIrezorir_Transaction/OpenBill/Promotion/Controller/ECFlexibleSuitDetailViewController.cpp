@@ -65,7 +65,7 @@ void ECFlexibleSuitDetailViewController::setArgs(const Args &args)
 
 ECFlexibleSuitDetailViewController::ECFlexibleSuitDetailViewController(QWidget *parent)
     : QNBaseTableViewController(0, parent)
-    , m_currencySign(ECCartSession::currencySignOf(ECOpenBillGoodsSingleton::hasInstance() ? ECOpenBillGoodsSingleton::shareInstance() : nullptr))
+    , m_currencySign(ECOpenBillGoodsSingleton::runningCurrencySign())
 {
 }
 

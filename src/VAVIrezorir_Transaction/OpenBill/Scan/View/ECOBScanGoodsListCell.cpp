@@ -1,5 +1,6 @@
 #include "ECOBScanGoodsListCell.h"
 
+#include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillStyle.h"
 #include "PZImageView.h"
 #include "QNLabelView.h"
@@ -39,7 +40,7 @@ void ECOBScanGoodsListCell::setGoodsModel(const ECSelectedGoodsModel &goods)
     m_goodsModel = goods;
     UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, goods.imageUrl);
     m_goodsTitleLabel->setUpTagList(goods.tagList, goods.title);
-    m_goodsPriceLabel->setText(goods.appShowPrice());
+    m_goodsPriceLabel->setText(goods.appShowPrice(ECOpenBillGoodsSingleton::runningCurrencySign()));
 }
 
 void ECOBScanGoodsListCell::didClickSelectAction()

@@ -169,6 +169,7 @@ QNTableViewCell *ECOrderEditPriceController::tableViewCellForRowAtIndexPath(QNTa
         ECGoodsCell *cell = ECGoodsCell::cellFromTableView(table, line ? line->goodsType : 0);
         cell->cellType(1);
         ECGoodsCellViewModel *cellViewModel = cell->viewModel();
+        cellViewModel->store = store;
         cellViewModel->showBottomRight = false;
         cellViewModel->showWarehouse = false;
         cellViewModel->isShowskuCombination = false;

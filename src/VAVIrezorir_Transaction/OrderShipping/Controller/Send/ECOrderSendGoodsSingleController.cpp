@@ -56,7 +56,10 @@ ECOrderSendGoodsSingleController *ECOrderSendGoodsSingleController::open(QWidget
 ECOrderSendGoodsSingleController::Args ECOrderSendGoodsSingleController::fromVariantMap(const QVariantMap &params,
                                                                                         QStringList *taken)
 {
-    return ECShipPageSetUp::handOffArgs<Args>(params, taken);
+    Args args = ECShipPageSetUp::handOffArgs<Args>(params, taken);
+    // Entered by name (the order operations, a route): the store of the moment.
+    args.store = ECStoreContext::current();
+    return args;
 }
 
 QStringList ECOrderSendGoodsSingleController::handOffParameters(const QVariantMap &params)
@@ -72,6 +75,8 @@ void ECOrderSendGoodsSingleController::setArgs(const Args &args)
     isExchange = args.isExchange;
     rightsModel = args.rightsModel;
     status = args.status;
+    if (args.store)
+        viewModel()->store = *args.store;
 }
 
 ECOrderSendGoodsSingleController::ECOrderSendGoodsSingleController(QWidget *parent)

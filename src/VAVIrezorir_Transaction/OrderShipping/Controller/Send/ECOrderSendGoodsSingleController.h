@@ -47,6 +47,8 @@ public:
         ECExchangeRightsModel rightsModel;
         // The after-sale list's status tab, handed back after an exchange re-ship.
         QVariant status;
+        // The store the opener works for; none: the page's default store.
+        std::optional<ECStoreContext> store{};
     };
     static ECOrderSendGoodsSingleController *open(QWidget *from, const Args &args, bool animated = true);
     // The by-name openers' keys: "orderNo", "filterType", "indexPath". Every other key is

@@ -6,34 +6,27 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 const QString kPHVTimeFormat = QStringLiteral("yyyy.MM.dd HH:mm:ss");
+
+ECSectionHeaderBase::Look prescriptionsHeaderLook()
+{
+    ECSectionHeaderBase::Look look;
+    look.background = ECPrescriptionsStyle::theme(ECPrescriptionsStyle::kMainWhiteId);
+    look.title = ECPrescriptionsStyle::hex(ECPrescriptionsStyle::kTitleHex);
+    look.subTitle = ECPrescriptionsStyle::hex(ECPrescriptionsStyle::kSubTextHex);
+    look.status = ECPrescriptionsStyle::theme(ECPrescriptionsStyle::kMainOneId);
+    look.titleSize = ECPrescriptionsStyle::kHeaderTitleFontSize;
+    look.subTitleSize = ECPrescriptionsStyle::kHeaderTitleFontSize;
+    look.statusSize = ECPrescriptionsStyle::kHeaderStatusFontSize;
+    return look;
+}
 } // namespace
 
-ECPrescriptionsHeaderView::ECPrescriptionsHeaderView(QWidget *parent) : QWidget(parent)
+ECPrescriptionsHeaderView::ECPrescriptionsHeaderView(QWidget *parent)
+    : ECSectionHeaderBase(prescriptionsHeaderLook(), parent)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ECPrescriptionsStyle::theme(ECPrescriptionsStyle::kMainWhiteId));
-    setPalette(pal);
-    auto makeLabel = [this](double size, const QColor &color, Qt::Alignment align) {
-        auto *label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText); // server texts, never markup
-        label->setFont(ECPrescriptionsStyle::systemFont(size));
-        label->setAlignment(align | Qt::AlignVCenter);
-        ECPrescriptionsStyle::setTextColor(label, color);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return label;
-    };
-    m_cellTitleLabel = makeLabel(ECPrescriptionsStyle::kHeaderTitleFontSize,
-                                 ECPrescriptionsStyle::hex(ECPrescriptionsStyle::kTitleHex), Qt::AlignLeft);
-    m_cellSubTitleLabel = makeLabel(ECPrescriptionsStyle::kHeaderTitleFontSize,
-                                    ECPrescriptionsStyle::hex(ECPrescriptionsStyle::kSubTextHex), Qt::AlignLeft);
-    m_cellDetaillabel = makeLabel(ECPrescriptionsStyle::kHeaderStatusFontSize,
-                                  ECPrescriptionsStyle::theme(ECPrescriptionsStyle::kMainOneId), Qt::AlignRight);
-    setIsShowSpces(true);
 }
 
 ECPrescriptionsHeaderView *ECPrescriptionsHeaderView::xibView() { return new ECPrescriptionsHeaderView; }
@@ -78,28 +71,21 @@ ECPrescriptionsHeaderViewDelegate *ECPrescriptionsHeaderView::delegate() const
     return m_delegate;
 }
 
-void ECPrescriptionsHeaderView::setIsShowSpces(bool show)
-{
-    m_isShowSpces = show;
-    m_topSpaceHeiCon = show ? ECPrescriptionsStyle::kHeaderTopSpace : 0;
-    layoutLabels();
-}
-
 void ECPrescriptionsHeaderView::setPrescriptionsModel(const ECPrescriptionsModelPtr &form)
 {
     m_prescriptionsModel = form;
     if (!form)
         return;
-    m_cellTitleLabel->setText(timeLineText(*form));
-    m_cellDetaillabel->setText(form->medicalStatusName);
+    cellTitleLabel()->setText(timeLineText(*form));
+    cellDetaillabel()->setText(form->medicalStatusName);
     layoutLabels();
 }
 
 void ECPrescriptionsHeaderView::setUpDetailOrderModel(const ECPrescriptionsModelPtr &form)
 {
     m_prescriptionsModel = form;
-    m_cellTitleLabel->setText(QStringLiteral("处方药"));
-    m_cellDetaillabel->setText(QString());
+    cellTitleLabel()->setText(QStringLiteral("处方药"));
+    cellDetaillabel()->setText(QString());
     if (form) {
         UIView_Copy::setIsShowCopy(this, true);
         UIView_Copy::setCopyString(this, form->ID);
@@ -107,42 +93,21 @@ void ECPrescriptionsHeaderView::setUpDetailOrderModel(const ECPrescriptionsModel
     layoutLabels();
 }
 
-void ECPrescriptionsHeaderView::mousePressEvent(QMouseEvent *event)
+void ECPrescriptionsHeaderView::tapped()
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    m_pressTimer.start();
-    QWidget::mousePressEvent(event);
-}
-
-void ECPrescriptionsHeaderView::mouseReleaseEvent(QMouseEvent *event)
-{
-    bool tapped = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    // A long press of the copyable detail header offers the copy menu; it opens nothing.
-    if (UIView_Copy::isShowCopy(this) && m_pressTimer.elapsed() >= UIView_Copy::kLongPressMs)
-        tapped = false;
-    m_pressed = false;
-    QWidget::mouseReleaseEvent(event);
-    if (!tapped)
-        return;
     if (ECPrescriptionsHeaderViewDelegate *target = delegate())
         target->clickHeaderView(this, m_prescriptionsModel, section);
-}
-
-void ECPrescriptionsHeaderView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    layoutLabels();
 }
 
 void ECPrescriptionsHeaderView::layoutLabels()
 {
     const int margin = int(ECPrescriptionsStyle::kMargin);
-    const int top = int(m_topSpaceHeiCon);
+    const int top = int(topSpaceHeiCon());
     const int h = qMax(0, height() - top);
-    const int statusWidth = m_cellDetaillabel->text().isEmpty()
+    const int statusWidth = cellDetaillabel()->text().isEmpty()
                                 ? 0
-                                : QFontMetrics(m_cellDetaillabel->font()).horizontalAdvance(m_cellDetaillabel->text()) + 4;
-    m_cellDetaillabel->setGeometry(width() - margin - statusWidth, top, statusWidth, h);
-    m_cellTitleLabel->setGeometry(margin, top, qMax(0, width() - 2 * margin - statusWidth - 10), h);
-    m_cellSubTitleLabel->setGeometry(margin, top, 0, h);
+                                : QFontMetrics(cellDetaillabel()->font()).horizontalAdvance(cellDetaillabel()->text()) + 4;
+    cellDetaillabel()->setGeometry(width() - margin - statusWidth, top, statusWidth, h);
+    cellTitleLabel()->setGeometry(margin, top, qMax(0, width() - 2 * margin - statusWidth - 10), h);
+    cellSubTitleLabel()->setGeometry(margin, top, 0, h);
 }

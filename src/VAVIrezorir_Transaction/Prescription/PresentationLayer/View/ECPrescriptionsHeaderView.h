@@ -5,13 +5,11 @@
 // press offers to copy the form's number. Made fresh for each group. GUI thread.
 
 #include "ECPrescriptionsModel.h"
+#include "ECSectionHeaderBase.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QWidget>
 
 class ECPrescriptionsHeaderView;
-class QLabel;
 
 class ECPrescriptionsHeaderViewDelegate
 {
@@ -20,7 +18,7 @@ public:
     virtual void clickHeaderView(ECPrescriptionsHeaderView *, const ECPrescriptionsModelPtr &, qint64) {}
 };
 
-class ECPrescriptionsHeaderView : public QWidget
+class ECPrescriptionsHeaderView : public ECSectionHeaderBase
 {
     Q_OBJECT
 public:
@@ -44,32 +42,13 @@ public:
     void setDelegate(ECPrescriptionsHeaderViewDelegate *delegate, QObject *delegateObject = nullptr);
     ECPrescriptionsHeaderViewDelegate *delegate() const;
 
-    bool isShowSpces() const { return m_isShowSpces; }
-    // The top gap: 20 points when on, none when off.
-    void setIsShowSpces(bool show);
-    double topSpaceHeiCon() const { return m_topSpaceHeiCon; }
-
-    QLabel *cellTitleLabel() const { return m_cellTitleLabel; }
-    QLabel *cellDetaillabel() const { return m_cellDetaillabel; }
-    QLabel *cellSubTitleLabel() const { return m_cellSubTitleLabel; }
-
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void tapped() override;
+    void layoutLabels() override;
 
 private:
-    void layoutLabels();
-
     ECPrescriptionsModelPtr m_prescriptionsModel;
     ECPrescriptionsHeaderViewDelegate *m_delegate = nullptr;
     QPointer<QObject> m_delegateObject;
     bool m_delegateTracked = false;
-    bool m_isShowSpces = false;
-    double m_topSpaceHeiCon = 0;
-    bool m_pressed = false;
-    QElapsedTimer m_pressTimer;
-    QLabel *m_cellTitleLabel = nullptr;
-    QLabel *m_cellDetaillabel = nullptr;
-    QLabel *m_cellSubTitleLabel = nullptr;
 };

@@ -1,15 +1,10 @@
 #include "ECPrescriptionsListFooterView.h"
 
+#include "ECOrderOpButtonsStrip.h"
 #include "ECPrescriptionsStyle.h"
 #include "QNGeneralButtonsView.h"
 
 #include <QLabel>
-
-namespace {
-// The bar's look taken from the models (type 4).
-constexpr qint64 kPLFVOwnColours = 4;
-constexpr qint64 kPLFVBarStyle = 1;
-} // namespace
 
 ECPrescriptionsListFooterView::ECPrescriptionsListFooterView(QWidget *parent) : QWidget(parent)
 {
@@ -55,43 +50,17 @@ void ECPrescriptionsListFooterView::buildButtons()
 {
     delete m_buttonsView;
     m_buttonsView = nullptr;
-    if (!m_orderModel || m_orderModel->operationList().isEmpty())
+    if (!m_orderModel)
         return;
-    const QList<ECOrderOpListModel> &operations = m_orderModel->operationList();
-    const QColor main = ECPrescriptionsStyle::theme(ECPrescriptionsStyle::kMainOneId);
-    const QColor white = ECPrescriptionsStyle::theme(ECPrescriptionsStyle::kMainWhiteId);
-    QList<QNGeneralButtonsModel> models;
-    models.reserve(operations.size());
-    for (qsizetype i = 0; i < operations.size(); ++i) {
-        QNGeneralButtonsModel model;
-        model.generalButtonType = kPLFVOwnColours;
-        model.title = operations.at(i).name;
-        model.titleColor = main;
-        model.boderColor = main;
-        model.backgroundColor = white;
-        // The operation's place in the form's list: the tapped button or "更多" entry names
-        // the very operation it shows, whatever order the bar lays them out in.
-        model.operationType = QString::number(i);
-        models.append(model);
-    }
-    m_buttonsView = new QNGeneralButtonsView(QRect(0, 0, m_opButtonBGView->width(), m_opButtonBGView->height()),
-                                             kPLFVBarStyle, models, m_opButtonBGView);
-    m_buttonsView->setObjectName(QStringLiteral("footerButtonsView"));
     const ECPrescriptionsModelPtr form = m_orderModel;
     QPointer<ECPrescriptionsListFooterView> self(this);
-    m_buttonsView->setActionBlock([self, form](qint64, const QNGeneralButtonsModel &tapped) {
-        if (!self || !form)
-            return;
-        bool ok = false;
-        const qsizetype position = tapped.operationType.toLongLong(&ok);
-        const QList<ECOrderOpListModel> &ops = form->operationList();
-        if (!ok || position < 0 || position >= ops.size())
-            return;
-        const ECOrderOpListModel operation = ops.at(position);
-        if (ECPrescriptionsListFooterViewDelegate *target = self->delegate())
-            target->clickFooterView(self, form, self->section, operation);
-    });
-    m_buttonsView->show();
+    m_buttonsView = ECOrderOpButtonsStrip::make(m_opButtonBGView, m_opButtonBGView->height(), form->operationList(),
+                                                [self, form](const ECOrderOpListModel &operation) {
+                                                    if (!self)
+                                                        return;
+                                                    if (ECPrescriptionsListFooterViewDelegate *target = self->delegate())
+                                                        target->clickFooterView(self, form, self->section, operation);
+                                                });
 }
 
 void ECPrescriptionsListFooterView::resizeEvent(QResizeEvent *event)

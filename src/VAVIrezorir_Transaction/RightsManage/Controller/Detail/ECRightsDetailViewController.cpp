@@ -85,6 +85,8 @@ ECRightsDetailViewController::Args ECRightsDetailViewController::fromVariantMap(
         args.indexPath = at;
     map.take("showOpBtns", args.showOpBtns);
     map.take("isEnterOrderDetail", args.isEnterOrderDetail);
+    // Entered by name (the order detail, a route, the guide pages): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -106,6 +108,8 @@ void ECRightsDetailViewController::setArgs(const Args &args)
     m_indexPath = args.indexPath;
     showOpBtns = args.showOpBtns;
     isEnterOrderDetail = args.isEnterOrderDetail;
+    if (args.store)
+        viewModel()->store = *args.store;
 }
 
 ECRightsDetailViewController::ECRightsDetailViewController(QWidget *parent)
@@ -464,7 +468,7 @@ void ECRightsDetailViewController::turnIntoOrders()
         return;
     }
     const qint64 orderNo = viewModel()->rightsDetailModel().orderNo;
-    ECOrderDetailController::open(this, {.orderNo = QString::number(orderNo), .isEnterRightsDetail = true});
+    ECOrderDetailController::open(this, {.orderNo = QString::number(orderNo), .isEnterRightsDetail = true, .store = viewModel()->store});
 }
 
 void ECRightsDetailViewController::rightsCombinationCell(ECRightsDetailCommonTableViewCell *,
@@ -544,7 +548,7 @@ QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QN
         ECRightsDetailCommonTableViewCell *cell = ECRightsDetailCommonTableViewCell::cellFromTableView(table);
         cell->setShowOrderOp(showOpBtns);
         cell->setDelegate(this);
-        cell->setDetailModel(model->rightsDetailModel());
+        cell->setDetailModel(model->rightsDetailModel(), model->store.bisSignType);
         return cell;
     }
     const int count = model->numberOfRowsInSection(indexPath.section);

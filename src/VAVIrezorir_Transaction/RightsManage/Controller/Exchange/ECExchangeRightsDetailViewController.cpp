@@ -48,6 +48,8 @@ ECExchangeRightsDetailViewController::Args ECExchangeRightsDetailViewController:
     QNIndexPath path;
     if (map.take("indexPath", path))
         args.indexPath = path;
+    // Entered by name (a route): the store of the moment.
+    args.store = ECStoreContext::current();
     if (taken)
         *taken = map.taken();
     return args;
@@ -63,6 +65,8 @@ void ECExchangeRightsDetailViewController::setArgs(const Args &args)
     exchangeRightsId = args.exchangeRightsId;
     status = args.status.isValid() ? args.status : QVariant(qint64(0));
     indexPath = args.indexPath.value_or(QNIndexPath{0, 0});
+    if (args.store)
+        viewModel()->store = *args.store;
 }
 
 ECExchangeRightsDetailViewController::ECExchangeRightsDetailViewController(QWidget *parent)
@@ -262,6 +266,7 @@ void ECExchangeRightsDetailViewController::openPage(const QString &pageName, QVa
         // The ship page takes the exchange re-ship only from in-app callers, typed.
         ECOrderSendGoodsSingleController::Args args;
         args.rightsModel = exchange;
+        args.store = viewModel()->store;
         args.orderNo = QString::number(exchange.orderNo);
         args.isExchange = params.value(QStringLiteral("isExchange"));
         args.filterType = params.value(QStringLiteral("filterType"));
@@ -278,7 +283,7 @@ void ECExchangeRightsDetailViewController::operationCallback(const QVariantMap &
         const auto &record = viewModel()->rightsDetailModel;
         if (!record)
             return;
-        ECRightsDetailViewController::open(this, {.rightsId = QString::number(record->rightsNo)});
+        ECRightsDetailViewController::open(this, {.rightsId = QString::number(record->rightsNo), .store = viewModel()->store});
         return;
     }
     requestDataAgain();

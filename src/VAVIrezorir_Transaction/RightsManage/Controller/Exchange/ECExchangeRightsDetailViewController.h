@@ -36,6 +36,8 @@ public:
         QString exchangeRightsId;
         QVariant status;
         std::optional<QNIndexPath> indexPath;
+        // The store the opener works for; none: the page's default store.
+        std::optional<ECStoreContext> store{};
     };
     static ECExchangeRightsDetailViewController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);

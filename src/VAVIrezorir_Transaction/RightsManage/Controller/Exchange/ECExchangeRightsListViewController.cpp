@@ -98,6 +98,7 @@ void ECExchangeRightsListViewController::openPage(const QString &pageName, QVari
         // The ship page takes the exchange re-ship only from in-app callers, typed.
         ECOrderSendGoodsSingleController::Args args;
         args.rightsModel = exchange;
+        args.store = m_listViewModel->store;
         args.orderNo = QString::number(args.rightsModel.orderNo);
         args.isExchange = params.value(QStringLiteral("isExchange"));
         args.filterType = params.value(QStringLiteral("filterType"));
@@ -158,6 +159,7 @@ void ECExchangeRightsListViewController::tableViewDidSelectRowAtIndexPath(QNTabl
     args.exchangeRightsId = QString::number(row->exchangeRightsId);
     args.status = status().isValid() ? status() : QVariant(qint64(0));
     args.indexPath = indexPath;
+    args.store = m_listViewModel->store;
     ECExchangeRightsDetailViewController::open(this, args);
 }
 

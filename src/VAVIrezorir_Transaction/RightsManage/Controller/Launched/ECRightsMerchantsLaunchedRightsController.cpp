@@ -30,7 +30,10 @@ ECRightsMerchantsLaunchedRightsController *ECRightsMerchantsLaunchedRightsContro
 ECRightsMerchantsLaunchedRightsController::Args
 ECRightsMerchantsLaunchedRightsController::fromVariantMap(const QVariantMap &params, QStringList *taken)
 {
-    return ECShipPageSetUp::handOffArgs<Args>(params, taken);
+    Args args = ECShipPageSetUp::handOffArgs<Args>(params, taken);
+    // Entered by name (the order operations): the store of the moment.
+    args.store = ECStoreContext::current();
+    return args;
 }
 
 QStringList ECRightsMerchantsLaunchedRightsController::handOffParameters(const QVariantMap &params)
@@ -43,6 +46,8 @@ void ECRightsMerchantsLaunchedRightsController::setArgs(const Args &args)
     orderNo = args.orderNo;
     filterType = args.filterType;
     indexPath = args.indexPath;
+    if (args.store)
+        store = *args.store;
 }
 
 ECRightsMerchantsLaunchedRightsController::ECRightsMerchantsLaunchedRightsController(QWidget *parent)
@@ -338,6 +343,7 @@ QNTableViewCell *ECRightsMerchantsLaunchedRightsController::tableViewCellForRowA
 {
     auto *cell = ECRightsMerchantsLaunchedRightsCell::cellFromTableView<ECRightsMerchantsLaunchedRightsCell>(table);
     cell->delegate = this;
+    cell->setCurrencySign(store.currencySign);
     const auto &model = rightsViewModel()->rightsModel;
     if (model && indexPath.row < model->itemList().size())
         cell->setBaseModel(model->itemList().at(indexPath.row));

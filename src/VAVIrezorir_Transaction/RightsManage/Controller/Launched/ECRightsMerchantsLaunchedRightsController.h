@@ -39,6 +39,8 @@ public:
         QString orderNo;
         QVariant filterType;
         std::optional<QNIndexPath> indexPath;
+        // The store the opener works for; none: the page's default store.
+        std::optional<ECStoreContext> store{};
     };
     static ECRightsMerchantsLaunchedRightsController *open(QWidget *from, const Args &args, bool animated = true);
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
@@ -52,6 +54,7 @@ public:
     QString orderNo;
     std::optional<QNIndexPath> indexPath;
     QVariant filterType;
+    ECStoreContext store; // handed in the Args
 
     ECRightsMerchantsLaunchedRightsViewModel *rightsViewModel();
     QWidget *bottomBGView() const { return m_bottomBGView; }

@@ -231,6 +231,7 @@ void ECRightsListViewController::tableViewDidSelectRowAtIndexPath(QNTableView *,
     args.status = status();
     args.types = types();
     args.indexPath = indexPath;
+    args.store = m_listViewModel->store;
     ECRightsDetailViewController::open(this, args);
 }
 

@@ -1,6 +1,5 @@
 #include "ECRightsDetailCommonTableViewCell.h"
 
-#include "ECGlobalVariable.h"
 #include "ECRightsDetailStyle.h"
 #include "PZImageView.h"
 #include "QNString.h"
@@ -97,9 +96,10 @@ void ECRightsDetailCommonTableViewCell::setShowOrderOp(bool show)
     layoutParts();
 }
 
-void ECRightsDetailCommonTableViewCell::setDetailModel(const ECRightsDetailModel &detail)
+void ECRightsDetailCommonTableViewCell::setDetailModel(const ECRightsDetailModel &detail, qint64 bisSignType)
 {
     m_detail = detail;
+    m_bisSignType = bisSignType;
     dataFillDetail();
 }
 
@@ -108,7 +108,7 @@ void ECRightsDetailCommonTableViewCell::dataFillDetail()
     const ECRightsDetailModel &detail = m_detail;
     m_rightsNumLabel->setText(detail.rightsId != 0 ? QStringLiteral("售后单号：%1").arg(detail.rightsId) : QString());
     // The combination buttons only for a new-retail or e-commerce account's combination order.
-    m_combinationShown = ECGlobalVariable::sharedECGlobalVariable().bisSignType() != 0 && detail.referOrderType == 1;
+    m_combinationShown = m_bisSignType != 0 && detail.referOrderType == 1;
     m_skuCombinationBtn->setVisible(m_combinationShown);
     m_skuCombinationActionBtn->setVisible(m_combinationShown);
     m_rightsStatusLabel->setText(detail.rightsStatusName);

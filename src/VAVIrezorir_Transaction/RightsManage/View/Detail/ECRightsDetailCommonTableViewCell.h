@@ -40,7 +40,8 @@ public:
     void setDelegate(QObject *delegate) { m_delegate = delegate; }
     bool showOrderOp() const { return m_showOrderOp; }
     void setShowOrderOp(bool show);
-    void setDetailModel(const ECRightsDetailModel &detail);
+    // `bisSignType` is the business line of the page's store.
+    void setDetailModel(const ECRightsDetailModel &detail, qint64 bisSignType);
     const ECRightsDetailModel &detailModel() const { return m_detail; }
 
     void tapViewAction();
@@ -73,6 +74,7 @@ private:
     bool m_showOrderOp = false;
     bool m_combinationShown = false;
     ECRightsDetailModel m_detail;
+    qint64 m_bisSignType = -1;
     QLabel *m_rightsNumLabel = nullptr;
     QLabel *m_rightsStatusLabel = nullptr;
     QWidget *m_rightsGoodsView = nullptr;

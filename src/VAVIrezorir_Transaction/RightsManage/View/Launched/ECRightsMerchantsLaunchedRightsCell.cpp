@@ -1,6 +1,5 @@
 #include "ECRightsMerchantsLaunchedRightsCell.h"
 
-#include "ECCurrencySetting.h"
 #include "ECRightsLaunchedStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
@@ -301,12 +300,12 @@ bool ECRightsMerchantsLaunchedRightsCell::hasSelectGoods()
     return false;
 }
 
-QString ECRightsMerchantsLaunchedRightsCell::currencySignStr()
+QString ECRightsMerchantsLaunchedRightsCell::currencySignStr() const
 {
-    return QStringLiteral("%1 ").arg(ECCurrencySetting::sharedmanager().currencySign());
+    return QStringLiteral("%1 ").arg(m_currencySign);
 }
 
-QString ECRightsMerchantsLaunchedRightsCell::removeMoney(const QString &text)
+QString ECRightsMerchantsLaunchedRightsCell::removeMoney(const QString &text) const
 {
     const QString prefix = currencySignStr();
     return text.startsWith(prefix) ? text.mid(prefix.size()) : text;

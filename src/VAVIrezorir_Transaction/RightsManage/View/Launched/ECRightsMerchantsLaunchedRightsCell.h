@@ -7,6 +7,7 @@
 // line's largest refund, and tells its delegate when an edit ended so the page recalculates.
 // Server texts are shown as plain text. GUI thread; owned by its table, reused.
 
+#include "ECStoreContext.h"
 #include "ECRightsMLRightsItemModel.h"
 #include "QNBaseTableViewCell.h"
 
@@ -71,8 +72,10 @@ public:
     void typeAction();
     void textFiledTapAction();
     bool hasSelectGoods();
-    static QString currencySignStr();
-    static QString removeMoney(const QString &text);
+    // The sign of the page's store, set before the line is filled.
+    void setCurrencySign(const QString &sign) { m_currencySign = sign; }
+    QString currencySignStr() const;
+    QString removeMoney(const QString &text) const;
     // A lone "0" becomes "0.", a leading "." gets a "0" in front.
     static QString reSetMoney(const QString &text);
     // Whether `text` may stand as an amount of the line (toasts the bound it breaks).
@@ -112,6 +115,7 @@ private:
     QLabel *m_moneyTitle = nullptr;
     QWidget *m_moneyLine = nullptr;
     QLineEdit *m_moneyField = nullptr;
+    QString m_currencySign = ECStoreContext().currencySign;
     QLabel *m_moneyDes = nullptr;
     bool m_filling = false;
 };

@@ -1,6 +1,5 @@
 #include "ECRightsOperationViewModel.h"
 
-#include "ECCurrencySetting.h"
 #include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderOpReply.h"
 #include "ECChangeRequest.h"
@@ -255,9 +254,9 @@ void ECRightsOperationViewModel::getCommonParmn(QVariantMap &info) const
         info.insert(QStringLiteral("indexPath"), QVariant::fromValue(*indexPath));
 }
 
-QString ECRightsOperationViewModel::refundSentence(const ECRightsModel &rightsModel)
+QString ECRightsOperationViewModel::refundSentence(const ECRightsModel &rightsModel, const ECStoreContext &store)
 {
-    const QString currency = ECCurrencySetting::sharedmanager().currencyName();
+    const QString &currency = store.currencyName;
     QString parts;
     parts += rightsModel.refundAmount != 0
         ? QStringLiteral("%1%2现金 / ").arg(QNString::formatTwoDecimals(rightsModel.refundAmount), currency)
@@ -270,7 +269,8 @@ QString ECRightsOperationViewModel::refundSentence(const ECRightsModel &rightsMo
     return QStringLiteral("确认退款后, %1 将会退返至买家账户").arg(parts);
 }
 
-QVariantMap ECRightsOperationViewModel::confirmationTexts(qint64 operationType, const ECRightsModel &rightsModel)
+QVariantMap ECRightsOperationViewModel::confirmationTexts(qint64 operationType, const ECRightsModel &rightsModel,
+                                                          const ECStoreContext &store)
 {
     QString title;
     QString message;
@@ -279,7 +279,7 @@ QVariantMap ECRightsOperationViewModel::confirmationTexts(qint64 operationType, 
     switch (operationType) {
     case AgreeRefundType:
         if (rightsModel.refundMethod == 0)
-            title = refundSentence(rightsModel);
+            title = refundSentence(rightsModel, store);
         else if (rightsModel.refundMethod == 1)
             title = QStringLiteral("确认退款后请及时通过其他渠道退款给买家，以免引起买家投诉");
         confirm = QStringLiteral("确认退款");
@@ -296,7 +296,7 @@ QVariantMap ECRightsOperationViewModel::confirmationTexts(qint64 operationType, 
         }
         title = QStringLiteral("确认已经收到用户的退货？");
         if (rightsModel.refundMethod == 0) {
-            const QString sign = ECCurrencySetting::sharedmanager().currencySign();
+            const QString &sign = store.currencySign;
             message = rightsModel.refundAmount != 0
                 ? QStringLiteral("提示：点击确认后(%1%2现金）将会自动退返至买家账户。")
                       .arg(sign, QNString::formatTwoDecimals(rightsModel.refundAmount))
@@ -359,7 +359,7 @@ QVariantMap ECRightsOperationViewModel::getOperationInfoWithLocationType(qint64 
         info.insert(QStringLiteral("statusString"), record.rightsTypeLabel);
         info.insert(QStringLiteral("refundString"), QNString::formatTwoDecimals(record.refundAmount));
     }
-    const QVariantMap texts = confirmationTexts(operationType, record);
+    const QVariantMap texts = confirmationTexts(operationType, record, store);
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         info.insert(it.key(), it.value());
     return info;

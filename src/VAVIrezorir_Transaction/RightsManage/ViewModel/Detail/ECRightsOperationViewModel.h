@@ -25,6 +25,7 @@
 #include "ECExchangeRightsModel.h"
 #include "ECRightsDetailModel.h"
 #include "ECRightsModel.h"
+#include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 #include "QNIndexPath.h"
 
@@ -81,6 +82,8 @@ public:
     Q_INVOKABLE explicit ECRightsOperationViewModel(QObject *parent = nullptr);
     ~ECRightsOperationViewModel() override;
 
+    // The store the page works for: its requests and its question texts' currency.
+    ECStoreContext store;
     QVariant status; // the list tab's status (a number), invalid when none
     QVariant types;  // the after-sale type (a number), invalid when none
     QVariantList typesArray;
@@ -146,10 +149,12 @@ public:
     // the question's "title", "message", "cancel", "confirm". Location 0 also keeps indexPath.
     QVariantMap getOperationInfoWithLocationType(qint64 locationType, qint64 operationType,
                                                  const QNIndexPath &indexPath);
-    // The question texts of an operation on `rightsModel`: {"title", "message", "cancel", "confirm"}.
-    static QVariantMap confirmationTexts(qint64 operationType, const ECRightsModel &rightsModel);
+    // The question texts of an operation on `rightsModel`: {"title", "message", "cancel", "confirm"},
+    // amounts in the currency of `store`.
+    static QVariantMap confirmationTexts(qint64 operationType, const ECRightsModel &rightsModel,
+                                         const ECStoreContext &store);
     // "确认退款后, … 将会退返至买家账户" with the case's cash, balance and points.
-    static QString refundSentence(const ECRightsModel &rightsModel);
+    static QString refundSentence(const ECRightsModel &rightsModel, const ECStoreContext &store);
     // Prepares the operation (see the class comment). No case: nothing happens.
     void operationActionWithLocationType(qint64 locationType, qint64 operationType, const QNIndexPath &indexPath,
                                          OperationCallBack callBack);

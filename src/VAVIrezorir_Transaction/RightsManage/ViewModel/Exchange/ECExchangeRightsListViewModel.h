@@ -20,7 +20,6 @@ class ECExchangeRightsListViewModel : public ECRightsOperationViewModel
 {
     Q_OBJECT
 public:
-    ECStoreContext store; // the store the list works for
     static constexpr const char *ListApi = "VAVIrezorir.rights.getExchangeRightsList";
     // The search kind sent when a search is made without one.
     static constexpr qint64 kAnySearchType = 99;

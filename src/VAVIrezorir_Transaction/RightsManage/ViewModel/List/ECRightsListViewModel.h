@@ -29,7 +29,6 @@ class ECRightsListViewModel : public ECRightsOperationViewModel
 {
     Q_OBJECT
 public:
-    ECStoreContext store; // the store the list works for
     static constexpr const char *ListPath = "ec/rights/rightsList";
     // The status value of the list of every status.
     static constexpr qint64 kAllStatus = -100;

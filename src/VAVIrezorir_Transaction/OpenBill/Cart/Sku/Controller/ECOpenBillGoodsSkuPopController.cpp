@@ -1,5 +1,6 @@
 #include "ECOpenBillGoodsSkuPopController.h"
 
+#include "ECOpenBillGoodsSingleton.h"
 #include "ECGoodsStepper.h"
 #include "ECOpenBillSheetSlide.h"
 #include "ECOpenBillStyle.h"
@@ -168,11 +169,11 @@ void ECOpenBillGoodsSkuPopController::settingDatas()
     m_goodsName->setText(goods.title);
     if (const std::optional<ECSkuSelectSkuValueVosModel> &sku = m_viewModel->selectedSkuModel()) {
         m_headImageUrl = sku->imageUrl.isEmpty() ? goods.defaultImageUrl : sku->imageUrl;
-        m_goodsPrice->setText(sku->adaptSalePrice());
+        m_goodsPrice->setText(sku->adaptSalePrice(ECOpenBillGoodsSingleton::runningCurrencySign()));
         m_stockNumLabel->setText(sku->stockDesc());
     } else {
         m_headImageUrl = goods.defaultImageUrl;
-        m_goodsPrice->setText(goods.appShowPrice());
+        m_goodsPrice->setText(goods.appShowPrice(ECOpenBillGoodsSingleton::runningCurrencySign()));
         m_stockNumLabel->setText(goods.allSkuStockDesc());
     }
     UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, m_headImageUrl);

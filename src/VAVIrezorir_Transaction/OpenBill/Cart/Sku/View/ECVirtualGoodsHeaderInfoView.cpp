@@ -1,5 +1,6 @@
 #include "ECVirtualGoodsHeaderInfoView.h"
 
+#include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillStyle.h"
 #include "PZImageView.h"
 #include "UIImageView_ECExtension.h"
@@ -54,7 +55,7 @@ void ECVirtualGoodsHeaderInfoView::setGoodsInfo(ECSkuSelectSumModel goodsInfo)
 {
     UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, goodsInfo.defaultImageUrl);
     m_goodsTitleLabel->setText(goodsInfo.title);
-    m_goodsPriceLabel->setText(goodsInfo.appShowPrice());
+    m_goodsPriceLabel->setText(goodsInfo.appShowPrice(ECOpenBillGoodsSingleton::runningCurrencySign()));
     m_stockLabel->setText(goodsInfo.allSkuStockDesc());
 }
 
