@@ -18,6 +18,7 @@
 #include "QNBaseViewController.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationBar.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNWidgetLookCheck.h"
 #include "UIBarButtonItem_Extension.h"
@@ -201,14 +202,14 @@ private slots:
     }
     // The overlay over a window of `width` × 812: a tab at the top right, a tap makes it the
     // bar centred at the same height, another tap the tab again. The window has no status bar:
-    // the tab starts under its 44-point navigation bar.
+    // the tab starts at its top edge.
     void overlayTapsOpenAndShut_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QRectF>("compactFrame");
         QTest::addColumn<QRectF>("expandedFrame");
-        QTest::newRow("375 wide") << 375 << QRectF(325, 44, 40, 20) << QRectF(37.5, 44, 300, 25);
-        QTest::newRow("414 wide") << 414 << QRectF(364, 44, 40, 20) << QRectF(57, 44, 300, 25);
+        QTest::newRow("375 wide") << 375 << QRectF(325, 0, 40, 20) << QRectF(37.5, 0, 300, 25);
+        QTest::newRow("414 wide") << 414 << QRectF(364, 0, 40, 20) << QRectF(57, 0, 300, 25);
     }
     void overlayTapsOpenAndShut()
     {
@@ -224,9 +225,9 @@ private slots:
         QCOMPARE(overlay->geometry(), compact);
         QVERIFY(!overlay->isShowBig());
         QVERIFY(overlay->marginLabel()->isHidden());
-        // Something else in the same row, where the test-tool button sits, above the tab.
+        // Something else in the top strip, where the test-tool button sits, above the tab.
         auto *neighbour = new QWidget(m_window.get());
-        neighbour->setGeometry(width - 125, 44, 65, 20);
+        neighbour->setGeometry(width - 125, 0, 65, 20);
         neighbour->show();
         neighbour->raise();
 
@@ -295,7 +296,7 @@ private slots:
         QTest::addColumn<int>("dy");
         QTest::addColumn<int>("y");
         QTest::newRow("down the screen: under the finger") << 300 << -1;
-        QTest::newRow("past the top: under the navigation bar") << -2000 << 44;
+        QTest::newRow("past the top: at the top edge") << -2000 << 0;
         QTest::newRow("past the bottom: the whole tab on screen") << 2000 << 812 - 20;
     }
     void overlayDrags()
@@ -371,8 +372,9 @@ private slots:
         QVERIFY(!overlay->isMove());
     }
 
-    // Over a page whose bar has a title and a four-character right button, the tab, the bar it
-    // opens into and a drag up to the top cover neither.
+    // Over the app's window, whose page has a bar with a title and a four-character right
+    // button: the window keeps a strip above the page for the tab, and the tab, the bar it opens
+    // into and a drag up to the top cover neither bar item.
     void overlayCoversNoBarItem_data()
     {
         QTest::addColumn<bool>("open");
@@ -386,15 +388,16 @@ private slots:
         QFETCH(bool, open);
         QFETCH(int, dy);
         m_overlay.reset();
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(375, 812);
+        auto window = std::make_unique<QNMainWindow>();
+        QNMainWindow *mainWindow = window.get();
+        m_window = std::move(window);
         auto *page = new QNBaseViewController;
         page->setWindowTitle(QStringLiteral("客户详情"));
         int taps = 0;
         QNNavigationViewController::setRightBarButtonItem(
             page, UIBarButtonItem_Extension::itemWithTitle(QStringLiteral("客户备注"), [&taps](QAbstractButton *) { ++taps; }));
-        auto *stack = new QNNavigationViewController(page, m_window.get());
-        stack->setGeometry(m_window->rect());
+        auto *stack = new QNNavigationViewController(page);
+        mainWindow->setRootPage(stack);
         m_overlay = std::make_unique<PZMarginViewWindow>(m_window.get());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -408,7 +411,9 @@ private slots:
         if (dy != 0)
             QN_SWIPE(m_overlay.get(), QPoint(0, dy));
         QCOMPARE(m_overlay->isShowBig(), open);
-        QCOMPARE(m_overlay->y(), 44);
+        QCOMPARE(m_overlay->y(), 0);
+        QCOMPARE(mainWindow->statusStripHeight(), 20);
+        QCOMPARE(stack->mapTo(mainWindow, QPoint(0, 0)), QPoint(0, 20));
         const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(m_window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QNBarButtonItem *item = stack->navigationBar()->rightItem();

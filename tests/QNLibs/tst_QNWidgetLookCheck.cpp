@@ -196,6 +196,11 @@ private slots:
             phoneButton(page, QStringLiteral("客户备注"), {290, 7, 75, 30});
             floatingTool(page, {250, 44, 65, 20});
         }) << QString();
+        QTest::newRow("floating tool over a sheet's backdrop") << Sample([floatingTool](QWidget *page) {
+            auto *backdrop = phoneButton(page, QString(), {0, 0, 375, 812});
+            backdrop->setFlat(true);
+            floatingTool(page, {250, 0, 65, 20});
+        }) << QString();
         QTest::newRow("button fully under a sheet") << Sample([](QWidget *page) {
             phoneButton(page, QStringLiteral("…"), {260, 600, 40, 40});
             auto *sheet = new QWidget(page);

@@ -337,8 +337,14 @@ QStringList textAndCoverFaults(QWidget *root)
                 faults.append(QStringLiteral("%1 covers %2 (%3 × %4 px)")
                                   .arg(nameOf(tool), nameOf(w)).arg(common.width()).arg(common.height()));
         };
-        for (qsizetype i = 0; i < buttons.size(); ++i)
-            under(buttons[i], rects[i]);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            // A tap area far larger than the tool (a sheet's backdrop that closes it) still
+            // takes the user's tap around it.
+            const QRect &r = rects[i];
+            if (r.contains(toolRect) && qint64(r.width()) * r.height() >= 4 * qint64(toolRect.width()) * toolRect.height())
+                continue;
+            under(buttons[i], r);
+        }
         for (const QLabel *label : std::as_const(labels)) {
             const QRect shown = visibleRect(label, root);
             if (shown.isEmpty() || label->text().trimmed().isEmpty() || qobject_cast<const QAbstractButton *>(label->parentWidget()))

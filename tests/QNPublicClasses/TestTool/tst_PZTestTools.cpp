@@ -201,12 +201,13 @@ private slots:
         PZTestToolWindow *button = PZTestTool::installedWindow();
         QVERIFY(button);
         QCOMPARE(button->titleLabel()->text(), QStringLiteral("呼出测试工具"));
-        // 125 points from the right edge of the 375 × 812 window, under its 44-point navigation
-        // bar (the window has no status bar to keep it under).
-        QCOMPARE(button->geometry(), QRect(375 - 65 - 60, 44, 65, 20));
+        // 125 points from the right edge of the 375 × 812 window, in the strip the window keeps
+        // above its pages (it has no status bar to keep it under).
+        QCOMPARE(button->geometry(), QRect(375 - 65 - 60, 0, 65, 20));
+        QCOMPARE(m_stage.window()->statusStripHeight(), 20);
         QN_SWIPE(button, QPoint(-400, 300));
         QTRY_COMPARE(button->x(), 15);
-        QVERIFY(button->y() > 44 && button->y() <= 812 - 20);
+        QVERIFY(button->y() > 0 && button->y() <= 812 - 20);
         delete button;
     }
 
@@ -236,7 +237,8 @@ private slots:
             QN_SWIPE(button, swipe);
         const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(m_stage.window());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QVERIFY2(button->y() >= 44, qPrintable(QString::number(button->y())));
+        // The page's stack begins under the strip the button starts in.
+        QCOMPARE(m_stage.navigation()->mapTo(m_stage.window(), QPoint(0, 0)), QPoint(0, 20));
         // The bar's button takes the user's tap, all of it.
         QNBarButtonItem *item = m_stage.navigation()->navigationBar()->rightItem();
         QWidget *itemView = item ? item->customView() : nullptr;

@@ -59,10 +59,11 @@ PZMarginViewWindow::PZMarginViewWindow(QWidget *mainWindow) : QWidget(mainWindow
     QNNotificationCenter::defaultCenter().addObserver(this, UIViewController_ClassName::kNotificationName,
                                                       [this](const QNNotification &n) { addReceiveClassNameAction(n.object); });
     m_isShowBig = false;
-    // A phone keeps the overlay below its status bar (20, or 44 with a notch), in the bar's
-    // strip. This window has no status bar: the overlay keeps below its navigation bars, where
-    // it covers none of their buttons or titles.
-    m_topY = QNFloatingTool::topLimit();
+    // A phone keeps the overlay below its status bar (20, or 44 with a notch), over the top of
+    // the navigation bar. This window's bars begin at its top edge; the window keeps a strip
+    // above its pages for the floating tools instead (QNFloatingTool), and the overlay starts in
+    // it, over none of the bars' buttons or titles.
+    m_topY = 0;
     const PZMarginTool::Frame frame = PZMarginTool::compactFrame(screenSize().width(), m_topY);
     setGeometry(QRectF(frame.x, frame.y, frame.width, frame.height).toRect());
     setAttribute(Qt::WA_StyledBackground);

@@ -19,9 +19,10 @@ constexpr double kTestToolTapSlop = 6;
 PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("PZTestToolWindow"));
-    // A phone keeps the button below its status bar (20, or 44 with a notch), in the bar's strip;
-    // this window has no status bar, so the button keeps below its navigation bars.
-    m_topDis = QNFloatingTool::topLimit();
+    // A phone keeps the button below its status bar (20, or 44 with a notch), over the top of
+    // the navigation bar; this window keeps a strip above its pages for the floating tools
+    // instead (QNFloatingTool), and the button starts in it.
+    m_topDis = 0;
     m_bottomDis = isIPhoneX() ? 34 : 0;
     placeAtStart();
     setAttribute(Qt::WA_StyledBackground);

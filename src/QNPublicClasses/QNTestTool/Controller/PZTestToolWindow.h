@@ -1,8 +1,8 @@
 #pragma once
 // The floating "呼出测试工具" button of development and test builds. A phone puts it in a window
-// of its own at the alert level, in the status bar; here it is an overlay child of the main
-// window, kept above the pages (and the stacks presented over them) and under the navigation
-// bars (QNFloatingTool). A tap opens the tool list; a drag moves it within the margins. GUI
+// of its own at the alert level; here it is an overlay child of the main window, kept above the
+// pages (and the stacks presented over them), starting in the strip the window keeps above its
+// pages (QNFloatingTool). A tap opens the tool list; a drag moves it within the margins. GUI
 // thread; owned by the main window.
 
 #include <QPointer>

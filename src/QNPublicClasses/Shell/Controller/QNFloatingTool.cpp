@@ -1,6 +1,6 @@
 #include "QNFloatingTool.h"
 
-#include "QNNavigationBar.h"
+#include "QNMainWindow.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -38,15 +38,16 @@ private:
 
 namespace QNFloatingTool {
 
-int topLimit() { return QNNavigationBar::kHeight; }
-
 void keepOnTop(QWidget *tool)
 {
     if (!tool)
         return;
     tool->setProperty(kFloatingToolProperty, true);
-    if (QWidget *parent = tool->parentWidget())
+    if (QWidget *parent = tool->parentWidget()) {
         parent->installEventFilter(new QNFloatingToolRaiser(tool));
+        if (auto *window = qobject_cast<QNMainWindow *>(parent))
+            window->reserveStatusStrip(kStatusStripHeight);
+    }
     tool->raise();
 }
 
