@@ -332,6 +332,12 @@ QStringList textAndCoverFaults(QWidget *root)
         auto under = [&](const QWidget *w, const QRect &shown) {
             if (w == tool || tool->isAncestorOf(w) || w->isAncestorOf(tool))
                 return;
+            // The tools cross each other's places (the performance bar opens over the test-tool
+            // button): the one the user tapped last is in front.
+            for (const QWidget *up = w; up; up = up->parentWidget()) {
+                if (up->property("qnFloatingTool").toBool())
+                    return;
+            }
             const QRect common = shown & toolRect;
             if (common.width() > 1 && common.height() > 1)
                 faults.append(QStringLiteral("%1 covers %2 (%3 × %4 px)")

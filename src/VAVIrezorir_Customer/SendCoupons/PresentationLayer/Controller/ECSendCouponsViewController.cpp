@@ -18,6 +18,8 @@
 
 #include <QVariantList>
 
+#include <algorithm>
+
 using namespace ECSendCouponsPageStyle;
 
 namespace {
@@ -223,6 +225,14 @@ void ECSendCouponsViewController::layoutBottom()
         m_couponsInfoView->setGeometry(0, height() - barHeight - kBandHeight, width(), kBandHeight);
         m_couponsInfoView->raise();
     }
+    // The list ends where the bottom bars begin: no coupon's button lies under them.
+    int listBottom = height();
+    for (QWidget *bar : {static_cast<QWidget *>(m_bottomView), static_cast<QWidget *>(m_couponsInfoView)}) {
+        if (bar && !bar->isHidden())
+            listBottom = std::min(listBottom, bar->y());
+    }
+    if (tableView() && tableView()->parentWidget() == this)
+        tableView()->setGeometry(0, 0, width(), listBottom);
 }
 
 QNTableViewCell *ECSendCouponsViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
