@@ -196,6 +196,10 @@ private slots:
             phoneButton(page, QStringLiteral("客户备注"), {290, 7, 75, 30});
             floatingTool(page, {250, 44, 65, 20});
         }) << QString();
+        QTest::newRow("floating tools crossing each other") << Sample([floatingTool](QWidget *page) {
+            floatingTool(page, {250, 0, 65, 20});
+            floatingTool(page, {37, 0, 300, 25});
+        }) << QString();
         QTest::newRow("floating tool over a sheet's backdrop") << Sample([floatingTool](QWidget *page) {
             auto *backdrop = phoneButton(page, QString(), {0, 0, 375, 812});
             backdrop->setFlat(true);

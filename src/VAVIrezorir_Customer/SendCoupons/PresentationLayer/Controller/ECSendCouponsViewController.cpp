@@ -225,14 +225,10 @@ void ECSendCouponsViewController::layoutBottom()
         m_couponsInfoView->setGeometry(0, height() - barHeight - kBandHeight, width(), kBandHeight);
         m_couponsInfoView->raise();
     }
-    // The list ends where the bottom bars begin: no coupon's button lies under them.
-    int listBottom = height();
-    for (QWidget *bar : {static_cast<QWidget *>(m_bottomView), static_cast<QWidget *>(m_couponsInfoView)}) {
-        if (bar && !bar->isHidden())
-            listBottom = std::min(listBottom, bar->y());
-    }
-    if (tableView() && tableView()->parentWidget() == this)
-        tableView()->setGeometry(0, 0, width(), listBottom);
+    // With the sending bar, which stays, the list ends where the bar begins: no coupon's button
+    // lies under it.
+    if (m_bottomView && tableView() && tableView()->parentWidget() == this)
+        tableView()->setGeometry(0, 0, width(), std::min(height(), m_bottomView->y()));
 }
 
 QNTableViewCell *ECSendCouponsViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
