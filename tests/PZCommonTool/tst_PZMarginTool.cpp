@@ -15,6 +15,13 @@
 #include "UIViewController_ClassName.h"
 #include "QNCommonTool.h"
 #include "ProcessStats.h"
+#include "QNBaseViewController.h"
+#include "QNBarButtonItem.h"
+#include "QNNavigationBar.h"
+#include "QNMainWindow.h"
+#include "QNNavigationViewController.h"
+#include "QNWidgetLookCheck.h"
+#include "UIBarButtonItem_Extension.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -363,6 +370,57 @@ private slots:
         QVERIFY(m_window->findChildren<QLabel *>(QStringLiteral("PZMarginCopiedToast")).isEmpty());
         QTest::mouseRelease(overlay, Qt::LeftButton, {}, overlay->rect().center());
         QVERIFY(!overlay->isMove());
+    }
+
+    // Over the app's window, whose page has a bar with a title and a four-character right
+    // button: the window keeps a strip above the page for the tab, and the tab, the bar it opens
+    // into and a drag up to the top cover neither bar item.
+    void overlayCoversNoBarItem_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("dy");
+        QTest::newRow("the tab") << false << 0;
+        QTest::newRow("the open bar") << true << 0;
+        QTest::newRow("the tab dragged up") << false << -400;
+    }
+    void overlayCoversNoBarItem()
+    {
+        QFETCH(bool, open);
+        QFETCH(int, dy);
+        m_overlay.reset();
+        auto window = std::make_unique<QNMainWindow>();
+        QNMainWindow *mainWindow = window.get();
+        m_window = std::move(window);
+        auto *page = new QNBaseViewController;
+        page->setWindowTitle(QStringLiteral("客户详情"));
+        int taps = 0;
+        QNNavigationViewController::setRightBarButtonItem(
+            page, UIBarButtonItem_Extension::itemWithTitle(QStringLiteral("客户备注"), [&taps](QAbstractButton *) { ++taps; }));
+        auto *stack = new QNNavigationViewController(page);
+        mainWindow->setRootPage(stack);
+        m_overlay = std::make_unique<PZMarginViewWindow>(m_window.get());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QN_SETTLE(page);
+        platform::ProcessStats::setReaderForTesting(marginProc(1, 10, 1, 25600));
+        platform::FrameClock::postFrameForTesting(100.0);
+        platform::FrameClock::postFrameForTesting(101.0);
+        QVERIFY(m_overlay->marginLabel()->isVisible());
+        if (open)
+            QN_TAP(m_overlay.get());
+        if (dy != 0)
+            QN_SWIPE(m_overlay.get(), QPoint(0, dy));
+        QCOMPARE(m_overlay->isShowBig(), open);
+        QCOMPARE(m_overlay->y(), 0);
+        QCOMPARE(mainWindow->statusStripHeight(), 20);
+        QCOMPARE(stack->mapTo(mainWindow, QPoint(0, 0)), QPoint(0, 20));
+        const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(m_window.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QNBarButtonItem *item = stack->navigationBar()->rightItem();
+        QWidget *itemView = item ? item->customView() : nullptr;
+        QVERIFY(itemView);
+        QN_TAP(itemView, QPoint(itemView->width() / 2, 2));
+        QCOMPARE(taps, 1);
     }
 
     // The label counts the frames of its window from the frame clock.

@@ -171,6 +171,40 @@ private slots:
             phoneButton(page, QStringLiteral("…"), {260, 600, 40, 40});
             phoneButton(page, QStringLiteral("+"), {280, 620, 56, 56});
         }) << QStringLiteral("QPushButton '…' and QPushButton '+' overlap");
+        // A developer build's floating tab over the pages.
+        auto floatingTool = [](QWidget *page, const QRect &frame) {
+            auto *tool = new QWidget(page);
+            tool->setProperty("qnFloatingTool", true);
+            tool->setGeometry(frame);
+            tool->setAutoFillBackground(true);
+            (new QLabel(QStringLiteral("25.00"), tool))->setGeometry(0, 0, frame.width(), frame.height());
+        };
+        QTest::newRow("floating tool over a bar button's title") << Sample([floatingTool](QWidget *page) {
+            phoneButton(page, QStringLiteral("客户备注"), {290, 7, 75, 30});
+            floatingTool(page, {250, 0, 65, 20});
+        }) << QStringLiteral("covers QPushButton '客户备注'");
+        QTest::newRow("floating tool over a title") << Sample([floatingTool](QWidget *page) {
+            auto *title = new QLabel(QStringLiteral("客户详情"), page);
+            title->setAlignment(Qt::AlignCenter);
+            title->setGeometry(60, 0, 255, 44);
+            floatingTool(page, {150, 10, 40, 20});
+        }) << QStringLiteral("covers QLabel '客户详情'");
+        QTest::newRow("floating tool beside a title's text") << Sample([floatingTool](QWidget *page) {
+            auto *title = new QLabel(QStringLiteral("客户详情"), page);
+            title->setAlignment(Qt::AlignCenter);
+            title->setGeometry(60, 0, 255, 44);
+            phoneButton(page, QStringLiteral("客户备注"), {290, 7, 75, 30});
+            floatingTool(page, {250, 44, 65, 20});
+        }) << QString();
+        QTest::newRow("floating tools crossing each other") << Sample([floatingTool](QWidget *page) {
+            floatingTool(page, {250, 0, 65, 20});
+            floatingTool(page, {37, 0, 300, 25});
+        }) << QString();
+        QTest::newRow("floating tool over a sheet's backdrop") << Sample([floatingTool](QWidget *page) {
+            auto *backdrop = phoneButton(page, QString(), {0, 0, 375, 812});
+            backdrop->setFlat(true);
+            floatingTool(page, {250, 0, 65, 20});
+        }) << QString();
         QTest::newRow("button fully under a sheet") << Sample([](QWidget *page) {
             phoneButton(page, QStringLiteral("…"), {260, 600, 40, 40});
             auto *sheet = new QWidget(page);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -202,6 +203,21 @@ QString buttonTitleFault(const QPushButton *button)
     return {};
 }
 
+// Where a label's text is drawn, in `root`'s coordinates: a line of plain text by its alignment,
+// any other text over the whole label.
+QRect labelTextRect(const QLabel *label, const QWidget *root)
+{
+    const QRect contents = label->contentsRect();
+    QRect text = contents;
+    if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().contains(QLatin1Char('\n'))
+        && !Qt::mightBeRichText(label->text())) {
+        const QSize size(QFontMetrics(label->font()).horizontalAdvance(label->text()), QFontMetrics(label->font()).height());
+        text = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(contents.size()), contents);
+    }
+    const QWidget *window = label->window();
+    return text.translated(label->mapTo(window, QPoint(0, 0)) - root->mapTo(window, QPoint(0, 0)));
+}
+
 // A control a user taps: an enabled, visible button that takes taps, with some of it exposed
 // (the window's widget under one of its centre or inset corners is the button or inside it).
 bool tappable(const QAbstractButton *button, const QRect &visible, const QWidget *root)
@@ -303,6 +319,43 @@ QStringList textAndCoverFaults(QWidget *root)
                 faults.append(QStringLiteral("%1 and %2 overlap (%3 × %4 px): one covers what the other shows")
                                   .arg(nameOf(buttons[i]), nameOf(buttons[j]))
                                   .arg(common.width()).arg(common.height()));
+        }
+    }
+    // A floating tool (a developer build's performance tab or test-tool button) lies over the
+    // pages: no button a user taps and no text a user reads may be under it.
+    for (const QWidget *tool : root->findChildren<QWidget *>()) {
+        if (!tool->property("qnFloatingTool").toBool())
+            continue;
+        const QRect toolRect = visibleRect(tool, root);
+        if (toolRect.width() < 2 || toolRect.height() < 2)
+            continue;
+        auto under = [&](const QWidget *w, const QRect &shown) {
+            if (w == tool || tool->isAncestorOf(w) || w->isAncestorOf(tool))
+                return;
+            // The tools cross each other's places (the performance bar opens over the test-tool
+            // button): the one the user tapped last is in front.
+            for (const QWidget *up = w; up; up = up->parentWidget()) {
+                if (up->property("qnFloatingTool").toBool())
+                    return;
+            }
+            const QRect common = shown & toolRect;
+            if (common.width() > 1 && common.height() > 1)
+                faults.append(QStringLiteral("%1 covers %2 (%3 × %4 px)")
+                                  .arg(nameOf(tool), nameOf(w)).arg(common.width()).arg(common.height()));
+        };
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            // A tap area far larger than the tool (a sheet's backdrop that closes it) still
+            // takes the user's tap around it.
+            const QRect &r = rects[i];
+            if (r.contains(toolRect) && qint64(r.width()) * r.height() >= 4 * qint64(toolRect.width()) * toolRect.height())
+                continue;
+            under(buttons[i], r);
+        }
+        for (const QLabel *label : std::as_const(labels)) {
+            const QRect shown = visibleRect(label, root);
+            if (shown.isEmpty() || label->text().trimmed().isEmpty() || qobject_cast<const QAbstractButton *>(label->parentWidget()))
+                continue;
+            under(label, labelTextRect(label, root) & shown);
         }
     }
     return faults;

@@ -14,7 +14,8 @@
 // unfolds it carries the property "qnFoldedText"; markup labels are measured by their own
 // document; a push button's title of several lines must fit its height), and two visible
 // tappable widgets (enabled buttons a user can reach) must not
-// overlap.
+// overlap. A floating tool (a widget with the dynamic property "qnFloatingTool", which a
+// developer build keeps over every page) covers no tappable button and no label's text.
 //
 // Each function paints `root` (as a grab does) and returns one line per fault naming the widget;
 // empty when the page is sound. GUI thread only.

@@ -33,6 +33,8 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
+#include "QNWidgetLookCheck.h"
+#include "QNBuildSettings.h"
 #include "SandboxAccountServer.h"
 #include "SandboxGateway.h"
 #include "UrlOpener.h"
@@ -309,6 +311,18 @@ private slots:
         QVERIFY(result);
         QCOMPARE(result->phoneTitleLabel()->text(), QStringLiteral("您的账号 +86  138****0012 申请注销成功"));
         QCOMPARE(result->subTitleLabel()->text(), QStringLiteral("客服会在3个工作日内处理完成，请耐心等待"));
+        // The service number reads whole, beside its label and inside the screen: nothing on
+        // the page is cut.
+        const QString number = QString::fromUtf8(QNBuildSettings::AMServicePhoneNumber);
+        QCOMPARE(result->kfPhoneNumber()->titleLabel()->text(), number);
+        const QFontMetrics numberMetrics(result->kfPhoneNumber()->titleFont());
+        QVERIFY2(numberMetrics.horizontalAdvance(number) <= result->kfPhoneNumber()->width(),
+                 qPrintable(QStringLiteral("%1 px of title on a %2 px button")
+                                .arg(numberMetrics.horizontalAdvance(number)).arg(result->kfPhoneNumber()->width())));
+        const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(result);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QRect numberOnPage(result->kfPhoneNumber()->mapTo(result, QPoint(0, 0)), result->kfPhoneNumber()->size());
+        QVERIFY(result->rect().contains(numberOnPage));
         const QJsonObject sent = m_gateway->lastParam(kDropLogoutRoute);
         QCOMPARE(sent.value(QStringLiteral("phone")).toString(), kFreePhone);
         QCOMPARE(sent.value(QStringLiteral("countryCode")).toString(), QStringLiteral("0086"));

@@ -21,6 +21,10 @@
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "QNUserDefaults.h"
+#include "QNWidgetLookCheck.h"
+#include "QNBaseViewController.h"
+#include "QNNavigationBar.h"
+#include "UIBarButtonItem_Extension.h"
 #include "SESwitchEntranceManager.h"
 #include "SEVolumeUtil.h"
 #include "WBAESUtil.h"
@@ -197,12 +201,50 @@ private slots:
         PZTestToolWindow *button = PZTestTool::installedWindow();
         QVERIFY(button);
         QCOMPARE(button->titleLabel()->text(), QStringLiteral("呼出测试工具"));
-        // 125 points from the right edge of the 375 × 812 window, in its top strip (the window
-        // has no status bar to keep it under).
+        // 125 points from the right edge of the 375 × 812 window, in the strip the window keeps
+        // above its pages (it has no status bar to keep it under).
         QCOMPARE(button->geometry(), QRect(375 - 65 - 60, 0, 65, 20));
+        QCOMPARE(m_stage.window()->statusStripHeight(), 20);
         QN_SWIPE(button, QPoint(-400, 300));
         QTRY_COMPARE(button->x(), 15);
         QVERIFY(button->y() > 0 && button->y() <= 812 - 20);
+        delete button;
+    }
+
+    // Over a page whose bar has a title and a four-character right button, wherever it is
+    // dragged to along the top, the button covers neither.
+    void theButtonCoversNoBarItem_data()
+    {
+        QTest::addColumn<QPoint>("swipe");
+        QTest::newRow("where it starts") << QPoint();
+        QTest::newRow("dragged up to the right") << QPoint(200, -300);
+        QTest::newRow("dragged up over the title") << QPoint(-80, -300);
+    }
+    void theButtonCoversNoBarItem()
+    {
+        QFETCH(QPoint, swipe);
+        auto *page = new QNBaseViewController;
+        page->setWindowTitle(QStringLiteral("客户详情"));
+        int taps = 0;
+        QNNavigationViewController::setRightBarButtonItem(
+            page, UIBarButtonItem_Extension::itemWithTitle(QStringLiteral("客户备注"), [&taps](QAbstractButton *) { ++taps; }));
+        m_stage.push(page);
+        TestToolDelegate delegate(m_stage.window());
+        PZTestTool::addPropsForDelegate(&delegate);
+        QPointer<PZTestToolWindow> button = PZTestTool::installedWindow();
+        QVERIFY(button);
+        if (!swipe.isNull())
+            QN_SWIPE(button, swipe);
+        const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(m_stage.window());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // The page's stack begins under the strip the button starts in.
+        QCOMPARE(m_stage.navigation()->mapTo(m_stage.window(), QPoint(0, 0)), QPoint(0, 20));
+        // The bar's button takes the user's tap, all of it.
+        QNBarButtonItem *item = m_stage.navigation()->navigationBar()->rightItem();
+        QWidget *itemView = item ? item->customView() : nullptr;
+        QVERIFY(itemView);
+        QN_TAP(itemView, QPoint(itemView->width() / 2, 2));
+        QCOMPARE(taps, 1);
         delete button;
     }
 

@@ -139,6 +139,9 @@ private slots:
         QCOMPARE(param.value("tabType").toVariant().toInt(), 1);
         QVERIFY(!param.contains("cyclicQuestId"));
         if (bar) {
+            // The list ends where the sending bar begins: no coupon's button lies under it.
+            QVERIFY(list->bottomView());
+            QCOMPARE(list->tableView()->geometry().bottom() + 1, list->bottomView()->y());
             QVERIFY(list->bottomView() && list->bottomView()->isVisible());
             QVERIFY(!list->bottomBtnView());
             QCOMPARE(list->bottomView()->customerContentLabel()->text(), QStringLiteral("客户：已选1人"));

@@ -34,6 +34,7 @@
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
+#include "SandboxCustomerBook.h"
 #include "SandboxGateway.h"
 
 #include <QAbstractButton>
@@ -177,6 +178,9 @@ private slots:
 
     void rowShowsItsCustomer()
     {
+        // A customer of this case's own whose name holds markup, too long for its row.
+        const QString marked = QStringLiteral("<b>郭</b><img src=\"http://127.0.0.1/x.png\">&amp;马");
+        m_gateway->service<SandboxCustomerBook>().overrideCustomer(1004, {{"nickname", marked}});
         ECMyCustomerViewController *page = openFromWorkbench();
         QVERIFY(page);
         ECMyCustomerCell *cell = page->cellAt(0);
@@ -194,7 +198,7 @@ private slots:
         QVERIFY(only && only->nickname.isEmpty() && !only->nickName.isEmpty());
         QCOMPARE(page->cellAt(4)->titleLabel()->text(), only->nickName);
         // Too long for its row: the start of the name as written, ended by "…".
-        const QString marked = page->viewModel()->customerWithWid(1004)->nickname;
+        QCOMPARE(page->viewModel()->customerWithWid(1004)->nickname, marked);
         const QString shown = page->cellAt(3)->titleLabel()->text();
         QCOMPARE(QNElidedText::fullText(page->cellAt(3)->titleLabel()), marked);
         QVERIFY2(shown.endsWith(QChar(0x2026)) && marked.startsWith(shown.chopped(1)), qPrintable(shown));

@@ -197,6 +197,8 @@ private slots:
         QFETCH(QStringList, tradeItems);
         QFETCH(QStringList, tabs);
         QFETCH(bool, remarks);
+        // Each case's customer answers under the case's name (the markup one is the case's own).
+        m_gateway->service<SandboxCustomerDetail>().overrideGeneralInfo(wid, {{"nickname", nickname}});
         ECMyCustomerDetailViewController *page = openDetail(wid);
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("客户详情"));

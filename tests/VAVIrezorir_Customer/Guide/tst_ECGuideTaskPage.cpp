@@ -279,8 +279,8 @@ private slots:
         QVERIFY(revisit->customerView()->isVisible());
         QCOMPARE(revisit->tagLabel()->text(), QStringLiteral("指定客户"));
         QCOMPARE(revisit->titleLabel()->text(), QStringLiteral("回访沉睡客户"));
-        QCOMPARE(revisit->progressLabel()->text(), QStringLiteral("3/10人"));
-        QCOMPARE(revisit->progressFill(), 0.3);
+        QCOMPARE(revisit->progressLabel()->text(), QStringLiteral("2/7人"));
+        QCOMPARE(revisit->progressFill(), 2.0 / 7);
         QCOMPARE(revisit->progressColour(), QNStyleKit::theme("kMain_one"));
         QCOMPARE(revisit->finishButton()->text(), QStringLiteral("去完成"));
         QVERIFY(revisit->finishButton()->isEnabled());
@@ -361,6 +361,34 @@ private slots:
                                   << QVariantMap{{"title", "分享门店素材"}, {"viewModel.cyclicQuestId", "95004"}, {"isAppointCustomer", false}};
         QTest::newRow("a kind without action") << 4 << QString() << QString() << QString() << QVariantMap();
     }
+    // A revisit task's figure on its row is what its customers' page shows: the visited
+    // customers over every row of its two tabs, and its badge says the same.
+    void revisitFigureIsItsCustomers()
+    {
+        ECGuideTaskPageController *tasks = openQuietly();
+        QVERIFY(tasks);
+        ECGuideTaskListCell *row = tasks->inProgressList()->cellAt(0);
+        QCOMPARE(row->titleLabel()->text(), QStringLiteral("回访沉睡客户"));
+        const QString figure = row->progressLabel()->text();
+        QN_TAP(row->finishButton());
+        ECGuideTaskCustomerPageController *customers = nullptr;
+        QTRY_VERIFY((customers = qobject_cast<ECGuideTaskCustomerPageController *>(nav()->topViewController()))
+                    && !nav()->isTransitionRunning());
+        auto rows = [](auto *list) {
+            return list && list->isVisible() && list->tableView()->numberOfRowsInSection(0) > 0
+                ? list->tableView()->numberOfRowsInSection(0) : -1;
+        };
+        int toVisit = -1;
+        QTRY_VERIFY((toVisit = rows(customers->listAt(0))) > 0 && QNTestTransfers::running() == 0);
+        QNPageMenuView *bar = customers->menuView();
+        QN_TAP(bar, bar->itemRect(1).center().toPoint());
+        int visited = -1;
+        QTRY_VERIFY((visited = rows(customers->listAt(1))) > 0 && QNTestTransfers::running() == 0);
+        QCOMPARE(figure, QStringLiteral("%1/%2人").arg(visited).arg(visited + toVisit));
+        QTRY_VERIFY(customers->progressView()->isVisible());
+        QCOMPARE(customers->progressView()->progressLabel()->text(), QStringLiteral("(进度%1/%2)").arg(visited).arg(visited + toVisit));
+    }
+
     void rowButtonOpensTheTasksPage()
     {
         QFETCH(int, row);

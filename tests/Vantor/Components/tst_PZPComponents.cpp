@@ -186,6 +186,42 @@ private Q_SLOTS:
         QCOMPARE(taps, 2);
         QCOMPARE(view.arrowAngle(), 180);
     }
+
+    // The arrow fills most of its 10-point square in its round button, pointing down at rest
+    // and up after a tap (a picture drawn at a fraction of its size reads as a dot).
+    void filterTitleArrowShows()
+    {
+        PZPFilterTitleView view(m_window.get());
+        view.setTitle(QStringLiteral("最近项目"));
+        view.move(20, 20);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        for (bool down : {true, false}) {
+            const QImage shot = view.ivContentView()->grab().toImage();
+            const double scale = shot.devicePixelRatio();
+            // The arrow is white on the button's grey: the bright pixels are its ink.
+            QRect ink;
+            QList<int> rowWidths(shot.height(), 0);
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    if (qRed(shot.pixel(x, y)) > 0xD8) {
+                        ink |= QRect(x, y, 1, 1);
+                        ++rowWidths[y];
+                    }
+                }
+            }
+            QVERIFY2(ink.width() >= 6 * scale && ink.height() >= 3 * scale,
+                     qPrintable(QStringLiteral("ink %1 × %2 px").arg(ink.width()).arg(ink.height())));
+            const QRect arrowOnButton = view.iv()->geometry();
+            QVERIFY(QRect(arrowOnButton.topLeft() * scale, arrowOnButton.size() * scale).contains(ink));
+            // A down arrow is widest at its top, an up arrow at its bottom.
+            const int top = rowWidths.at(ink.top()) + rowWidths.at(ink.top() + 1);
+            const int bottom = rowWidths.at(ink.bottom()) + rowWidths.at(ink.bottom() - 1);
+            QVERIFY2(down ? top > bottom : bottom > top, qPrintable(QStringLiteral("top %1, bottom %2").arg(top).arg(bottom)));
+            if (down)
+                QN_TAP(&view);
+        }
+    }
 };
 
 QN_TEST_MAIN(tst_PZPComponents)

@@ -430,7 +430,8 @@ struct SandboxCustomerBook::Private
     std::optional<QJsonObject> refuse(const QJsonObject &param, const QString &sessionWid) const;
     QJsonObject list(const QJsonObject &param, const QString &sessionWid, bool appointed) const;
     QJsonObject lookup(const QJsonObject &param, const QString &sessionWid) const;
-    // The record as it stands now: a member when the membership service says so.
+    // The record as it stands now: a member when the membership service says so, with a test's
+    // fields over the fixture's.
     QJsonObject current(const QJsonObject &record, const std::function<bool(qint64)> &isMember) const;
     std::function<bool(qint64)> memberCheck() const;
 
@@ -439,14 +440,26 @@ struct SandboxCustomerBook::Private
     mutable std::mutex mutex;
     int upgradeStatus = 2;
     std::function<bool(qint64)> memberCheckHook; // guarded by mutex
+    QHash<qint64, QJsonObject> overrides;          // guarded by mutex
 };
 
 QJsonObject SandboxCustomerBook::Private::current(const QJsonObject &record, const std::function<bool(qint64)> &isMember) const
 {
-    if (!isMember || record.value(QStringLiteral("membership")).toBool()
-        || !isMember(record.value(QStringLiteral("wid")).toInteger()))
-        return record;
     QJsonObject now = record;
+    {
+        std::lock_guard lock(mutex);
+        const auto it = overrides.constFind(record.value(QStringLiteral("wid")).toInteger());
+        if (it != overrides.cend()) {
+            for (auto field = it->begin(); field != it->end(); ++field) {
+                if (field.value().isNull())
+                    now.remove(field.key());
+                else
+                    now.insert(field.key(), field.value());
+            }
+        }
+    }
+    if (!isMember || now.value(QStringLiteral("membership")).toBool() || !isMember(now.value(QStringLiteral("wid")).toInteger()))
+        return now;
     now.insert(QStringLiteral("membership"), true);
     now.insert(QStringLiteral("isMembership"), true);
     return now;
@@ -663,6 +676,15 @@ void SandboxCustomerBook::reset()
 {
     std::lock_guard lock(d->mutex);
     d->upgradeStatus = d->book->upgradeStatus;
+    d->overrides.clear();
+}
+
+void SandboxCustomerBook::overrideCustomer(qint64 wid, const QJsonObject &fields)
+{
+    std::lock_guard lock(d->mutex);
+    QJsonObject &merged = d->overrides[wid];
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        merged.insert(field.key(), field.value());
 }
 
 void SandboxCustomerBook::setMemberCheck(std::function<bool(qint64 wid)> check)

@@ -64,7 +64,7 @@
 // Fixture customers: store 7001 (account 10006 with store-wide customer management): wids
 // 1001–1025, guide 10006 for 1001–1008, guide 10007 for the rest; store 7002 (10006 acting as
 // guide): 2001–2012 guide 10006's own, 2013–2020 guide 10008's. Edge cases: 1001 carries tag kinds
-// 1–5 and every operation field, 1003 has no phone and no last trade, 1004's name holds markup,
+// 1–5 and every operation field, 1003 has no phone and no last trade,
 // 1005 sends only "nickName", 2006 has no phone, 1002 is served by guide 10006 but bound to no
 // guide (the look-up answers "bindGuide" false), 1008 is frozen (SandboxCustomerStatus); even customers send "lastConsumeTime" in
 // milliseconds, odd ones in seconds. Non-members have card rank "-1". Groups 3001–3020 are store
@@ -99,6 +99,11 @@ public:
     // service): such a customer lists, filters, counts and looks up as a member. Customers the
     // hook does not name answer as the fixtures say.
     void setMemberCheck(std::function<bool(qint64 wid)> check);
+
+    // Fields of a customer's record that the list and the look-up answer differently from now on
+    // (a null value removes the field), as a test's own customer; merged into earlier ones and
+    // dropped by reset().
+    void overrideCustomer(qint64 wid, const QJsonObject &fields);
 
     // The tag system the status route answers (1 or 2); back to the fixtures' on reset().
     void setUpgradeStatus(int status);

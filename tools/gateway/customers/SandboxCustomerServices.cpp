@@ -18,4 +18,8 @@ SandboxCustomerServices::SandboxCustomerServices(QString dir, SandboxPayments &p
     customerDetail.setVisitObserver([this](const QString &store, const QString &guide, const QList<qint64> &wids) {
         guideTaskCustomers.recordVisit(store, guide, wids);
     });
+    // A revisit task's progress in the task list is where its customers stand.
+    guideTasks.setRevisitProgress([this](const RequestContext &request, qint64 questId, const QString &store) {
+        return guideTaskCustomers.progressOf(request, questId, store);
+    });
 }

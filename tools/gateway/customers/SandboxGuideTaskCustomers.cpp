@@ -335,17 +335,16 @@ QJsonObject SandboxGuideTaskCustomers::relatedTasks(const RequestContext &reques
         QJsonObject{{QStringLiteral("pageList"), page}, {QStringLiteral("totalCount"), tasks.size()}});
 }
 
-QJsonObject SandboxGuideTaskCustomers::progress(const RequestContext &request, const QJsonObject &param,
-                                                const QString &store) const
+std::optional<std::pair<qint64, qint64>> SandboxGuideTaskCustomers::progressOf(const RequestContext &request, qint64 questId,
+                                                                            const QString &store) const
 {
-    const qint64 questId = SandboxJsonText::integer(param.value(QStringLiteral("cyclicQuestId")), -1);
     std::lock_guard lock(m_mutex);
     for (const Quest &quest : m_quests) {
         if (quest.id != questId || !quest.stores.contains(store))
             continue;
         const QuestStore &held = quest.stores.value(store);
-        qsizetype all = 0;
-        qsizetype visited = 0;
+        qint64 all = 0;
+        qint64 visited = 0;
         for (qint64 wid : held.toVisit)
             all += SandboxCustomerBook::canSee(m_fixturesDir, request, wid) ? 1 : 0;
         for (qint64 wid : held.visitedOrder) {
@@ -354,6 +353,22 @@ QJsonObject SandboxGuideTaskCustomers::progress(const RequestContext &request, c
                 ++visited;
             }
         }
+        return std::make_pair(visited, all);
+    }
+    return std::nullopt;
+}
+
+QJsonObject SandboxGuideTaskCustomers::progress(const RequestContext &request, const QJsonObject &param,
+                                                const QString &store) const
+{
+    const qint64 questId = SandboxJsonText::integer(param.value(QStringLiteral("cyclicQuestId")), -1);
+    const std::optional<std::pair<qint64, qint64>> counted = progressOf(request, questId, store);
+    std::lock_guard lock(m_mutex);
+    for (const Quest &quest : m_quests) {
+        if (quest.id != questId || !quest.stores.contains(store) || !counted)
+            continue;
+        const qint64 visited = counted->first;
+        const qint64 all = counted->second;
         const auto kv = [](const QString &key, const QString &value) {
             return QJsonObject{{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
         };

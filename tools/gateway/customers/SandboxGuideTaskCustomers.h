@@ -11,6 +11,9 @@
 
 #include <mutex>
 
+#include <optional>
+#include <utility>
+
 // The sandbox's revisit guide tasks as their guide works through them: the customers of each
 // task by visit status, the merchant's revisit modes, the revisit records, the tasks a customer
 // is related to, the guide's customer clues by day and the new-clue count. Fixtures
@@ -87,6 +90,9 @@ public:
 
     // A revisit of these customers by the session's guide at this store.
     void recordVisit(const QString &storeId, const QString &guideWid, const QList<qint64> &wids);
+    // Where the task's customers at the store stand for the asking session (visited, all of
+    // those it may see), as its badge counts them; none for a task it does not hold there.
+    std::optional<std::pair<qint64, qint64>> progressOf(const RequestContext &request, qint64 questId, const QString &store) const;
     // Whether the customer is among the task's visited customers at the store now.
     bool isVisited(qint64 questId, const QString &storeId, qint64 wid) const;
     // How many revisits were recorded since the last reset.

@@ -82,7 +82,14 @@ qint64 SandboxGuideTasks::endTime(const QString &cyclicQuestId) const
     return 0;
 }
 
-QJsonObject SandboxGuideTasks::taskRow(const QJsonObject &task, qint64 now) const
+void SandboxGuideTasks::setRevisitProgress(RevisitProgress source)
+{
+    std::lock_guard lock(m_mutex);
+    m_revisitProgress = std::move(source);
+}
+
+QJsonObject SandboxGuideTasks::taskRow(const QJsonObject &task, qint64 now, const RequestContext *request,
+                                       const QString &store) const
 {
     const qint64 anchor = m_clock.anchor();
     const qint64 begin = anchor + SandboxJsonText::integer(task.value(QStringLiteral("beginInMinutes")), 0) * kGuideTasksMinuteMs;
@@ -91,6 +98,19 @@ QJsonObject SandboxGuideTasks::taskRow(const QJsonObject &task, qint64 now) cons
     for (const char *key : {"cyclicQuestId", "title", "questType", "customerDataRange", "customerDataRangeDesc",
                             "completionQuantityDesc", "completionRate", "questStatus"})
         row.insert(QLatin1String(key), task.value(QLatin1String(key)));
+    if (request && SandboxJsonText::integer(task.value(QStringLiteral("questType")), 0) == 1) {
+        RevisitProgress source;
+        {
+            std::lock_guard lock(m_mutex);
+            source = m_revisitProgress;
+        }
+        const std::optional<std::pair<qint64, qint64>> held =
+            source ? source(*request, guideTasksId(task).toLongLong(), store) : std::nullopt;
+        if (held) {
+            row.insert(QStringLiteral("completionQuantityDesc"), QStringLiteral("%1/%2人").arg(held->first).arg(held->second));
+            row.insert(QStringLiteral("completionRate"), held->second > 0 ? double(held->first) / double(held->second) : 0.0);
+        }
+    }
     row.insert(QStringLiteral("beginTime"), begin);
     row.insert(QStringLiteral("endTime"), end);
     row.insert(QStringLiteral("progressStatus"), end > now ? 0 : 1);
@@ -108,13 +128,13 @@ SandboxAnswer SandboxGuideTasks::answer(const RequestContext &request)
     if (!SandboxCustomerAccess::storeHoldsAny(m_fixturesDir, param, {"zoDud#work.guider#all", "zoDud#work.customermanage"}))
         return SandboxAnswer::json(SandboxJsonText::error(NoRightCode, QStringLiteral("当前门店无导购任务权限")));
     if (request.routeKey == QLatin1String(ListApi))
-        return SandboxAnswer::json(listAnswer(store, param));
+        return SandboxAnswer::json(listAnswer(request, store, param));
     if (request.routeKey == QLatin1String(RemindApi))
         return SandboxAnswer::json(remindAnswer(store, param));
     return SandboxAnswer::json(inviteAnswer(request, store));
 }
 
-QJsonObject SandboxGuideTasks::listAnswer(const QString &store, const QJsonObject &param) const
+QJsonObject SandboxGuideTasks::listAnswer(const RequestContext &request, const QString &store, const QJsonObject &param) const
 {
     const QJsonValue queryValue = param.value(QStringLiteral("queryParameter"));
     if (!queryValue.isUndefined() && !queryValue.isNull() && !queryValue.isObject())
@@ -134,7 +154,7 @@ QJsonObject SandboxGuideTasks::listAnswer(const QString &store, const QJsonObjec
     const qint64 current = now();
     QJsonArray matching;
     for (const QJsonValue &value : m_stores.value(store).toObject().value(QStringLiteral("tasks")).toArray()) {
-        const QJsonObject row = taskRow(value.toObject(), current);
+        const QJsonObject row = taskRow(value.toObject(), current, &request, store);
         if (*progress != 999 && row.value(QStringLiteral("progressStatus")).toInteger() != *progress)
             continue;
         if (*quest != 999 && SandboxJsonText::integer(row.value(QStringLiteral("questStatus")), 0) != *quest)

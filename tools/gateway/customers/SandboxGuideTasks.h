@@ -10,6 +10,10 @@
 
 #include <mutex>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 // The sandbox's cyclic guide tasks, their completion reminders and the merchant's invitation
 // cards (fixtures "guide_tasks.json").
 //
@@ -69,6 +73,14 @@ public:
     QJsonObject state() const override;
     void restoreState(const QJsonObject &state) override;
 
+    // Where a revisit task's customers stand for the asking session (visited, all), from the
+    // service that keeps them; none for a task it does not hold. A revisit task (type 1) it holds
+    // answers its progress ("<visited>/<all>人" and the rate) from there, so the list's figure is
+    // the one its customer list and badge show; every other task keeps the fixture's figures.
+    using RevisitProgress =
+        std::function<std::optional<std::pair<qint64, qint64>>(const RequestContext &request, qint64 questId, const QString &store)>;
+    void setRevisitProgress(RevisitProgress source);
+
     // The clock (milliseconds since 1970): fixed at `ms` and the task times anchored there.
     void setNow(qint64 ms);
     // Moves a fixed clock on (the anchor stays, so tasks end as time passes).
@@ -78,10 +90,11 @@ public:
     qint64 endTime(const QString &cyclicQuestId) const;
 
 private:
-    QJsonObject listAnswer(const QString &store, const QJsonObject &param) const;
+    QJsonObject listAnswer(const RequestContext &request, const QString &store, const QJsonObject &param) const;
     QJsonObject remindAnswer(const QString &store, const QJsonObject &param);
     QJsonObject inviteAnswer(const RequestContext &request, const QString &store) const;
-    QJsonObject taskRow(const QJsonObject &task, qint64 now) const;
+    QJsonObject taskRow(const QJsonObject &task, qint64 now, const RequestContext *request = nullptr,
+                        const QString &store = QString()) const;
 
     const QString m_fixturesDir;
     QJsonObject m_guides;
@@ -90,4 +103,5 @@ private:
     mutable std::mutex m_mutex;
     SandboxClock m_clock;
     QSet<QString> m_reminded; // "<store>/<id>"
+    RevisitProgress m_revisitProgress; // guarded by m_mutex
 };

@@ -156,12 +156,38 @@ private slots:
         QCOMPARE(first.value("userOperationList").toArray().size(), 1);
         QCOMPARE(rows.at(2).toObject().value("phone").toString(), QString());
         QCOMPARE(rows.at(2).toObject().value("lastConsumeTime").toString(), QString());
-        QVERIFY(rows.at(3).toObject().value("nickname").toString().contains(QLatin1String("<img")));
+        // The first page a shop owner sees names its customers plainly.
+        for (const QJsonValue &value : rows)
+            QVERIFY2(!value.toObject().value("nickname").toString().contains(QLatin1Char('<')), qPrintable(value.toObject().value("nickname").toString()));
         QCOMPARE(rows.at(4).toObject().value("nickname").toString(), QString());
         QVERIFY(!rows.at(4).toObject().value("nickName").toString().isEmpty());
         QCOMPARE(rows.at(2).toObject().value("cardRankId").toString(), QStringLiteral("-1"));
         QCOMPARE(rows.at(0).toObject().value("lastConsumeTime").toString().size(), 13);
         QCOMPARE(rows.at(1).toObject().value("lastConsumeTime").toString().size(), 10);
+    }
+
+    // A test's own customer: fields given for one wid answer in the list and the look-up, the
+    // other customers and the filters keep the fixture's, and reset() drops them.
+    void overriddenCustomer()
+    {
+        const QString marked = QStringLiteral("<b>郭</b><img src=\"http://127.0.0.1/x.png\">&amp;马");
+        m_book.overrideCustomer(1004, {{"nickname", marked}, {"phone", QJsonValue::Null}});
+        auto rowOf = [this](qint64 wid) {
+            const QJsonObject answer = cbAsk(m_book, kCbList, {{"pageSize", 10}, {"pageIndex", 1}, {"customerListType", 2}});
+            for (const QJsonValue &row : cbResult(answer).value("pageList").toArray()) {
+                if (row.toObject().value("wid").toInteger() == wid)
+                    return row.toObject();
+            }
+            return QJsonObject();
+        };
+        QCOMPARE(rowOf(1004).value("nickname").toString(), marked);
+        QVERIFY(!rowOf(1004).contains("phone"));
+        QCOMPARE(rowOf(1003).value("nickname").toString(), QStringLiteral("张娜"));
+        const QJsonObject found = cbAsk(m_book, kCbLookup, {{"searchWid", "QNCUST1004"}}).value("data").toObject();
+        QCOMPARE(found.value("nickname").toString(), marked);
+        m_book.reset();
+        QCOMPARE(rowOf(1004).value("nickname").toString(), QStringLiteral("郭晓马"));
+        QCOMPARE(rowOf(1004).value("phone").toString(), QStringLiteral("13900001004"));
     }
 
     // Every condition key of the query, alone and combined, over the 25 customers of store 7001.

@@ -7,6 +7,7 @@
 #include "SandboxCustomerDetail.h"
 #include "SandboxGateway.h"
 #include "SandboxGuideTaskCustomers.h"
+#include "SandboxGuideTasks.h"
 #include "SandboxTestService.h"
 
 #include <QJsonArray>
@@ -285,6 +286,47 @@ private slots:
         QCOMPARE(gtcAsk(tasks(), api, {}).value("data").toObject().value("total").toInt(), 3);
         tasks().setNewClueCount(gtcStore, 0);
         QCOMPARE(gtcAsk(tasks(), api, {}).value("data").toObject().value("total").toInt(), 0);
+    }
+
+    // The task list's figure for a revisit task is what its customer list shows: the visited
+    // rows over every row the guide sees, before a revisit and after one.
+    void taskListProgressIsItsCustomers_data()
+    {
+        QTest::addColumn<QList<qint64>>("revisited");
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("as the fixtures leave it") << QList<qint64>{} << "2/7人";
+        QTest::newRow("after a revisit by message") << QList<qint64>{2002} << "3/7人";
+    }
+    void taskListProgressIsItsCustomers()
+    {
+        QFETCH(QList<qint64>, revisited);
+        QFETCH(QString, progress);
+        SandboxGuideTasks &list = m_gateway.service<SandboxGuideTasks>();
+        list.reset();
+        if (!revisited.isEmpty()) {
+            QJsonArray wids;
+            for (qint64 wid : revisited)
+                wids.append(wid);
+            QCOMPARE(gtcAsk(tasks(), "VAVIrezorir.guiderTask.visitSMS", {{"customerWids", wids}}).value("errcode").toString(),
+                     QStringLiteral("0"));
+        }
+        const QJsonObject answer =
+            gtcAsk(list, SandboxGuideTasks::ListApi,
+                   {{"pageSize", 50}, {"pageIndex", 1}, {"queryParameter", QJsonObject{{"progressStatus", 0}, {"questStatus", 999}}}});
+        QJsonObject row;
+        for (const QJsonValue &task : answer.value("data").toObject().value("pageList").toArray()) {
+            if (task.toObject().value("cyclicQuestId").toInteger() == 95001)
+                row = task.toObject();
+        }
+        QCOMPARE(row.value("title").toString(), QStringLiteral("回访沉睡客户"));
+        QCOMPARE(row.value("completionQuantityDesc").toString(), progress);
+        const qsizetype visited = gtcWids(gtcList(tasks(), 95001, 1)).size();
+        const qsizetype all = gtcWids(gtcList(tasks(), 95001, 999)).size();
+        QCOMPARE(QStringLiteral("%1/%2人").arg(visited).arg(all), progress);
+        QCOMPARE(row.value("completionRate").toDouble(), double(visited) / double(all));
+        // The badge on the customer list says the same.
+        const QJsonObject badge = gtcAsk(tasks(), "VAVIrezorir.guiderTask.getCyclicQuestDetailKVInfo", {{"cyclicQuestId", 95001}});
+        QCOMPARE(badge.value("data").toObject().value("completionQuantityDesc").toString() + QStringLiteral("人"), progress);
     }
 };
 

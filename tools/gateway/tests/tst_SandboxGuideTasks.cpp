@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(first["questType"].toInt(), 1);
         QCOMPARE(first["customerDataRange"].toInt(), 2);
         QCOMPARE(first["customerDataRangeDesc"].toString(), QStringLiteral("指定客户"));
-        QCOMPARE(first["completionQuantityDesc"].toString(), QStringLiteral("3/10人"));
-        QCOMPARE(first["completionRate"].toDouble(), 0.3);
+        QCOMPARE(first["completionQuantityDesc"].toString(), QStringLiteral("2/7人"));
+        QCOMPARE(first["completionRate"].toDouble(), 2.0 / 7);
         QCOMPARE(first["endTime"].toInteger(), kGtNow + 90 * kGtMinute);
         QCOMPARE(first["progressStatus"].toInt(), 0);
     }

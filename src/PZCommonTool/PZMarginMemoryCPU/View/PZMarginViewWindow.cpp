@@ -6,6 +6,7 @@
 #include "PZMarginTool.h"
 #include "QNClock.h"
 #include "QNCommonTool.h"
+#include "QNFloatingTool.h"
 #include "QNLog.h"
 #include "QNNotificationCenter.h"
 #include "QNScreen.h"
@@ -58,9 +59,10 @@ PZMarginViewWindow::PZMarginViewWindow(QWidget *mainWindow) : QWidget(mainWindow
     QNNotificationCenter::defaultCenter().addObserver(this, UIViewController_ClassName::kNotificationName,
                                                       [this](const QNNotification &n) { addReceiveClassNameAction(n.object); });
     m_isShowBig = false;
-    // A phone keeps the overlay below its status bar (20, or 44 with a notch), where the
-    // navigation bars begin. This window has no status bar: its navigation bars begin at its top
-    // edge, so the overlay's limit is that edge, where it covers no bar button's centre.
+    // A phone keeps the overlay below its status bar (20, or 44 with a notch), over the top of
+    // the navigation bar. This window's bars begin at its top edge; the window keeps a strip
+    // above its pages for the floating tools instead (QNFloatingTool), and the overlay starts in
+    // it, over none of the bars' buttons or titles.
     m_topY = 0;
     const PZMarginTool::Frame frame = PZMarginTool::compactFrame(screenSize().width(), m_topY);
     setGeometry(QRectF(frame.x, frame.y, frame.width, frame.height).toRect());
@@ -105,7 +107,7 @@ PZMarginViewWindow::PZMarginViewWindow(QWidget *mainWindow) : QWidget(mainWindow
     if (mainWindow) {
         mainWindow->installEventFilter(this);
         show();
-        raise();
+        QNFloatingTool::keepOnTop(this);
     }
 }
 
@@ -233,8 +235,6 @@ void PZMarginViewWindow::mouseReleaseEvent(QMouseEvent *event)
 
 bool PZMarginViewWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_mainWindow && event->type() == QEvent::ChildAdded)
-        keepOnTop();
     // The main window gets its phone size after launch: the tab keeps its place from the right.
     if (watched == m_mainWindow && event->type() == QEvent::Resize) {
         const double width = screenSize().width();
@@ -243,15 +243,4 @@ bool PZMarginViewWindow::eventFilter(QObject *watched, QEvent *event)
         move(qRound(frame.x), y());
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void PZMarginViewWindow::keepOnTop()
-{
-    if (m_raiseQueued)
-        return;
-    m_raiseQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_raiseQueued = false;
-        raise();
-    });
 }

@@ -4,9 +4,10 @@
 // frame rate, system and app version and the class of the page on screen, another tap shrinks
 // it; it is dragged up and down, and a long press copies the page's class name with a toast.
 // A phone gives it a window of its own at the alert level; here it is an overlay child of the
-// main window kept above the pages. The frame rate counts the main window's frames (the
-// platform frame clock) and the figures are taken once a second. GUI thread; owned by the app
-// delegate for the life of the process.
+// main window, kept above the pages, starting in the strip the window keeps above them
+// (QNFloatingTool). The frame rate counts the main window's frames (the platform frame clock)
+// and the figures are taken once a second. GUI thread; owned by the app delegate for the life
+// of the process.
 
 #include <QLabel>
 #include <QPointer>
@@ -67,7 +68,6 @@ protected:
 
 private:
     QSizeF screenSize() const;
-    void keepOnTop();
     void addReceiveClassNameAction(const QVariant &object);
     QString expandedText(const QString &fpsText) const;
 
@@ -86,5 +86,4 @@ private:
     QPointF m_pressAt;
     bool m_pressed = false;
     bool m_longPressed = false;
-    bool m_raiseQueued = false;
 };

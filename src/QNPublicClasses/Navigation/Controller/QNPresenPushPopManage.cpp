@@ -23,7 +23,9 @@ void QNPresenPushPopManage::presentViewController(QWidget *presenting, QNNavigat
     QNDeliverParams::handDown(presenting, presentVC->topViewController());
     presentVC->setPresentingViewController(presenting);
     presentVC->setParent(host);
-    presentVC->setGeometry(host->rect());
+    // Under a strip the window keeps above its pages, as the root page is.
+    const QRect area = host->contentsRect();
+    presentVC->setGeometry(area);
     const bool pushLook = animated && pushStyle;
     if (pushLook)
         presentVC->setPresenPushPopManage(this);
@@ -36,13 +38,13 @@ void QNPresenPushPopManage::presentViewController(QWidget *presenting, QNNavigat
     }
     auto *slide = new QPropertyAnimation(presentVC, "pos", presentVC);
     slide->setDuration(kTransitionMs);
-    slide->setStartValue(QPoint(host->width(), 0));
-    slide->setEndValue(QPoint(0, 0));
+    slide->setStartValue(QPoint(host->width(), area.y()));
+    slide->setEndValue(area.topLeft());
     connect(slide, &QPropertyAnimation::finished, presentVC, [completion] {
         if (completion)
             completion();
     });
-    presentVC->move(host->width(), 0);
+    presentVC->move(host->width(), area.y());
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -1,13 +1,13 @@
 #include "PZTestToolWindow.h"
 
 #include "PZTestTool.h"
+#include "QNFloatingTool.h"
 #include "QNScreen.h"
 
 #include <QEvent>
 #include <cmath>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -19,8 +19,9 @@ constexpr double kTestToolTapSlop = 6;
 PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("PZTestToolWindow"));
-    // A phone keeps the button below its status bar (20, or 44 with a notch); this window has no
-    // status bar, so the top limit is its top edge.
+    // A phone keeps the button below its status bar (20, or 44 with a notch), over the top of
+    // the navigation bar; this window keeps a strip above its pages for the floating tools
+    // instead (QNFloatingTool), and the button starts in it.
     m_topDis = 0;
     m_bottomDis = isIPhoneX() ? 34 : 0;
     placeAtStart();
@@ -40,22 +41,19 @@ PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m
     if (mainWindow)
         mainWindow->installEventFilter(this);
     show();
-    raise();
+    QNFloatingTool::keepOnTop(this);
 }
 
-QPoint PZTestToolWindow::startOrigin(QSizeF screen, double bottomDis)
+QPoint PZTestToolWindow::startOrigin(QSizeF screen, double topDis)
 {
-    Q_UNUSED(bottomDis)
-    // A phone shows the button in its status bar, 125 points from the right edge; this window
-    // has no status bar, so the button takes the same place in the window's top strip, above
-    // the centre of every navigation bar button.
-    return QPoint(qRound(screen.width()) - kWidth - 60, 0);
+    // 125 points from the right edge, at the top limit.
+    return QPoint(qRound(screen.width()) - kWidth - 60, qRound(topDis));
 }
 
 void PZTestToolWindow::placeAtStart()
 {
     const QSizeF screen = m_mainWindow ? QSizeF(m_mainWindow->size()) : QNScreen::mainScreenSize();
-    setGeometry(QRect(startOrigin(screen, m_bottomDis), QSize(kWidth, kHeight)));
+    setGeometry(QRect(startOrigin(screen, m_topDis), QSize(kWidth, kHeight)));
 }
 
 bool PZTestToolWindow::isIPhoneX() const { return QNScreen::bottomSafeAreaInset() > 0; }
@@ -118,23 +116,9 @@ void PZTestToolWindow::tapAction()
 
 bool PZTestToolWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_mainWindow && event->type() == QEvent::ChildAdded)
-        keepOnTop();
     // The window gets its phone size after the tools are installed; until the first drag the
     // button keeps its place from the right edge.
     if (watched == m_mainWindow && event->type() == QEvent::Resize && !m_dragged)
         placeAtStart();
     return QWidget::eventFilter(watched, event);
-}
-
-void PZTestToolWindow::keepOnTop()
-{
-    if (m_raiseQueued)
-        return;
-    m_raiseQueued = true;
-    // After the new child is shown and raised by whoever added it.
-    QTimer::singleShot(0, this, [this] {
-        m_raiseQueued = false;
-        raise();
-    });
 }

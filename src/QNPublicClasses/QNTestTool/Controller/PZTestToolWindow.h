@@ -1,9 +1,9 @@
 #pragma once
 // The floating "呼出测试工具" button of development and test builds. A phone puts it in a window
-// of its own at the alert level, in the status bar; here it is an overlay child of the main
-// window, kept above the pages (and the stacks presented over them) whenever a child is added,
-// starting in the top strip where the phone's status bar would be. A tap opens the tool list; a drag moves it within the
-// margins. GUI thread; owned by the main window.
+// of its own at the alert level; here it is an overlay child of the main window, kept above the
+// pages (and the stacks presented over them), starting in the strip the window keeps above its
+// pages (QNFloatingTool). A tap opens the tool list; a drag moves it within the margins. GUI
+// thread; owned by the main window.
 
 #include <QPointer>
 #include <QWidget>
@@ -26,8 +26,8 @@ public:
     double bottomDis() const { return m_bottomDis; }
     bool isIPhoneX() const;
 
-    // Where the button starts on a screen of `screen` points.
-    static QPoint startOrigin(QSizeF screen, double bottomDis);
+    // Where the button starts on a screen of `screen` points, its top at `topDis`.
+    static QPoint startOrigin(QSizeF screen, double topDis);
     // Where a drag that grips the button at `grip` and reaches `location` (both in main-window
     // points) puts its origin, for a screen of `screen` points.
     static QPoint draggedOrigin(QPointF location, QPointF grip, QSizeF screen, double topDis, double bottomDis);
@@ -40,7 +40,6 @@ protected:
 
 private:
     void tapAction();
-    void keepOnTop();
     void placeAtStart();
 
     QLabel *m_titleLabel = nullptr;
@@ -51,5 +50,4 @@ private:
     QPointF m_pressAt;
     bool m_moved = false;
     bool m_dragged = false;
-    bool m_raiseQueued = false;
 };

@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QNMainWindow::QNMainWindow(QWidget *parent)
     : QWidget(parent)
 {
@@ -37,6 +39,15 @@ void QNMainWindow::setRootPage(QWidget *page)
         // At once, not on the layout's queued show: whoever sets the root acts on it next.
         page->show();
     }
+}
+
+void QNMainWindow::reserveStatusStrip(int height)
+{
+    m_statusStrip = std::max(0, height);
+    // As the window's own margin: the root page and the stacks presented over it (which take
+    // the window's contents rect) begin under the strip.
+    setContentsMargins(0, m_statusStrip, 0, 0);
+    m_layout->activate();
 }
 
 void QNMainWindow::resizeEvent(QResizeEvent *event)

@@ -13,6 +13,10 @@ public:
     explicit QNMainWindow(QWidget *parent = nullptr);
     Q_INVOKABLE void setRootPage(QWidget *page);
     QWidget *rootPage() const { return m_root; }
+    // Keeps a strip of `height` points above the root page, as a phone's status bar, for the
+    // floating tools of developer builds (QNFloatingTool); the window stays the main screen.
+    void reserveStatusStrip(int height);
+    int statusStripHeight() const { return m_statusStrip; }
     // Where finding the page on screen starts (the utility kit walks down from here).
     Q_INVOKABLE QWidget *rootViewController() const { return m_root; }
 
@@ -23,4 +27,5 @@ protected:
 private:
     QWidget *m_root = nullptr;
     class QVBoxLayout *m_layout = nullptr;
+    int m_statusStrip = 0;
 };

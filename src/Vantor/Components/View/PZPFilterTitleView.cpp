@@ -89,8 +89,18 @@ void PZPFilterTitleView::showArrowAt(double angle)
 {
     m_shownAngle = angle;
     const QImage arrow = QNImageAsset::imageNamed(QStringLiteral("pzp_down_arrow"), QSize(kFilterArrowSide, kFilterArrowSide));
-    m_iv->setPixmap(QPixmap::fromImage(arrow.transformed(QTransform().rotate(angle), Qt::SmoothTransformation)
-                                           .scaled(m_iv->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (arrow.isNull()) {
+        m_iv->clear();
+        return;
+    }
+    // Turned about its centre at the picture's own pixel density; a turn between the quarter
+    // turns grows the image, so its middle is cut back to the arrow's square. Scaling the
+    // high-density picture to the view's point size would draw it at a fraction of that.
+    QImage turned = arrow.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
+    turned = turned.copy((turned.width() - arrow.width()) / 2, (turned.height() - arrow.height()) / 2, arrow.width(),
+                         arrow.height());
+    turned.setDevicePixelRatio(arrow.devicePixelRatio());
+    m_iv->setPixmap(QPixmap::fromImage(turned));
 }
 
 void PZPFilterTitleView::layoutParts()

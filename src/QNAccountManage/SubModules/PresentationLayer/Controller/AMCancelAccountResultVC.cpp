@@ -11,13 +11,19 @@
 #include "UIView_PZ.h"
 #include "UrlOpener.h"
 
+#include <QFontMetricsF>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kResultImageWidth = 142;
 constexpr double kResultImageHeight = 127;
 constexpr double kResultLabelWidth = 75;
 constexpr double kResultNumberWidth = 70;
+// The row keeps this much of the screen free on each side.
+constexpr double kResultRowMargin = 15;
 
 PZLabel *resultLabel(const QString &text, const QString &colour, const QFont &font, QWidget *parent)
 {
@@ -91,8 +97,17 @@ void AMCancelAccountResultVC::layoutViews()
     m_phoneTitleLabel->setFrame(title);
     const QRectF sub(0, title.bottom() + 8, w, 17);
     m_subTitleLabel->setFrame(sub);
-    const double rowWidth = kResultLabelWidth + kResultNumberWidth;
+    // 70 points hold a short service number; a longer one (a ten-digit hotline) widens the button
+    // to its whole title, as far as the screen allows, and only past that ends in an ellipsis.
+    const QString number = QString::fromUtf8(QNBuildSettings::AMServicePhoneNumber);
+    const QFontMetricsF metrics(m_kfPhoneNumber->titleFont());
+    const double room = std::max(kResultNumberWidth, w - 2 * kResultRowMargin - kResultLabelWidth);
+    const double numberWidth = std::min(room, std::max(kResultNumberWidth, std::ceil(metrics.horizontalAdvance(number)) + 2));
+    const QString shown = metrics.elidedText(number, Qt::ElideRight, numberWidth - 2);
+    if (m_kfPhoneNumber->title(UIControlState::normal) != shown)
+        m_kfPhoneNumber->update(shown, UIColor_PZ::brandColor(1), m_kfPhoneNumber->titleFont());
+    const double rowWidth = kResultLabelWidth + numberWidth;
     m_phoneRow->setGeometry(QRectF((w - rowWidth) / 2, sub.bottom() + 4, rowWidth, 18).toRect());
     m_kfPhoneLabel->setFrame(QRectF(0, 0, kResultLabelWidth, 18));
-    m_kfPhoneNumber->setFrame(QRectF(kResultLabelWidth, 0, kResultNumberWidth, 18));
+    m_kfPhoneNumber->setFrame(QRectF(kResultLabelWidth, 0, numberWidth, 18));
 }

@@ -18,6 +18,8 @@
 
 #include <QVariantList>
 
+#include <algorithm>
+
 using namespace ECSendCouponsPageStyle;
 
 namespace {
@@ -223,6 +225,10 @@ void ECSendCouponsViewController::layoutBottom()
         m_couponsInfoView->setGeometry(0, height() - barHeight - kBandHeight, width(), kBandHeight);
         m_couponsInfoView->raise();
     }
+    // With the sending bar, which stays, the list ends where the bar begins: no coupon's button
+    // lies under it.
+    if (m_bottomView && tableView() && tableView()->parentWidget() == this)
+        tableView()->setGeometry(0, 0, width(), std::min(height(), m_bottomView->y()));
 }
 
 QNTableViewCell *ECSendCouponsViewController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
