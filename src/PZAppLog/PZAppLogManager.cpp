@@ -3,13 +3,13 @@
 #include "PZAppLogNetworkObserver.h"
 #include "PZAppLogRecordManager.h"
 #include "QNClock.h"
+#include "QNSerialQueue.h"
 
 #include <QHash>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QSemaphore>
 #include <QStringDecoder>
-#include <QThreadPool>
 #include <atomic>
 
 namespace {
@@ -21,13 +21,8 @@ struct Recorder
     QStringList blackList;
     PZAppLogManager::FinishedBlock finished;
     QHash<QString, std::shared_ptr<PZAppLogModel>> logMap; // only on the queue
-    QThreadPool queue;                                       // one thread: "com.tavelo.app.log.queue"
-
-    Recorder()
-    {
-        queue.setMaxThreadCount(1);
-        queue.setObjectName(QStringLiteral("com.tavelo.app.log.queue"));
-    }
+    // An exchange's request and its end each come with others' in bursts: one wake-up each.
+    QNSerialQueue queue{QStringLiteral("com.tavelo.app.log.queue")};
 };
 
 Recorder &recorder()
@@ -65,7 +60,7 @@ bool blacklisted(const QUrl &url)
 
 void onQueue(std::function<void(Recorder &)> work)
 {
-    recorder().queue.start([work = std::move(work)] { work(recorder()); });
+    recorder().queue.async([work = std::move(work)] { work(recorder()); });
 }
 } // namespace
 
@@ -260,9 +255,4 @@ void PZAppLogManager::closeWithSign(const QString &sign, const QByteArray &chunk
     });
 }
 
-void PZAppLogManager::waitForQueue()
-{
-    QSemaphore done;
-    recorder().queue.start([&done] { done.release(); });
-    done.acquire();
-}
+void PZAppLogManager::waitForQueue() { recorder().queue.waitForQueued(); }

@@ -45,14 +45,20 @@ bool isSafeName(const QString &name)
     return !name.isEmpty() && name.size() <= 255 && allowed.match(name).hasMatch();
 }
 
-// A text kept in the file: JSON written compact, then masked once and cut when huge. Compacted
-// first, a key or title written with escapes ("\u0074oken") is plain by the time it is masked.
+// A text kept in the file: JSON with its secret members' values masked whole and written
+// compact, then masked once as text and cut when huge. Compacted first, a key or title written
+// with escapes ("\u0074oken") is plain by the time it is masked; and the text is the one the
+// network log masks for the same body, so the two logs mask it once between them.
 std::optional<QString> kept(const std::optional<QString> &text)
 {
     if (!text)
         return std::nullopt;
     const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
-    const QString compact = doc.isObject() || doc.isArray() ? QString::fromUtf8(doc.toJson(QJsonDocument::Compact)) : *text;
+    QString compact = *text;
+    if (doc.isObject())
+        compact = QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.object()).toObject()).toJson(QJsonDocument::Compact));
+    else if (doc.isArray())
+        compact = QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.array()).toArray()).toJson(QJsonDocument::Compact));
     return QNLogging::excerpt(compact, PZAppLogRecordManager::kMaxBodyBytes);
 }
 

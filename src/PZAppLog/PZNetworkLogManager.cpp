@@ -3,6 +3,7 @@
 #include "PZNetworkLog.h"
 #include "QNClock.h"
 #include "QNLog.h"
+#include "QNSerialQueue.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,16 +25,12 @@ constexpr auto kType = "txt";
 const QString kMask = QStringLiteral("***");
 
 
-// The store's one writer: a pool of a single thread runs the saves and clears in call order.
-QThreadPool &logWriter()
+// The store's one writer: runs the saves and clears in call order; saves that come in while it
+// writes are taken in the same round.
+QNSerialQueue &logWriter()
 {
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        p->setObjectName(QStringLiteral("network.file.manager.queue"));
-        return p;
-    }();
-    return *pool;
+    static QNSerialQueue *queue = new QNSerialQueue(QStringLiteral("network.file.manager.queue"));
+    return *queue;
 }
 
 std::atomic<qint64> &rotateBytes()
@@ -87,9 +84,13 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request)
 {
     if (body.isUndefined() || body.isNull())
         return QJsonValue(QJsonValue::Undefined);
-    const QJsonValue masked = maskValue(body);
-    if (!masked.isObject() && !masked.isArray())
+    if (!body.isObject() && !body.isArray()) {
+        const QJsonValue masked = maskValue(body);
         return masked.isString() ? QJsonValue(QNLogging::excerptOf(request, masked.toString())) : masked;
+    }
+    // Members under secret keys go whole; every text inside is masked by the pass over the whole
+    // JSON text below, which sees the same text the app log masks for this body.
+    const QJsonValue masked = QNLogging::maskSecretValues(body);
     const QByteArray compact = masked.isObject() ? QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)
                                                  : QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
     const QString compactText = QString::fromUtf8(compact);
@@ -388,7 +389,7 @@ void PZNetworkLogManager::saveNetworkDataWithUrl(const QString &url, const QStri
     if (!judgeIsTestVerson() || url.isEmpty())
         return;
     const QString time = getCurrentdateString();
-    logWriter().start([=] {
+    logWriter().async([=] {
         QJsonObject record{{QLatin1String(PZNetworkUrlKey), QNLogging::maskSecrets(url)},
                            {QLatin1String(PZNetworkApiNameKey), apiName},
                            {QLatin1String(PZNetworkVCNameKey), vcName},
@@ -436,7 +437,7 @@ void PZNetworkLogManager::loadDataListWithOffset(qint64 offset, qint64 count, ui
 void PZNetworkLogManager::clearNetWorkLogcomplete(const std::function<void()> &complete)
 {
     QSemaphore done;
-    logWriter().start([&done] {
+    logWriter().async([&done] {
         for (const char *name : {"norDetail", "norMatch", "failDetail", "failMatch"}) {
             const QString path = folderPath() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt");
             if (!QFileInfo::exists(path))
@@ -452,9 +453,4 @@ void PZNetworkLogManager::clearNetWorkLogcomplete(const std::function<void()> &c
 
 void PZNetworkLogManager::setRotateBytesForTesting(qint64 bytes) { rotateBytes() = bytes > 0 ? bytes : kRotateBytes; }
 
-void PZNetworkLogManager::waitForSaves()
-{
-    QSemaphore done;
-    logWriter().start([&done] { done.release(); });
-    done.acquire();
-}
+void PZNetworkLogManager::waitForSaves() { logWriter().waitForQueued(); }

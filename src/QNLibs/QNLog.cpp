@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QList>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -643,10 +645,69 @@ QString excerptOf(const QString &request, const QString &body, qsizetype maxByte
     return excerpt(masked, maxBytes);
 }
 
+namespace {
+// The masked form of the last bodies: the app's two request logs keep the same bodies (the
+// request's parameters and its answer, as compact JSON) and would otherwise mask each twice.
+struct MaskedBodies
+{
+    static constexpr qsizetype kKept = 32;
+    static constexpr qsizetype kShortest = 64; // shorter texts mask faster than they are looked up
+    QMutex mutex;
+    QHash<QString, QString> masked;
+    QList<QString> order; // oldest first
+};
+
+MaskedBodies &maskedBodies()
+{
+    static MaskedBodies *bodies = new MaskedBodies; // used by loggers on their own threads up to exit
+    return *bodies;
+}
+
+QString maskedBody(const QString &body)
+{
+    if (body.size() < MaskedBodies::kShortest)
+        return maskSecrets(body);
+    MaskedBodies &memo = maskedBodies();
+    {
+        const QMutexLocker lock(&memo.mutex);
+        const auto it = memo.masked.constFind(body);
+        if (it != memo.masked.cend())
+            return *it;
+    }
+    QString masked = maskSecrets(body);
+    const QMutexLocker lock(&memo.mutex);
+    if (!memo.masked.contains(body)) {
+        if (memo.order.size() >= MaskedBodies::kKept)
+            memo.masked.remove(memo.order.takeFirst());
+        memo.order.append(body);
+        memo.masked.insert(body, masked);
+    }
+    return masked;
+}
+} // namespace
+
+QJsonValue maskSecretValues(const QJsonValue &value)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QJsonObject out;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            out.insert(it.key(), isSecretKey(it.key()) ? QJsonValue(QStringLiteral("***")) : maskSecretValues(it.value()));
+        return out;
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &item : value.toArray())
+            out.append(maskSecretValues(item));
+        return out;
+    }
+    return value;
+}
+
 QString excerpt(const QString &body, qsizetype maxBytes)
 {
     // Masked before it is cut, so a secret whose value crosses the cut is still recognised.
-    const QByteArray masked = maskSecrets(body).toUtf8();
+    const QByteArray masked = maskedBody(body).toUtf8();
     if (masked.size() <= maxBytes)
         return QString::fromUtf8(masked);
     qsizetype cut = qMax<qsizetype>(0, maxBytes);

@@ -1,0 +1,37 @@
+#pragma once
+// A serial queue on a thread of its own (with an event loop, so its tasks may use timers and
+// queued calls): tasks run one after another in the order they were queued, from any thread.
+// A task queued while the queue is busy, or already woken for an earlier one, is taken in the
+// same round: a burst of tasks costs the thread one wake-up, not one each. Lives for the
+// process (the recorders that own one never end before it).
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QThread;
+
+class QNSerialQueue
+{
+public:
+    explicit QNSerialQueue(const QString &name);
+    QNSerialQueue(const QNSerialQueue &) = delete;
+    QNSerialQueue &operator=(const QNSerialQueue &) = delete;
+
+    void async(std::function<void()> task);
+    // Blocks the caller until every task queued before has run (never from the queue itself).
+    void waitForQueued();
+    bool isCurrent() const;
+
+private:
+    void drain();
+
+    QThread *m_thread = nullptr;
+    QObject *m_context = nullptr; // lives on m_thread
+    QMutex m_lock;
+    QList<std::function<void()>> m_pending; // behind m_lock
+    bool m_woken = false;                   // a drain is posted or running; behind m_lock
+};
