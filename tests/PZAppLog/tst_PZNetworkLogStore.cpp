@@ -246,6 +246,43 @@ private slots:
         QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
     }
 
+    // Wherever a secret or a personal number sits in a body (a text, a list, JSON carried inside
+    // a text, a query in a text, an object under a secret key), neither pair of files holds it.
+    void secretsInsideBodies_data()
+    {
+        QTest::addColumn<QJsonObject>("request");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QByteArray>("secret");
+        const QJsonObject ok{{"errcode", "0"}};
+        QTest::newRow("phone in a remark") << QJsonObject{{"remark", "请联系 13812345678 谢谢"}} << ok << QByteArray("13812345678");
+        QTest::newRow("ID number in a text") << ok << QJsonObject{{"data", QJsonObject{{"memo", "证件 11010119900307123X"}}}}
+                                             << QByteArray("19900307123X");
+        QTest::newRow("JSON inside a text") << QJsonObject{{"payload", "{\"token\":\"tok-inner\",\"n\":1}"}} << ok << QByteArray("tok-inner");
+        QTest::newRow("query inside a text") << QJsonObject{{"link", "https://x.example.com/a?sign=sg-query&b=1"}} << ok
+                                             << QByteArray("sg-query");
+        QTest::newRow("an object under a secret key") << ok << QJsonObject{{"data", QJsonObject{{"token", QJsonObject{{"value", "tok-obj"}}}}}}
+                                                      << QByteArray("tok-obj");
+        QTest::newRow("secrets in a list") << QJsonObject{{"rows", QJsonArray{QJsonObject{{"ldapPassword", "ldap-pw"}}}}} << ok
+                                           << QByteArray("ldap-pw");
+        QTest::newRow("encryptKey deep down") << ok << QJsonObject{{"a", QJsonObject{{"b", QJsonObject{{"encryptKey", "ek-deep"}}}}}}
+                                              << QByteArray("ek-deep");
+        QTest::newRow("verifyCode as a number") << QJsonObject{{"verifyCode", 482913}} << ok << QByteArray("482913");
+    }
+
+    void secretsInsideBodies()
+    {
+        QFETCH(QJsonObject, request);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QByteArray, secret);
+        PZNetworkLog::pz_saveNetworkDataWithUrl(QStringLiteral("https://127.0.0.1/shop/save"), QStringLiteral("A.save"),
+                                                QStringLiteral("page"), 200, false, QStringLiteral("失败"), request, answer,
+                                                std::nullopt, std::nullopt);
+        PZNetworkLogManager::waitForSaves();
+        const QByteArray all = fileBytes(QStringLiteral("norDetail")) + fileBytes(QStringLiteral("failDetail"));
+        QVERIFY(all.contains("A.save"));
+        QVERIFY2(!all.contains(secret), all.constData());
+    }
+
     void nothingIsWrittenWhileRecordingIsOff()
     {
         PZAppLogManager::setAutoRecord(false);
