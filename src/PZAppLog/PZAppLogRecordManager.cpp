@@ -49,11 +49,12 @@ bool isSafeName(const QString &name)
 // compact, then masked once as text and cut when huge. Compacted first, a key or title written
 // with escapes ("\u0074oken") is plain by the time it is masked; and the text is the one the
 // network log masks for the same body, so the two logs mask it once between them.
-std::optional<QString> kept(const std::optional<QString> &text)
+std::optional<QString> kept(const std::optional<QString> &text, const std::optional<QJsonObject> &parsed = std::nullopt)
 {
     if (!text)
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
+    // The record parsed its bodies' objects already; only another kind of text is parsed here.
+    const QJsonDocument doc = parsed ? QJsonDocument(*parsed) : QJsonDocument::fromJson(text->toUtf8());
     QString compact = *text;
     if (doc.isObject())
         compact = QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.object()).toObject()).toJson(QJsonDocument::Compact));
@@ -71,8 +72,8 @@ QJsonObject recordObject(const PZAppLogModel &r)
         o.insert(QStringLiteral("statusCode"), *r.statusCode);
     o.insert(QStringLiteral("accurateTime"), r.accurateTime);
     const std::pair<const char *, std::optional<QString>> texts[] = {
-        {"reqParamsString", kept(r.reqParamsString)},
-        {"respParamsString", kept(r.respParamsString)},
+        {"reqParamsString", kept(r.reqParamsString, r.reqParamDic)},
+        {"respParamsString", kept(r.respParamsString, r.respParamDic)},
         {"reqHeadersString", kept(r.reqHeadersString)},
         {"respHeadersString", kept(r.respHeadersString)}};
     for (const auto &[key, value] : texts)

@@ -186,6 +186,53 @@ void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
     }
 }
 
+// Qt's indented JSON turned into the log's layout, line by line: Qt indents by four and writes
+// "key": value and an empty container as "{" and its closing brace on the next line; the log
+// indents by two, writes "key" : value and leaves one empty line inside an empty container, and
+// ends without a line break. Strings and numbers are written the same way by both, and a string
+// never holds a raw line break, so every line is one member, element or brace. One pass over
+// bytes Qt wrote from its own tree is much cheaper than walking the tree through its values.
+QByteArray prettyFromIndented(const QByteArray &indented)
+{
+    QByteArray out;
+    out.reserve(indented.size());
+    const char *data = indented.constData();
+    const qsizetype size = indented.endsWith('\n') ? indented.size() - 1 : indented.size();
+    qsizetype line = 0;
+    char previousLast = 0;
+    while (line <= size) {
+        qsizetype end = indented.indexOf('\n', line);
+        if (end < 0 || end > size)
+            end = size;
+        qsizetype text = line;
+        while (text < end && data[text] == ' ')
+            ++text;
+        const char first = text < end ? data[text] : 0;
+        if (line > 0)
+            out += '\n';
+        // An empty container: its closing brace right after the opening one.
+        if ((previousLast == '{' && first == '}') || (previousLast == '[' && first == ']'))
+            out += '\n';
+        out.append((text - line) / 2, ' ');
+        qsizetype rest = text;
+        if (first == '"') {
+            // A leading string is a key when ": " follows it.
+            qsizetype close = text + 1;
+            while (close < end && data[close] != '"')
+                close += data[close] == '\\' ? 2 : 1;
+            if (close + 2 < end && data[close + 1] == ':' && data[close + 2] == ' ') {
+                out.append(data + text, close + 1 - text);
+                out += " : ";
+                rest = close + 3;
+            }
+        }
+        out.append(data + rest, end - rest);
+        previousLast = end > text ? data[end - 1] : 0;
+        line = end + 1;
+    }
+    return out;
+}
+
 QByteArray entryBytes(quint64 length, quint64 beginOffset)
 {
     const QJsonObject entry{{QLatin1String(PZNetworkLength), QString::asprintf("%08llu", static_cast<unsigned long long>(length))},
@@ -371,6 +418,10 @@ quint64 PZNetworkLogManager::getDefaultMappingDataLength()
 
 QByteArray PZNetworkLogManager::prettyJson(const QJsonValue &value)
 {
+    if (value.isObject())
+        return prettyFromIndented(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented));
+    if (value.isArray())
+        return prettyFromIndented(QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented));
     QByteArray out;
     appendPretty(out, value, 0);
     return out;

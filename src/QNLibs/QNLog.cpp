@@ -686,22 +686,58 @@ QString maskedBody(const QString &body)
 }
 } // namespace
 
-QJsonValue maskSecretValues(const QJsonValue &value)
+namespace {
+// The masked form of `value` in `out` when anything under it changes; false (and `out` untouched)
+// when nothing does, so an unchanged body is neither copied nor rebuilt.
+bool maskSecretValuesInto(const QJsonValue &value, QJsonValue &out)
 {
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        QJsonObject out;
-        for (auto it = object.begin(); it != object.end(); ++it)
-            out.insert(it.key(), isSecretKey(it.key()) ? QJsonValue(QStringLiteral("***")) : maskSecretValues(it.value()));
-        return out;
+        QList<std::pair<QString, QJsonValue>> changes;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QString key = it.key();
+            if (isSecretKey(key)) {
+                changes.append({key, QJsonValue(QStringLiteral("***"))});
+                continue;
+            }
+            const QJsonValue member = it.value();
+            QJsonValue masked;
+            if ((member.isObject() || member.isArray()) && maskSecretValuesInto(member, masked))
+                changes.append({key, masked});
+        }
+        if (changes.isEmpty())
+            return false;
+        QJsonObject copy = object;
+        for (const auto &[key, masked] : std::as_const(changes))
+            copy.insert(key, masked);
+        out = copy;
+        return true;
     }
     if (value.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue &item : value.toArray())
-            out.append(maskSecretValues(item));
-        return out;
+        const QJsonArray array = value.toArray();
+        QList<std::pair<qsizetype, QJsonValue>> changes;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonValue item = array.at(i);
+            QJsonValue masked;
+            if ((item.isObject() || item.isArray()) && maskSecretValuesInto(item, masked))
+                changes.append({i, masked});
+        }
+        if (changes.isEmpty())
+            return false;
+        QJsonArray copy = array;
+        for (const auto &[i, masked] : std::as_const(changes))
+            copy.replace(i, masked);
+        out = copy;
+        return true;
     }
-    return value;
+    return false;
+}
+} // namespace
+
+QJsonValue maskSecretValues(const QJsonValue &value)
+{
+    QJsonValue masked;
+    return maskSecretValuesInto(value, masked) ? masked : value;
 }
 
 QString excerpt(const QString &body, qsizetype maxBytes)

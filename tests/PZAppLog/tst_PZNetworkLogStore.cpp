@@ -246,6 +246,34 @@ private slots:
         QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
     }
 
+    // The records' layout: two spaces a level, "key" : value, an empty line inside an empty
+    // object or list, no line break at the end.
+    void prettyLayout_data()
+    {
+        QTest::addColumn<QJsonObject>("object");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("empty") << QJsonObject{} << QByteArray("{\n\n}");
+        QTest::newRow("nested, empty containers, escapes")
+            << QJsonObject{{"a", 1},
+                           {"b", QJsonObject{{"c", "d\"q"}}},
+                           {"e", QJsonArray{1, "x", QJsonObject{}, QJsonArray{}}},
+                           {"f", QJsonObject{}},
+                           {"g", true},
+                           {"h", QJsonValue::Null},
+                           {"k\"ey: ", 2.5},
+                           {"t", "line\nnext \\ \"{\""}}
+            << QByteArray("{\n  \"a\" : 1,\n  \"b\" : {\n    \"c\" : \"d\\\"q\"\n  },\n  \"e\" : [\n    1,\n    \"x\",\n"
+                          "    {\n\n    },\n    [\n\n    ]\n  ],\n  \"f\" : {\n\n  },\n  \"g\" : true,\n  \"h\" : null,\n"
+                          "  \"k\\\"ey: \" : 2.5,\n  \"t\" : \"line\\nnext \\\\ \\\"{\\\"\"\n}");
+    }
+
+    void prettyLayout()
+    {
+        QFETCH(QJsonObject, object);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(PZNetworkLogManager::prettyJson(object), expected);
+    }
+
     // Wherever a secret or a personal number sits in a body (a text, a list, JSON carried inside
     // a text, a query in a text, an object under a secret key), neither pair of files holds it.
     void secretsInsideBodies_data()
