@@ -173,22 +173,35 @@ QString PZAppLogManager::getSignWithTask(quint64 taskId)
     return QStringLiteral("pz_app_log_0x%1").arg(taskId, 0, 16);
 }
 
-void PZAppLogManager::setLogMapWithSign(const QString &sign, const PZAppLogRequest &request)
+std::optional<QString> PZAppLogManager::admitRequest(const PZAppLogRequest &request)
 {
     if (!appLogEnable())
-        return;
+        return std::nullopt;
     const QString host = request.url.host();
     const QString scheme = request.url.scheme();
     if (host.isEmpty() || scheme.isEmpty() || blacklisted(request.url))
+        return std::nullopt;
+    return QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
+}
+
+namespace {
+// Opens the record of an admitted request, on the queue.
+void open(Recorder &r, const QString &sign, const PZAppLogRequest &request, const QString &time)
+{
+    auto record = std::make_shared<PZAppLogModel>();
+    r.logMap.insert(sign, record);
+    record->setRequest(request);
+    record->accurateTime = time;
+    record->date = time.left(10);
+}
+} // namespace
+
+void PZAppLogManager::setLogMapWithSign(const QString &sign, const PZAppLogRequest &request)
+{
+    const std::optional<QString> time = admitRequest(request);
+    if (!time)
         return;
-    const QString time = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
-    onQueue([=](Recorder &r) {
-        auto record = std::make_shared<PZAppLogModel>();
-        r.logMap.insert(sign, record);
-        record->setRequest(request);
-        record->accurateTime = time;
-        record->date = time.left(10);
-    });
+    onQueue([=](Recorder &r) { open(r, sign, request, *time); });
 }
 
 namespace {
@@ -245,10 +258,12 @@ void PZAppLogManager::setLogMapWithSign(const QString &sign, const std::optional
     onQueue([=](Recorder &r) { finish(r, sign, error); });
 }
 
-void PZAppLogManager::closeWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response,
-                                    const QList<PZAppLogTransactionMetrics> &metrics, const std::optional<QString> &error)
+void PZAppLogManager::recordExchange(const QString &sign, const PZAppLogRequest &request, const QString &accurateTime,
+                                     const QByteArray &chunk, const std::optional<PZAppLogResponse> &response,
+                                     const QList<PZAppLogTransactionMetrics> &metrics, const std::optional<QString> &error)
 {
     onQueue([=](Recorder &r) {
+        open(r, sign, request, accurateTime);
         takeAnswer(r, sign, chunk, response);
         takeMetrics(r, sign, metrics);
         finish(r, sign, error);

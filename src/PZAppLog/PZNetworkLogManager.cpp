@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaObject>
@@ -19,6 +20,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace {
 constexpr auto kType = "txt";
@@ -256,7 +258,6 @@ void rotate(const QString &detailPath, const QString &matchPath)
     }
 }
 
-// Appends a record and then its entry: the record is on disk before anything points at it.
 // The file's path; the folder and an empty user-only file are made only when it is missing.
 QString pathOf(const QString &name)
 {
@@ -264,27 +265,68 @@ QString pathOf(const QString &name)
     return QFileInfo::exists(path) ? path : PZNetworkLogManager::getPathWithFileName(name, QLatin1String(kType));
 }
 
+// A pair's two files, kept open on the writer's thread from one save to the next, so a save is
+// two writes instead of looking both files up, opening and closing them. Closed before a clear
+// and a rotation; a file that went away meanwhile (the system empties its caches) is opened anew.
+struct OpenPair
+{
+    QString detailPath;
+    QString matchPath;
+    QFile detail;
+    QFile match;
+};
+
+QHash<QString, std::shared_ptr<OpenPair>> &openPairs()
+{
+    static auto *pairs = new QHash<QString, std::shared_ptr<OpenPair>>;
+    return *pairs;
+}
+
+std::shared_ptr<OpenPair> openPair(const QString &detailName, const QString &matchName)
+{
+    std::shared_ptr<OpenPair> &pair = openPairs()[detailName];
+    if (pair && pair->detail.isOpen() && pair->match.isOpen() && QFileInfo::exists(pair->detailPath)
+        && QFileInfo::exists(pair->matchPath))
+        return pair;
+    pair = std::make_shared<OpenPair>();
+    pair->detailPath = pathOf(detailName);
+    pair->matchPath = pathOf(matchName);
+    pair->detail.setFileName(pair->detailPath);
+    pair->match.setFileName(pair->matchPath);
+    if (!pair->detail.open(QIODevice::Append) || !pair->match.open(QIODevice::Append)) {
+        openPairs().remove(detailName);
+        return {};
+    }
+    return pair;
+}
+
+// Appends a record and then its entry: the record is on disk before anything points at it.
 void appendToPair(const QString &detailName, const QString &matchName, const QByteArray &record)
 {
-    QString detailPath = pathOf(detailName);
-    QString matchPath = pathOf(matchName);
-    if (QFileInfo(detailPath).size() + record.size() >= rotateBytes().load()) {
+    std::shared_ptr<OpenPair> pair = openPair(detailName, matchName);
+    if (!pair)
+        return;
+    if (pair->detail.size() + record.size() >= rotateBytes().load()) {
+        const QString detailPath = pair->detailPath;
+        const QString matchPath = pair->matchPath;
+        openPairs().remove(detailName);
+        pair.reset();
         rotate(detailPath, matchPath);
-        detailPath = PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
-        matchPath = PZNetworkLogManager::getPathWithFileName(matchName, QLatin1String(kType));
+        PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
+        PZNetworkLogManager::getPathWithFileName(matchName, QLatin1String(kType));
+        pair = openPair(detailName, matchName);
+        if (!pair)
+            return;
     }
-    QFile detail(detailPath);
-    QFile match(matchPath);
-    if (!detail.open(QIODevice::Append) || !match.open(QIODevice::Append))
-        return;
-    const quint64 begin = static_cast<quint64>(detail.size());
-    if (detail.write(record) != record.size()) {
+    const quint64 begin = static_cast<quint64>(pair->detail.size());
+    if (pair->detail.write(record) != record.size() || !pair->detail.flush()) {
         // Cut the partial record off again: a later entry must point at the real end.
-        detail.resize(static_cast<qint64>(begin));
+        pair->detail.resize(static_cast<qint64>(begin));
+        openPairs().remove(detailName);
         return;
     }
-    detail.close();
-    match.write(entryBytes(static_cast<quint64>(record.size()), begin));
+    pair->match.write(entryBytes(static_cast<quint64>(record.size()), begin));
+    pair->match.flush();
 }
 
 // The whole entries or records of a read span, oldest first; nothing when they do not parse.
@@ -489,6 +531,7 @@ void PZNetworkLogManager::clearNetWorkLogcomplete(const std::function<void()> &c
 {
     QSemaphore done;
     logWriter().async([&done] {
+        openPairs().clear();
         for (const char *name : {"norDetail", "norMatch", "failDetail", "failMatch"}) {
             const QString path = folderPath() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt");
             if (!QFileInfo::exists(path))

@@ -338,6 +338,24 @@ private slots:
         QCOMPARE(load(0, 5).models.size(), 1);
     }
 
+    // Files removed behind the store's back (the system empties its caches) are started anew by
+    // the next save, which is then the log's only record.
+    void filesRemovedOutsideAreStartedAnew()
+    {
+        save(1);
+        save(2);
+        PZNetworkLogManager::waitForSaves();
+        QCOMPARE(load(0, 5).models.size(), 2);
+        QVERIFY(QDir(folder()).removeRecursively());
+        save(3);
+        PZNetworkLogManager::waitForSaves();
+        const auto page = load(0, 5);
+        QCOMPARE(page.models.size(), 1);
+        QCOMPARE(page.models.first().apiName, QStringLiteral("A.b.c3"));
+        QVERIFY(!(QFileInfo(folder() + QStringLiteral("/norDetail.txt")).permissions()
+                  & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+    }
+
     // A full detail file is moved aside and a new pair begins, so every page still parses.
     void aFullFileIsMovedAside()
     {
