@@ -21,8 +21,9 @@ struct Recorder
     QStringList blackList;
     PZAppLogManager::FinishedBlock finished;
     QHash<QString, std::shared_ptr<PZAppLogModel>> logMap; // only on the queue
-    // An exchange's request and its end each come with others' in bursts: one wake-up each.
-    QNSerialQueue queue{QStringLiteral("com.tavelo.app.log.queue")};
+    // Its own serial queue on the thread the other request recorders share: an exchange's end
+    // reaches them all together, and wakes one thread.
+    QNSerialQueue queue{QStringLiteral("com.tavelo.app.log.queue"), QNSerialQueue::Placement::SharedThread};
 };
 
 Recorder &recorder()

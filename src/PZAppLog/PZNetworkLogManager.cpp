@@ -27,11 +27,11 @@ constexpr auto kType = "txt";
 const QString kMask = QStringLiteral("***");
 
 
-// The store's one writer: runs the saves and clears in call order; saves that come in while it
-// writes are taken in the same round.
+// The store's one writer: runs the saves and clears in call order, on the thread the request
+// recorders share (a save comes with the app log's record of the same exchange).
 QNSerialQueue &logWriter()
 {
-    static QNSerialQueue *queue = new QNSerialQueue(QStringLiteral("network.file.manager.queue"));
+    static QNSerialQueue *queue = new QNSerialQueue(QStringLiteral("network.file.manager.queue"), QNSerialQueue::Placement::SharedThread);
     return *queue;
 }
 

@@ -44,8 +44,9 @@ PZNetworkRecorder &PZNetworkRecorder::defaultRecorder()
 
 PZNetworkRecorder::PZNetworkRecorder()
 {
-    // The exchange's moments come in bursts (answer head, data, end): one wake-up takes them all.
-    m_queue = new QNSerialQueue(QStringLiteral("PZNetworkRecorder"));
+    // The exchange's moments come in bursts (answer head, data, end), at the same moments as the
+    // app log's: one wake-up of the request recorders' shared thread takes them all.
+    m_queue = new QNSerialQueue(QStringLiteral("PZNetworkRecorder"), QNSerialQueue::Placement::SharedThread);
 }
 
 void PZNetworkRecorder::onQueue(std::function<void()> work)

@@ -5,15 +5,29 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <tuple>
 #include <utility>
 
-QNSerialQueue::QNSerialQueue(const QString &name)
+namespace {
+std::pair<QThread *, QObject *> startThread(const QString &name)
 {
-    m_thread = new QThread;
-    m_thread->setObjectName(name);
-    m_context = new QObject;
-    m_context->moveToThread(m_thread);
-    m_thread->start();
+    auto *thread = new QThread;
+    thread->setObjectName(name);
+    auto *context = new QObject;
+    context->moveToThread(thread);
+    thread->start();
+    return {thread, context};
+}
+} // namespace
+
+QNSerialQueue::QNSerialQueue(const QString &name, Placement placement)
+{
+    if (placement == Placement::SharedThread) {
+        static const std::pair<QThread *, QObject *> shared = startThread(QStringLiteral("qn.serial.shared"));
+        std::tie(m_thread, m_context) = shared;
+        return;
+    }
+    std::tie(m_thread, m_context) = startThread(name);
 }
 
 void QNSerialQueue::async(std::function<void()> task)

@@ -1,9 +1,12 @@
 #pragma once
-// A serial queue on a thread of its own (with an event loop, so its tasks may use timers and
-// queued calls): tasks run one after another in the order they were queued, from any thread.
-// A task queued while the queue is busy, or already woken for an earlier one, is taken in the
-// same round: a burst of tasks costs the thread one wake-up, not one each. Lives for the
-// process (the recorders that own one never end before it).
+// A serial queue (on a thread with an event loop, so its tasks may use timers and queued calls):
+// tasks run one after another in the order they were queued, from any thread. A task queued
+// while the queue is busy, or already woken for an earlier one, is taken in the same round: a
+// burst of tasks costs the thread one wake-up, not one each. A queue runs on a thread of its
+// own, or shares the process's one background thread with the other queues placed there, each
+// still serial: queues whose tasks come in the same bursts (the request recorders, at the end of
+// an exchange) then wake one thread instead of one each. Tasks on the shared thread must never
+// wait for another queue. Lives for the process (the recorders that own one never end before it).
 
 #include <QList>
 #include <QMutex>
@@ -17,7 +20,8 @@ class QThread;
 class QNSerialQueue
 {
 public:
-    explicit QNSerialQueue(const QString &name);
+    enum class Placement { OwnThread, SharedThread };
+    explicit QNSerialQueue(const QString &name, Placement placement = Placement::OwnThread);
     QNSerialQueue(const QNSerialQueue &) = delete;
     QNSerialQueue &operator=(const QNSerialQueue &) = delete;
 
