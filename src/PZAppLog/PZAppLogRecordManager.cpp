@@ -14,7 +14,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -23,6 +23,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <utility>
 
@@ -82,14 +83,22 @@ QJsonObject recordObject(const PZAppLogModel &r)
     return o;
 }
 
+// A whole new file written beside and renamed over the old one: a reader sees the old file or
+// the new one, never a part. Not synced to the disk first (QSaveFile would, at each write): the
+// log is a developer's copy, rewritten up to twice a second, and losing its last writes to a
+// power cut costs less than a disk flush per write.
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(bytes);
-    return file.commit();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 // Renames an unreadable day file to "<day>.plist.unreadable" beside it (then "-2", "-3", ... so
