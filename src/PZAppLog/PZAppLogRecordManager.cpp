@@ -57,10 +57,14 @@ std::optional<QString> kept(const std::optional<QString> &text, const std::optio
     // The record parsed its bodies' objects already; only another kind of text is parsed here.
     const QJsonDocument doc = parsed ? QJsonDocument(*parsed) : QJsonDocument::fromJson(text->toUtf8());
     QString compact = *text;
-    if (doc.isObject())
-        compact = QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.object()).toObject()).toJson(QJsonDocument::Compact));
-    else if (doc.isArray())
-        compact = QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.array()).toArray()).toJson(QJsonDocument::Compact));
+    if (doc.isObject() || doc.isArray()) {
+        compact = QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+        if (QNLogging::mayHoldSecretKeys(compact)) {
+            compact = doc.isObject()
+                          ? QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.object()).toObject()).toJson(QJsonDocument::Compact))
+                          : QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.array()).toArray()).toJson(QJsonDocument::Compact));
+        }
+    }
     return QNLogging::excerpt(compact, PZAppLogRecordManager::kMaxBodyBytes);
 }
 

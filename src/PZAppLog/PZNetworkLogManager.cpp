@@ -92,10 +92,18 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request)
     }
     // Members under secret keys go whole; every text inside is masked by the pass over the whole
     // JSON text below, which sees the same text the app log masks for this body.
-    const QJsonValue masked = QNLogging::maskSecretValues(body);
-    const QByteArray compact = masked.isObject() ? QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)
-                                                 : QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
-    const QString compactText = QString::fromUtf8(compact);
+    auto compactOf = [](const QJsonValue &value) {
+        return value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
+                                : QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    };
+    QJsonValue masked = body;
+    QByteArray compact = compactOf(body);
+    QString compactText = QString::fromUtf8(compact);
+    if (QNLogging::mayHoldSecretKeys(compactText)) {
+        masked = QNLogging::maskSecretValues(body);
+        compact = compactOf(masked);
+        compactText = QString::fromUtf8(compact);
+    }
     const QString text = QNLogging::excerptOf(request, compactText);
     if (compact.size() <= QNLogging::kBodyExcerptBytes) {
         // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.

@@ -740,6 +740,13 @@ QJsonValue maskSecretValues(const QJsonValue &value)
     return maskSecretValuesInto(value, masked) ? masked : value;
 }
 
+bool mayHoldSecretKeys(const QString &jsonText)
+{
+    // A member's key is a word a quote follows, the quick look's "JSON key" case.
+    const Candidates c = candidatesIn(jsonText);
+    return c.all || c.jsonKey;
+}
+
 QString excerpt(const QString &body, qsizetype maxBytes)
 {
     // Masked before it is cut, so a secret whose value crosses the cut is still recognised.

@@ -44,6 +44,9 @@ bool isSecretKey(const QString &key);
 // at any depth (objects and lists under such a key too); texts are left to maskSecrets(), which
 // a log runs over the value's whole JSON text.
 QJsonValue maskSecretValues(const QJsonValue &value);
+// Whether the JSON text of a value can hold a member whose key isSecretKey(); false only when
+// maskSecretValues() would change nothing of that value (a much cheaper look at its text).
+bool mayHoldSecretKeys(const QString &jsonText);
 // The framed line (already masked).
 QString frame(const char *function, int line, const QString &content);
 void write(const char *function, int line, const QString &content);

@@ -5,6 +5,9 @@
 
 #include "QNLog.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 class tst_QNLog : public QObject
 {
     Q_OBJECT
@@ -14,6 +17,8 @@ private Q_SLOTS:
     void maskSecrets();
     void isSecretKey_data();
     void isSecretKey();
+    void secretMembersMaskedWhole_data();
+    void secretMembersMaskedWhole();
     void masksPersonalDataByValue_data();
     void masksPersonalDataByValue();
     void frameKeepsContentVerbatim();
@@ -140,6 +145,37 @@ void tst_QNLog::isSecretKey()
     QFETCH(QString, key);
     QFETCH(bool, secret);
     QCOMPARE(QNLogging::isSecretKey(key), secret);
+}
+
+// A member under a secret key goes whole, whatever it holds, at any depth; the quick look at
+// the JSON text never misses a body that has one.
+void tst_QNLog::secretMembersMaskedWhole_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("an object under token") << QByteArray(R"({"data":{"token":{"v":"t-1"}},"n":1})")
+                                           << QByteArray(R"({"data":{"token":"***"},"n":1})");
+    QTest::newRow("a list of rows") << QByteArray(R"({"rows":[{"ldapPassword":"pw"},{"x":2}]})")
+                                    << QByteArray(R"({"rows":[{"ldapPassword":"***"},{"x":2}]})");
+    QTest::newRow("a number under a key in capitals") << QByteArray(R"({"ACCESSTOKEN":42})") << QByteArray(R"({"ACCESSTOKEN":"***"})");
+    QTest::newRow("a list under encryptKey") << QByteArray(R"({"encryptKey":[1,2]})") << QByteArray(R"({"encryptKey":"***"})");
+    QTest::newRow("Kelvin sign in a key") << QByteArray("{\"to\u212Aen\":{\"a\":1}}") << QByteArray("{\"to\u212Aen\":\"***\"}");
+    QTest::newRow("an escaped key") << QByteArray(R"({"\u0073ign":{"a":1}})") << QByteArray(R"({"sign":"***"})");
+    QTest::newRow("nothing secret") << QByteArray(R"({"tokenType":"x","n":{"a":[1,{"b":true}]}})")
+                                    << QByteArray(R"({"n":{"a":[1,{"b":true}]},"tokenType":"x"})");
+}
+
+void tst_QNLog::secretMembersMaskedWhole()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, expected);
+    const QJsonObject body = QJsonDocument::fromJson(json).object();
+    QVERIFY(!body.isEmpty());
+    const QJsonObject masked = QNLogging::maskSecretValues(body).toObject();
+    QCOMPARE(QJsonDocument(masked).toJson(QJsonDocument::Compact), expected);
+    const QString text = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    if (masked != body)
+        QVERIFY(QNLogging::mayHoldSecretKeys(text));
 }
 
 void tst_QNLog::maskSecrets()
