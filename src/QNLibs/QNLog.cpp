@@ -454,6 +454,23 @@ struct Candidates
     bool grouped = false;  // "1[3-9]d" and a separator
 };
 
+// Whether a JSON member's value starting after its key's closing quote at `from` is already the
+// mask text ("token":"***", as a log's structural pass leaves it): the JSON key patterns would
+// put the same stars back, so they need not run for it.
+bool maskedAlready(const QString &text, qsizetype from)
+{
+    const qsizetype n = text.size();
+    qsizetype at = from;
+    while (at < n && (text.at(at) == u' ' || text.at(at) == u'\t'))
+        ++at;
+    if (at >= n || text.at(at) != u':')
+        return false;
+    ++at;
+    while (at < n && (text.at(at) == u' ' || text.at(at) == u'\t'))
+        ++at;
+    return QStringView(text).mid(at).startsWith(u"\"***\"");
+}
+
 Candidates candidatesIn(const QString &text)
 {
     Candidates c;
@@ -522,7 +539,7 @@ Candidates candidatesIn(const QString &text)
             if (list && quoted)
                 c.list = true;
             if (secret) {
-                if (quoted)
+                if (quoted && !maskedAlready(text, after + 1))
                     c.jsonKey = true;
                 if (assigned)
                     c.plainKey = true;

@@ -35,6 +35,12 @@ void tst_QNLog::maskSecrets_data()
     // Secret values by key.
     QTest::newRow("compact json") << R"({"token":"abc123","name":"x"})"
                                   << R"({"token":"***","name":"x"})";
+    // A key whose value is the mask already leaves the others to be masked.
+    QTest::newRow("masked already, then another key") << R"({"token":"***","sign":"s-2"})"
+                                                      << R"({"token":"***","sign":"***"})";
+    QTest::newRow("masked already, secrets inside texts")
+        << R"({"token" : "***","inner":"{\"sign\":\"s-1\"}","q":"a=1&password=pw","m":"13812345678"})"
+        << R"({"token" : "***","inner":"{\"sign\":\"***\"}","q":"a=1&password=***","m":"138****5678"})";
     QTest::newRow("pretty json") << "{\n    \"token\" : \"abc\",\n    \"sign\" : \"f0\"\n}"
                                  << "{\n    \"token\" : \"***\",\n    \"sign\" : \"***\"\n}";
     QTest::newRow("every listed key")
