@@ -2,6 +2,7 @@
 
 #include "PZAppLogManager.h"
 #include "QNLog.h"
+#include "QNSerialQueue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -236,6 +237,12 @@ PendingAppends &pendingAppends()
 // On the writer's thread: everything pending goes to its files.
 void flushPending()
 {
+    // The day files are written in the gaps of the app's own work.
+    static thread_local const bool yielded = [] {
+        QNSerialQueue::yieldToAppThreads();
+        return true;
+    }();
+    Q_UNUSED(yielded)
     PendingAppends &pending = pendingAppends();
     QList<PendingDay> days;
     {

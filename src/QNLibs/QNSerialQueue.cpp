@@ -5,10 +5,16 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <algorithm>
 #include <tuple>
+
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
+constexpr int kBackgroundNice = 10;
+
 std::pair<QThread *, QObject *> startThread(const QString &name)
 {
     auto *thread = new QThread;
@@ -23,7 +29,11 @@ std::pair<QThread *, QObject *> startThread(const QString &name)
 QNSerialQueue::QNSerialQueue(const QString &name, Placement placement)
 {
     if (placement == Placement::SharedThread) {
-        static const std::pair<QThread *, QObject *> shared = startThread(QStringLiteral("qn.serial.shared"));
+        static const std::pair<QThread *, QObject *> shared = [] {
+            const auto started = startThread(QStringLiteral("qn.serial.shared"));
+            QMetaObject::invokeMethod(started.second, [] { yieldToAppThreads(); }, Qt::QueuedConnection);
+            return started;
+        }();
         std::tie(m_thread, m_context) = shared;
         return;
     }
@@ -67,3 +77,12 @@ void QNSerialQueue::waitForQueued()
 }
 
 bool QNSerialQueue::isCurrent() const { return QThread::currentThread() == m_thread; }
+
+void QNSerialQueue::yieldToAppThreads()
+{
+    // A nice value is the calling thread's own on Linux, and raising it needs no right. Counted
+    // from the main thread's (its id is the process's), so a process started nice keeps its
+    // recorders below its other threads, and a thread that inherited the value keeps it.
+    static const int target = std::min(getpriority(PRIO_PROCESS, id_t(getpid())) + kBackgroundNice, 19);
+    setpriority(PRIO_PROCESS, 0, target);
+}

@@ -30,6 +30,11 @@ public:
     void waitForQueued();
     bool isCurrent() const;
 
+    // Lets the calling thread's work yield to the app's own threads (the recorders' background
+    // threads call it once): on a busy machine it then runs in their gaps instead of delaying a
+    // request or a frame. The shared thread does so itself.
+    static void yieldToAppThreads();
+
 private:
     void drain();
 
