@@ -759,9 +759,42 @@ QJsonValue maskSecretValues(const QJsonValue &value)
 
 bool mayHoldSecretKeys(const QString &jsonText)
 {
-    // A member's key is a word a quote follows, the quick look's "JSON key" case.
-    const Candidates c = candidatesIn(jsonText);
-    return c.all || c.jsonKey;
+    // A member's key is a whole word a quote follows (the quick look's "JSON key" case, without
+    // the rest of that look): the first secret one answers.
+    const KeyWords &k = keyWords();
+    if (!k.usable)
+        return true;
+    const qsizetype n = jsonText.size();
+    const QChar *chars = jsonText.constData();
+    QString lower;
+    for (qsizetype i = 0; i < n;) {
+        if (!isWordChar(chars[i])) {
+            if (foldsOntoAscii(chars[i]))
+                return true;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isWordChar(chars[end]))
+            ++end;
+        qsizetype after = end;
+        if (after < n && chars[after] == u'\\')
+            ++after;
+        if (after < n && chars[after] == u'"' && !maskedAlready(jsonText, after + 1)) {
+            const QStringView word(chars + i, end - i);
+            bool secret = k.endsInSuffix(word);
+            if (!secret && word.size() <= k.longestExact) {
+                lower.resize(0);
+                for (const QChar w : word)
+                    lower.append(w >= u'A' && w <= u'Z' ? QChar(w.unicode() + 32) : w);
+                secret = k.exact.contains(lower);
+            }
+            if (secret)
+                return true;
+        }
+        i = end;
+    }
+    return false;
 }
 
 QString excerpt(const QString &body, qsizetype maxBytes)

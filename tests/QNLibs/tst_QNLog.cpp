@@ -167,6 +167,8 @@ void tst_QNLog::secretMembersMaskedWhole_data()
     QTest::newRow("a list under encryptKey") << QByteArray(R"({"encryptKey":[1,2]})") << QByteArray(R"({"encryptKey":"***"})");
     QTest::newRow("Kelvin sign in a key") << QByteArray("{\"to\u212Aen\":{\"a\":1}}") << QByteArray("{\"to\u212Aen\":\"***\"}");
     QTest::newRow("an escaped key") << QByteArray(R"({"\u0073ign":{"a":1}})") << QByteArray(R"({"sign":"***"})");
+    QTest::newRow("one masked already, another not") << QByteArray(R"({"token":"***","inner":{"sign":{"a":1}}})")
+                                                     << QByteArray(R"({"inner":{"sign":"***"},"token":"***"})");
     QTest::newRow("nothing secret") << QByteArray(R"({"tokenType":"x","n":{"a":[1,{"b":true}]}})")
                                     << QByteArray(R"({"n":{"a":[1,{"b":true}]},"tokenType":"x"})");
 }
