@@ -669,6 +669,7 @@ struct MaskedBodies
 {
     static constexpr qsizetype kKept = 32;
     static constexpr qsizetype kShortest = 64; // shorter texts mask faster than they are looked up
+    static constexpr qsizetype kLongest = 64 * 1024; // a download's body is not kept twice over
     QMutex mutex;
     QHash<QString, QString> masked;
     QList<QString> order; // oldest first
@@ -682,7 +683,7 @@ MaskedBodies &maskedBodies()
 
 QString maskedBody(const QString &body)
 {
-    if (body.size() < MaskedBodies::kShortest)
+    if (body.size() < MaskedBodies::kShortest || body.size() > MaskedBodies::kLongest)
         return maskSecrets(body);
     MaskedBodies &memo = maskedBodies();
     {
