@@ -8,6 +8,7 @@
 
 #include "PZAPMConfig.h"
 #include "PZAppLogManager.h"
+#include "PZAppLogRecordManager.h"
 #include "PZNetworkLogManager.h"
 #include "PZAPMDBManager.h"
 #include "PZNetworkDomainManager.h"
@@ -79,8 +80,13 @@ double benchSide(bool recordersOn, int requests)
     timer.start();
     for (int i = 0; i < requests; ++i)
         benchRequest();
+    // Every recorder's last step: the app log's day files, the network log's files, the network
+    // recorder's queue and the record store's rows.
     PZAppLogManager::waitForQueue();
+    PZAppLogRecordManager::waitForAppends();
     PZNetworkLogManager::waitForSaves();
+    PZNetworkRecorder::defaultRecorder().drainForTesting();
+    PZAPMDBManager::drainForTesting();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     for (const BenchRecorder &recorder : benchRecorders())
         recorder.set(false);

@@ -3,13 +3,13 @@
 #include "PZAppLogNetworkObserver.h"
 #include "PZAppLogRecordManager.h"
 #include "QNClock.h"
+#include "QNSerialQueue.h"
 
 #include <QHash>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QSemaphore>
 #include <QStringDecoder>
-#include <QThreadPool>
 #include <atomic>
 
 namespace {
@@ -21,13 +21,9 @@ struct Recorder
     QStringList blackList;
     PZAppLogManager::FinishedBlock finished;
     QHash<QString, std::shared_ptr<PZAppLogModel>> logMap; // only on the queue
-    QThreadPool queue;                                       // one thread: "com.tavelo.app.log.queue"
-
-    Recorder()
-    {
-        queue.setMaxThreadCount(1);
-        queue.setObjectName(QStringLiteral("com.tavelo.app.log.queue"));
-    }
+    // Its own serial queue on the thread the other request recorders share: an exchange's end
+    // reaches them all together, and wakes one thread.
+    QNSerialQueue queue{QStringLiteral("com.tavelo.app.log.queue"), QNSerialQueue::Placement::SharedThread};
 };
 
 Recorder &recorder()
@@ -65,7 +61,7 @@ bool blacklisted(const QUrl &url)
 
 void onQueue(std::function<void(Recorder &)> work)
 {
-    recorder().queue.start([work = std::move(work)] { work(recorder()); });
+    recorder().queue.async([work = std::move(work)] { work(recorder()); });
 }
 } // namespace
 
@@ -178,22 +174,35 @@ QString PZAppLogManager::getSignWithTask(quint64 taskId)
     return QStringLiteral("pz_app_log_0x%1").arg(taskId, 0, 16);
 }
 
-void PZAppLogManager::setLogMapWithSign(const QString &sign, const PZAppLogRequest &request)
+std::optional<QString> PZAppLogManager::admitRequest(const PZAppLogRequest &request)
 {
     if (!appLogEnable())
-        return;
+        return std::nullopt;
     const QString host = request.url.host();
     const QString scheme = request.url.scheme();
     if (host.isEmpty() || scheme.isEmpty() || blacklisted(request.url))
+        return std::nullopt;
+    return QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
+}
+
+namespace {
+// Opens the record of an admitted request, on the queue.
+void open(Recorder &r, const QString &sign, const PZAppLogRequest &request, const QString &time)
+{
+    auto record = std::make_shared<PZAppLogModel>();
+    r.logMap.insert(sign, record);
+    record->setRequest(request);
+    record->accurateTime = time;
+    record->date = time.left(10);
+}
+} // namespace
+
+void PZAppLogManager::setLogMapWithSign(const QString &sign, const PZAppLogRequest &request)
+{
+    const std::optional<QString> time = admitRequest(request);
+    if (!time)
         return;
-    const QString time = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
-    onQueue([=](Recorder &r) {
-        auto record = std::make_shared<PZAppLogModel>();
-        r.logMap.insert(sign, record);
-        record->setRequest(request);
-        record->accurateTime = time;
-        record->date = time.left(10);
-    });
+    onQueue([=](Recorder &r) { open(r, sign, request, *time); });
 }
 
 namespace {
@@ -250,19 +259,16 @@ void PZAppLogManager::setLogMapWithSign(const QString &sign, const std::optional
     onQueue([=](Recorder &r) { finish(r, sign, error); });
 }
 
-void PZAppLogManager::closeWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response,
-                                    const QList<PZAppLogTransactionMetrics> &metrics, const std::optional<QString> &error)
+void PZAppLogManager::recordExchange(const QString &sign, const PZAppLogRequest &request, const QString &accurateTime,
+                                     const QByteArray &chunk, const std::optional<PZAppLogResponse> &response,
+                                     const QList<PZAppLogTransactionMetrics> &metrics, const std::optional<QString> &error)
 {
     onQueue([=](Recorder &r) {
+        open(r, sign, request, accurateTime);
         takeAnswer(r, sign, chunk, response);
         takeMetrics(r, sign, metrics);
         finish(r, sign, error);
     });
 }
 
-void PZAppLogManager::waitForQueue()
-{
-    QSemaphore done;
-    recorder().queue.start([&done] { done.release(); });
-    done.acquire();
-}
+void PZAppLogManager::waitForQueue() { recorder().queue.waitForQueued(); }

@@ -98,10 +98,16 @@ public:
     static void setLogMapWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response);
     static void setLogMapWithSign(const QString &sign, const QList<PZAppLogTransactionMetrics> &metrics);
     static void setLogMapWithSign(const QString &sign, const std::optional<QString> &error);
-    // The last three steps above in one trip to the queue (the app's network observer: an
-    // exchange that ends gives them together).
-    static void closeWithSign(const QString &sign, const QByteArray &chunk, const std::optional<PZAppLogResponse> &response,
-                              const QList<PZAppLogTransactionMetrics> &metrics, const std::optional<QString> &error);
+    // The first step of setLogMapWithSign(request), on the caller's thread: the moment of the
+    // request's creation as its record keeps it, or nothing when it is not recorded (recording
+    // off, no host or scheme, black-listed).
+    static std::optional<QString> admitRequest(const PZAppLogRequest &request);
+    // Every moment of an exchange admitted at `accurateTime`, from its request to its end, in one
+    // trip to the queue (the app's network observer: it keeps an exchange's request until the
+    // exchange ends, so each exchange costs the queue one hand-off).
+    static void recordExchange(const QString &sign, const PZAppLogRequest &request, const QString &accurateTime,
+                               const QByteArray &chunk, const std::optional<PZAppLogResponse> &response,
+                               const QList<PZAppLogTransactionMetrics> &metrics, const std::optional<QString> &error);
 
     // Blocks until everything queued on the recorder so far has run (tests).
     static void waitForQueue();

@@ -10,6 +10,8 @@
 namespace {
 struct Exchange
 {
+    PZAppLogRequest request;
+    QString accurateTime;
     QUrl url;
     QString method;
     double startMs = 0;
@@ -32,11 +34,12 @@ public:
         r.body = body;
         for (const QByteArray &name : request.rawHeaderList())
             r.headers.insert(QString::fromLatin1(name), QString::fromUtf8(request.rawHeader(name)));
-        {
-            const QMutexLocker locker(&m_lock);
-            m_exchanges.insert(id, Exchange{r.url, QString::fromLatin1(verb), startMs, std::nullopt, std::nullopt, r.headers});
-        }
-        PZAppLogManager::setLogMapWithSign(PZAppLogManager::getSignWithTask(id), r);
+        // Admitted (and timed) now; recorded whole when it ends.
+        const std::optional<QString> time = PZAppLogManager::admitRequest(r);
+        if (!time)
+            return;
+        const QMutexLocker locker(&m_lock);
+        m_exchanges.insert(id, Exchange{r, *time, r.url, QString::fromLatin1(verb), startMs, std::nullopt, std::nullopt, r.headers});
     }
 
     void responseReceived(quint64 id, int status, const QByteArray &,
@@ -87,8 +90,8 @@ private:
             metrics.responseHeaders = exchange.response->headers;
         }
         metrics.responseBodyBytesReceived = body.size();
-        PZAppLogManager::closeWithSign(PZAppLogManager::getSignWithTask(id), body, exchange.response,
-                                       QList<PZAppLogTransactionMetrics>{metrics}, error);
+        PZAppLogManager::recordExchange(PZAppLogManager::getSignWithTask(id), exchange.request, exchange.accurateTime, body,
+                                        exchange.response, QList<PZAppLogTransactionMetrics>{metrics}, error);
     }
 
     QMutex m_lock;

@@ -2,17 +2,20 @@
 
 #include "PZAppLogManager.h"
 #include "QNLog.h"
+#include "QNSerialQueue.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -21,6 +24,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <utility>
 
@@ -43,14 +47,25 @@ bool isSafeName(const QString &name)
     return !name.isEmpty() && name.size() <= 255 && allowed.match(name).hasMatch();
 }
 
-// A text kept in the file: JSON written compact, then masked once and cut when huge. Compacted
-// first, a key or title written with escapes ("\u0074oken") is plain by the time it is masked.
-std::optional<QString> kept(const std::optional<QString> &text)
+// A text kept in the file: JSON with its secret members' values masked whole and written
+// compact, then masked once as text and cut when huge. Compacted first, a key or title written
+// with escapes ("\u0074oken") is plain by the time it is masked; and the text is the one the
+// network log masks for the same body, so the two logs mask it once between them.
+std::optional<QString> kept(const std::optional<QString> &text, const std::optional<QJsonObject> &parsed = std::nullopt)
 {
     if (!text)
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
-    const QString compact = doc.isObject() || doc.isArray() ? QString::fromUtf8(doc.toJson(QJsonDocument::Compact)) : *text;
+    // The record parsed its bodies' objects already; only another kind of text is parsed here.
+    const QJsonDocument doc = parsed ? QJsonDocument(*parsed) : QJsonDocument::fromJson(text->toUtf8());
+    QString compact = *text;
+    if (doc.isObject() || doc.isArray()) {
+        compact = QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+        if (QNLogging::mayHoldSecretKeys(compact)) {
+            compact = doc.isObject()
+                          ? QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.object()).toObject()).toJson(QJsonDocument::Compact))
+                          : QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.array()).toArray()).toJson(QJsonDocument::Compact));
+        }
+    }
     return QNLogging::excerpt(compact, PZAppLogRecordManager::kMaxBodyBytes);
 }
 
@@ -63,8 +78,8 @@ QJsonObject recordObject(const PZAppLogModel &r)
         o.insert(QStringLiteral("statusCode"), *r.statusCode);
     o.insert(QStringLiteral("accurateTime"), r.accurateTime);
     const std::pair<const char *, std::optional<QString>> texts[] = {
-        {"reqParamsString", kept(r.reqParamsString)},
-        {"respParamsString", kept(r.respParamsString)},
+        {"reqParamsString", kept(r.reqParamsString, r.reqParamDic)},
+        {"respParamsString", kept(r.respParamsString, r.respParamDic)},
         {"reqHeadersString", kept(r.reqHeadersString)},
         {"respHeadersString", kept(r.respHeadersString)}};
     for (const auto &[key, value] : texts)
@@ -73,14 +88,22 @@ QJsonObject recordObject(const PZAppLogModel &r)
     return o;
 }
 
+// A whole new file written beside and renamed over the old one: a reader sees the old file or
+// the new one, never a part. Not synced to the disk first (QSaveFile would, at each write): the
+// log is a developer's copy, rewritten up to twice a second, and losing its last writes to a
+// power cut costs less than a disk flush per write.
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(bytes);
-    return file.commit();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 // Renames an unreadable day file to "<day>.plist.unreadable" beside it (then "-2", "-3", ... so
@@ -97,6 +120,36 @@ bool moveAside(const QString &path)
     return QFile::rename(path, aside);
 }
 
+// The writer's memory of the day files it wrote last: their records as the file holds them
+// (each one's element bytes, newest first) and the file's size and time after that write. While
+// the file is still that one, the next write puts the new elements in front of the kept ones
+// instead of reading, parsing and writing out the whole day again; a file changed or removed
+// by anyone else (the viewer clears and deletes them) is read anew. Writer thread only.
+struct WrittenDay
+{
+    QList<QByteArray> items; // newest first
+    qint64 size = -1;
+    QDateTime modified;
+};
+constexpr int kWrittenDaysKept = 4;
+QHash<QString, WrittenDay> &writtenDays()
+{
+    static QHash<QString, WrittenDay> *days = new QHash<QString, WrittenDay>;
+    return *days;
+}
+
+// The file around its records: everything before the first element and after the last.
+const std::pair<QByteArray, QByteArray> &plistFrame()
+{
+    static const std::pair<QByteArray, QByteArray> frame = [] {
+        const QByteArray one = PZAppLogRecordManager::plistOfTexts({QString()});
+        const QByteArray item = PZAppLogRecordManager::plistItemsOfTexts({QString()}).value(0);
+        const qsizetype at = one.indexOf(item);
+        return std::pair<QByteArray, QByteArray>(one.left(at), one.mid(at + item.size()));
+    }();
+    return frame;
+}
+
 // Writes `added` (oldest first) into the day's file, newest first, in one rewrite.
 void append(const QString &host, const QString &day, const QStringList &added)
 {
@@ -107,8 +160,12 @@ void append(const QString &host, const QString &day, const QStringList &added)
     const QString dayFolder = root + QLatin1Char('/') + host + QLatin1Char('/') + day;
     QDir().mkpath(dayFolder);
     const QString path = dayFolder + QLatin1Char('/') + day + QStringLiteral(".plist");
-    QStringList texts;
-    if (QFileInfo::exists(path)) {
+    QHash<QString, WrittenDay> &days = writtenDays();
+    WrittenDay written = days.take(path);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        written = {};
+    } else if (written.size != info.size() || written.modified != info.lastModified()) {
         QFile file(path);
         std::optional<QStringList> stored;
         if (file.open(QIODevice::ReadOnly))
@@ -119,18 +176,35 @@ void append(const QString &host, const QString &day, const QStringList &added)
             // lose whatever the user may still recover from it. So it goes aside and a new one starts.
             if (!moveAside(path))
                 return;
+            written = {};
         } else {
-            texts = *stored;
+            written = {PZAppLogRecordManager::plistItemsOfTexts(*stored), -1, {}};
         }
     }
-    QStringList merged;
-    merged.reserve(added.size() + texts.size());
+    QStringList newestFirst;
+    newestFirst.reserve(added.size());
     for (auto it = added.crbegin(); it != added.crend(); ++it)
-        merged.append(*it);
-    merged.append(texts);
-    while (merged.size() > PZAppLogRecordManager::kMaxRecordsPerDay)
-        merged.removeLast();
-    writeAtomically(path, PZAppLogRecordManager::plistOfTexts(merged));
+        newestFirst.append(*it);
+    QList<QByteArray> items = PZAppLogRecordManager::plistItemsOfTexts(newestFirst);
+    items.append(written.items);
+    while (items.size() > PZAppLogRecordManager::kMaxRecordsPerDay)
+        items.removeLast();
+    const auto &[head, tail] = plistFrame();
+    qsizetype size = head.size() + tail.size();
+    for (const QByteArray &item : std::as_const(items))
+        size += item.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    bytes += head;
+    for (const QByteArray &item : std::as_const(items))
+        bytes += item;
+    bytes += tail;
+    if (!writeAtomically(path, bytes))
+        return;
+    const QFileInfo after(path);
+    if (days.size() >= kWrittenDaysKept)
+        days.clear();
+    days.insert(path, WrittenDay{std::move(items), after.size(), after.lastModified()});
 }
 
 // Each write rewrites the whole day file (up to kMaxRecordsPerDay records), so records are
@@ -163,6 +237,12 @@ PendingAppends &pendingAppends()
 // On the writer's thread: everything pending goes to its files.
 void flushPending()
 {
+    // The day files are written in the gaps of the app's own work.
+    static thread_local const bool yielded = [] {
+        QNSerialQueue::yieldToAppThreads();
+        return true;
+    }();
+    Q_UNUSED(yielded)
     PendingAppends &pending = pendingAppends();
     QList<PendingDay> days;
     {
@@ -277,6 +357,27 @@ QByteArray PZAppLogRecordManager::plistOfTexts(const QStringList &texts)
     xml.writeEndElement();
     xml.writeEndDocument();
     return out;
+}
+
+QList<QByteArray> PZAppLogRecordManager::plistItemsOfTexts(const QStringList &texts)
+{
+    // Cut out of a whole list, so each element keeps the line break, indent and escapes that
+    // plistOfTexts() gives it. A text never holds a raw "<", so every "<string>" starts an
+    // element, and the line break before it is the one in front of its indent.
+    QList<QByteArray> items;
+    if (texts.isEmpty())
+        return items;
+    const QByteArray whole = plistOfTexts(texts);
+    const QByteArray open = QByteArrayLiteral("<string>");
+    QList<qsizetype> starts;
+    starts.reserve(texts.size() + 1);
+    for (qsizetype at = whole.indexOf(open); at >= 0; at = whole.indexOf(open, at + open.size()))
+        starts.append(whole.lastIndexOf('\n', at));
+    starts.append(whole.lastIndexOf('\n', whole.lastIndexOf(QByteArrayLiteral("</array>"))));
+    items.reserve(texts.size());
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i)
+        items.append(whole.mid(starts.at(i), starts.at(i + 1) - starts.at(i)));
+    return items;
 }
 
 std::optional<QStringList> PZAppLogRecordManager::textsOfPlist(const QByteArray &plist)

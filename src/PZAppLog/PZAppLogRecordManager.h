@@ -8,6 +8,8 @@
 // readable by the user only. A day file that cannot be read as such a list is renamed
 // "<day>.plist.unreadable" (numbered when one is there already) and a new day file is started. The loader (PZAppLogLoadManager) reads them on the caller's thread.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,4 +31,7 @@ public:
     // The XML property list of an array of texts, and back (nothing when it is not one).
     static QByteArray plistOfTexts(const QStringList &texts);
     static std::optional<QStringList> textsOfPlist(const QByteArray &plist);
+    // Each text's element as plistOfTexts() writes it inside the array (its line break and
+    // indent included), in order: a list's bytes are the frame around its elements' bytes.
+    static QList<QByteArray> plistItemsOfTexts(const QStringList &texts);
 };

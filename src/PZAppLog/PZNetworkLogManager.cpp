@@ -3,12 +3,14 @@
 #include "PZNetworkLog.h"
 #include "QNClock.h"
 #include "QNLog.h"
+#include "QNSerialQueue.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaObject>
@@ -18,22 +20,19 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace {
 constexpr auto kType = "txt";
 const QString kMask = QStringLiteral("***");
 
 
-// The store's one writer: a pool of a single thread runs the saves and clears in call order.
-QThreadPool &logWriter()
+// The store's one writer: runs the saves and clears in call order, on the thread the request
+// recorders share (a save comes with the app log's record of the same exchange).
+QNSerialQueue &logWriter()
 {
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        p->setObjectName(QStringLiteral("network.file.manager.queue"));
-        return p;
-    }();
-    return *pool;
+    static QNSerialQueue *queue = new QNSerialQueue(QStringLiteral("network.file.manager.queue"), QNSerialQueue::Placement::SharedThread);
+    return *queue;
 }
 
 std::atomic<qint64> &rotateBytes()
@@ -87,12 +86,24 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request)
 {
     if (body.isUndefined() || body.isNull())
         return QJsonValue(QJsonValue::Undefined);
-    const QJsonValue masked = maskValue(body);
-    if (!masked.isObject() && !masked.isArray())
+    if (!body.isObject() && !body.isArray()) {
+        const QJsonValue masked = maskValue(body);
         return masked.isString() ? QJsonValue(QNLogging::excerptOf(request, masked.toString())) : masked;
-    const QByteArray compact = masked.isObject() ? QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)
-                                                 : QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
-    const QString compactText = QString::fromUtf8(compact);
+    }
+    // Members under secret keys go whole; every text inside is masked by the pass over the whole
+    // JSON text below, which sees the same text the app log masks for this body.
+    auto compactOf = [](const QJsonValue &value) {
+        return value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
+                                : QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    };
+    QJsonValue masked = body;
+    QByteArray compact = compactOf(body);
+    QString compactText = QString::fromUtf8(compact);
+    if (QNLogging::mayHoldSecretKeys(compactText)) {
+        masked = QNLogging::maskSecretValues(body);
+        compact = compactOf(masked);
+        compactText = QString::fromUtf8(compact);
+    }
     const QString text = QNLogging::excerptOf(request, compactText);
     if (compact.size() <= QNLogging::kBodyExcerptBytes) {
         // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.
@@ -185,6 +196,53 @@ void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
     }
 }
 
+// Qt's indented JSON turned into the log's layout, line by line: Qt indents by four and writes
+// "key": value and an empty container as "{" and its closing brace on the next line; the log
+// indents by two, writes "key" : value and leaves one empty line inside an empty container, and
+// ends without a line break. Strings and numbers are written the same way by both, and a string
+// never holds a raw line break, so every line is one member, element or brace. One pass over
+// bytes Qt wrote from its own tree is much cheaper than walking the tree through its values.
+QByteArray prettyFromIndented(const QByteArray &indented)
+{
+    QByteArray out;
+    out.reserve(indented.size());
+    const char *data = indented.constData();
+    const qsizetype size = indented.endsWith('\n') ? indented.size() - 1 : indented.size();
+    qsizetype line = 0;
+    char previousLast = 0;
+    while (line <= size) {
+        qsizetype end = indented.indexOf('\n', line);
+        if (end < 0 || end > size)
+            end = size;
+        qsizetype text = line;
+        while (text < end && data[text] == ' ')
+            ++text;
+        const char first = text < end ? data[text] : 0;
+        if (line > 0)
+            out += '\n';
+        // An empty container: its closing brace right after the opening one.
+        if ((previousLast == '{' && first == '}') || (previousLast == '[' && first == ']'))
+            out += '\n';
+        out.append((text - line) / 2, ' ');
+        qsizetype rest = text;
+        if (first == '"') {
+            // A leading string is a key when ": " follows it.
+            qsizetype close = text + 1;
+            while (close < end && data[close] != '"')
+                close += data[close] == '\\' ? 2 : 1;
+            if (close + 2 < end && data[close + 1] == ':' && data[close + 2] == ' ') {
+                out.append(data + text, close + 1 - text);
+                out += " : ";
+                rest = close + 3;
+            }
+        }
+        out.append(data + rest, end - rest);
+        previousLast = end > text ? data[end - 1] : 0;
+        line = end + 1;
+    }
+    return out;
+}
+
 QByteArray entryBytes(quint64 length, quint64 beginOffset)
 {
     const QJsonObject entry{{QLatin1String(PZNetworkLength), QString::asprintf("%08llu", static_cast<unsigned long long>(length))},
@@ -208,7 +266,6 @@ void rotate(const QString &detailPath, const QString &matchPath)
     }
 }
 
-// Appends a record and then its entry: the record is on disk before anything points at it.
 // The file's path; the folder and an empty user-only file are made only when it is missing.
 QString pathOf(const QString &name)
 {
@@ -216,27 +273,68 @@ QString pathOf(const QString &name)
     return QFileInfo::exists(path) ? path : PZNetworkLogManager::getPathWithFileName(name, QLatin1String(kType));
 }
 
+// A pair's two files, kept open on the writer's thread from one save to the next, so a save is
+// two writes instead of looking both files up, opening and closing them. Closed before a clear
+// and a rotation; a file that went away meanwhile (the system empties its caches) is opened anew.
+struct OpenPair
+{
+    QString detailPath;
+    QString matchPath;
+    QFile detail;
+    QFile match;
+};
+
+QHash<QString, std::shared_ptr<OpenPair>> &openPairs()
+{
+    static auto *pairs = new QHash<QString, std::shared_ptr<OpenPair>>;
+    return *pairs;
+}
+
+std::shared_ptr<OpenPair> openPair(const QString &detailName, const QString &matchName)
+{
+    std::shared_ptr<OpenPair> &pair = openPairs()[detailName];
+    if (pair && pair->detail.isOpen() && pair->match.isOpen() && QFileInfo::exists(pair->detailPath)
+        && QFileInfo::exists(pair->matchPath))
+        return pair;
+    pair = std::make_shared<OpenPair>();
+    pair->detailPath = pathOf(detailName);
+    pair->matchPath = pathOf(matchName);
+    pair->detail.setFileName(pair->detailPath);
+    pair->match.setFileName(pair->matchPath);
+    if (!pair->detail.open(QIODevice::Append) || !pair->match.open(QIODevice::Append)) {
+        openPairs().remove(detailName);
+        return {};
+    }
+    return pair;
+}
+
+// Appends a record and then its entry: the record is on disk before anything points at it.
 void appendToPair(const QString &detailName, const QString &matchName, const QByteArray &record)
 {
-    QString detailPath = pathOf(detailName);
-    QString matchPath = pathOf(matchName);
-    if (QFileInfo(detailPath).size() + record.size() >= rotateBytes().load()) {
+    std::shared_ptr<OpenPair> pair = openPair(detailName, matchName);
+    if (!pair)
+        return;
+    if (pair->detail.size() + record.size() >= rotateBytes().load()) {
+        const QString detailPath = pair->detailPath;
+        const QString matchPath = pair->matchPath;
+        openPairs().remove(detailName);
+        pair.reset();
         rotate(detailPath, matchPath);
-        detailPath = PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
-        matchPath = PZNetworkLogManager::getPathWithFileName(matchName, QLatin1String(kType));
+        PZNetworkLogManager::getPathWithFileName(detailName, QLatin1String(kType));
+        PZNetworkLogManager::getPathWithFileName(matchName, QLatin1String(kType));
+        pair = openPair(detailName, matchName);
+        if (!pair)
+            return;
     }
-    QFile detail(detailPath);
-    QFile match(matchPath);
-    if (!detail.open(QIODevice::Append) || !match.open(QIODevice::Append))
-        return;
-    const quint64 begin = static_cast<quint64>(detail.size());
-    if (detail.write(record) != record.size()) {
+    const quint64 begin = static_cast<quint64>(pair->detail.size());
+    if (pair->detail.write(record) != record.size() || !pair->detail.flush()) {
         // Cut the partial record off again: a later entry must point at the real end.
-        detail.resize(static_cast<qint64>(begin));
+        pair->detail.resize(static_cast<qint64>(begin));
+        openPairs().remove(detailName);
         return;
     }
-    detail.close();
-    match.write(entryBytes(static_cast<quint64>(record.size()), begin));
+    pair->match.write(entryBytes(static_cast<quint64>(record.size()), begin));
+    pair->match.flush();
 }
 
 // The whole entries or records of a read span, oldest first; nothing when they do not parse.
@@ -370,6 +468,10 @@ quint64 PZNetworkLogManager::getDefaultMappingDataLength()
 
 QByteArray PZNetworkLogManager::prettyJson(const QJsonValue &value)
 {
+    if (value.isObject())
+        return prettyFromIndented(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented));
+    if (value.isArray())
+        return prettyFromIndented(QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented));
     QByteArray out;
     appendPretty(out, value, 0);
     return out;
@@ -388,7 +490,7 @@ void PZNetworkLogManager::saveNetworkDataWithUrl(const QString &url, const QStri
     if (!judgeIsTestVerson() || url.isEmpty())
         return;
     const QString time = getCurrentdateString();
-    logWriter().start([=] {
+    logWriter().async([=] {
         QJsonObject record{{QLatin1String(PZNetworkUrlKey), QNLogging::maskSecrets(url)},
                            {QLatin1String(PZNetworkApiNameKey), apiName},
                            {QLatin1String(PZNetworkVCNameKey), vcName},
@@ -436,7 +538,8 @@ void PZNetworkLogManager::loadDataListWithOffset(qint64 offset, qint64 count, ui
 void PZNetworkLogManager::clearNetWorkLogcomplete(const std::function<void()> &complete)
 {
     QSemaphore done;
-    logWriter().start([&done] {
+    logWriter().async([&done] {
+        openPairs().clear();
         for (const char *name : {"norDetail", "norMatch", "failDetail", "failMatch"}) {
             const QString path = folderPath() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt");
             if (!QFileInfo::exists(path))
@@ -452,9 +555,4 @@ void PZNetworkLogManager::clearNetWorkLogcomplete(const std::function<void()> &c
 
 void PZNetworkLogManager::setRotateBytesForTesting(qint64 bytes) { rotateBytes() = bytes > 0 ? bytes : kRotateBytes; }
 
-void PZNetworkLogManager::waitForSaves()
-{
-    QSemaphore done;
-    logWriter().start([&done] { done.release(); });
-    done.acquire();
-}
+void PZNetworkLogManager::waitForSaves() { logWriter().waitForQueued(); }

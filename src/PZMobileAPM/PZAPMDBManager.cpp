@@ -5,6 +5,7 @@
 #include "PZAPMLog.h"
 #include "PZAPMNetWorkManager.h"
 #include "QNClock.h"
+#include "QNSerialQueue.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -100,6 +101,8 @@ void apmOpen()
     store.queue->start();
     guard.unlock();
     apmOnQueue([] {
+        // Records are stored in the gaps of the app's own work.
+        QNSerialQueue::yieldToAppThreads();
         ApmStore &s = apmStore();
         QMutexLocker g(&s.lock);
         QSqlDatabase database = apmConnection();

@@ -7,6 +7,7 @@
 #include "PZAPMLog.h"
 #include "PZNetworkTransaction.h"
 #include "QNModelMapper.h"
+#include "QNSerialQueue.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -43,16 +44,14 @@ PZNetworkRecorder &PZNetworkRecorder::defaultRecorder()
 
 PZNetworkRecorder::PZNetworkRecorder()
 {
-    m_queue = new QThread;
-    m_queue->setObjectName(QStringLiteral("PZNetworkRecorder"));
-    m_queueContext = new QObject;
-    m_queueContext->moveToThread(m_queue);
-    m_queue->start();
+    // The exchange's moments come in bursts (answer head, data, end), at the same moments as the
+    // app log's: one wake-up of the request recorders' shared thread takes them all.
+    m_queue = new QNSerialQueue(QStringLiteral("PZNetworkRecorder"), QNSerialQueue::Placement::SharedThread);
 }
 
 void PZNetworkRecorder::onQueue(std::function<void()> work)
 {
-    QMetaObject::invokeMethod(m_queueContext, std::move(work), Qt::QueuedConnection);
+    m_queue->async(std::move(work));
 }
 
 void PZNetworkRecorder::setCurrentPageFinder(std::function<QObject *()> finder)

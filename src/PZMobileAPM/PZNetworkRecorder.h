@@ -20,7 +20,7 @@
 #include <memory>
 
 class PZNetworkTransaction;
-class QThread;
+class QNSerialQueue;
 
 class PZNetworkRecorderDelegate
 {
@@ -68,8 +68,7 @@ private:
     void notifyUpdate(PZNetworkTransaction &transaction);
     void pageStep(PZNetworkTransaction &transaction);
 
-    QThread *m_queue = nullptr;
-    QObject *m_queueContext = nullptr;
+    QNSerialQueue *m_queue = nullptr;
     // Recorder thread only:
     QHash<quint64, std::shared_ptr<PZNetworkTransaction>> m_live;
     qint64 m_nextIndex = 0;

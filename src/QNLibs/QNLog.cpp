@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QList>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -452,6 +454,23 @@ struct Candidates
     bool grouped = false;  // "1[3-9]d" and a separator
 };
 
+// Whether a JSON member's value starting after its key's closing quote at `from` is already the
+// mask text ("token":"***", as a log's structural pass leaves it): the JSON key patterns would
+// put the same stars back, so they need not run for it.
+bool maskedAlready(const QString &text, qsizetype from)
+{
+    const qsizetype n = text.size();
+    qsizetype at = from;
+    while (at < n && (text.at(at) == u' ' || text.at(at) == u'\t'))
+        ++at;
+    if (at >= n || text.at(at) != u':')
+        return false;
+    ++at;
+    while (at < n && (text.at(at) == u' ' || text.at(at) == u'\t'))
+        ++at;
+    return QStringView(text).mid(at).startsWith(u"\"***\"");
+}
+
 Candidates candidatesIn(const QString &text)
 {
     Candidates c;
@@ -520,7 +539,7 @@ Candidates candidatesIn(const QString &text)
             if (list && quoted)
                 c.list = true;
             if (secret) {
-                if (quoted)
+                if (quoted && !maskedAlready(text, after + 1))
                     c.jsonKey = true;
                 if (assigned)
                     c.plainKey = true;
@@ -643,10 +662,146 @@ QString excerptOf(const QString &request, const QString &body, qsizetype maxByte
     return excerpt(masked, maxBytes);
 }
 
+namespace {
+// The masked form of the last bodies: the app's two request logs keep the same bodies (the
+// request's parameters and its answer, as compact JSON) and would otherwise mask each twice.
+struct MaskedBodies
+{
+    static constexpr qsizetype kKept = 32;
+    static constexpr qsizetype kShortest = 64; // shorter texts mask faster than they are looked up
+    static constexpr qsizetype kLongest = 64 * 1024; // a download's body is not kept twice over
+    QMutex mutex;
+    QHash<QString, QString> masked;
+    QList<QString> order; // oldest first
+};
+
+MaskedBodies &maskedBodies()
+{
+    static MaskedBodies *bodies = new MaskedBodies; // used by loggers on their own threads up to exit
+    return *bodies;
+}
+
+QString maskedBody(const QString &body)
+{
+    if (body.size() < MaskedBodies::kShortest || body.size() > MaskedBodies::kLongest)
+        return maskSecrets(body);
+    MaskedBodies &memo = maskedBodies();
+    {
+        const QMutexLocker lock(&memo.mutex);
+        const auto it = memo.masked.constFind(body);
+        if (it != memo.masked.cend())
+            return *it;
+    }
+    QString masked = maskSecrets(body);
+    const QMutexLocker lock(&memo.mutex);
+    if (!memo.masked.contains(body)) {
+        if (memo.order.size() >= MaskedBodies::kKept)
+            memo.masked.remove(memo.order.takeFirst());
+        memo.order.append(body);
+        memo.masked.insert(body, masked);
+    }
+    return masked;
+}
+} // namespace
+
+namespace {
+// The masked form of `value` in `out` when anything under it changes; false (and `out` untouched)
+// when nothing does, so an unchanged body is neither copied nor rebuilt.
+bool maskSecretValuesInto(const QJsonValue &value, QJsonValue &out)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QList<std::pair<QString, QJsonValue>> changes;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QString key = it.key();
+            if (isSecretKey(key)) {
+                changes.append({key, QJsonValue(QStringLiteral("***"))});
+                continue;
+            }
+            const QJsonValue member = it.value();
+            QJsonValue masked;
+            if ((member.isObject() || member.isArray()) && maskSecretValuesInto(member, masked))
+                changes.append({key, masked});
+        }
+        if (changes.isEmpty())
+            return false;
+        QJsonObject copy = object;
+        for (const auto &[key, masked] : std::as_const(changes))
+            copy.insert(key, masked);
+        out = copy;
+        return true;
+    }
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        QList<std::pair<qsizetype, QJsonValue>> changes;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonValue item = array.at(i);
+            QJsonValue masked;
+            if ((item.isObject() || item.isArray()) && maskSecretValuesInto(item, masked))
+                changes.append({i, masked});
+        }
+        if (changes.isEmpty())
+            return false;
+        QJsonArray copy = array;
+        for (const auto &[i, masked] : std::as_const(changes))
+            copy.replace(i, masked);
+        out = copy;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+QJsonValue maskSecretValues(const QJsonValue &value)
+{
+    QJsonValue masked;
+    return maskSecretValuesInto(value, masked) ? masked : value;
+}
+
+bool mayHoldSecretKeys(const QString &jsonText)
+{
+    // A member's key is a whole word a quote follows (the quick look's "JSON key" case, without
+    // the rest of that look): the first secret one answers.
+    const KeyWords &k = keyWords();
+    if (!k.usable)
+        return true;
+    const qsizetype n = jsonText.size();
+    const QChar *chars = jsonText.constData();
+    QString lower;
+    for (qsizetype i = 0; i < n;) {
+        if (!isWordChar(chars[i])) {
+            if (foldsOntoAscii(chars[i]))
+                return true;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isWordChar(chars[end]))
+            ++end;
+        qsizetype after = end;
+        if (after < n && chars[after] == u'\\')
+            ++after;
+        if (after < n && chars[after] == u'"' && !maskedAlready(jsonText, after + 1)) {
+            const QStringView word(chars + i, end - i);
+            bool secret = k.endsInSuffix(word);
+            if (!secret && word.size() <= k.longestExact) {
+                lower.resize(0);
+                for (const QChar w : word)
+                    lower.append(w >= u'A' && w <= u'Z' ? QChar(w.unicode() + 32) : w);
+                secret = k.exact.contains(lower);
+            }
+            if (secret)
+                return true;
+        }
+        i = end;
+    }
+    return false;
+}
+
 QString excerpt(const QString &body, qsizetype maxBytes)
 {
     // Masked before it is cut, so a secret whose value crosses the cut is still recognised.
-    const QByteArray masked = maskSecrets(body).toUtf8();
+    const QByteArray masked = maskedBody(body).toUtf8();
     if (masked.size() <= maxBytes)
         return QString::fromUtf8(masked);
     qsizetype cut = qMax<qsizetype>(0, maxBytes);

@@ -6,6 +6,7 @@
 // data (phone numbers, ID-card numbers) are masked before anything is written.
 // Written through the "qn" logging category (debug level). Thread-safe.
 
+#include <QJsonValue>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,13 @@ void maskKeysInBodiesOf(const QStringList &requests, const QStringList &keys);
 QString excerptOf(const QString &request, const QString &body, qsizetype maxBytes = kBodyExcerptBytes);
 // Whether a key names a secret by the rule above (a whole key, not a word inside a text).
 bool isSecretKey(const QString &key);
+// A JSON value with the value of every member whose key isSecretKey() replaced whole by "***",
+// at any depth (objects and lists under such a key too); texts are left to maskSecrets(), which
+// a log runs over the value's whole JSON text.
+QJsonValue maskSecretValues(const QJsonValue &value);
+// Whether the JSON text of a value can hold a member whose key isSecretKey(); false only when
+// maskSecretValues() would change nothing of that value (a much cheaper look at its text).
+bool mayHoldSecretKeys(const QString &jsonText);
 // The framed line (already masked).
 QString frame(const char *function, int line, const QString &content);
 void write(const char *function, int line, const QString &content);

@@ -309,6 +309,54 @@ private slots:
         QCOMPARE(PZAppLogLoadManager::loadList(file).first().path, QStringLiteral("/r301"));
     }
 
+    // A day written in several bursts is one well-formed list, newest first, whatever its texts
+    // hold (markup, quotes, line breaks, non-ASCII); a file the viewer emptied in between starts
+    // over with the records written after that.
+    void aDayWrittenInBurstsStaysOneList()
+    {
+        PZAppLogManager::setAutoRecord(true);
+        const QString day = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString file = dayFile(QStringLiteral("bursts.example.com"), day);
+        const QByteArray answers[] = {"{\"errcode\":\"0\",\"msg\":\"<b>a & b</b>\"}",
+                                      "{\"errcode\":\"0\",\"msg\":\"line\\nbreak \\\"q\\\"\"}",
+                                      "{\"errcode\":\"0\",\"msg\":\"连衣裙 ]]> <string>\"}", "not json <x>&amp;"};
+        int id = 5000;
+        QStringList pathsNewestFirst;
+        for (int burst = 0; burst < 3; ++burst) {
+            for (const QByteArray &answer : answers) {
+                const QString path = QStringLiteral("/b%1").arg(id);
+                const QString url = QStringLiteral("https://bursts.example.com") + path;
+                exchange(quint64(id++), requestTo(url), answer, answerFrom(url));
+                pathsNewestFirst.prepend(path);
+            }
+            PZAppLogRecordManager::waitForAppends();
+        }
+        QFile stored(PZAppLogRecordManager::appLogFolder() + QLatin1Char('/') + file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const std::optional<QStringList> texts = PZAppLogRecordManager::textsOfPlist(stored.readAll());
+        stored.close();
+        QVERIFY(texts);
+        QCOMPARE(texts->size(), 12);
+        const auto records = PZAppLogLoadManager::loadList(file);
+        QStringList paths;
+        for (const auto &record : records)
+            paths << record.path;
+        QCOMPARE(paths, pathsNewestFirst);
+        // Each record keeps its answer's text exactly.
+        for (qsizetype i = 0; i < texts->size(); ++i) {
+            const QJsonObject record = QJsonDocument::fromJson(texts->at(i).toUtf8()).object();
+            QCOMPARE(record.value(QStringLiteral("respParamsString")).toString(), QString::fromUtf8(answers[3 - i % 4]));
+        }
+
+        PZAppLogLoadManager::resetPlistWithPath(file);
+        exchange(quint64(id), requestTo(QStringLiteral("https://bursts.example.com/after")), "{}",
+                 answerFrom(QStringLiteral("https://bursts.example.com/after")));
+        PZAppLogRecordManager::waitForAppends();
+        const auto after = PZAppLogLoadManager::loadList(file);
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after.first().path, QStringLiteral("/after"));
+    }
+
     void secretsNeverReachTheFiles()
     {
         PZAppLogManager::setAutoRecord(true);

@@ -246,6 +246,71 @@ private slots:
         QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
     }
 
+    // The records' layout: two spaces a level, "key" : value, an empty line inside an empty
+    // object or list, no line break at the end.
+    void prettyLayout_data()
+    {
+        QTest::addColumn<QJsonObject>("object");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("empty") << QJsonObject{} << QByteArray("{\n\n}");
+        QTest::newRow("nested, empty containers, escapes")
+            << QJsonObject{{"a", 1},
+                           {"b", QJsonObject{{"c", "d\"q"}}},
+                           {"e", QJsonArray{1, "x", QJsonObject{}, QJsonArray{}}},
+                           {"f", QJsonObject{}},
+                           {"g", true},
+                           {"h", QJsonValue::Null},
+                           {"k\"ey: ", 2.5},
+                           {"t", "line\nnext \\ \"{\""}}
+            << QByteArray("{\n  \"a\" : 1,\n  \"b\" : {\n    \"c\" : \"d\\\"q\"\n  },\n  \"e\" : [\n    1,\n    \"x\",\n"
+                          "    {\n\n    },\n    [\n\n    ]\n  ],\n  \"f\" : {\n\n  },\n  \"g\" : true,\n  \"h\" : null,\n"
+                          "  \"k\\\"ey: \" : 2.5,\n  \"t\" : \"line\\nnext \\\\ \\\"{\\\"\"\n}");
+    }
+
+    void prettyLayout()
+    {
+        QFETCH(QJsonObject, object);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(PZNetworkLogManager::prettyJson(object), expected);
+    }
+
+    // Wherever a secret or a personal number sits in a body (a text, a list, JSON carried inside
+    // a text, a query in a text, an object under a secret key), neither pair of files holds it.
+    void secretsInsideBodies_data()
+    {
+        QTest::addColumn<QJsonObject>("request");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QByteArray>("secret");
+        const QJsonObject ok{{"errcode", "0"}};
+        QTest::newRow("phone in a remark") << QJsonObject{{"remark", "请联系 13812345678 谢谢"}} << ok << QByteArray("13812345678");
+        QTest::newRow("ID number in a text") << ok << QJsonObject{{"data", QJsonObject{{"memo", "证件 11010119900307123X"}}}}
+                                             << QByteArray("19900307123X");
+        QTest::newRow("JSON inside a text") << QJsonObject{{"payload", "{\"token\":\"tok-inner\",\"n\":1}"}} << ok << QByteArray("tok-inner");
+        QTest::newRow("query inside a text") << QJsonObject{{"link", "https://x.example.com/a?sign=sg-query&b=1"}} << ok
+                                             << QByteArray("sg-query");
+        QTest::newRow("an object under a secret key") << ok << QJsonObject{{"data", QJsonObject{{"token", QJsonObject{{"value", "tok-obj"}}}}}}
+                                                      << QByteArray("tok-obj");
+        QTest::newRow("secrets in a list") << QJsonObject{{"rows", QJsonArray{QJsonObject{{"ldapPassword", "ldap-pw"}}}}} << ok
+                                           << QByteArray("ldap-pw");
+        QTest::newRow("encryptKey deep down") << ok << QJsonObject{{"a", QJsonObject{{"b", QJsonObject{{"encryptKey", "ek-deep"}}}}}}
+                                              << QByteArray("ek-deep");
+        QTest::newRow("verifyCode as a number") << QJsonObject{{"verifyCode", 482913}} << ok << QByteArray("482913");
+    }
+
+    void secretsInsideBodies()
+    {
+        QFETCH(QJsonObject, request);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QByteArray, secret);
+        PZNetworkLog::pz_saveNetworkDataWithUrl(QStringLiteral("https://127.0.0.1/shop/save"), QStringLiteral("A.save"),
+                                                QStringLiteral("page"), 200, false, QStringLiteral("失败"), request, answer,
+                                                std::nullopt, std::nullopt);
+        PZNetworkLogManager::waitForSaves();
+        const QByteArray all = fileBytes(QStringLiteral("norDetail")) + fileBytes(QStringLiteral("failDetail"));
+        QVERIFY(all.contains("A.save"));
+        QVERIFY2(!all.contains(secret), all.constData());
+    }
+
     void nothingIsWrittenWhileRecordingIsOff()
     {
         PZAppLogManager::setAutoRecord(false);
@@ -271,6 +336,24 @@ private slots:
         QVERIFY(!load(0, 5).hasArray);
         save(3);
         QCOMPARE(load(0, 5).models.size(), 1);
+    }
+
+    // Files removed behind the store's back (the system empties its caches) are started anew by
+    // the next save, which is then the log's only record.
+    void filesRemovedOutsideAreStartedAnew()
+    {
+        save(1);
+        save(2);
+        PZNetworkLogManager::waitForSaves();
+        QCOMPARE(load(0, 5).models.size(), 2);
+        QVERIFY(QDir(folder()).removeRecursively());
+        save(3);
+        PZNetworkLogManager::waitForSaves();
+        const auto page = load(0, 5);
+        QCOMPARE(page.models.size(), 1);
+        QCOMPARE(page.models.first().apiName, QStringLiteral("A.b.c3"));
+        QVERIFY(!(QFileInfo(folder() + QStringLiteral("/norDetail.txt")).permissions()
+                  & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
     }
 
     // A full detail file is moved aside and a new pair begins, so every page still parses.

@@ -10,6 +10,11 @@
 #include "QNClassRegistry.h"
 #include "QNClock.h"
 #include "QNDispatch.h"
+#include "QNSerialQueue.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
 
 namespace {
 class TstRegisteredPage : public QObject
@@ -41,6 +46,10 @@ private Q_SLOTS:
     void dispatchAsyncIsDeferredAndRunsOnMain();
     void dispatchDropsCallsOfDestroyedContexts();
     void dispatchAfterRunsLater();
+
+    void serialQueueKeepsEachCallersOrder_data();
+    void serialQueueKeepsEachCallersOrder();
+    void sharedQueuesRunOnOneThreadBelowTheApp();
 };
 
 void tst_QNLibsMechanisms::cleanup()
@@ -211,6 +220,73 @@ void tst_QNLibsMechanisms::dispatchAfterRunsLater()
     QVERIFY(order.contains(QStringLiteral("worker")));
     QVERIFY(order.indexOf(QStringLiteral("0")) < order.indexOf(QStringLiteral("30")));
     QCOMPARE(ranOn, QCoreApplication::instance()->thread());
+}
+
+// Tasks run one at a time in the order each caller queued them, whether they come from one
+// thread or several at once, and a task may queue another; a wait returns once all before it ran.
+void tst_QNLibsMechanisms::serialQueueKeepsEachCallersOrder_data()
+{
+    QTest::addColumn<int>("placement");
+    QTest::newRow("own thread") << int(QNSerialQueue::Placement::OwnThread);
+    QTest::newRow("shared thread") << int(QNSerialQueue::Placement::SharedThread);
+}
+
+void tst_QNLibsMechanisms::serialQueueKeepsEachCallersOrder()
+{
+    QFETCH(int, placement);
+    static QNSerialQueue *queues[2] = {new QNSerialQueue(QStringLiteral("tst.own")),
+                                       new QNSerialQueue(QStringLiteral("tst.shared"), QNSerialQueue::Placement::SharedThread)};
+    QNSerialQueue &queue = *queues[placement];
+    constexpr int kCallers = 4;
+    constexpr int kTasks = 500;
+    std::vector<std::vector<int>> seen(kCallers);
+    std::atomic<int> running{0};
+    std::atomic<bool> overlapped{false};
+    std::vector<std::thread> callers;
+    for (int c = 0; c < kCallers; ++c)
+        callers.emplace_back([&, c] {
+            for (int i = 0; i < kTasks; ++i)
+                queue.async([&, c, i] {
+                    if (running.fetch_add(1) != 0)
+                        overlapped = true;
+                    seen[c].push_back(i);
+                    running.fetch_sub(1);
+                });
+        });
+    for (std::thread &caller : callers)
+        caller.join();
+    bool chained = false;
+    queue.async([&] { queue.async([&] { chained = true; }); });
+    queue.waitForQueued();
+    queue.waitForQueued();
+    QVERIFY(!overlapped);
+    QVERIFY(chained);
+    for (int c = 0; c < kCallers; ++c) {
+        QCOMPARE(int(seen[c].size()), kTasks);
+        QVERIFY(std::is_sorted(seen[c].cbegin(), seen[c].cend()));
+    }
+}
+
+// Queues placed on the shared thread use one thread, not the caller's, and their work runs at a
+// lower priority than the app's own threads.
+void tst_QNLibsMechanisms::sharedQueuesRunOnOneThreadBelowTheApp()
+{
+    static QNSerialQueue first(QStringLiteral("tst.first"), QNSerialQueue::Placement::SharedThread);
+    static QNSerialQueue second(QStringLiteral("tst.second"), QNSerialQueue::Placement::SharedThread);
+    QThread *firstThread = nullptr;
+    QThread *secondThread = nullptr;
+    int niceThere = 0;
+    first.async([&] {
+        firstThread = QThread::currentThread();
+        niceThere = getpriority(PRIO_PROCESS, 0);
+    });
+    second.async([&] { secondThread = QThread::currentThread(); });
+    first.waitForQueued();
+    second.waitForQueued();
+    QVERIFY(firstThread);
+    QCOMPARE(firstThread, secondThread);
+    QVERIFY(firstThread != QThread::currentThread());
+    QVERIFY2(niceThere > getpriority(PRIO_PROCESS, 0), qPrintable(QString::number(niceThere)));
 }
 
 QN_TEST_GUILESS_MAIN(tst_QNLibsMechanisms)

@@ -5,6 +5,9 @@
 
 #include "QNLog.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 class tst_QNLog : public QObject
 {
     Q_OBJECT
@@ -14,6 +17,8 @@ private Q_SLOTS:
     void maskSecrets();
     void isSecretKey_data();
     void isSecretKey();
+    void secretMembersMaskedWhole_data();
+    void secretMembersMaskedWhole();
     void masksPersonalDataByValue_data();
     void masksPersonalDataByValue();
     void frameKeepsContentVerbatim();
@@ -30,6 +35,12 @@ void tst_QNLog::maskSecrets_data()
     // Secret values by key.
     QTest::newRow("compact json") << R"({"token":"abc123","name":"x"})"
                                   << R"({"token":"***","name":"x"})";
+    // A key whose value is the mask already leaves the others to be masked.
+    QTest::newRow("masked already, then another key") << R"({"token":"***","sign":"s-2"})"
+                                                      << R"({"token":"***","sign":"***"})";
+    QTest::newRow("masked already, secrets inside texts")
+        << R"({"token" : "***","inner":"{\"sign\":\"s-1\"}","q":"a=1&password=pw","m":"13812345678"})"
+        << R"({"token" : "***","inner":"{\"sign\":\"***\"}","q":"a=1&password=***","m":"138****5678"})";
     QTest::newRow("pretty json") << "{\n    \"token\" : \"abc\",\n    \"sign\" : \"f0\"\n}"
                                  << "{\n    \"token\" : \"***\",\n    \"sign\" : \"***\"\n}";
     QTest::newRow("every listed key")
@@ -140,6 +151,39 @@ void tst_QNLog::isSecretKey()
     QFETCH(QString, key);
     QFETCH(bool, secret);
     QCOMPARE(QNLogging::isSecretKey(key), secret);
+}
+
+// A member under a secret key goes whole, whatever it holds, at any depth; the quick look at
+// the JSON text never misses a body that has one.
+void tst_QNLog::secretMembersMaskedWhole_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("an object under token") << QByteArray(R"({"data":{"token":{"v":"t-1"}},"n":1})")
+                                           << QByteArray(R"({"data":{"token":"***"},"n":1})");
+    QTest::newRow("a list of rows") << QByteArray(R"({"rows":[{"ldapPassword":"pw"},{"x":2}]})")
+                                    << QByteArray(R"({"rows":[{"ldapPassword":"***"},{"x":2}]})");
+    QTest::newRow("a number under a key in capitals") << QByteArray(R"({"ACCESSTOKEN":42})") << QByteArray(R"({"ACCESSTOKEN":"***"})");
+    QTest::newRow("a list under encryptKey") << QByteArray(R"({"encryptKey":[1,2]})") << QByteArray(R"({"encryptKey":"***"})");
+    QTest::newRow("Kelvin sign in a key") << QByteArray("{\"to\u212Aen\":{\"a\":1}}") << QByteArray("{\"to\u212Aen\":\"***\"}");
+    QTest::newRow("an escaped key") << QByteArray(R"({"\u0073ign":{"a":1}})") << QByteArray(R"({"sign":"***"})");
+    QTest::newRow("one masked already, another not") << QByteArray(R"({"token":"***","inner":{"sign":{"a":1}}})")
+                                                     << QByteArray(R"({"inner":{"sign":"***"},"token":"***"})");
+    QTest::newRow("nothing secret") << QByteArray(R"({"tokenType":"x","n":{"a":[1,{"b":true}]}})")
+                                    << QByteArray(R"({"n":{"a":[1,{"b":true}]},"tokenType":"x"})");
+}
+
+void tst_QNLog::secretMembersMaskedWhole()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, expected);
+    const QJsonObject body = QJsonDocument::fromJson(json).object();
+    QVERIFY(!body.isEmpty());
+    const QJsonObject masked = QNLogging::maskSecretValues(body).toObject();
+    QCOMPARE(QJsonDocument(masked).toJson(QJsonDocument::Compact), expected);
+    const QString text = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    if (masked != body)
+        QVERIFY(QNLogging::mayHoldSecretKeys(text));
 }
 
 void tst_QNLog::maskSecrets()
