@@ -209,7 +209,7 @@ QRect labelTextRect(const QLabel *label, const QWidget *root)
 {
     const QRect contents = label->contentsRect();
     QRect text = contents;
-    if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().contains(QLatin1Char('\n'))
+    if (!label->wordWrap() && label->textFormat() == Qt::PlainText && !label->text().contains(QLatin1Char('\n'))
         && !Qt::mightBeRichText(label->text())) {
         const QSize size(QFontMetrics(label->font()).horizontalAdvance(label->text()), QFontMetrics(label->font()).height());
         text = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(contents.size()), contents);
