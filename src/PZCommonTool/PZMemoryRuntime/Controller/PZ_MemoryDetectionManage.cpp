@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 class PZLeakPageObserver : public QNPageLifecycle::Observer
 {
@@ -40,8 +42,28 @@ void PZ_MemoryDetectionManage::setShowMD(bool on)
     if (on) {
         // A new run: counts of pages made before it are no longer known.
         m_counted.clear();
-        PZ_MD_SQLTool::shareInstance().openDB();
+        toStore([] { PZ_MD_SQLTool::shareInstance().openDB(); });
     }
+}
+
+void PZ_MemoryDetectionManage::holdStore() { m_storeHeld = true; }
+
+void PZ_MemoryDetectionManage::releaseStore()
+{
+    if (!m_storeHeld)
+        return;
+    m_storeHeld = false;
+    const QList<std::function<void()>> work = std::exchange(m_heldWork, {});
+    for (const auto &step : work)
+        step();
+}
+
+void PZ_MemoryDetectionManage::toStore(std::function<void()> work)
+{
+    if (m_storeHeld)
+        m_heldWork.append(std::move(work));
+    else
+        work();
 }
 
 void PZ_MemoryDetectionManage::install()
@@ -91,7 +113,7 @@ void PZ_MemoryDetectionManage::countMade(QObject *page)
     model.vcName = name;
     model.vcTitle = page->isWidgetType() ? static_cast<QWidget *>(page)->windowTitle() : QString();
     model.vcInitType = QStringLiteral("code"); // pages are made in code; there are no archives
-    PZ_MD_SQLTool::shareInstance().insertToDB(model);
+    toStore([model] { PZ_MD_SQLTool::shareInstance().insertToDB(model); });
     m_counted.insert(page, name);
 }
 
@@ -103,7 +125,7 @@ void PZ_MemoryDetectionManage::pageAppeared(QObject *page)
     PZ_MemoryDetectionModel model;
     model.vcName = name;
     model.vcTitle = static_cast<QWidget *>(page)->windowTitle();
-    PZ_MD_SQLTool::shareInstance().updateTitleToDB(model);
+    toStore([model] { PZ_MD_SQLTool::shareInstance().updateTitleToDB(model); });
 }
 
 void PZ_MemoryDetectionManage::pageDestroyed(QObject *page)
@@ -118,7 +140,7 @@ void PZ_MemoryDetectionManage::pageDestroyed(QObject *page)
         return;
     PZ_MemoryDetectionModel model;
     model.vcName = name;
-    PZ_MD_SQLTool::shareInstance().delegateToDB(model);
+    toStore([model] { PZ_MD_SQLTool::shareInstance().delegateToDB(model); });
 }
 
 void PZ_MemoryDetectionManage::openRecordList()

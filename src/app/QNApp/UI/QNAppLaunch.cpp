@@ -179,6 +179,8 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
     // settings writes go to disk in one sync afterwards (or when the app quits before that), and
     // the statistics store opens and uploads after the paint.
     QNLaunchDeferral::begin();
+    // The developer tools' page leak store opens its database after the first paint, too.
+    QNDevTools::holdStores();
 
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();
@@ -203,6 +205,8 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
         parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
     AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
         QNLaunchDeferral::firstSceneShown();
+        // A developer's record, not the user's data: on a later turn, once the scene is on screen.
+        QTimer::singleShot(0, qApp, [] { QNDevTools::releaseStores(); });
         if (exitAfterPaint)
             QCoreApplication::quit();
         else

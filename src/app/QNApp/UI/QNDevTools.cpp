@@ -5,6 +5,7 @@
 #if QN_DEV_TOOLS
 #include "PZCommonToolModule.h"
 #include "PZMarginViewWindow.h"
+#include "PZ_MemoryDetectionManage.h"
 #include "PZTestTool.h"
 #include "QNBuildSettings.h"
 #include "QNChangeEnvironmentManager.h"
@@ -64,6 +65,20 @@ QWidget *makeMarginViewWindow(QWidget *mainWindow)
 #else
     Q_UNUSED(mainWindow)
     return nullptr;
+#endif
+}
+
+void holdStores()
+{
+#if QN_DEV_TOOLS
+    PZ_MemoryDetectionManage::shareInstance().holdStore();
+#endif
+}
+
+void releaseStores()
+{
+#if QN_DEV_TOOLS
+    PZ_MemoryDetectionManage::shareInstance().releaseStore();
 #endif
 }
 
