@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QFontInfo>
 #include <QTest>
 
 namespace {
@@ -197,6 +198,9 @@ private slots:
         PZTestToolWindow *button = PZTestTool::installedWindow();
         QVERIFY(button);
         QCOMPARE(button->titleLabel()->text(), QStringLiteral("呼出测试工具"));
+        // The system font of size 9: the app's Chinese face, not the default family.
+        QCOMPARE(QFontInfo(button->titleLabel()->font()).family(), QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(button->titleLabel()->font().pixelSize(), 9);
         // 125 points from the right edge of the 375 × 812 window, in its top strip (the window
         // has no status bar to keep it under).
         QCOMPARE(button->geometry(), QRect(375 - 65 - 60, 0, 65, 20));
