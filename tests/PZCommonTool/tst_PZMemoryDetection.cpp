@@ -227,6 +227,39 @@ private slots:
         delete other;
     }
 
+    // The launch holds the store before the tool table said whether detection is on: pages are
+    // followed from the hold, and the table's answer after the first paint keeps them or not.
+    void aLaunchHoldWaitsForTheSwitch_data()
+    {
+        QTest::addColumn<bool>("switchedOn");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("switched on while held") << true << QStringList{"LeakProbePage=1", "OtherLeakProbePage=1"};
+        QTest::newRow("never switched on") << false << QStringList{"Earlier=1"};
+    }
+    void aLaunchHoldWaitsForTheSwitch()
+    {
+        QFETCH(bool, switchedOn);
+        auto &manage = PZ_MemoryDetectionManage::shareInstance();
+        QVERIFY(PZ_MD_SQLTool::shareInstance().insertToDB(leakModel(QStringLiteral("Earlier"))));
+        manage.setShowMD(false);
+        manage.holdStore();
+        auto *first = new LeakProbePage;
+        auto *second = new LeakProbePage;
+        auto *other = new OtherLeakProbePage;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        delete first;
+        if (switchedOn)
+            manage.setShowMD(true);
+        QCOMPARE(leakRows(), QStringList{"Earlier=1"});
+        manage.releaseStore();
+        QTEST(leakRows(), "rows");
+        QCOMPARE(manage.showMD(), switchedOn);
+        // Afterwards the store follows the pages only when detection is on.
+        delete second;
+        QCOMPARE(leakRows(), switchedOn ? QStringList{"OtherLeakProbePage=1"} : QStringList{"Earlier=1"});
+        delete other;
+    }
+
     // --- the list ----------------------------------------------------------------------------------
 
     void theListFromTheTestTools()

@@ -210,6 +210,42 @@ private slots:
         delete button;
     }
 
+    // Leak detection is switched on when the table asks for it; during the launch's hold the table
+    // is read only at the release.
+    void theMemorySwitchFollowsTheTable_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QList<bool>>("switches");
+        QTest::newRow("asked") << true << false << QList<bool>{true};
+        QTest::newRow("not asked") << false << false << QList<bool>{};
+        QTest::newRow("asked while held: at the release") << true << true << QList<bool>{true};
+        QTest::newRow("not asked while held") << false << true << QList<bool>{};
+    }
+    void theMemorySwitchFollowsTheTable()
+    {
+        QFETCH(bool, asked);
+        QFETCH(bool, held);
+        QJsonObject load{{"IsNeedNetworkLog", 1}};
+        if (asked)
+            load.insert("IsNeedMemoryRuntime", 1);
+        writeTable(QJsonObject{{"BasicLoadConfig", load}});
+        QList<bool> switches;
+        SESwitchEntranceManager::setMemoryRuntimeSwitch([&switches](bool on) { switches.append(on); });
+        if (held)
+            SESwitchEntranceManager::holdMemoryRuntime();
+        SESwitchEntranceManager::openMemoryRuntime();
+        if (held) {
+            QCOMPARE(switches, QList<bool>{});
+            SESwitchEntranceManager::releaseMemoryRuntime();
+        }
+        QTEST(switches, "switches");
+        // A release without a hold does nothing again.
+        SESwitchEntranceManager::releaseMemoryRuntime();
+        QTEST(switches, "switches");
+        SESwitchEntranceManager::setMemoryRuntimeSwitch({});
+    }
+
     // --- the entries -----------------------------------------------------------------------------
 
     void entries_data()

@@ -38,21 +38,42 @@ PZ_MemoryDetectionManage &PZ_MemoryDetectionManage::shareInstance()
 
 void PZ_MemoryDetectionManage::setShowMD(bool on)
 {
+    const bool decidedWhileHeld = on && !m_showMD && m_storeHeld && m_undecided;
     m_showMD = on;
-    if (on) {
-        // A new run: counts of pages made before it are no longer known.
-        m_counted.clear();
-        toStore([] { PZ_MD_SQLTool::shareInstance().openDB(); });
+    if (!on)
+        return;
+    if (decidedWhileHeld) {
+        // The run began with the hold: the pages counted since are its own, and the store is
+        // emptied before it learns of them.
+        m_undecided = false;
+        m_heldWork.prepend([] { PZ_MD_SQLTool::shareInstance().openDB(); });
+        return;
     }
+    // A new run: counts of pages made before it are no longer known.
+    m_counted.clear();
+    toStore([] { PZ_MD_SQLTool::shareInstance().openDB(); });
 }
 
-void PZ_MemoryDetectionManage::holdStore() { m_storeHeld = true; }
+void PZ_MemoryDetectionManage::holdStore()
+{
+    if (m_storeHeld)
+        return;
+    m_storeHeld = true;
+    m_undecided = !m_showMD;
+}
 
 void PZ_MemoryDetectionManage::releaseStore()
 {
     if (!m_storeHeld)
         return;
     m_storeHeld = false;
+    if (std::exchange(m_undecided, false)) {
+        // Never switched on: nothing counted for it is kept, and the store is never opened.
+        m_heldWork.clear();
+        m_counted.clear();
+        m_pending.clear();
+        return;
+    }
     const QList<std::function<void()>> work = std::exchange(m_heldWork, {});
     for (const auto &step : work)
         step();
@@ -92,7 +113,7 @@ QString PZ_MemoryDetectionManage::getVCName(const QObject *page)
 
 void PZ_MemoryDetectionManage::pageMade(QObject *page)
 {
-    if (!m_showMD || !page)
+    if (!counting() || !page)
         return;
     m_pending.insert(page);
     QPointer<QObject> guard(page);
@@ -104,7 +125,7 @@ void PZ_MemoryDetectionManage::pageMade(QObject *page)
 
 void PZ_MemoryDetectionManage::countMade(QObject *page)
 {
-    if (!m_showMD)
+    if (!counting())
         return;
     const QString name = getVCName(page);
     if (name.isEmpty())
@@ -136,7 +157,7 @@ void PZ_MemoryDetectionManage::pageDestroyed(QObject *page)
     // The class name was taken when the page was counted: in the base destructor the page
     // already reads as the base class.
     const QString name = m_counted.take(page);
-    if (!m_showMD || name.isEmpty())
+    if (!counting() || name.isEmpty())
         return;
     PZ_MemoryDetectionModel model;
     model.vcName = name;

@@ -5,8 +5,10 @@
 // page's class is known only once its constructor has finished, so a page is counted on the
 // next event-loop pass after it was made, and only a counted page is uncounted when it goes.
 // Switching on empties the store. While the store is held (the launch, until its first scene is
-// on screen) the counting goes on in memory and what the store would be told waits, in order:
-// the file is neither opened nor written until releaseStore(). GUI thread.
+// on screen) what the store would be told waits, in order: the file is neither opened nor
+// written until releaseStore(). A hold that begins with detection off counts pages as if it
+// were on, since the launch decides only later: switched on while held, the run is taken to
+// have begun with the hold; released still off, what was counted is forgotten. GUI thread.
 
 #include <QHash>
 #include <QList>
@@ -50,10 +52,13 @@ private:
     PZ_MemoryDetectionManage() = default;
     void countMade(QObject *page);
     void toStore(std::function<void()> work);
+    // Whether pages are followed now: switched on, or held before the launch decided.
+    bool counting() const { return m_showMD || (m_storeHeld && m_undecided); }
 
     bool m_showMD = false;
     bool m_installed = false;
     bool m_storeHeld = false;
+    bool m_undecided = false;
     QList<std::function<void()>> m_heldWork;
     QSet<const QObject *> m_pending;
     QHash<const QObject *, QString> m_counted;

@@ -4,6 +4,7 @@
 #include "AppDelegate.h"
 #include "ECService.h"
 #include "Guide_MainModule.h"
+#include "LoadTables.h"
 #include "VantorModule.h"
 #include "PZPAppletSDK.h"
 #include "QNMWBVantorPort.h"
@@ -139,6 +140,9 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
 {
     // Before the first secret is read: a crash must not write the session to a core file.
     platform::ProcessGuard::disableCoreDumps();
+    // The loader is done with the relocation tables of the executable and its libraries: their
+    // pages (several MiB, read once) leave the resident set before the launch builds anything.
+    platform::LoadTables::dropRelocationTables();
     // The web engine is a plugin loaded with the first web page, after the application object
     // exists; it renders through contexts shared with the window's, which must be asked for now.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -13,6 +13,7 @@
 #include "QNOverPowerManager.h"
 #include "QNOverPowerToolModule.h"
 #include "QNPublicClassesTestToolRegistration.h"
+#include "SESwitchEntranceManager.h"
 #endif
 
 namespace QNDevTools {
@@ -72,12 +73,15 @@ void holdStores()
 {
 #if QN_DEV_TOOLS
     PZ_MemoryDetectionManage::shareInstance().holdStore();
+    SESwitchEntranceManager::holdMemoryRuntime();
 #endif
 }
 
 void releaseStores()
 {
 #if QN_DEV_TOOLS
+    // The table decides now whether detection was on since the launch; the store learns after.
+    SESwitchEntranceManager::releaseMemoryRuntime();
     PZ_MemoryDetectionManage::shareInstance().releaseStore();
 #endif
 }
