@@ -9,7 +9,8 @@ namespace platform {
 LoadTables::Range LoadTables::droppablePages(std::uintptr_t start, std::uintptr_t size,
                                              const std::vector<Segment> &segments, std::uintptr_t pageSize)
 {
-    if (size == 0 || pageSize == 0 || start + size < start)
+    // Memory pages are a power of two in size, so their bounds are masks.
+    if (size == 0 || pageSize == 0 || (pageSize & (pageSize - 1)) != 0 || start + size < start)
         return {};
     bool inside = false;
     for (const Segment &segment : segments) {
@@ -21,8 +22,9 @@ LoadTables::Range LoadTables::droppablePages(std::uintptr_t start, std::uintptr_
     if (!inside)
         return {};
     // Only pages wholly inside the table: its first and last may hold other, live data.
-    const std::uintptr_t first = (start + pageSize - 1) / pageSize * pageSize;
-    const std::uintptr_t end = (start + size) / pageSize * pageSize;
+    const std::uintptr_t mask = ~(pageSize - 1);
+    const std::uintptr_t first = (start + pageSize - 1) & mask;
+    const std::uintptr_t end = (start + size) & mask;
     if (end <= first)
         return {};
     return {first, end - first};
