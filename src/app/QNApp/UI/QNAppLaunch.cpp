@@ -183,8 +183,11 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
     // settings writes go to disk in one sync afterwards (or when the app quits before that), and
     // the statistics store opens and uploads after the paint.
     QNLaunchDeferral::begin();
-    // The developer tools' page leak store opens its database after the first paint, too.
+    // The developer tools' page leak store opens its database after the first paint, too, and
+    // the mini-program SDK takes its stored token then (secure storage's first use on an
+    // install chooses its backend and records the choice on disk).
     QNDevTools::holdStores();
+    PZPAppletSDK::holdStoredSdkInfo();
 
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();
@@ -210,7 +213,10 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
     AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
         QNLaunchDeferral::firstSceneShown();
         // A developer's record, not the user's data: on a later turn, once the scene is on screen.
-        QTimer::singleShot(0, qApp, [] { QNDevTools::releaseStores(); });
+        QTimer::singleShot(0, qApp, [] {
+            QNDevTools::releaseStores();
+            PZPAppletSDK::releaseStoredSdkInfo();
+        });
         if (exitAfterPaint)
             QCoreApplication::quit();
         else
