@@ -65,5 +65,9 @@ bool UIFont_PZ::hasFamily(const QString &family)
     // Without a GUI application there is no font database; everything falls back then.
     if (family.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
-    return QFontDatabase::hasFamily(family);
+    // The installed families, as their names are: QFontDatabase::hasFamily() would also ask the
+    // font configuration to resolve an unknown name as an alias, some milliseconds for each
+    // brand font the first scene asks for, and a family a name only stands for is not the font
+    // the name asked for.
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }

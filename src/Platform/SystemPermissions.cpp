@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -30,6 +31,19 @@ void postToGui(std::function<void()> fn)
 // One fact the desktop learns once and slowly (loading the media plugin and asking it for
 // devices, or asking the session bus for a notification service), found on a pool thread.
 // Shared with that thread, so the service can be replaced while a probe runs.
+struct PermissionProbe;
+// Probes asked for while the launch holds them, started in order once it releases them.
+struct HeldProbes
+{
+    bool held = false;
+    QList<std::pair<std::shared_ptr<PermissionProbe>, std::function<bool()>>> waiting;
+};
+HeldProbes &heldProbes()
+{
+    static HeldProbes probes;
+    return probes;
+}
+
 struct PermissionProbe
 {
     QMutex mutex;
@@ -47,6 +61,15 @@ struct PermissionProbe
                 return;
             probe->started = true;
         }
+        if (heldProbes().held) {
+            heldProbes().waiting.append({probe, std::move(find)});
+            return;
+        }
+        run(probe, std::move(find));
+    }
+
+    static void run(const std::shared_ptr<PermissionProbe> &probe, std::function<bool()> find)
+    {
         QThreadPool::globalInstance()->start([probe, find] {
             const bool present = find();
             QList<std::function<void(bool)>> waiting;
@@ -252,6 +275,17 @@ void MemorySystemPermissions::openSettings(std::function<void(bool)> opened)
     const bool result = settingsOpenResult;
     if (opened)
         postToGui([opened, result] { opened(result); });
+}
+
+void SystemPermissions::holdProbes() { heldProbes().held = true; }
+
+void SystemPermissions::releaseProbes()
+{
+    HeldProbes &probes = heldProbes();
+    probes.held = false;
+    const auto waiting = std::exchange(probes.waiting, {});
+    for (const auto &[probe, find] : waiting)
+        PermissionProbe::run(probe, find);
 }
 
 SystemPermissions &SystemPermissions::instance()

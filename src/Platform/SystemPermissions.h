@@ -52,6 +52,11 @@ public:
 
     static SystemPermissions &instance();
     static void setInstance(std::unique_ptr<SystemPermissions> permissions);
+    // The launch: probes asked for from holdProbes() on start only at releaseProbes() (no pool
+    // thread nor session-bus connection before the first scene is on screen); until then their
+    // kinds read as not determined, as during any probe.
+    static void holdProbes();
+    static void releaseProbes();
 };
 
 // Test double: statuses, request answers and the settings page are set by the test.

@@ -20,12 +20,32 @@ struct PzpEntryState
 {
     bool registered = false;
     PZPAppletSDK::Navigator navigator;
+    bool storedInfoHeld = false;
+    bool storedInfoPending = false;
 };
 
 PzpEntryState &pzpEntryState()
 {
     static PzpEntryState state;
     return state;
+}
+
+// The registration's key, secret and bundle over the token an earlier run stored.
+void takeStoredSdkInfo()
+{
+    pzpEntryState().storedInfoPending = false;
+    PZPSDKInfo &current = PZPAppGlobal::sharedPZPAppGlobal().sdkInfo;
+    PZPSDKInfo info = PZPHttpTool::storedSdkInfo().value_or(PZPSDKInfo());
+    info.sdkKey = current.sdkKey;
+    info.sdkSecret = current.sdkSecret;
+    info.bundleId = current.bundleId;
+    current = info;
+}
+
+void takeHeldSdkInfo()
+{
+    if (pzpEntryState().storedInfoPending)
+        takeStoredSdkInfo();
 }
 
 bool pzpFail(PZPError *error, int code, const char *message)
@@ -43,12 +63,16 @@ void PZPAppletSDK::registerSDKWithKey(const QString &key, const QString &sdkSecr
 
 void PZPAppletSDK::registerSDKWithKey(const QString &key, const QString &sdkSecret, const QString &bundleId)
 {
-    // A still valid token of an earlier run is used again.
-    PZPSDKInfo info = PZPHttpTool::storedSdkInfo().value_or(PZPSDKInfo());
+    PZPSDKInfo info;
     info.sdkKey = key;
     info.sdkSecret = sdkSecret;
     info.bundleId = bundleId.isEmpty() ? QCoreApplication::organizationDomain() : bundleId;
     PZPAppGlobal::sharedPZPAppGlobal().sdkInfo = info;
+    // A still valid token of an earlier run is used again.
+    if (pzpEntryState().storedInfoHeld)
+        pzpEntryState().storedInfoPending = true;
+    else
+        takeStoredSdkInfo();
     pzpEntryState().registered = true;
     PZPDeviceInfoManager::sharedManager().fetchSomeAsynDeviceInfo(true);
     PZNetworkReachabilityManager::sharedManager().monitorNetworkType();
@@ -56,8 +80,17 @@ void PZPAppletSDK::registerSDKWithKey(const QString &key, const QString &sdkSecr
         PZPLog::write(QStringLiteral("registerSDK sdkKey:%1").arg(PZPSDKInfo::masked(key)));
 }
 
+void PZPAppletSDK::holdStoredSdkInfo() { pzpEntryState().storedInfoHeld = true; }
+
+void PZPAppletSDK::releaseStoredSdkInfo()
+{
+    pzpEntryState().storedInfoHeld = false;
+    takeHeldSdkInfo();
+}
+
 bool PZPAppletSDK::startAppWithInfo(const PZPAppInfo &info, QObject *entrance, PZPError *error)
 {
+    takeHeldSdkInfo();
     const PZPSDKInfo &sdk = PZPAppGlobal::sharedPZPAppGlobal().sdkInfo;
     if (sdk.sdkKey.isEmpty() || sdk.sdkSecret.isEmpty())
         return pzpFail(error, -101, "sdkKey or sdkSecret is nil");
@@ -93,6 +126,7 @@ bool PZPAppletSDK::openAppWithPath(const QString &path, QObject *entrance, PZPEr
 
 void PZPAppletSDK::preDownloadApplets(const QList<PZPAppInfo> &infos)
 {
+    takeHeldSdkInfo();
     QList<PZPAppPtr> created;
     for (const PZPAppInfo &info : infos) {
         if (!PZFileSystemManager::isValidAppId(info.appId))

@@ -45,6 +45,11 @@ public:
 
     static void registerSDKWithKey(const QString &key, const QString &sdkSecret);
     static void registerSDKWithKey(const QString &key, const QString &sdkSecret, const QString &bundleId);
+    // The launch: a registration from holdStoredSdkInfo() on takes its key at once and the token
+    // of an earlier run (kept in secure storage, whose first use chooses and records its backend)
+    // at releaseStoredSdkInfo(), or when an app starts first.
+    static void holdStoredSdkInfo();
+    static void releaseStoredSdkInfo();
 
     // False with -101 (no credentials), -102 (no appId or userId) or -104 (an appId that is not
     // one plain segment of letters, digits, "_" and "-").

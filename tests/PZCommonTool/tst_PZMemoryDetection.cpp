@@ -23,6 +23,8 @@
 #include "QNTestToast.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -193,6 +195,69 @@ private slots:
         QVERIFY(!leakRows().join(QLatin1Char(',')).contains(QStringLiteral("OtherLeakProbePage")));
         delete uncounted;
         delete marker;
+    }
+
+    // The launch holds the store until its first scene is on screen: pages are counted all the
+    // same, and the store learns every step, in order, once released.
+    void aHeldStoreLearnsEveryStepOnRelease()
+    {
+        auto &manage = PZ_MemoryDetectionManage::shareInstance();
+        auto &store = PZ_MD_SQLTool::shareInstance();
+        QVERIFY(store.insertToDB(leakModel(QStringLiteral("Earlier"))));
+        manage.holdStore();
+        // A new run while held: neither emptied nor counted until the release.
+        manage.setShowMD(true);
+        auto *first = new LeakProbePage;
+        auto *second = new LeakProbePage;
+        auto *other = new OtherLeakProbePage;
+        other->setWindowTitle(QStringLiteral("另一页"));
+        // Pages are counted on the event loop's next pass.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        manage.pageAppeared(other);
+        delete first;
+        QCOMPARE(leakRows(), QStringList{"Earlier=1"});
+        manage.releaseStore();
+        QVERIFY(!manage.isStoreHeld());
+        QCOMPARE(leakRows(), (QStringList{"LeakProbePage=1", "OtherLeakProbePage=1"}));
+        const QList<PZ_MemoryDetectionModel> rows = store.checkAllModelFromDB();
+        QCOMPARE(rows.last().vcTitle, QStringLiteral("另一页"));
+        // Released, the store follows the pages at once.
+        delete second;
+        QCOMPARE(leakRows(), QStringList{"OtherLeakProbePage=1"});
+        delete other;
+    }
+
+    // The launch holds the store before the tool table said whether detection is on: pages are
+    // followed from the hold, and the table's answer after the first paint keeps them or not.
+    void aLaunchHoldWaitsForTheSwitch_data()
+    {
+        QTest::addColumn<bool>("switchedOn");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("switched on while held") << true << QStringList{"LeakProbePage=1", "OtherLeakProbePage=1"};
+        QTest::newRow("never switched on") << false << QStringList{"Earlier=1"};
+    }
+    void aLaunchHoldWaitsForTheSwitch()
+    {
+        QFETCH(bool, switchedOn);
+        auto &manage = PZ_MemoryDetectionManage::shareInstance();
+        QVERIFY(PZ_MD_SQLTool::shareInstance().insertToDB(leakModel(QStringLiteral("Earlier"))));
+        manage.setShowMD(false);
+        manage.holdStore();
+        auto *first = new LeakProbePage;
+        auto *second = new LeakProbePage;
+        auto *other = new OtherLeakProbePage;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        delete first;
+        if (switchedOn)
+            manage.setShowMD(true);
+        QCOMPARE(leakRows(), QStringList{"Earlier=1"});
+        manage.releaseStore();
+        QTEST(leakRows(), "rows");
+        QCOMPARE(manage.showMD(), switchedOn);
+        // Afterwards the store follows the pages only when detection is on.
+        delete second;
+        QCOMPARE(leakRows(), switchedOn ? QStringList{"OtherLeakProbePage=1"} : QStringList{"Earlier=1"});
+        delete other;
     }
 
     // --- the list ----------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include <QFontDatabase>
 #include <QTest>
 
 #include "PZUIThemeManager.h"
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void gradientNeedsAnArea_data();
     void gradientNeedsAnArea();
     void brandFontsFallBackToSystemFont();
+    void familiesAreKnownByName_data();
+    void familiesAreKnownByName();
     void brandFontUsesThemeFamilyWhenPresent();
     void fontSizeCases();
     void colouredImage_data();
@@ -167,6 +170,26 @@ void tst_PZColorsAndFonts::brandFontsFallBackToSystemFont()
     QCOMPARE(medium.pixelSize(), 16);
     QCOMPARE(medium.weight(), QFont::Medium);
     QCOMPARE(UIFont_PZ::defoutFont(), UIFont_PZ::barndFont(14));
+}
+
+void tst_PZColorsAndFonts::familiesAreKnownByName_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("known");
+    // The machine's Chinese face (the system font) is installed; the brand fonts are not.
+    QTest::newRow("installed") << QStringLiteral("Noto Sans CJK SC") << true;
+    QTest::newRow("installed, other case") << QStringLiteral("noto sans cjk sc") << true;
+    QTest::newRow("a brand font not installed") << QStringLiteral("PingFangSC-Medium") << false;
+    QTest::newRow("a name the font configuration only maps") << QStringLiteral("sans-serif") << false;
+    QTest::newRow("no name") << QString() << false;
+}
+
+void tst_PZColorsAndFonts::familiesAreKnownByName()
+{
+    QFETCH(QString, family);
+    if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC")))
+        QSKIP("the Chinese face is not installed");
+    QTEST(UIFont_PZ::hasFamily(family), "known");
 }
 
 void tst_PZColorsAndFonts::brandFontUsesThemeFamilyWhenPresent()

@@ -7,6 +7,7 @@
 #include "QNLaunchDeferral.h"
 #include "QNUserDefaults.h"
 #include "Reachability.h"
+#include "SystemPermissions.h"
 #include "StatisticsConfiguration.h"
 #include "StatisticsObject.h"
 
@@ -108,6 +109,31 @@ private Q_SLOTS:
 
         QNLaunchDeferral::firstSceneShown();
         QTRY_VERIFY(platform::Reachability::backendStarted());
+    }
+
+    // A permission check at launch (the mini-program SDK asks for notifications) starts no pool
+    // thread and no session-bus connection for the first scene: it is answered once it is shown.
+    void permissionProbesWaitForTheFirstScene()
+    {
+        platform::SystemPermissions::setInstance(platform::makeDesktopSystemPermissions());
+        QNLaunchDeferral::begin();
+        int answers = 0;
+        int status = -1;
+        platform::SystemPermissions::instance().statusWhenKnown(platform::SystemPermissions::Kind::Notification,
+                                                                [&answers, &status](int now) {
+                                                                    ++answers;
+                                                                    status = now;
+                                                                });
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(answers, 0);
+        QCOMPARE(platform::SystemPermissions::instance().status(platform::SystemPermissions::Kind::Notification),
+                 int(platform::SystemPermissions::NotificationNotDetermined));
+
+        QNLaunchDeferral::firstSceneShown();
+        QTRY_COMPARE(answers, 1);
+        QVERIFY(status == platform::SystemPermissions::NotificationAuthorized
+                || status == platform::SystemPermissions::NotificationDenied);
     }
 
     void launchStatisticsWaitForTheFirstScene()

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QFontInfo>
 #include <QTest>
 
 namespace {
@@ -201,6 +202,9 @@ private slots:
         PZTestToolWindow *button = PZTestTool::installedWindow();
         QVERIFY(button);
         QCOMPARE(button->titleLabel()->text(), QStringLiteral("呼出测试工具"));
+        // The system font of size 9: the app's Chinese face, not the default family.
+        QCOMPARE(QFontInfo(button->titleLabel()->font()).family(), QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(button->titleLabel()->font().pixelSize(), 9);
         // 125 points from the right edge of the 375 × 812 window, in the strip the window keeps
         // above its pages (it has no status bar to keep it under).
         QCOMPARE(button->geometry(), QRect(375 - 65 - 60, 0, 65, 20));
@@ -246,6 +250,42 @@ private slots:
         QN_TAP(itemView, QPoint(itemView->width() / 2, 2));
         QCOMPARE(taps, 1);
         delete button;
+    }
+
+    // Leak detection is switched on when the table asks for it; during the launch's hold the table
+    // is read only at the release.
+    void theMemorySwitchFollowsTheTable_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QList<bool>>("switches");
+        QTest::newRow("asked") << true << false << QList<bool>{true};
+        QTest::newRow("not asked") << false << false << QList<bool>{};
+        QTest::newRow("asked while held: at the release") << true << true << QList<bool>{true};
+        QTest::newRow("not asked while held") << false << true << QList<bool>{};
+    }
+    void theMemorySwitchFollowsTheTable()
+    {
+        QFETCH(bool, asked);
+        QFETCH(bool, held);
+        QJsonObject load{{"IsNeedNetworkLog", 1}};
+        if (asked)
+            load.insert("IsNeedMemoryRuntime", 1);
+        writeTable(QJsonObject{{"BasicLoadConfig", load}});
+        QList<bool> switches;
+        SESwitchEntranceManager::setMemoryRuntimeSwitch([&switches](bool on) { switches.append(on); });
+        if (held)
+            SESwitchEntranceManager::holdMemoryRuntime();
+        SESwitchEntranceManager::openMemoryRuntime();
+        if (held) {
+            QCOMPARE(switches, QList<bool>{});
+            SESwitchEntranceManager::releaseMemoryRuntime();
+        }
+        QTEST(switches, "switches");
+        // A release without a hold does nothing again.
+        SESwitchEntranceManager::releaseMemoryRuntime();
+        QTEST(switches, "switches");
+        SESwitchEntranceManager::setMemoryRuntimeSwitch({});
     }
 
     // --- the entries -----------------------------------------------------------------------------

@@ -263,6 +263,47 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
     }
 
+    // The launch's registration takes its key at once and the token an earlier run stored only
+    // once released (or when an app starts first).
+    void aHeldRegistrationTakesTheStoredTokenLater_data()
+    {
+        QTest::addColumn<bool>("startsFirst");
+        QTest::newRow("released") << false;
+        QTest::newRow("an app starts first") << true;
+    }
+    void aHeldRegistrationTakesTheStoredTokenLater()
+    {
+        QFETCH(bool, startsFirst);
+        PZPSDKInfo stored;
+        stored.sdkKey = QStringLiteral("earlierkey");
+        stored.accessToken = QStringLiteral("earlier-token");
+        stored.signSalt = QStringLiteral("earlier-salt");
+        stored.expiresIn = 7200;
+        QVERIFY(PZPHttpTool::storeSdkInfo(stored));
+        PZPAppletSDK::holdStoredSdkInfo();
+        registerA();
+        const PZPSDKInfo &current = PZPAppGlobal::sharedPZPAppGlobal().sdkInfo;
+        QCOMPARE(current.sdkKey, QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA));
+        QCOMPARE(current.accessToken, QString());
+        QVERIFY(PZPAppletSDK::isRegistered());
+        if (startsFirst) {
+            PZPAppInfo app;
+            app.appId = QStringLiteral("../escape");
+            app.userId = QStringLiteral("u1");
+            PZPError error;
+            QVERIFY(!PZPAppletSDK::startAppWithInfo(app, nullptr, &error));
+            QCOMPARE(error.code, -104);
+        } else {
+            PZPAppletSDK::releaseStoredSdkInfo();
+        }
+        QCOMPARE(current.accessToken, QStringLiteral("earlier-token"));
+        QCOMPARE(current.signSalt, QStringLiteral("earlier-salt"));
+        // The registration's own key stays over the stored one.
+        QCOMPARE(current.sdkKey, QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA));
+        QCOMPARE(current.sdkSecret, QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA));
+        PZPAppletSDK::releaseStoredSdkInfo();
+    }
+
     void tokenGate_data()
     {
         QTest::addColumn<qint64>("remainingMs");

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 class PZLeakPageObserver : public QNPageLifecycle::Observer
 {
@@ -36,12 +38,53 @@ PZ_MemoryDetectionManage &PZ_MemoryDetectionManage::shareInstance()
 
 void PZ_MemoryDetectionManage::setShowMD(bool on)
 {
+    const bool decidedWhileHeld = on && !m_showMD && m_storeHeld && m_undecided;
     m_showMD = on;
-    if (on) {
-        // A new run: counts of pages made before it are no longer known.
-        m_counted.clear();
-        PZ_MD_SQLTool::shareInstance().openDB();
+    if (!on)
+        return;
+    if (decidedWhileHeld) {
+        // The run began with the hold: the pages counted since are its own, and the store is
+        // emptied before it learns of them.
+        m_undecided = false;
+        m_heldWork.prepend([] { PZ_MD_SQLTool::shareInstance().openDB(); });
+        return;
     }
+    // A new run: counts of pages made before it are no longer known.
+    m_counted.clear();
+    toStore([] { PZ_MD_SQLTool::shareInstance().openDB(); });
+}
+
+void PZ_MemoryDetectionManage::holdStore()
+{
+    if (m_storeHeld)
+        return;
+    m_storeHeld = true;
+    m_undecided = !m_showMD;
+}
+
+void PZ_MemoryDetectionManage::releaseStore()
+{
+    if (!m_storeHeld)
+        return;
+    m_storeHeld = false;
+    if (std::exchange(m_undecided, false)) {
+        // Never switched on: nothing counted for it is kept, and the store is never opened.
+        m_heldWork.clear();
+        m_counted.clear();
+        m_pending.clear();
+        return;
+    }
+    const QList<std::function<void()>> work = std::exchange(m_heldWork, {});
+    for (const auto &step : work)
+        step();
+}
+
+void PZ_MemoryDetectionManage::toStore(std::function<void()> work)
+{
+    if (m_storeHeld)
+        m_heldWork.append(std::move(work));
+    else
+        work();
 }
 
 void PZ_MemoryDetectionManage::install()
@@ -70,7 +113,7 @@ QString PZ_MemoryDetectionManage::getVCName(const QObject *page)
 
 void PZ_MemoryDetectionManage::pageMade(QObject *page)
 {
-    if (!m_showMD || !page)
+    if (!counting() || !page)
         return;
     m_pending.insert(page);
     QPointer<QObject> guard(page);
@@ -82,7 +125,7 @@ void PZ_MemoryDetectionManage::pageMade(QObject *page)
 
 void PZ_MemoryDetectionManage::countMade(QObject *page)
 {
-    if (!m_showMD)
+    if (!counting())
         return;
     const QString name = getVCName(page);
     if (name.isEmpty())
@@ -91,7 +134,7 @@ void PZ_MemoryDetectionManage::countMade(QObject *page)
     model.vcName = name;
     model.vcTitle = page->isWidgetType() ? static_cast<QWidget *>(page)->windowTitle() : QString();
     model.vcInitType = QStringLiteral("code"); // pages are made in code; there are no archives
-    PZ_MD_SQLTool::shareInstance().insertToDB(model);
+    toStore([model] { PZ_MD_SQLTool::shareInstance().insertToDB(model); });
     m_counted.insert(page, name);
 }
 
@@ -103,7 +146,7 @@ void PZ_MemoryDetectionManage::pageAppeared(QObject *page)
     PZ_MemoryDetectionModel model;
     model.vcName = name;
     model.vcTitle = static_cast<QWidget *>(page)->windowTitle();
-    PZ_MD_SQLTool::shareInstance().updateTitleToDB(model);
+    toStore([model] { PZ_MD_SQLTool::shareInstance().updateTitleToDB(model); });
 }
 
 void PZ_MemoryDetectionManage::pageDestroyed(QObject *page)
@@ -114,11 +157,11 @@ void PZ_MemoryDetectionManage::pageDestroyed(QObject *page)
     // The class name was taken when the page was counted: in the base destructor the page
     // already reads as the base class.
     const QString name = m_counted.take(page);
-    if (!m_showMD || name.isEmpty())
+    if (!counting() || name.isEmpty())
         return;
     PZ_MemoryDetectionModel model;
     model.vcName = name;
-    PZ_MD_SQLTool::shareInstance().delegateToDB(model);
+    toStore([model] { PZ_MD_SQLTool::shareInstance().delegateToDB(model); });
 }
 
 void PZ_MemoryDetectionManage::openRecordList()

@@ -4,12 +4,19 @@
 // a title names its class's row. It follows the pages through the one list of page hooks. A
 // page's class is known only once its constructor has finished, so a page is counted on the
 // next event-loop pass after it was made, and only a counted page is uncounted when it goes.
-// Switching on empties the store. GUI thread.
+// Switching on empties the store. While the store is held (the launch, until its first scene is
+// on screen) what the store would be told waits, in order: the file is neither opened nor
+// written until releaseStore(). A hold that begins with detection off counts pages as if it
+// were on, since the launch decides only later: switched on while held, the run is taken to
+// have begun with the hold; released still off, what was counted is forgotten. GUI thread.
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QObject;
 class QWidget;
@@ -32,6 +39,11 @@ public:
     // Follows the page hooks from now on (once).
     void install();
 
+    // The launch holds the store; releasing opens it and tells it what waited.
+    void holdStore();
+    void releaseStore();
+    bool isStoreHeld() const { return m_storeHeld; }
+
     void pageMade(QObject *page);
     void pageAppeared(QObject *page);
     void pageDestroyed(QObject *page);
@@ -39,9 +51,15 @@ public:
 private:
     PZ_MemoryDetectionManage() = default;
     void countMade(QObject *page);
+    void toStore(std::function<void()> work);
+    // Whether pages are followed now: switched on, or held before the launch decided.
+    bool counting() const { return m_showMD || (m_storeHeld && m_undecided); }
 
     bool m_showMD = false;
     bool m_installed = false;
+    bool m_storeHeld = false;
+    bool m_undecided = false;
+    QList<std::function<void()>> m_heldWork;
     QSet<const QObject *> m_pending;
     QHash<const QObject *, QString> m_counted;
 };

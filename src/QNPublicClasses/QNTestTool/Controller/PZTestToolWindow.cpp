@@ -3,6 +3,7 @@
 #include "PZTestTool.h"
 #include "QNFloatingTool.h"
 #include "QNScreen.h"
+#include "UIFont_PZ.h"
 
 #include <QEvent>
 #include <cmath>
@@ -34,7 +35,9 @@ PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setText(QStringLiteral("呼出测试工具"));
     m_titleLabel->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 230); background: transparent;"));
-    QFont font = m_titleLabel->font();
+    // The system font, as every label's: the default family would draw the Chinese title with
+    // another face of the CJK font as its fallback, a second copy of it in memory.
+    QFont font(UIFont_PZ::systemFontFamily());
     font.setPixelSize(9);
     m_titleLabel->setFont(font);
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);

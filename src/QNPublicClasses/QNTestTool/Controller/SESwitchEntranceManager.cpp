@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 QString &testToolTablePath()
 {
@@ -23,6 +25,9 @@ std::function<void(bool)> &memoryRuntimeSwitch()
     static std::function<void(bool)> showMD;
     return showMD;
 }
+
+bool g_memoryRuntimeHeld = false;
+bool g_memoryRuntimeAsked = false;
 
 // The title of the package clearing entry: the version of the mini-app package stored under
 // the chosen account's business sign, when there is one.
@@ -122,11 +127,26 @@ QStringList SESwitchEntranceManager::ignoredPageNames()
 
 void SESwitchEntranceManager::openMemoryRuntime()
 {
+    if (g_memoryRuntimeHeld) {
+        g_memoryRuntimeAsked = true;
+        return;
+    }
     const auto table = loadPZTestToolDic();
     if (!table || !table->value(QStringLiteral("BasicLoadConfig")).toMap().contains(QStringLiteral("IsNeedMemoryRuntime")))
         return;
     if (memoryRuntimeSwitch())
         memoryRuntimeSwitch()(true);
+}
+
+void SESwitchEntranceManager::holdMemoryRuntime() { g_memoryRuntimeHeld = true; }
+
+void SESwitchEntranceManager::releaseMemoryRuntime()
+{
+    if (!g_memoryRuntimeHeld)
+        return;
+    g_memoryRuntimeHeld = false;
+    if (std::exchange(g_memoryRuntimeAsked, false))
+        openMemoryRuntime();
 }
 
 void SESwitchEntranceManager::setMemoryRuntimeSwitch(std::function<void(bool)> showMD)

@@ -43,4 +43,9 @@ public:
     // the developer-tools module that owns the detection (none installed: nothing happens).
     static void openMemoryRuntime();
     static void setMemoryRuntimeSwitch(std::function<void(bool)> showMD);
+    // The launch: from holdMemoryRuntime() on, openMemoryRuntime() only notes that it was asked
+    // (the enciphered table is not read before the first scene is on screen);
+    // releaseMemoryRuntime() then does what was asked.
+    static void holdMemoryRuntime();
+    static void releaseMemoryRuntime();
 };

@@ -3,6 +3,7 @@
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
 #include "Reachability.h"
+#include "SystemPermissions.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -20,6 +21,7 @@ void QNLaunchDeferral::begin()
     QNUserDefaults::deferWrites();
     PZStatistics::sharedManager()->holdRecording();
     platform::Reachability::holdBackend();
+    platform::SystemPermissions::holdProbes();
     // Once per process: a unique connection cannot be asked for with a plain function (Qt refuses
     // it, and the quit would then save nothing).
     auto *app = QCoreApplication::instance();
@@ -38,10 +40,14 @@ void QNLaunchDeferral::firstSceneShown()
     PZStatistics::sharedManager()->resumeRecording();
     // Not data, so nothing is lost when the app quits first: on a later turn, once the scene
     // is on screen.
-    if (auto *app = QCoreApplication::instance())
-        QTimer::singleShot(0, app, [] { platform::Reachability::releaseBackend(); });
-    else
+    const auto release = [] {
         platform::Reachability::releaseBackend();
+        platform::SystemPermissions::releaseProbes();
+    };
+    if (auto *app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, release);
+    else
+        release();
 }
 
 void QNLaunchDeferral::applicationWillTerminate()

@@ -4,6 +4,7 @@
 #include "AppDelegate.h"
 #include "ECService.h"
 #include "Guide_MainModule.h"
+#include "LoadTables.h"
 #include "VantorModule.h"
 #include "PZPAppletSDK.h"
 #include "QNMWBVantorPort.h"
@@ -139,6 +140,9 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
 {
     // Before the first secret is read: a crash must not write the session to a core file.
     platform::ProcessGuard::disableCoreDumps();
+    // The loader is done with the relocation tables of the executable and its libraries: their
+    // pages (several MiB, read once) leave the resident set before the launch builds anything.
+    platform::LoadTables::dropRelocationTables();
     // The web engine is a plugin loaded with the first web page, after the application object
     // exists; it renders through contexts shared with the window's, which must be asked for now.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -179,6 +183,11 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
     // settings writes go to disk in one sync afterwards (or when the app quits before that), and
     // the statistics store opens and uploads after the paint.
     QNLaunchDeferral::begin();
+    // The developer tools' page leak store opens its database after the first paint, too, and
+    // the mini-program SDK takes its stored token then (secure storage's first use on an
+    // install chooses its backend and records the choice on disk).
+    QNDevTools::holdStores();
+    PZPAppletSDK::holdStoredSdkInfo();
 
     // Failure messages of the request road show as the components' toast on the key window.
     PZToastOverlay::install();
@@ -203,6 +212,11 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
         parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
     AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
         QNLaunchDeferral::firstSceneShown();
+        // A developer's record, not the user's data: on a later turn, once the scene is on screen.
+        QTimer::singleShot(0, qApp, [] {
+            QNDevTools::releaseStores();
+            PZPAppletSDK::releaseStoredSdkInfo();
+        });
         if (exitAfterPaint)
             QCoreApplication::quit();
         else

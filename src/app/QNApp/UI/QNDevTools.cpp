@@ -5,6 +5,7 @@
 #if QN_DEV_TOOLS
 #include "PZCommonToolModule.h"
 #include "PZMarginViewWindow.h"
+#include "PZ_MemoryDetectionManage.h"
 #include "PZTestTool.h"
 #include "QNBuildSettings.h"
 #include "QNChangeEnvironmentManager.h"
@@ -12,6 +13,7 @@
 #include "QNOverPowerManager.h"
 #include "QNOverPowerToolModule.h"
 #include "QNPublicClassesTestToolRegistration.h"
+#include "SESwitchEntranceManager.h"
 #endif
 
 namespace QNDevTools {
@@ -64,6 +66,23 @@ QWidget *makeMarginViewWindow(QWidget *mainWindow)
 #else
     Q_UNUSED(mainWindow)
     return nullptr;
+#endif
+}
+
+void holdStores()
+{
+#if QN_DEV_TOOLS
+    PZ_MemoryDetectionManage::shareInstance().holdStore();
+    SESwitchEntranceManager::holdMemoryRuntime();
+#endif
+}
+
+void releaseStores()
+{
+#if QN_DEV_TOOLS
+    // The table decides now whether detection was on since the launch; the store learns after.
+    SESwitchEntranceManager::releaseMemoryRuntime();
+    PZ_MemoryDetectionManage::shareInstance().releaseStore();
 #endif
 }
 

@@ -24,4 +24,10 @@ void installTestTools(QObject *delegate);
 // A new performance overlay over `mainWindow`, owned by the caller (the launch's "marginView"
 // step); none in a release build.
 QWidget *makeMarginViewWindow(QWidget *mainWindow);
+// The tools' stores (the page leak store) open and write nothing from holdStores() on: what
+// they are told waits in memory, in order, until releaseStores(), and the enciphered tool table
+// that switches leak detection on is read only then. The launch holds them before its first
+// page is made and releases them once its first scene is on screen.
+void holdStores();
+void releaseStores();
 }
