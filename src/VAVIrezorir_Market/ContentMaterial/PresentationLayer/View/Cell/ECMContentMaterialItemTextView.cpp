@@ -136,11 +136,11 @@ const QFontMetricsF &detailMetrics()
 
 // One layout of the text decides both: a folded text is laid out only until it reaches its fold
 // (its shown height is then the fold's), any other text to its end.
-FoldPlan foldPlan(const QString &text, bool isOpening, qint64 lines, const QFont &font, const QFontMetricsF &metrics)
+FoldPlan foldPlan(const QString &text, bool isOpening, qint64 lines, const QFont &font, const QFontMetricsF &metrics,
+                  double fold)
 {
     if (lines == 0)
         return {layOutText(text, font, metrics).height, false, false};
-    const double fold = foldHeightFor(font, lines);
     if (isOpening) {
         const double full = layOutText(text, font, metrics).height;
         return {full, full >= fold, false};
@@ -157,7 +157,11 @@ FoldPlan itemPlan(ECMContentMaterialListItemModel &item, qint64 lines)
     if (known.width == width && known.lines == lines && known.opening == item.isOpening
         && known.text == item.shareContent)
         return {known.labelHeight, known.foldable, known.buttonShown};
-    const FoldPlan plan = foldPlan(item.shareContent, item.isOpening, lines, detailFontOnce(), detailMetrics());
+    // A line of the detail font, found once: looking the font up per row costs more than a
+    // short text's layout.
+    static const double detailLine = lineHeightOf(detailFontOnce());
+    const double fold = (detailLine + Style::kFoldLineExtra) * double(lines);
+    const FoldPlan plan = foldPlan(item.shareContent, item.isOpening, lines, detailFontOnce(), detailMetrics(), fold);
     known = {item.shareContent, width, lines, item.isOpening, plan.labelHeight, plan.foldable, plan.buttonShown};
     return plan;
 }
@@ -234,7 +238,7 @@ ECMContentMaterialItemTextView::FoldPlanView ECMContentMaterialItemTextView::cur
         plan = itemPlan(*m_dataModel, foldLineCount);
     else
         plan = foldPlan(m_detailLabel->text(), m_dataModel && m_dataModel->isOpening, foldLineCount, font,
-                        QFontMetricsF(font));
+                        QFontMetricsF(font), foldHeightFor(font, foldLineCount));
     return {plan.labelHeight, plan.foldable};
 }
 
