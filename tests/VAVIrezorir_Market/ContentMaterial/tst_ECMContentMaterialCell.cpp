@@ -381,6 +381,10 @@ private slots:
         QTest::newRow("long text folds") << sale.repeated(8) << false << true;
         QTest::newRow("long latin text folds") << latin.repeated(6) << false << true;
         QTest::newRow("long text opened") << sale.repeated(8) << true << false;
+        // 14-point characters fill a 345-point line 24 at a time.
+        QTest::newRow("five full lines of characters") << QString(120, QChar(0x6625)) << false << false;
+        QTest::newRow("a sixth line of one character") << QString(121, QChar(0x6625)) << false << true;
+        QTest::newRow("a sixth line after a long text") << QString(121, QChar(0x6625)) + sale.repeated(20) << false << true;
         QTest::newRow("wrapped lines then line feeds") << sale.repeated(3) + QStringLiteral("\n\n\n") << false << true;
     }
     void wrappedTextHeights()

@@ -23,6 +23,20 @@ double textWidth()
     return QNScreen::mainScreenWidth() - 2 * Style::kSideMargin;
 }
 
+// The detail font and its metrics, made once: every row measured for the table asks for them,
+// and making them per row costs a font look-up each time.
+const QFont &detailFontOnce()
+{
+    static const QFont font = ECMContentMaterialItemTextView::detailFont();
+    return font;
+}
+
+const QFontMetricsF &detailMetrics()
+{
+    static const QFontMetricsF metrics(detailFontOnce());
+    return metrics;
+}
+
 // The label's way of laying a plain text out with the word-wrap flags: carriage returns and tabs
 // as spaces, line feeds as line breaks, left to right, lines at whole pixels one leading apart.
 // Stops as soon as the height reaches `stopAt`, so a text that folds is laid out only to its
@@ -33,28 +47,14 @@ struct TextRun
     bool reached = false;
 };
 
-TextRun layOutText(const QString &text, const QFont &font, const QFontMetricsF &metrics,
-                   double stopAt = std::numeric_limits<double>::infinity())
+TextRun layOutLines(const QString &shown, const QFont &font, double leading, double stopAt)
 {
-    if (text.isEmpty())
-        return {};
-    QString shown = text;
-    for (QChar &c : shown) {
-        if (c == u'\r' || c == u'\t')
-            c = u' ';
-        else if (c == u'\n')
-            c = QChar::LineSeparator;
-        else if (c == QChar(0x9c)) // a text with length variants: only the label's own measure knows them
-            return {metrics.boundingRect(QRectF(0, 0, std::max(1.0, textWidth()), 1e7), kTextFlags, text).height(),
-                    false};
-    }
     QTextLayout layout(shown, font);
     QTextOption option(Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     const double width = std::max(0.0, textWidth());
-    const double leading = metrics.leading();
     TextRun run;
     run.height = -leading;
     layout.beginLayout();
@@ -70,6 +70,60 @@ TextRun layOutText(const QString &text, const QFont &font, const QFontMetricsF &
     }
     layout.endLayout();
     return run;
+}
+
+// `prefix` characters are laid out first when the text is longer: a start of the text that
+// reaches `stopAt` shows the whole text does (its lines can only end earlier), so a long text
+// that folds is shaped only up to its fold. A start that does not reach it proves nothing, and
+// the whole text is laid out.
+TextRun layOutText(const QString &text, const QFont &font, const QFontMetricsF &metrics,
+                   double stopAt = std::numeric_limits<double>::infinity(), qsizetype prefix = -1)
+{
+    if (text.isEmpty())
+        return {};
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c == u'\r' || c == u'\t')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == QChar(0x9c)) // a text with length variants: only the label's own measure knows them
+            return {metrics.boundingRect(QRectF(0, 0, std::max(1.0, textWidth()), 1e7), kTextFlags, text).height(),
+                    false};
+    }
+    // The detail font's leading is asked for every row: looked up once.
+    static const double detailLeading = QFontMetricsF(ECMContentMaterialItemTextView::detailFont()).leading();
+    const double leading = &metrics == &detailMetrics() ? detailLeading : metrics.leading();
+    if (prefix > 0 && prefix < shown.size()) {
+        if (shown.at(prefix - 1).isHighSurrogate())
+            ++prefix;
+        const TextRun start = layOutLines(shown.left(prefix), font, leading, stopAt);
+        if (start.reached)
+            return start;
+    }
+    return layOutLines(shown, font, leading, stopAt);
+}
+
+// How much of `text` likely fills `lines` lines of `width` and starts the next: wide characters
+// at one em, narrow ones at a quarter, a line feed ending its line, and a few characters more
+// for the line-break rules that look ahead. A guess: a short one costs a second layout, never
+// a wrong height.
+qsizetype foldPrefix(const QString &text, qint64 lines, double em, double width)
+{
+    if (width <= 0 || em <= 0)
+        return -1;
+    const double budget = double(lines) * width + em;
+    double used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n')
+            used = (std::floor(used / width) + 1) * width;
+        else if (!c.isLowSurrogate())
+            used += c.unicode() < 0x1100 ? em / 4 : em;
+        if (used >= budget)
+            return i + 1 + 4;
+    }
+    return -1;
 }
 
 double measuredHeight(const QString &text, const QFont &font)
@@ -120,20 +174,6 @@ struct FoldPlan
     bool buttonShown = false; // foldable and folded: the label is cut to the fold
 };
 
-// The detail font and its metrics, made once: every row measured for the table asks for them,
-// and making them per row costs a font look-up each time.
-const QFont &detailFontOnce()
-{
-    static const QFont font = ECMContentMaterialItemTextView::detailFont();
-    return font;
-}
-
-const QFontMetricsF &detailMetrics()
-{
-    static const QFontMetricsF metrics(detailFontOnce());
-    return metrics;
-}
-
 // One layout of the text decides both: a folded text is laid out only until it reaches its fold
 // (its shown height is then the fold's), any other text to its end.
 FoldPlan foldPlan(const QString &text, bool isOpening, qint64 lines, const QFont &font, const QFontMetricsF &metrics,
@@ -145,7 +185,9 @@ FoldPlan foldPlan(const QString &text, bool isOpening, qint64 lines, const QFont
         const double full = layOutText(text, font, metrics).height;
         return {full, full >= fold, false};
     }
-    const TextRun run = layOutText(text, font, metrics, fold);
+    const qsizetype prefix = foldPrefix(text, lines, font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(),
+                                        textWidth());
+    const TextRun run = layOutText(text, font, metrics, fold, prefix);
     return run.reached ? FoldPlan{fold, true, true} : FoldPlan{run.height, false, false};
 }
 
