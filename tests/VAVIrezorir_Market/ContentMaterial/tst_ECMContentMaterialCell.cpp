@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 using ItemPtr = ECMContentMaterialListItemModelPtr;
 using MediaPtr = ECMContentMaterialItemMediaInfoModelPtr;
@@ -361,6 +363,61 @@ private slots:
         fresh->shareContent = item->shareContent;
         cell = showItems({fresh});
         QVERIFY(cell->textView()->foldBtn()->isVisible());
+    }
+
+    // Texts that wrap by width, not by line feeds: the part is as tall as a label of the same font
+    // draws the text at the text width, or folds to five lines when that reaches the fold.
+    void wrappedTextHeights_data()
+    {
+        const QString sale = QStringLiteral("今日上新：春季新品限时折扣，到店扫码领券再减 5 元。");
+        const QString latin = QStringLiteral("Spring collection arrives today with free delivery for every order above fifty yuan. ");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("folds");
+        QTest::newRow("one short line") << sale << false << false;
+        QTest::newRow("wrapped CJK lines") << sale.repeated(2) << false << false;
+        QTest::newRow("latin words wrap at spaces") << latin.repeated(2) << false << false;
+        QTest::newRow("tab, carriage return, line feed") << QStringLiteral("第一段\t说明\r\n第二段%1").arg(sale) << false << false;
+        QTest::newRow("long text folds") << sale.repeated(8) << false << true;
+        QTest::newRow("long latin text folds") << latin.repeated(6) << false << true;
+        QTest::newRow("long text opened") << sale.repeated(8) << true << false;
+        // 14-point characters fill a 345-point line 24 at a time.
+        QTest::newRow("five full lines of characters") << QString(120, QChar(0x6625)) << false << false;
+        QTest::newRow("a sixth line of one character") << QString(121, QChar(0x6625)) << false << true;
+        QTest::newRow("a sixth line after a long text") << QString(121, QChar(0x6625)) + sale.repeated(20) << false << true;
+        QTest::newRow("wrapped lines then line feeds") << sale.repeated(3) + QStringLiteral("\n\n\n") << false << true;
+    }
+    void wrappedTextHeights()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, opened);
+        QFETCH(bool, folds);
+        ItemPtr item = cmItem(0);
+        item->shareContent = text;
+        item->isOpening = opened;
+        const double measured = ECMContentMaterialCell::heightForItem(item);
+        ECMContentMaterialCell *cell = showItems({item});
+        QTRY_VERIFY(cell && cell->isVisible());
+        ECMContentMaterialItemTextView *part = cell->textView();
+
+        QLabel probe;
+        probe.setFont(part->detailLabel()->font());
+        probe.setWordWrap(true);
+        probe.setText(QStringLiteral("字"));
+        const int oneLine = probe.heightForWidth(345);
+        probe.setText(QStringLiteral("字\n字"));
+        const double foldHeight = (probe.heightForWidth(345) - oneLine + 0.5) * 5;
+        probe.setText(text);
+        const int drawn = probe.heightForWidth(345);
+        QCOMPARE(!opened && drawn >= foldHeight, folds);
+
+        QCOMPARE(part->foldBtn()->isVisible(), folds);
+        if (folds)
+            QCOMPARE(part->detailLabelHeightCon(), foldHeight);
+        else
+            QCOMPARE(int(std::ceil(part->detailLabelHeightCon())), drawn);
+        QVERIFY(qAbs(m_table->rectForRowAtIndexPath({0, 0}).height() - measured) < 0.01);
+        QVERIFY(qAbs(measured - cell->contentHeight()) < 0.01);
     }
 
     void cardTexts_data()

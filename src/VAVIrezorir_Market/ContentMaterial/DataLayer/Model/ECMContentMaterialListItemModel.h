@@ -58,6 +58,21 @@ public:
     QString waterMarkCode;
     QString scene;
 
+    // The card's measure of shareContent (its label height and fold), kept with the record as
+    // the row height is, so the row's height and its fill share one layout of the text. It
+    // holds for the text, width, fold lines and fold state it was taken with.
+    struct ShareTextMeasure
+    {
+        QString text;
+        double width = -1;
+        qint64 lines = -1;
+        bool opening = false;
+        double labelHeight = 0;
+        bool foldable = false;
+        bool buttonShown = false;
+    };
+    ShareTextMeasure shareTextMeasure;
+
     // True exactly when linkDataVo is present; the setter cannot change that.
     bool isExistActivityOrGoods() const { return linkDataVo != nullptr; }
     void setIsExistActivityOrGoods(bool) {}

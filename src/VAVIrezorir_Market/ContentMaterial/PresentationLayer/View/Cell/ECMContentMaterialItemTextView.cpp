@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace Style = ECMContentMaterialCellStyle;
 
@@ -21,19 +23,112 @@ double textWidth()
     return QNScreen::mainScreenWidth() - 2 * Style::kSideMargin;
 }
 
-// The height the label draws `text` in at the text width: a plain-text label lays its text out
-// with these flags.
-double measuredHeight(const QString &text, const QFontMetricsF &metrics)
+// The detail font and its metrics, made once: every row measured for the table asks for them,
+// and making them per row costs a font look-up each time.
+const QFont &detailFontOnce()
+{
+    static const QFont font = ECMContentMaterialItemTextView::detailFont();
+    return font;
+}
+
+const QFontMetricsF &detailMetrics()
+{
+    static const QFontMetricsF metrics(detailFontOnce());
+    return metrics;
+}
+
+// The label's way of laying a plain text out with the word-wrap flags: carriage returns and tabs
+// as spaces, line feeds as line breaks, left to right, lines at whole pixels one leading apart.
+// Stops as soon as the height reaches `stopAt`, so a text that folds is laid out only to its
+// fold. The height is then the height so far.
+struct TextRun
+{
+    double height = 0;
+    bool reached = false;
+};
+
+TextRun layOutLines(const QString &shown, const QFont &font, double leading, double stopAt)
+{
+    QTextLayout layout(shown, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const double width = std::max(0.0, textWidth());
+    TextRun run;
+    run.height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        run.height = std::ceil(run.height + leading);
+        line.setPosition(QPointF(0, run.height));
+        run.height += line.ascent() + line.descent();
+        if (run.height >= stopAt) {
+            run.reached = true;
+            break;
+        }
+    }
+    layout.endLayout();
+    return run;
+}
+
+// `prefix` characters are laid out first when the text is longer: a start of the text that
+// reaches `stopAt` shows the whole text does (its lines can only end earlier), so a long text
+// that folds is shaped only up to its fold. A start that does not reach it proves nothing, and
+// the whole text is laid out.
+TextRun layOutText(const QString &text, const QFont &font, const QFontMetricsF &metrics,
+                   double stopAt = std::numeric_limits<double>::infinity(), qsizetype prefix = -1)
 {
     if (text.isEmpty())
-        return 0;
-    const double width = std::max(1.0, textWidth());
-    return metrics.boundingRect(QRectF(0, 0, width, 1e7), kTextFlags, text).height();
+        return {};
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c == u'\r' || c == u'\t')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == QChar(0x9c)) // a text with length variants: only the label's own measure knows them
+            return {metrics.boundingRect(QRectF(0, 0, std::max(1.0, textWidth()), 1e7), kTextFlags, text).height(),
+                    false};
+    }
+    // The detail font's leading is asked for every row: looked up once.
+    static const double detailLeading = QFontMetricsF(ECMContentMaterialItemTextView::detailFont()).leading();
+    const double leading = &metrics == &detailMetrics() ? detailLeading : metrics.leading();
+    if (prefix > 0 && prefix < shown.size()) {
+        if (shown.at(prefix - 1).isHighSurrogate())
+            ++prefix;
+        const TextRun start = layOutLines(shown.left(prefix), font, leading, stopAt);
+        if (start.reached)
+            return start;
+    }
+    return layOutLines(shown, font, leading, stopAt);
+}
+
+// How much of `text` likely fills `lines` lines of `width` and starts the next: wide characters
+// at one em, narrow ones at a quarter, a line feed ending its line, and a few characters more
+// for the line-break rules that look ahead. A guess: a short one costs a second layout, never
+// a wrong height.
+qsizetype foldPrefix(const QString &text, qint64 lines, double em, double width)
+{
+    if (width <= 0 || em <= 0)
+        return -1;
+    const double budget = double(lines) * width + em;
+    double used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n')
+            used = (std::floor(used / width) + 1) * width;
+        else if (!c.isLowSurrogate())
+            used += c.unicode() < 0x1100 ? em / 4 : em;
+        if (used >= budget)
+            return i + 1 + 4;
+    }
+    return -1;
 }
 
 double measuredHeight(const QString &text, const QFont &font)
 {
-    return text.isEmpty() ? 0 : measuredHeight(text, QFontMetricsF(font));
+    return text.isEmpty() ? 0 : layOutText(text, font, QFontMetricsF(font)).height;
 }
 
 // `lines` lines of one character each, as the label draws them.
@@ -47,19 +142,24 @@ double linesHeight(const QFont &font, qint64 lines)
     return measuredHeight(sample.join(QLatin1Char('\n')), font);
 }
 
+// `lines` whole lines of the font: asked at every fill, laid out once per font.
+double wholeLinesHeight(const QFont &font, qint64 lines)
+{
+    static QHash<QString, double> known;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(lines);
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const double height = linesHeight(font, lines);
+    known.insert(key, height);
+    return height;
+}
+
 // The distance from one line to the next as the label draws them, which is what a line of the
 // font takes.
 double lineHeightOf(const QFont &font)
 {
-    // Asked for every row measured: two layouts per font are done once, not per row.
-    static QHash<QString, double> known;
-    const QString key = font.key();
-    const auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
-    const double height = linesHeight(font, 2) - linesHeight(font, 1);
-    known.insert(key, height);
-    return height;
+    return wholeLinesHeight(font, 2) - wholeLinesHeight(font, 1);
 }
 
 double foldHeightFor(const QFont &font, qint64 lines)
@@ -70,31 +170,42 @@ double foldHeightFor(const QFont &font, qint64 lines)
 struct FoldPlan
 {
     double labelHeight = 0;
-    bool buttonShown = false;
+    bool foldable = false; // the text reaches its fold
+    bool buttonShown = false; // foldable and folded: the label is cut to the fold
 };
 
-// The detail font's metrics, made once: every row measured for the table asks for them, and
-// making them per row costs a font look-up each time.
-const QFont &detailFontOnce()
+// One layout of the text decides both: a folded text is laid out only until it reaches its fold
+// (its shown height is then the fold's), any other text to its end.
+FoldPlan foldPlan(const QString &text, bool isOpening, qint64 lines, const QFont &font, const QFontMetricsF &metrics,
+                  double fold)
 {
-    static const QFont font = ECMContentMaterialItemTextView::detailFont();
-    return font;
+    if (lines == 0)
+        return {layOutText(text, font, metrics).height, false, false};
+    if (isOpening) {
+        const double full = layOutText(text, font, metrics).height;
+        return {full, full >= fold, false};
+    }
+    const qsizetype prefix = foldPrefix(text, lines, font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(),
+                                        textWidth());
+    const TextRun run = layOutText(text, font, metrics, fold, prefix);
+    return run.reached ? FoldPlan{fold, true, true} : FoldPlan{run.height, false, false};
 }
 
-const QFontMetricsF &detailMetrics()
+// The item's plan in the detail font, laid out at most once for its text, width and fold state.
+FoldPlan itemPlan(ECMContentMaterialListItemModel &item, qint64 lines)
 {
-    static const QFontMetricsF metrics(detailFontOnce());
-    return metrics;
-}
-
-FoldPlan foldPlan(const QString &text, bool isOpening, qint64 lines)
-{
-    const double full = measuredHeight(text, detailMetrics());
-    const double fold = foldHeightFor(detailFontOnce(), lines);
-    const bool needed = lines != 0 && full >= fold;
-    if (needed && !isOpening)
-        return {fold, true};
-    return {full, false};
+    ECMContentMaterialListItemModel::ShareTextMeasure &known = item.shareTextMeasure;
+    const double width = textWidth();
+    if (known.width == width && known.lines == lines && known.opening == item.isOpening
+        && known.text == item.shareContent)
+        return {known.labelHeight, known.foldable, known.buttonShown};
+    // A line of the detail font, found once: looking the font up per row costs more than a
+    // short text's layout.
+    static const double detailLine = lineHeightOf(detailFontOnce());
+    const double fold = (detailLine + Style::kFoldLineExtra) * double(lines);
+    const FoldPlan plan = foldPlan(item.shareContent, item.isOpening, lines, detailFontOnce(), detailMetrics(), fold);
+    known = {item.shareContent, width, lines, item.isOpening, plan.labelHeight, plan.foldable, plan.buttonShown};
+    return plan;
 }
 
 double partHeightFor(const FoldPlan &plan)
@@ -107,7 +218,12 @@ double partHeightFor(const FoldPlan &plan)
 QFont ECMContentMaterialItemTextView::detailFont()
 {
     // A named face and size, so the measurement does not depend on what the label inherits.
-    return QNStyleKit::font(QNStyleKit::Family::Cjk, Style::kTextFontSize, QNStyleKit::Pixels::Rounded, QFont::Normal);
+    // Without OpenType shaping where the script needs none: the share texts are mostly Han,
+    // which draws the same either way (Latin loses its kerning pairs), and shaping each text of
+    // a page for its row height cost more than all the rest of the row.
+    QFont font = QNStyleKit::font(QNStyleKit::Family::Cjk, Style::kTextFontSize, QNStyleKit::Pixels::Rounded, QFont::Normal);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
 }
 
 ECMContentMaterialItemTextView::ECMContentMaterialItemTextView(QWidget *parent)
@@ -153,14 +269,27 @@ double ECMContentMaterialItemTextView::getFoldHeight() const
 
 bool ECMContentMaterialItemTextView::isShowFoldBtn() const
 {
-    return foldLineCount != 0 && getActualHeight() >= getFoldHeight();
+    return currentPlan().foldable;
+}
+
+ECMContentMaterialItemTextView::FoldPlanView ECMContentMaterialItemTextView::currentPlan() const
+{
+    const QFont font = m_detailLabel->font();
+    FoldPlan plan;
+    if (m_dataModel && m_detailLabel->text() == m_dataModel->shareContent && font == detailFontOnce())
+        plan = itemPlan(*m_dataModel, foldLineCount);
+    else
+        plan = foldPlan(m_detailLabel->text(), m_dataModel && m_dataModel->isOpening, foldLineCount, font,
+                        QFontMetricsF(font), foldHeightFor(font, foldLineCount));
+    return {plan.labelHeight, plan.foldable};
 }
 
 void ECMContentMaterialItemTextView::changeFoldBtnStyle(
     const std::function<void(const ECMContentMaterialListItemModelPtr &)> &afterAction)
 {
     const bool opening = m_dataModel && m_dataModel->isOpening;
-    if (isShowFoldBtn()) {
+    const FoldPlanView plan = currentPlan();
+    if (plan.foldable) {
         if (!opening) {
             m_foldTop = Style::kFoldButtonTop;
             m_foldBtnHeight = Style::kFoldButtonHeight;
@@ -168,7 +297,7 @@ void ECMContentMaterialItemTextView::changeFoldBtnStyle(
             m_foldBtn->show();
             setDetailLabelHeight(getFoldHeight());
         } else {
-            setDetailLabelHeight(getActualHeight());
+            setDetailLabelHeight(plan.labelHeight);
             m_foldTop = 0;
             m_foldBtnHeight = 0;
             m_foldBtn->hide();
@@ -179,7 +308,7 @@ void ECMContentMaterialItemTextView::changeFoldBtnStyle(
         m_foldTop = 0;
         m_foldBtnHeight = 0;
         m_foldBtn->hide();
-        setDetailLabelHeight(getActualHeight());
+        setDetailLabelHeight(plan.labelHeight);
     }
     place();
 }
@@ -198,7 +327,7 @@ double ECMContentMaterialItemTextView::heightForItem(const ECMContentMaterialLis
 {
     if (!item)
         return Style::kTextBottom;
-    return partHeightFor(foldPlan(item->shareContent, item->isOpening, Style::kFoldLineCount));
+    return partHeightFor(itemPlan(*item, Style::kFoldLineCount));
 }
 
 void ECMContentMaterialItemTextView::onClickFoldBtnAction()
@@ -220,7 +349,7 @@ void ECMContentMaterialItemTextView::place()
     // Folded, the label shows whole lines only: the fold height leaves half a point a line
     // more than the lines take, which must not show the top of the next line.
     const bool folded = m_foldBtnHeight > 0;
-    const double shown = folded ? std::min(m_labelHeight, linesHeight(m_detailLabel->font(), foldLineCount)) : m_labelHeight;
+    const double shown = folded ? std::min(m_labelHeight, wholeLinesHeight(m_detailLabel->font(), foldLineCount)) : m_labelHeight;
     m_detailLabel->setGeometry(left, 0, width, int(std::ceil(shown)));
     // Folded to whole lines under its "全文" button: the rest is a tap away, not cut.
     m_detailLabel->setProperty("qnFoldedText", folded);

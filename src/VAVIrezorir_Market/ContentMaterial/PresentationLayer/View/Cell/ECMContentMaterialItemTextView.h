@@ -51,6 +51,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct FoldPlanView
+    {
+        double labelHeight = 0;
+        bool foldable = false;
+    };
+    // The label's text laid out once for its fold: the item's shared measure when the label
+    // shows the item's text in the detail font.
+    FoldPlanView currentPlan() const;
     void setDetailLabelHeight(double height);
     void onClickFoldBtnAction();
     void place();
