@@ -218,12 +218,9 @@ double partHeightFor(const FoldPlan &plan)
 QFont ECMContentMaterialItemTextView::detailFont()
 {
     // A named face and size, so the measurement does not depend on what the label inherits.
-    // Without OpenType shaping where the script needs none: the share texts are mostly Han,
-    // which draws the same either way (Latin loses its kerning pairs), and shaping each text of
-    // a page for its row height cost more than all the rest of the row.
-    QFont font = QNStyleKit::font(QNStyleKit::Family::Cjk, Style::kTextFontSize, QNStyleKit::Pixels::Rounded, QFont::Normal);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
+    // Shaped as every other text: share texts carry emoji sequences and Latin words, which
+    // must draw as written.
+    return QNStyleKit::font(QNStyleKit::Family::Cjk, Style::kTextFontSize, QNStyleKit::Pixels::Rounded, QFont::Normal);
 }
 
 ECMContentMaterialItemTextView::ECMContentMaterialItemTextView(QWidget *parent)
