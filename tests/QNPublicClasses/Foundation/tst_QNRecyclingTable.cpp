@@ -455,6 +455,135 @@ private Q_SLOTS:
         QCOMPARE(paged.selected, (QList<QNIndexPath>{{3, 2}}));
     }
 
+    // Rows inserted into a section (a page appended, or rows put in before others): only the new
+    // rows are measured, every row then lies where a table loaded afresh puts it, and the cells
+    // in view keep their rows without being filled again (a row below the new ones follows it
+    // down). Counts that do not match what was inserted reload everything.
+    void insertedRows_data()
+    {
+        QTest::addColumn<QList<int>>("before"); // rows of each section
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("offset"); // scrolled to before inserting
+        QTest::addColumn<bool>("matches"); // the data source holds the inserted rows
+        QTest::newRow("a page appended to one section") << QList<int>{10} << 0 << 10 << 10 << 0 << true;
+        QTest::newRow("appended while the end is in view") << QList<int>{10} << 0 << 10 << 3 << 150 << true;
+        QTest::newRow("put in before rows in view") << QList<int>{12} << 0 << 2 << 4 << 60 << true;
+        QTest::newRow("into a middle section") << QList<int>{3, 4, 2} << 1 << 4 << 5 << 40 << true;
+        QTest::newRow("at the top of the first section") << QList<int>{2, 2} << 0 << 0 << 1 << 0 << true;
+        QTest::newRow("counts that do not match") << QList<int>{10} << 0 << 10 << 10 << 0 << false;
+    }
+    void insertedRows()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(int, section);
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(int, offset);
+        QFETCH(bool, matches);
+        // Each row is a record with an id; its height follows the record: 20 + 5 * (id % 4).
+        struct Rows : Source
+        {
+            QList<QList<int>> ids;
+            QList<QNIndexPath> measured;
+            int numberOfSectionsInTableView(QNTableView *) override { return int(ids.size()); }
+            int tableViewNumberOfRowsInSection(QNTableView *, int s) override { return int(ids.value(s).size()); }
+            QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &ip) override
+            {
+                auto *cell = qobject_cast<RowCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("row")));
+                if (!cell)
+                    cell = new RowCell(QNTableViewCell::CellStyle::Default, QStringLiteral("row"));
+                auto model = std::make_shared<RecyclingRowModel>();
+                model->name = QString::number(ids.at(ip.section).at(ip.row));
+                cell->setBaseModel(model);
+                return cell;
+            }
+            double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &ip) override
+            {
+                measured.append(ip);
+                return 20 + 5 * (ids.at(ip.section).at(ip.row) % 4);
+            }
+            double tableViewHeightForHeaderInSection(QNTableView *, int) override { return 0; }
+            double tableViewHeightForFooterInSection(QNTableView *, int) override { return 0; }
+        };
+        auto tableFor = [](Rows &source) {
+            auto table = std::make_unique<QNTableView>();
+            table->resize(375, 200);
+            table->setDataSource(&source);
+            table->setDelegate(&source);
+            table->show();
+            table->reloadData();
+            return table;
+        };
+        Rows paged;
+        for (int s = 0; s < before.size(); ++s) {
+            paged.ids.append(QList<int>());
+            for (int r = 0; r < before.at(s); ++r)
+                paged.ids[s].append(100 * s + r);
+        }
+        auto table = tableFor(paged);
+        table->verticalScrollBar()->setValue(offset);
+        // Cells in view before the insertion, by the row they will show after it.
+        QMap<QNIndexPath, QPair<QNTableViewCell *, int>> kept;
+        for (const QNIndexPath &ip : table->indexPathsForVisibleRows()) {
+            QNTableViewCell *cell = table->cellForRowAtIndexPath(ip);
+            const bool moves = ip.section == section && ip.row >= first;
+            kept.insert({ip.section, moves ? ip.row + count : ip.row},
+                        {cell, static_cast<RowCell *>(cell)->dataFillCount()});
+        }
+        QVERIFY(!kept.isEmpty());
+
+        for (int i = 0; i < (matches ? count : count + 1); ++i)
+            paged.ids[section].insert(first + i, 1001 + i);
+        paged.measured.clear();
+        table->insertRows(section, first, count);
+        Rows fresh;
+        fresh.ids = paged.ids;
+        auto reference = tableFor(fresh);
+        if (!matches) {
+            QCOMPARE(paged.measured.size(), reference->totalRows());
+            QCOMPARE(table->totalRows(), reference->totalRows());
+            return;
+        }
+        QList<QNIndexPath> added;
+        for (int r = first; r < first + count; ++r)
+            added.append({section, r});
+        QCOMPARE(paged.measured, added);
+        QCOMPARE(table->totalRows(), reference->totalRows());
+        QCOMPARE(table->contentHeight(), reference->contentHeight());
+        QCOMPARE(table->verticalScrollBar()->maximum(), reference->verticalScrollBar()->maximum());
+        for (int s = 0; s < int(fresh.ids.size()); ++s) {
+            QCOMPARE(table->numberOfRowsInSection(s), int(fresh.ids.at(s).size()));
+            for (int r = 0; r < int(fresh.ids.at(s).size()); ++r)
+                QCOMPARE(table->rectForRowAtIndexPath({s, r}), reference->rectForRowAtIndexPath({s, r}));
+        }
+        // Still in view where the table was scrolled to: the same cell, not filled again, placed
+        // where its row now lies.
+        reference->verticalScrollBar()->setValue(table->verticalScrollBar()->value());
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            if (!reference->cellForRowAtIndexPath(it.key()))
+                continue; // pushed out of view by the new rows
+            QNTableViewCell *now = table->cellForRowAtIndexPath(it.key());
+            QCOMPARE(now, it.value().first);
+            QCOMPARE(static_cast<RowCell *>(now)->dataFillCount(), it.value().second);
+            QCOMPARE(now->geometry(), reference->cellForRowAtIndexPath(it.key())->geometry());
+        }
+        // Every row in view, here and scrolled to the end, has its cell showing its record.
+        for (bool end : {false, true}) {
+            if (end) {
+                table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+                reference->verticalScrollBar()->setValue(reference->verticalScrollBar()->maximum());
+            }
+            QCOMPARE(table->indexPathsForVisibleRows(), reference->indexPathsForVisibleRows());
+            for (const QNIndexPath &ip : table->indexPathsForVisibleRows()) {
+                QCOMPARE(static_cast<RowCell *>(table->cellForRowAtIndexPath(ip))->shown,
+                         QString::number(fresh.ids.at(ip.section).at(ip.row)));
+                QVERIFY(table->cellForRowAtIndexPath(ip)->isVisible());
+            }
+        }
+    }
+
     // Header and footer views with a reuse identifier come back for later sections instead of
     // being made anew, and show the section they are filled for.
     void sectionViewsRecycled()
@@ -567,6 +696,53 @@ private Q_SLOTS:
         QCOMPARE(std::static_pointer_cast<RecyclingRowModel>(page->dataList().first())->name, QStringLiteral("fresh0"));
         QCOMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
         QCOMPARE(m_gateway->received().size(), 1);
+    }
+
+    // A page pulled up for more takes the new rows in after the ones shown: the cells in view
+    // stay as they were filled, the new rows come in below, and a pull down still replaces them.
+    void loadMoreAppendsAfterTheRowsShown()
+    {
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 20));
+        auto page = openList();
+        QNTableView *table = page->tableView();
+        QTRY_COMPARE(table->totalRows(), 10);
+        QTRY_VERIFY(footerShown(*page));
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(10, 20, "more"));
+        drag(table, -120); // pull up past the end; the answer comes after the rows settle
+        QMap<QNIndexPath, QPair<QNTableViewCell *, int>> shown;
+        const QList<QNIndexPath> rows = table->indexPathsForVisibleRows();
+        for (const QNIndexPath &ip : rows) {
+            auto *cell = qobject_cast<QNBaseTableViewCell *>(table->cellForRowAtIndexPath(ip));
+            QVERIFY(cell);
+            shown.insert(ip, {cell, cell->dataFillCount()});
+        }
+        QVERIFY(shown.contains({0, 9}));
+        QCOMPARE(table->totalRows(), 10);
+
+        QTRY_COMPARE(table->totalRows(), 20);
+        QTRY_COMPARE(footer(*page)->state(), QNRefreshFooter::State::NoMoreData);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            if (QNTableViewCell *cell = table->cellForRowAtIndexPath(it.key())) {
+                QCOMPARE(cell, it.value().first);
+                QCOMPARE(static_cast<QNBaseTableViewCell *>(cell)->dataFillCount(), it.value().second);
+            }
+        }
+        QCOMPARE(table->rectForRowAtIndexPath({0, 19}).y() - table->rectForRowAtIndexPath({0, 0}).y(), 19 * 50.0);
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+        auto *last = qobject_cast<QNBaseTableViewCell *>(table->cellForRowAtIndexPath({0, 19}));
+        QVERIFY(last && last->isVisible());
+        QCOMPARE(std::static_pointer_cast<RecyclingRowModel>(last->baseModel())->name, QStringLiteral("more9"));
+
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(3, 3, "fresh"));
+        table->verticalScrollBar()->setValue(0);
+        drag(table, 150); // pull down
+        QTRY_COMPARE(table->totalRows(), 3);
+        for (int r = 0; r < 3; ++r) {
+            auto *cell = qobject_cast<QNBaseTableViewCell *>(table->cellForRowAtIndexPath({0, r}));
+            QVERIFY(cell);
+            QCOMPARE(std::static_pointer_cast<RecyclingRowModel>(cell->baseModel())->name, QStringLiteral("fresh%1").arg(r));
+        }
     }
 
     void emptyListIsCentredOnTheScreen()

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
 #include <QTextDocument>
 
 // Records the delegate calls, in order, and the blocks' calls into the same list.
@@ -378,6 +379,38 @@ private slots:
             QVERIFY(height < 30);
         else
             QVERIFY(height > 40);
+    }
+
+    // Asked for its height again, a label answers for the text it draws now and the width asked:
+    // after a new text, after an edit of the drawn text, and at another width.
+    void heightFollowsTextAndWidth_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a new text") << QStringLiteral("text");
+        QTest::newRow("the drawn text edited") << QStringLiteral("edit");
+        QTest::newRow("a narrower width") << QStringLiteral("width");
+    }
+    void heightFollowsTextAndWidth()
+    {
+        QFETCH(QString, change);
+        XXLinkLabel *label = makeLabel();
+        const QString step = QStringLiteral("快件已到达北京顺义集散中心，正在派送途中，派件员 ");
+        label->setText(step);
+        const int wide = label->heightForWidth(600);
+        QVERIFY(wide > 0);
+        QCOMPARE(label->heightForWidth(600), wide);
+        if (change == QLatin1String("text")) {
+            label->setText(step.repeated(4));
+            QVERIFY(label->heightForWidth(600) > 2 * wide);
+        } else if (change == QLatin1String("edit")) {
+            QTextCursor cursor(label->textStorage());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(step.repeated(3));
+            QVERIFY(label->heightForWidth(600) > 2 * wide);
+        } else {
+            QVERIFY(label->heightForWidth(120) > 2 * wide);
+            QCOMPARE(label->heightForWidth(600), wide);
+        }
     }
 
     void ignoresTouchesRightAfterATap()

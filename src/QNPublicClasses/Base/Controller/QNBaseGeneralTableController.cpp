@@ -118,7 +118,30 @@ void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader
     });
 }
 
-void QNBaseGeneralTableController::tableViewDidAppendPage(QNTableView *table) { table->reloadData(); }
+void QNBaseGeneralTableController::tableViewDidAppendPage(QNTableView *table)
+{
+    // A list of one section whose rows are the data list's, with the rows in view still showing
+    // the records they were filled with, only grew at its end: the new rows are inserted, the
+    // rows shown stay as they are. Any other shape (sections, extra rows, records replaced)
+    // reloads whole.
+    const QList<QNBaseModelPtr> &rows = dataList();
+    QNTableViewDataSource *source = table->dataSource();
+    const int held = table->numberOfSections() == 1 ? table->numberOfRowsInSection(0) : -1;
+    bool appended = source && held >= 0 && source->numberOfSectionsInTableView(table) == 1 && rows.size() > held
+                    && source->tableViewNumberOfRowsInSection(table, 0) == rows.size();
+    const QList<QNIndexPath> shown = appended ? table->indexPathsForVisibleRows() : QList<QNIndexPath>();
+    for (const QNIndexPath &indexPath : shown) {
+        const auto *cell = qobject_cast<const QNBaseTableViewCell *>(table->cellForRowAtIndexPath(indexPath));
+        if (!cell || indexPath.row >= held || cell->baseModel() != rows.at(indexPath.row)) {
+            appended = false;
+            break;
+        }
+    }
+    if (appended)
+        table->insertRows(0, held, int(rows.size()) - held);
+    else
+        table->reloadData();
+}
 
 void QNBaseGeneralTableController::syncFooterWithMoreDatas()
 {

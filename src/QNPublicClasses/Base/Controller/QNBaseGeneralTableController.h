@@ -37,8 +37,10 @@ public:
     virtual void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas);
     // The finishing step, queued on the main loop; pages that load by other means call it too.
     virtual void tableViewDidFinishTriggerHeader(bool isHeader, bool reload);
-    // A load-more answer was added to the data: the table takes it in. By default it reloads
-    // whole; a page whose answers only append sections inserts them instead.
+    // A load-more answer was added to the data: the table takes it in. By default the rows
+    // after the ones shown are inserted when the list is one section of the data list's rows
+    // and the rows in view still show their records, else it reloads whole; a page whose
+    // answers append sections inserts them instead.
     virtual void tableViewDidAppendPage(QNTableView *tableView);
     virtual QString noDataShowDetailContent();
     virtual QPixmap noDataShowImage();

@@ -289,15 +289,21 @@ void QNTableView::reloadData()
 {
     // Visible cells go to the pool first, so reloading hands the same widgets out again; a cell
     // that still shows its row stays (refilling every cell in view is what a reload costs).
+    // They stay on screen meanwhile: a cell hidden and shown again is laid out and repainted
+    // whole for nothing; only those no row takes again leave the screen afterwards.
     const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
         if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key()))
             m_visibleCells.insert(it.key(), it.value());
         else
-            enqueue(it.value());
+            m_reusePool[it.value()->reuseIdentifier()].append(it.value());
     }
     recycleSectionViews();
     computeLayout();
+    for (const auto &pool : std::as_const(m_reusePool)) {
+        for (QNTableViewCell *cell : pool)
+            cell->hide();
+    }
     reloadEmptyDataSet();
 }
 
@@ -355,6 +361,61 @@ void QNTableView::insertSections(int first, int count)
     m_rowBottoms.insert(m_rowBottoms.begin() + rowsAt, addedRows.begin(), addedRows.end());
     m_sections.insert(m_sections.begin() + first, std::make_move_iterator(added.begin()),
                       std::make_move_iterator(added.end()));
+    updateScrollRange();
+    layoutVisible();
+    reloadEmptyDataSet();
+}
+
+void QNTableView::insertRows(int section, int first, int count)
+{
+    if (count == 0)
+        return;
+    const int sections = int(m_sections.size());
+    if (!m_dataSource || count < 0 || section < 0 || section >= sections
+        || m_dataSource->numberOfSectionsInTableView(this) != sections) {
+        reloadData();
+        return;
+    }
+    Section &sec = m_sections[size_t(section)];
+    if (first < 0 || first > sec.rowCount
+        || m_dataSource->tableViewNumberOfRowsInSection(this, section) != sec.rowCount + count) {
+        reloadData();
+        return;
+    }
+    // Cells in view below the new rows follow their rows down.
+    QMap<QNIndexPath, QNTableViewCell *> cells;
+    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
+        QNIndexPath ip = it.key();
+        if (ip.section == section && ip.row >= first)
+            ip.row += count;
+        cells.insert(ip, it.value());
+    }
+    m_visibleCells = cells;
+
+    const double top = rowTop(sec, first);
+    std::vector<double> added;
+    added.reserve(size_t(count));
+    double ry = top;
+    for (int r = first; r < first + count; ++r) {
+        double h = m_delegate ? m_delegate->tableViewHeightForRowAtIndexPath(this, {section, r}) : -1;
+        if (!(h >= 0)) // negative or NaN
+            h = m_rowHeight;
+        ry += h;
+        added.push_back(ry);
+    }
+    const double grown = ry - top;
+    const auto at = m_rowBottoms.begin() + sec.firstRow + first;
+    const auto after = m_rowBottoms.begin() + sec.firstRow + sec.rowCount;
+    for (auto it = at; it != after; ++it)
+        *it += grown;
+    m_rowBottoms.insert(at, added.begin(), added.end());
+    sec.rowCount += count;
+    sec.rowsHeight += grown;
+    m_totalRows += count;
+    for (size_t s = size_t(section) + 1; s < m_sections.size(); ++s) {
+        m_sections[s].y += grown;
+        m_sections[s].firstRow += count;
+    }
     updateScrollRange();
     layoutVisible();
     reloadEmptyDataSet();

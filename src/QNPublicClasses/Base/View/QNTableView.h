@@ -119,6 +119,11 @@ public:
     // heights, cells and views. Falls back to reloadData() when the data source's count does
     // not match.
     void insertSections(int first, int count);
+    // Rows [first, first + count) of `section` are new in the data source (a page appended to a
+    // list): only they are measured, the rows after them and later sections move down, every
+    // other row keeps its height and every cell in view keeps its row as it is. Falls back to
+    // reloadData() when the data source's counts do not match.
+    void insertRows(int section, int first, int count);
     QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
     // Section header and footer views are recycled like cells: a view marked with an identifier
     // goes back to its pool when its section leaves the view, and comes out here (hidden) for

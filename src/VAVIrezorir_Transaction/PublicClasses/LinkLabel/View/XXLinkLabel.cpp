@@ -75,6 +75,7 @@ XXLinkLabel::XXLinkLabel(QWidget *parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     m_textStorage->setDocumentMargin(0);
+    watchTextStorage();
     m_textColor = palette().color(QPalette::WindowText);
     m_linkTextColor = TxKit::theme(TxKit::kMainOneId);
     m_selectedBackgroudColor = TxKit::hex(TxKit::kLightGreyHex);
@@ -165,10 +166,22 @@ int XXLinkLabel::heightForWidth(int width) const
 {
     if (m_textStorage->isEmpty())
         return 0;
+    const double wanted = layoutWidth(width);
+    if (wanted == m_measuredWidth)
+        return m_measuredHeight;
     // Measured on a copy: the drawn text keeps its own width.
     std::unique_ptr<QTextDocument> measured(m_textStorage->clone());
-    measured->setTextWidth(layoutWidth(width));
-    return int(std::ceil(measured->size().height()));
+    measured->setTextWidth(wanted);
+    m_measuredHeight = int(std::ceil(measured->size().height()));
+    m_measuredWidth = wanted;
+    return m_measuredHeight;
+}
+
+void XXLinkLabel::watchTextStorage()
+{
+    m_measuredWidth = -1;
+    // The document goes with the label or when replaced, and its connection with it.
+    connect(m_textStorage.get(), &QTextDocument::contentsChanged, this, [this] { m_measuredWidth = -1; });
 }
 
 void XXLinkLabel::setMessageModels(const QList<XXLinkLabelModelPtr> &messageModels)
@@ -256,6 +269,7 @@ void XXLinkLabel::rebuildText()
     }
     storage->setTextWidth(layoutWidth(width()));
     m_textStorage = std::move(storage);
+    watchTextStorage();
     m_selectedRange = {};
     update();
 }

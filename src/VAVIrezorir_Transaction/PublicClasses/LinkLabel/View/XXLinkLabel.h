@@ -124,6 +124,12 @@ private:
 
     std::unique_ptr<QTextDocument> m_attributedText; // the text the label was given
     std::unique_ptr<QTextDocument> m_textStorage;    // what is drawn
+    // The height last measured for the drawn text and the layout width it was measured at:
+    // measuring a row asks several times at one width, and each answer lays out a copy of the
+    // text. Forgotten whenever the drawn text or its formats change.
+    void watchTextStorage();
+    mutable double m_measuredWidth = -1;
+    mutable int m_measuredHeight = 0;
     QList<XXLinkLabelModelPtr> m_messageModels;
     quint64 m_regularType = 0;
     QStringList m_regularPatterns;

@@ -174,40 +174,43 @@ QToolButton *ECNRGoodsListTableViewCell::initializeButtonWithTitle(const QString
 
 void ECNRGoodsListTableViewCell::setSaleLook(const QString &title, const QString &image)
 {
+    // A reused row keeps its tinted picture when its shelf state did not change.
+    if (m_saleTitle == title && m_saleImageName == image)
+        return;
+    m_saleTitle = title;
     m_saleImageName = image;
-    m_saleBtn->setText(title);
-    m_saleBtn->setIcon(QIcon(QPixmap::fromImage(
+    m_madeSaleBtn->setText(title);
+    m_madeSaleBtn->setIcon(QIcon(QPixmap::fromImage(
         QNImageAsset::imageNamed(image, QSize(24, 24), NRLS::hex(NRLS::kButtonTitleHex)))));
 }
 
 void ECNRGoodsListTableViewCell::createFunctionBtn()
 {
-    for (QToolButton *button : stripButtons())
-        delete button;
-    m_inventoryBtn = m_shareBtn = m_priceBtn = m_saleBtn = nullptr;
-    m_inventoryBtn = initializeButtonWithTitle(QStringLiteral("修改库存"), QN_PICTURE("EC_Goods_Update_Inventory"));
-    m_shareBtn = initializeButtonWithTitle(QStringLiteral("分享"), QN_PICTURE("EC_Goods_Share"));
-    m_priceBtn = initializeButtonWithTitle(QStringLiteral("改价"), QN_PICTURE("EC_Goods_Update_Price"));
-    m_saleBtn = initializeButtonWithTitle(QStringLiteral("上架"), QN_PICTURE("EC_Goods_OnSale"));
-    m_saleImageName = QN_PICTURE("EC_Goods_OnSale");
-    connect(m_inventoryBtn, &QToolButton::clicked, this, &ECNRGoodsListTableViewCell::modifyInventoryAction);
-    connect(m_shareBtn, &QToolButton::clicked, this, &ECNRGoodsListTableViewCell::shareAction);
-    connect(m_priceBtn, &QToolButton::clicked, this, &ECNRGoodsListTableViewCell::updateAction);
-    connect(m_saleBtn, &QToolButton::clicked, this, &ECNRGoodsListTableViewCell::onOffSaleAction);
-
-    if (m_model && !m_model->isModifyOnlineStock && !m_model->isModifyOfflineStock) {
-        delete m_inventoryBtn;
-        m_inventoryBtn = nullptr;
+    if (!m_madeInventoryBtn) {
+        m_madeInventoryBtn = initializeButtonWithTitle(QStringLiteral("修改库存"), QN_PICTURE("EC_Goods_Update_Inventory"));
+        m_madeShareBtn = initializeButtonWithTitle(QStringLiteral("分享"), QN_PICTURE("EC_Goods_Share"));
+        m_madePriceBtn = initializeButtonWithTitle(QStringLiteral("改价"), QN_PICTURE("EC_Goods_Update_Price"));
+        m_madeSaleBtn = initializeButtonWithTitle(QStringLiteral("上架"), QN_PICTURE("EC_Goods_OnSale"));
+        m_saleTitle = QStringLiteral("上架");
+        m_saleImageName = QN_PICTURE("EC_Goods_OnSale");
+        connect(m_madeInventoryBtn, &QToolButton::clicked, this, &ECNRGoodsListTableViewCell::modifyInventoryAction);
+        connect(m_madeShareBtn, &QToolButton::clicked, this, &ECNRGoodsListTableViewCell::shareAction);
+        connect(m_madePriceBtn, &QToolButton::clicked, this, &ECNRGoodsListTableViewCell::updateAction);
+        connect(m_madeSaleBtn, &QToolButton::clicked, this, &ECNRGoodsListTableViewCell::onOffSaleAction);
     }
+    if (!m_model) // a row with a record takes the look of its shelf state
+        setSaleLook(QStringLiteral("上架"), QN_PICTURE("EC_Goods_OnSale"));
+    const bool inventory = !(m_model && !m_model->isModifyOnlineStock && !m_model->isModifyOfflineStock);
     // Rights can change while the list lives: asked again on every fill.
-    if (!ECNRGoodsDetailScellViewModel::showsEditPriceButton(sceneType)) {
-        delete m_priceBtn;
-        m_priceBtn = nullptr;
-    }
-    if (m_model && m_model->saleChannelType == 2) {
-        delete m_shareBtn;
-        m_shareBtn = nullptr;
-    }
+    const bool price = ECNRGoodsDetailScellViewModel::showsEditPriceButton(sceneType);
+    const bool share = !(m_model && m_model->saleChannelType == 2);
+    m_inventoryBtn = inventory ? m_madeInventoryBtn : nullptr;
+    m_shareBtn = share ? m_madeShareBtn : nullptr;
+    m_priceBtn = price ? m_madePriceBtn : nullptr;
+    m_saleBtn = m_madeSaleBtn;
+    m_madeInventoryBtn->setVisible(inventory);
+    m_madeShareBtn->setVisible(share);
+    m_madePriceBtn->setVisible(price);
     m_statusView->hide();
     layoutStrip();
 }

@@ -114,6 +114,13 @@ private:
     QToolButton *m_shareBtn = nullptr;
     QToolButton *m_priceBtn = nullptr;
     QToolButton *m_saleBtn = nullptr;
+    // The strip's four buttons, made with the first filling; a row without one of them hides it
+    // (and its pointer above is null) instead of making the strip again on every filling.
+    QToolButton *m_madeInventoryBtn = nullptr;
+    QToolButton *m_madeShareBtn = nullptr;
+    QToolButton *m_madePriceBtn = nullptr;
+    QToolButton *m_madeSaleBtn = nullptr;
+    QString m_saleTitle;
     QString m_saleImageName;
     QString m_imageUrl;
     int m_imageViewConstraint = 15;
