@@ -232,6 +232,8 @@ private slots:
         QTest::newRow("bar code") << "6900008800036" << QList<qint64>{880003} << QString();
         QTest::newRow("product code") << "P880012" << QList<qint64>{880012} << QString();
         QTest::newRow("leading blank kept") << " 橙汁" << QList<qint64>{} << QString();
+        // The key shows as typed, also where it looks like markup or an entity.
+        QTest::newRow("markup and an entity as typed") << "<b>&amp;</b>" << QList<qint64>{} << QString();
     }
     void typedSearch()
     {

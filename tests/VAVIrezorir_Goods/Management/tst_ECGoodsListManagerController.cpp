@@ -44,8 +44,10 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -589,6 +591,34 @@ private slots:
         QVERIFY(!page->filterButton());
         QVERIFY(page->searchButton());
         QN_REACHABLE(page->searchButton());
+    }
+
+    // The title bar's icons are whole: neither the window's edge nor the item that holds them
+    // cuts one, and the outer one keeps room beside it as the back item has.
+    void barIconsAreWhole()
+    {
+        ECGoodsListManagerController *page = openFromWorkbench();
+        QVERIFY(page);
+        QVERIFY(loaded(page->currentViewController()));
+        for (QWidget *icon : {static_cast<QWidget *>(page->filterButton()), static_cast<QWidget *>(page->searchButton())}) {
+            QVERIFY(icon);
+            QN_REACHABLE(icon);
+            const QWidget *window = icon->window();
+            const QRect full(icon->mapTo(window, QPoint(0, 0)), icon->size());
+            QRect shown = full;
+            for (const QWidget *w = icon->parentWidget(); w && w != window; w = w->parentWidget())
+                shown &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+            shown &= window->rect();
+            QVERIFY2(shown == full, qPrintable(QStringLiteral("%1: %2,%3 %4x%5 of which %6x%7 shown")
+                                                   .arg(icon->objectName()).arg(full.x()).arg(full.y()).arg(full.width())
+                                                   .arg(full.height()).arg(shown.width()).arg(shown.height())));
+            const QImage edge = icon->window()->grab(QRect(window->width() - 4, full.y(), 4, full.height())).toImage();
+            for (int y = 0; y < edge.height(); ++y) {
+                for (int x = 0; x < edge.width(); ++x)
+                    QVERIFY2(edge.pixelColor(x, y) == edge.pixelColor(0, 0),
+                             qPrintable(QStringLiteral("%1 at the edge, %2,%3").arg(icon->objectName()).arg(x).arg(y)));
+            }
+        }
     }
 
     // ---- an edit elsewhere

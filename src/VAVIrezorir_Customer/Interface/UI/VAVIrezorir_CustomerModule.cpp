@@ -4,7 +4,6 @@
 #include "QNClassRegistry.h"
 #include "Target_VAVIrezorir_Customer.h"
 #include "VAVIrezorir_CustomerAccountRecordsRegistration.h"
-#include "VAVIrezorir_CustomerBaseRegistration.h"
 #include "VAVIrezorir_CustomerBookRegistration.h"
 #include "VAVIrezorir_CustomerCashierRegistration.h"
 #include "VAVIrezorir_CustomerCustomerDetailRegistration.h"
@@ -12,8 +11,11 @@
 #include "VAVIrezorir_CustomerDetailTabsRegistration.h"
 #include "VAVIrezorir_CustomerGoodsCustomerRegistration.h"
 #include "VAVIrezorir_CustomerGuideRegistration.h"
+#include "VAVIrezorir_CustomerMaintenanceRegistration.h"
 #include "VAVIrezorir_CustomerOpenMembersRegistration.h"
 #include "VAVIrezorir_CustomerRechargeRegistration.h"
+#include "VAVIrezorir_CustomerSelectCustomerRegistration.h"
+#include "VAVIrezorir_CustomerSendCouponsRegistration.h"
 #include "VAVIrezorir_CustomerTaggingRegistration.h"
 
 void VAVIrezorir_CustomerModule::registerModule()
@@ -25,7 +27,9 @@ void VAVIrezorir_CustomerModule::registerModule()
     for (const QString &action : Target_VAVIrezorir_Customer::configurationActions())
         CTMediator::sharedInstance()->registerOutsideAction(QStringLiteral("VAVIrezorir_Customer"), action);
     // Each feature registers its own pages, lowest first.
-    VAVIrezorir_Customer::registerBase();
+    VAVIrezorir_Customer::registerSendCoupons();
+    VAVIrezorir_Customer::registerMaintenance();
+    VAVIrezorir_Customer::registerSelectCustomer();
     VAVIrezorir_Customer::registerAccountRecords();
     VAVIrezorir_Customer::registerTagging();
     VAVIrezorir_Customer::registerCustomerInfo();

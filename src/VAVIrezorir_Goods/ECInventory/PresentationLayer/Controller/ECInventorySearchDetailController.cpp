@@ -1,6 +1,6 @@
 #include "ECInventorySearchDetailController.h"
 
-#include "ECInventoryLookupStyle.h"
+#include "ECGoodsSearchEmptyText.h"
 
 ECInventorySearchDetailController::ECInventorySearchDetailController(QWidget *parent)
     : ECInventoryDetailController(parent)
@@ -20,5 +20,5 @@ QString ECInventorySearchDetailController::descriptionForEmptyDataSet(QNTableVie
     const QString key = viewModel()->searchKey;
     if (key.isEmpty())
         return QString();
-    return ECInventoryLookupStyle::notFoundMarkup(key);
+    return ECGoodsSearchEmptyText::markup(key, ECGoodsSearchEmptyText::Quotes::Straight);
 }

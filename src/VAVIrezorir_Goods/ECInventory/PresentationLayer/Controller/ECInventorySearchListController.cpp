@@ -1,6 +1,6 @@
 #include "ECInventorySearchListController.h"
 
-#include "ECInventoryLookupStyle.h"
+#include "ECGoodsSearchEmptyText.h"
 
 ECInventorySearchListController::ECInventorySearchListController(QWidget *parent) : ECInventoryController(parent)
 {
@@ -13,5 +13,5 @@ QString ECInventorySearchListController::descriptionForEmptyDataSet(QNTableView 
     const QString key = viewModel()->searchKey;
     if (key.isEmpty())
         return QString();
-    return ECInventoryLookupStyle::notFoundMarkup(key);
+    return ECGoodsSearchEmptyText::markup(key, ECGoodsSearchEmptyText::Quotes::Straight);
 }

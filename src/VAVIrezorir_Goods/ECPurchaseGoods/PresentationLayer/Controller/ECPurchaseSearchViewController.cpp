@@ -1,5 +1,6 @@
 #include "ECPurchaseSearchViewController.h"
 
+#include "ECGoodsSearchEmptyText.h"
 #include "ECPurchaseGoodsStyle.h"
 #include "QNHandOffMap.h"
 #include "QNNavigationViewController.h"
@@ -49,13 +50,7 @@ QString ECPurchaseSearchListViewController::emptyKey()
 
 QString ECPurchaseSearchListViewController::descriptionForEmptyDataSet(QNTableView *)
 {
-    // The key is the user's (or a scanned code): escaped, it never becomes markup.
-    const QString prefix = QStringLiteral("未搜索到");
-    const QString term = QStringLiteral(" \u201C%1\u201D").arg(emptyKey());
-    return QStringLiteral("<span style=\"white-space:pre-wrap\"><span style=\"color:%1;font-size:%3px;\">%2</span>"
-                          "<span style=\"color:%4;font-size:%3px;\">%5</span></span>")
-        .arg(PGS::hex(PGS::kEmptyPrefixHex).name(), prefix.toHtmlEscaped(), QString::number(PGS::kEmptyFontSize),
-             PGS::theme(PGS::kMainOneId).name(), term.toHtmlEscaped());
+    return ECGoodsSearchEmptyText::markup(emptyKey());
 }
 
 // --- search page

@@ -21,7 +21,6 @@ inline constexpr const char *kWhiteId = "kMain_white";
 inline constexpr const char *kTitleHex = "191919";
 inline constexpr const char *kGreyHex = "999999";
 inline constexpr const char *kCommissionHex = "FF6A00";
-inline constexpr const char *kEmptyPrefixHex = "111111";
 inline constexpr const char *kHotPriceHex = "61616a";
 
 inline constexpr const char *kFieldHex = "F5F5F5";
@@ -54,7 +53,6 @@ inline constexpr int kShareSide = 28;
 inline constexpr int kSearchHeaderHeight = 45;
 inline constexpr double kPriceTagFontSize = 10;
 inline constexpr int kPriceTagRadius = 7;
-inline constexpr double kEmptyFontSize = 13;
 
 // The hot-selling ranking.
 inline constexpr int kHotRowHeight = 100;

@@ -29,7 +29,6 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
 #include "QNHandOffMap.h"
@@ -62,16 +61,10 @@ ECGoodsListManagerController::ECGoodsListManagerController(QWidget *parent)
 {
     // The four tabs exist before the page shows, with source 0.
     buildTabs();
-    connect(this, &QNBasePageController::selectedIndexChanged, this, [this](int) {
-        observe();
-        applyCounts();
-    });
+    connect(this, &QNBasePageController::selectedIndexChanged, this, [this](int) { applyCounts(); });
 }
 
-ECGoodsListManagerController::~ECGoodsListManagerController()
-{
-    unobserve();
-}
+ECGoodsListManagerController::~ECGoodsListManagerController() = default;
 
 void ECGoodsListManagerController::buildTabs()
 {
@@ -131,7 +124,7 @@ void ECGoodsListManagerController::viewDidLoad()
     // 6. The back item, for when batch mode ends.
     m_leftBarButtonItems = QNNavigationViewController::leftBarButtonItem(this);
     // 7. The shown tab's counts.
-    observe();
+    followShownTab();
     applyCounts();
     layoutAddButton();
     relayoutParts();
@@ -144,10 +137,7 @@ void ECGoodsListManagerController::layoutRightBarButtons()
     if (m_filterImageName.isEmpty())
         m_filterImageName = QString::fromLatin1(kManagerFilterImage);
     QPointer<ECGoodsListManagerController> self(this);
-    auto *container = new QWidget;
-    auto *layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QList<QNBarButtonItem *> icons;
     QNBarButtonItem *filter = nullptr;
     if (ECGoodsGlobalVariable::sharedECGoodsGlobalVariable().hasGoodsFilleter()) {
         filter = UIBarButtonItem_Extension::itemWithImageName(m_filterImageName, QString::fromLatin1(kManagerFilterOnImage),
@@ -156,7 +146,7 @@ void ECGoodsListManagerController::layoutRightBarButtons()
                                                                       self->openFilter();
                                                               });
         filter->customView()->setObjectName(QStringLiteral("goodsFilterButton"));
-        layout->addWidget(filter->customView());
+        icons.append(filter);
     }
     QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(
         QString::fromLatin1(kManagerSearchImage), QString::fromLatin1(kManagerSearchImage), [self](QAbstractButton *) {
@@ -165,16 +155,8 @@ void ECGoodsListManagerController::layoutRightBarButtons()
         });
     search->customView()->setObjectName(QStringLiteral("goodsSearchButton"));
     // Search rightmost, the filter beside it.
-    layout->addWidget(search->customView());
-    container->adjustSize();
-    auto *item = new QNBarButtonItem(container, this);
-    search->setParent(item);
-    if (filter)
-        filter->setParent(item);
-    QNNavigationViewController::setRightBarButtonItem(this, item);
-    if (m_rightItem && m_rightItem != item)
-        m_rightItem->deleteLater();
-    m_rightItem = item;
+    icons.append(search);
+    setRightBarIcons(icons);
     m_searchBarButton = search;
     m_filiterBarButton = filter;
 }
@@ -259,10 +241,9 @@ void ECGoodsListManagerController::chooseSource(qint64 index)
     m_goodsSource = index;
     // Every tab starts over: rows, batch state and selection of the old tabs go.
     const int shown = std::max(0, selectedIndex());
-    unobserve();
     buildTabs();
     loadDataAndUI();
-    observe();
+    followShownTab();
     selectIndex(shown);
     applyCounts();
     updateAddNewGoodsBtnFront();
@@ -352,22 +333,11 @@ void ECGoodsListManagerController::openDistributionMarket()
 
 // --- counts
 
-void ECGoodsListManagerController::observe()
+QList<QMetaObject::Connection> ECGoodsListManagerController::followTab(ECGoodsListController &shown)
 {
-    unobserve();
-    ECGoodsListController *shown = currentViewController();
-    if (!shown)
-        return;
-    ECGoodsListViewModel *list = shown->viewModel();
-    m_observers.append(connect(list, &ECGoodsListViewModel::selectedGoodsCountChanged, this, [this](qint64) { applyCounts(); }));
-    m_observers.append(connect(list, &ECGoodsListViewModel::allGoodsCountChanged, this, [this](qint64) { applyCounts(); }));
-}
-
-void ECGoodsListManagerController::unobserve()
-{
-    for (const QMetaObject::Connection &connection : m_observers)
-        disconnect(connection);
-    m_observers.clear();
+    ECGoodsListViewModel *list = shown.viewModel();
+    return {connect(list, &ECGoodsListViewModel::selectedGoodsCountChanged, this, [this](qint64) { applyCounts(); }),
+            connect(list, &ECGoodsListViewModel::allGoodsCountChanged, this, [this](qint64) { applyCounts(); })};
 }
 
 void ECGoodsListManagerController::applyCounts()

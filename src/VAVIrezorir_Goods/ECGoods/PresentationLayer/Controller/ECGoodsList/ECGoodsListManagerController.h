@@ -7,7 +7,7 @@
 // the batch button, and in batch mode select all, batch put-on and take-off and finish.
 //
 // The micro-mall kind of ECGoodsListManagerPage. Follows the shown tab's goods total and
-// selection count (the list service's signals), rebuilt on each tab change and each source
+// selection count (the list service's signals), bound anew on each tab change and each source
 // choice. Opened through the goods router target ("GoodsListManager"). Owns its tabs, bars, menus
 // and view model. GUI thread.
 
@@ -89,6 +89,7 @@ protected:
     QStringList pageTitles() override;
     void resizeEvent(QResizeEvent *event) override;
     void setUpTab(ECGoodsListController &page) override;
+    QList<QMetaObject::Connection> followTab(ECGoodsListController &shown) override;
     void showBatchItems() override;
     void showNormalItems() override;
     void askBatch(quint64 type, const QString &count) override;
@@ -100,14 +101,11 @@ protected:
 private:
     void buildTabs();
     void layoutRightBarButtons();
-    void observe();
-    void unobserve();
     void applyCounts();
     void layoutAddButton();
 
     qint64 m_goodsSource = 0;
     QPointer<ECNavSingleTitleView> m_titleView;
-    QPointer<QNBarButtonItem> m_rightItem;
     QPointer<QNBarButtonItem> m_searchBarButton;
     QPointer<QNBarButtonItem> m_filiterBarButton;
     QString m_filterImageName;
@@ -118,5 +116,4 @@ private:
     QPointer<QNFilterViewController> m_addGoodsFilterVC;
     QPointer<QNBarButtonItem> m_leftBarButtonItems;
     std::optional<qint64> m_pendingAdd;
-    QList<QMetaObject::Connection> m_observers;
 };

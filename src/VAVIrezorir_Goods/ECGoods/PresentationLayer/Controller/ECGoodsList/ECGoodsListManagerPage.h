@@ -5,8 +5,9 @@
 // one goods list page per status tab, made before the page shows, each told its store, its
 // manager and the shared condition list; batch mode on the shown tab (refused with a toast when
 // it has no goods; the tab menu and the back item go, the shown tab's refresh control hides, the
-// bar slides in, and all of it comes back when batch mode ends); the bar's select-all; and the
-// page's "about to disappear" mark the batch-mode frame reads.
+// bar slides in, and all of it comes back when batch mode ends); the bar's select-all; the
+// normal mode's right bar items in one container; the bindings to the shown tab's list, which
+// follow the tab shown; and the page's "about to disappear" mark the batch-mode frame reads.
 //
 // The kinds' managers (ECGoodsListManagerController, ECNRGoodsListManagerController) set up
 // their navigation bar items for both modes, ask before a batch change and lay out their parts.
@@ -23,7 +24,9 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 
+#include <QHBoxLayout>
 #include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
@@ -129,11 +132,17 @@ public:
     }
 
 protected:
-    explicit ECGoodsListManagerPage(QWidget *parent) : QNBasePageController(parent) {}
+    explicit ECGoodsListManagerPage(QWidget *parent) : QNBasePageController(parent)
+    {
+        connect(this, &QNBasePageController::selectedIndexChanged, this, [this](int) { followShownTab(); });
+    }
+    // The tabs go with the page after this part of it: their lists must not reach it then.
+    ~ECGoodsListManagerPage() override { unfollowTabs(); }
 
     // Makes the tabs 0 to count - 1 anew (the old ones go with their rows and batch state).
     void makeTabs(quint64 count)
     {
+        unfollowTabs();
         for (const auto &old : m_tabs) {
             if (old)
                 old->deleteLater();
@@ -182,6 +191,45 @@ protected:
         batchModeEntered();
     }
 
+    // Binds the shown tab's list to the page (the tab shown changes on its own; call it after
+    // making the tabs anew): the earlier bindings go, followTab() names the new ones.
+    void followShownTab()
+    {
+        unfollowTabs();
+        if (Page *shown = currentViewController())
+            m_tabBindings = followTab(*shown);
+    }
+
+    // The normal mode's right bar: `icons` side by side in one item, the last one outermost.
+    // Each keeps its item's whole tap square with the icon centred in it: laid out at the icon's
+    // own size, the outer one would touch the window's edge and lose its last pixels. The
+    // earlier container goes.
+    void setRightBarIcons(const QList<QNBarButtonItem *> &icons)
+    {
+        auto *container = new QWidget;
+        auto *layout = new QHBoxLayout(container);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        for (QNBarButtonItem *icon : icons) {
+            icon->customView()->setFixedSize(icon->customView()->size());
+            layout->addWidget(icon->customView());
+        }
+        container->adjustSize();
+        auto *item = new QNBarButtonItem(container, this);
+        for (QNBarButtonItem *icon : icons)
+            icon->setParent(item);
+        QNNavigationViewController::setRightBarButtonItem(this, item);
+        dropRightBarIcons();
+        m_rightBarIcons = item;
+    }
+    // The container and its icons go (batch mode shows other items or none).
+    void dropRightBarIcons()
+    {
+        if (m_rightBarIcons)
+            m_rightBarIcons->deleteLater();
+        m_rightBarIcons = nullptr;
+    }
+
     // An empty item in the back button's place: no way back while goods are chosen.
     QNBarButtonItem *batchLeftItem()
     {
@@ -201,6 +249,8 @@ protected:
 
     // A new tab's own set-up (its manager, its source).
     virtual void setUpTab(Page &page) = 0;
+    // The bindings to the shown tab's list (its counts); they go when another tab shows.
+    virtual QList<QMetaObject::Connection> followTab(Page &shown) = 0;
     // The navigation bar items of batch mode and of the normal mode.
     virtual void showBatchItems() = 0;
     virtual void showNormalItems() = 0;
@@ -215,10 +265,18 @@ protected:
     virtual void selectAllChosen(const QString &) {}
 
 private:
+    void unfollowTabs()
+    {
+        for (const QMetaObject::Connection &binding : std::as_const(m_tabBindings))
+            disconnect(binding);
+        m_tabBindings.clear();
+    }
     void slideOperationBar(bool in) { m_bottomOperationView->slide(in, PZAnimationClock::milliseconds(ECGoodsRowStyle::kBatchBarSlideSeconds)); }
 
     std::unique_ptr<ManagerViewModel> m_viewModel;
     QList<QPointer<Page>> m_tabs;
     OperationBar *m_bottomOperationView = nullptr;
     QPointer<QNBarButtonItem> m_batchLeftItem;
+    QPointer<QNBarButtonItem> m_rightBarIcons;
+    QList<QMetaObject::Connection> m_tabBindings;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Colours, fonts and measures of the goods search page and its empty state.
+// Colours, fonts and measures of the goods search page.
 
 #include "QNStyleHelpers.h"
 
@@ -23,8 +23,6 @@ inline void setBackground(QWidget *view, const QColor &color)
 }
 
 inline constexpr const char *kMainOneId = "kMain_one";
-inline constexpr const char *kEmptyPrefixHex = "111111";
-inline constexpr int kEmptyFontSize = 13;
 inline constexpr int kBarHeight = 36;
 inline constexpr int kBarMargin = 10;
 } // namespace ECGoodsSearchStyle

@@ -22,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 
 namespace nrManagerStyle = ECNRGoodsManagerStyle;
@@ -62,7 +61,6 @@ ECNRGoodsListManagerController::ECNRGoodsListManagerController(QWidget *parent) 
 {
     // The three tabs exist before the page shows.
     buildTabs();
-    connect(this, &QNBasePageController::selectedIndexChanged, this, [this](int) { observe(); });
     // Back in the foreground the batch-mode frame starts at the top (see contentFrame()).
     m_foregroundObserver = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                                    [this](Qt::ApplicationState state) {
@@ -73,7 +71,6 @@ ECNRGoodsListManagerController::ECNRGoodsListManagerController(QWidget *parent) 
 
 ECNRGoodsListManagerController::~ECNRGoodsListManagerController()
 {
-    disconnect(m_countObserver);
     disconnect(m_foregroundObserver);
 }
 
@@ -120,7 +117,7 @@ void ECNRGoodsListManagerController::viewDidLoad()
     // 3. The bottom bar, waiting out of sight below the page.
     placeOperationBar(ECNRGoodsListBottomOperationView::xibView());
     // 4. The shown tab's selection count.
-    observe();
+    followShownTab();
     relayoutParts();
 }
 
@@ -129,10 +126,6 @@ void ECNRGoodsListManagerController::viewDidLoad()
 void ECNRGoodsListManagerController::setNormalItems()
 {
     QPointer<ECNRGoodsListManagerController> self(this);
-    auto *container = new QWidget;
-    auto *layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     QNBarButtonItem *filter = UIBarButtonItem_Extension::itemWithActionBlock(
         [self](QAbstractButton *) {
             if (self)
@@ -151,20 +144,7 @@ void ECNRGoodsListManagerController::setNormalItems()
         });
     batch->customView()->setObjectName(QStringLiteral("beachButton"));
     // The batch item outermost, the filter beside it.
-    // Each icon keeps its item's whole tap square, the icon centred in it: laid out at the
-    // icon's own size, the outer one would touch the edge and lose its last pixels.
-    for (QNBarButtonItem *icon : {filter, batch}) {
-        icon->customView()->setFixedSize(icon->customView()->size());
-        layout->addWidget(icon->customView());
-    }
-    container->adjustSize();
-    auto *item = new QNBarButtonItem(container, this);
-    filter->setParent(item);
-    batch->setParent(item);
-    QNNavigationViewController::setRightBarButtonItem(this, item);
-    if (m_rightItems && m_rightItems != item)
-        m_rightItems->deleteLater();
-    m_rightItems = item;
+    setRightBarIcons({filter, batch});
     m_filiterBarButton = filter;
     m_beachBarButton = batch;
 }
@@ -221,14 +201,10 @@ void ECNRGoodsListManagerController::finishedFiliter(bool hasCondition)
 
 // --- selection count
 
-void ECNRGoodsListManagerController::observe()
+QList<QMetaObject::Connection> ECNRGoodsListManagerController::followTab(ECNRGoodsListController &shown)
 {
-    disconnect(m_countObserver);
-    ECNRGoodsListController *shown = currentViewController();
-    if (!shown)
-        return;
-    m_countObserver = connect(shown->viewModel(), &ECNRGoodsListViewModel::selectedGoodsCountChanged, this,
-                              &ECNRGoodsListManagerController::selectedCountChanged);
+    return {connect(shown.viewModel(), &ECNRGoodsListViewModel::selectedGoodsCountChanged, this,
+                    &ECNRGoodsListManagerController::selectedCountChanged)};
 }
 
 void ECNRGoodsListManagerController::selectedCountChanged(qint64 count)
@@ -273,9 +249,7 @@ void ECNRGoodsListManagerController::showBatchItems()
     }
     QNNavigationViewController::setRightBarButtonItem(this, m_cancleBarButton);
     // The batch and filter items go with their container until batch mode ends.
-    if (m_rightItems)
-        m_rightItems->deleteLater();
-    m_rightItems = nullptr;
+    dropRightBarIcons();
     m_beachBarButton = nullptr;
     m_filiterBarButton = nullptr;
     QNNavigationViewController::setLeftBarButtonItem(this, batchLeftItem());

@@ -9,7 +9,7 @@
 // reported by the tab (finishBatch), ends it.
 //
 // The new-retail kind of ECGoodsListManagerPage. Follows the shown tab's selection count (its
-// list service's signal, re-bound on each tab change). Opened by class name from the goods
+// list service's signal, bound anew on each tab change). Opened by class name from the goods
 // router target. Owns its tabs, bars, filter page and view model. GUI thread.
 
 #include "ECGoodsListManagerPage.h"
@@ -76,6 +76,7 @@ protected:
     void viewDidLoad() override;
     QStringList pageTitles() override;
     void setUpTab(ECNRGoodsListController &page) override;
+    QList<QMetaObject::Connection> followTab(ECNRGoodsListController &shown) override;
     void showBatchItems() override;
     void showNormalItems() override;
     void askBatch(quint64 type, const QString &count) override;
@@ -85,11 +86,9 @@ private:
     void buildTabs();
     void setNormalItems();
     void setBatchTitle(qint64 count);
-    void observe();
     void selectedCountChanged(qint64 count);
     QPointer<ECNRGoodsSearchHeader> m_titleViewSearch;
     QPointer<QLabel> m_titleLabel;
-    QPointer<QNBarButtonItem> m_rightItems;
     QPointer<QNBarButtonItem> m_filiterBarButton;
     QPointer<QNBarButtonItem> m_beachBarButton;
     QPointer<QNBarButtonItem> m_cancleBarButton;
@@ -98,6 +97,5 @@ private:
     bool m_filterActive = false;
     QPointer<ECNRGoodsFiliterController> m_filiterController;
     bool m_scrollingUp = false;
-    QMetaObject::Connection m_countObserver;
     QMetaObject::Connection m_foregroundObserver;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // Colours, fonts and metrics of the new-retail goods rows, their operation panel and the goods
-// search (its header, its empty result). Theme colours by their colour-map id; hex colours
-// without the mark.
+// search header. Theme colours by their colour-map id; hex colours without the mark.
 
 #include "ECGoodsRowStyle.h"
 
@@ -11,7 +10,6 @@ using namespace ECGoodsRowStyle;
 inline constexpr const char *kButtonTitleHex = "191919";
 inline constexpr const char *kPanelHex = "FFFFFFF2"; // the operation panel: white at 95 %
 inline constexpr const char *kSearchHeaderHex = "EAEBED";
-inline constexpr const char *kEmptyPrefixHex = "111111";
 
 // The goods row.
 inline constexpr int kRowHeight = 100;
@@ -33,5 +31,4 @@ inline constexpr double kStripTitleSize = 13;
 inline constexpr int kSearchHeaderHeight = 30;
 inline constexpr int kSearchHeaderRadius = 5;
 inline constexpr double kSearchHeaderFontSize = 15;
-inline constexpr double kEmptyFontSize = 13;
 } // namespace ECNRGoodsListStyle

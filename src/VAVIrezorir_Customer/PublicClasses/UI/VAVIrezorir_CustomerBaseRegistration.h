@@ -1,8 +1,0 @@
-#pragma once
-// Registers the Base feature's pages, cells and entries: what the mediator, the router and
-// pages of other features reach by name or through a hand-down. Called once by the module's
-// registration, before launch.
-
-namespace VAVIrezorir_Customer {
-void registerBase();
-}
