@@ -141,6 +141,7 @@ int main(int argc, char **argv)
         const QJsonDocument document = QJsonDocument::fromJson(body);
         PZNetworkResponseModel response;
         response.data = document.object().value(QStringLiteral("data"));
+        response.rawBody = body; // as the request engine hands a JSON answer on
         cart->handleShoppingCartResponse(response);
         page->syncReloadShoppingCartList();
         QCoreApplication::sendPostedEvents();

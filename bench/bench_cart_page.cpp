@@ -167,6 +167,7 @@ public:
             const QJsonDocument document = QJsonDocument::fromJson(body);
             PZNetworkResponseModel response;
             response.data = document.object().value(QStringLiteral("data"));
+            response.rawBody = body; // as the request engine hands a JSON answer on
             const double parsedNs = double(timer.nsecsElapsed());
             cart->handleShoppingCartResponse(response);
             const double storedNs = double(timer.nsecsElapsed());

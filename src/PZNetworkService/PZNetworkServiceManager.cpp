@@ -394,6 +394,7 @@ void PZNetworkServiceManager::finishTransfer(const PZNetworkRequestModelPtr &mod
         const auto dictionary = hooks().responseDictionaryWithResponseObject(body, model->encryptType);
         if (dictionary) {
             response = hooks().requestFinishRequestModelResponseDictionary(model, dictionary, PZNetworkError(), reply);
+            response.rawBody = body;
         } else {
             // A 2xx answer that is not a JSON object is a broken answer, not a success.
             response = hooks().requestFinishRequestModelResponseDictionary(

@@ -147,6 +147,36 @@ private Q_SLOTS:
         QCOMPARE(answer.calls, 1);
     }
 
+    // A JSON answer carries the body it was read from (for readers that find their parts in
+    // it); a failed one carries none.
+    void answersCarryTheirBody_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("malformed");
+        QTest::addColumn<bool>("hasBody");
+        QTest::newRow("JSON answer") << 0 << false << true;
+        QTest::newRow("HTTP 500 with a JSON body") << 500 << false << false;
+        QTest::newRow("2xx body that is not JSON") << 0 << true << false;
+    }
+    void answersCarryTheirBody()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, malformed);
+        QFETCH(bool, hasBody);
+        SandboxGateway::Behaviour b;
+        b.httpStatus = status;
+        b.malformedBody = malformed;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x2"), answer, {{"appApiName", "A.b.c"}});
+        QTRY_VERIFY(answer.called);
+        QCOMPARE(!answer.response.rawBody.isEmpty(), hasBody);
+        if (hasBody) {
+            QVERIFY(!answer.response.responseDictionary.isEmpty());
+            QCOMPARE(QJsonDocument::fromJson(answer.response.rawBody).object(), answer.response.responseDictionary);
+        }
+    }
+
     // Answers broken on the way: each fails once with its own code, and a trickle whose
     // pieces come faster than the idle time-out still ends at the request's deadline.
     void brokenTransfersFail_data()

@@ -1,7 +1,8 @@
 // The counter-billing cart's answer: any body becomes the response envelope, is stored by the
 // cart service as every cart answer is (lines, counts, total, key, the bound customer kept only
 // when the server names the same one) and the cart page's rows are rebuilt from it (customer,
-// group headers with their suit and threshold kinds, lines, invalid lines, clear row).
+// group headers with their suit and threshold kinds, lines, invalid lines, clear row); the same
+// answer stored again keeps the same lines.
 #include "FuzzAnswer.h"
 #include "FuzzSupport.h"
 
@@ -24,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qnfuzz::Input input(data, size);
     const uint8_t mode = input.byte();
     const QByteArray body = input.rest();
-    const PZNetworkResponseModel response = qnfuzz::answerOf(body);
+    PZNetworkResponseModel response = qnfuzz::answerOf(body);
+    if (!response.responseDictionary.isEmpty())
+        response.rawBody = body; // as the request engine hands a JSON answer on
 
     ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
     if (mode & 1) {
@@ -39,6 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (cart->customerWid() != 0 && cart->customerWid() != widBefore)
         abort();
     if (!cart->shpppingCartModel)
+        abort();
+    // The same answer again takes its lines from the ones kept, found by their bytes in the
+    // body: the lines must be the ones mapped the first time.
+    const auto linesText = [cart] {
+        QByteArray text;
+        for (const auto &group : cart->shpppingCartModel->activityGroupList)
+            for (const auto &line : group.goodsList)
+                text += QJsonDocument(line.toJson()).toJson(QJsonDocument::Compact);
+        for (const auto &line : cart->shpppingCartModel->invalidGoodsList)
+            text += QJsonDocument(line.toJson()).toJson(QJsonDocument::Compact);
+        return text;
+    };
+    const QByteArray firstLines = linesText();
+    cart->handleShoppingCartResponse(response);
+    if (!cart->shpppingCartModel || linesText() != firstLines)
         abort();
 
     ECOpenBillShoppingCartViewModel rows;

@@ -37,6 +37,9 @@ public:
     QUrl filePath;
     // The answer's envelope as parsed, kept as JSON from the wire to the callers.
     QJsonObject responseDictionary;
+    // The body as received when it was read as JSON as it came (shared, not copied): a reader
+    // of a large answer can find a part's own bytes in it. Empty for other answers.
+    QByteArray rawBody;
     QString encryptResponseString;
 
     // Whether errcode reads as the integer 0 (absent or empty codes count as 0). A code that is

@@ -11,6 +11,7 @@
 #include "QNUserDefaults.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,30 @@ QList<QJsonObject> ecModelLines(int count)
     for (int i = 1; i <= count; ++i)
         lines.append(ecModelLine(i));
     return lines;
+}
+// The body the request engine receives for a cart answer.
+QByteArray ecModelBody(const QJsonObject &answer, QJsonDocument::JsonFormat format = QJsonDocument::Compact)
+{
+    return QJsonDocument(QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", answer}}).toJson(format);
+}
+// The cart as the engine hands it on from a body.
+QJsonObject ecModelDataOf(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toObject();
+}
+// Maps `after` with a memo that saw `before`, each from its body; returns the lines mapped anew.
+int ecModelMappedFromBodies(const QByteArray &before, const QByteArray &after, const QJsonObject &afterData,
+                            ECOpenBillShoppingCartResponseModel &edited)
+{
+    ECOpenBillShoppingCartLineMemo memo;
+    memo.beginAnswer(before);
+    ECOpenBillShoppingCartResponseModel::fromJson(ecModelDataOf(before), &memo);
+    memo.endAnswer();
+    const int mappedBefore = memo.mappedCount();
+    memo.beginAnswer(after);
+    edited = ECOpenBillShoppingCartResponseModel::fromJson(afterData, &memo);
+    memo.endAnswer();
+    return memo.mappedCount() - mappedBefore;
 }
 } // namespace
 
@@ -300,12 +325,18 @@ private slots:
         repriced[2] = ecModelLine(3, "39.90");
         QList<QJsonObject> twice = base;
         twice.append(base[0]);
+        // Same ids, quantity and sale price: only the member price inside the options differs.
+        QList<QJsonObject> memberRepriced = base;
+        memberRepriced[1].insert("activityChooseInfo",
+                                 QJsonArray{QJsonObject{{"type", 1}, {"price", 48.9}, {"text", "会员价"}}});
         QTest::newRow("same answer") << ecModelAnswer(base) << ecModelAnswer(base) << 0;
         QTest::newRow("line added") << ecModelAnswer(base) << ecModelAnswer(added) << 1;
         QTest::newRow("quantity changed") << ecModelAnswer(base) << ecModelAnswer(changed) << 1;
         QTest::newRow("line removed") << ecModelAnswer(base) << ecModelAnswer(removed) << 0;
         QTest::newRow("lines reordered across groups") << ecModelAnswer(base) << ecModelAnswer(reordered) << 0;
         QTest::newRow("price changed, ids alike") << ecModelAnswer(base) << ecModelAnswer(repriced) << 1;
+        QTest::newRow("member price changed, all else alike")
+            << ecModelAnswer(base) << ecModelAnswer(memberRepriced) << 1;
         QTest::newRow("line turned invalid")
             << ecModelAnswer(base) << ecModelAnswer(base.mid(0, 5), {base[5]}) << 0;
         QTest::newRow("same line twice") << ecModelAnswer(base) << ecModelAnswer(twice) << 0;
@@ -355,6 +386,103 @@ private slots:
         response.data = before;
         session.handleShoppingCartResponse(response);
         QVERIFY(*session.shpppingCartModel == ECOpenBillShoppingCartResponseModel::fromJson(before));
+    }
+
+    // The same edits with each answer's body at hand, as the request engine hands answers on:
+    // lines are found by their bytes in the body, with the same cart and the same lines kept.
+    void editFromBodiesKeepsUnchangedLines_data() { editKeepsUnchangedLines_data(); }
+    void editFromBodiesKeepsUnchangedLines()
+    {
+        QFETCH(QJsonObject, before);
+        QFETCH(QJsonObject, after);
+        QFETCH(int, mapped);
+        const auto whole = ECOpenBillShoppingCartResponseModel::fromJson(after);
+        ECOpenBillShoppingCartResponseModel edited;
+        QCOMPARE(ecModelMappedFromBodies(ecModelBody(before), ecModelBody(after), after, edited), mapped);
+        QVERIFY(edited == whole);
+
+        ECCartSession session;
+        PZNetworkResponseModel response;
+        for (const QJsonObject &answer : {before, after, before, after}) {
+            response.rawBody = ecModelBody(answer);
+            response.data = ecModelDataOf(response.rawBody);
+            session.handleShoppingCartResponse(response);
+            QVERIFY(session.shpppingCartModel.has_value());
+            QVERIFY(*session.shpppingCartModel == ECOpenBillShoppingCartResponseModel::fromJson(answer));
+        }
+        QList<ECOpenBillShoppingCartSingleGoodsModel> valid;
+        for (const auto &group : whole.activityGroupList)
+            valid.append(group.goodsList);
+        QVERIFY(session.selectedGoodsList == valid);
+    }
+
+    // Bodies written in other ways than the engine's usual one: the cart is the one its "data"
+    // parses to, whether its lines can be found in the body or not.
+    void editFromBodiesOfOtherShapes_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QJsonObject>("afterData");
+        QTest::addColumn<int>("mapped"); // -1: any count
+        // Titles with quotes, backslashes and brackets at every offset of a line's bytes.
+        QList<QJsonObject> tricky = ecModelLines(8);
+        for (int i = 0; i < tricky.size(); ++i)
+            tricky[i].insert("title", QString(i * 3, QLatin1Char('x')) + QStringLiteral("\\\"{[衬衫\" \\"));
+        QList<QJsonObject> trickyEdited = tricky;
+        trickyEdited[5].insert("buyNum", 4);
+        const QByteArray base = ecModelBody(ecModelAnswer(ecModelLines(6)));
+        QList<QJsonObject> edited = ecModelLines(6);
+        edited[3].insert("buyNum", 2);
+        const QJsonObject editedAnswer = ecModelAnswer(edited);
+        const QByteArray editedBody = ecModelBody(editedAnswer);
+        QByteArray escapedKey = editedBody;
+        escapedKey.replace(escapedKey.lastIndexOf("\"goodsList\""), 11, "\"goods\\u004cist\"");
+        const QByteArray twice = "{\"data\":" + QJsonDocument(ecModelAnswer(ecModelLines(6))).toJson(QJsonDocument::Compact)
+                                 + ",\"data\":" + QJsonDocument(editedAnswer).toJson(QJsonDocument::Compact) + "}";
+        QByteArray groupTwice = editedBody;
+        groupTwice.replace("\"activityGroupList\"", "\"activityGroupList\":[],\"activityGroupList\"");
+        // One list twice, the repriced line first or last: whichever the parser keeps, the cart is its.
+        const QJsonObject line = ecModelLine(6);
+        const QJsonObject repriced = ecModelLine(6, "39.90");
+        const auto invalidTwice = [](const QJsonObject &first, const QJsonObject &second) {
+            return "{\"data\":{\"cartKey\":\"K1\",\"invalidGoodsList\":["
+                   + QJsonDocument(first).toJson(QJsonDocument::Compact) + "],\"invalidGoodsList\":["
+                   + QJsonDocument(second).toJson(QJsonDocument::Compact) + "]}}";
+        };
+        const QByteArray invalidBefore = ecModelBody(ecModelAnswer({}, {line}));
+        QTest::newRow("list given twice, repriced first")
+            << invalidBefore << invalidTwice(repriced, line) << ecModelDataOf(invalidTwice(repriced, line)) << -1;
+        QTest::newRow("list given twice, repriced last")
+            << invalidBefore << invalidTwice(line, repriced) << ecModelDataOf(invalidTwice(line, repriced)) << -1;
+        QTest::newRow("quotes, backslashes and brackets in texts")
+            << ecModelBody(ecModelAnswer(tricky)) << ecModelBody(ecModelAnswer(trickyEdited))
+            << ecModelAnswer(trickyEdited) << 1;
+        // The same with a space inside one unchanged line: that line reads differently, so it is
+        // mapped again too, which only a reading of the body's bytes does.
+        QByteArray spaced = ecModelBody(ecModelAnswer(trickyEdited));
+        const QByteArray lineText = QJsonDocument(trickyEdited[2]).toJson(QJsonDocument::Compact);
+        spaced.replace(lineText, "{ " + lineText.mid(1));
+        QTest::newRow("texts with escapes, one line spaced")
+            << ecModelBody(ecModelAnswer(tricky)) << spaced << ecModelAnswer(trickyEdited) << 2;
+        QTest::newRow("indented body") << base << ecModelBody(editedAnswer, QJsonDocument::Indented) << editedAnswer << -1;
+        QTest::newRow("key written with an escape") << base << escapedKey << ecModelDataOf(escapedKey) << -1;
+        QTest::newRow("data given twice") << base << twice << ecModelDataOf(twice) << -1;
+        QTest::newRow("group list given twice") << base << groupTwice << ecModelDataOf(groupTwice) << -1;
+        QTest::newRow("cipher text") << base << QByteArray("U2FsdGVkX19hYmNkZWZnaGlqa2xtbm9w") << editedAnswer << -1;
+        QTest::newRow("body cut short") << base << editedBody.left(editedBody.size() / 2) << editedAnswer << -1;
+    }
+    void editFromBodiesOfOtherShapes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QJsonObject, afterData);
+        QFETCH(int, mapped);
+        QVERIFY(!afterData.isEmpty());
+        ECOpenBillShoppingCartResponseModel edited;
+        const int mappedAnew = ecModelMappedFromBodies(before, after, afterData, edited);
+        if (mapped >= 0)
+            QCOMPARE(mappedAnew, mapped);
+        QVERIFY(edited == ECOpenBillShoppingCartResponseModel::fromJson(afterData));
     }
 };
 

@@ -142,6 +142,7 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
     if (serial < m_cartAnswerSerial)
         return;
     m_cartAnswerSerial = serial;
+    m_lineMemo.beginAnswer(response.rawBody);
     const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject(), &m_lineMemo);
     // The answer before and its lines are freed once the frame showing this one is painted.
     auto gone = std::make_shared<ECOpenBillShoppingCartLineMemo::Table>(m_lineMemo.endAnswer());
@@ -157,6 +158,10 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
     tradeTrackId = cart.tradeTrackId;
     giftActivityGroupList = cart.giftActivityGroupList;
     selectedGoodsList.clear();
+    qsizetype validLines = 0;
+    for (const ECOpenBillShoppingCartActivityGroupModel &group : cart.activityGroupList)
+        validLines += group.goodsList.size();
+    selectedGoodsList.reserve(validLines);
     for (const ECOpenBillShoppingCartActivityGroupModel &group : cart.activityGroupList)
         selectedGoodsList.append(group.goodsList);
     qint64 invalidPieces = 0;

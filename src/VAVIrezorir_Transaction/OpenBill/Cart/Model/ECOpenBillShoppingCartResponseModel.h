@@ -11,6 +11,8 @@
 #include "ECStoreContext.h"
 #include "QNBaseModel.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -181,8 +183,10 @@ public:
     void didFinishMapping();
 
     static ECOpenBillShoppingCartSingleGoodsModel fromJson(const QJsonObject &json);
+    // `texts`, when given with one range per element, are the elements' bytes in the answer's body.
     static QList<ECOpenBillShoppingCartSingleGoodsModel> listFromJson(const QJsonArray &array,
-                                                                      ECOpenBillShoppingCartLineMemo *memo = nullptr);
+                                                                      ECOpenBillShoppingCartLineMemo *memo = nullptr,
+                                                                      const QList<QByteArrayView> *texts = nullptr);
     // Every field under its own name, computed ones as their readers give them; absent ones left out.
     QJsonObject toJson() const;
 
@@ -191,15 +195,36 @@ public:
 
 // The mapped lines of the last cart answer: a line the next answer sends again with the same
 // JSON (every field, same values) keeps its record instead of being mapped again, since a record
-// is a function of its line's JSON alone. Lines are found by goods, SKU and item, then compared
-// whole, so a line whose price alone changed is mapped again. The lines of the answer in hand
-// replace those of the one before when the answer is done.
+// is a function of its line's JSON alone. With the answer's body at hand (beginAnswer), a line is
+// found by its own bytes in the body: the same bytes are the same JSON, and comparing bytes costs
+// far less than comparing parsed objects. Without it, lines are found by goods, SKU and item, then
+// compared whole. Either way a line whose price alone changed is mapped again. The lines of the
+// answer in hand replace those of the one before when the answer is done.
 class ECOpenBillShoppingCartLineMemo
 {
 public:
+    // The byte ranges of every line of an answer's lists as the body holds them, one per element
+    // of each array (a non-object element has an empty range).
+    struct BodyLines
+    {
+        using Texts = QList<QByteArrayView>;
+        // Per element of "activityGroupList": its "goodsList" (absent when it has none).
+        QList<std::optional<Texts>> groupGoods;
+        std::optional<Texts> invalidGoods;
+        // Per element of "giftActivityGroupList": its "giftGoodsList".
+        QList<std::optional<Texts>> giftGoods;
+    };
+    // The answer about to be mapped came as `body` (its "data" is the cart). A body that cannot
+    // be read plainly (cipher text, keys written with escapes or given twice) leaves lines to be
+    // found by their JSON.
+    void beginAnswer(const QByteArray &body);
+    // The line ranges of the answer begun, when its body was read.
+    const BodyLines *bodyLines() const { return m_bodyLines ? &*m_bodyLines : nullptr; }
+
     ECOpenBillShoppingCartSingleGoodsModel map(const QJsonObject &json);
-    // The answer is mapped: its lines become the ones the next answer is matched against. Returns
-    // the table of the answer before, for the caller to free when it likes.
+    // `text` is the line's own bytes in the body of the answer begun.
+    ECOpenBillShoppingCartSingleGoodsModel map(const QJsonObject &json, QByteArrayView text);
+
     struct Entry
     {
         QJsonObject json;
@@ -213,7 +238,27 @@ public:
         bool operator==(const LineId &) const = default;
         friend size_t qHash(const LineId &id, size_t seed) { return qHashMulti(seed, id.goodsId, id.skuId, id.itemId); }
     };
-    using Table = QMultiHash<LineId, Entry>;
+    struct TextEntry
+    {
+        QByteArrayView text;
+        ECOpenBillShoppingCartSingleGoodsModel line;
+    };
+    // One answer's lines: by their JSON, and by their bytes in its body (which it keeps), in the
+    // body's order.
+    struct Table
+    {
+        QMultiHash<LineId, Entry> byJson;
+        QList<TextEntry> byText;
+        QByteArray body;
+        void clear()
+        {
+            byJson.clear();
+            byText.clear();
+            body.clear();
+        }
+    };
+    // The answer is mapped: its lines become the ones the next answer is matched against. Returns
+    // the table of the answer before, for the caller to free when it likes.
     Table endAnswer();
     void clear();
     // Lines of the answers so far that were mapped (not found again).
@@ -222,6 +267,12 @@ public:
 private:
     Table m_previous;
     Table m_current;
+    std::optional<BodyLines> m_bodyLines;
+    // An edit mostly sends the lines again in the same order: the line after the last one found
+    // is tried first; the index of the answer before is built only when that misses.
+    qsizetype m_nextPrevious = 0;
+    QHash<QByteArrayView, qsizetype> m_previousIndex;
+    bool m_previousIndexed = false;
     int m_mappedCount = 0;
 };
 
@@ -242,8 +293,10 @@ public:
     qint64 activityGroupBuyNum = 0;
     QString activityGroupKey;
 
+    // `texts`: the bytes of the goods list's lines in the answer's body (see the memo).
     static ECOpenBillShoppingCartActivityGroupModel fromJson(const QJsonObject &json,
-                                                             ECOpenBillShoppingCartLineMemo *memo = nullptr);
+                                                             ECOpenBillShoppingCartLineMemo *memo = nullptr,
+                                                             const ECOpenBillShoppingCartLineMemo::BodyLines::Texts *texts = nullptr);
     bool operator==(const ECOpenBillShoppingCartActivityGroupModel &) const = default;
 };
 
@@ -266,7 +319,8 @@ public:
     bool meetConditions() const { return enjoyDiscountStatus == 2; }
 
     static ECOpenBillShoppingCartGiftActivityGroupModel fromJson(const QJsonObject &json,
-                                                                 ECOpenBillShoppingCartLineMemo *memo = nullptr);
+                                                                 ECOpenBillShoppingCartLineMemo *memo = nullptr,
+                                                                 const ECOpenBillShoppingCartLineMemo::BodyLines::Texts *texts = nullptr);
     bool operator==(const ECOpenBillShoppingCartGiftActivityGroupModel &) const = default;
 };
 
