@@ -588,6 +588,14 @@ private slots:
         QCOMPARE(read.logisticsOrderList.size(), 1);
         QCOMPARE(srecOperationNames(read.logisticsOrderList.at(0).operationList()), QStringList{QStringLiteral("查看物流")});
         QCOMPARE(read.logisticsOrderList.at(0).expectDeliveryTime(), QStringLiteral("等待配送"));
+
+        // The next answer is filtered against the permissions stored by then.
+        srecSetPermissions(QStringLiteral("zoDud#work.order#all;zoDud#work.order#retry"));
+        const ECOrderBeatchSendModel again = ECShipDetailRead::detail(srecJson(kSrecGiftAndRefused));
+        QCOMPARE(srecOperationNames(again.logisticsOrderList.at(0).operationList()),
+                 (QStringList{QStringLiteral("查看物流"), QStringLiteral("重新发货")}));
+        srecSetPermissions(std::nullopt);
+        QVERIFY(ECShipDetailRead::detail(srecJson(kSrecGiftAndRefused)).logisticsOrderList.at(0).operationList().isEmpty());
     }
 
     // ---- Bad answers

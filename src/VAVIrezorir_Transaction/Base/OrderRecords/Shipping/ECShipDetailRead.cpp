@@ -391,6 +391,8 @@ constexpr SdrRecordKeys<11> kSdrDetailKeys{{"cellHeight", "orderNo", "orderSourc
 
 ECOrderBeatchSendModel detail(const QJsonObject &json)
 {
+    // Every package filters its operations against the same stored permissions.
+    const ECOrderBeatchLogisticsOrderModel::PermissionsOnce permissions;
     const SdrValues<kSdrDetailKeys> v(json);
     ECOrderBeatchSendModel detail;
     read(v[kSdrDetailKeys["cellHeight"]], detail.cellHeight);
