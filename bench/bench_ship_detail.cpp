@@ -11,10 +11,10 @@
 #include "ECOrderSendGoodsViewModel.h"
 #include "ECOrdersGoodsListController.h"
 #include "ECQueryDeliveryDetailViewModel.h"
+#include "ECShipDetailRead.h"
 #include "ECShipGoodsChoice.h"
 #include "ECShipGoodsRowTexts.h"
 #include "PZAnimationClock.h"
-#include "QNModelMapper.h"
 #include "QNMainWindow.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -133,8 +133,7 @@ QJsonDocument shipDetailParse(const QByteArray &body)
 // optimised away.
 qsizetype shipDetailTakeIn(const QJsonDocument &document)
 {
-    const ECOrderBeatchSendModel detail =
-        QNModelMapper::map<ECOrderBeatchSendModel>(document.object().value(QStringLiteral("data")).toObject());
+    const ECOrderBeatchSendModel detail = ECShipDetailRead::detail(document.object().value(QStringLiteral("data")).toObject());
     ECShipGoodsChoice goods;
     goods.setCanSplitPackage(detail.canSplitPackage);
     goods.setItemList(detail.unDeliveryGoodsList);
@@ -194,7 +193,7 @@ qnbench::RatioRun shipDetailPageRounds(QNPageHarness &harness, const QByteArray 
         timer.start();
         const QJsonDocument document = QJsonDocument::fromJson(body);
         page->deliveryDetailViewModel()->deliveryDetailModel =
-            QNModelMapper::map<ECOrderBeatchSendModel>(document.object().value(QStringLiteral("data")).toObject());
+            ECShipDetailRead::detail(document.object().value(QStringLiteral("data")).toObject());
         page->viewModel()->deliveryOrderItemList = page->deliveryDetailViewModel()->deliveryDetailModel.unDeliveryGoodsList;
         page->upDataAndUI();
         QCoreApplication::sendPostedEvents();

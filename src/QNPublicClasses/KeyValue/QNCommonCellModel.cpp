@@ -4,6 +4,10 @@
 #include "QNModelMapper.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPair>
+#include <QThread>
 #include <QJsonObject>
 
 void QNCommonCellModel::setKey(const QString &key)
@@ -20,13 +24,38 @@ void QNCommonCellModel::setFontSize(double size)
     measureKeyWidth();
 }
 
+namespace {
+// Answers carry the same few keys on every row ("运单号", "收货人", ...), and shaping a key is
+// most of what a row costs to read: the bare widths are kept by size and key on the GUI
+// thread, until the fonts change. Other threads measure each time.
+double ccmKeyAdvance(double fontSize, const QString &key)
+{
+    const auto measure = [&] { return QFontMetricsF(QNKeyValueStyle::systemFont(fontSize)).horizontalAdvance(key); };
+    if (!qGuiApp || QThread::currentThread() != qGuiApp->thread())
+        return measure();
+    static QHash<QPair<double, QString>, double> widths;
+    static const bool watched = [] {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { widths.clear(); });
+        return true;
+    }();
+    Q_UNUSED(watched);
+    const QPair<double, QString> place(fontSize, key);
+    const auto found = widths.constFind(place);
+    if (found != widths.constEnd())
+        return *found;
+    if (widths.size() >= 4096)
+        widths.clear();
+    const double width = measure();
+    widths.insert(place, width);
+    return width;
+}
+} // namespace
+
 void QNCommonCellModel::measureKeyWidth()
 {
     double width = 0;
-    if (!m_key.isEmpty() && m_fontSize > 0) {
-        const QFontMetricsF metrics(QNKeyValueStyle::systemFont(m_fontSize));
-        width = metrics.horizontalAdvance(m_key);
-    }
+    if (!m_key.isEmpty() && m_fontSize > 0)
+        width = ccmKeyAdvance(m_fontSize, m_key);
     const double limit = QNKeyValueStyle::mainScreenWidth() / 2 - 15;
     // The limit is compared with the bare width, so a key just under it gets a column up to
     // the padding wider than the limit; pages are laid out around that.

@@ -71,6 +71,28 @@ private Q_SLOTS:
         QCOMPARE(model.keyWidth, limited ? 172.5 : w + 10);
     }
 
+    // Rows repeat their keys at one size or another: each row's width is its own size's.
+    void keyWidthOfRepeatedKeys()
+    {
+        const QList<double> sizes{15, 20, 15, 13, 20};
+        for (const QString &key : {QStringLiteral("运单号"), QStringLiteral("物流公司"), QStringLiteral("运单号")}) {
+            for (double size : sizes) {
+                QNCommonCellModel model;
+                model.setFontSize(size);
+                model.setKey(key);
+                const double w = QFontMetricsF(QNKeyValueStyle::systemFont(size)).horizontalAdvance(key);
+                QCOMPARE(model.keyWidth, w + 10);
+            }
+        }
+        QNCommonCellModel small;
+        small.setFontSize(13);
+        small.setKey(QStringLiteral("运单号"));
+        QNCommonCellModel large;
+        large.setFontSize(20);
+        large.setKey(QStringLiteral("运单号"));
+        QVERIFY(large.keyWidth > small.keyWidth);
+    }
+
     void keyWidthWithoutKey()
     {
         QNCommonCellModel untouched;

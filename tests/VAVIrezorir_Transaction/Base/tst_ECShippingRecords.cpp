@@ -1,7 +1,8 @@
 // The shipping records as the mapper fills them: the ship detail with its lines, packages and
 // rows; a package's derived expected delivery time and its permission-filtered operations; the
 // express company's identity and display text; the service, quota, sender address, exchange and
-// package-info records; and answers of the wrong shape, which leave defaults and never crash.
+// package-info records; answers of the wrong shape, which leave defaults and never crash; and the
+// ship page's own reader of the detail, which must give the mapper's records for any answer.
 
 #include "QNTestMain.h"
 #include "ECExchangeRightsModel.h"
@@ -11,6 +12,7 @@
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECOrderBeatchPackageInfoModel.h"
 #include "ECOrderBeatchSendModel.h"
+#include "ECShipDetailRead.h"
 #include "ECShippAddressModel.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
@@ -76,6 +78,18 @@ QJsonValue srecWrongTypes(const QJsonValue &value)
     }
 }
 
+// The answer with the custom-made values (a JSON text, as the server sends them) on its first
+// line still to ship.
+QJsonObject srecWithCustomMade(const QJsonArray &values, QJsonObject answer)
+{
+    QJsonArray lines = answer.value(QStringLiteral("unDeliveryGoodsList")).toArray();
+    QJsonObject first = lines.at(0).toObject();
+    first.insert(QStringLiteral("cloudCustom"), QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
+    lines.replace(0, first);
+    answer.insert(QStringLiteral("unDeliveryGoodsList"), lines);
+    return answer;
+}
+
 // A ship detail as the server sends it: two lines (one under after-sale), one sent package.
 const char *const kSrecShipDetail = R"({
     "orderNo": "2026121800000031", "orderSource": "201", "canSplitPackage": true,
@@ -103,6 +117,70 @@ const char *const kSrecShipDetail = R"({
     ],
     "keyValues": [{"key": "收货人", "value": "王小明"}, {"key": "手机号码", "value": "13800000009", "type": "tel"}]
 })";
+
+// For the reader: operations, some refused by the permissions.
+const char *const kSrecOperationsSomeRefused = R"({"logisticsOrderList": [{"operationList": [
+                   {"name": "a", "permissionCode": "zoDud#work.order#all", "parameter": {"k": 1}},
+                   {"name": "b", "permissionCode": "zoDud#work.order#retry"}, "not an operation",
+                   {"name": "c", "uiType": "2", "url": 5}]}]})";
+
+// For the reader: lists as objects and texts.
+const char *const kSrecListsOfOtherKinds = R"({"orderNo": ["x"], "logisticsOrderList": {"id": "P"}, "unDeliveryGoodsList": "none",
+                           "keyValues": 3, "canSplitPackage": {}})";
+
+// For the reader: lists of scalars.
+const char *const kSrecListsOfScalars = R"({"logisticsOrderList": [1, "two", null, true], "unDeliveryGoodsList": [[], 3, {"id": 4}],
+                           "keyValues": ["row", 5]})";
+
+// For the reader: nested records of the wrong kind.
+const char *const kSrecNestedOfOtherKinds = R"({"logisticsOrderList": [{"logisticsSender": "somewhere", "itemList": {"a": 1}, "operationList": "all",
+                           "keyValues": {"k": "v"}, "parcelKeyValues": null, "expectDeliveryTime": 5}]})";
+
+// For the reader: numbers as text and text as numbers.
+const char *const kSrecNumbersAsText = R"({"orderNo": 2026121800000031, "orderSource": "201", "canSplitPackage": "true",
+                "unDeliveryGoodsList": [{"id": 9007199254740993, "goodsId": 80001, "skuNum": 3, "price": "59.90",
+                    "skuAmount": "179.7", "paymentAmount": "1e2", "unDeliverySkuNum": "4", "deliverySkuNum": 2.9,
+                    "rightsStatus": "1", "customMade": "yes", "isSelect": 1, "point": "-3", "goodsType": true,
+                    "unchangeDeliveryAmount": "0.125", "editDeliverySkuNum": "2", "cellHeight": "88"}],
+                "logisticsOrderList": [{"id": 7, "packageNum": "3", "isSplitPackage": "1", "needRepeatDelivery": 0,
+                    "deliveryTime": 1766023200000, "billType": 2, "logisticsStatus": "6",
+                    "logisticsSender": {"id": 501, "postCode": 310012, "isDefaultReleaseGoods": "false"}}]})";
+
+// For the reader: nulls everywhere.
+const char *const kSrecNulls = R"({"orderNo": null, "unDeliveryGoodsList": [{"id": null, "tagInfo": null, "unDeliverySkuNum": null,
+                "skuName": null}], "logisticsOrderList": [{"logisticsSender": null, "operationList": null, "itemList": null}],
+                "keyValues": null})";
+
+// For the reader: numbers out of range, fractions, text that is no number.
+const char *const kSrecOutOfRange = R"({"orderSource": 1e30, "unDeliveryGoodsList": [{"unDeliverySkuNum": 18446744073709551615,
+                "deliverySkuNum": -2.5, "rightsStatus": "9223372036854775808", "point": "12abc", "price": "abc"}]})";
+
+// For the reader: tags, messages, discounts, business marks (custom data added by the test).
+const char *const kSrecTagsAndMarks = R"({"unDeliveryGoodsList": [
+                {"skuName": "白色;XL", "customMade": false,
+                 "goodsMsgVoList": [{"name": "留言", "key": "m", "value": "快点", "type": "1"}, "x"],
+                 "bizInfoList": [{"bizType": 32, "subBizType": "1"}], "giving": false,
+                 "baseDiscountInfo": {"merchantDiscountAmount": 1.5}, "itemKeyValues": {"key": "金额", "value": "9.90"},
+                 "rightsOrderId": 88, "scEditPrice": "1.00", "goodsPreviewUrl": "img.example.com/p.png",
+                 "warehouseName": "杭州一号仓",
+                 "tagInfo": {"goodsBizTag": [{"id": "3", "text": "新品", "textColor": "#FF4444"}, 7],
+                             "activityTag": [{"text": "满减", "borderColor": "#00FF00"}],
+                             "bizTagList": [{"text": "券后价"}], "insteadPrice": false,
+                             "couponTag": [{"text": "券", "priority": "2"}], "userTag": "none"}},
+                {"bizInfoList": [{"bizType": 32, "subBizType": 1}], "tagInfo": {"activityTag": [], "bizTagList": [],
+                 "tagList": [{"text": "标", "textColor": "#111111"}]}, "cloudCustom": "not json"}]})";
+
+// For the reader: rows of packages, stored and missing delivery times.
+const char *const kSrecPackageRows = R"({"logisticsOrderList": [{"keyValues": [{"key": "运单号", "value": "SF1", "type": "copy;tel",
+                "upSpacing": "10", "fontSize": 13}, "row"], "parcelKeyValues": [{"key": "包裹", "content": [{"key": "子"}]}],
+                "expectDeliveryTime": "null"}, {"expectDeliveryTime": "2026-12-20"}]})";
+
+// For the reader: a gift line and an operation the permissions refuse.
+const char *const kSrecGiftAndRefused = R"({
+            "unDeliveryGoodsList": [{"skuName": "白色", "bizInfoList": [{"bizType": 32, "subBizType": 1}],
+                "cloudCustom": "replaced by the test"}],
+            "logisticsOrderList": [{"operationList": [{"name": "查看物流", "permissionCode": "zoDud#work.order#all"},
+                                                      {"name": "重新发货", "permissionCode": "zoDud#work.order#retry"}]}]})";
 
 } // namespace
 
@@ -422,6 +500,102 @@ private slots:
         QCOMPARE(line.deliverySkuNum, qint64(1));
         line.setEditDeliverySkuNum(edited);
         QCOMPARE(line.editDeliverySkuNum(), read);
+    }
+
+    // ---- The ship page's reader of the detail
+
+    void shipDetailReaderMatchesMapper_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<std::optional<QString>>("permissions");
+        const std::optional<QString> none;
+        const QJsonObject full = srecJson(kSrecShipDetail);
+        QTest::newRow("every field") << full << none;
+        QTest::newRow("every field, operations filtered")
+            << srecJson(kSrecOperationsSomeRefused)
+            << std::optional<QString>(QStringLiteral("App#work;zoDud#work.order#all"));
+        QTest::newRow("empty answer") << QJsonObject() << none;
+        QTest::newRow("only an order number") << srecJson(R"({"orderNo": 2026121800000031})") << none;
+        QTest::newRow("every scalar of another kind") << srecWrongTypes(full).toObject() << none;
+        QTest::newRow("lists as objects and texts")
+            << srecJson(kSrecListsOfOtherKinds)
+            << none;
+        QTest::newRow("lists of scalars")
+            << srecJson(kSrecListsOfScalars)
+            << none;
+        QTest::newRow("nested records of the wrong kind")
+            << srecJson(kSrecNestedOfOtherKinds)
+            << none;
+        QTest::newRow("numbers as text and text as numbers")
+            << srecJson(kSrecNumbersAsText)
+            << none;
+        QTest::newRow("nulls keep the defaults")
+            << srecJson(kSrecNulls)
+            << none;
+        QTest::newRow("out of range and fractions")
+            << srecJson(kSrecOutOfRange)
+            << none;
+        QTest::newRow("tags, custom data, messages, marks")
+            << srecWithCustomMade(
+                   QJsonArray{QJsonObject{{"name", "刻字"}, {"value", "小明"}}, QJsonObject{{"name", "图"}, {"img", "https://img.example.com/a.png"}}},
+                   srecJson(kSrecTagsAndMarks))
+            << none;
+        QTest::newRow("rows of a package")
+            << srecJson(kSrecPackageRows)
+            << none;
+    }
+    void shipDetailReaderMatchesMapper()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(std::optional<QString>, permissions);
+        srecSetPermissions(permissions);
+        const auto mapped = QNModelMapper::map<ECOrderBeatchSendModel>(answer);
+        const ECOrderBeatchSendModel read = ECShipDetailRead::detail(answer);
+        // Every readable field, nested records and rows included, as the mapper writes them out.
+        QCOMPARE(QNModelMapper::toJson(read), QNModelMapper::toJson(mapped));
+        QCOMPARE(read.logisticsOrderList.size(), mapped.logisticsOrderList.size());
+        for (qsizetype i = 0; i < read.logisticsOrderList.size(); ++i) {
+            const ECOrderBeatchLogisticsOrderModel &package = read.logisticsOrderList.at(i);
+            QCOMPARE(package.expectDeliveryTimeStored(), mapped.logisticsOrderList.at(i).expectDeliveryTimeStored());
+            QCOMPARE(package.operationList(), mapped.logisticsOrderList.at(i).operationList());
+            QCOMPARE(package.itemList, mapped.logisticsOrderList.at(i).itemList);
+        }
+        QCOMPARE(read.unDeliveryGoodsList.size(), mapped.unDeliveryGoodsList.size());
+        for (qsizetype i = 0; i < read.unDeliveryGoodsList.size(); ++i) {
+            const ECOrderGoodsModel &line = read.unDeliveryGoodsList.at(i);
+            const ECOrderGoodsModel &expected = mapped.unDeliveryGoodsList.at(i);
+            QCOMPARE(line.tagInfo.get(), expected.tagInfo.get());
+            QCOMPARE(line.tagInfo.isPresent(), expected.tagInfo.isPresent());
+            QCOMPARE(line.warehouseName(1), expected.warehouseName(1));
+            QCOMPARE(line.giving, expected.giving);
+            QCOMPARE(line.skuName, expected.skuName);
+            QCOMPARE(line.customMade, expected.customMade);
+        }
+    }
+
+    // A few fields as the server means them, read by the page's reader: the gift mark survives
+    // an absent "giving", the custom-made values replace the SKU name, refused operations go.
+    void shipDetailReaderDerivedFields()
+    {
+        srecSetPermissions(QStringLiteral("zoDud#work.order#all"));
+        const ECOrderBeatchSendModel read = ECShipDetailRead::detail(srecWithCustomMade(
+            QJsonArray{QJsonObject{{"name", "刻字"}, {"value", "小明"}}, QJsonObject{{"name", "颜色"}, {"value", "红"}}}, srecJson(kSrecGiftAndRefused)));
+        QCOMPARE(read.unDeliveryGoodsList.size(), 1);
+        const ECOrderGoodsModel &line = read.unDeliveryGoodsList.at(0);
+        QVERIFY(line.giving);
+        QVERIFY(line.customMade);
+        QCOMPARE(line.skuName, QStringLiteral("小明/红"));
+        QCOMPARE(read.logisticsOrderList.size(), 1);
+        QCOMPARE(srecOperationNames(read.logisticsOrderList.at(0).operationList()), QStringList{QStringLiteral("查看物流")});
+        QCOMPARE(read.logisticsOrderList.at(0).expectDeliveryTime(), QStringLiteral("等待配送"));
+
+        // The next answer is filtered against the permissions stored by then.
+        srecSetPermissions(QStringLiteral("zoDud#work.order#all;zoDud#work.order#retry"));
+        const ECOrderBeatchSendModel again = ECShipDetailRead::detail(srecJson(kSrecGiftAndRefused));
+        QCOMPARE(srecOperationNames(again.logisticsOrderList.at(0).operationList()),
+                 (QStringList{QStringLiteral("查看物流"), QStringLiteral("重新发货")}));
+        srecSetPermissions(std::nullopt);
+        QVERIFY(ECShipDetailRead::detail(srecJson(kSrecGiftAndRefused)).logisticsOrderList.at(0).operationList().isEmpty());
     }
 
     // ---- Bad answers

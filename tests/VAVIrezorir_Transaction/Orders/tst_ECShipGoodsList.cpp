@@ -1,8 +1,8 @@
 // The ship goods list on a page, through real taps: rows as drawn (check marks, tags, price,
 // warehouse, quantity, the after-sale mask, the distribution explanation), the select-all bar,
 // row taps with and without the split permission, the quantity box opening the editor and the
-// edited quantity coming back in the row and the choice; the explanation cell and the package
-// goods strip.
+// edited quantity coming back in the row and the choice; the list handed in again, keeping the
+// rows whose line came back equal; the explanation cell and the package goods strip.
 
 #include "QNTestMain.h"
 #include "ECEditSendGoodNumView.h"
@@ -327,6 +327,54 @@ private slots:
         QCOMPARE(editor->sendGoodNumView()->goodsNumTextField()->text(), QStringLiteral("2"));
         QN_TAP(editor->sendGoodNumView()->cannalBtn());
         QCOMPARE(page->list->selectGoodsArray().at(1).editDeliverySkuNum(), qint64(2));
+    }
+
+    // The page hands the whole list in again on every answer: a row whose line came back equal
+    // keeps its cell as drawn, a changed line or permission is drawn anew, and either way the
+    // row's quantity box edits the list's current line.
+    void listHandedInAgain_data()
+    {
+        QTest::addColumn<bool>("canSplitAgain");
+        QTest::addColumn<QJsonObject>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("same lines") << true << QJsonObject() << true << QStringLiteral("发货数量：3");
+        QTest::newRow("fewer units to ship") << true << QJsonObject{{"unDeliverySkuNum", 2}} << false << QStringLiteral("发货数量：2");
+        QTest::newRow("another title") << true << QJsonObject{{"goodsTitle", "亚麻衬衫"}} << false << QStringLiteral("发货数量：3");
+        QTest::newRow("now in after-sale") << true << kShipListAfterSale << false << QStringLiteral("发货数量：3");
+        QTest::newRow("split no longer allowed") << false << QJsonObject() << false << QStringLiteral("发货数量：3");
+    }
+    void listHandedInAgain()
+    {
+        QFETCH(bool, canSplitAgain);
+        QFETCH(QJsonObject, change);
+        QFETCH(bool, kept);
+        QFETCH(QString, quantity);
+        ShipListHostPage *page = hostWith(true, {shipListLine("A"), shipListLine("B", {{"unDeliverySkuNum", 3}})});
+        ECOrderSendGoodsListCell *before = page->list->cellAt({0, 1});
+        QVERIFY(before);
+        const int fills = before->dataFillCount();
+
+        QJsonObject changed{{"unDeliverySkuNum", 3}};
+        for (auto it = change.begin(); it != change.end(); ++it)
+            changed.insert(it.key(), it.value());
+        page->load(canSplitAgain, {shipListLine("A"), shipListLine("B", changed)});
+        ECOrderSendGoodsListCell *after = page->list->cellAt({0, 1});
+        QVERIFY(after);
+        QCOMPARE(after == before && after->dataFillCount() == fills, kept);
+        QCOMPARE(after->deliveryNumLabel()->text(), quantity);
+        QCOMPARE(after->statusLabel()->text(), change.contains("rightsStatusName") ? QStringLiteral("售后中") : QString());
+        QCOMPARE(after->canEdit(), canSplitAgain && !change.contains("rightsStatus"));
+        if (!after->canEdit())
+            return;
+        QN_TAP(after->deliveryNumBgView());
+        ECEditSendGoodsNumVC *editor = page->list->sendGoodsNumVC();
+        QVERIFY(editor->isShowing());
+        QN_TYPE(editor->sendGoodNumView()->goodsNumTextField(), QStringLiteral("1"));
+        QN_TAP(editor->sendGoodNumView()->sureBtn());
+        QCOMPARE(page->list->cellAt({0, 1})->deliveryNumLabel()->text(), QStringLiteral("发货数量：1"));
+        QCOMPARE(page->list->selectGoodsArray().size(), 2);
+        QCOMPARE(page->list->selectGoodsArray().at(1).editDeliverySkuNum(), qint64(1));
     }
 
     // An unchosen line's quantity box is no button: the tap is the row's and opens no editor.

@@ -26,7 +26,24 @@ QSet<QString> beatchPermissionTokens(const QString &stored)
     }
     return tokens;
 }
+QSet<QString> beatchGrantedTokens()
+{
+    return beatchPermissionTokens(
+        QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()));
+}
+
+thread_local ECOrderBeatchLogisticsOrderModel::PermissionsOnce *t_permissionsOnce = nullptr;
 } // namespace
+
+ECOrderBeatchLogisticsOrderModel::PermissionsOnce::PermissionsOnce() : m_outer(t_permissionsOnce)
+{
+    t_permissionsOnce = this;
+}
+
+ECOrderBeatchLogisticsOrderModel::PermissionsOnce::~PermissionsOnce()
+{
+    t_permissionsOnce = m_outer;
+}
 
 QString ECOrderBeatchLogisticsOrderModel::expectDeliveryTime() const
 {
@@ -46,9 +63,15 @@ void ECOrderBeatchLogisticsOrderModel::setOperationList(const QList<ECOrderOpLis
             kept.append(operation);
             continue;
         }
-        if (!granted)
-            granted = beatchPermissionTokens(
-                QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()));
+        if (!granted) {
+            if (PermissionsOnce *once = t_permissionsOnce) {
+                if (!once->m_granted)
+                    once->m_granted = beatchGrantedTokens();
+                granted = once->m_granted;
+            } else {
+                granted = beatchGrantedTokens();
+            }
+        }
         // A code that itself lists several is taken whole: every one of them must be granted.
         const QSet<QString> needed = beatchPermissionTokens(operation.permissionCode);
         if (!needed.isEmpty() && granted->contains(needed))

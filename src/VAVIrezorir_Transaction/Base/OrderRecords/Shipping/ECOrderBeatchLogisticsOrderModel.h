@@ -14,8 +14,11 @@
 #include "QNCommonCellModel.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QJsonArray>
+
+#include <optional>
 
 struct ECOrderBeatchLogisticsOrderModel : QNBaseModel
 {
@@ -93,6 +96,23 @@ public:
     // needs them all). A code merely inside a longer stored one grants nothing. Only an interface gate: the server checks every
     // operation's right again.
     void setOperationList(const QList<ECOrderOpListModel> &operations);
+
+    // While one lives on this thread, the writes above read the stored permissions once, when
+    // the first of them needs them, instead of at every write: for a reader of many packages
+    // at a time, during which the permissions cannot change. Scoped; nests.
+    class PermissionsOnce
+    {
+    public:
+        PermissionsOnce();
+        ~PermissionsOnce();
+        PermissionsOnce(const PermissionsOnce &) = delete;
+        PermissionsOnce &operator=(const PermissionsOnce &) = delete;
+
+    private:
+        friend struct ECOrderBeatchLogisticsOrderModel;
+        std::optional<QSet<QString>> m_granted;
+        PermissionsOnce *m_outer = nullptr;
+    };
 
     QJsonArray keyValuesJson() const;
     void setKeyValuesJson(const QJsonArray &rows);

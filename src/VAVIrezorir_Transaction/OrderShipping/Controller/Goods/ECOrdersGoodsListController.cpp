@@ -4,11 +4,13 @@
 #include "ECOrderGoodsListHeaderView.h"
 #include "ECOrderSendGoodsListCell.h"
 #include "ECOrdersGoodsListFooterView.h"
+#include "ECShipGoodsRowTexts.h"
 #include "ECShipGoodsStyle.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "UIResponder_Callback.h"
 
+#include <QLabel>
 #include <QScrollBar>
 
 namespace {
@@ -187,12 +189,42 @@ void ECOrdersGoodsListController::fillCell(ECOrderSendGoodsListCell *cell, const
     cell->setGoodsModel(line);
     if (!m_choice.canSplitPackage())
         cell->setCanEdit(false);
+    bindCallback(cell, line);
+}
+
+void ECOrdersGoodsListController::bindCallback(ECOrderSendGoodsListCell *cell, const ECOrderGoodsModelPtr &line)
+{
     QPointer<ECOrdersGoodsListController> self(this);
     std::weak_ptr<ECOrderGoodsModel> weak = line;
     cell->setCallback([self, weak] {
         if (const ECOrderGoodsModelPtr target = weak.lock(); self && target)
             self->editQuantity(target);
     });
+}
+
+bool ECOrdersGoodsListController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *cell,
+                                                                      const QNIndexPath &indexPath)
+{
+    auto *goodsCell = qobject_cast<ECOrderSendGoodsListCell *>(cell);
+    const ECOrderGoodsModelPtr line = m_choice.lineAt(indexPath.section, indexPath.row);
+    // The same record may have changed in place (a tap on the row, the quantity editor): only
+    // a record made anew is compared with the one shown.
+    if (!goodsCell || !line || !goodsCell->goodsModel() || goodsCell->goodsModel() == line)
+        return false;
+    // What fillCell would set, and what the row's labels would read, is what the cell shows.
+    const bool lastRow = indexPath.row == m_choice.rowCount(indexPath.section) - 1;
+    const bool canEdit = line->isSelect && line->rightsStatus != 1 && m_choice.canSplitPackage();
+    if (goodsCell->showCheck() != m_choice.isBeatchSend() || goodsCell->showFootView() == lastRow
+        || goodsCell->canEdit() != canEdit || !(*goodsCell->goodsModel() == *line))
+        return false;
+    const ECShipGoodsRowTexts row = ECShipGoodsRowTexts::of(*line);
+    if (goodsCell->goodsDescribeLabel()->text() != row.specification || goodsCell->goodsTotalLabel()->text() != row.orderedCount
+        || goodsCell->warehouseLabel()->text() != row.warehouse || goodsCell->priceLabel()->text() != row.unitPrice
+        || goodsCell->deliveryNumLabel()->text() != row.quantity || goodsCell->statusLabel()->text() != row.statusName)
+        return false;
+    goodsCell->keepGoodsModel(line);
+    bindCallback(goodsCell, line);
+    return true;
 }
 
 void ECOrdersGoodsListController::refillRow(const ECOrderGoodsModelPtr &line)

@@ -54,6 +54,10 @@ public:
     int numberOfSectionsInTableView(QNTableView *) override { return 2; }
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // A row whose line is equal to the one its cell shows, with the same check column, gap and
+    // quantity box, keeps its cell (the ship page hands the whole list in on every answer).
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
     double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
@@ -72,6 +76,8 @@ protected:
 
 private:
     void fillCell(ECOrderSendGoodsListCell *cell, const QNIndexPath &indexPath);
+    // The quantity box's tap edits `line`, while the list and the line live.
+    void bindCallback(ECOrderSendGoodsListCell *cell, const ECOrderGoodsModelPtr &line);
     void refillRow(const ECOrderGoodsModelPtr &line);
     void editQuantity(const ECOrderGoodsModelPtr &line);
     void buildSelectAllBar();

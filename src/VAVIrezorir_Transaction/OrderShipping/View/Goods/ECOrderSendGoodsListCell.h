@@ -37,6 +37,13 @@ public:
     // Hands over the line and fills the row (through setBaseModel).
     void setGoodsModel(const std::shared_ptr<ECOrderGoodsModel> &line);
     const std::shared_ptr<ECOrderGoodsModel> &goodsModel() const { return m_line; }
+    // Takes `line` as the row's line without filling the row again: for a line equal to the one
+    // shown, after the list made its lines anew.
+    void keepGoodsModel(const std::shared_ptr<ECOrderGoodsModel> &line)
+    {
+        m_line = line;
+        keepBaseModel(line);
+    }
 
     // The quantity box's tap.
     void changeDeliveryNum();

@@ -2,7 +2,7 @@
 
 #include "ECPackageQuery.h"
 #include "ECService.h"
-#include "QNModelMapper.h"
+#include "ECShipDetailRead.h"
 
 #include <QJsonObject>
 
@@ -23,7 +23,7 @@ void ECQueryDeliveryDetailViewModel::loadDeliveryDetailSuccess(std::function<voi
     const ECPackageQuery::Completions done = ECPackageQuery::nextRequest(
         this, &m_requests, kQDDNoDetailMessage,
         [this](const QNResponse &response) {
-            deliveryDetailModel = QNModelMapper::map<ECOrderBeatchSendModel>(response.data.toObject());
+            deliveryDetailModel = ECShipDetailRead::detail(response.data.toObject());
             m_hasDeliveryDetail = true;
         },
         std::move(successBlock), std::move(errorBlock));

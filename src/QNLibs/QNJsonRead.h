@@ -1,0 +1,127 @@
+#pragma once
+// Field readers for the hand readers of records that pages map by the hundred (group-buy rows,
+// ship details): each gives exactly what QNModelMapper::map gives for a field of that kind (its
+// rules are in QNModelMapper.h).
+// The common kinds of value are read directly; every other kind is handed to the mapper's own
+// conversion, so a text for a number or a number for a text still converts the one way. A
+// missing or null value keeps the field. Plain functions; any thread.
+
+#include "QNModelMapper.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1StringView>
+#include <QVariant>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace QNJsonRead {
+inline bool absent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+
+template<class T>
+bool convert(const QJsonValue &value, T &field)
+{
+    QVariant out;
+    if (!QNModelMapper::convert(value, QMetaType::fromType<T>(), out))
+        return false;
+    field = out.value<T>();
+    return true;
+}
+
+inline bool read(const QJsonValue &value, QString &field)
+{
+    // Text, a number or a yes/no become text; an object or an array leaves the field.
+    if (value.isString()) {
+        field = value.toString();
+        return true;
+    }
+    if (value.isDouble() || value.isBool()) {
+        field = QNModelMapper::textOf(value);
+        return true;
+    }
+    return false;
+}
+
+inline bool read(const QJsonValue &value, bool &field)
+{
+    if (value.isBool()) {
+        field = value.toBool();
+        return true;
+    }
+    return !absent(value) && convert(value, field);
+}
+
+// Whether a text is a plain decimal ("-12", "9.90"): short enough that reading it as an integer
+// first, as the mapper does, and reading it as a decimal give the same double.
+inline bool plainDecimal(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 17)
+        return false;
+    int digits = 0;
+    bool dot = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.' && !dot && digits > 0 && i + 1 < text.size())
+            dot = true;
+        else if (!(c == u'-' && i == 0))
+            return false;
+    }
+    return digits > 0;
+}
+
+inline bool read(const QJsonValue &value, double &field)
+{
+    if (value.isDouble()) {
+        field = value.toDouble();
+        return true;
+    }
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (plainDecimal(text)) {
+            // Correctly rounded, as the mapper's reading is.
+            char buffer[18];
+            for (qsizetype i = 0; i < text.size(); ++i)
+                buffer[i] = char(text.at(i).unicode());
+            double number = 0;
+            const auto [end, error] = std::from_chars(buffer, buffer + text.size(), number);
+            if (error == std::errc() && end == buffer + text.size() && std::isfinite(number)) {
+                field = number;
+                return true;
+            }
+        }
+    }
+    return !absent(value) && convert(value, field);
+}
+
+template<class Int>
+bool readInteger(const QJsonValue &value, Int &field)
+{
+    if (absent(value))
+        return false;
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        // A whole number inside the field's range is taken as it is; anything else (fractions,
+        // out of range) goes the mapper's way.
+        if (std::trunc(number) == number && number >= double(std::numeric_limits<Int>::min())
+            && number <= double(std::numeric_limits<Int>::max()) && std::abs(number) < 9007199254740992.0) {
+            field = Int(number);
+            return true;
+        }
+    }
+    return convert(value, field);
+}
+
+inline bool read(const QJsonValue &value, qint64 &field) { return readInteger(value, field); }
+inline bool read(const QJsonValue &value, quint64 &field) { return readInteger(value, field); }
+
+template<class T>
+bool read(const QJsonObject &json, QLatin1StringView key, T &field)
+{
+    return read(json.value(key), field);
+}
+} // namespace QNJsonRead
