@@ -3,6 +3,7 @@
 // environment with the label on every request; the page's edge cases over small lists.
 
 #include "QNTestMain.h"
+#include "QNWidgetLookCheck.h"
 #include "PZAnimationClock.h"
 #include "PZCommonToolModule.h"
 #include "PZNetworkServiceManager.h"
@@ -117,6 +118,9 @@ private slots:
         QCOMPARE(page->selectedIndex(), -1);
         QN_TAP_ROW(page->tableView(), {0, 2});
         QTRY_VERIFY(switchRowIsRed(page, 2));
+        // Every row reads whole after the choice redrew them, the caption too.
+        const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QN_TYPE(page->footerView()->subEnvTF(), "feature-x");
         QN_TAP(page->footerView()->confirmBtn());
 

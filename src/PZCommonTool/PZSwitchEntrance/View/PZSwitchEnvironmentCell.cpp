@@ -14,7 +14,9 @@ PZSwitchEnvironmentCell::PZSwitchEnvironmentCell()
     m_titleStringLabel->setFont(font);
     auto *layout = new QHBoxLayout(contentView());
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_titleStringLabel, 0, Qt::AlignCenter);
+    // The label spans the row and centres its text itself: a reused row never keeps the width
+    // of the title it showed before.
+    layout->addWidget(m_titleStringLabel);
     setPreservesSuperviewLayoutMargins(false);
     setLayoutMargins(QMargins());
     setSeparatorInset(QMargins(15, 0, 15, 0));
