@@ -168,8 +168,9 @@ private Q_SLOTS:
         b.malformedBody = malformed;
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), b);
         Answer answer;
-        post(QStringLiteral("/test/echo"), QStringLiteral("0x2"), answer, {{"appApiName", "A.b.c"}});
+        post(QStringLiteral("/test/echo"), QStringLiteral("0x2"), answer);
         QTRY_VERIFY(answer.called);
+        QCOMPARE(answer.succeeded, hasBody);
         QCOMPARE(!answer.response.rawBody.isEmpty(), hasBody);
         if (hasBody) {
             QVERIFY(!answer.response.responseDictionary.isEmpty());
