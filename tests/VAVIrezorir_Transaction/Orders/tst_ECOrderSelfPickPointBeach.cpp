@@ -39,6 +39,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNUserDefaults.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -401,6 +402,42 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->sendGoodBtn()->isEnabled(), enabled);
         QCOMPARE(page->tableView()->tableHeaderViewHeight(), std::ceil(page->goodsListController()->viewHeight()));
+    }
+
+    // A line's warehouse shows for a new-retail store only: the store the page was handed, not
+    // the one the store picker holds when the goods come.
+    void warehouseFollowsTheHandedStore_data()
+    {
+        QTest::addColumn<qint64>("handed");
+        QTest::addColumn<QString>("pickerBizSign");
+        QTest::addColumn<QString>("warehouse");
+        QTest::newRow("new-retail store, picker on e-commerce") << qint64(1) << QStringLiteral("VAVIrezorir")
+                                                             << QStringLiteral("仓库：一号仓");
+        QTest::newRow("e-commerce store, picker on new retail") << qint64(0) << QStringLiteral("ZIZurUruzez") << QString();
+    }
+
+    void warehouseFollowsTheHandedStore()
+    {
+        QFETCH(qint64, handed);
+        QFETCH(QString, pickerBizSign);
+        QFETCH(QString, warehouse);
+        QJsonObject line = spbLine("a1", 1, 0, 2);
+        line.insert(QStringLiteral("warehouseName"), QStringLiteral("一号仓"));
+        m_gateway->setFixture(kSPBPackageInfoApi, spbAnswer({line}));
+        ECOrderSelfPickPointBeachController::Args args;
+        args.orderNo = QStringLiteral("2026121800000099");
+        args.store = ECStoreContext::current();
+        args.store->bisSignType = handed;
+        QNUserDefaults::setDict({{QStringLiteral("pid"), 1}, {QStringLiteral("bizSign"), pickerBizSign}},
+                                QStringLiteral("AMSelAccountModel"));
+        auto *page = new ECOrderSelfPickPointBeachController;
+        page->setArgs(args);
+        m_stage.push(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->keyValues().isEmpty() && !page->isLoadingShown(), kSPBWaitMs);
+        auto *row = qobject_cast<ECStockupGoodsCell *>(
+            page->goodsListController()->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(row);
+        QCOMPARE(row->warehouseLabel()->text(), warehouse);
     }
 
     void failedPackageInfoLeavesAnEmptyPage()

@@ -33,6 +33,8 @@
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
+#include "ECStoreContext.h"
+#include "QNUserDefaults.h"
 #include "QNAlertView.h"
 #include "QNCallManagerVC.h"
 #include "QNBaseViewController.h"
@@ -633,6 +635,51 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, kShipWaitMs);
         QCOMPARE(dialled.size(), 1);
         QNCallManagerVC::setUrlOpener({});
+    }
+
+    // A line's warehouse shows for a new-retail store only: the store the page was handed, not
+    // the one the store picker holds by the time the detail comes.
+    void warehouseFollowsTheHandedStore_data()
+    {
+        QTest::addColumn<qint64>("handed");
+        QTest::addColumn<QString>("pickerBizSign");
+        QTest::addColumn<QString>("warehouse");
+        QTest::newRow("new-retail store, picker on e-commerce") << qint64(1) << QStringLiteral("VAVIrezorir")
+                                                             << QStringLiteral("仓库：一号仓");
+        QTest::newRow("e-commerce store, picker on new retail") << qint64(0) << QStringLiteral("ZIZurUruzez") << QString();
+    }
+
+    void warehouseFollowsTheHandedStore()
+    {
+        QFETCH(qint64, handed);
+        QFETCH(QString, pickerBizSign);
+        QFETCH(QString, warehouse);
+        const QString orderNo = QStringLiteral("2026121800000002");
+        m_gateway->setFixture(kShipDetailRoute,
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "ok"},
+                                          {"data", QJsonObject{{"orderNo", orderNo}, {"canSplitPackage", true},
+                                                               {"unDeliveryGoodsList", QJsonArray{QJsonObject{
+                                                                   {"itemId", "700000000001"}, {"skuId", "6000000001"},
+                                                                   {"goodsTitle", "纯棉 T 恤"}, {"unDeliverySkuNum", 2},
+                                                                   {"warehouseName", "一号仓"},
+                                                                   {"goodsSourceType", 1}, {"rightsStatus", 0}}}}}}});
+        ECStoreContext store = ECStoreContext::current();
+        store.bisSignType = handed;
+        const QVariant account = QNUserDefaults::idForKey(QStringLiteral("AMSelAccountModel"));
+        QNUserDefaults::setDict({{QStringLiteral("pid"), 1}, {QStringLiteral("bizSign"), pickerBizSign}},
+                                QStringLiteral("AMSelAccountModel"));
+        auto *base = new QNBaseViewController;
+        m_stage.push(base);
+        ECOrderSendGoodsSingleController::Args args;
+        args.orderNo = orderNo;
+        args.store = store;
+        QVERIFY(ECOrderSendGoodsSingleController::open(base, args, false));
+        ECOrderSendGoodsSingleController *page = shipPageOnTop();
+        QVERIFY(page);
+        ECOrderSendGoodsListCell *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = goodsRow(page, 0)) != nullptr && row->goodsModel(), kShipWaitMs);
+        QCOMPARE(row->warehouseLabel()->text(), warehouse);
+        QNUserDefaults::setObject(account, QStringLiteral("AMSelAccountModel"));
     }
 
     // The ship detail refused: its message, no goods or form; a ship tap is stopped by the

@@ -5,6 +5,7 @@
 // rows whose line came back equal; the explanation cell and the package goods strip.
 
 #include "QNTestMain.h"
+#include "ECStoreContext.h"
 #include "ECEditSendGoodNumView.h"
 #include "ECEditSendGoodsNumVC.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
@@ -70,6 +71,7 @@ public:
     {
         list->loadViewIfNeeded();
         list->setCanSplitPackage(canSplit);
+        list->setBisSignType(ECStoreContext::current().bisSignType); // as the page hands its store
         list->setItemList(lines);
         list->setGeometry(0, 0, width(), int(list->viewHeight() + 0.5));
         list->show();

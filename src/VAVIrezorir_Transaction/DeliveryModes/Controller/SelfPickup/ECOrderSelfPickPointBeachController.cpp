@@ -126,6 +126,7 @@ void ECOrderSelfPickPointBeachController::addTableHeaderView()
     const auto &info = packageInfoViewModel()->packageInfoModel;
     ECOrderSelfPickPointBeachGoodsListController *list = goodsListController();
     list->setCanSplitPackage(m_canSplitPackage);
+    list->setBisSignType(m_store.bisSignType);
     list->setItemList(info.beatchModel.unDeliveryGoodsList);
     const int height = int(std::ceil(list->viewHeight()));
 
@@ -344,6 +345,8 @@ ECOrderSelfPickPointBeachController::Args ECOrderSelfPickPointBeachController::f
     map.take("indexPath", args.indexPath);
     if (taken)
         *taken = map.taken();
+    // Entered by name (the order operations): the store of the moment.
+    args.store = ECStoreContext::current();
     return args;
 }
 
@@ -360,4 +363,6 @@ void ECOrderSelfPickPointBeachController::setArgs(const Args &args)
         setIndexPath(*args.indexPath);
     if (args.orderNo)
         orderNo = *args.orderNo;
+    if (args.store)
+        m_store = *args.store;
 }

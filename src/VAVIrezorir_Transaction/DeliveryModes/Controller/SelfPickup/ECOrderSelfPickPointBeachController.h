@@ -10,6 +10,7 @@
 #include "QNBaseGeneralTableController.h"
 #include "ECOrderSelfPickPointBeachRemarkCell.h"
 #include "QNIndexPath.h"
+#include "ECStoreContext.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -42,6 +43,8 @@ public:
         std::optional<QString> orderNo;
         std::optional<QVariant> filterType;
         std::optional<QNIndexPath> indexPath;
+        // The store the opener works for; none: the page's default store.
+        std::optional<ECStoreContext> store;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -109,6 +112,7 @@ private:
     QPointer<ECOrderSelfPickPointBeachRemarkCell> m_remarkcell;
     QList<std::shared_ptr<QNCommonCellModel>> m_keyValues;
     bool m_canSplitPackage = false;
+    ECStoreContext m_store;
     QWidget *m_tableHeaderView = nullptr;
     QWidget *m_bottomBar = nullptr;
     QNCommonCircularAffirmButton *m_sendGoodBtn = nullptr;

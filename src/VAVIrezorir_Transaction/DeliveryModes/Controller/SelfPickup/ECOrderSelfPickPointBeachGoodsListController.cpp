@@ -255,6 +255,7 @@ QNTableViewCell *ECOrderSelfPickPointBeachGoodsListController::tableViewCellForR
     const GoodsPtr line = lines.at(indexPath.row);
     cell->setShowFootView(indexPath.row < lines.size() - 1);
     cell->setShowCheck(m_commonItemList.size() >= 2);
+    cell->setBisSignType(m_bisSignType);
     cell->setBaseModel(line);
     if (!m_canSplitPackage)
         cell->setCanEdit(false);

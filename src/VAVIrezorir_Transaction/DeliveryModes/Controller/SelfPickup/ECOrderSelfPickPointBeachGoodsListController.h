@@ -31,6 +31,9 @@ public:
     bool canSplitPackage() const { return m_canSplitPackage; }
     // Set before the lines.
     void setCanSplitPackage(bool canSplit);
+    // The business line of the store the page works for (its rows show a warehouse for new
+    // retail only). Set before the lines.
+    void setBisSignType(qint64 sign) { m_bisSignType = sign; }
     // Copies the lines, sorts them, makes the first choice and measures the list.
     void setItemList(const QList<ECOrderGoodsModel> &lines);
     const QList<GoodsPtr> &itemList() const { return m_itemList; }
@@ -89,6 +92,7 @@ private:
     QList<GoodsPtr> m_commonItemList;
     QList<GoodsPtr> m_distributionItemList;
     QList<GoodsPtr> m_selectGoodsArray;
+    qint64 m_bisSignType = -1;
     double m_viewHeight = 0;
     QPointer<ECOrderGoodsListHeaderView> m_checkHeader;
     QWidget *m_tableHeaderView = nullptr;

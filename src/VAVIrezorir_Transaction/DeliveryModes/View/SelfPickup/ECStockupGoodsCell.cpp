@@ -247,7 +247,7 @@ void ECStockupGoodsCell::dataFill(const QNBaseModelPtr &model)
     m_goodsNameLabel->setText(line->goodsTitle);
     m_goodsTotalLabel->setText(QStringLiteral("x%1").arg(line->skuNum));
     m_goodsDescribeLabel->setText(line->skuName);
-    const QString warehouse = line->warehouseName();
+    const QString warehouse = line->warehouseName(m_bisSignType);
     m_warehouseLabel->setText(warehouse.isEmpty() ? QString() : QStringLiteral("仓库：%1").arg(warehouse));
     m_priceLabel->setText(QStringLiteral("单价：%1").arg(QNString::formatTwoDecimals(line->price)));
     m_deliveryNumLabel->setText(QStringLiteral("发货数量：%1").arg(line->editDeliverySkuNum()));

@@ -38,6 +38,9 @@ public:
     void setCanEdit(bool canEdit);
     // Called when the quantity area is tapped.
     void setCallback(std::function<void()> callback) { m_callback = std::move(callback); }
+    // The business line of the store the page works for: the warehouse shows for new retail
+    // only. Set before the line.
+    void setBisSignType(qint64 sign) { m_bisSignType = sign; }
 
     std::shared_ptr<ECOrderGoodsModel> goods() const;
 
@@ -70,6 +73,7 @@ private:
     bool m_showCheck = false;
     bool m_showFootView = false;
     bool m_canEdit = true;
+    qint64 m_bisSignType = -1;
     std::function<void()> m_callback;
 
     QPushButton *m_selectBtn = nullptr;

@@ -186,6 +186,7 @@ void ECOrdersGoodsListController::fillCell(ECOrderSendGoodsListCell *cell, const
     cell->setShowsSeparator(false);
     cell->setShowCheck(m_choice.isBeatchSend());
     cell->setShowFootView(indexPath.row != m_choice.rowCount(indexPath.section) - 1);
+    cell->setBisSignType(m_bisSignType);
     cell->setGoodsModel(line);
     if (!m_choice.canSplitPackage())
         cell->setCanEdit(false);
@@ -215,9 +216,10 @@ bool ECOrdersGoodsListController::tableViewKeepsCellForRowAtIndexPath(QNTableVie
     const bool lastRow = indexPath.row == m_choice.rowCount(indexPath.section) - 1;
     const bool canEdit = line->isSelect && line->rightsStatus != 1 && m_choice.canSplitPackage();
     if (goodsCell->showCheck() != m_choice.isBeatchSend() || goodsCell->showFootView() == lastRow
+        || goodsCell->bisSignType() != m_bisSignType
         || goodsCell->canEdit() != canEdit || !(*goodsCell->goodsModel() == *line))
         return false;
-    const ECShipGoodsRowTexts row = ECShipGoodsRowTexts::of(*line);
+    const ECShipGoodsRowTexts row = ECShipGoodsRowTexts::of(*line, m_bisSignType);
     if (goodsCell->goodsDescribeLabel()->text() != row.specification || goodsCell->goodsTotalLabel()->text() != row.orderedCount
         || goodsCell->warehouseLabel()->text() != row.warehouse || goodsCell->priceLabel()->text() != row.unitPrice
         || goodsCell->deliveryNumLabel()->text() != row.quantity || goodsCell->statusLabel()->text() != row.statusName)

@@ -30,6 +30,9 @@ public:
     bool canSplitPackage() const { return m_choice.canSplitPackage(); }
     // Set from the ship detail before the lines.
     void setCanSplitPackage(bool can);
+    // The business line of the store the page works for (its rows show a warehouse for new
+    // retail only). Set before the lines.
+    void setBisSignType(qint64 sign) { m_bisSignType = sign; }
     // Copies the lines and rebuilds sections, first choice, height and bar; reloads.
     void setItemList(const QList<ECOrderGoodsModel> &lines);
     QList<ECOrderGoodsModel> itemList() const { return m_choice.itemList(); }
@@ -86,6 +89,7 @@ private:
     void notifySelectionChanged();
 
     ECShipGoodsChoice m_choice;
+    qint64 m_bisSignType = -1;
     QWidget *m_tableHeaderView = nullptr;
     ECOrderGoodsListHeaderView *m_checkHeader = nullptr;
     QPointer<ECEditSendGoodsNumVC> m_sendGoodsNumVC;

@@ -198,6 +198,7 @@ void ECOrderSendGoodsSingleController::addTableHeaderView()
     ECOrdersGoodsListController *goods = goodsListController();
     // The list lays its items out by the split flag: it goes first.
     goods->setCanSplitPackage(canSplitPackage());
+    goods->setBisSignType(viewModel()->store.bisSignType);
     goods->setItemList(detail.unDeliveryGoodsList);
     m_goodsListHeight = goods->viewHeight();
 

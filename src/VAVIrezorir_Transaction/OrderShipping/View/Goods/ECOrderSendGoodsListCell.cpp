@@ -139,7 +139,7 @@ void ECOrderSendGoodsListCell::dataFill(const QNBaseModelPtr &model)
     if (!model || !m_line || model.get() != m_line.get())
         return;
     const ECOrderGoodsModel *line = m_line.get();
-    const ECShipGoodsRowTexts row = ECShipGoodsRowTexts::of(*line);
+    const ECShipGoodsRowTexts row = ECShipGoodsRowTexts::of(*line, m_bisSignType);
     UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, line->imageUrl);
     m_goodsNameLabel->setUpTagList(line->tagInfoValue().usesTag(), line->goodsTitle);
     m_goodsDescribeLabel->setText(row.specification);

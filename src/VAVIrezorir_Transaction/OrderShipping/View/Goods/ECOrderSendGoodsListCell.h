@@ -34,6 +34,10 @@ public:
     void setCanEdit(bool can);
     void setCallback(std::function<void()> callback) { m_callback = std::move(callback); }
 
+    // The business line of the store the page works for: the warehouse shows for new retail only.
+    // Set before the line.
+    void setBisSignType(qint64 sign) { m_bisSignType = sign; }
+    qint64 bisSignType() const { return m_bisSignType; }
     // Hands over the line and fills the row (through setBaseModel).
     void setGoodsModel(const std::shared_ptr<ECOrderGoodsModel> &line);
     const std::shared_ptr<ECOrderGoodsModel> &goodsModel() const { return m_line; }
@@ -79,6 +83,7 @@ private:
     bool m_canEdit = true;
     std::function<void()> m_callback;
     std::shared_ptr<ECOrderGoodsModel> m_line;
+    qint64 m_bisSignType = -1;
 
     QPushButton *m_selectBtn = nullptr;
     PZImageView *m_goodsImageView = nullptr;

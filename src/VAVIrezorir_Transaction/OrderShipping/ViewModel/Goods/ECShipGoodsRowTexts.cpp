@@ -2,12 +2,12 @@
 
 #include "QNString.h"
 
-ECShipGoodsRowTexts ECShipGoodsRowTexts::of(const ECOrderGoodsModel &line)
+ECShipGoodsRowTexts ECShipGoodsRowTexts::of(const ECOrderGoodsModel &line, qint64 bisSignType)
 {
     ECShipGoodsRowTexts row;
     row.specification = line.skuName;
     row.orderedCount = QStringLiteral("x") + line.skuNum;
-    const QString warehouse = line.warehouseName();
+    const QString warehouse = line.warehouseName(bisSignType);
     if (!warehouse.isEmpty())
         row.warehouse = QStringLiteral("仓库：") + warehouse;
     row.unitPrice = QStringLiteral("单价：") + QNString::formatTwoDecimals(line.price);

@@ -20,5 +20,7 @@ struct ECShipGoodsRowTexts
     bool checkEnabled = true;   // a distribution line's check mark is disabled
     bool checkSelected = false; // the check mark shows the line chosen
 
-    static ECShipGoodsRowTexts of(const ECOrderGoodsModel &line);
+    // bisSignType: the business line of the store the page works for (the warehouse shows for
+    // new retail only).
+    static ECShipGoodsRowTexts of(const ECOrderGoodsModel &line, qint64 bisSignType);
 };
