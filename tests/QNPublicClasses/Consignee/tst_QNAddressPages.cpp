@@ -583,6 +583,39 @@ private Q_SLOTS:
         QCOMPARE(record.provinceName, QStringLiteral("江苏省"));
     }
 
+    // A cell refilled while its input has the caret: the refill ends the edit, and the page
+    // rebuilds its rows on every edit. The cell still shows the row it was handed.
+    void refillThatEndsAnEditKeepsTheRowHanded()
+    {
+        QNShippingAddressAddVC *page = pushEditor();
+        QVERIFY(page);
+        QNShippingAddressAddTVCell *cell = formCell(page, 0, 0);
+        QVERIFY(cell);
+        QLineEdit *name = formInput(page, 0, 0);
+        QN_TYPE(name, QStringLiteral("周杰"));
+        QTRY_VERIFY(name->hasFocus());
+        struct Rows
+        {
+            QList<QNShippingAddressAddTVCellModelPtr> list;
+            QNShippingAddressAddTVCellModelPtr rebuilt;
+        };
+        auto rows = std::make_shared<Rows>();
+        // The default-address row has no input: filling the cell with it takes the caret away.
+        rows->list.append(QNShippingAddressAddTVCellModel::cellModeWithType(7, false));
+        rows->rebuilt = QNShippingAddressAddTVCellModel::cellModeWithType(7, true);
+        const QNShippingAddressAddTVCellModelPtr handed = rows->list.constFirst();
+        cell->setContentChangeBlock([rows](const QNShippingAddressAddTVCellModelPtr &, const QString &,
+                                           PZSearchBarOption option) {
+            if (option == PZSearchBarOption::end)
+                rows->list[0] = rows->rebuilt;
+        });
+        cell->updateShippingAddressAddTVCell(rows->list.constFirst());
+        QVERIFY(!name->hasFocus());
+        QCOMPARE(rows->list.constFirst(), rows->rebuilt); // the edit did end, and the rows were rebuilt
+        QCOMPARE(cell->cellModel(), handed);
+        QVERIFY(cell->bottomLine()->isVisibleTo(cell)); // the handed row's line, not the rebuilt row's
+    }
+
     void areaCodeAndDefaultRow()
     {
         QNShippingAddressAddVC *page = pushEditor();

@@ -93,7 +93,7 @@ QNShippingAddressAddTVCell::QNShippingAddressAddTVCell(CellStyle style, const QS
     m_locationBtn->setActionBlock(forward(&QNShippingAddressAddTVCell::m_locationBlock));
 }
 
-void QNShippingAddressAddTVCell::updateShippingAddressAddTVCell(const QNShippingAddressAddTVCellModelPtr &row)
+void QNShippingAddressAddTVCell::updateShippingAddressAddTVCell(QNShippingAddressAddTVCellModelPtr row)
 {
     m_cellModel = row;
     if (!row)

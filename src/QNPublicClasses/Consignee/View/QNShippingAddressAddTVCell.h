@@ -27,7 +27,9 @@ public:
                                         QWidget *parent = nullptr);
 
     // Draws `row` and keeps it as cellModel.
-    void updateShippingAddressAddTVCell(const QNShippingAddressAddTVCellModelPtr &row);
+    // Takes the row by value: filling the cell can end an edit, whose handler rebuilds the
+    // page's rows, the list a reference would point into.
+    void updateShippingAddressAddTVCell(QNShippingAddressAddTVCellModelPtr row);
     const QNShippingAddressAddTVCellModelPtr &cellModel() const { return m_cellModel; }
     // The recognise row's arrow: up while the box is open.
     void setArrowSelected(bool selected);
