@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QUrlQuery>
 
+#include <utility>
+
 namespace {
 constexpr int kApmTimeoutMs = 10000;
 constexpr int kApmLongestMessage = 100;
@@ -125,8 +127,26 @@ PZAPMTask PZAPMNetWorkManager::requestWithModel(PZAPMRequest request)
     return task;
 }
 
+void PZAPMNetWorkManager::holdSending() { sharedManager().m_sendingHeld = true; }
+
+void PZAPMNetWorkManager::releaseSending()
+{
+    PZAPMNetWorkManager &self = sharedManager();
+    self.m_sendingHeld = false;
+    // In the order they were started; each still finds out whether it was cancelled meanwhile.
+    const QList<std::function<void()>> held = std::exchange(self.m_heldSends, {});
+    for (const std::function<void()> &sendHeld : held)
+        sendHeld();
+}
+
+bool PZAPMNetWorkManager::isSendingHeld() { return sharedManager().m_sendingHeld; }
+
 void PZAPMNetWorkManager::send(PZAPMTask task, PZAPMRequest request, QByteArray body, QString sign)
 {
+    if (m_sendingHeld) {
+        m_heldSends.append([this, task, request, body, sign] { send(task, request, body, sign); });
+        return;
+    }
     const auto fail = [this, task, &request](const PZAPMError &error) {
         removeRequest(task, request.requestClassName);
         responseJson(std::nullopt, request, error);

@@ -71,6 +71,13 @@ public:
     static void stopNeedAutoRecycleRequestWithClassName(const QString &owner);
     static void stopAllRequest();
 
+    // The launch's first scene goes on screen before the framework's first request leaves: between
+    // holdSending() and releaseSending() started requests wait unsent (a cancel still ends them),
+    // so no client, transfer thread or proxy lookup is made for the first paint. Main thread.
+    static void holdSending();
+    static void releaseSending();
+    static bool isSendingHeld();
+
     // The "sign" header of a body's JSON text.
     static QString signOf(const QByteArray &json, const QString &appKey);
     static QJsonObject noNetworkErrorDict();
@@ -93,6 +100,8 @@ private:
     QNetworkAccessManager *normalManager();
 
     QNetworkAccessManager *m_manager = nullptr;
+    bool m_sendingHeld = false; // main thread
+    QList<std::function<void()>> m_heldSends;
     mutable QMutex m_lock; // guards the three below
     QHash<QString, QSet<PZAPMTask>> m_allNeedAutoRecycleRequest;
     QHash<PZAPMTask, QPointer<QNetworkReply>> m_replies;

@@ -76,6 +76,7 @@ void PZNetworkDomainManager::setNetworkBusiness(const QString &business, const Q
     if (domains.isEmpty())
         return;
     m_domainsGroup.insert(business, domains);
+    m_domainsChanges.fetch_add(1, std::memory_order_release);
 }
 
 void PZNetworkDomainManager::setCurrentNetworkEnvironment(qint64 index)
@@ -110,16 +111,35 @@ std::optional<PZNetworkDomainModel> PZNetworkDomainManager::currentDomainForBusi
 
 bool PZNetworkDomainManager::isRegisteredDomainUrl(const QString &address) const
 {
+    // Asked for every request with credentials, mostly for the same few addresses: the last
+    // answer is kept (per thread) until the domains change, so the address is not parsed again.
+    struct LastAnswer
+    {
+        const PZNetworkDomainManager *manager = nullptr;
+        quint64 changes = 0;
+        QString address;
+        bool registered = false;
+    };
+    thread_local LastAnswer last;
+    const quint64 changes = m_domainsChanges.load(std::memory_order_acquire);
+    if (last.manager == this && last.changes == changes && last.address == address)
+        return last.registered;
+    bool registered = false;
     const QUrl url(address);
-    if (!url.isValid())
-        return false;
-    for (const auto &list : m_domainsGroup) {
-        for (const auto &entry : list) {
-            if (underDomain(url, entry.networkDomain) || underDomain(url, entry.securedDomain))
-                return true;
+    if (url.isValid()) {
+        for (const auto &list : m_domainsGroup) {
+            for (const auto &entry : list) {
+                if (underDomain(url, entry.networkDomain) || underDomain(url, entry.securedDomain)) {
+                    registered = true;
+                    break;
+                }
+            }
+            if (registered)
+                break;
         }
     }
-    return false;
+    last = {this, changes, address, registered};
+    return registered;
 }
 
 void PZNetworkDomainManager::switchNetworkEnvironmentFinish(std::function<void(qint64)> finish)
@@ -143,6 +163,7 @@ void PZNetworkDomainManager::switchNetworkEnvironmentFinish(std::function<void(q
 void PZNetworkDomainManager::setDomainsGroup(const QMap<QString, QList<PZNetworkDomainModel>> &group)
 {
     m_domainsGroup.clear();
+    m_domainsChanges.fetch_add(1, std::memory_order_release);
     for (auto it = group.cbegin(); it != group.cend(); ++it)
         setNetworkBusiness(it.key(), it.value());
 }
@@ -150,5 +171,6 @@ void PZNetworkDomainManager::setDomainsGroup(const QMap<QString, QList<PZNetwork
 void PZNetworkDomainManager::resetForTesting()
 {
     m_domainsGroup.clear();
+    m_domainsChanges.fetch_add(1, std::memory_order_release);
     setCurrentNetworkEnvironment(QNUserDefaults::integerForKey(kIndexKey));
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -42,4 +43,6 @@ private:
     PZNetworkDomainManager();
     qint64 m_current = 0;
     QMap<QString, QList<PZNetworkDomainModel>> m_domainsGroup;
+    // Counts changes of the domain lists: the answer for the last address checked is kept until then.
+    std::atomic<quint64> m_domainsChanges{0};
 };

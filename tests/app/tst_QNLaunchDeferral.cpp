@@ -1,24 +1,31 @@
 // What the launch leaves until its first scene is on screen: settings written during the launch
 // reach the file only afterwards, in one go, or when the app quits before its first paint; and
-// statistics recorded during the launch reach the store only once the scene is shown.
+// statistics recorded during the launch reach the store only once the scene is shown; the
+// monitoring framework's requests leave only then.
 
 #include "QNTestMain.h"
+#include "PZAPMConfig.h"
+#include "PZAPMNetWorkManager.h"
 #include "PZStatistics.h"
+#include "QNBuildSettings.h"
 #include "QNLaunchDeferral.h"
 #include "QNUserDefaults.h"
 #include "Reachability.h"
+#include "SandboxGateway.h"
 #include "SystemPermissions.h"
 #include "StatisticsConfiguration.h"
 #include "StatisticsObject.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonObject>
 #include <QNetworkInformation>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 // The statistics store, counting what reaches it; nothing leaves the process.
@@ -134,6 +141,49 @@ private Q_SLOTS:
         QTRY_COMPARE(answers, 1);
         QVERIFY(status == platform::SystemPermissions::NotificationAuthorized
                 || status == platform::SystemPermissions::NotificationDenied);
+    }
+
+    // The strategy the monitoring framework asks for at launch leaves once the scene is shown, so
+    // the first paint makes no network client or transfer thread; a request cancelled meanwhile
+    // never leaves and still tells its caller it was cancelled.
+    void monitoringRequestsWaitForTheFirstScene()
+    {
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        const QString route = QStringLiteral("/apm/configManage/info");
+        qputenv("QN_GATEWAY_PORT", QByteArray::number(gateway.port()));
+        PZAPMConfig &config = PZAPMConfig::sharedConfig();
+        config.setAppKey(QString::fromLatin1(QNBuildSettings::QNApmAppKeyA));
+        config.setEnvType(-1);
+        const QString url = PZAPMConfig::getStrategyUrl(QStringLiteral("configManage/info"));
+        const QJsonObject body{{QStringLiteral("param"), QJsonObject{{QStringLiteral("appKey"), config.appKey()}}}};
+
+        QNLaunchDeferral::begin();
+        QVERIFY(PZAPMNetWorkManager::isSendingHeld());
+        int answered = 0;
+        std::optional<int> cancelledCode;
+        PZAPMService::postWithUrl(
+            url, body, [&answered](const PZAPMResponse &) { ++answered; },
+            [&answered](const std::optional<PZAPMResponse> &, const std::optional<PZAPMError> &) { ++answered; });
+        PZAPMService::postWithUrl(
+            url, QStringLiteral("launchDeferralOwner"), body, [](const PZAPMResponse &) {},
+            [&cancelledCode](const std::optional<PZAPMResponse> &, const std::optional<PZAPMError> &error) {
+                cancelledCode = error ? error->code : 0;
+            });
+        PZAPMService::stopNeedAutoRecycleRequestWithclassName(QStringLiteral("launchDeferralOwner"));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(gateway.count(route), 0);
+        QCOMPARE(answered, 0);
+        QVERIFY(!cancelledCode);
+
+        QNLaunchDeferral::firstSceneShown();
+        QTRY_COMPARE(answered, 1);
+        QCOMPARE(gateway.count(route), 1);
+        QCOMPARE(cancelledCode, std::optional<int>(PZAPMError::kCancelled));
+        QVERIFY(!PZAPMNetWorkManager::isSendingHeld());
+        qunsetenv("QN_GATEWAY_PORT");
+        gateway.stop();
     }
 
     void launchStatisticsWaitForTheFirstScene()

@@ -67,6 +67,17 @@ void QNSessionParams::insertInto(QJsonObject &params, Fields fields)
     insertNonEmpty(params, fields);
 }
 
+QStringList QNSessionParams::valuesOf(Fields fields)
+{
+    const QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
+    QStringList values;
+    for (const Entry &entry : kEntries) {
+        if (fields.testFlag(entry.field))
+            values.append((session.*entry.read)());
+    }
+    return values;
+}
+
 void QNSessionParams::enforceOn(QVariantMap &params, Fields fields)
 {
     forEachField(fields, [&params](const QString &key, const QString &value) {

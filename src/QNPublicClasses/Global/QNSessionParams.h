@@ -7,6 +7,7 @@
 
 #include <QFlags>
 #include <QJsonObject>
+#include <QStringList>
 #include <QVariantMap>
 
 class QNSessionParams
@@ -36,6 +37,9 @@ public:
     static void insertInto(QVariantMap &params, Fields fields);
     // The same for a request body, which stays a JSON object on the request road.
     static void insertInto(QJsonObject &params, Fields fields);
+    // The session's values of `fields` in one fixed order, empty ones included: what a block
+    // built from them is kept for (two equal lists build the same block).
+    static QStringList valuesOf(Fields fields);
     // The session is the only authority for `fields`: like insertInto, and a caller's value of
     // a key the session has no value for is removed, so no caller can name another store.
     static void enforceOn(QVariantMap &params, Fields fields);

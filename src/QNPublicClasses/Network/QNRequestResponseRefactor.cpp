@@ -137,24 +137,28 @@ namespace {
 
 // A JSON object being assembled for a request body: its members in the order they were put in
 // (few, so a linear search is cheapest). Written out, it gives exactly what QJsonDocument's
-// compact form gives for the same object: members in QJsonObject's key order.
+// compact form gives for the same object: members in QJsonObject's key order. A member may come
+// with its JSON text already written (the session's identity blocks, the same for every
+// request): that text is written in place of the value.
 class PostBodyObject
 {
 public:
-    void insert(const QString &key, const QJsonValue &value)
+    void insert(const QString &key, const QJsonValue &value) { insertWritten(key, value, QByteArray()); }
+    void insertWritten(const QString &key, const QJsonValue &value, const QByteArray &text)
     {
         for (auto &member : m_members) {
-            if (member.first == key) {
-                member.second = value;
+            if (member.key == key) {
+                member.value = value;
+                member.text = text;
                 return;
             }
         }
-        m_members.append({key, value});
+        m_members.append({key, value, text});
     }
     void remove(const QString &key)
     {
         for (qsizetype i = 0; i < m_members.size(); ++i) {
-            if (m_members.at(i).first == key) {
+            if (m_members.at(i).key == key) {
                 m_members.remove(i);
                 return;
             }
@@ -171,7 +175,7 @@ public:
     {
         QJsonObject object;
         for (const auto &member : m_members)
-            object.insert(member.first, member.second);
+            object.insert(member.key, member.value);
         return object;
     }
 
@@ -179,33 +183,59 @@ public:
     void write(QByteArray &out, const QString &nestedKey = QString(), const PostBodyObject *nested = nullptr) const;
 
 private:
+    struct Member
+    {
+        QString key;
+        QJsonValue value;
+        QByteArray text; // the value's JSON text when written beforehand, else empty
+    };
+
     const QJsonValue *find(const QString &key) const
     {
         for (const auto &member : m_members) {
-            if (member.first == key)
-                return &member.second;
+            if (member.key == key)
+                return &member.value;
         }
         return nullptr;
     }
 
-    QVarLengthArray<std::pair<QString, QJsonValue>, 16> m_members;
+    QVarLengthArray<Member, 16> m_members;
 };
 
 // A string as QJsonDocument writes it, quotes included. Text without quotes, backslashes,
-// control characters or surrogates is its UTF-8 bytes; anything else takes Qt's own escaping.
+// control characters or surrogates is its UTF-8 bytes, encoded straight into `out` (no
+// temporary per string); anything else takes Qt's own escaping.
 void appendPostBodyString(QByteArray &out, const QString &text)
 {
+    const qsizetype start = out.size();
+    const auto escaped = [&out, &text, start] {
+        out.resize(start);
+        const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        out.append(quoted.constData() + 1, quoted.size() - 2); // without the brackets
+    };
+    // At most three bytes for each UTF-16 unit outside the surrogates, and the two quotes.
+    out.resize(start + 2 + text.size() * 3);
+    char *p = out.data() + start;
+    *p++ = '"';
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || u == u'"' || u == u'\\' || c.isSurrogate()) {
-            const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-            out.append(quoted.constData() + 1, quoted.size() - 2); // without the brackets
-            return;
+        if (u < 0x80) {
+            if (u < 0x20 || u == u'"' || u == u'\\')
+                return escaped();
+            *p++ = char(u);
+        } else if (u < 0x800) {
+            *p++ = char(0xC0 | (u >> 6));
+            *p++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            return escaped();
+        } else {
+            *p++ = char(0xE0 | (u >> 12));
+            *p++ = char(0x80 | ((u >> 6) & 0x3F));
+            *p++ = char(0x80 | (u & 0x3F));
         }
     }
-    out.append('"');
-    out.append(text.toUtf8());
-    out.append('"');
+    *p++ = '"';
+    out.resize(p - out.constData());
 }
 
 // A value as QJsonDocument's compact form writes it.
@@ -265,22 +295,76 @@ void appendPostBodyValue(QByteArray &out, const QJsonValue &value)
 void PostBodyObject::write(QByteArray &out, const QString &nestedKey, const PostBodyObject *nested) const
 {
     // QJsonObject keeps its keys sorted; so does its JSON text.
-    QVarLengthArray<const std::pair<QString, QJsonValue> *, 16> order;
+    QVarLengthArray<const Member *, 16> order;
     for (const auto &member : m_members)
         order.append(&member);
-    std::sort(order.begin(), order.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
+    std::sort(order.begin(), order.end(), [](const Member *a, const Member *b) { return a->key < b->key; });
     out.append('{');
     for (qsizetype i = 0; i < order.size(); ++i) {
         if (i)
             out.append(',');
-        appendPostBodyString(out, order.at(i)->first);
+        const Member &member = *order.at(i);
+        appendPostBodyString(out, member.key);
         out.append(':');
-        if (nested && order.at(i)->first == nestedKey)
+        if (nested && member.key == nestedKey)
             nested->write(out);
+        else if (!member.text.isEmpty())
+            out.append(member.text);
         else
-            appendPostBodyValue(out, order.at(i)->second);
+            appendPostBodyValue(out, member.value);
     }
     out.append('}');
+}
+
+// A block every request of a session carries the same: kept as an object and as its JSON text
+// while what it was built from stays the same (per thread, so no lock is taken on the road).
+struct WrittenBlock
+{
+    QStringList builtFrom;
+    QJsonObject object;
+    QByteArray text;
+    bool made = false;
+};
+
+void writeBlock(WrittenBlock &block, QJsonObject object)
+{
+    block.text.clear();
+    appendPostBodyValue(block.text, object);
+    block.object = std::move(object);
+    block.made = true;
+}
+
+// The session's organisation block: what QNSessionParams gives, without a node type that has no
+// node.
+const WrittenBlock &sessionBasicInfo()
+{
+    thread_local WrittenBlock block;
+    constexpr QNSessionParams::Fields fields = QNSessionParams::Organisation | QNSessionParams::MerchantId;
+    QStringList values = QNSessionParams::valuesOf(fields);
+    if (!block.made || values != block.builtFrom) {
+        QJsonObject basicInfo;
+        QNSessionParams::insertInto(basicInfo, fields);
+        // A node type means nothing without its node.
+        if (!basicInfo.contains(QStringLiteral("vid")))
+            basicInfo.remove(QStringLiteral("vidType"));
+        writeBlock(block, std::move(basicInfo));
+        block.builtFrom = std::move(values);
+    }
+    return block;
+}
+
+// The language and time-zone block, kept while the offset from UTC stays the same.
+const WrittenBlock &i18Block()
+{
+    thread_local WrittenBlock block;
+    thread_local int offset = 0;
+    const int now = QNClock::utcOffsetSeconds();
+    if (!block.made || now != offset) {
+        writeBlock(block, QJsonObject{{QStringLiteral("language"), QStringLiteral("zh-Hans")},
+                                      {QStringLiteral("timeZone"), QNRequestResponseRefactor::timeZoneText(now)}});
+        offset = now;
+    }
+    return block;
 }
 
 // What a POST body holds: the top level with "param" still to be put in, and "param".
@@ -315,22 +399,19 @@ PostBodyParts postBodyParts(const QJsonObject &businessParams, const QJsonObject
         param.insert(QStringLiteral("wid"), wid);
 
     if (!session.bosId().isEmpty()) {
-        QJsonObject basicInfo;
-        QNSessionParams::insertInto(basicInfo, QNSessionParams::Organisation | QNSessionParams::MerchantId);
-        // A node type means nothing without its node.
-        if (!basicInfo.contains(QStringLiteral("vid")))
-            basicInfo.remove(QStringLiteral("vidType"));
+        const WrittenBlock &sessionBlock = sessionBasicInfo();
         const QJsonValue callerBasic = param.value(QStringLiteral("basicInfo"));
         if (callerBasic.isObject()) {
+            QJsonObject basicInfo = sessionBlock.object;
             const QJsonObject extra = callerBasic.toObject();
             for (auto it = extra.begin(); it != extra.end(); ++it)
                 basicInfo.insert(it.key(), it.value());
+            param.insert(QStringLiteral("basicInfo"), basicInfo);
+        } else {
+            param.insertWritten(QStringLiteral("basicInfo"), sessionBlock.object, sessionBlock.text);
         }
-        param.insert(QStringLiteral("basicInfo"), basicInfo);
-        param.insert(QStringLiteral("i18"),
-                     QJsonObject{{QStringLiteral("language"), QStringLiteral("zh-Hans")},
-                                 {QStringLiteral("timeZone"),
-                                  QNRequestResponseRefactor::timeZoneText(QNClock::utcOffsetSeconds())}});
+        const WrittenBlock &i18 = i18Block();
+        param.insertWritten(QStringLiteral("i18"), i18.object, i18.text);
         const QJsonValue extendInfo = param.value(QStringLiteral("extendInfo"));
         param.insert(QStringLiteral("extendInfo"), extendInfo.isObject() ? extendInfo.toObject() : QJsonObject());
     } else {

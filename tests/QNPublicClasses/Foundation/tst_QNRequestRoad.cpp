@@ -176,6 +176,57 @@ private Q_SLOTS:
         QCOMPARE(param.value("pid").toString(), QStringLiteral("11"));
     }
 
+    // The identity blocks of one session are the same for every request, but the bytes of the
+    // next body follow the session and the clock's time zone as soon as they change.
+    void identityBlocksFollowTheSession_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QJsonObject>("expectedBasic");
+        QTest::addColumn<QString>("expectedZone");
+        QTest::newRow("another node") << "vid" << QJsonObject{{"bosId", "100"}, {"vid", "201"}, {"vidType", "2"}, {"merchantId", "300"}}
+                                      << "+0800";
+        QTest::newRow("another merchant") << "merchant" << QJsonObject{{"bosId", "100"}, {"vid", "200"}, {"vidType", "2"}, {"merchantId", "301"}}
+                                          << "+0800";
+        QTest::newRow("another store") << "bosId" << QJsonObject{{"bosId", "101"}, {"vid", "200"}, {"vidType", "2"}, {"merchantId", "300"}}
+                                       << "+0800";
+        QTest::newRow("node left: no node type") << "noVid" << QJsonObject{{"bosId", "100"}, {"merchantId", "300"}} << "+0800";
+        QTest::newRow("another time zone") << "zone" << QJsonObject{{"bosId", "100"}, {"vid", "200"}, {"vidType", "2"}, {"merchantId", "300"}}
+                                           << "-0500";
+    }
+    void identityBlocksFollowTheSession()
+    {
+        QFETCH(QString, change);
+        QFETCH(QJsonObject, expectedBasic);
+        QFETCH(QString, expectedZone);
+        auto &session = QNNetworkGlobal::sharedInstance();
+        QNClock::setUtcOffsetSecondsForTesting(8 * 3600);
+        session.setPid("11", "100", "", "", "");
+        session.setVid("200", "", "2", "", "", "300");
+        const auto paramOf = [this] {
+            QJsonValue timestamp;
+            return QJsonDocument::fromJson(m_hooks.refactorPOSTBody({{"n", 1}}, {}, timestamp)).object().value("param").toObject();
+        };
+        const QJsonObject before = paramOf();
+        QCOMPARE(before.value("basicInfo").toObject(),
+                 (QJsonObject{{"bosId", "100"}, {"vid", "200"}, {"vidType", "2"}, {"merchantId", "300"}}));
+        QCOMPARE(before.value("i18").toObject().value("timeZone").toString(), QStringLiteral("+0800"));
+
+        if (change == QLatin1String("vid"))
+            session.setVid("201", "", "2", "", "", "300");
+        else if (change == QLatin1String("merchant"))
+            session.setVid("200", "", "2", "", "", "301");
+        else if (change == QLatin1String("bosId"))
+            session.setPid("11", "101", "", "", "");
+        else if (change == QLatin1String("noVid"))
+            session.setVid("", "", "2", "", "", "300");
+        else
+            QNClock::setUtcOffsetSecondsForTesting(-5 * 3600);
+        const QJsonObject after = paramOf();
+        QCOMPARE(after.value("basicInfo").toObject(), expectedBasic);
+        QCOMPARE(after.value("i18").toObject().value("timeZone").toString(), expectedZone);
+        QCOMPARE(after.value("i18").toObject().value("language").toString(), QStringLiteral("zh-Hans"));
+    }
+
     void extendInfoMustBeAnObject()
     {
         QNNetworkGlobal::sharedInstance().setPid("", "100", "", "", "");
@@ -349,6 +400,33 @@ private Q_SLOTS:
         QCOMPARE(received.size(), 1);
         QVERIFY(!received.first().headers.contains("token"));
         QVERIFY(!received.first().headers.contains("sign"));
+    }
+
+    // Whether an address gets the credentials follows the domain table as it changes, however
+    // often the same address was asked for before.
+    void credentialsFollowTheDomainTable()
+    {
+        signIn();
+        auto &domains = PZNetworkDomainManager::sharedManager();
+        const auto table = domains.domainsGroup();
+        const QString other = m_gateway->baseUrl().replace("127.0.0.1", "localhost");
+        const auto headersFor = [this](const QString &url) {
+            auto model = PZNetworkRequestModel::postModelWithUrl(url, {});
+            model->params = QJsonObject{{"timestamp", "1"}};
+            m_hooks.refactorRequestHeaderWithRequestModel(model);
+            return model->requestHeaders;
+        };
+        QVERIFY(headersFor(m_gateway->baseUrl() + "/test/echo").contains("token"));
+        QVERIFY(!headersFor(other + "/test/echo").contains("token"));
+        QVERIFY(!headersFor(other + "/test/echo").contains("sign"));
+
+        domains.setNetworkBusiness(QStringLiteral("otherHost"), {PZNetworkDomainModel::modelTitle("dev", other)});
+        QVERIFY(headersFor(other + "/test/echo").contains("token"));
+        QVERIFY(headersFor(other + "/test/echo").contains("sign"));
+
+        domains.setDomainsGroup(table);
+        QVERIFY(!headersFor(other + "/test/echo").contains("token"));
+        QVERIFY(headersFor(m_gateway->baseUrl() + "/test/echo").contains("token"));
     }
 
     void noTokenNoHeaders()

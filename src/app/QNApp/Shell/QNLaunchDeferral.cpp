@@ -1,5 +1,6 @@
 #include "QNLaunchDeferral.h"
 
+#include "PZAPMNetWorkManager.h"
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
 #include "Reachability.h"
@@ -22,6 +23,7 @@ void QNLaunchDeferral::begin()
     PZStatistics::sharedManager()->holdRecording();
     platform::Reachability::holdBackend();
     platform::SystemPermissions::holdProbes();
+    PZAPMNetWorkManager::holdSending();
     // Once per process: a unique connection cannot be asked for with a plain function (Qt refuses
     // it, and the quit would then save nothing).
     auto *app = QCoreApplication::instance();
@@ -43,6 +45,7 @@ void QNLaunchDeferral::firstSceneShown()
     const auto release = [] {
         platform::Reachability::releaseBackend();
         platform::SystemPermissions::releaseProbes();
+        PZAPMNetWorkManager::releaseSending();
     };
     if (auto *app = QCoreApplication::instance())
         QTimer::singleShot(0, app, release);
