@@ -1,6 +1,7 @@
 #include "ECMyCustomerViewModel.h"
 
 #include "ECMyCustomerQueryParameterModel.h"
+#include "ECMyCustomerRowRead.h"
 #include "ECService.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
@@ -156,7 +157,7 @@ ECMyCustomerRows ECMyCustomerViewModel::mapRows(const QJsonArray &pageList)
     rows.reserve(pageList.size());
     for (const QJsonValue &element : pageList) {
         if (element.isObject())
-            rows << std::make_shared<ECMyCustomerPageListModel>(QNModelMapper::map<ECMyCustomerPageListModel>(element.toObject()));
+            rows << std::make_shared<ECMyCustomerPageListModel>(ECMyCustomerRowRead::row(element.toObject()));
     }
     return rows;
 }
