@@ -1,7 +1,9 @@
-// The customer list's row reader against the lenient mapper it stands in for: over a table of
+// The customer list's answer reader against the lenient mapper it stands in for: over a table of
 // rows (every field, none, each scalar of another kind, lists of other kinds and of scalars,
 // numbers as text and text as numbers, nulls, fractions and values out of range) the reader's
-// row equals the mapper's, field by field, nested operations and tags included.
+// row equals the mapper's, field by field, nested operations and tags included; and over a
+// table of answers (counts, sort options, the page and its rows, each of the wrong kind too) the
+// whole answer does.
 
 #include "QNTestMain.h"
 #include "ECMyCustomerRowRead.h"
@@ -124,6 +126,38 @@ private slots:
         }
         QCOMPARE(read.userOperationList, mapped.userOperationList);
         QCOMPARE(read.customerTagList, mapped.customerTagList);
+        QVERIFY(read == mapped);
+    }
+
+    void answerReaderMatchesMapper_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        const QJsonObject full = mcrFullRow();
+        const QJsonArray sortOptions{QJsonObject{{"name", "默认排序"}, {"code", "default"}, {"sort", "1"}},
+                                     QJsonObject{{"name", "余额最少"}, {"code", "balance"}, {"sort", 0}, {"field", "x"}}};
+        QTest::newRow("a page of two rows") << QJsonObject{
+            {"memberShipCount", 17},
+            {"sortFild", sortOptions},
+            {"userListInfoResultList", QJsonObject{{"pageList", QJsonArray{full, mcrEveryKindTurned(full, 1)}},
+                                                   {"pageSize", 10}, {"totalCount", 500}, {"pageNum", 3}}}};
+        QTest::newRow("nothing") << QJsonObject();
+        QTest::newRow("counts as text, options of other kinds") << QJsonObject{
+            {"memberShipCount", "17"},
+            {"sortFild", QJsonArray{1, "默认排序", QJsonObject{{"name", 5}, {"code", QJsonArray{}}, {"sort", true}}}},
+            {"userListInfoResultList", QJsonObject{{"pageList", QJsonArray{"row", full}}, {"pageSize", "10"},
+                                                   {"totalCount", "500"}, {"pageNum", 2.5}, {"cellHeight", "7"}}}};
+        QTest::newRow("page and options of the wrong kind") << QJsonObject{
+            {"memberShipCount", QJsonArray{}}, {"sortFild", QJsonObject{{"name", "a"}}}, {"userListInfoResultList", "rows"}};
+        QTest::newRow("rows of the wrong kind") << QJsonObject{
+            {"userListInfoResultList", QJsonObject{{"pageList", QJsonObject{{"0", full}}}, {"totalCount", QJsonValue()}}}};
+    }
+    void answerReaderMatchesMapper()
+    {
+        QFETCH(QJsonObject, data);
+        const auto mapped = QNModelMapper::map<ECMyCustomerDataModel>(data);
+        const ECMyCustomerDataModel read = ECMyCustomerRowRead::answer(data);
+        QCOMPARE(QNModelMapper::toJson(read), QNModelMapper::toJson(mapped));
+        QCOMPARE(read.userListInfoResultList.pageList.size(), mapped.userListInfoResultList.pageList.size());
         QVERIFY(read == mapped);
     }
 

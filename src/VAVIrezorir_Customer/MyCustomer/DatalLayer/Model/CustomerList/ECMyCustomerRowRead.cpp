@@ -84,6 +84,9 @@ constexpr McrKeys<33> kMcrRowKeys{{"cellHeight", "status", "mid", "nickname", "d
                                    "customerTagList", "nextTimePurchase", "phone", "isMembership", "lastConsumeTime",
                                    "averageOrderPrice", "pid", "consumeCount", "subscribe", "userTagList", "wid",
                                    "cardRankId", "guiderName", "nickName", "rePurchasNum"}};
+constexpr McrKeys<5> kMcrSortKeys{{"cellHeight", "name", "code", "sort", "field"}};
+constexpr McrKeys<5> kMcrPageKeys{{"cellHeight", "pageList", "pageSize", "totalCount", "pageNum"}};
+constexpr McrKeys<4> kMcrAnswerKeys{{"cellHeight", "memberShipCount", "sortFild", "userListInfoResultList"}};
 } // namespace
 
 namespace ECMyCustomerRowRead {
@@ -107,6 +110,39 @@ ECMyCustomerTagListModel tag(const QJsonObject &json)
     read(v[kMcrTagKeys["cellHeight"]], made.cellHeight);
     read(v[kMcrTagKeys["tagType"]], made.tagType);
     read(v[kMcrTagKeys["sort"]], made.sort);
+    return made;
+}
+
+ECMyCustomerSortFildModel sortOption(const QJsonObject &json)
+{
+    const McrValues<kMcrSortKeys> v(json);
+    ECMyCustomerSortFildModel made;
+    read(v[kMcrSortKeys["cellHeight"]], made.cellHeight);
+    read(v[kMcrSortKeys["name"]], made.name);
+    read(v[kMcrSortKeys["code"]], made.code);
+    read(v[kMcrSortKeys["sort"]], made.sort);
+    read(v[kMcrSortKeys["field"]], made.field);
+    return made;
+}
+
+ECMyCustomerDataModel answer(const QJsonObject &json)
+{
+    const McrValues<kMcrAnswerKeys> v(json);
+    ECMyCustomerDataModel made;
+    read(v[kMcrAnswerKeys["cellHeight"]], made.cellHeight);
+    read(v[kMcrAnswerKeys["memberShipCount"]], made.memberShipCount);
+    mcrRecords(v[kMcrAnswerKeys["sortFild"]], made.sortFild, sortOption);
+    // A page of another kind than an object leaves the page's defaults, as the mapper does.
+    const QJsonValue &result = v[kMcrAnswerKeys["userListInfoResultList"]];
+    if (result.isObject()) {
+        const McrValues<kMcrPageKeys> page(result.toObject());
+        ECMyCustomerUserListInfoResultListModel &into = made.userListInfoResultList;
+        read(page[kMcrPageKeys["cellHeight"]], into.cellHeight);
+        mcrRecords(page[kMcrPageKeys["pageList"]], into.pageList, row);
+        read(page[kMcrPageKeys["pageSize"]], into.pageSize);
+        read(page[kMcrPageKeys["totalCount"]], into.totalCount);
+        read(page[kMcrPageKeys["pageNum"]], into.pageNum);
+    }
     return made;
 }
 
