@@ -12,16 +12,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
-#include <QStaticText>
-#include <QTransform>
 
 namespace MyCustomerCellStyle = ECMyCustomerStyle;
 
 namespace {
 // The six lines in two columns of three, each line's label in the label style and its value in
-// the value style. The pieces are laid out once per fill as static texts: a row in view is
-// painted again with every frame of its list, and shaping its eighteen pieces each time was most
-// of the row's painting.
+// the value style.
 class MyCustomerCellLinesView : public QWidget
 {
 public:
@@ -33,31 +29,7 @@ public:
 
     void setLines(const QList<ECMyCustomerCellLine> &lines)
     {
-        if (lines == m_lines && !m_pieces.isEmpty())
-            return;
         m_lines = lines;
-        m_pieces.clear();
-        const Faces &faces = facesOfLines();
-        for (int i = 0; i < m_lines.size(); ++i) {
-            const ECMyCustomerCellLine &line = m_lines.at(i);
-            double x = 0;
-            const auto add = [&](const QString &text, bool value) {
-                if (text.isEmpty())
-                    return;
-                Piece piece;
-                piece.line = i;
-                piece.x = x;
-                piece.value = value;
-                piece.text.setText(text);
-                piece.text.setTextFormat(Qt::PlainText);
-                piece.text.prepare(QTransform(), value ? faces.valueFont : faces.labelFont);
-                x += (value ? faces.valueMetrics : faces.labelMetrics).horizontalAdvance(text);
-                m_pieces.append(piece);
-            };
-            add(line.text.left(line.valueLocation), false);
-            add(line.text.mid(line.valueLocation, line.valueLength), true);
-            add(line.text.mid(line.valueLocation + line.valueLength), false);
-        }
         update();
     }
 
@@ -66,55 +38,32 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const Faces &faces = facesOfLines();
+        const QFont labelFont = MyCustomerCellStyle::pingFangFont(MyCustomerCellStyle::kLineFontSize);
+        const QFont valueFont = MyCustomerCellStyle::pingFangFont(MyCustomerCellStyle::kLineFontSize, true);
         const QColor labelColor = MyCustomerCellStyle::theme(MyCustomerCellStyle::kAssistFourId);
         const QColor valueColor = MyCustomerCellStyle::theme(MyCustomerCellStyle::kMainThreeId);
         const double columnWidth = width() / 2.0;
-        const double ascent = std::max(faces.labelMetrics.ascent(), faces.valueMetrics.ascent());
-        int drawn = -1; // the face the painter holds: 0 label, 1 value
-        for (const Piece &piece : std::as_const(m_pieces)) {
-            const int face = piece.value ? 1 : 0;
-            if (face != drawn) {
-                painter.setFont(piece.value ? faces.valueFont : faces.labelFont);
-                painter.setPen(piece.value ? valueColor : labelColor);
-                drawn = face;
-            }
-            const double baseline = (piece.line % 3) * MyCustomerCellStyle::kLineHeight
-                                    + (MyCustomerCellStyle::kLineHeight + ascent) / 2 - 1;
-            // A static text is placed by its top; its baseline lies one ascent of its face below.
-            const double top = baseline - (piece.value ? faces.valueMetrics : faces.labelMetrics).ascent();
-            painter.drawStaticText(QPointF((piece.line / 3) * columnWidth + piece.x, top), piece.text);
+        const double ascent = std::max(QFontMetricsF(labelFont).ascent(), QFontMetricsF(valueFont).ascent());
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const ECMyCustomerCellLine &line = m_lines.at(i);
+            double x = (i / 3) * columnWidth;
+            const double baseline = (i % 3) * MyCustomerCellStyle::kLineHeight + (MyCustomerCellStyle::kLineHeight + ascent) / 2 - 1;
+            const auto draw = [&](const QString &piece, const QFont &font, const QColor &color) {
+                if (piece.isEmpty())
+                    return;
+                painter.setFont(font);
+                painter.setPen(color);
+                painter.drawText(QPointF(x, baseline), piece);
+                x += QFontMetricsF(font).horizontalAdvance(piece);
+            };
+            draw(line.text.left(line.valueLocation), labelFont, labelColor);
+            draw(line.text.mid(line.valueLocation, line.valueLength), valueFont, valueColor);
+            draw(line.text.mid(line.valueLocation + line.valueLength), labelFont, labelColor);
         }
     }
 
 private:
-    struct Faces
-    {
-        QFont labelFont;
-        QFont valueFont;
-        QFontMetricsF labelMetrics;
-        QFontMetricsF valueMetrics;
-    };
-    // The faces of every row's lines, the same for all of them.
-    static const Faces &facesOfLines()
-    {
-        static const Faces faces = [] {
-            const QFont label = MyCustomerCellStyle::pingFangFont(MyCustomerCellStyle::kLineFontSize);
-            const QFont value = MyCustomerCellStyle::pingFangFont(MyCustomerCellStyle::kLineFontSize, true);
-            return Faces{label, value, QFontMetricsF(label), QFontMetricsF(value)};
-        }();
-        return faces;
-    }
-
-    struct Piece
-    {
-        int line = 0;
-        double x = 0;
-        bool value = false;
-        QStaticText text;
-    };
     QList<ECMyCustomerCellLine> m_lines;
-    QList<Piece> m_pieces;
 };
 
 // The card behind the texts, with rounded corners.
