@@ -11,6 +11,7 @@
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECGuideTaskCustomerPageController.h"
+#include "ECGuideTaskCustomerListController.h"
 #include "ECGuideTaskCustomerPageViewModel.h"
 #include "ECGuideTaskListCell.h"
 #include "ECGuideTaskListController.h"

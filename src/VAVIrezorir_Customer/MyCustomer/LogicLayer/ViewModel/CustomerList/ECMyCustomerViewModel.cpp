@@ -1,6 +1,7 @@
 #include "ECMyCustomerViewModel.h"
 
 #include "ECMyCustomerQueryParameterModel.h"
+#include "ECMyCustomerRowRead.h"
 #include "ECService.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
@@ -156,7 +157,7 @@ ECMyCustomerRows ECMyCustomerViewModel::mapRows(const QJsonArray &pageList)
     rows.reserve(pageList.size());
     for (const QJsonValue &element : pageList) {
         if (element.isObject())
-            rows << std::make_shared<ECMyCustomerPageListModel>(QNModelMapper::map<ECMyCustomerPageListModel>(element.toObject()));
+            rows << std::make_shared<ECMyCustomerPageListModel>(ECMyCustomerRowRead::row(element.toObject()));
     }
     return rows;
 }
@@ -177,17 +178,12 @@ bool ECMyCustomerViewModel::handleAnswer(const QJsonValue &data, bool isHeader, 
             *malformed = true;
         return false;
     }
-    // The rows are mapped once, into shared rows; the counts and options come from the rest.
-    QJsonObject counts = object;
-    QJsonObject resultCounts = result.toObject();
-    resultCounts.remove(QStringLiteral("pageList"));
-    counts.insert(QStringLiteral("userListInfoResultList"), resultCounts);
-    const auto answer = QNModelMapper::map<ECMyCustomerDataModel>(counts);
-    const ECMyCustomerRows rows = mapRows(pageList.toArray());
+    // Read once; the rows move into shared rows.
+    ECMyCustomerDataModel answer = ECMyCustomerRowRead::answer(object);
     if (isHeader)
         dataList().clear();
-    for (const ECMyCustomerRow &row : rows)
-        dataList().append(row);
+    for (ECMyCustomerPageListModel &row : answer.userListInfoResultList.pageList)
+        dataList().append(std::make_shared<ECMyCustomerPageListModel>(std::move(row)));
     if (m_isBatch) {
         // Every row held, earlier pages too: a plain row offers its check box, except in the
         // appointed lists, whose rows stay plain; chosen rows keep their state.

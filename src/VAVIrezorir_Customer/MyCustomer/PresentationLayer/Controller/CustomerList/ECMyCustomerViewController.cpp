@@ -367,15 +367,22 @@ void ECMyCustomerViewController::tableViewDidFinishTriggerHeader(bool isHeader, 
     QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload, haveMoreDatas);
     refreshSubData();
     ECMyCustomerViewModel *model = viewModel();
-    m_batchProcessingView->setTitle(model->bottomCount());
+    // Every page brings the counts and options again, mostly unchanged: a text set again would
+    // lay its bar out and paint it once more for nothing.
+    if (m_batchProcessingView->title() != model->bottomCount())
+        m_batchProcessingView->setTitle(model->bottomCount());
     m_batchProcessingView->setVisible(!model->dataList().isEmpty());
     if (isHeader && reload)
         resetSubViewData();
     m_sortDataList = model->sortDataList();
+    const auto showSubTitle = [this](const QString &subTitle) {
+        if (m_navTitleView->subTitle() != subTitle)
+            m_navTitleView->setSubTitle(subTitle);
+    };
     if (m_navTitleView && m_sortSelectedIndex < m_sortDataList.size() && m_sortSelectedIndex > 0)
-        m_navTitleView->setSubTitle(m_sortDataList.at(m_sortSelectedIndex));
+        showSubTitle(m_sortDataList.at(m_sortSelectedIndex));
     else if (m_navTitleView && !m_sortDataList.isEmpty())
-        m_navTitleView->setSubTitle(m_sortDataList.first());
+        showSubTitle(m_sortDataList.first());
     if (m_sortSelectedIndex >= m_sortDataList.size())
         m_sortSelectedIndex = 0;
 }

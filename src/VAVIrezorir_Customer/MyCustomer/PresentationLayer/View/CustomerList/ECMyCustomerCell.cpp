@@ -157,12 +157,17 @@ void ECMyCustomerCell::layoutContent()
     const int avatar = batch ? 22 : MyCustomerCellStyle::kAvatarSize;
     const int avatarX = 12 + (MyCustomerCellStyle::kAvatarSize - avatar) / 2;
     m_avatarImgView->setGeometry(avatarX, 12 + (MyCustomerCellStyle::kAvatarSize - avatar) / 2, avatar, avatar);
-    if (batch) {
-        m_avatarImgView->clearMask();
-    } else {
-        QPainterPath rounded;
-        rounded.addRoundedRect(QRectF(0, 0, avatar, avatar), MyCustomerCellStyle::kAvatarRadius, MyCustomerCellStyle::kAvatarRadius);
-        m_avatarImgView->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    // The mask changes only with the mode: a reused row filled again keeps the one it has.
+    const int masked = batch ? 0 : avatar;
+    if (masked != m_avatarMaskSize) {
+        m_avatarMaskSize = masked;
+        if (batch) {
+            m_avatarImgView->clearMask();
+        } else {
+            QPainterPath rounded;
+            rounded.addRoundedRect(QRectF(0, 0, avatar, avatar), MyCustomerCellStyle::kAvatarRadius, MyCustomerCellStyle::kAvatarRadius);
+            m_avatarImgView->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+        }
     }
     const int textX = 12 + MyCustomerCellStyle::kAvatarSize + 10;
     const int rateWidth = 90;
