@@ -14,6 +14,7 @@
 #include "ECShipDetailRead.h"
 #include "ECShipGoodsChoice.h"
 #include "ECShipGoodsRowTexts.h"
+#include "ECStoreContext.h"
 #include "PZAnimationClock.h"
 #include "QNMainWindow.h"
 #include "QNPageHarness.h"
@@ -138,9 +139,10 @@ qsizetype shipDetailTakeIn(const QJsonDocument &document)
     goods.setCanSplitPackage(detail.canSplitPackage);
     goods.setItemList(detail.unDeliveryGoodsList);
     qsizetype shown = 0;
+    const qint64 bisSignType = ECStoreContext::current().bisSignType; // as the page is handed it
     for (int section = 0; section < 2; ++section) {
         for (int row = 0; row < goods.rowCount(section); ++row) {
-            const ECShipGoodsRowTexts texts = ECShipGoodsRowTexts::of(*goods.lineAt(section, row));
+            const ECShipGoodsRowTexts texts = ECShipGoodsRowTexts::of(*goods.lineAt(section, row), bisSignType);
             shown += texts.quantity.size() + qsizetype(goods.rowHeight(section, row));
         }
     }
