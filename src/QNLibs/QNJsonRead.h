@@ -8,15 +8,21 @@
 
 #include "QNModelMapper.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1StringView>
+#include <QList>
+#include <QString>
 #include <QVariant>
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <string_view>
 
 namespace QNJsonRead {
 inline bool absent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
@@ -123,5 +129,69 @@ template<class T>
 bool read(const QJsonObject &json, QLatin1StringView key, T &field)
 {
     return read(json.value(key), field);
+}
+
+// The keys a hand reader takes from one kind of record, by place. A record's fields are found
+// in one pass over the answer's keys (a lookup by key searches the object each time, and most
+// answers carry keys the page never reads); a key the list does not name fails to compile.
+template<std::size_t N>
+struct RecordKeys
+{
+    std::array<std::string_view, N> names;
+
+    consteval int operator[](std::string_view key) const
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (names[i] == key)
+                return int(i);
+        }
+        throw "the record lists no such key";
+    }
+};
+
+// The values of one record's fields in an answer, by their places in `Keys` (undefined where
+// the answer has no such key).
+template<const auto &Keys>
+class RecordValues
+{
+    static constexpr std::size_t N = Keys.names.size();
+
+public:
+    explicit RecordValues(const QJsonObject &json)
+    {
+        static const QHash<QString, int> places = [] {
+            QHash<QString, int> made;
+            for (std::size_t i = 0; i < N; ++i)
+                made.insert(QString::fromLatin1(Keys.names[i].data(), qsizetype(Keys.names[i].size())), int(i));
+            return made;
+        }();
+        for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+            const auto place = places.constFind(it.key());
+            if (place != places.constEnd())
+                m_values[*place] = it.value();
+        }
+    }
+    const QJsonValue &operator[](int place) const { return m_values[place]; }
+
+private:
+    QJsonValue m_values[N];
+};
+
+// A list of records, as the mapper reads one: a fresh list of its object elements (others are
+// dropped one by one); a value that is no list leaves the field and answers false.
+template<class T, class Reader>
+bool records(const QJsonValue &value, QList<T> &field, Reader reader)
+{
+    if (!value.isArray())
+        return false;
+    const QJsonArray array = value.toArray();
+    QList<T> made;
+    made.reserve(array.size());
+    for (const QJsonValue &element : array) {
+        if (element.isObject())
+            made.append(reader(element.toObject()));
+    }
+    field = std::move(made);
+    return true;
 }
 } // namespace QNJsonRead

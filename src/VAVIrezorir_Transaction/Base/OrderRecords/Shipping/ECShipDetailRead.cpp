@@ -20,52 +20,10 @@
 
 namespace {
 using QNJsonRead::read;
-
-// A record's fields are found in one pass over the answer's keys: a lookup by
-// key searches the object each time, and most of a line's fields are absent
-// anyway. The values are then applied in the record's declaration order, as the
-// mapper does. A key the record does not list fails to compile.
-template<std::size_t N>
-struct SdrRecordKeys
-{
-    std::array<std::string_view, N> names;
-
-    consteval int operator[](std::string_view key) const
-    {
-        for (std::size_t i = 0; i < N; ++i) {
-            if (names[i] == key)
-                return int(i);
-        }
-        throw "the record lists no such key";
-    }
-};
-
-// The values of one record's fields in an answer, by their places in `Keys`.
-template<const auto &Keys>
-class SdrValues
-{
-    static constexpr std::size_t N = Keys.names.size();
-
-public:
-    explicit SdrValues(const QJsonObject &json)
-    {
-        static const QHash<QString, int> places = [] {
-            QHash<QString, int> made;
-            for (std::size_t i = 0; i < N; ++i)
-                made.insert(QString::fromLatin1(Keys.names[i].data(), qsizetype(Keys.names[i].size())), int(i));
-            return made;
-        }();
-        for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-            const auto place = places.constFind(it.key());
-            if (place != places.constEnd())
-                m_values[*place] = it.value();
-        }
-    }
-    const QJsonValue &operator[](int place) const { return m_values[place]; }
-
-private:
-    QJsonValue m_values[N];
-};
+using QNJsonRead::RecordKeys;
+using QNJsonRead::RecordValues;
+using QNJsonRead::records;
+// The values are applied in the record's declaration order, as the mapper does.
 
 // A field of a rare kind (a nested record, a list of them): the mapper's own
 // conversion of the one value; a record is mapped onto the field's current
@@ -82,24 +40,6 @@ bool sdrViaMapper(const QJsonValue &value, T &field)
     return true;
 }
 
-// A list of records: a fresh list of its object elements (others are dropped
-// one by one); a value that is no list leaves the field.
-template<class T, class Reader>
-bool sdrRecords(const QJsonValue &value, QList<T> &field, Reader reader)
-{
-    if (!value.isArray())
-        return false;
-    const QJsonArray array = value.toArray();
-    QList<T> records;
-    records.reserve(array.size());
-    for (const QJsonValue &element : array) {
-        if (element.isObject())
-            records.append(reader(element.toObject()));
-    }
-    field = std::move(records);
-    return true;
-}
-
 bool sdrMap(const QJsonValue &value, QVariantMap &field)
 {
     if (!value.isObject())
@@ -108,13 +48,13 @@ bool sdrMap(const QJsonValue &value, QVariantMap &field)
     return true;
 }
 
-constexpr SdrRecordKeys<12> kSdrTagKeys{{"cellHeight", "id", "bizType", "type", "text", "textColor", "borderColor",
+constexpr RecordKeys<12> kSdrTagKeys{{"cellHeight", "id", "bizType", "type", "text", "textColor", "borderColor",
                                          "backgroundColor", "smallBackgroundImgUrl", "mediumBackgroundImgUrl",
                                          "largeBackgroundImgUrl", "priority"}};
 
 ECGoodsBizTag sdrTag(const QJsonObject &json)
 {
-    const SdrValues<kSdrTagKeys> v(json);
+    const RecordValues<kSdrTagKeys> v(json);
     ECGoodsBizTag tag;
     read(v[kSdrTagKeys["cellHeight"]], tag.cellHeight);
     read(v[kSdrTagKeys["id"]], tag.ID);
@@ -131,11 +71,11 @@ ECGoodsBizTag sdrTag(const QJsonObject &json)
     return tag;
 }
 
-constexpr SdrRecordKeys<4> kSdrLabelKeys{{"cellHeight", "textColor", "borderColor", "text"}};
+constexpr RecordKeys<4> kSdrLabelKeys{{"cellHeight", "textColor", "borderColor", "text"}};
 
 QNLabelModel sdrLabel(const QJsonObject &json)
 {
-    const SdrValues<kSdrLabelKeys> v(json);
+    const RecordValues<kSdrLabelKeys> v(json);
     QNLabelModel label;
     read(v[kSdrLabelKeys["cellHeight"]], label.cellHeight);
     read(v[kSdrLabelKeys["textColor"]], label.textColor);
@@ -147,35 +87,35 @@ QNLabelModel sdrLabel(const QJsonObject &json)
 // Onto the line's current tags, in the record's declaration order (the activity
 // tags remake the labels, the price tags the price text; later fields may
 // overwrite both).
-constexpr SdrRecordKeys<11> kSdrTagInfoKeys{{"cellHeight", "insteadPrice", "insteadPriceDes", "goodsBizTag",
+constexpr RecordKeys<11> kSdrTagInfoKeys{{"cellHeight", "insteadPrice", "insteadPriceDes", "goodsBizTag",
                                              "activityTag", "bizTagList", "tagList", "couponTag", "userTag",
                                              "merchantTag", "goodsUserTag"}};
 
 void sdrTagInfo(const QJsonObject &json, ECOrderTagInfoModel &info)
 {
-    const SdrValues<kSdrTagInfoKeys> v(json);
+    const RecordValues<kSdrTagInfoKeys> v(json);
     read(v[kSdrTagInfoKeys["cellHeight"]], info.cellHeight);
-    sdrRecords(v[kSdrTagInfoKeys["goodsBizTag"]], info.goodsBizTag, sdrTag);
+    records(v[kSdrTagInfoKeys["goodsBizTag"]], info.goodsBizTag, sdrTag);
     QList<ECGoodsBizTag> tags;
-    if (sdrRecords(v[kSdrTagInfoKeys["activityTag"]], tags, sdrTag))
+    if (records(v[kSdrTagInfoKeys["activityTag"]], tags, sdrTag))
         info.setActivityTag(tags);
-    if (sdrRecords(v[kSdrTagInfoKeys["bizTagList"]], tags, sdrTag))
+    if (records(v[kSdrTagInfoKeys["bizTagList"]], tags, sdrTag))
         info.setBizTagList(tags);
     read(v[kSdrTagInfoKeys["insteadPrice"]], info.insteadPrice);
     read(v[kSdrTagInfoKeys["insteadPriceDes"]], info.insteadPriceDes);
-    sdrRecords(v[kSdrTagInfoKeys["tagList"]], info.tagList, sdrLabel);
-    sdrRecords(v[kSdrTagInfoKeys["couponTag"]], info.couponTag, sdrTag);
-    sdrRecords(v[kSdrTagInfoKeys["userTag"]], info.userTag, sdrTag);
-    sdrRecords(v[kSdrTagInfoKeys["merchantTag"]], info.merchantTag, sdrTag);
-    sdrRecords(v[kSdrTagInfoKeys["goodsUserTag"]], info.goodsUserTag, sdrTag);
+    records(v[kSdrTagInfoKeys["tagList"]], info.tagList, sdrLabel);
+    records(v[kSdrTagInfoKeys["couponTag"]], info.couponTag, sdrTag);
+    records(v[kSdrTagInfoKeys["userTag"]], info.userTag, sdrTag);
+    records(v[kSdrTagInfoKeys["merchantTag"]], info.merchantTag, sdrTag);
+    records(v[kSdrTagInfoKeys["goodsUserTag"]], info.goodsUserTag, sdrTag);
 }
 
-constexpr SdrRecordKeys<7> kSdrOperationKeys{
+constexpr RecordKeys<7> kSdrOperationKeys{
     {"cellHeight", "uiType", "operationType", "permissionCode", "name", "url", "parameter"}};
 
 ECOrderOpListModel sdrOperation(const QJsonObject &json)
 {
-    const SdrValues<kSdrOperationKeys> v(json);
+    const RecordValues<kSdrOperationKeys> v(json);
     ECOrderOpListModel operation;
     read(v[kSdrOperationKeys["cellHeight"]], operation.cellHeight);
     read(v[kSdrOperationKeys["uiType"]], operation.uiType);
@@ -187,12 +127,12 @@ ECOrderOpListModel sdrOperation(const QJsonObject &json)
     return operation;
 }
 
-constexpr SdrRecordKeys<11> kSdrSenderKeys{{"cellHeight", "id", "address", "province", "area", "city", "county",
+constexpr RecordKeys<11> kSdrSenderKeys{{"cellHeight", "id", "address", "province", "area", "city", "county",
                                             "mobile", "name", "postCode", "isDefaultReleaseGoods"}};
 
 void sdrSender(const QJsonObject &json, ECShippAddressModel &sender)
 {
-    const SdrValues<kSdrSenderKeys> v(json);
+    const RecordValues<kSdrSenderKeys> v(json);
     read(v[kSdrSenderKeys["cellHeight"]], sender.cellHeight);
     read(v[kSdrSenderKeys["id"]], sender.ID);
     read(v[kSdrSenderKeys["address"]], sender.address);
@@ -209,7 +149,7 @@ void sdrSender(const QJsonObject &json, ECShippAddressModel &sender)
 
 namespace ECShipDetailRead {
 
-constexpr SdrRecordKeys<37> kSdrLineKeys{{"cellHeight",
+constexpr RecordKeys<37> kSdrLineKeys{{"cellHeight",
                                           "goodsId",
                                           "id",
                                           "itemId",
@@ -249,7 +189,7 @@ constexpr SdrRecordKeys<37> kSdrLineKeys{{"cellHeight",
 
 ECOrderGoodsModel line(const QJsonObject &json)
 {
-    const SdrValues<kSdrLineKeys> v(json);
+    const RecordValues<kSdrLineKeys> v(json);
     // The fields in declaration order: cloudCustom replaces skuName and marks the
     // line custom-made, the business marks may mark it a gift before "giving" is
     // read.
@@ -315,7 +255,7 @@ ECOrderGoodsModel line(const QJsonObject &json)
     return line;
 }
 
-constexpr SdrRecordKeys<26> kSdrPackageKeys{{"cellHeight",
+constexpr RecordKeys<26> kSdrPackageKeys{{"cellHeight",
                                              "deliveryCompanyName",
                                              "deliveryCompanyCode",
                                              "deliveryMethod",
@@ -344,7 +284,7 @@ constexpr SdrRecordKeys<26> kSdrPackageKeys{{"cellHeight",
 
 ECOrderBeatchLogisticsOrderModel package(const QJsonObject &json)
 {
-    const SdrValues<kSdrPackageKeys> v(json);
+    const RecordValues<kSdrPackageKeys> v(json);
     ECOrderBeatchLogisticsOrderModel package;
     read(v[kSdrPackageKeys["cellHeight"]], package.cellHeight);
     read(v[kSdrPackageKeys["deliveryCompanyName"]], package.deliveryCompanyName);
@@ -355,7 +295,7 @@ ECOrderBeatchLogisticsOrderModel package(const QJsonObject &json)
     read(v[kSdrPackageKeys["id"]], package.ID);
     read(v[kSdrPackageKeys["referId"]], package.referId);
     read(v[kSdrPackageKeys["isSplitPackage"]], package.isSplitPackage);
-    sdrRecords(v[kSdrPackageKeys["itemList"]], package.itemList, line);
+    records(v[kSdrPackageKeys["itemList"]], package.itemList, line);
     read(v[kSdrPackageKeys["packageNum"]], package.packageNum);
     read(v[kSdrPackageKeys["packageStatus"]], package.packageStatus);
     read(v[kSdrPackageKeys["deliveryTime"]], package.deliveryTime);
@@ -366,7 +306,7 @@ ECOrderBeatchLogisticsOrderModel package(const QJsonObject &json)
     read(v[kSdrPackageKeys["deliveryRemark"]], package.deliveryRemark);
     read(v[kSdrPackageKeys["needRepeatDelivery"]], package.needRepeatDelivery);
     QList<ECOrderOpListModel> operations;
-    if (sdrRecords(v[kSdrPackageKeys["operationList"]], operations, sdrOperation))
+    if (records(v[kSdrPackageKeys["operationList"]], operations, sdrOperation))
         package.setOperationList(operations);
     const QJsonValue rows = v[kSdrPackageKeys["keyValues"]];
     if (rows.isArray())
@@ -385,7 +325,7 @@ ECOrderBeatchLogisticsOrderModel package(const QJsonObject &json)
     return package;
 }
 
-constexpr SdrRecordKeys<11> kSdrDetailKeys{{"cellHeight", "orderNo", "orderSource", "canSplitPackage",
+constexpr RecordKeys<11> kSdrDetailKeys{{"cellHeight", "orderNo", "orderSource", "canSplitPackage",
                                             "expectDeliveryTime", "receiverName", "receiverAddress", "receiverMobile",
                                             "logisticsOrderList", "unDeliveryGoodsList", "keyValues"}};
 
@@ -393,14 +333,14 @@ ECOrderBeatchSendModel detail(const QJsonObject &json)
 {
     // Every package filters its operations against the same stored permissions.
     const ECOrderBeatchLogisticsOrderModel::PermissionsOnce permissions;
-    const SdrValues<kSdrDetailKeys> v(json);
+    const RecordValues<kSdrDetailKeys> v(json);
     ECOrderBeatchSendModel detail;
     read(v[kSdrDetailKeys["cellHeight"]], detail.cellHeight);
     read(v[kSdrDetailKeys["orderNo"]], detail.orderNo);
     read(v[kSdrDetailKeys["orderSource"]], detail.orderSource);
     read(v[kSdrDetailKeys["canSplitPackage"]], detail.canSplitPackage);
-    sdrRecords(v[kSdrDetailKeys["logisticsOrderList"]], detail.logisticsOrderList, package);
-    sdrRecords(v[kSdrDetailKeys["unDeliveryGoodsList"]], detail.unDeliveryGoodsList, line);
+    records(v[kSdrDetailKeys["logisticsOrderList"]], detail.logisticsOrderList, package);
+    records(v[kSdrDetailKeys["unDeliveryGoodsList"]], detail.unDeliveryGoodsList, line);
     const QJsonValue rows = v[kSdrDetailKeys["keyValues"]];
     if (rows.isArray())
         detail.setKeyValuesJson(rows.toArray());

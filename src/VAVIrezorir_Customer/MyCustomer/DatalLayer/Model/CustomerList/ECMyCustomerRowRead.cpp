@@ -14,85 +14,26 @@
 
 namespace {
 using QNJsonRead::read;
+using QNJsonRead::RecordKeys;
+using QNJsonRead::RecordValues;
 
-// A record's keys, by place; a key the record does not list fails to compile.
-template<std::size_t N>
-struct McrKeys
-{
-    std::array<std::string_view, N> names;
-
-    consteval int operator[](std::string_view key) const
-    {
-        for (std::size_t i = 0; i < N; ++i) {
-            if (names[i] == key)
-                return int(i);
-        }
-        throw "the record lists no such key";
-    }
-};
-
-// The values of one record's fields, found in one pass over the answer's keys: a lookup by key
-// searches the object each time, and a row carries keys the list never reads.
-template<const auto &Keys>
-class McrValues
-{
-    static constexpr std::size_t N = Keys.names.size();
-
-public:
-    explicit McrValues(const QJsonObject &json)
-    {
-        static const QHash<QString, int> places = [] {
-            QHash<QString, int> made;
-            for (std::size_t i = 0; i < N; ++i)
-                made.insert(QString::fromLatin1(Keys.names[i].data(), qsizetype(Keys.names[i].size())), int(i));
-            return made;
-        }();
-        for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-            const auto place = places.constFind(it.key());
-            if (place != places.constEnd())
-                m_values[*place] = it.value();
-        }
-    }
-    const QJsonValue &operator[](int place) const { return m_values[place]; }
-
-private:
-    QJsonValue m_values[N];
-};
-
-// A list of records: a fresh list of its object elements (others are dropped one by one); a
-// value that is no list leaves the field.
-template<class T, class Reader>
-void mcrRecords(const QJsonValue &value, QList<T> &field, Reader reader)
-{
-    if (!value.isArray())
-        return;
-    const QJsonArray array = value.toArray();
-    QList<T> records;
-    records.reserve(array.size());
-    for (const QJsonValue &element : array) {
-        if (element.isObject())
-            records.append(reader(element.toObject()));
-    }
-    field = std::move(records);
-}
-
-constexpr McrKeys<6> kMcrOperationKeys{{"cellHeight", "uiType", "parameter", "url", "name", "operationType"}};
-constexpr McrKeys<3> kMcrTagKeys{{"cellHeight", "tagType", "sort"}};
-constexpr McrKeys<33> kMcrRowKeys{{"cellHeight", "status", "mid", "nickname", "discountRate", "appChannel", "jointRate",
+constexpr RecordKeys<6> kMcrOperationKeys{{"cellHeight", "uiType", "parameter", "url", "name", "operationType"}};
+constexpr RecordKeys<3> kMcrTagKeys{{"cellHeight", "tagType", "sort"}};
+constexpr RecordKeys<33> kMcrRowKeys{{"cellHeight", "status", "mid", "nickname", "discountRate", "appChannel", "jointRate",
                                    "dealRate", "balance", "consumeAmount", "point", "appChannelName", "cardType",
                                    "headUrl", "tuike", "userOperationList", "consumptivePower", "membership",
                                    "customerTagList", "nextTimePurchase", "phone", "isMembership", "lastConsumeTime",
                                    "averageOrderPrice", "pid", "consumeCount", "subscribe", "userTagList", "wid",
                                    "cardRankId", "guiderName", "nickName", "rePurchasNum"}};
-constexpr McrKeys<5> kMcrSortKeys{{"cellHeight", "name", "code", "sort", "field"}};
-constexpr McrKeys<5> kMcrPageKeys{{"cellHeight", "pageList", "pageSize", "totalCount", "pageNum"}};
-constexpr McrKeys<4> kMcrAnswerKeys{{"cellHeight", "memberShipCount", "sortFild", "userListInfoResultList"}};
+constexpr RecordKeys<5> kMcrSortKeys{{"cellHeight", "name", "code", "sort", "field"}};
+constexpr RecordKeys<5> kMcrPageKeys{{"cellHeight", "pageList", "pageSize", "totalCount", "pageNum"}};
+constexpr RecordKeys<4> kMcrAnswerKeys{{"cellHeight", "memberShipCount", "sortFild", "userListInfoResultList"}};
 } // namespace
 
 namespace ECMyCustomerRowRead {
 ECMyCustomerUserOperationListModel operation(const QJsonObject &json)
 {
-    const McrValues<kMcrOperationKeys> v(json);
+    const RecordValues<kMcrOperationKeys> v(json);
     ECMyCustomerUserOperationListModel made;
     read(v[kMcrOperationKeys["cellHeight"]], made.cellHeight);
     read(v[kMcrOperationKeys["uiType"]], made.uiType);
@@ -105,7 +46,7 @@ ECMyCustomerUserOperationListModel operation(const QJsonObject &json)
 
 ECMyCustomerTagListModel tag(const QJsonObject &json)
 {
-    const McrValues<kMcrTagKeys> v(json);
+    const RecordValues<kMcrTagKeys> v(json);
     ECMyCustomerTagListModel made;
     read(v[kMcrTagKeys["cellHeight"]], made.cellHeight);
     read(v[kMcrTagKeys["tagType"]], made.tagType);
@@ -115,7 +56,7 @@ ECMyCustomerTagListModel tag(const QJsonObject &json)
 
 ECMyCustomerSortFildModel sortOption(const QJsonObject &json)
 {
-    const McrValues<kMcrSortKeys> v(json);
+    const RecordValues<kMcrSortKeys> v(json);
     ECMyCustomerSortFildModel made;
     read(v[kMcrSortKeys["cellHeight"]], made.cellHeight);
     read(v[kMcrSortKeys["name"]], made.name);
@@ -127,18 +68,18 @@ ECMyCustomerSortFildModel sortOption(const QJsonObject &json)
 
 ECMyCustomerDataModel answer(const QJsonObject &json)
 {
-    const McrValues<kMcrAnswerKeys> v(json);
+    const RecordValues<kMcrAnswerKeys> v(json);
     ECMyCustomerDataModel made;
     read(v[kMcrAnswerKeys["cellHeight"]], made.cellHeight);
     read(v[kMcrAnswerKeys["memberShipCount"]], made.memberShipCount);
-    mcrRecords(v[kMcrAnswerKeys["sortFild"]], made.sortFild, sortOption);
+    QNJsonRead::records(v[kMcrAnswerKeys["sortFild"]], made.sortFild, sortOption);
     // A page of another kind than an object leaves the page's defaults, as the mapper does.
     const QJsonValue &result = v[kMcrAnswerKeys["userListInfoResultList"]];
     if (result.isObject()) {
-        const McrValues<kMcrPageKeys> page(result.toObject());
+        const RecordValues<kMcrPageKeys> page(result.toObject());
         ECMyCustomerUserListInfoResultListModel &into = made.userListInfoResultList;
         read(page[kMcrPageKeys["cellHeight"]], into.cellHeight);
-        mcrRecords(page[kMcrPageKeys["pageList"]], into.pageList, row);
+        QNJsonRead::records(page[kMcrPageKeys["pageList"]], into.pageList, row);
         read(page[kMcrPageKeys["pageSize"]], into.pageSize);
         read(page[kMcrPageKeys["totalCount"]], into.totalCount);
         read(page[kMcrPageKeys["pageNum"]], into.pageNum);
@@ -148,7 +89,7 @@ ECMyCustomerDataModel answer(const QJsonObject &json)
 
 ECMyCustomerPageListModel row(const QJsonObject &json)
 {
-    const McrValues<kMcrRowKeys> v(json);
+    const RecordValues<kMcrRowKeys> v(json);
     constexpr const auto &k = kMcrRowKeys;
     ECMyCustomerPageListModel made;
     read(v[k["cellHeight"]], made.cellHeight);
@@ -166,10 +107,10 @@ ECMyCustomerPageListModel row(const QJsonObject &json)
     read(v[k["cardType"]], made.cardType);
     read(v[k["headUrl"]], made.headUrl);
     read(v[k["tuike"]], made.tuike);
-    mcrRecords(v[k["userOperationList"]], made.userOperationList, operation);
+    QNJsonRead::records(v[k["userOperationList"]], made.userOperationList, operation);
     read(v[k["consumptivePower"]], made.consumptivePower);
     read(v[k["membership"]], made.membership);
-    mcrRecords(v[k["customerTagList"]], made.customerTagList, tag);
+    QNJsonRead::records(v[k["customerTagList"]], made.customerTagList, tag);
     read(v[k["nextTimePurchase"]], made.nextTimePurchase);
     read(v[k["phone"]], made.phone);
     read(v[k["isMembership"]], made.isMembership);
