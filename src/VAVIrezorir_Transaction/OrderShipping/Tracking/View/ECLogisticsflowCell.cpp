@@ -7,10 +7,17 @@
 #include "QNScreen.h"
 #include "XXLinkLabel.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
 
 namespace Style = ECLogisticsStyle;
 
@@ -30,6 +37,70 @@ void flowSetLabelColor(QLabel *label, const QColor &color)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+}
+
+// The heights of step texts and times already measured, for one text font, time font and wrap
+// width (a change of any of them starts over). Filling a cell to measure it costs a text
+// document built, searched for phone numbers and copied twice per step; a trace of some hundred
+// steps read again (a reload, the package tabs reading their traces again) repeats them all.
+struct FlowStepHeights
+{
+    static constexpr qsizetype kMostTexts = 4096;
+
+    QFont textFont;
+    QFont timeFont;
+    double wrapWidth = -1;
+    QHash<QString, int> texts;
+    QHash<QString, int> times;
+    // One document lays every text out: the label's own settings, only the text changes.
+    std::unique_ptr<QTextDocument> document;
+
+    void startOver(const QFont &text, const QFont &time, double width)
+    {
+        textFont = text;
+        timeFont = time;
+        wrapWidth = width;
+        texts.clear();
+        times.clear();
+        document = std::make_unique<QTextDocument>();
+        document->setDocumentMargin(0);
+        QTextOption option = document->defaultTextOption();
+        // The label wraps step texts at any character.
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        document->setDefaultTextOption(option);
+        document->setDefaultFont(text);
+        document->setTextWidth(width);
+    }
+
+    // What the step label answers for its height: the laid-out text rounded up, none when empty.
+    int textHeight(const QString &text)
+    {
+        if (text.isEmpty())
+            return 0;
+        const auto kept = texts.constFind(text);
+        if (kept != texts.constEnd())
+            return *kept;
+        if (texts.size() >= kMostTexts)
+            texts.clear();
+        document->setPlainText(text);
+        const int height = int(std::ceil(document->size().height()));
+        texts.insert(text, height);
+        return height;
+    }
+};
+
+FlowStepHeights *flowStepHeights()
+{
+    static FlowStepHeights *heights = nullptr;
+    if (!heights) {
+        heights = new FlowStepHeights;
+        // The document holds fonts: it goes with the application, not after it.
+        qAddPostRoutine([] {
+            delete heights;
+            heights = nullptr;
+        });
+    }
+    return heights;
 }
 } // namespace
 
@@ -79,6 +150,43 @@ ECLogisticsflowCell *ECLogisticsflowCell::xibView()
     auto *cell = new ECLogisticsflowCell(CellStyle::Default, QString::fromLatin1(staticMetaObject.className()));
     cell->setUpCell();
     return cell;
+}
+
+double ECLogisticsflowCell::heightForStep(const ECLogisticsModel &step, int width)
+{
+    // The column of the content layout, within the width the label wraps at.
+    const double column = double(width - Style::kStepTextLeft - m_cellTitleLbaleRigCon);
+    const double preferred = m_cellTitlelabel->preferredMaxLayoutWidth();
+    const double wrapWidth = preferred > 0 ? qMin(column, preferred) : column;
+    FlowStepHeights &heights = *flowStepHeights();
+    const QFont textFont = m_cellTitlelabel->font();
+    const QFont timeFont = m_cellSubTitleLabel->font();
+    if (heights.wrapWidth != wrapWidth || heights.textFont != textFont || heights.timeFont != timeFont)
+        heights.startOver(textFont, timeFont, wrapWidth);
+
+    const int textHeight = heights.textHeight(step.content);
+    const QString time = step.shownTime();
+    int timeHeight = 0;
+    const auto kept = heights.times.constFind(time);
+    if (kept != heights.times.constEnd()) {
+        timeHeight = *kept;
+    } else {
+        // The time line is a plain label: the layout takes its size hint, measured here on this
+        // cell's own label, which then shows what it showed before.
+        const QString shown = m_cellSubTitleLabel->text();
+        m_cellSubTitleLabel->setText(time);
+        timeHeight = m_cellSubTitleLabel->sizeHint()
+                         .expandedTo(m_cellSubTitleLabel->minimumSizeHint())
+                         .boundedTo(m_cellSubTitleLabel->maximumSize())
+                         .expandedTo(m_cellSubTitleLabel->minimumSize())
+                         .height();
+        m_cellSubTitleLabel->setText(shown);
+        if (heights.times.size() >= FlowStepHeights::kMostTexts)
+            heights.times.clear();
+        heights.times.insert(time, timeHeight);
+    }
+    // The separator line adds one, as for every self-sizing row.
+    return Style::kStepTop + textHeight + Style::kStepTimeGap + timeHeight + Style::kStepBottom + 1;
 }
 
 void ECLogisticsflowCell::awakeFromNib()
