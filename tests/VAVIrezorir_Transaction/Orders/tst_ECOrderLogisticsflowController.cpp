@@ -468,6 +468,63 @@ private slots:
         QCOMPARE(firstCalls, 1);
     }
 
+    // Read again, the trace shows each row's step: the same answer keeps the cells as they are
+    // (nothing filled again), an answer with a new latest step moves every step down a row and
+    // each cell then shows its new row's text, time and styling.
+    void readAgainShowsEachRowsStep()
+    {
+        auto *host = new QNBaseViewController;
+        m_stage.push(host);
+        auto *trace = new ECOrderLogisticsflowController;
+        trace->isNewInterface = true;
+        trace->deliveryNo = QStringLiteral("SF1000000041");
+        trace->deliveryCompanyCode = QStringLiteral("SF");
+        auto *layout = new QVBoxLayout(host);
+        layout->addWidget(trace);
+        trace->show();
+        int answers = 0;
+        trace->loadRequestData([&](const QList<ECLogisticsModel> &) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, kOLWaitMs);
+        QNTableView *table = trace->tableView();
+        QList<ECLogisticsflowCell *> cells;
+        QList<int> fills;
+        for (int row = 0; row < 4; ++row) {
+            auto *cell = qobject_cast<ECLogisticsflowCell *>(table->cellForRowAtIndexPath({1, row}));
+            QVERIFY(cell && cell->isVisible());
+            cells << cell;
+            fills << cell->dataFillCount();
+        }
+
+        trace->loadRequestData([&](const QList<ECLogisticsModel> &) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 2, kOLWaitMs);
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(table->cellForRowAtIndexPath({1, row}), cells.at(row));
+            QCOMPARE(cells.at(row)->dataFillCount(), fills.at(row));
+            QCOMPARE(cells.at(row)->baseModel(), std::static_pointer_cast<QNBaseModel>(trace->viewModel()->stepAt(row)));
+        }
+
+        QJsonObject grown = olExpressTrace();
+        QJsonArray steps = grown.value("itemList").toArray();
+        steps.prepend(QJsonObject{{"content", "【杭州】快件已放入驿站"}, {"time", "2026-12-18 19:00:00"}});
+        grown.insert("itemList", steps);
+        gateway()->setFixture(kOLExpressApi, olAnswer(grown));
+        trace->loadRequestData([&](const QList<ECLogisticsModel> &) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 3, kOLWaitMs);
+        QCOMPARE(table->numberOfRowsInSection(1), 5);
+        for (int row = 0; row < 5; ++row) {
+            table->scrollToRowAtIndexPath({1, row});
+            ECLogisticsflowCell *cell = nullptr;
+            QTRY_VERIFY((cell = qobject_cast<ECLogisticsflowCell *>(table->cellForRowAtIndexPath({1, row}))) != nullptr);
+            QVERIFY(cell->isVisible());
+            const QJsonObject sent = steps.at(row).toObject();
+            QCOMPARE(cell->cellTitlelabel()->textStorage()->toPlainText(), sent.value("content").toString());
+            QCOMPARE(cell->cellSubTitleLabel()->text(), sent.value("time").toString());
+            QCOMPARE(cell->indexPath(), (QNIndexPath{1, row}));
+            QCOMPARE(cell->dotImageName(), row == 0 ? QStringLiteral("ECOrder_LogisticsFlow_First") : QStringLiteral("ECOrder_LogisticsFlow"));
+            QCOMPARE(cell->cellTitlelabel()->textColor() == QColor(QStringLiteral("#19bb54")), row == 0);
+        }
+    }
+
     // ---- As a page
 
     // Opened by name with its fields as parameters: the delivery rows above the steps, the

@@ -236,6 +236,23 @@ QNTableViewCell *ECLogisticsTraceTableController::tableViewCellForRowAtIndexPath
     return cell;
 }
 
+bool ECLogisticsTraceTableController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *cell,
+                                                                          const QNIndexPath &indexPath)
+{
+    if (indexPath.section != kTraceStepsSection)
+        return false;
+    auto *stepCell = qobject_cast<ECLogisticsflowCell *>(cell);
+    const std::shared_ptr<ECLogisticsModel> step = viewModel()->stepAt(indexPath.row);
+    if (!stepCell || !step || stepCell->indexPath() != indexPath || stepCell->delegate() != this)
+        return false;
+    const auto *shown = static_cast<const ECLogisticsModel *>(stepCell->baseModel().get());
+    // The same record is filled again, as a reload without a new answer asks.
+    if (!shown || shown == step.get() || shown->content != step->content || shown->shownTime() != step->shownTime())
+        return false;
+    stepCell->keepBaseModel(step);
+    return true;
+}
+
 double ECLogisticsTraceTableController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     if (indexPath.section == kTraceRowsSection) {

@@ -34,6 +34,8 @@ QWidget *flowLine(QWidget *parent)
 
 void flowSetLabelColor(QLabel *label, const QColor &color)
 {
+    if (label->palette().color(QPalette::WindowText) == color)
+        return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
@@ -216,7 +218,11 @@ void ECLogisticsflowCell::setIndexPath(const QNIndexPath &indexPath)
     const QColor color = latest ? Style::latestStepColor() : Style::theme(Style::kStepText);
     m_cellTitlelabel->setTextColor(color);
     flowSetLabelColor(m_cellSubTitleLabel, color);
-    m_dotImageName = QString::fromLatin1(latest ? Style::kLatestDotImage : Style::kDotImage);
+    const QString dot = QString::fromLatin1(latest ? Style::kLatestDotImage : Style::kDotImage);
+    // A reused cell keeps its dot when its row keeps the kind.
+    if (dot == m_dotImageName && !m_cellImageView->pixmap().isNull())
+        return;
+    m_dotImageName = dot;
     m_cellImageView->setPixmap(
         QPixmap::fromImage(QNImageAsset::imageNamed(m_dotImageName, QSize(Style::kDotSide, Style::kDotSide))));
 }
