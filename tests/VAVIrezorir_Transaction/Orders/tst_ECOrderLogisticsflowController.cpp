@@ -329,27 +329,32 @@ private slots:
 
     // A step's row height, measured from its texts, is what the filled cell's own layout asks
     // for at that width (plus the separator line): long texts wrapping at any character, line
-    // breaks, no time, no text, the arrow, narrower and wider tables than the text's wrap width,
-    // and one text measured at several widths in turn.
+    // breaks, no time, no text, a time written from a stamp or on two lines, the arrow, narrower
+    // and wider tables than the text's wrap width, and one text measured at several widths in turn.
     void stepHeightAsTheCellLaysItOut_data()
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("time");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("arrow");
+        QTest::addColumn<QString>("actionTime");
         const QString longText = QStringLiteral("【杭州市】快件到达【杭州西湖文三路营业点】，正在分拣，快递员电话 13800138000，"
                                                 "客服 95338，网点电话 0571-88886666，请保持电话畅通");
         const QString latin = QStringLiteral("SF1000000041SF1000000041SF1000000041SF1000000041SF1000000041");
-        QTest::newRow("one short line") << QStringLiteral("已签收") << QStringLiteral("2026-12-18 18:00:00") << 375 << false;
-        QTest::newRow("long, wrapping") << longText << QStringLiteral("2026-12-18 09:00:00") << 375 << false;
-        QTest::newRow("long, narrower table") << longText << QStringLiteral("2026-12-18 09:00:00") << 320 << false;
-        QTest::newRow("long, wider than the wrap") << longText << QStringLiteral("2026-12-18 09:00:00") << 600 << false;
-        QTest::newRow("long, with the arrow") << longText << QStringLiteral("2026-12-18 09:00:00") << 375 << true;
-        QTest::newRow("one word of digits and letters") << latin << QStringLiteral("12:00") << 375 << false;
-        QTest::newRow("line breaks") << QStringLiteral("第一行\n第二行\n") << QStringLiteral("12:00") << 375 << false;
-        QTest::newRow("no time") << QStringLiteral("派送中") << QString() << 375 << false;
-        QTest::newRow("no text") << QString() << QStringLiteral("2026-12-18 18:00:00") << 375 << false;
-        QTest::newRow("nothing") << QString() << QString() << 375 << false;
+        QTest::newRow("one short line") << QStringLiteral("已签收") << QStringLiteral("2026-12-18 18:00:00") << 375 << false << QString();
+        QTest::newRow("long, wrapping") << longText << QStringLiteral("2026-12-18 09:00:00") << 375 << false << QString();
+        QTest::newRow("long, narrower table") << longText << QStringLiteral("2026-12-18 09:00:00") << 320 << false << QString();
+        QTest::newRow("long, wider than the wrap") << longText << QStringLiteral("2026-12-18 09:00:00") << 600 << false << QString();
+        QTest::newRow("long, with the arrow") << longText << QStringLiteral("2026-12-18 09:00:00") << 375 << true << QString();
+        QTest::newRow("one word of digits and letters") << latin << QStringLiteral("12:00") << 375 << false << QString();
+        QTest::newRow("line breaks") << QStringLiteral("第一行\n第二行\n") << QStringLiteral("12:00") << 375 << false << QString();
+        QTest::newRow("no time") << QStringLiteral("派送中") << QString() << 375 << false << QString();
+        QTest::newRow("no text") << QString() << QStringLiteral("2026-12-18 18:00:00") << 375 << false << QString();
+        QTest::newRow("a stamp for the time") << QStringLiteral("已签收") << QString() << 375 << false
+                                              << QStringLiteral("1766052000");
+        QTest::newRow("a time on two lines") << QStringLiteral("已签收") << QStringLiteral("2026-12-18\n18:00:00") << 375 << false
+                                             << QString();
+        QTest::newRow("nothing") << QString() << QString() << 375 << false << QString();
     }
     void stepHeightAsTheCellLaysItOut()
     {
@@ -357,9 +362,11 @@ private slots:
         QFETCH(QString, time);
         QFETCH(int, width);
         QFETCH(bool, arrow);
+        QFETCH(QString, actionTime);
         auto step = std::make_shared<ECLogisticsModel>();
         step->content = content;
         step->time = time;
+        step->actionTime = actionTime;
 
         std::unique_ptr<ECLogisticsflowCell> filled(ECLogisticsflowCell::xibView());
         filled->setIsShowArrow(arrow);

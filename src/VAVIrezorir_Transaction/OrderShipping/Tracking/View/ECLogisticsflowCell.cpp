@@ -5,6 +5,7 @@
 #include "QNImageAsset.h"
 #include "QNLog.h"
 #include "QNScreen.h"
+#include "QNString.h"
 #include "XXLinkLabel.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,10 @@ struct FlowStepHeights
     QFont timeFont;
     double wrapWidth = -1;
     QHash<QString, int> texts;
-    QHash<QString, int> times;
+    // Time heights by what the time is written from (a stamp, else the time as sent): a step's
+    // written time costs a date conversion.
+    QHash<QString, int> timesByStamp;
+    QHash<QString, int> timesBySent;
     // One document lays every text out: the label's own settings, only the text changes.
     std::unique_ptr<QTextDocument> document;
 
@@ -63,7 +67,8 @@ struct FlowStepHeights
         timeFont = time;
         wrapWidth = width;
         texts.clear();
-        times.clear();
+        timesByStamp.clear();
+        timesBySent.clear();
         document = std::make_unique<QTextDocument>();
         document->setDocumentMargin(0);
         QTextOption option = document->defaultTextOption();
@@ -167,25 +172,27 @@ double ECLogisticsflowCell::heightForStep(const ECLogisticsModel &step, int widt
         heights.startOver(textFont, timeFont, wrapWidth);
 
     const int textHeight = heights.textHeight(step.content);
-    const QString time = step.shownTime();
+    const bool stamped = !QNString::isEmpty(step.actionTime);
+    QHash<QString, int> &times = stamped ? heights.timesByStamp : heights.timesBySent;
+    const QString &source = stamped ? step.actionTime : step.time;
     int timeHeight = 0;
-    const auto kept = heights.times.constFind(time);
-    if (kept != heights.times.constEnd()) {
+    const auto kept = times.constFind(source);
+    if (kept != times.constEnd()) {
         timeHeight = *kept;
     } else {
         // The time line is a plain label: the layout takes its size hint, measured here on this
         // cell's own label, which then shows what it showed before.
         const QString shown = m_cellSubTitleLabel->text();
-        m_cellSubTitleLabel->setText(time);
+        m_cellSubTitleLabel->setText(step.shownTime());
         timeHeight = m_cellSubTitleLabel->sizeHint()
                          .expandedTo(m_cellSubTitleLabel->minimumSizeHint())
                          .boundedTo(m_cellSubTitleLabel->maximumSize())
                          .expandedTo(m_cellSubTitleLabel->minimumSize())
                          .height();
         m_cellSubTitleLabel->setText(shown);
-        if (heights.times.size() >= FlowStepHeights::kMostTexts)
-            heights.times.clear();
-        heights.times.insert(time, timeHeight);
+        if (times.size() >= FlowStepHeights::kMostTexts)
+            times.clear();
+        times.insert(source, timeHeight);
     }
     // The separator line adds one, as for every self-sizing row.
     return Style::kStepTop + textHeight + Style::kStepTimeGap + timeHeight + Style::kStepBottom + 1;
