@@ -18,6 +18,7 @@
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNJumpVCViewModel.h"
+#include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNScreen.h"
@@ -382,6 +383,43 @@ private slots:
         QCOMPARE(prototype->heightForStep(*step, width), laidOut);
         // Asked again (kept): the same answer.
         QCOMPARE(prototype->heightForStep(*step, width), laidOut);
+    }
+
+    // The express steps are read field by field as the model mapper reads them, over answers of
+    // every shape: texts, numbers and yes/no for texts, null and missing fields, objects and
+    // arrays where a text belongs, the city key "actionName" when "content" holds nothing (and
+    // not when it holds the wrong kind), a measured height sent along, entries that are no objects.
+    void stepsReadAsTheMapperReads_data()
+    {
+        QTest::addColumn<QByteArray>("items");
+        QTest::newRow("usual steps") << QByteArray(R"([{"content":"已签收","time":"2026-12-18 18:00:00"},
+            {"content":"派送中，电话13800138000","time":"2026-12-18 09:00:00","actionTime":"1766030400"}])");
+        QTest::newRow("numbers and yes/no as texts") << QByteArray(R"([{"content":12345,"time":true,"actionTime":1766030400},
+            {"content":0.5,"time":false,"actionTime":1766030400000}])");
+        QTest::newRow("null and missing") << QByteArray(R"([{"content":null,"time":null},{},{"actionTime":null}])");
+        QTest::newRow("objects and arrays for texts") << QByteArray(R"([{"content":{"a":1},"time":[1,2],"actionTime":{}}])");
+        QTest::newRow("the city key") << QByteArray(R"([{"actionName":"骑手已接单","time":"12:00"},
+            {"content":"快件","actionName":"骑手"},{"content":null,"actionName":"骑手正在送货"},
+            {"content":{"x":1},"actionName":"骑手"}])");
+        QTest::newRow("a height sent along") << QByteArray(R"([{"content":"a","cellHeight":"44.5"},{"content":"b","cellHeight":60},
+            {"content":"c","cellHeight":"high"},{"content":"d","cellHeight":null}])");
+        QTest::newRow("entries that are no steps") << QByteArray(R"([1,"step",null,[{"content":"x"}],{"content":"kept"}])");
+        QTest::newRow("none") << QByteArray("[]");
+    }
+    void stepsReadAsTheMapperReads()
+    {
+        QFETCH(QByteArray, items);
+        const QJsonArray array = QJsonDocument::fromJson(items).array();
+        const QList<ECLogisticsModel> mapped = QNModelMapper::mapList<ECLogisticsModel>(array);
+        const QList<ECLogisticsModel> read = ECLoadLogisticsViewModel::readSteps(array);
+        QCOMPARE(read.size(), mapped.size());
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            QCOMPARE(read.at(i).content, mapped.at(i).content);
+            QCOMPARE(read.at(i).time, mapped.at(i).time);
+            QCOMPARE(read.at(i).actionTime, mapped.at(i).actionTime);
+            QCOMPARE(read.at(i).cellHeight, mapped.at(i).cellHeight);
+            QCOMPARE(read.at(i).content.isNull(), mapped.at(i).content.isNull());
+        }
     }
 
     // ---- The embedded trace
