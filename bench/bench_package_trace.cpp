@@ -2,12 +2,12 @@
 // painted frames, against one JSON parse of the same answers. The package page ("包裹管理") runs
 // on the in-process sandbox gateway (its first read of the detail goes through it); the trace
 // page is embedded in a host window as its hosts do. A round is what follows both answers'
-// arrival: the ship detail parsed and mapped (every package's permission filter), the package
-// page rebuilding its 50 tabs (each keeping its operations, merging its rows, building its bar
-// buttons) and the window painting; the trace parsed and taken in with its delivery rows, the
-// trace page reloading (every step's height, its linked phone numbers) and its host painting.
-// The two sides alternate which goes first round by round (QNBenchRatio's interleave). Target:
-// at most 5x the parse.
+// arrival: the ship detail parsed and read as the page's view model reads it (every package's
+// permission filter), the package page rebuilding its 50 tabs (each keeping its operations,
+// merging its rows, building its bar buttons) and the window painting; the trace parsed and
+// taken in with its delivery rows, the trace page reloading (every step's height, its linked
+// phone numbers) and its host painting. The two sides alternate which goes first round by round
+// (QNBenchRatio's interleave). Target: at most 5x the parse.
 
 #include "ECLoadLogisticsViewModel.h"
 #include "ECLogisticsTraceTableController.h"
@@ -16,7 +16,6 @@
 #include "ECQueryDeliveryDetailViewModel.h"
 #include "PZAnimationClock.h"
 #include "QNMainWindow.h"
-#include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNTableView.h"
@@ -131,7 +130,7 @@ double traceBenchToFrames(const QByteArray &detail, const QByteArray &trace, ECP
 {
     QElapsedTimer timer;
     timer.start();
-    packages.deliveryDetailViewModel()->deliveryDetailModel = QNModelMapper::map<ECOrderBeatchSendModel>(
+    packages.deliveryDetailViewModel()->takeDeliveryDetail(
         QJsonDocument::fromJson(detail).object().value(QStringLiteral("data")).toObject());
     packages.loadRequestDataUpToUI();
     QCoreApplication::sendPostedEvents();

@@ -18,6 +18,7 @@
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
 #include "QNJumpVCViewModel.h"
+#include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNScreen.h"
@@ -327,6 +328,100 @@ private slots:
         QVERIFY(withArrow > cell->cellTitlelabel()->heightForWidth(wide));
     }
 
+    // A step's row height, measured from its texts, is what the filled cell's own layout asks
+    // for at that width (plus the separator line): long texts wrapping at any character, line
+    // breaks, no time, no text, a time written from a stamp or on two lines, the arrow, narrower
+    // and wider tables than the text's wrap width, and one text measured at several widths in turn.
+    void stepHeightAsTheCellLaysItOut_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("arrow");
+        QTest::addColumn<QString>("actionTime");
+        const QString longText = QStringLiteral("【杭州市】快件到达【杭州西湖文三路营业点】，正在分拣，快递员电话 13800138000，"
+                                                "客服 95338，网点电话 0571-88886666，请保持电话畅通");
+        const QString latin = QStringLiteral("SF1000000041SF1000000041SF1000000041SF1000000041SF1000000041");
+        QTest::newRow("one short line") << QStringLiteral("已签收") << QStringLiteral("2026-12-18 18:00:00") << 375 << false << QString();
+        QTest::newRow("long, wrapping") << longText << QStringLiteral("2026-12-18 09:00:00") << 375 << false << QString();
+        QTest::newRow("long, narrower table") << longText << QStringLiteral("2026-12-18 09:00:00") << 320 << false << QString();
+        QTest::newRow("long, wider than the wrap") << longText << QStringLiteral("2026-12-18 09:00:00") << 600 << false << QString();
+        QTest::newRow("long, with the arrow") << longText << QStringLiteral("2026-12-18 09:00:00") << 375 << true << QString();
+        QTest::newRow("one word of digits and letters") << latin << QStringLiteral("12:00") << 375 << false << QString();
+        QTest::newRow("line breaks") << QStringLiteral("第一行\n第二行\n") << QStringLiteral("12:00") << 375 << false << QString();
+        QTest::newRow("no time") << QStringLiteral("派送中") << QString() << 375 << false << QString();
+        QTest::newRow("no text") << QString() << QStringLiteral("2026-12-18 18:00:00") << 375 << false << QString();
+        QTest::newRow("a stamp for the time") << QStringLiteral("已签收") << QString() << 375 << false
+                                              << QStringLiteral("1766052000");
+        QTest::newRow("a time on two lines") << QStringLiteral("已签收") << QStringLiteral("2026-12-18\n18:00:00") << 375 << false
+                                             << QString();
+        QTest::newRow("nothing") << QString() << QString() << 375 << false << QString();
+    }
+    void stepHeightAsTheCellLaysItOut()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, time);
+        QFETCH(int, width);
+        QFETCH(bool, arrow);
+        QFETCH(QString, actionTime);
+        auto step = std::make_shared<ECLogisticsModel>();
+        step->content = content;
+        step->time = time;
+        step->actionTime = actionTime;
+
+        std::unique_ptr<ECLogisticsflowCell> filled(ECLogisticsflowCell::xibView());
+        filled->setIsShowArrow(arrow);
+        filled->setBaseModel(step);
+        filled->resize(width, 100);
+        QLayout *layout = filled->contentView()->layout();
+        QVERIFY(layout);
+        layout->activate();
+        const double laidOut = layout->totalHeightForWidth(width) + 1;
+
+        std::unique_ptr<ECLogisticsflowCell> prototype(ECLogisticsflowCell::xibView());
+        prototype->setIsShowArrow(arrow);
+        QCOMPARE(prototype->heightForStep(*step, width), laidOut);
+        // Asked again (kept): the same answer.
+        QCOMPARE(prototype->heightForStep(*step, width), laidOut);
+    }
+
+    // The express steps are read field by field as the model mapper reads them, over answers of
+    // every shape: texts, numbers and yes/no for texts, null and missing fields, objects and
+    // arrays where a text belongs, the city key "actionName" when "content" holds nothing (and
+    // not when it holds the wrong kind), a measured height sent along, entries that are no objects.
+    void stepsReadAsTheMapperReads_data()
+    {
+        QTest::addColumn<QByteArray>("items");
+        QTest::newRow("usual steps") << QByteArray(R"([{"content":"已签收","time":"2026-12-18 18:00:00"},
+            {"content":"派送中，电话13800138000","time":"2026-12-18 09:00:00","actionTime":"1766030400"}])");
+        QTest::newRow("numbers and yes/no as texts") << QByteArray(R"([{"content":12345,"time":true,"actionTime":1766030400},
+            {"content":0.5,"time":false,"actionTime":1766030400000}])");
+        QTest::newRow("null and missing") << QByteArray(R"([{"content":null,"time":null},{},{"actionTime":null}])");
+        QTest::newRow("objects and arrays for texts") << QByteArray(R"([{"content":{"a":1},"time":[1,2],"actionTime":{}}])");
+        QTest::newRow("the city key") << QByteArray(R"([{"actionName":"骑手已接单","time":"12:00"},
+            {"content":"快件","actionName":"骑手"},{"content":null,"actionName":"骑手正在送货"},
+            {"content":{"x":1},"actionName":"骑手"}])");
+        QTest::newRow("a height sent along") << QByteArray(R"([{"content":"a","cellHeight":"44.5"},{"content":"b","cellHeight":60},
+            {"content":"c","cellHeight":"high"},{"content":"d","cellHeight":null}])");
+        QTest::newRow("entries that are no steps") << QByteArray(R"([1,"step",null,[{"content":"x"}],{"content":"kept"}])");
+        QTest::newRow("none") << QByteArray("[]");
+    }
+    void stepsReadAsTheMapperReads()
+    {
+        QFETCH(QByteArray, items);
+        const QJsonArray array = QJsonDocument::fromJson(items).array();
+        const QList<ECLogisticsModel> mapped = QNModelMapper::mapList<ECLogisticsModel>(array);
+        const QList<ECLogisticsModel> read = ECLoadLogisticsViewModel::readSteps(array);
+        QCOMPARE(read.size(), mapped.size());
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            QCOMPARE(read.at(i).content, mapped.at(i).content);
+            QCOMPARE(read.at(i).time, mapped.at(i).time);
+            QCOMPARE(read.at(i).actionTime, mapped.at(i).actionTime);
+            QCOMPARE(read.at(i).cellHeight, mapped.at(i).cellHeight);
+            QCOMPARE(read.at(i).content.isNull(), mapped.at(i).content.isNull());
+        }
+    }
+
     // ---- The embedded trace
 
     // A package page's way: fields, then loadRequestData() before the page is placed. The new
@@ -416,6 +511,63 @@ private slots:
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(second, 1);
         QCOMPARE(firstCalls, 1);
+    }
+
+    // Read again, the trace shows each row's step: the same answer keeps the cells as they are
+    // (nothing filled again), an answer with a new latest step moves every step down a row and
+    // each cell then shows its new row's text, time and styling.
+    void readAgainShowsEachRowsStep()
+    {
+        auto *host = new QNBaseViewController;
+        m_stage.push(host);
+        auto *trace = new ECOrderLogisticsflowController;
+        trace->isNewInterface = true;
+        trace->deliveryNo = QStringLiteral("SF1000000041");
+        trace->deliveryCompanyCode = QStringLiteral("SF");
+        auto *layout = new QVBoxLayout(host);
+        layout->addWidget(trace);
+        trace->show();
+        int answers = 0;
+        trace->loadRequestData([&](const QList<ECLogisticsModel> &) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, kOLWaitMs);
+        QNTableView *table = trace->tableView();
+        QList<ECLogisticsflowCell *> cells;
+        QList<int> fills;
+        for (int row = 0; row < 4; ++row) {
+            auto *cell = qobject_cast<ECLogisticsflowCell *>(table->cellForRowAtIndexPath({1, row}));
+            QVERIFY(cell && cell->isVisible());
+            cells << cell;
+            fills << cell->dataFillCount();
+        }
+
+        trace->loadRequestData([&](const QList<ECLogisticsModel> &) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 2, kOLWaitMs);
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(table->cellForRowAtIndexPath({1, row}), cells.at(row));
+            QCOMPARE(cells.at(row)->dataFillCount(), fills.at(row));
+            QCOMPARE(cells.at(row)->baseModel(), std::static_pointer_cast<QNBaseModel>(trace->viewModel()->stepAt(row)));
+        }
+
+        QJsonObject grown = olExpressTrace();
+        QJsonArray steps = grown.value("itemList").toArray();
+        steps.prepend(QJsonObject{{"content", "【杭州】快件已放入驿站"}, {"time", "2026-12-18 19:00:00"}});
+        grown.insert("itemList", steps);
+        gateway()->setFixture(kOLExpressApi, olAnswer(grown));
+        trace->loadRequestData([&](const QList<ECLogisticsModel> &) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 3, kOLWaitMs);
+        QCOMPARE(table->numberOfRowsInSection(1), 5);
+        for (int row = 0; row < 5; ++row) {
+            table->scrollToRowAtIndexPath({1, row});
+            ECLogisticsflowCell *cell = nullptr;
+            QTRY_VERIFY((cell = qobject_cast<ECLogisticsflowCell *>(table->cellForRowAtIndexPath({1, row}))) != nullptr);
+            QVERIFY(cell->isVisible());
+            const QJsonObject sent = steps.at(row).toObject();
+            QCOMPARE(cell->cellTitlelabel()->textStorage()->toPlainText(), sent.value("content").toString());
+            QCOMPARE(cell->cellSubTitleLabel()->text(), sent.value("time").toString());
+            QCOMPARE(cell->indexPath(), (QNIndexPath{1, row}));
+            QCOMPARE(cell->dotImageName(), row == 0 ? QStringLiteral("ECOrder_LogisticsFlow_First") : QStringLiteral("ECOrder_LogisticsFlow"));
+            QCOMPARE(cell->cellTitlelabel()->textColor() == QColor(QStringLiteral("#19bb54")), row == 0);
+        }
     }
 
     // ---- As a page

@@ -1,7 +1,8 @@
 #pragma once
 // One step of a logistics trace, as the trace answers send it (express "itemList" entries and a
 // city delivery's "actionList"). The trace pages cache the measured row height in the inherited
-// cellHeight. Filled by the model mapper; plain value; main thread.
+// cellHeight. Filled by the model mapper (an express answer's steps by the trace view model's
+// field-by-field reader, which gives the same steps); plain value; main thread.
 
 #include "QNBaseModel.h"
 

@@ -21,6 +21,7 @@
 #include <QResizeEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int kPkgEditGoodsSection = 0;
@@ -96,10 +97,15 @@ void ECSinglePackageEditController::resizeEvent(QResizeEvent *event)
 
 void ECSinglePackageEditController::fillLogisticsInfo()
 {
-    ECOrderLogisticsViewModel *form = logisticsController()->viewModel();
+    ECOrderLogisticsController *formPage = logisticsController();
+    ECOrderLogisticsViewModel *form = formPage->viewModel();
     form->shippAddressModel = packInfo.logisticsSender;
+    // The tab fills its form while it sets itself up and reloads its table once when done: the
+    // form's height report would reload the table (and build its rows) for nothing before that.
+    std::function<void(double)> heightReport = std::exchange(formPage->heightChangeBlock, nullptr);
     // The package went out with an electronic waybill: the form shows company, service and sender.
     form->setLogisticsbillType(2);
+    formPage->heightChangeBlock = std::move(heightReport);
 }
 
 void ECSinglePackageEditController::loadNoticeMessage()

@@ -46,6 +46,8 @@ public:
     ECOrderDetailNoticeView *noticeView() const { return m_noticeView; }
     int bottomBarHeight() const { return m_bottomBarHeight; }
 
+    // Fills the form with the package's sender and waybill kind; the table is not reloaded (the
+    // set-up reloads it once it is done).
     void fillLogisticsInfo();
     void loadNoticeMessage();
     void addBottomView();

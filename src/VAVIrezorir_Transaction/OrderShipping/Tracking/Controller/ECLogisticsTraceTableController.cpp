@@ -2,6 +2,7 @@
 
 #include "ECLoadLogisticsViewModel.h"
 #include "ECLogisticsStyle.h"
+#include "QNBaseStyle.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCellModel.h"
 #include "QNHandOffMap.h"
@@ -235,6 +236,23 @@ QNTableViewCell *ECLogisticsTraceTableController::tableViewCellForRowAtIndexPath
     return cell;
 }
 
+bool ECLogisticsTraceTableController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *cell,
+                                                                          const QNIndexPath &indexPath)
+{
+    if (indexPath.section != kTraceStepsSection)
+        return false;
+    auto *stepCell = qobject_cast<ECLogisticsflowCell *>(cell);
+    const std::shared_ptr<ECLogisticsModel> step = viewModel()->stepAt(indexPath.row);
+    if (!stepCell || !step || stepCell->indexPath() != indexPath || stepCell->delegate() != this)
+        return false;
+    const auto *shown = static_cast<const ECLogisticsModel *>(stepCell->baseModel().get());
+    // The same record is filled again, as a reload without a new answer asks.
+    if (!shown || shown == step.get() || shown->content != step->content || shown->shownTime() != step->shownTime())
+        return false;
+    stepCell->keepBaseModel(step);
+    return true;
+}
+
 double ECLogisticsTraceTableController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     if (indexPath.section == kTraceRowsSection) {
@@ -243,8 +261,16 @@ double ECLogisticsTraceTableController::tableViewHeightForRowAtIndexPath(QNTable
             return 0;
         return row->key() == kTraceNumberKey ? Style::kWaybillRowHeight : row->cellHeight();
     }
-    // Measured once per step with the prototype; the height stays on the step.
-    return autoAdjustedCell(cell(), viewModel()->dataList().value(indexPath.row));
+    // Measured once per step from its texts, as the prototype lays them out; the height stays
+    // on the step.
+    const std::shared_ptr<ECLogisticsModel> step = viewModel()->stepAt(indexPath.row);
+    if (!step)
+        return autoAdjustedCell(cell(), nullptr);
+    if (step->cellHeight > 0)
+        return step->cellHeight;
+    const int tableWidth = tableView()->viewport()->width();
+    step->cellHeight = cell()->heightForStep(*step, tableWidth > 0 ? tableWidth : QNBaseStyle::kPhoneWidth);
+    return step->cellHeight;
 }
 
 double ECLogisticsTraceTableController::tableViewHeightForHeaderInSection(QNTableView *, int section)

@@ -84,6 +84,10 @@ public:
     int numberOfSectionsInTableView(QNTableView *) override { return 2; }
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // A step's cell stays through a reload when the row now holds a step of the same text and
+    // time: a trace read again shows its steps again, and refilling a cell lays its text out anew.
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
     double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;

@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+struct ECLogisticsModel;
 class ECLogisticsflowCell;
 class QLabel;
 class XXLinkLabel;
@@ -50,6 +51,12 @@ public:
     static ECLogisticsflowCell *cellFromTableView(QNTableView *tableView);
     // A cell of its own, as the pages' height prototype.
     static ECLogisticsflowCell *xibView();
+
+    // The height of `step`'s row in a table `width` wide, as this cell (the prototype: its fonts,
+    // its arrow) lays the row out: the text wrapped within its column, the time under it, the
+    // margins and the separator line. The texts are measured without filling a cell, and their
+    // heights are kept by text, font and width: a trace read again repeats most of its steps.
+    double heightForStep(const ECLogisticsModel &step, int width);
 
     // The delegate: an object that also is an ECLogisticsflowCellDelegate (others are ignored).
     QObject *delegate() const { return m_delegate; }

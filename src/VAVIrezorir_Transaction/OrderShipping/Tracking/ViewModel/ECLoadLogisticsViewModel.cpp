@@ -2,6 +2,7 @@
 
 #include "ECCurrencySetting.h"
 #include "ECService.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
 #include "QNString.h"
@@ -89,9 +90,40 @@ void ECLoadLogisticsViewModel::applySteps(const QList<ECLogisticsModel> &steps)
     setDataList(rows);
 }
 
+QList<ECLogisticsModel> ECLoadLogisticsViewModel::readSteps(const QJsonArray &items)
+{
+    QList<ECLogisticsModel> steps;
+    steps.reserve(items.size());
+    for (const QJsonValue &item : items) {
+        // As the mapper: entries that are not objects are no steps.
+        if (!item.isObject())
+            continue;
+        const QJsonObject json = item.toObject();
+        ECLogisticsModel step;
+        // The text under "content", else under "actionName" (city traces); a key holding a value
+        // of the wrong kind still wins and leaves the text empty.
+        QJsonValue content = json.value(QLatin1StringView("content"));
+        if (QNJsonRead::absent(content))
+            content = json.value(QLatin1StringView("actionName"));
+        if (!QNJsonRead::absent(content))
+            QNJsonRead::read(content, step.content);
+        const QJsonValue time = json.value(QLatin1StringView("time"));
+        if (!QNJsonRead::absent(time))
+            QNJsonRead::read(time, step.time);
+        const QJsonValue actionTime = json.value(QLatin1StringView("actionTime"));
+        if (!QNJsonRead::absent(actionTime))
+            QNJsonRead::read(actionTime, step.actionTime);
+        const QJsonValue cellHeight = json.value(QLatin1StringView("cellHeight"));
+        if (!QNJsonRead::absent(cellHeight))
+            QNJsonRead::read(cellHeight, step.cellHeight);
+        steps.append(std::move(step));
+    }
+    return steps;
+}
+
 void ECLoadLogisticsViewModel::takeExpressData(const QJsonObject &data)
 {
-    applySteps(QNModelMapper::mapList<ECLogisticsModel>(data.value(QStringLiteral("itemList")).toArray()));
+    applySteps(readSteps(data.value(QStringLiteral("itemList")).toArray()));
     loadKeyValuesArray(false);
 }
 

@@ -18,6 +18,7 @@
 #include "QNLatestRequest.h"
 
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 
@@ -63,6 +64,9 @@ public:
     // What a successful answer's data does: the steps replaced and the rows rebuilt (the express
     // form; the city form with the city answer and the tip sheet's rows).
     void takeExpressData(const QJsonObject &data);
+    // An express answer's steps ("itemList"), read field by field: the same steps the model
+    // mapper gives, without its look-ups per field, as a trace holds some hundred of them.
+    static QList<ECLogisticsModel> readSteps(const QJsonArray &items);
     void takeCityData(const QJsonObject &data);
 
     void logisticsDetailSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);

@@ -22,14 +22,17 @@ void ECQueryDeliveryDetailViewModel::loadDeliveryDetailSuccess(std::function<voi
     // `this` in the reader is safe: the completions call nothing once the view model has gone.
     const ECPackageQuery::Completions done = ECPackageQuery::nextRequest(
         this, &m_requests, kQDDNoDetailMessage,
-        [this](const QNResponse &response) {
-            deliveryDetailModel = ECShipDetailRead::detail(response.data.toObject());
-            m_hasDeliveryDetail = true;
-        },
+        [this](const QNResponse &response) { takeDeliveryDetail(response.data.toObject()); },
         std::move(successBlock), std::move(errorBlock));
     ECService::postWithUrl(QString::fromLatin1(QueryDeliveryDetailPath), requestVCName(),
                            ECPackageQuery::parameters(orderNo, packageStatus, NoPackageStatus), done.success,
                            done.fail);
+}
+
+void ECQueryDeliveryDetailViewModel::takeDeliveryDetail(const QJsonObject &data)
+{
+    deliveryDetailModel = ECShipDetailRead::detail(data);
+    m_hasDeliveryDetail = true;
 }
 
 bool ECQueryDeliveryDetailViewModel::canEnableSendGoods() const

@@ -10,6 +10,7 @@
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -36,6 +37,8 @@ public:
     // or a message of its own for an answer that holds no ship detail (the detail held stays).
     void loadDeliveryDetailSuccess(std::function<void()> successBlock,
                                    std::function<void(const QString &message)> errorBlock);
+    // Takes in an answer's "data" as the latest ship detail (what a successful load does).
+    void takeDeliveryDetail(const QJsonObject &data);
 
     // The order may be shipped in several packages.
     bool canSplitPackage() const { return deliveryDetailModel.canSplitPackage; }

@@ -99,14 +99,20 @@ std::unique_ptr<QTextDocument> XXLinkLabel::plainDocument(const QString &text) c
 
 void XXLinkLabel::setText(const QString &text)
 {
+    // The same text built the same way: what is drawn already is what a rebuild would give.
+    if (m_builtPlainText && *m_builtPlainText == text && m_messageModels.isEmpty() && !m_textStorageChanged
+        && m_builtLineBreakMode == m_labelLineBreakMode && m_selectedRange.isNone())
+        return;
     QLabel::setText(text);
     m_messageModels.clear();
     m_attributedText = plainDocument(text);
     rebuildText();
+    m_builtPlainText = text;
 }
 
 void XXLinkLabel::setAttributedText(const QTextDocument &document)
 {
+    m_builtPlainText.reset();
     m_messageModels.clear();
     m_attributedText.reset(document.clone());
     QLabel::setText(m_attributedText->toRawText());
@@ -121,6 +127,8 @@ void XXLinkLabel::setFont(const QFont &font)
 
 void XXLinkLabel::setTextColor(const QColor &color)
 {
+    if (color == m_textColor && palette().color(QPalette::WindowText) == color)
+        return;
     m_textColor = color;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color);
@@ -181,11 +189,16 @@ void XXLinkLabel::watchTextStorage()
 {
     m_measuredWidth = -1;
     // The document goes with the label or when replaced, and its connection with it.
-    connect(m_textStorage.get(), &QTextDocument::contentsChanged, this, [this] { m_measuredWidth = -1; });
+    m_textStorageChanged = false;
+    connect(m_textStorage.get(), &QTextDocument::contentsChanged, this, [this] {
+        m_measuredWidth = -1;
+        m_textStorageChanged = true;
+    });
 }
 
 void XXLinkLabel::setMessageModels(const QList<XXLinkLabelModelPtr> &messageModels)
 {
+    m_builtPlainText.reset();
     m_messageModels = messageModels;
     auto built = std::make_unique<QTextDocument>();
     QTextCursor cursor(built.get());
@@ -269,6 +282,7 @@ void XXLinkLabel::rebuildText()
     }
     storage->setTextWidth(layoutWidth(width()));
     m_textStorage = std::move(storage);
+    m_builtLineBreakMode = m_labelLineBreakMode;
     watchTextStorage();
     m_selectedRange = {};
     update();

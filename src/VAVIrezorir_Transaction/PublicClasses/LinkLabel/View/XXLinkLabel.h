@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 
@@ -130,6 +131,13 @@ private:
     void watchTextStorage();
     mutable double m_measuredWidth = -1;
     mutable int m_measuredHeight = 0;
+    // What the drawn text was last built from, so that the same plain text given again (a row
+    // filled again with the step it shows) keeps it instead of building it anew: the plain text
+    // (none when built from a document or pieces), the line-break mode then, and whether the
+    // drawn text was changed since (an edit, a highlighted link).
+    std::optional<QString> m_builtPlainText;
+    qint64 m_builtLineBreakMode = ByWordWrapping;
+    bool m_textStorageChanged = false;
     QList<XXLinkLabelModelPtr> m_messageModels;
     quint64 m_regularType = 0;
     QStringList m_regularPatterns;
