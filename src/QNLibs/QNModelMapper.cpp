@@ -71,13 +71,16 @@ Number numberFrom(const QJsonValue &value)
     case QJsonValue::Bool:
         return signedNumber(value.toBool() ? 1 : 0);
     case QJsonValue::Double: {
-        // Qt keeps integral JSON numbers as 64-bit integers: take them without a double.
-        const QVariant v = value.toVariant();
-        if (v.typeId() == QMetaType::LongLong)
-            return signedNumber(v.toLongLong());
         const double d = value.toDouble();
         if (!std::isfinite(d))
             return {};
+        // Qt keeps integral JSON numbers as 64-bit integers: whole numbers are taken without a
+        // double, which would round one past 2^53 (every later use gives a whole double the
+        // same value either way). Negative zero stays a double for double fields.
+        constexpr qint64 kNotWhole = std::numeric_limits<qint64>::min();
+        const qint64 whole = value.toInteger(kNotWhole);
+        if ((whole != kNotWhole || d == -9223372036854775808.0) && !(whole == 0 && std::signbit(d)))
+            return signedNumber(whole);
         return {Number::Real, 0, 0, d};
     }
     case QJsonValue::String:
@@ -391,6 +394,21 @@ bool convertSequence(const QJsonValue &value, QMetaType type, QVariant &out)
     return true;
 }
 
+// Whether Qt views the type as a sequence. Asked of every field of a type Qt does not build in;
+// the answer is fixed once the type is registered (which convertValue's id() call does), so each
+// thread keeps it per type.
+bool viewsAsSequence(QMetaType type)
+{
+    thread_local QHash<int, bool> known;
+    const int id = type.id();
+    const auto found = known.constFind(id);
+    if (found != known.constEnd())
+        return *found;
+    const bool views = QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>());
+    known.insert(id, views);
+    return views;
+}
+
 bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaType elementHint)
 {
     if (isAbsent(value) || !type.isValid())
@@ -502,15 +520,24 @@ bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaT
         return convertEnum(value, type, out);
     if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
         return convertGadget(value, type, out);
-    if (QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()))
+    if (viewsAsSequence(type))
         return convertSequence(value, type, out);
     // Anything else Qt converts from a scalar (QUrl, QDateTime from ISO text, ...).
     if (value.isObject() || value.isArray())
         return false;
-    QVariant converted = value.toVariant();
-    if (!QMetaType::canConvert(converted.metaType(), type) || !converted.convert(type))
+    const QVariant scalar = value.toVariant();
+    const QMetaType from = scalar.metaType();
+    if (from == type) {
+        out = scalar;
+        return true;
+    }
+    // Converted straight into a value of the type, as QVariant::convert does after the same check.
+    if (!QMetaType::canConvert(from, type))
         return false;
-    out = converted;
+    QVariant converted(type);
+    if (!QMetaType::convert(from, scalar.constData(), type, converted.data()))
+        return false;
+    out = std::move(converted);
     return true;
 }
 

@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("negatives") << "-2" << "-1.5" << -1;
         QTest::newRow("none is zero") << "" << "0" << 0;
         QTest::newRow("sign first") << "-0.01" << "0" << -1;
+        QTest::newRow("exponent") << "1.5e1" << "15" << 0;
+        QTest::newRow("longer fraction") << "2.05" << "2.0499" << 1;
     }
     void decimalsCompareExactly()
     {
@@ -115,6 +117,7 @@ private slots:
                                           << QStringList{"A", "B", "G1"};
         QTest::newRow("gifts only") << QJsonObject{{"commodity", QJsonArray()}, {"giftList", QJsonArray{g, h}}}
                                     << QStringList{"G1", "G2"};
+        QTest::newRow("goods only") << QJsonObject{{"commodity", QJsonArray{a, b}}} << QStringList{"A", "B"};
         QTest::newRow("neither") << QJsonObject() << QStringList();
     }
     void totalGoodsListJoinsGoodsAndGifts()

@@ -54,6 +54,11 @@ QString ECOBCommitOrderSwitchesModel::unableCommitReason() const
 
 QList<ECOBCommodityModel> ECOBSettlementTotalModel::totalGoodsList() const
 {
+    // Mostly one of the two lists is empty: the other is shared, not copied line by line.
+    if (giftList.isEmpty())
+        return commodity;
+    if (commodity.isEmpty())
+        return giftList;
     QList<ECOBCommodityModel> goods;
     goods.reserve(commodity.size() + giftList.size());
     goods.append(commodity);
