@@ -579,11 +579,12 @@ QJsonValue fieldValue(const QJsonObject &json, const FieldPlan &field)
 
 // Each field's value in `json` as fieldValue finds it, read in one pass over the object's keys:
 // per field the value under its earliest key that holds one.
-void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vector<QJsonValue> &values)
+void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vector<QJsonValue> &values,
+                        std::vector<int> &rank)
 {
     const int count = int(plan.fields.size());
     values.assign(count, QJsonValue(QJsonValue::Undefined));
-    std::vector<int> rank(count, std::numeric_limits<int>::max());
+    rank.assign(count, std::numeric_limits<int>::max());
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
         const auto found = plan.byKey.constFind(it.key());
         if (found == plan.byKey.constEnd())
@@ -609,20 +610,28 @@ bool mapOnto(const Target &target, const QJsonObject &json)
     const ClassPlan &plan = planFor(*target.meta);
     // One pass over the object's keys costs about half a search per key; an object with many
     // keys the class does not read is searched field by field instead.
+    // The scratch lists are reused from record to record (nested records take the next depth's).
     thread_local std::vector<std::vector<QJsonValue>> scratch;
+    thread_local std::vector<std::vector<int>> rankScratch;
     thread_local int depth = 0;
     const bool onePass = json.size() < 2 * plan.plainKeys;
-    if (int(scratch.size()) <= depth)
+    if (int(scratch.size()) <= depth) {
         scratch.resize(depth + 1);
+        rankScratch.resize(depth + 1);
+    }
     std::vector<QJsonValue> values = std::move(scratch[depth]);
+    std::vector<int> rank = std::move(rankScratch[depth]);
     if (onePass)
-        collectFieldValues(plan, json, values);
+        collectFieldValues(plan, json, values, rank);
     ++depth;
+    QJsonValue searched;
     for (int f = 0; f < int(plan.fields.size()); ++f) {
         const FieldPlan &field = plan.fields[f];
         if (!field.writable)
             continue;
-        const QJsonValue value = onePass ? values[f] : fieldValue(json, field);
+        if (!onePass)
+            searched = fieldValue(json, field);
+        const QJsonValue &value = onePass ? values[f] : searched;
         if (isAbsent(value))
             continue;
         // Gadget fields map onto their current value, so their own defaults survive.
@@ -638,6 +647,7 @@ bool mapOnto(const Target &target, const QJsonObject &json)
     --depth;
     values.clear();
     scratch[depth] = std::move(values);
+    rankScratch[depth] = std::move(rank);
     return true;
 }
 

@@ -33,6 +33,7 @@ std::optional<QNDecimalNumber> QNDecimalNumber::fromString(const QString &text)
     if (t.isEmpty() || t.size() > kDecimalMaxTextLength)
         return std::nullopt;
     QNDecimalNumber number;
+    number.m_digits.reserve(t.size());
     qsizetype i = 0;
     if (t.at(i) == u'+' || t.at(i) == u'-') {
         number.m_negative = t.at(i) == u'-';

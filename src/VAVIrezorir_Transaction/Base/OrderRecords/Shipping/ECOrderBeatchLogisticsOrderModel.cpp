@@ -17,6 +17,11 @@ namespace {
 // "zoDud#work.order#allDelivery" grants nothing.
 QSet<QString> beatchPermissionTokens(const QString &stored)
 {
+    // An operation's code is mostly one token: read without the split.
+    if (!stored.contains(u';') && !stored.contains(u',')) {
+        const QString token = stored.trimmed();
+        return token.isEmpty() ? QSet<QString>() : QSet<QString>{token};
+    }
     static const QRegularExpression separators(QStringLiteral("[;,]"));
     QSet<QString> tokens;
     for (const QString &piece : stored.split(separators, Qt::SkipEmptyParts)) {
