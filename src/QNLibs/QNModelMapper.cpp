@@ -71,13 +71,16 @@ Number numberFrom(const QJsonValue &value)
     case QJsonValue::Bool:
         return signedNumber(value.toBool() ? 1 : 0);
     case QJsonValue::Double: {
-        // Qt keeps integral JSON numbers as 64-bit integers: take them without a double.
-        const QVariant v = value.toVariant();
-        if (v.typeId() == QMetaType::LongLong)
-            return signedNumber(v.toLongLong());
         const double d = value.toDouble();
         if (!std::isfinite(d))
             return {};
+        // Qt keeps integral JSON numbers as 64-bit integers: whole numbers are taken without a
+        // double, which would round one past 2^53 (every later use gives a whole double the
+        // same value either way). Negative zero stays a double for double fields.
+        constexpr qint64 kNotWhole = std::numeric_limits<qint64>::min();
+        const qint64 whole = value.toInteger(kNotWhole);
+        if ((whole != kNotWhole || d == -9223372036854775808.0) && !(whole == 0 && std::signbit(d)))
+            return signedNumber(whole);
         return {Number::Real, 0, 0, d};
     }
     case QJsonValue::String:
@@ -391,6 +394,21 @@ bool convertSequence(const QJsonValue &value, QMetaType type, QVariant &out)
     return true;
 }
 
+// Whether Qt views the type as a sequence. Asked of every field of a type Qt does not build in;
+// the answer is fixed once the type is registered (which convertValue's id() call does), so each
+// thread keeps it per type.
+bool viewsAsSequence(QMetaType type)
+{
+    thread_local QHash<int, bool> known;
+    const int id = type.id();
+    const auto found = known.constFind(id);
+    if (found != known.constEnd())
+        return *found;
+    const bool views = QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>());
+    known.insert(id, views);
+    return views;
+}
+
 bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaType elementHint)
 {
     if (isAbsent(value) || !type.isValid())
@@ -502,15 +520,24 @@ bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaT
         return convertEnum(value, type, out);
     if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
         return convertGadget(value, type, out);
-    if (QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()))
+    if (viewsAsSequence(type))
         return convertSequence(value, type, out);
     // Anything else Qt converts from a scalar (QUrl, QDateTime from ISO text, ...).
     if (value.isObject() || value.isArray())
         return false;
-    QVariant converted = value.toVariant();
-    if (!QMetaType::canConvert(converted.metaType(), type) || !converted.convert(type))
+    const QVariant scalar = value.toVariant();
+    const QMetaType from = scalar.metaType();
+    if (from == type) {
+        out = scalar;
+        return true;
+    }
+    // Converted straight into a value of the type, as QVariant::convert does after the same check.
+    if (!QMetaType::canConvert(from, type))
         return false;
-    out = converted;
+    QVariant converted(type);
+    if (!QMetaType::convert(from, scalar.constData(), type, converted.data()))
+        return false;
+    out = std::move(converted);
     return true;
 }
 
@@ -552,11 +579,12 @@ QJsonValue fieldValue(const QJsonObject &json, const FieldPlan &field)
 
 // Each field's value in `json` as fieldValue finds it, read in one pass over the object's keys:
 // per field the value under its earliest key that holds one.
-void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vector<QJsonValue> &values)
+void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vector<QJsonValue> &values,
+                        std::vector<int> &rank)
 {
     const int count = int(plan.fields.size());
     values.assign(count, QJsonValue(QJsonValue::Undefined));
-    std::vector<int> rank(count, std::numeric_limits<int>::max());
+    rank.assign(count, std::numeric_limits<int>::max());
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
         const auto found = plan.byKey.constFind(it.key());
         if (found == plan.byKey.constEnd())
@@ -582,20 +610,28 @@ bool mapOnto(const Target &target, const QJsonObject &json)
     const ClassPlan &plan = planFor(*target.meta);
     // One pass over the object's keys costs about half a search per key; an object with many
     // keys the class does not read is searched field by field instead.
+    // The scratch lists are reused from record to record (nested records take the next depth's).
     thread_local std::vector<std::vector<QJsonValue>> scratch;
+    thread_local std::vector<std::vector<int>> rankScratch;
     thread_local int depth = 0;
     const bool onePass = json.size() < 2 * plan.plainKeys;
-    if (int(scratch.size()) <= depth)
+    if (int(scratch.size()) <= depth) {
         scratch.resize(depth + 1);
+        rankScratch.resize(depth + 1);
+    }
     std::vector<QJsonValue> values = std::move(scratch[depth]);
+    std::vector<int> rank = std::move(rankScratch[depth]);
     if (onePass)
-        collectFieldValues(plan, json, values);
+        collectFieldValues(plan, json, values, rank);
     ++depth;
+    QJsonValue searched;
     for (int f = 0; f < int(plan.fields.size()); ++f) {
         const FieldPlan &field = plan.fields[f];
         if (!field.writable)
             continue;
-        const QJsonValue value = onePass ? values[f] : fieldValue(json, field);
+        if (!onePass)
+            searched = fieldValue(json, field);
+        const QJsonValue &value = onePass ? values[f] : searched;
         if (isAbsent(value))
             continue;
         // Gadget fields map onto their current value, so their own defaults survive.
@@ -611,6 +647,7 @@ bool mapOnto(const Target &target, const QJsonObject &json)
     --depth;
     values.clear();
     scratch[depth] = std::move(values);
+    rankScratch[depth] = std::move(rank);
     return true;
 }
 

@@ -182,6 +182,49 @@ private Q_SLOTS:
               "text");
     }
 
+    void decimalDoubles_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<double>("value");
+        QTest::newRow("zero") << "0.00" << 0.0;
+        QTest::newRow("price") << "59.90" << 59.9;
+        QTest::newRow("tenth") << "0.1" << 0.1;
+        QTest::newRow("negative") << "-2.345" << -2.345;
+        QTest::newRow("exponent") << "1.5e3" << 1500.0;
+        QTest::newRow("halfway past 2^53 goes to even") << "9007199254740993" << 9007199254740992.0;
+        QTest::newRow("many digits") << "123456789012345678901234567890" << 123456789012345678901234567890.0;
+        QTest::newRow("below any double") << "1e-400" << 0.0;
+    }
+    void decimalDoubles()
+    {
+        QFETCH(QString, number);
+        QFETCH(double, value);
+        const double read = QNDecimalNumber::fromString(number)->toDouble();
+        QVERIFY2(read == value, qPrintable(QString::number(read, 'g', 17)));
+    }
+
+    void decimalOrder_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("equal written apart") << "1e2" << "100.00" << 0;
+        QTest::newRow("more digits after the same") << "1.25" << "1.2" << 1;
+        QTest::newRow("leading place") << "0.5" << "0.05" << 1;
+        QTest::newRow("same digits, other place") << "12" << "1.2" << 1;
+        QTest::newRow("negatives by magnitude") << "-10" << "-9.99" << -1;
+        QTest::newRow("zero and negative") << "0" << "-0.001" << 1;
+        QTest::newRow("zeros") << "0.000" << "-0" << 0;
+    }
+    void decimalOrder()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE(QNDecimalNumber::fromString(a)->compare(*QNDecimalNumber::fromString(b)), order);
+        QCOMPARE(QNDecimalNumber::fromString(b)->compare(*QNDecimalNumber::fromString(a)), -order);
+    }
+
     void decimalInputs()
     {
         QVERIFY(!QNDecimalNumber::fromString(QStringLiteral("abc")));

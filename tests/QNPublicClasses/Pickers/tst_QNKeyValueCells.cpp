@@ -283,6 +283,32 @@ private Q_SLOTS:
         QCOMPARE(tall->textHeight, qCeil(keyLine) * 1.0);
     }
 
+    void measuredRowsForgetEachOther_data()
+    {
+        QTest::addColumn<double>("earlierFont");
+        QTest::addColumn<QString>("earlierValue");
+        QTest::newRow("after a tall row") << 15.0 << longText(80);
+        QTest::newRow("after a large font") << 28.0 << longText(30);
+    }
+    void measuredRowsForgetEachOther()
+    {
+        // The page asks for heights of rows no cell has shown yet; a one-line row measures one
+        // line of the 15-point font whatever was measured before it.
+        QFETCH(double, earlierFont);
+        QFETCH(QString, earlierValue);
+        QNCommonCell fresh;
+        const double keyLine = QFontMetricsF(fresh.titleLabel()->font()).lineSpacing();
+        auto earlier = makeRow(QStringLiteral("键"), earlierValue);
+        earlier->setFontSize(earlierFont);
+        QNCommonCell::heightOfRow(earlier, 0, 2);
+        auto oneLine = makeRow(QStringLiteral("键"), QStringLiteral("短"));
+        const double height = QNCommonCell::heightOfRow(oneLine, 1, 2);
+        QCOMPARE(oneLine->textHeight, qCeil(keyLine) * 1.0);
+        QCOMPARE(height, oneLine->textHeight + 24);
+        QVERIFY(oneLine->isBottom);
+        QVERIFY(!oneLine->isTop);
+    }
+
     // ---- QNNewCommonCell: fixed layout ------------------------------------------------
 
     void newCellLayout()

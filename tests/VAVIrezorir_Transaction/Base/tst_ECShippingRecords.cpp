@@ -13,6 +13,7 @@
 #include "ECOrderBeatchPackageInfoModel.h"
 #include "ECOrderBeatchSendModel.h"
 #include "ECShipDetailRead.h"
+#include "ECShipRecordRows.h"
 #include "ECShippAddressModel.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
@@ -500,6 +501,31 @@ private slots:
         QCOMPARE(line.deliverySkuNum, qint64(1));
         line.setEditDeliverySkuNum(edited);
         QCOMPARE(line.editDeliverySkuNum(), read);
+    }
+
+    // ---- Key/value rows
+
+    void keyValueRowsReadAsTheMapperReadsThem_data()
+    {
+        QTest::addColumn<QJsonObject>("row");
+        QTest::newRow("key and value") << QJsonObject{{"key", "物流公司"}, {"value", "顺丰速运"}};
+        QTest::newRow("copy row with spacing") << QJsonObject{{"key", "运单号"}, {"value", "SF1000"}, {"type", "copy"}, {"upSpacing", 10}};
+        QTest::newRow("several types") << QJsonObject{{"key", "电话"}, {"value", "13800000009"}, {"type", "tel;copy"}};
+        QTest::newRow("numbers and texts swapped") << QJsonObject{{"key", 12}, {"value", 3.5}, {"type", true}, {"upSpacing", "8"}};
+        QTest::newRow("nulls") << QJsonObject{{"key", QJsonValue::Null}, {"value", QJsonValue::Null}, {"type", QJsonValue::Null}};
+        QTest::newRow("wrong kinds") << QJsonObject{{"key", QJsonArray{1}}, {"value", QJsonObject()}, {"upSpacing", "wide"}};
+        QTest::newRow("empty row") << QJsonObject();
+        QTest::newRow("a field beyond the usual") << QJsonObject{{"key", "收货人"}, {"value", "王小明"}, {"fontSize", 13}, {"style", 2}};
+    }
+    void keyValueRowsReadAsTheMapperReadsThem()
+    {
+        QFETCH(QJsonObject, row);
+        QNCommonCellModel mapped;
+        QNModelMapper::mapInto(&mapped, QNCommonCellModel::staticMetaObject, row);
+        const QList<QNCommonCellModelPtr> read = ECShipRecordRows::fromJson(QJsonArray{"not a row", row});
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(QNModelMapper::toJson(*read.first()), QNModelMapper::toJson(mapped));
+        QCOMPARE(read.first()->types, mapped.types);
     }
 
     // ---- The ship page's reader of the detail

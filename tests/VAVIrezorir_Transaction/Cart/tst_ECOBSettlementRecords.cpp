@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "ECOBSettlementTotalModel.h"
+#include "QNModelMapper.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -93,6 +94,8 @@ private slots:
         QTest::newRow("negatives") << "-2" << "-1.5" << -1;
         QTest::newRow("none is zero") << "" << "0" << 0;
         QTest::newRow("sign first") << "-0.01" << "0" << -1;
+        QTest::newRow("exponent") << "1.5e1" << "15" << 0;
+        QTest::newRow("longer fraction") << "2.05" << "2.0499" << 1;
     }
     void decimalsCompareExactly()
     {
@@ -115,6 +118,7 @@ private slots:
                                           << QStringList{"A", "B", "G1"};
         QTest::newRow("gifts only") << QJsonObject{{"commodity", QJsonArray()}, {"giftList", QJsonArray{g, h}}}
                                     << QStringList{"G1", "G2"};
+        QTest::newRow("goods only") << QJsonObject{{"commodity", QJsonArray{a, b}}} << QStringList{"A", "B"};
         QTest::newRow("neither") << QJsonObject() << QStringList();
     }
     void totalGoodsListJoinsGoodsAndGifts()
@@ -164,6 +168,8 @@ private slots:
                                     << QStringList{"满减", "赠品"};
         QTest::newRow("goods first") << QJsonObject{{"activityTag", QJsonArray{a1}}, {"goodsBizTag", QJsonArray{g1}}}
                                      << QStringList{"新品", "满减"};
+        QTest::newRow("a number for a text") << QJsonObject{{"goodsBizTag", QJsonArray{QJsonObject{{"text", 5}, {"textColor", "#f00"}}}}}
+                                             << QStringList{"5"};
     }
     void goodsTagsComeBeforeActivityTags()
     {
@@ -175,6 +181,53 @@ private slots:
             got << tag.tagText;
         QCOMPARE(got, texts);
         QVERIFY(!model.commodity.first().tagList.first().textColor.isEmpty());
+    }
+
+    void goodsLinesReadAsTheMapperReadsThem_data()
+    {
+        QTest::addColumn<QJsonObject>("line");
+        const QJsonObject tags{{"goodsBizTag", QJsonArray{QJsonObject{{"text", "新品"}, {"textColor", "#f00"}}}},
+                               {"activityTag", QJsonArray{QJsonObject{{"text", "满减"}, {"borderColor", "#0f0"}}}}};
+        QTest::newRow("as the server sends it")
+            << QJsonObject{{"pid", 3006}, {"storeId", 7001}, {"goodsId", 80001}, {"skuId", 800001}, {"buyNum", 2},
+                           {"availableStockNum", 120}, {"goodsTitle", "纯棉T恤"}, {"skuImage", "https://img.example.com/a.png"},
+                           {"salePrice", "59.90"}, {"originSalePrice", "69.00"}, {"skuAttrInfoStr", "白色;XL"},
+                           {"isValid", true}, {"goodsRightConfig", 3}, {"tagInfo", tags}};
+        QTest::newRow("numbers as text")
+            << QJsonObject{{"pid", "3006"}, {"buyNum", " 2 "}, {"cellHeight", "88.5"}, {"salePrice", 59.9},
+                           {"originSalePrice", 69}, {"isValid", "1"}, {"goodsRightConfig", "2"}};
+        QTest::newRow("text as numbers") << QJsonObject{{"goodsTitle", 123}, {"skuAttrInfoStr", true}, {"skuImage", 1.5}};
+        QTest::newRow("wrong kinds")
+            << QJsonObject{{"goodsTitle", QJsonObject{{"a", 1}}}, {"pid", QJsonArray{1}}, {"salePrice", true},
+                           {"tagInfo", QJsonArray{1}}, {"isValid", QJsonObject()}, {"goodsRightConfig", QJsonArray{3}}};
+        QTest::newRow("nulls")
+            << QJsonObject{{"pid", QJsonValue::Null}, {"goodsTitle", QJsonValue::Null}, {"salePrice", QJsonValue::Null},
+                           {"tagInfo", QJsonValue::Null}, {"goodsRightConfig", QJsonValue::Null}, {"isValid", QJsonValue::Null}};
+        QTest::newRow("amounts that are no numbers") << QJsonObject{{"salePrice", "abc"}, {"originSalePrice", ""}};
+        QTest::newRow("ids past a double") << QJsonObject{{"skuId", "9007199254740993"}, {"goodsId", 9007199254740993LL}};
+        QTest::newRow("a fraction for a count") << QJsonObject{{"buyNum", 2.7}, {"availableStockNum", "3.5"}};
+        QTest::newRow("keys the line does not have") << QJsonObject{{"unknown", 1}, {"goodsTitle", "A"}};
+    }
+    void goodsLinesReadAsTheMapperReadsThem()
+    {
+        QFETCH(QJsonObject, line);
+        const ECOBCommodityModel mapped = QNModelMapper::map<ECOBCommodityModel>(line);
+        const auto model = ecRecordsAnswer({{"commodity", QJsonArray{1, QJsonValue::Null, line, "x"}}, {"giftList", QJsonArray{line}}});
+        QCOMPARE(model.commodity.size(), 1);
+        QCOMPARE(model.giftList.size(), 1);
+        QVERIFY(model.commodity.first() == mapped);
+        QVERIFY(model.giftList.first() == mapped);
+        QCOMPARE(model.commodity.first().salePrice.toString(), mapped.salePrice.toString());
+        QCOMPARE(model.commodity.first().tagList.size(), mapped.tagList.size());
+    }
+
+    void goodsListsOfTheWrongKindStayEmpty()
+    {
+        const auto model = ecRecordsAnswer({{"commodity", QJsonObject{{"goodsTitle", "A"}}}, {"giftList", "B"},
+                                            {"goodsAmount", "12.50"}});
+        QVERIFY(model.commodity.isEmpty());
+        QVERIFY(model.giftList.isEmpty());
+        QCOMPARE(model.goodsAmount.toString(), QStringLiteral("12.5"));
     }
 
     void emptyTagInfoKeepsTheTags()

@@ -166,7 +166,10 @@ void QNTableView::setTableHeaderView(QWidget *view)
         m_tableHeaderView->deleteLater();
     m_tableHeaderView = view;
     if (view) {
-        view->setParent(viewport());
+        // A new parent hides the view first: the same header set again (each answer's refill)
+        // keeps its place, so it and the rows under it are not hidden and repainted whole.
+        if (view->parentWidget() != viewport())
+            view->setParent(viewport());
         m_tableHeaderHeight = view->height();
         view->show();
     } else {
@@ -188,7 +191,8 @@ void QNTableView::setTableFooterView(QWidget *view)
         m_tableFooterView->deleteLater();
     m_tableFooterView = view;
     if (view) {
-        view->setParent(viewport());
+        if (view->parentWidget() != viewport())
+            view->setParent(viewport());
         m_tableFooterHeight = view->height();
         view->show();
     } else {

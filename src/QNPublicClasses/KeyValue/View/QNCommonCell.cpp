@@ -5,6 +5,7 @@
 #include "QNRichTextLabel.h"
 #include "QNString.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,7 +14,24 @@
 namespace {
 using QNKeyValueStyle::kCellInset;
 constexpr int kDisclosureWidth = 20;
+
+// The one cell that measures the rows no cell has measured yet. A page's rows are new with
+// every answer, and building a cell costs more than measuring a row; applying a row resets the
+// cell to its construction look first, so one cell serves them all. Never shown; GUI thread;
+// deleted with the application.
+QNCommonCell *qnCommonMeasuringCell()
+{
+    static QNCommonCell *cell = nullptr;
+    if (!cell) {
+        cell = new QNCommonCell;
+        qAddPostRoutine([] {
+            delete cell;
+            cell = nullptr;
+        });
+    }
+    return cell;
 }
+} // namespace
 
 QNCommonCell::QNCommonCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNKeyValueCellBase(style, reuseIdentifier, parent)
@@ -44,10 +62,11 @@ double QNCommonCell::heightOfRow(const QNCommonCellModelPtr &model, int currentt
     if (!model)
         return 0;
     if (model->textHeight == 0) {
-        // A cell is built only for a row no cell has measured yet; the height stays in the row.
-        QNCommonCell measure;
-        measure.setModel(model, currenttIndex, maxIndex);
-        measure.setModel(nullptr, 0, 0);
+        // Measured only for a row no cell has measured yet; the height stays in the row.
+        QNCommonCell *measure = qnCommonMeasuringCell();
+        measure->setModel(model, currenttIndex, maxIndex);
+        // The next row's measuring resets the cell's look itself; only the row is let go.
+        measure->m_model.reset();
     } else {
         // The first and last marks follow the row's place, as applying it sets them.
         model->isTop = currenttIndex == 0;

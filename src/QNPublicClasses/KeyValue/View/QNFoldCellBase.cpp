@@ -26,6 +26,9 @@ QNFoldCellBase::QNFoldCellBase(CellStyle style, const QString &reuseIdentifier, 
 
 void QNFoldCellBase::setArrowRotation(int degrees)
 {
+    // Every refill sets the turn again; the picture is made again only when the turn changes.
+    if (degrees == m_arrowRotation && !m_imgArrow->pixmap().isNull())
+        return;
     m_arrowRotation = degrees;
     m_imgArrow->setPixmap(QNKeyValueCellSupport::foldArrowPixmap(degrees));
 }

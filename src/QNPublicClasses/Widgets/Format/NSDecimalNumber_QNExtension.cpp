@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 // Longer texts are not amounts; refusing them keeps the exponent arithmetic in range.
@@ -32,6 +33,7 @@ std::optional<QNDecimalNumber> QNDecimalNumber::fromString(const QString &text)
     if (t.isEmpty() || t.size() > kDecimalMaxTextLength)
         return std::nullopt;
     QNDecimalNumber number;
+    number.m_digits.reserve(t.size());
     qsizetype i = 0;
     if (t.at(i) == u'+' || t.at(i) == u'-') {
         number.m_negative = t.at(i) == u'-';
@@ -148,7 +150,54 @@ QString QNDecimalNumber::toString() const
 
 double QNDecimalNumber::toDouble() const
 {
+    if (isZero())
+        return 0.0;
+    // The digits and the exponent read as one number give the same correctly rounded double as
+    // the value's text, without writing out the text (amounts are read for every row shown).
+    std::array<char, kDecimalMaxTextLength + 32> buffer{};
+    if (m_digits.size() <= kDecimalMaxTextLength) {
+        char *out = buffer.data();
+        if (m_negative)
+            *out++ = '-';
+        std::memcpy(out, m_digits.constData(), size_t(m_digits.size()));
+        out += m_digits.size();
+        *out++ = 'e';
+        const auto written = std::to_chars(out, buffer.data() + buffer.size(), m_exponent);
+        double value = 0;
+        if (written.ec == std::errc()) {
+            const auto read = std::from_chars(buffer.data(), written.ptr, value);
+            if (read.ec == std::errc() && read.ptr == written.ptr)
+                return value;
+        }
+    }
+    // Out of a double's range: as the text reads.
     return toString().toDouble();
+}
+
+int QNDecimalNumber::compare(const QNDecimalNumber &other) const
+{
+    const int sign = isZero() ? 0 : (m_negative ? -1 : 1);
+    const int otherSign = other.isZero() ? 0 : (other.m_negative ? -1 : 1);
+    if (sign != otherSign)
+        return sign < otherSign ? -1 : 1;
+    if (sign == 0)
+        return 0;
+    // Both normalised: the place of the leading digit decides first, then the digits from the
+    // left; of two equal runs the longer is larger, as neither ends in a zero.
+    const qint64 lead = qint64(m_digits.size()) + m_exponent;
+    const qint64 otherLead = qint64(other.m_digits.size()) + other.m_exponent;
+    int magnitude = 0;
+    if (lead != otherLead) {
+        magnitude = lead < otherLead ? -1 : 1;
+    } else {
+        const qsizetype common = qMin(m_digits.size(), other.m_digits.size());
+        const int digits = std::memcmp(m_digits.constData(), other.m_digits.constData(), size_t(common));
+        if (digits != 0)
+            magnitude = digits < 0 ? -1 : 1;
+        else if (m_digits.size() != other.m_digits.size())
+            magnitude = m_digits.size() < other.m_digits.size() ? -1 : 1;
+    }
+    return sign > 0 ? magnitude : -magnitude;
 }
 
 QNDecimalNumber NSDecimalNumber_QNExtension::formatDecimalNumber(const QNDecimalNumber &number, qint16 scale)

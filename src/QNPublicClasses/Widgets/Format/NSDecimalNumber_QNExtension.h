@@ -29,6 +29,8 @@ public:
     // Exactly max(scale, 0) fraction digits (padded with zeros; the value is not rounded here).
     QString toFixedString(int scale) const;
     double toDouble() const;
+    // -1, 0 or 1 comparing the exact values.
+    int compare(const QNDecimalNumber &other) const;
 
     friend bool operator==(const QNDecimalNumber &, const QNDecimalNumber &) = default;
 

@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <QEvent>
+
 #include <memory>
+#include <optional>
 
 struct ECTagTextLabel::Laid
 {
@@ -14,6 +17,8 @@ struct ECTagTextLabel::Laid
     int lines = 0;
     bool truncated = false;
     double height = 0;
+    // The tags' border frames over this layout, worked out when first drawn.
+    std::optional<QList<QPair<QRectF, ECTagText::Border>>> frames;
 };
 
 ECTagTextLabel::ECTagTextLabel(QWidget *parent) : QWidget(parent)
@@ -24,6 +29,7 @@ ECTagTextLabel::ECTagTextLabel(QWidget *parent) : QWidget(parent)
 void ECTagTextLabel::setTagText(const ECTagText &text)
 {
     m_text = text;
+    dropLayout();
     updateGeometry();
     update();
 }
@@ -31,6 +37,7 @@ void ECTagTextLabel::setTagText(const ECTagText &text)
 void ECTagTextLabel::setNumberOfLines(int lines)
 {
     m_lines = lines;
+    dropLayout();
     updateGeometry();
     update();
 }
@@ -86,10 +93,33 @@ ECTagTextLabel::Laid ECTagTextLabel::layoutAt(double width) const
     return laid;
 }
 
-int ECTagTextLabel::shownLineCount() const { return layoutAt(width()).lines; }
-bool ECTagTextLabel::isTruncated() const { return layoutAt(width()).truncated; }
+std::shared_ptr<ECTagTextLabel::Laid> ECTagTextLabel::laidAt(double width) const
+{
+    if (!m_laid || m_laidWidth != width) {
+        m_laid = std::make_shared<Laid>(layoutAt(width));
+        m_laidWidth = width;
+    }
+    return m_laid;
+}
 
-int ECTagTextLabel::heightForWidth(int width) const { return int(layoutAt(width).height + 0.999); }
+void ECTagTextLabel::dropLayout()
+{
+    m_laid.reset();
+    m_laidWidth = -1;
+    m_drawn = QPixmap();
+}
+
+void ECTagTextLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        dropLayout();
+    QWidget::changeEvent(event);
+}
+
+int ECTagTextLabel::shownLineCount() const { return laidAt(width())->lines; }
+bool ECTagTextLabel::isTruncated() const { return laidAt(width())->truncated; }
+
+int ECTagTextLabel::heightForWidth(int width) const { return int(laidAt(width)->height + 0.999); }
 
 QSize ECTagTextLabel::sizeHint() const
 {
@@ -124,17 +154,41 @@ QList<QPair<QRectF, ECTagText::Border>> tagBorderFrames(const ECTagText &text, c
 QList<QRectF> ECTagTextLabel::borderRects() const
 {
     QList<QRectF> rects;
-    const Laid laid = layoutAt(width());
-    for (const auto &frame : tagBorderFrames(m_text, *laid.layout))
+    const std::shared_ptr<Laid> laid = laidAt(width());
+    for (const auto &frame : tagBorderFrames(m_text, *laid->layout))
         rects.append(frame.first);
     return rects;
 }
 
 void ECTagTextLabel::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    const QColor color = palette().color(QPalette::WindowText);
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_drawn.isNull() || m_drawn.size() != pixels || m_drawn.devicePixelRatio() != ratio || m_drawnColor != color) {
+        m_drawn = QPixmap();
+        if (pixels.isEmpty())
+            return;
+        QPixmap drawn(pixels);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter onto(&drawn);
+        drawContent(onto);
+        onto.end();
+        m_drawn = drawn;
+        m_drawnColor = color;
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, m_drawn);
+}
+
+void ECTagTextLabel::drawContent(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    const Laid laid = layoutAt(width());
+    const std::shared_ptr<Laid> kept = laidAt(width());
+    Laid &laid = *kept;
+    if (!laid.frames)
+        laid.frames = tagBorderFrames(m_text, *laid.layout);
     painter.setPen(palette().color(QPalette::WindowText));
     laid.layout->draw(&painter, QPointF(0, 0));
     if (laid.truncated && laid.lines > 0) {
@@ -144,7 +198,7 @@ void ECTagTextLabel::paintEvent(QPaintEvent *)
         painter.drawText(QPointF(line.naturalTextWidth(), line.y() + line.ascent()), QStringLiteral("…"));
     }
     painter.setBrush(Qt::NoBrush);
-    for (const auto &[rect, border] : tagBorderFrames(m_text, *laid.layout)) {
+    for (const auto &[rect, border] : *laid.frames) {
         painter.setPen(QPen(border.color, border.lineWidth));
         const double radius = qMin(border.cornerRadius, rect.height() / 2);
         painter.drawRoundedRect(rect, radius, radius);

@@ -5,7 +5,13 @@
 
 #include "ECTagText.h"
 
+class QPainter;
+
+#include <QColor>
+#include <QPixmap>
 #include <QWidget>
+
+#include <memory>
 
 class ECTagTextLabel : public QWidget
 {
@@ -33,12 +39,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Laid;
     Laid layoutAt(double width) const;
+    // The layout at `width`, kept until the text, the line limit, the font or the width changes:
+    // a list repaints its rows far more often than their texts change.
+    std::shared_ptr<Laid> laidAt(double width) const;
+    void dropLayout();
+    void drawContent(QPainter &painter) const;
 
     ECTagText m_text;
     int m_lines = 2;
     double m_maxWidth = 0;
+    mutable std::shared_ptr<Laid> m_laid;
+    mutable double m_laidWidth = -1;
+    // The drawing of the text, kept while the layout, the size, the pixel ratio and the text
+    // colour stay: repainting a row (a window repaint, a neighbour's change) blits it.
+    QPixmap m_drawn;
+    QColor m_drawnColor;
 };

@@ -17,6 +17,11 @@ namespace {
 // "zoDud#work.order#allDelivery" grants nothing.
 QSet<QString> beatchPermissionTokens(const QString &stored)
 {
+    // An operation's code is mostly one token: read without the split.
+    if (!stored.contains(u';') && !stored.contains(u',')) {
+        const QString token = stored.trimmed();
+        return token.isEmpty() ? QSet<QString>() : QSet<QString>{token};
+    }
     static const QRegularExpression separators(QStringLiteral("[;,]"));
     QSet<QString> tokens;
     for (const QString &piece : stored.split(separators, Qt::SkipEmptyParts)) {
@@ -72,8 +77,16 @@ void ECOrderBeatchLogisticsOrderModel::setOperationList(const QList<ECOrderOpLis
                 granted = beatchGrantedTokens();
             }
         }
+        // The usual code is one token, looked up as it is.
+        const QString &code = operation.permissionCode;
+        if (!code.contains(u';') && !code.contains(u',')) {
+            const QString token = code.trimmed();
+            if (!token.isEmpty() && granted->contains(token))
+                kept.append(operation);
+            continue;
+        }
         // A code that itself lists several is taken whole: every one of them must be granted.
-        const QSet<QString> needed = beatchPermissionTokens(operation.permissionCode);
+        const QSet<QString> needed = beatchPermissionTokens(code);
         if (!needed.isEmpty() && granted->contains(needed))
             kept.append(operation);
     }

@@ -3,13 +3,6 @@
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementTotalGoodsInfoModel.h"
 
-namespace {
-QVariant ecstgAmount(const ECDecimal &amount)
-{
-    return amount.isSet() ? QVariant(amount.toString()) : QVariant();
-}
-} // namespace
-
 ECSettlementTotalGoodsInfoViewModel::ECSettlementTotalGoodsInfoViewModel(QObject *parent)
     : ECSettlementBaseSubViewModel(parent)
 {
@@ -35,10 +28,10 @@ void ECSettlementTotalGoodsInfoViewModel::configureOpenBillSettlementData(ECOBSe
         row.rightConfigType = goods.goodsRightConfig.value_or(0);
         row.goodsNum = QStringLiteral("x%1").arg(goods.buyNum);
         row.content = goods.skuAttrInfoStr;
-        row.goodsPrice = appendCurrencyUnitWithNumber(ecstgAmount(goods.salePrice), cartSession.get());
+        row.goodsPrice = appendCurrencyUnitWithNumber(goods.salePrice, cartSession.get());
         // Exact comparison: a former price equal to the sale price is no reduction to show.
         if (goods.originSalePrice.isSet() && goods.originSalePrice.compare(goods.salePrice) != 0)
-            row.originSalePrice = appendCurrencyUnitWithNumber(ecstgAmount(goods.originSalePrice), cartSession.get());
+            row.originSalePrice = appendCurrencyUnitWithNumber(goods.originSalePrice, cartSession.get());
         row.cellClassName = QStringLiteral("ECSettlementSingleGoodsCell");
         row.cellHeight = i == lastBought ? kLastGoodsHeight : kGoodsHeight;
         appendRow(row);
@@ -46,7 +39,7 @@ void ECSettlementTotalGoodsInfoViewModel::configureOpenBillSettlementData(ECOBSe
 
     ECSettlementTotalGoodsInfoModel footer;
     footer.title = QStringLiteral("合计");
-    footer.content = appendCurrencyUnitWithNumber(ecstgAmount(model->goodsAmount), cartSession.get());
+    footer.content = appendCurrencyUnitWithNumber(model->goodsAmount, cartSession.get());
     footer.cellHeight = kFooterHeight;
     footer.cellClassName = QStringLiteral("ECSettlementTotalGoodsFooterCell");
     appendRow(footer);

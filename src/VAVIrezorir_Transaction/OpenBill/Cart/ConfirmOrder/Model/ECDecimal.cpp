@@ -6,48 +6,6 @@
 
 #include <mutex>
 
-namespace {
-
-// The sign and the digits before and after the point of a number's own text.
-struct ECDecimalParts
-{
-    bool negative = false;
-    QString whole;
-    QString fraction;
-};
-
-ECDecimalParts ecDecimalPartsOf(const QNDecimalNumber &number)
-{
-    ECDecimalParts parts;
-    QString text = number.toString();
-    if (text.startsWith(u'-')) {
-        parts.negative = true;
-        text.remove(0, 1);
-    }
-    const qsizetype point = text.indexOf(u'.');
-    parts.whole = point < 0 ? text : text.left(point);
-    parts.fraction = point < 0 ? QString() : text.mid(point + 1);
-    while (parts.whole.size() > 1 && parts.whole.startsWith(u'0'))
-        parts.whole.remove(0, 1);
-    if (parts.whole == u"0")
-        parts.whole.clear();
-    return parts;
-}
-
-int ecDecimalCompareMagnitude(const ECDecimalParts &a, const ECDecimalParts &b)
-{
-    if (a.whole.size() != b.whole.size())
-        return a.whole.size() < b.whole.size() ? -1 : 1;
-    const int whole = a.whole.compare(b.whole);
-    if (whole != 0)
-        return whole < 0 ? -1 : 1;
-    const qsizetype width = qMax(a.fraction.size(), b.fraction.size());
-    const int fraction = a.fraction.leftJustified(width, u'0').compare(b.fraction.leftJustified(width, u'0'));
-    return fraction == 0 ? 0 : (fraction < 0 ? -1 : 1);
-}
-
-} // namespace
-
 ECDecimal::ECDecimal()
 {
     registerConversions();
@@ -100,16 +58,6 @@ QString ECDecimal::toMoneyString() const
 
 int ECDecimal::compare(const ECDecimal &other) const
 {
-    const ECDecimalParts a = ecDecimalPartsOf(number());
-    const ECDecimalParts b = ecDecimalPartsOf(other.number());
-    const bool aZero = a.whole.isEmpty() && a.fraction.isEmpty();
-    const bool bZero = b.whole.isEmpty() && b.fraction.isEmpty();
-    const int aSign = aZero ? 0 : (a.negative ? -1 : 1);
-    const int bSign = bZero ? 0 : (b.negative ? -1 : 1);
-    if (aSign != bSign)
-        return aSign < bSign ? -1 : 1;
-    if (aSign == 0)
-        return 0;
-    const int magnitude = ecDecimalCompareMagnitude(a, b);
-    return aSign > 0 ? magnitude : -magnitude;
+    static const QNDecimalNumber zero;
+    return (m_number ? *m_number : zero).compare(other.m_number ? *other.m_number : zero);
 }

@@ -1,15 +1,22 @@
 #include "ECOBSettlementTotalModel.h"
 
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <array>
 
 namespace {
 
-void ecCommodityAppendTags(QList<QNLabelModel> &tags, const QVariant &entries)
+void ecCommodityAppendTags(QList<QNLabelModel> &tags, const QJsonValue &entries)
 {
-    if (entries.typeId() != QMetaType::QVariantList)
+    if (!entries.isArray())
         return;
-    for (const QVariant &entry : entries.toList()) {
-        const QVariantMap map = entry.toMap();
+    for (const QJsonValue &entry : entries.toArray()) {
+        const QJsonObject map = entry.toObject();
         QNLabelModel tag;
         tag.textColor = QNModelMapper::textOf(map.value(QStringLiteral("textColor")));
         tag.borderColor = QNModelMapper::textOf(map.value(QStringLiteral("borderColor")));
@@ -18,9 +25,109 @@ void ecCommodityAppendTags(QList<QNLabelModel> &tags, const QVariant &entries)
     }
 }
 
+// The goods lines are read by hand: every answer of a billing brings all of them again, and
+// the meta-object's way costs more than the parse. The fields come out exactly as the mapper
+// gives them (same kinds, same leniency, the setters in declaration order); a field of a kind
+// the readers below do not take directly goes through the mapper's own conversion.
+enum EcCommodityField {
+    kEcCellHeight,
+    kEcPid,
+    kEcStoreId,
+    kEcGoodsId,
+    kEcSkuId,
+    kEcBuyNum,
+    kEcAvailableStockNum,
+    kEcGoodsTitle,
+    kEcSkuImage,
+    kEcSalePrice,
+    kEcOriginSalePrice,
+    kEcSkuAttrInfoStr,
+    kEcTagInfo,
+    kEcIsValid,
+    kEcGoodsRightConfig,
+    kEcCommodityFieldCount
+};
+
+int ecCommodityFieldOf(const QString &key)
+{
+    static const QHash<QString, int> fields{{QStringLiteral("cellHeight"), kEcCellHeight},
+                                            {QStringLiteral("pid"), kEcPid},
+                                            {QStringLiteral("storeId"), kEcStoreId},
+                                            {QStringLiteral("goodsId"), kEcGoodsId},
+                                            {QStringLiteral("skuId"), kEcSkuId},
+                                            {QStringLiteral("buyNum"), kEcBuyNum},
+                                            {QStringLiteral("availableStockNum"), kEcAvailableStockNum},
+                                            {QStringLiteral("goodsTitle"), kEcGoodsTitle},
+                                            {QStringLiteral("skuImage"), kEcSkuImage},
+                                            {QStringLiteral("salePrice"), kEcSalePrice},
+                                            {QStringLiteral("originSalePrice"), kEcOriginSalePrice},
+                                            {QStringLiteral("skuAttrInfoStr"), kEcSkuAttrInfoStr},
+                                            {QStringLiteral("tagInfo"), kEcTagInfo},
+                                            {QStringLiteral("isValid"), kEcIsValid},
+                                            {QStringLiteral("goodsRightConfig"), kEcGoodsRightConfig}};
+    return fields.value(key, -1);
+}
+
+bool ecCommodityAmount(const QJsonValue &value, ECDecimal &field)
+{
+    // Text goes to the amount's own reading, as its registered conversion does.
+    if (value.isString()) {
+        field = ECDecimal::fromString(value.toString());
+        return true;
+    }
+    return !QNJsonRead::absent(value) && QNJsonRead::convert(value, field);
+}
+
+ECOBCommodityModel ecCommodityRead(const QJsonObject &json)
+{
+    // One pass over the line's own keys, then the fields in declaration order.
+    std::array<QJsonValue, kEcCommodityFieldCount> v;
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        const int field = ecCommodityFieldOf(it.key());
+        if (field >= 0)
+            v[size_t(field)] = it.value();
+    }
+    using QNJsonRead::read;
+    ECOBCommodityModel line;
+    read(v[kEcCellHeight], line.cellHeight);
+    read(v[kEcPid], line.pid);
+    read(v[kEcStoreId], line.storeId);
+    read(v[kEcGoodsId], line.goodsId);
+    read(v[kEcSkuId], line.skuId);
+    read(v[kEcBuyNum], line.buyNum);
+    read(v[kEcAvailableStockNum], line.availableStockNum);
+    read(v[kEcGoodsTitle], line.goodsTitle);
+    read(v[kEcSkuImage], line.skuImage);
+    ecCommodityAmount(v[kEcSalePrice], line.salePrice);
+    ecCommodityAmount(v[kEcOriginSalePrice], line.originSalePrice);
+    read(v[kEcSkuAttrInfoStr], line.skuAttrInfoStr);
+    if (v[kEcTagInfo].isObject())
+        line.setTagInfoJson(v[kEcTagInfo].toObject());
+    read(v[kEcIsValid], line.isValid);
+    if (!QNJsonRead::absent(v[kEcGoodsRightConfig]))
+        line.setGoodsRightConfigValue(v[kEcGoodsRightConfig].toVariant());
+    return line;
+}
+
+// A list as the mapper reads one: a new list from the elements that are records; anything but
+// a list leaves the field as it was.
+void ecCommodityReadList(const QJsonValue &value, QList<ECOBCommodityModel> &lines)
+{
+    if (!value.isArray())
+        return;
+    const QJsonArray array = value.toArray();
+    QList<ECOBCommodityModel> read;
+    read.reserve(array.size());
+    for (const QJsonValue &element : array) {
+        if (element.isObject())
+            read.append(ecCommodityRead(element.toObject()));
+    }
+    lines = std::move(read);
+}
+
 } // namespace
 
-void ECOBCommodityModel::setTagInfo(const QVariantMap &tagInfo)
+void ECOBCommodityModel::setTagInfoJson(const QJsonObject &tagInfo)
 {
     if (tagInfo.isEmpty())
         return;
@@ -54,6 +161,11 @@ QString ECOBCommitOrderSwitchesModel::unableCommitReason() const
 
 QList<ECOBCommodityModel> ECOBSettlementTotalModel::totalGoodsList() const
 {
+    // Mostly one of the two lists is empty: the other is shared, not copied line by line.
+    if (giftList.isEmpty())
+        return commodity;
+    if (commodity.isEmpty())
+        return giftList;
     QList<ECOBCommodityModel> goods;
     goods.reserve(commodity.size() + giftList.size());
     goods.append(commodity);
@@ -86,7 +198,14 @@ std::optional<ECOBSettlementTotalModel> ECOBSettlementTotalModel::fromData(const
 {
     if (!data.isObject())
         return std::nullopt;
-    ECOBSettlementTotalModel model = QNModelMapper::map<ECOBSettlementTotalModel>(data.toObject());
-    model.rawData = data.toObject();
+    const QJsonObject object = data.toObject();
+    // The goods and gift lines are read by hand, the rest of the answer by the mapper.
+    QJsonObject rest = object;
+    const QJsonValue goods = rest.take(QStringLiteral("commodity"));
+    const QJsonValue gifts = rest.take(QStringLiteral("giftList"));
+    ECOBSettlementTotalModel model = QNModelMapper::map<ECOBSettlementTotalModel>(rest);
+    ecCommodityReadList(goods, model.commodity);
+    ecCommodityReadList(gifts, model.giftList);
+    model.rawData = object;
     return model;
 }

@@ -59,7 +59,7 @@ struct ECOBCommodityModel : QNBaseModel
     Q_PROPERTY(ECDecimal salePrice MEMBER salePrice)
     Q_PROPERTY(ECDecimal originSalePrice MEMBER originSalePrice)
     Q_PROPERTY(QString skuAttrInfoStr MEMBER skuAttrInfoStr)
-    Q_PROPERTY(QVariantMap tagInfo READ tagInfo WRITE setTagInfo)
+    Q_PROPERTY(QJsonObject tagInfo READ tagInfoJson WRITE setTagInfoJson)
     Q_PROPERTY(bool isValid MEMBER isValid)
     Q_PROPERTY(QVariant goodsRightConfig READ goodsRightConfigValue WRITE setGoodsRightConfigValue)
 
@@ -81,9 +81,13 @@ public:
     // Goods tags first, then activity tags; rebuilt whenever `tagInfo` is set.
     QList<QNLabelModel> tagList;
 
-    const QVariantMap &tagInfo() const { return m_tagInfo; }
+    QVariantMap tagInfo() const { return m_tagInfo.toVariantMap(); }
     // An empty value keeps the previous tags.
-    void setTagInfo(const QVariantMap &tagInfo);
+    void setTagInfo(const QVariantMap &tagInfo) { setTagInfoJson(QJsonObject::fromVariantMap(tagInfo)); }
+    // Kept as the answer's own object: every answer brings every line's tags again, and they
+    // are read straight from it.
+    const QJsonObject &tagInfoJson() const { return m_tagInfo; }
+    void setTagInfoJson(const QJsonObject &tagInfo);
     // The after-sale rights texts; none for an unknown or absent setting.
     std::optional<QStringList> goodsRightConfigDiscList() const;
 
@@ -96,7 +100,7 @@ public:
     bool operator==(const ECOBCommodityModel &) const = default;
 
 private:
-    QVariantMap m_tagInfo;
+    QJsonObject m_tagInfo;
 };
 
 struct ECOBValidCustomerResultModel : QNBaseModel
