@@ -315,3 +315,5 @@ void stopNeedAutoRecycleRequestWithclassName(const QString &className)
 void stopAllRequest() { PZAPMNetWorkManager::stopAllRequest(); }
 
 } // namespace PZAPMService
+
+#include "moc_PZAPMNetWorkManager.cpp"

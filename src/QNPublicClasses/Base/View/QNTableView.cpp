@@ -845,3 +845,5 @@ void QNTableView::wheelEvent(QWheelEvent *event)
         !m_refreshFooter->isRefreshHidden())
         m_refreshFooter->beginRefreshing();
 }
+
+#include "moc_QNTableView.cpp"

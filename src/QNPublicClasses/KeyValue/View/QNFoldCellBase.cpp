@@ -36,3 +36,5 @@ void QNFoldCellBase::mouseReleaseEvent(QMouseEvent *event)
         tabEvent();
     QNBaseTableViewCell::mouseReleaseEvent(event);
 }
+
+#include "moc_QNFoldCellBase.cpp"

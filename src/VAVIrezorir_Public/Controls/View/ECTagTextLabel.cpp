@@ -150,3 +150,5 @@ void ECTagTextLabel::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(rect, radius, radius);
     }
 }
+
+#include "moc_ECTagTextLabel.cpp"

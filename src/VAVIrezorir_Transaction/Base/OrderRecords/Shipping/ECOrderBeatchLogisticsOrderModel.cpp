@@ -99,3 +99,5 @@ void ECOrderBeatchLogisticsOrderModel::setParcelKeyValuesJson(const QJsonArray &
 {
     parcelKeyValues = ECShipRecordRows::fromJson(rows);
 }
+
+#include "moc_ECOrderBeatchLogisticsOrderModel.cpp"

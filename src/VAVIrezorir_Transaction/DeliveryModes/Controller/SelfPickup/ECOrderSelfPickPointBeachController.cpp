@@ -361,3 +361,5 @@ void ECOrderSelfPickPointBeachController::setArgs(const Args &args)
     if (args.orderNo)
         orderNo = *args.orderNo;
 }
+
+#include "moc_ECOrderSelfPickPointBeachController.cpp"

@@ -347,3 +347,5 @@ void ECOrderSelfPickPointBeachGoodsListController::tableViewDidSelectRowAtIndexP
     tableView()->reloadData();
     refreshBeachList();
 }
+
+#include "moc_ECOrderSelfPickPointBeachGoodsListController.cpp"

@@ -313,3 +313,5 @@ void ECOrdersGoodsListController::notifySelectionChanged()
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, selectionListeners(), {{QStringLiteral("operationType"), QStringLiteral("goodsSelectionChanged")}});
 }
+
+#include "moc_ECOrdersGoodsListController.cpp"

@@ -276,3 +276,5 @@ QWidget *ECSinglePackageEditController::tableViewViewForFooterInSection(QNTableV
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECSinglePackageEditController.cpp"

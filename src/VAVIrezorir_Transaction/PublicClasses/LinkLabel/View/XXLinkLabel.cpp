@@ -513,3 +513,5 @@ void XXLinkLabel::hideEvent(QHideEvent *event)
         touchesCancelled();
     QLabel::hideEvent(event);
 }
+
+#include "moc_XXLinkLabel.cpp"

@@ -51,3 +51,5 @@ void ECSettlementTotalGoodsInfoViewModel::configureOpenBillSettlementData(ECOBSe
     footer.cellClassName = QStringLiteral("ECSettlementTotalGoodsFooterCell");
     appendRow(footer);
 }
+
+#include "moc_ECSettlementTotalGoodsInfoViewModel.cpp"

@@ -90,3 +90,5 @@ std::optional<ECOBSettlementTotalModel> ECOBSettlementTotalModel::fromData(const
     model.rawData = data.toObject();
     return model;
 }
+
+#include "moc_ECOBSettlementTotalModel.cpp"
