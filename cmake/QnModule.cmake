@@ -134,6 +134,8 @@ function(qn_add_test_runner name)
   target_precompile_headers(${name} REUSE_FROM qn_test_pch)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
     UNITY_BUILD ${QN_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${QN_UNITY_TEST_BATCH})
+  # Test classes live in their .cpp files (each includes its own "<file>.moc").
+  _qn_empty_mocs_without_pch(${name})
   foreach(src IN LISTS T_SOURCES T_SLOW_SOURCES)
     get_filename_component(_tname "${src}" NAME_WE)
     add_test(NAME ${_tname} COMMAND ${name} ${_tname})
@@ -176,8 +178,17 @@ endfunction()
 
 # Unity translation units: a module's files build in batches, so the Qt headers they share are
 # parsed once per batch instead of once per file.
+# Each class's meta-object code compiles in its own .cpp's batch (cmake/CheckMocIncludes.cmake), so
+# the target's mocs_compilation.cpp that AUTOMOC still adds is empty: loading the precompiled
+# header for it would cost more than the file.
 function(_qn_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${QN_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${QN_UNITY_BATCH})
+  _qn_empty_mocs_without_pch(${target})
+endfunction()
+
+function(_qn_empty_mocs_without_pch target)
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # qn_feature(<module> <feature> FOLDERS <folder>... [DEPS <feature>...]): a feature of a big

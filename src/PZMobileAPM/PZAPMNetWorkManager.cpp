@@ -335,3 +335,5 @@ void stopNeedAutoRecycleRequestWithclassName(const QString &className)
 void stopAllRequest() { PZAPMNetWorkManager::stopAllRequest(); }
 
 } // namespace PZAPMService
+
+#include "moc_PZAPMNetWorkManager.cpp"

@@ -443,3 +443,5 @@ QNetworkReply *PZNetworkServiceManager::upload(const PZNetworkRequestModelPtr &m
 {
     return PZNetworkTransfer::upload(sharedManager().downloadManager(), model);
 }
+
+#include "moc_PZNetworkServiceManager.cpp"

@@ -229,3 +229,5 @@ void PZRemoteLog::resetForTesting()
     PZRemoteLogConfig::sharedInstance()->resetForTesting();
     PZRemoteLogManager::sharedInstance()->resetForTesting();
 }
+
+#include "moc_PZRemoteLog.cpp"

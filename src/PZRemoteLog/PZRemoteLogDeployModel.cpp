@@ -10,3 +10,5 @@ bool PZRemoteLogDeployModel::listsLevel(quint64 level) const
     }
     return false;
 }
+
+#include "moc_PZRemoteLogDeployModel.cpp"

@@ -357,3 +357,5 @@ void PZStatistics::resetForTesting()
     QMutexLocker lock(&m_waitingLock);
     m_waitingTaskDataArray.clear();
 }
+
+#include "moc_PZStatistics.cpp"

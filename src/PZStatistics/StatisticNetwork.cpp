@@ -68,3 +68,5 @@ QPointer<QNetworkReply> StatisticNetwork::send(const QByteArray &method, const Q
     });
     return reply;
 }
+
+#include "moc_StatisticNetwork.cpp"

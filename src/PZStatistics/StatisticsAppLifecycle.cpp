@@ -62,3 +62,5 @@ void StatisticsAppLifecycle::evaluate()
     else
         Q_EMIT resignedActive();
 }
+
+#include "moc_StatisticsAppLifecycle.cpp"

@@ -212,3 +212,5 @@ void StatisticsSession::taskWillResend(StatisticsTask *task)
         }
     });
 }
+
+#include "moc_StatisticsSession.cpp"

@@ -172,3 +172,5 @@ void StatisticsTask::requestFailedWithError(const QString &error)
     STLLOG(error);
     retryDo();
 }
+
+#include "moc_StatisticsTask.cpp"

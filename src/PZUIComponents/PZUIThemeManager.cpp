@@ -22,3 +22,5 @@ void PZUIThemeManager::updateBrandFontName_medium(const QString &brandFontName_m
 {
     manager()->setBrandFontName_medium(brandFontName_medium);
 }
+
+#include "moc_PZUIThemeManager.cpp"

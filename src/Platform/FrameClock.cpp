@@ -82,3 +82,5 @@ bool FrameClock::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace platform
+
+#include "moc_FrameClock.cpp"

@@ -97,3 +97,5 @@ std::optional<double> MeminfoMemoryWarningSource::availableShare(const QByteArra
 }
 
 } // namespace platform
+
+#include "moc_MemoryWarning.cpp"

@@ -200,3 +200,5 @@ std::unique_ptr<PushChannel> makeDesktopPushChannel(int waitMs, int retryMs)
 }
 
 } // namespace platform
+
+#include "moc_PushChannel.cpp"

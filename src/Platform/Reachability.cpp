@@ -122,3 +122,5 @@ void Reachability::clearOverride()
 }
 
 } // namespace platform
+
+#include "moc_Reachability.cpp"

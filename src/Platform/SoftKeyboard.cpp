@@ -22,3 +22,5 @@ SoftKeyboard *SoftKeyboard::shared()
 void SoftKeyboard::setShared(std::unique_ptr<SoftKeyboard> keyboard) { softKeyboardInstance() = std::move(keyboard); }
 
 } // namespace platform
+
+#include "moc_SoftKeyboard.cpp"

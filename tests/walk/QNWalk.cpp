@@ -412,3 +412,5 @@ QWidget *QNWalk::itemLabelled(QWidget *root, const char *className, const QStrin
     }
     return nullptr;
 }
+
+#include "moc_QNWalk.cpp"

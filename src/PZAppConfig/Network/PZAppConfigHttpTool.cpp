@@ -328,3 +328,5 @@ void PZAppConfigHttpTool::responseJson(QNetworkReply *reply, const PZAppConfigRe
     if (model->failure)
         model->failure(response, std::nullopt);
 }
+
+#include "moc_PZAppConfigHttpTool.cpp"

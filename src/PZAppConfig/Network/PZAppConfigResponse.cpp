@@ -1,1 +1,3 @@
 #include "PZAppConfigResponse.h"
+
+#include "moc_PZAppConfigResponse.cpp"

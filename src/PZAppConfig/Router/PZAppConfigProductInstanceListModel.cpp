@@ -1,1 +1,3 @@
 #include "PZAppConfigProductInstanceListModel.h"
+
+#include "moc_PZAppConfigProductInstanceListModel.cpp"

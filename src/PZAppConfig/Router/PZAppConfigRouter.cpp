@@ -315,3 +315,5 @@ QString PZAppConfigRouter::getUniqueSign()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QLatin1Char('_')
         + QString::number(double(QNClock::nowMs()) / 1000.0, 'f', 6);
 }
+
+#include "moc_PZAppConfigRouter.cpp"

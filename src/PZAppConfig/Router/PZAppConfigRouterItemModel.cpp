@@ -55,3 +55,5 @@ QString PZAppConfigRouterItemModel::parsedPath()
     }
     return m_parsedPath;
 }
+
+#include "moc_PZAppConfigRouterItemModel.cpp"

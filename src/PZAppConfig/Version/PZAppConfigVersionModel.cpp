@@ -1,1 +1,3 @@
 #include "PZAppConfigVersionModel.h"
+
+#include "moc_PZAppConfigVersionModel.cpp"

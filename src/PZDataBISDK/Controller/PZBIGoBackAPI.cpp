@@ -16,3 +16,5 @@ void PZBIGoBackAPI::callApiWithParams(const QVariantMap &, CompletionHandler)
     if (auto *nav = QNNavigationViewController::navigationControllerOf(page))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_PZBIGoBackAPI.cpp"

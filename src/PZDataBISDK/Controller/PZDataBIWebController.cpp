@@ -129,3 +129,5 @@ void PZDataBIWebController::updateBackSwipe()
 {
     QNNavigationViewController::setInteractivePopDisabled(this, canGoBack());
 }
+
+#include "moc_PZDataBIWebController.cpp"

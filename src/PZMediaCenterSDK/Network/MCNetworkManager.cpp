@@ -395,3 +395,5 @@ QString MCNetworkManager::uniquePath(const QString &folder, const QString &name)
         candidate = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
     return candidate;
 }
+
+#include "moc_MCNetworkManager.cpp"

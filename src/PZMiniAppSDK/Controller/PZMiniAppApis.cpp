@@ -409,3 +409,5 @@ void registerAll()
     PZMiniAppDispatch::registerBuiltIn(QStringLiteral("PZPushAnyPageApi"), [] { return new PZPushAnyPageApi; });
 }
 } // namespace PZMiniAppApis
+
+#include "moc_PZMiniAppApis.cpp"

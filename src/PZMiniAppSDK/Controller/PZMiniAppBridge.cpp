@@ -60,3 +60,5 @@ void PZMiniAppBridge::callJS(const QString &script, PZPageViewController *contro
     HBLog(QStringLiteral("<page> 执行: %1").arg(script));
     controller->runJavaScript(script);
 }
+
+#include "moc_PZMiniAppBridge.cpp"

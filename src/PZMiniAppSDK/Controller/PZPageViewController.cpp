@@ -235,3 +235,5 @@ bool PZPageViewController::shouldBeginBackSwipe(double dx, double dy)
     }
     return true;
 }
+
+#include "moc_PZPageViewController.cpp"

@@ -208,3 +208,5 @@ QNetworkReply *PZMiniAppNetWorkService::downloadWithUrl(
     request.failure = std::move(fail);
     return PZMiniAppHttpTool::requestWithModel(request);
 }
+
+#include "moc_PZMiniAppHttpTool.cpp"

@@ -153,3 +153,5 @@ void updatePerfView(const QJsonObject &pagePerf)
 }
 
 } // namespace PZPagePerfPanel
+
+#include "moc_PZPagePerfView.cpp"

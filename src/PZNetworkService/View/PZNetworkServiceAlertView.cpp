@@ -87,3 +87,5 @@ void PZNetworkServiceAlertView::choose(qint64 index)
     if (block)
         block(index);
 }
+
+#include "moc_PZNetworkServiceAlertView.cpp"

@@ -162,3 +162,5 @@ void PZAutoTrackAnalyticsSDK::trackClick(const QVariantMap &elementProperties)
         return;
     asyncTrackEventObject(QStringLiteral("$AppClick"), elementProperties);
 }
+
+#include "moc_PZAutoTrackAnalyticsSDK.cpp"

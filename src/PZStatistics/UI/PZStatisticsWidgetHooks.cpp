@@ -84,3 +84,5 @@ bool PZStatisticsWidgetHooks::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_PZStatisticsWidgetHooks.cpp"

@@ -477,3 +477,5 @@ void PZCameraPanel::closePanel(const QImage &image, const QUrl &video, bool repo
         completion(image, video);
     deleteLater();
 }
+
+#include "moc_PZAlbumChooser.cpp"

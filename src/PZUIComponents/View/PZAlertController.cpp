@@ -1033,3 +1033,5 @@ void PZAlertController::dismissSheetTopView()
             });
     });
 }
+
+#include "moc_PZAlertController.cpp"

@@ -495,3 +495,5 @@ void PZButton::changeEvent(QEvent *event)
     if (event->type() == QEvent::EnabledChange)
         refreshTitle();
 }
+
+#include "moc_PZButton.cpp"

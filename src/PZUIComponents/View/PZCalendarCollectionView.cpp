@@ -334,3 +334,5 @@ void PZCalendarCollectionView::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), Qt::white);
 }
+
+#include "moc_PZCalendarCollectionView.cpp"

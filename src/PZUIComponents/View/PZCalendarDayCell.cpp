@@ -114,3 +114,5 @@ void PZCalendarDayCell::updateWithDate(const QDateTime &date, const QDateTime &c
     }
     m_dayTitleLabel->setText(QStringLiteral("%1").arg(day.day(), 2, 10, QLatin1Char('0')));
 }
+
+#include "moc_PZCalendarDayCell.cpp"

@@ -360,3 +360,5 @@ PZCalendarView *PZCalendarView::sheetCalendarView(PZCalendarOptionsType optionsT
     view->m_sheet = sheet;
     return view;
 }
+
+#include "moc_PZCalendarView.cpp"

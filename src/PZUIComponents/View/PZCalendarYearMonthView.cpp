@@ -47,3 +47,5 @@ void PZCalendarYearMonthView::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), Qt::white);
 }
+
+#include "moc_PZCalendarYearMonthView.cpp"

@@ -102,3 +102,5 @@ void PZCollectionView::mouseReleaseEvent(QMouseEvent *event)
         }
     }
 }
+
+#include "moc_PZCollectionView.cpp"

@@ -129,3 +129,5 @@ void PZEmptyStatusView::setBackgroundColor(const std::optional<QBrush> &color)
 }
 
 std::optional<QBrush> PZEmptyStatusView::backgroundColor() const { return UIView_PZ::backgroundColor(this); }
+
+#include "moc_PZEmptyStatusView.cpp"

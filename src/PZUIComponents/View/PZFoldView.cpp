@@ -296,3 +296,5 @@ void PZFoldView::resizeEvent(QResizeEvent *event)
     if (m_mainTableView->parentWidget() == this)
         reloadData();
 }
+
+#include "moc_PZFoldView.cpp"

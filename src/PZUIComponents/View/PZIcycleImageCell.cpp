@@ -18,3 +18,5 @@ void PZIcycleImageCell::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_imageView->setGeometry(rect());
 }
+
+#include "moc_PZIcycleImageCell.cpp"

@@ -170,3 +170,5 @@ void PZIcycleImageView::scrollViewDidEndDecelerating()
     if (m_scrollActionBlock)
         m_scrollActionBlock(p);
 }
+
+#include "moc_PZIcycleImageView.cpp"

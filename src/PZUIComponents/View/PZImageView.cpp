@@ -80,3 +80,5 @@ void PZImageView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(rect()), shown);
 }
+
+#include "moc_PZImageView.cpp"

@@ -99,3 +99,5 @@ void PZLabel::setFrame(const QRectF &frame)
     m_frame = frame;
     setGeometry(placed(frame));
 }
+
+#include "moc_PZLabel.cpp"

@@ -144,3 +144,5 @@ PZLoadingView *PZLoadingView::loadingViewOf(QWidget *view)
     }
     return qobject_cast<PZLoadingView *>(UIView_PZ::viewWithTag(view, UIView_PZ::LoadingViewTag));
 }
+
+#include "moc_PZLoadingView.cpp"

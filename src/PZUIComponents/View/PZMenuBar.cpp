@@ -517,3 +517,5 @@ void PZMenuBar::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     layoutSubviews();
 }
+
+#include "moc_PZMenuBar.cpp"

@@ -139,3 +139,5 @@ void PZMenuItemCell::mouseReleaseEvent(QMouseEvent *event)
     if (tapped)
         tapped();
 }
+
+#include "moc_PZMenuItemCell.cpp"

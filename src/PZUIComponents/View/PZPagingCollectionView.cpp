@@ -204,3 +204,5 @@ void PZPagingCollectionView::mouseReleaseEvent(QMouseEvent *event)
             didEndDecelerating();
     });
 }
+
+#include "moc_PZPagingCollectionView.cpp"

@@ -334,3 +334,5 @@ void PZPickerView::sheetPicker(const QString &title, const QList<QStringList> &s
                 didSelectBlock(rows, index);
         });
 }
+
+#include "moc_PZPickerView.cpp"

@@ -347,3 +347,5 @@ bool PZSearchBar::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+#include "moc_PZSearchBar.cpp"

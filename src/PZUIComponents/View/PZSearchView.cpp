@@ -129,3 +129,5 @@ void PZSearchView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     updateSubViewFrame(QRectF(rect()));
 }
+
+#include "moc_PZSearchView.cpp"

@@ -189,3 +189,5 @@ PZShareView *PZShareView::sheetShareWithShareTypes(const QList<int> &shareTypes,
 }
 
 PZShareView *PZShareView::presented() { return pzSharePresented(); }
+
+#include "moc_PZShareView.cpp"

@@ -199,3 +199,5 @@ bool PZStepView::eventFilter(QObject *watched, QEvent *event)
         endTyping();
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_PZStepView.cpp"

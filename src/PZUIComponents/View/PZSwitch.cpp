@@ -150,3 +150,5 @@ void PZSwitch::mouseReleaseEvent(QMouseEvent *event)
     }
     emit touchUpInside();
 }
+
+#include "moc_PZSwitch.cpp"

@@ -49,3 +49,5 @@ void PZTVCellSliderActionView::setFrame(const QRectF &frame)
     m_frame = frame;
     setGeometry(placed(frame));
 }
+
+#include "moc_PZTVCellSliderActionView.cpp"

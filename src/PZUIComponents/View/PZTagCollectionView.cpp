@@ -226,3 +226,5 @@ void PZTagCollectionView::resizeEvent(QResizeEvent *event)
     if (m_collectionView)
         m_collectionView->setGeometry(rect());
 }
+
+#include "moc_PZTagCollectionView.cpp"

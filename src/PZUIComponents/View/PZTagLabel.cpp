@@ -94,3 +94,5 @@ QList<PZTagLabel *> PZTagLabel::tagLabels(const QStringList &texts, const std::o
     }
     return labels;
 }
+
+#include "moc_PZTagLabel.cpp"

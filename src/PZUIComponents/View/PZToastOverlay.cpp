@@ -95,3 +95,5 @@ QList<PZToastOverlay *> PZToastOverlay::overlaysOn(QWidget *window)
     }
     return result;
 }
+
+#include "moc_PZToastOverlay.cpp"

@@ -84,3 +84,5 @@ void PZUIProgressView::setBaseFrame(const QRectF &frame)
     m_frame = frame;
     setGeometry(progressPlaced(frame));
 }
+
+#include "moc_PZUIProgressView.cpp"

@@ -103,3 +103,5 @@ bool AMCheckMerchantViewModel::dateComparewithDate(const QDateTime &date)
 {
     return QNClock::nowMs() - date.toMSecsSinceEpoch() > qint64(86400) * 1000;
 }
+
+#include "moc_AMCheckMerchantViewModel.cpp"

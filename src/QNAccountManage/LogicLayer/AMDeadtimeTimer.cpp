@@ -59,3 +59,5 @@ void AMDeadtimeTimer::tick()
     if (block)
         block(std::nullopt);
 }
+
+#include "moc_AMDeadtimeTimer.cpp"

@@ -412,3 +412,5 @@ void AMLoginRegisterViewModel::ipTransferBySwitchFinish(Finish finish)
             finish(true, QString(QLatin1String("")));
         });
 }
+
+#include "moc_AMLoginRegisterViewModel.cpp"

@@ -6,3 +6,5 @@ AMLocationModel AMLocationModel::fromMap(const QVariantMap &values)
 {
     return QNModelMapper::map<AMLocationModel>(values);
 }
+
+#include "moc_AMLocationModel.cpp"

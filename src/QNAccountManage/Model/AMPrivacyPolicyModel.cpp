@@ -11,3 +11,5 @@ QList<AMPrivacyPolicyModel> AMPrivacyPolicyModel::listFromVariant(const QVariant
 {
     return QNModelMapper::mapList<AMPrivacyPolicyModel>(list);
 }
+
+#include "moc_AMPrivacyPolicyModel.cpp"

@@ -23,3 +23,5 @@ void AMVersionModel::removeVersion()
 {
     QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMVersionModelKey));
 }
+
+#include "moc_AMVersionModel.cpp"

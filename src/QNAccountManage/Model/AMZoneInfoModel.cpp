@@ -41,3 +41,5 @@ QVariantMap AMZoneInfoModel::toMap() const
     map.insert(QStringLiteral("zone"), zone);
     return map;
 }
+
+#include "moc_AMZoneInfoModel.cpp"

@@ -13,3 +13,5 @@ QNSharedCookieJar *QNSharedCookieJar::shared()
 }
 
 void QNSharedCookieJar::clearAll() { setAllCookies({}); }
+
+#include "moc_QNSharedCookieJar.cpp"

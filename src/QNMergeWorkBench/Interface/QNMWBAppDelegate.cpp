@@ -18,3 +18,5 @@ void QNMWBAppDelegate::applicationDidBecomeActive(QObject *)
         return;
     QNNetworkService::getMergeWorkBenchAuthWithFinished([](bool, const QString &) {});
 }
+
+#include "moc_QNMWBAppDelegate.cpp"

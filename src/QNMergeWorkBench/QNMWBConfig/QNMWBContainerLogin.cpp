@@ -158,3 +158,5 @@ void QNMWBContainerLogin::observeSessionEnd()
     center.addObserver(context, QNAccountLogoutNotificationName, [](const QNNotification &) { removeVantorLoginInfo(); });
     center.addObserver(context, QNAccountChangeNotificationName, [](const QNNotification &) { removeVantorLoginInfo(); });
 }
+
+#include "moc_QNMWBContainerLogin.cpp"

@@ -1,1 +1,3 @@
 #include "QNMergeTabBarModel.h"
+
+#include "moc_QNMergeTabBarModel.cpp"

@@ -20,3 +20,5 @@ const QList<QNMergeTabBarModel> QNMergeTabBarViewModel::deployTabs() const
             tab(kMWBIMControllerTitle, QN_PICTURE("QNMWB_IM_Nor"), QN_PICTURE("QNMWB_IM_Sel")),
             tab(kMWBProfileControllerTitle, QN_PICTURE("QNMWB_Profile_Nor"), QN_PICTURE("QNMWB_Profile_Sel"))};
 }
+
+#include "moc_QNMergeTabBarViewModel.cpp"

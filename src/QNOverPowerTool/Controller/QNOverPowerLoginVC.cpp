@@ -188,3 +188,5 @@ void QNOverPowerLoginVC::mousePressEvent(QMouseEvent *event)
         focus->clearFocus();
     QNBaseViewController::mousePressEvent(event);
 }
+
+#include "moc_QNOverPowerLoginVC.cpp"

@@ -89,3 +89,5 @@ void QNOverPowerLogOutView::mouseReleaseEvent(QMouseEvent *event)
     if (tap && actionBlock)
         actionBlock();
 }
+
+#include "moc_QNOverPowerLogOutView.cpp"

@@ -105,3 +105,5 @@ void QNBaseViewModel::postPage(const QString &business, const QString &path, boo
                 completeBlock(more);
         });
 }
+
+#include "moc_QNBaseViewModel.cpp"

@@ -88,3 +88,5 @@ std::optional<QNAreaModel> QNAreasViewModel::areaAt(qsizetype index) const
     // Every row of this list is a region record (the loader puts nothing else in it).
     return *std::static_pointer_cast<QNAreaModel>(dataList().at(index));
 }
+
+#include "moc_QNAreasViewModel.cpp"

@@ -19,3 +19,5 @@ bool QNChooseIdentityInfoModel::isAuthenticated() const
 {
     return QNShippingAddressModel::textTruthValue(authenticated);
 }
+
+#include "moc_QNChooseIdentityInfoModel.cpp"

@@ -160,3 +160,5 @@ void QNChooseIdentityInfoViewModel::saveIdCardForBWithAuthenticated(const QStrin
             finish(true, QStringLiteral("新增身份信息成功"));
     });
 }
+
+#include "moc_QNChooseIdentityInfoViewModel.cpp"

@@ -39,3 +39,5 @@ QString QNSTAreaModel::fullAreaName() const
         joined += regionPathPart(*level);
     return joined.isEmpty() ? kRegionAllName : joined;
 }
+
+#include "moc_QNSTAreaModel.cpp"

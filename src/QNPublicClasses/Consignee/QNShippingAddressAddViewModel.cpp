@@ -196,3 +196,5 @@ void QNShippingAddressAddViewModel::queryPhoneAreaCodeFinish(AreaCodeFinishBlock
             finish({}, response.message);
     });
 }
+
+#include "moc_QNShippingAddressAddViewModel.cpp"

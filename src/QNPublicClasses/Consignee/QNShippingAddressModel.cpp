@@ -67,3 +67,5 @@ bool QNShippingAddressModel::isDefaultAddress() const
 {
     return textTruthValue(isDefault);
 }
+
+#include "moc_QNShippingAddressModel.cpp"

@@ -90,3 +90,5 @@ void QNShippingAddressViewModel::loadDatas(bool isHeader, CompleteBlock complete
                 completeBlock(more);
         });
 }
+
+#include "moc_QNShippingAddressViewModel.cpp"

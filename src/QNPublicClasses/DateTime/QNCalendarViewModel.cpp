@@ -278,3 +278,5 @@ QString QNCalendarViewModel::getTimeStr(double timeStamp)
 {
     return QNCalendarHelper::dateOfTimeStamp(timeStamp).toString(QStringLiteral("yyyy/MM/dd"));
 }
+
+#include "moc_QNCalendarViewModel.cpp"

@@ -119,3 +119,5 @@ void QNTimeCountDown::tickAllForTesting()
             countDown->tick();
     }
 }
+
+#include "moc_QNTimeCountDown.cpp"

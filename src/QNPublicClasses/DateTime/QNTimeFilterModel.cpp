@@ -98,3 +98,5 @@ int matchingQuickIndex(const QNTimeFilterRange &range, const QDate &today, int c
 }
 
 } // namespace QNTimeFilterRules
+
+#include "moc_QNTimeFilterModel.cpp"

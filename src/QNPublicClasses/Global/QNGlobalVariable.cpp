@@ -163,3 +163,5 @@ void QNBizSignClass::loadBizSigns()
             rows->append(answer.toMap());
     }
 }
+
+#include "moc_QNGlobalVariable.cpp"

@@ -191,3 +191,5 @@ void QNNetworkGlobal::resetRefreshSettingsForTesting()
     m_refreshTokenUrlPath.clear();
     m_refreshTokenSecond = 600;
 }
+
+#include "moc_QNNetworkGlobal.cpp"

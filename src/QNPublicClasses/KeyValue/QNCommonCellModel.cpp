@@ -136,3 +136,5 @@ QList<QNCommonCellSection> QNCommonCellModel::formatArrayWithData(const QVariant
     }
     return formatArrayWithKeyValues(rows);
 }
+
+#include "moc_QNCommonCellModel.cpp"

@@ -23,3 +23,5 @@ QVariantMap PZMiniAppApi::vueParamsOf(const QVariantMap &params)
     const QJsonDocument doc = QJsonDocument::fromJson(params.value(QStringLiteral("paramsString")).toString().toUtf8());
     return doc.isObject() ? doc.object().toVariantMap() : QVariantMap();
 }
+
+#include "moc_PZMiniAppApi.cpp"

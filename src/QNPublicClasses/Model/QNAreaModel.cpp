@@ -13,3 +13,5 @@ QNAreaModel QNAreaModel::placeholder()
     model.name = QString(QLatin1String(""));
     return model;
 }
+
+#include "moc_QNAreaModel.cpp"

@@ -7,3 +7,5 @@ QNTreeNodeModelPtr QNTreeNodeModel::initWithValueObjc(const QVariant &valueObjc,
     node->expand = expand;
     return node;
 }
+
+#include "moc_QNTreeNodeModel.cpp"

@@ -97,3 +97,5 @@ void QNTreeNodeViewModel::didSelectRowAtIndexPath(const QNIndexPath &indexPath, 
     if (didSelectRowback)
         didSelectRowback(node, node->expand, indexPaths);
 }
+
+#include "moc_QNTreeNodeViewModel.cpp"

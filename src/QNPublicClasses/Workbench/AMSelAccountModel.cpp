@@ -85,3 +85,5 @@ bool AMSelAccountModel::isSolutionOverdue()
 {
     return QNUserDefaults::boolForKey(QString::fromLatin1(AMSolutionOverdue));
 }
+
+#include "moc_AMSelAccountModel.cpp"

@@ -174,3 +174,5 @@ QString AMUserInfoModel::countryCodePhone()
     countryCodePhoneText = displayName + QStringLiteral("  ") + maskedPhone(stored->phone, stored->countryCode);
     return countryCodePhoneText;
 }
+
+#include "moc_AMUserInfoModel.cpp"

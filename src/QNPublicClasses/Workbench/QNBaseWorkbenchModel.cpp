@@ -22,3 +22,5 @@ QNBaseWorkbenchModelNotifier *QNBaseWorkbenchModel::notifier() const
         m_notifier = std::make_shared<QNBaseWorkbenchModelNotifier>();
     return m_notifier.get();
 }
+
+#include "moc_QNBaseWorkbenchModel.cpp"

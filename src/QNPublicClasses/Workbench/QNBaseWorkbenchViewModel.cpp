@@ -306,3 +306,5 @@ void QNBaseWorkbenchViewModel::applicationDidBecomeActive()
     m_isRemovedNotification = false;
     judgeNotificationViewNeedShowStates();
 }
+
+#include "moc_QNBaseWorkbenchViewModel.cpp"

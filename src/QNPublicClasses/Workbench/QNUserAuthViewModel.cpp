@@ -76,3 +76,5 @@ void QNUserAuthViewModel::requestUserAuthWithParams(const std::optional<QVariant
                 completeBlock(true);
         });
 }
+
+#include "moc_QNUserAuthViewModel.cpp"

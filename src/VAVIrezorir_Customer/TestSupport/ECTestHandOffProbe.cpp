@@ -5,3 +5,5 @@ QStringList ECTestHandOffProbe::handOffParameters(const QVariantMap &params)
     handed = params;
     return params.keys();
 }
+
+#include "moc_ECTestHandOffProbe.cpp"

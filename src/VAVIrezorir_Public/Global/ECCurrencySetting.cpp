@@ -70,3 +70,5 @@ void ECCurrencySetting::queryDefaultCurrency(std::function<void()> finished)
                 finished();
         });
 }
+
+#include "moc_ECCurrencySetting.cpp"

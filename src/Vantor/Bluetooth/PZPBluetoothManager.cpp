@@ -528,3 +528,5 @@ void PZPBluetoothManager::didWriteValue(const Peripheral &peripheral, const QStr
     if (const ResultCompletion completion = m_writeCompletionDic.value(peripheral.identifier))
         completion(error.isEmpty() ? 1 : 0);
 }
+
+#include "moc_PZPBluetoothManager.cpp"

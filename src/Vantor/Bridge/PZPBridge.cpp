@@ -266,3 +266,5 @@ void PZPBridge::invokeHandlerSync(const QVariant &call, const std::function<void
     lock.unlock();
     completionHandler(text);
 }
+
+#include "moc_PZPBridge.cpp"

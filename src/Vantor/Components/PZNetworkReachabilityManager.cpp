@@ -28,3 +28,5 @@ void PZNetworkReachabilityManager::report(int status)
     if (m_onChange)
         m_onChange(m_isConnected, *m_networkType);
 }
+
+#include "moc_PZNetworkReachabilityManager.cpp"

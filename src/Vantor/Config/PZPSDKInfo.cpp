@@ -18,3 +18,5 @@ QString PZPSDKInfo::masked(const QString &value)
         return QString(value.size(), QLatin1Char('*'));
     return value.left(4) + QString(value.size() - 8, QLatin1Char('*')) + value.right(4);
 }
+
+#include "moc_PZPSDKInfo.cpp"

@@ -105,3 +105,5 @@ QString PZPDeviceInfoManager::getTheme() const
 }
 
 QString PZPDeviceInfoManager::iphoneType() const { return platform::DeviceInfo::modelName(platform::DeviceInfo::machineModel()); }
+
+#include "moc_PZPDeviceInfoManager.cpp"

@@ -407,3 +407,5 @@ std::unique_ptr<platform::BluetoothCentral> QNBluetoothPlugin::createCentral()
 {
     return std::make_unique<QNBluetoothCentral>();
 }
+
+#include "moc_QNBluetoothPlugin.cpp"

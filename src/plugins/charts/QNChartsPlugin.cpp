@@ -11,3 +11,5 @@ std::unique_ptr<platform::ChartWaveSurface> QNChartsPlugin::createWaveSurface(QW
 {
     return qnMakeWaveSurface(parent);
 }
+
+#include "moc_QNChartsPlugin.cpp"

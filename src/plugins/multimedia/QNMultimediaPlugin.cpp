@@ -580,3 +580,5 @@ QImage QNMultimediaPlugin::encodeQRCode(const QString &text, int size)
         return {};
     }
 }
+
+#include "moc_QNMultimediaPlugin.cpp"

@@ -78,3 +78,5 @@ std::unique_ptr<platform::PositionFeed> QNPositioningPlugin::openPositionFeed(st
     }
     return std::make_unique<QNPositionFeed>(source, std::move(onPosition), std::move(onError));
 }
+
+#include "moc_QNPositioningPlugin.cpp"

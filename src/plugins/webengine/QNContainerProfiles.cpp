@@ -255,3 +255,5 @@ void QNContainerProfiles::pageClosed(QWebEngineProfile *profile)
         }
     }
 }
+
+#include "moc_QNContainerProfiles.cpp"

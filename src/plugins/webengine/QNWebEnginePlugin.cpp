@@ -369,3 +369,5 @@ void QNWebEnginePlugin::wipeContainerData(const QString &profileName)
 {
     QNContainerProfiles::shared().wipe(profileName);
 }
+
+#include "moc_QNWebEnginePlugin.cpp"

@@ -91,3 +91,5 @@ void QNWebScriptBridge::postMessage(const QString &name, const QJsonValue &body)
 {
     emit messageReceived(name, body, m_page->url());
 }
+
+#include "moc_QNWebScriptBridge.cpp"

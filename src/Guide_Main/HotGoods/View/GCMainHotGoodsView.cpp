@@ -225,3 +225,5 @@ void GCMainHotGoodsView::reloadGoodsList()
 }
 
 void GCMainHotGoodsView::clickMore() { hotGoodsOpenPage(QVariantMap()); }
+
+#include "moc_GCMainHotGoodsView.cpp"

@@ -227,3 +227,5 @@ void Target_Guide_Main::Action_RouterJump(const QVariantMap &params)
                                                     dictionary, false);
     }
 }
+
+#include "moc_Target_Guide_Main.cpp"

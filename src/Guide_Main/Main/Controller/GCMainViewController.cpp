@@ -111,3 +111,5 @@ bool GCMainViewController::creatMineTaskViewWithFinishedBlock(CardBlock block)
         });
     return true;
 }
+
+#include "moc_GCMainViewController.cpp"

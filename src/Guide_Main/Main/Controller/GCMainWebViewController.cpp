@@ -137,3 +137,5 @@ void GCMainWebViewController::setArgs(const Args &args)
     if (args.params)
         setParams(*args.params);
 }
+
+#include "moc_GCMainWebViewController.cpp"

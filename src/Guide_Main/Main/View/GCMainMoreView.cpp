@@ -84,3 +84,5 @@ void GCMainMoreView::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     event->accept();
 }
+
+#include "moc_GCMainMoreView.cpp"

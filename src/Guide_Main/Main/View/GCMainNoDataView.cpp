@@ -66,3 +66,5 @@ void GCMainNoDataView::layoutLine()
     m_contentLabel->setGeometry((width() - textWidth) / 2, (height() - 22) / 2, textWidth, 22);
     m_contentLabel->raise();
 }
+
+#include "moc_GCMainNoDataView.cpp"

@@ -255,3 +255,5 @@ void GCPublicPageControl::finishAnimation()
     if (m_animation)
         m_animation->setCurrentTime(m_animation->totalDuration());
 }
+
+#include "moc_GCPublicPageControl.cpp"

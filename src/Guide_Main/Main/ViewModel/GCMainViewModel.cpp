@@ -102,3 +102,5 @@ void GCMainViewModel::requestGCMainSendCouponPageURLWithParam(const std::optiona
     gcMainRequestUrl(QStringLiteral("OSGuide.customer.getSendCouponPageUrl"), param.value_or(QVariantMap()),
                      std::move(successBlock), std::move(errorBlock));
 }
+
+#include "moc_GCMainViewModel.cpp"

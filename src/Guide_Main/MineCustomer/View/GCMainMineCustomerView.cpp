@@ -382,3 +382,5 @@ void GCMainMineCustomerView::touchCustomerAction(const std::optional<GCMainMineC
 }
 
 void GCMainMineCustomerView::freeViewAction() { customerLookUp(QStringLiteral("mycustomer"), paramsExtent(std::nullopt)); }
+
+#include "moc_GCMainMineCustomerView.cpp"

@@ -90,3 +90,5 @@ void GCMainMineTaskCardView::todoTaskClick(const GCMainMineTaskCyclicQuestInfoMo
     if (m_todoTaskActionBlock)
         m_todoTaskActionBlock(task, false);
 }
+
+#include "moc_GCMainMineTaskCardView.cpp"

@@ -173,3 +173,5 @@ void GCMainMineTaskItem::todoTheTask()
     if (m_todoTheTaskActionBlock)
         m_todoTheTaskActionBlock(m_infoModel);
 }
+
+#include "moc_GCMainMineTaskItem.cpp"

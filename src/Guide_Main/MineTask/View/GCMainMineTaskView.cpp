@@ -195,3 +195,5 @@ void GCMainMineTaskView::toDoTaskWithTaskInfo(const std::optional<GCMainMineTask
                                                  taskViewToast(message);
                                          });
 }
+
+#include "moc_GCMainMineTaskView.cpp"

@@ -402,3 +402,5 @@ void GCMainShareTool::collectionDat(const QString &elementId)
         event.insert(QStringLiteral("guiderid"), guiderId);
     GCCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(vm->pageName, elementId, event);
 }
+
+#include "moc_GCMainShareTool.cpp"

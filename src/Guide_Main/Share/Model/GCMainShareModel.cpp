@@ -26,3 +26,5 @@ void GCMainWebShareModel::setProductInfo(const QString &text)
         return;
     productInfoDic = document.object().toVariantMap();
 }
+
+#include "moc_GCMainShareModel.cpp"

@@ -105,3 +105,5 @@ void GCMainShareViewModel::requestSharePosterWithParam(const QVariantMap &param,
                 errorBlock(QString());
         });
 }
+
+#include "moc_GCMainShareViewModel.cpp"

@@ -129,3 +129,5 @@ void PZAppLogDateController::tableViewDidSelectRowAtIndexPath(QNTableView *, con
     args.path = QStringLiteral("%1/%2/%3.plist").arg(m_domain, day, day);
     PZAppLogListController::open(this, args);
 }
+
+#include "moc_PZAppLogDateController.cpp"

@@ -192,3 +192,5 @@ QWidget *PZAppLogDetailController::tableViewViewForFooterInSection(QNTableView *
     footer->setPalette(palette);
     return footer;
 }
+
+#include "moc_PZAppLogDetailController.cpp"

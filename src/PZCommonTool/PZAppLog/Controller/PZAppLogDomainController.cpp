@@ -218,3 +218,5 @@ void PZAppLogDomainController::tableViewDidSelectRowAtIndexPath(QNTableView *, c
     args.domain = host;
     PZAppLogDateController::open(this, args);
 }
+
+#include "moc_PZAppLogDomainController.cpp"

@@ -176,3 +176,5 @@ void PZAppLogListController::tableViewDidSelectRowAtIndexPath(QNTableView *, con
     args.model = shownList().at(indexPath.row);
     PZAppLogDetailController::open(this, args);
 }
+
+#include "moc_PZAppLogListController.cpp"

@@ -165,3 +165,5 @@ void PZAppLogDetailCell::resizeEvent(QResizeEvent *event)
     const QRect content = contentView()->rect();
     m_detailTextView->setGeometry(content.adjusted(15, 15, -15, -15));
 }
+
+#include "moc_PZAppLogDetailViews.cpp"

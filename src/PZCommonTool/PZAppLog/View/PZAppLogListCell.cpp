@@ -83,3 +83,5 @@ void PZAppLogListCell::layoutRow()
     for (QLabel *label : {m_titleLabel, m_apiLabel, m_statusLabel, m_timeLabel})
         label->setText(label->fontMetrics().elidedText(label->property("fullText").toString(), Qt::ElideRight, labelWidth));
 }
+
+#include "moc_PZAppLogListCell.cpp"

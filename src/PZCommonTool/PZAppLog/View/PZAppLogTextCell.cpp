@@ -81,3 +81,5 @@ void PZAppLogTextCell::layoutRow()
     m_titleLabel->setGeometry(kAppLogTextInset, (content.height() - labelHeight) / 2,
                               qMax(0, labelRight - kAppLogTextInset), labelHeight);
 }
+
+#include "moc_PZAppLogTextCell.cpp"

@@ -46,3 +46,5 @@ bool PZFPSLabel::event(QEvent *event)
         run();
     return QLabel::event(event);
 }
+
+#include "moc_PZFPSLabel.cpp"

@@ -244,3 +244,5 @@ bool PZMarginViewWindow::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_PZMarginViewWindow.cpp"

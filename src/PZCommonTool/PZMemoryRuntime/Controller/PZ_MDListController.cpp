@@ -55,3 +55,5 @@ QNTableViewCell *PZ_MDListController::tableViewCellForRowAtIndexPath(QNTableView
 }
 
 double PZ_MDListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) { return 70; }
+
+#include "moc_PZ_MDListController.cpp"

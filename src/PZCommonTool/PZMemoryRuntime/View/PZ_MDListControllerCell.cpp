@@ -84,3 +84,5 @@ void PZ_MDListControllerCell::resizeEvent(QResizeEvent *event)
     m_countLabel->setGeometry(w - 45, 15, 30, 18);
     m_vcNamelabel->setGeometry(15, 43, w - 30, 18);
 }
+
+#include "moc_PZ_MDListControllerCell.cpp"

@@ -213,3 +213,5 @@ void PZNetworkLogDetailViewController::copyString(const QString &text)
     QGuiApplication::clipboard()->setText(text);
     QNSVP::showSVPWithType(1, QStringLiteral("复制成功"), 1, true, nullptr);
 }
+
+#include "moc_PZNetworkLogDetailViewController.cpp"

@@ -204,3 +204,5 @@ void PZNetworkLogListViewController::tableViewDidSelectRowAtIndexPath(QNTableVie
     args.model = m_dataList.at(indexPath.row);
     PZNetworkLogDetailViewController::open(this, args);
 }
+
+#include "moc_PZNetworkLogListViewController.cpp"

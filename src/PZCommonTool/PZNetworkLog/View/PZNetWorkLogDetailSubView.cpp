@@ -77,3 +77,5 @@ void PZNetWorkLogDetailSubView::copyDetail()
     if (copyBlock)
         copyBlock(m_detailTextView->toPlainText());
 }
+
+#include "moc_PZNetWorkLogDetailSubView.cpp"

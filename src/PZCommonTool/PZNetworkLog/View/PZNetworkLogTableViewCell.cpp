@@ -102,3 +102,5 @@ void PZNetworkLogTableViewCell::resizeEvent(QResizeEvent *event)
     QNTableViewCell::resizeEvent(event);
     setSubviewsFrames(event->size().width());
 }
+
+#include "moc_PZNetworkLogTableViewCell.cpp"

@@ -160,3 +160,5 @@ void SESwitchEnvironmentController::tableViewDidSelectRowAtIndexPath(QNTableView
     if (dataList().value(indexPath.row).typeId() == QMetaType::QVariantMap)
         setSelectedIndex(indexPath.row);
 }
+
+#include "moc_SESwitchEnvironmentController.cpp"

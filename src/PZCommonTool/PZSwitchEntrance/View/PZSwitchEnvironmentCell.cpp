@@ -31,3 +31,5 @@ void PZSwitchEnvironmentCell::fill(const QString &title, bool chosen)
     // The app's style sheet colours labels itself: the mark is given the same way.
     m_titleStringLabel->setStyleSheet(chosen ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
+
+#include "moc_PZSwitchEnvironmentCell.cpp"

@@ -47,3 +47,5 @@ void PZSwitchEnvironmentFooterView::layoutViews()
     m_cancelBtn->setGeometry(15, top, buttonWidth, 44);
     m_confirmBtn->setGeometry(m_cancelBtn->geometry().right() + 1 + 15, top, buttonWidth, 44);
 }
+
+#include "moc_PZSwitchEnvironmentFooterView.cpp"

@@ -232,3 +232,5 @@ void PZMenuPageController::pageViewDidFinishAnimating()
     m_currentSelectIndex = int(at);
     menuBar()->didSelectItemAtIndex(int(at));
 }
+
+#include "moc_PZMenuPageController.cpp"

@@ -99,3 +99,5 @@ void PZMenuPageView::finishDrag(QPoint end)
     if (didFinishAnimating)
         didFinishAnimating(completed);
 }
+
+#include "moc_PZMenuPageView.cpp"

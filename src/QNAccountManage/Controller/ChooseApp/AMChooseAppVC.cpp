@@ -172,3 +172,5 @@ QWidget *AMChooseAppVC::tableViewViewForFooterInSection(QNTableView *, int)
     UIView_PZ::setBackgroundColor(footer, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
     return footer;
 }
+
+#include "moc_AMChooseAppVC.cpp"

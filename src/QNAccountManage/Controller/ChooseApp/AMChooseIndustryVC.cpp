@@ -271,3 +271,5 @@ void AMChooseIndustryVC::navBackAction(QNNavigationViewController *nav, bool)
     if (block)
         block();
 }
+
+#include "moc_AMChooseIndustryVC.cpp"

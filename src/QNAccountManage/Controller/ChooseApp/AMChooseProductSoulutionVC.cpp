@@ -258,3 +258,5 @@ void AMChooseProductSoulutionVC::nowCreateWithSolutionId(const QString &solution
                 nav->pushViewController(new AMCreateSoulutionAppSuccessVC(account), true);
         });
 }
+
+#include "moc_AMChooseProductSoulutionVC.cpp"

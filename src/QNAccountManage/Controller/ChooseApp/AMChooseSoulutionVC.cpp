@@ -318,3 +318,5 @@ void AMChooseSoulutionVC::setArgs(const Args &args)
     if (args.industryId)
         setIndustryId(*args.industryId);
 }
+
+#include "moc_AMChooseSoulutionVC.cpp"

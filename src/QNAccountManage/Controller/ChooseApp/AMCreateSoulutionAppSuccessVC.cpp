@@ -140,3 +140,5 @@ void AMCreateSoulutionAppSuccessVC::enterStore()
             self->makeToastWithMessage(message);
     });
 }
+
+#include "moc_AMCreateSoulutionAppSuccessVC.cpp"

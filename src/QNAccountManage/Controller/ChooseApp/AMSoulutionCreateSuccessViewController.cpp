@@ -171,3 +171,5 @@ void AMSoulutionCreateSuccessViewController::enterStore()
     // A failed choice leaves the merchant on this page without a message.
     AMSelectAccountViewModel::didSelectAccountMode(m_solutionInfo, [](bool, const QString &) {});
 }
+
+#include "moc_AMSoulutionCreateSuccessViewController.cpp"

@@ -100,3 +100,5 @@ void AMCodeFormVC::resizeEvent(QResizeEvent *event)
     if (m_secretRow)
         layoutViews();
 }
+
+#include "moc_AMCodeFormVC.cpp"

@@ -331,3 +331,5 @@ void AMLoginVC::pushPage(QWidget *page)
     else
         delete page;
 }
+
+#include "moc_AMLoginVC.cpp"

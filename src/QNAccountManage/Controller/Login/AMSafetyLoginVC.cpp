@@ -172,3 +172,5 @@ void AMSafetyLoginVC::loginSuccess()
     QNAccountManageRoutes::openStoreList(this);
     QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLoginNotificationName);
 }
+
+#include "moc_AMSafetyLoginVC.cpp"

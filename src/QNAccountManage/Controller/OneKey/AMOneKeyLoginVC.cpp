@@ -316,3 +316,5 @@ const platform::OneTapUIConfiguration &AMOneKeyLoginVC::oneKeyLoginUIConfigure()
     m_configuration = c;
     return *m_configuration;
 }
+
+#include "moc_AMOneKeyLoginVC.cpp"

@@ -128,3 +128,5 @@ void AMChangePasswordVC::finish()
         });
     });
 }
+
+#include "moc_AMChangePasswordVC.cpp"

@@ -105,3 +105,5 @@ void AMForgetPasswordVC::submit()
             navigation->pushViewController(new AMChangePasswordVC(phone, code, msgId), true);
     });
 }
+
+#include "moc_AMForgetPasswordVC.cpp"

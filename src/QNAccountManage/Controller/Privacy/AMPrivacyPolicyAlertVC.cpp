@@ -329,3 +329,5 @@ void AMPrivacyPolicyAlertVC::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 128));
 }
+
+#include "moc_AMPrivacyPolicyAlertVC.cpp"

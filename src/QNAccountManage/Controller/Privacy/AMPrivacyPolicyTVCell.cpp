@@ -82,3 +82,5 @@ void AMPrivacyPolicyTVCell::paintEvent(QPaintEvent *)
         path.quadTo(r.topLeft(), QPointF(r.left() + tl, r.top()));
     painter.fillPath(path, Qt::white);
 }
+
+#include "moc_AMPrivacyPolicyTVCell.cpp"

@@ -145,3 +145,5 @@ void AMPrivacyPolicyVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const QN
     web->setWebPath(url);
     nav->pushViewController(web, true);
 }
+
+#include "moc_AMPrivacyPolicyVC.cpp"

@@ -246,3 +246,5 @@ void AMRegistSetPasswordVC::mousePressEvent(QMouseEvent *event)
     }
     QNBaseViewController::mousePressEvent(event);
 }
+
+#include "moc_AMRegistSetPasswordVC.cpp"

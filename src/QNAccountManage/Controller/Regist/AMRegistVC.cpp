@@ -335,3 +335,5 @@ bool AMRegistVC::eventFilter(QObject *watched, QEvent *event)
     }
     return AMCodeFormVC::eventFilter(watched, event);
 }
+
+#include "moc_AMRegistVC.cpp"

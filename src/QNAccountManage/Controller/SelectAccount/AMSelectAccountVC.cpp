@@ -200,3 +200,5 @@ bool AMSelectAccountVC::isEmptyStateShown() const
 {
     return UIView_PZ::viewWithTag(const_cast<AMSelectAccountVC *>(this)->tableView(), UIView_PZ::EmptyViewTag) != nullptr;
 }
+
+#include "moc_AMSelectAccountVC.cpp"

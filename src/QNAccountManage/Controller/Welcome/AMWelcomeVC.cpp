@@ -341,3 +341,5 @@ void AMWelcomeVC::registAction()
     if (block)
         block(ClickTypeRegist);
 }
+
+#include "moc_AMWelcomeVC.cpp"

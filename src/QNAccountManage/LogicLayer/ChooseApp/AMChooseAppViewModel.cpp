@@ -40,3 +40,5 @@ void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlo
                 completeBlock(true);
         });
 }
+
+#include "moc_AMChooseAppViewModel.cpp"

@@ -59,3 +59,5 @@ void AMChooseIndustryViewModel::queryIndustryListWithFinish(ListFinish finish)
                 finish(true, QString(), self->industriesList);
         });
 }
+
+#include "moc_AMChooseIndustryViewModel.cpp"

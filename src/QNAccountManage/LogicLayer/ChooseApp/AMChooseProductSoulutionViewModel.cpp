@@ -116,3 +116,5 @@ void AMChooseProductSoulutionViewModel::getNewOpsStatusWithFinish(CreateFinish f
 {
     AMNewOpsTaskPolling::getNewOpsStatus(this, std::move(finish));
 }
+
+#include "moc_AMChooseProductSoulutionViewModel.cpp"

@@ -125,3 +125,5 @@ void AMChooseSoulutionViewModel::getNewOpsStatusWithFinish(CreateFinish finish)
 {
     AMNewOpsTaskPolling::getNewOpsStatus(this, std::move(finish));
 }
+
+#include "moc_AMChooseSoulutionViewModel.cpp"

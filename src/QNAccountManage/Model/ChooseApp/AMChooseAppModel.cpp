@@ -1,1 +1,3 @@
 #include "AMChooseAppModel.h"
+
+#include "moc_AMChooseAppModel.cpp"

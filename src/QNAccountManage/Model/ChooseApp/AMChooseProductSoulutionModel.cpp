@@ -1,1 +1,3 @@
 #include "AMChooseProductSoulutionModel.h"
+
+#include "moc_AMChooseProductSoulutionModel.cpp"

@@ -11,3 +11,5 @@ AMIndustriesModel AMIndustriesModel::fromJson(const QJsonObject &json)
     }
     return model;
 }
+
+#include "moc_AMIndustriesModel.cpp"

@@ -1,1 +1,3 @@
 #include "AMSolutionAppCategory.h"
+
+#include "moc_AMSolutionAppCategory.cpp"

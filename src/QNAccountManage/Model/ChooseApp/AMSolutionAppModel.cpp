@@ -1,1 +1,3 @@
 #include "AMSolutionAppModel.h"
+
+#include "moc_AMSolutionAppModel.cpp"

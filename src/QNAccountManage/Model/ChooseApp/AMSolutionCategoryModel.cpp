@@ -1,1 +1,3 @@
 #include "AMSolutionCategoryModel.h"
+
+#include "moc_AMSolutionCategoryModel.cpp"

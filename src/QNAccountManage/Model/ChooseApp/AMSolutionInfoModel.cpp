@@ -1,1 +1,3 @@
 #include "AMSolutionInfoModel.h"
+
+#include "moc_AMSolutionInfoModel.cpp"

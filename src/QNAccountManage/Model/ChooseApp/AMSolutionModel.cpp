@@ -1,1 +1,3 @@
 #include "AMSolutionModel.h"
+
+#include "moc_AMSolutionModel.cpp"

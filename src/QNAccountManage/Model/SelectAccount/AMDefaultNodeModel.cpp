@@ -1,1 +1,3 @@
 #include "AMDefaultNodeModel.h"
+
+#include "moc_AMDefaultNodeModel.cpp"

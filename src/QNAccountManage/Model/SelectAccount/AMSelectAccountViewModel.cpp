@@ -161,3 +161,5 @@ void AMSelectAccountViewModel::getDefaultNodeWithBosId(const QString &bosId, Fin
                 finish(true, QString());
         });
 }
+
+#include "moc_AMSelectAccountViewModel.cpp"

@@ -8,3 +8,5 @@ AMAccountTVCCellModel::AMAccountTVCCellModel(const QString &title, const QString
     if (this->tapActionBlock)
         tapActionType = TapRunAction;
 }
+
+#include "moc_AMAccountTVCCellModel.cpp"

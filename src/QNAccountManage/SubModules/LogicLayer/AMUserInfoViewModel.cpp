@@ -119,3 +119,5 @@ void AMUserInfoViewModel::requestCheckDropAccountSuccessBlock(std::function<void
                 errorBlock(response.message);
         });
 }
+
+#include "moc_AMUserInfoViewModel.cpp"

@@ -110,3 +110,5 @@ void AMAppDelegate::applicationDidBecomeActive(QObject *)
         QStringLiteral("SY_Register"),
         AMStatisticsPoint::oneTapResultFields(m_completeResult.value_or(platform::OneTapResult::success()), kOneTapAppId));
 }
+
+#include "moc_AMAppDelegate.cpp"

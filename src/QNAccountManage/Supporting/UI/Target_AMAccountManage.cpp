@@ -175,3 +175,5 @@ QVariant Target_AMAccountManage::Action_ChooseCountryArea(const QVariantMap &par
         });
     return QVariant::fromValue<QObject *>(view);
 }
+
+#include "moc_Target_AMAccountManage.cpp"

@@ -456,3 +456,5 @@ void AMChooseCountryAreaView::tableViewDidSelectRowAtIndexPath(QNTableView *tabl
     }
     tableView->reloadData();
 }
+
+#include "moc_AMChooseCountryAreaView.cpp"

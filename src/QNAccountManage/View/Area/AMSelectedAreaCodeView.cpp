@@ -111,3 +111,5 @@ void AMSelectedAreaCodeView::sheetSelectedAreaCodeViewFinish(Finish finish)
                 });
         });
 }
+
+#include "moc_AMSelectedAreaCodeView.cpp"

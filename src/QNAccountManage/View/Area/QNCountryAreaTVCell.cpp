@@ -39,3 +39,5 @@ void QNCountryAreaTVCell::updateTitle(const QString &title, bool isHidden)
     m_nameLabel->setText(title);
     m_bottomLine->setVisible(!isHidden);
 }
+
+#include "moc_QNCountryAreaTVCell.cpp"

@@ -106,3 +106,5 @@ void AMChooseAppTVCell::resizeEvent(QResizeEvent *event)
     UIView_PZ::setCornerRadius(m_card, m_lastRow ? 8 : 0, UIRectCorner::bottomLeft | UIRectCorner::bottomRight);
     UIView_PZ::setCornerRadius(m_tagLabel, 4, UIRectCorner::topLeft | UIRectCorner::bottomRight);
 }
+
+#include "moc_AMChooseAppTVCell.cpp"

@@ -76,3 +76,5 @@ void AMChooseMainIndustryCVCell::layoutChip()
     m_iconImage->setGeometry(chip.right() + 1 - tickW, 0, tickW, tickH);
     m_iconImage->raise();
 }
+
+#include "moc_AMChooseMainIndustryCVCell.cpp"

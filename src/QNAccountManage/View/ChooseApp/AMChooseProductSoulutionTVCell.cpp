@@ -83,3 +83,5 @@ void AMChooseProductSoulutionTVCell::resizeEvent(QResizeEvent *event)
     m_introduceLabel->setGeometry(textX, m_logoView->geometry().bottom() + 1 + 2 - 15, textW, 15);
     applyCorners();
 }
+
+#include "moc_AMChooseProductSoulutionTVCell.cpp"

@@ -75,3 +75,5 @@ void AMChooseSolutionAppTVCell::resizeEvent(QResizeEvent *event)
     m_appName->setGeometry(18, 13, textW, 17);
     m_introduce->setGeometry(18, 13 + 17 + 4, textW, 14);
 }
+
+#include "moc_AMChooseSolutionAppTVCell.cpp"

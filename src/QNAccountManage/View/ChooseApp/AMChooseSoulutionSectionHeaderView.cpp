@@ -71,3 +71,5 @@ void AMChooseSoulutionSectionHeaderView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(14, 0, std::max(0, width() - 14 - 19), height());
     m_arrowIcon->setGeometry(width() - 14 - 14, (height() - 16) / 2, 14, 16);
 }
+
+#include "moc_AMChooseSoulutionSectionHeaderView.cpp"

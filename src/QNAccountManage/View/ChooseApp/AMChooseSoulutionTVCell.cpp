@@ -94,3 +94,5 @@ void AMChooseSoulutionTVCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(leading, 0, std::max(0, width() - leading - 14), height());
     m_lineView->setGeometry(0, 0, 4, height());
 }
+
+#include "moc_AMChooseSoulutionTVCell.cpp"

@@ -45,3 +45,5 @@ void AMChooseStoreView::resizeEvent(QResizeEvent *event)
     m_chooseActionBtn->setGeometry(rect());
     m_chooseActionBtn->raise();
 }
+
+#include "moc_AMChooseStoreView.cpp"

@@ -69,3 +69,5 @@ AMCreateLoadingView::AMCreateLoadingView(QWidget *parent) : QWidget(parent)
     layout->addWidget(view, 0, Qt::AlignCenter);
     hide();
 }
+
+#include "moc_AMCreateLoadingView.cpp"

@@ -97,3 +97,5 @@ void AMAgreeOptionView::layoutSubviews()
     const int left = int(kTickSize + kTextGap);
     m_infoTextView->setGeometry(left, 0, qMax(0, width() - left), height());
 }
+
+#include "moc_AMAgreeOptionView.cpp"

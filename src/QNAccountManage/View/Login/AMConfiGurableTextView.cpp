@@ -528,3 +528,5 @@ void AMConfiGurableTextView::focusOutEvent(QFocusEvent *event)
     if (!isReadOnly() && m_delegate)
         m_delegate->textViewDidEndEditing(this);
 }
+
+#include "moc_AMConfiGurableTextView.cpp"

@@ -20,3 +20,5 @@ void AMInputSearchBar::updateSubViewFrame(const QRectF &superViewBounds)
     Q_UNUSED(superViewBounds)
     searchTextFiled()->setGeometry(QRect(QPoint(0, 0), size()));
 }
+
+#include "moc_AMInputSearchBar.cpp"

@@ -51,3 +51,5 @@ void AMLoginTopView::layoutSubviews()
     m_titleLabel->setGeometry(QRectF(35, top, screenWidth - 70, 36).toRect());
     m_subTitleLabel->setGeometry(QRectF(35, top + 36 + 10, screenWidth - 70, 18).toRect());
 }
+
+#include "moc_AMLoginTopView.cpp"

@@ -160,3 +160,5 @@ void AMPasswordView::layoutSubviews()
     // A hidden row gets its resize pass only when shown; the inner field is placed now.
     m_passwordTextFiled->updateSubViewFrame(QRectF(QPointF(), field.size()));
 }
+
+#include "moc_AMPasswordView.cpp"

@@ -103,3 +103,5 @@ void AMPhoneNumberView::layoutSubviews()
     m_phoneTextFiled->setFrame(field);
     m_phoneTextFiled->updateSubViewFrame(QRectF(QPointF(), field.size()));
 }
+
+#include "moc_AMPhoneNumberView.cpp"

@@ -184,3 +184,5 @@ void AMPrivacyPolicyAlertView::paintEvent(QPaintEvent *)
     card.addRoundedRect(QRectF(rect()), 10, 10);
     painter.fillPath(card, Qt::white);
 }
+
+#include "moc_AMPrivacyPolicyAlertView.cpp"

@@ -137,3 +137,5 @@ void AMSelectAccountTVCell::layoutViews()
     m_shopNameLabel->setGeometry(nameLeft, 0, qMax(0, check.left() - kNameGap - nameLeft), h);
     m_lineView->setGeometry(kLineInset, h - 1, qMax(0, w - 2 * kLineInset), 1);
 }
+
+#include "moc_AMSelectAccountTVCell.cpp"

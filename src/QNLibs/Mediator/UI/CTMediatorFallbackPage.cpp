@@ -30,3 +30,5 @@ void CTMediatorFallbackPage::install()
         return new CTMediatorFallbackPage(message);
     });
 }
+
+#include "moc_CTMediatorFallbackPage.cpp"

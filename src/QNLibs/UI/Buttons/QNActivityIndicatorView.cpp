@@ -81,3 +81,5 @@ void QNActivityIndicatorView::centreInParent()
     if (QWidget *p = parentWidget())
         move((p->width() - width()) / 2, (p->height() - height()) / 2);
 }
+
+#include "moc_QNActivityIndicatorView.cpp"

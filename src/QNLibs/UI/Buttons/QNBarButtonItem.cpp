@@ -73,3 +73,5 @@ std::optional<QNBarButtonItem::TitleTextAttributes> QNBarButtonItem::titleTextAt
         return std::nullopt;
     return *it;
 }
+
+#include "moc_QNBarButtonItem.cpp"

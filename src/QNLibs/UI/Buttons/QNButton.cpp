@@ -219,3 +219,5 @@ bool QNButton::hitButton(const QPoint &pos) const
 {
     return UIButton_Block::enlargedRect(this).contains(QPointF(pos));
 }
+
+#include "moc_QNButton.cpp"

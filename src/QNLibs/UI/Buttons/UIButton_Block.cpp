@@ -342,3 +342,5 @@ QVariant UIButton_Block::associatedObject(const QAbstractButton *button)
 {
     return button ? button->property(kAssociatedProperty) : QVariant();
 }
+
+#include "moc_UIButton_Block.cpp"

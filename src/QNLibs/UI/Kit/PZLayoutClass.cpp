@@ -60,3 +60,5 @@ QObject *PZLayoutClass::layout(const QObject *holder)
 {
     return holder ? layoutSlots().value(holder).data() : nullptr;
 }
+
+#include "moc_PZLayoutClass.cpp"

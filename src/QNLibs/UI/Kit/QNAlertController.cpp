@@ -233,3 +233,5 @@ void QNAlertController::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+#include "moc_QNAlertController.cpp"

@@ -53,3 +53,5 @@ void QNBaseXIbMoldView::resizeEvent(QResizeEvent *event)
             w->setGeometry(rect());
     }
 }
+
+#include "moc_QNBaseXIbMoldView.cpp"

@@ -93,3 +93,5 @@ bool QNCallManagerVC::decidePolicyForNavigationAction(const QUrl &url)
         Qt::QueuedConnection);
     return false;
 }
+
+#include "moc_QNCallManagerVC.cpp"

@@ -160,3 +160,5 @@ void QNMarkupLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
         updateGeometry();
 }
+
+#include "moc_QNMarkupLabel.cpp"

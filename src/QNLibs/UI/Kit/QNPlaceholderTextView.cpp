@@ -105,3 +105,5 @@ void QNPlaceholderTextView::onContentsChange(int, int, int)
     setTextCursor(caret);
     Q_EMIT maxLengthExceeded();
 }
+
+#include "moc_QNPlaceholderTextView.cpp"

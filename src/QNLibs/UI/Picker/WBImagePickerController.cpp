@@ -175,3 +175,5 @@ QColor WBImagePickerController::colorWithHexString(const QString &text)
     return QColor::fromRgbF(((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f,
                             ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f);
 }
+
+#include "moc_WBImagePickerController.cpp"

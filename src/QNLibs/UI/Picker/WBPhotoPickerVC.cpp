@@ -112,3 +112,5 @@ void WBPhotoPickerVC::dismiss(WBImagePickerController *picker, std::function<voi
     if (completion)
         QTimer::singleShot(0, this, std::move(completion));
 }
+
+#include "moc_WBPhotoPickerVC.cpp"

@@ -209,3 +209,5 @@ void QNMWBScanController::removeSelfFromeNavigationController()
     // The page stays reachable under the manual entry and the opened route: only the camera stops.
     stopScan();
 }
+
+#include "moc_QNMWBScanController.cpp"

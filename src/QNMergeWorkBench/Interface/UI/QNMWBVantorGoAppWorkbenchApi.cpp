@@ -74,3 +74,5 @@ void QNMWBVantorGoAppWorkbenchApi::extCallApiWithParams(const QVariantMap &param
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_QNMWBVantorGoAppWorkbenchApi.cpp"

@@ -65,3 +65,5 @@ void QNMWBVantorOpenExternalAppsApi::openWithURL(const QUrl &url, std::function<
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_QNMWBVantorOpenExternalAppsApi.cpp"

@@ -32,3 +32,5 @@ void QNMWBVantorOpenWeChatMiniProgramApi::extCallApiWithParams(const QVariantMap
                        completionHandler(response, QVariant());
                });
 }
+
+#include "moc_QNMWBVantorOpenWeChatMiniProgramApi.cpp"

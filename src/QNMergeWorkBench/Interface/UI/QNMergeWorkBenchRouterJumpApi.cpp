@@ -31,3 +31,5 @@ void QNMergeWorkBenchRouterJumpApi::extCallApiWithParams(const QVariantMap &para
     if (completionHandler)
         completionHandler(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)), QVariant());
 }
+
+#include "moc_QNMergeWorkBenchRouterJumpApi.cpp"

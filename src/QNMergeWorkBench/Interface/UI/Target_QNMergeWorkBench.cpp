@@ -49,3 +49,5 @@ void Target_QNMergeWorkBench::Action_excuteInstruction(const QVariantMap &params
 {
     QNNotificationCenter::defaultCenter().postNotificationName(QNNotificationExcuteInstruction, params);
 }
+
+#include "moc_Target_QNMergeWorkBench.cpp"

@@ -751,3 +751,5 @@ void QNMWBController::setArgs(const Args &args)
     if (args.isRouterDeployFinished)
         setIsRouterDeployFinished(*args.isRouterDeployFinished);
 }
+
+#include "moc_QNMWBController.cpp"

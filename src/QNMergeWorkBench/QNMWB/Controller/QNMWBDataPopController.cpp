@@ -95,3 +95,5 @@ void QNMWBDataPopController::calcXY()
     m_arrow->setGeometry(int(std::lround(centre - kPointerWidth / 2.0)), int(std::lround(top - kPointerHeight)),
                          kPointerWidth, kPointerHeight);
 }
+
+#include "moc_QNMWBDataPopController.cpp"

@@ -77,3 +77,5 @@ void QNMWBHeaderPopController::rowTapped(const QNMWBHeaderPopModel &entry)
             block(entry, index);
     });
 }
+
+#include "moc_QNMWBHeaderPopController.cpp"

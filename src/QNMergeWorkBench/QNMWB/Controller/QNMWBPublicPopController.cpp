@@ -144,3 +144,5 @@ void QNMWBPublicPopController::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_backgroundColor);
 }
+
+#include "moc_QNMWBPublicPopController.cpp"

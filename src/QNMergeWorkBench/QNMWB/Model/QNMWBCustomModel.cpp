@@ -26,3 +26,5 @@ void QNMWBCustomModel::setUpFirstLineTopDis(double firstTop, double lastBottom, 
     lineSpacingDis = spacing;
     textLineHeight = textHeight;
 }
+
+#include "moc_QNMWBCustomModel.cpp"

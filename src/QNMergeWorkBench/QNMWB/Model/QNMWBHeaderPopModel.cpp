@@ -1,1 +1,3 @@
 #include "QNMWBHeaderPopModel.h"
+
+#include "moc_QNMWBHeaderPopModel.cpp"

@@ -77,3 +77,5 @@ QNMWBItemBaseModel QNMWBItemBaseModel::mutableCopy() const
     copy.selectedIndexPath = selectedIndexPath;
     return copy;
 }
+
+#include "moc_QNMWBItemBaseModel.cpp"

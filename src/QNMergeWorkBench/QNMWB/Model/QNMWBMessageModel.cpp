@@ -20,3 +20,5 @@ void QNMWBMessageModel::setLastTime(const QString &milliseconds)
     }
     m_lastTime = QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("MM/dd HH:mm"));
 }
+
+#include "moc_QNMWBMessageModel.cpp"

@@ -142,3 +142,5 @@ bool QNMWBModel::operator==(const QNMWBModel &other) const
            && placeholderStyle == other.placeholderStyle && customView == other.customView
            && viewHeight == other.viewHeight && m_moduleType == other.m_moduleType;
 }
+
+#include "moc_QNMWBModel.cpp"

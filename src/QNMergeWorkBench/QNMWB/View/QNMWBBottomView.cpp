@@ -152,3 +152,5 @@ void QNMWBBottomView::place()
     const int titleLeft = kIconLeft + kIconSize + kTitleGap;
     m_titleLabel->setGeometry(titleLeft, 0, std::max(0, arrowLeft - titleLeft), h);
 }
+
+#include "moc_QNMWBBottomView.cpp"

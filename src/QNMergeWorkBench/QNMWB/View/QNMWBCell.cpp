@@ -387,3 +387,5 @@ void QNMWBCell::layoutCard()
         }
     }
 }
+
+#include "moc_QNMWBCell.cpp"

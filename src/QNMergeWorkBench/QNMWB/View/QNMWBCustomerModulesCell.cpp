@@ -49,3 +49,5 @@ void QNMWBCustomerModulesCell::releaseCustomView()
     }
     m_customView = nullptr;
 }
+
+#include "moc_QNMWBCustomerModulesCell.cpp"

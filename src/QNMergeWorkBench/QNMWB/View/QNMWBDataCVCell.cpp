@@ -150,3 +150,5 @@ void QNMWBDataCVCell::showNumber(int available)
     m_numberLabel->setText(
         QNMarkup::escaped(QFontMetricsF(font).elidedText(m_integer + m_decimal, Qt::ElideMiddle, std::max(0, available))));
 }
+
+#include "moc_QNMWBDataCVCell.cpp"

@@ -48,3 +48,5 @@ void QNMWBDataGeneralViewCell::didSelectItemAtIndexPath(int item)
         figure->clickAction();
     QNMWBCell::didSelectItemAtIndexPath(item);
 }
+
+#include "moc_QNMWBDataGeneralViewCell.cpp"

@@ -29,3 +29,5 @@ void QNMWBDataSingleCVCell::layoutFigure()
     m_titleLabel->setGeometry(kTitleLeft, kSingleTitleTop, std::max(0, numberLeft - kSingleTitleGap - kTitleLeft), kSingleTitleHeight);
     showNumber(numberWidth);
 }
+
+#include "moc_QNMWBDataSingleCVCell.cpp"

@@ -106,3 +106,5 @@ QNMWBUsualCVCell::QNMWBUsualCVCell(QWidget *parent)
 {
     setObjectName(QString::fromLatin1(kReuseIdentifier));
 }
+
+#include "moc_QNMWBEntryItemView.cpp"

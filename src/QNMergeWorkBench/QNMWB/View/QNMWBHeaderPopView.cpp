@@ -72,3 +72,5 @@ void QNMWBHeaderPopView::resizeEvent(QResizeEvent *event)
     // Half a point drawn as one pixel line.
     m_line->setGeometry(kLineInset, height() - 1, std::max(0, width() - 2 * kLineInset), 1);
 }
+
+#include "moc_QNMWBHeaderPopView.cpp"

@@ -172,3 +172,5 @@ void QNMWBHeaderView::place()
     m_titleLabel->setGeometry(0, 0, titleWidth, kHeaderTitleHeight);
     m_arrow->setGeometry(titleWidth + kHeaderArrowGap, (kHeaderTitleHeight - kHeaderArrowSize) / 2, kHeaderArrowSize, kHeaderArrowSize);
 }
+
+#include "moc_QNMWBHeaderView.cpp"

@@ -80,3 +80,5 @@ void QNMWBMessageNoticeCell::layoutCard()
                                        int(record.firstLineTopDis + record.textLineHeight + record.lineSpacingDis),
                                        lineWidth, int(record.textLineHeight));
 }
+
+#include "moc_QNMWBMessageNoticeCell.cpp"

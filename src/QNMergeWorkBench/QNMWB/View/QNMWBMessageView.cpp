@@ -47,3 +47,5 @@ void QNMWBMessageView::place()
     m_titleLabel->setGeometry(0, 0, titleWidth, height());
     m_subTitleLabel->setGeometry(titleWidth + gap, 0, timeWidth, height());
 }
+
+#include "moc_QNMWBMessageView.cpp"

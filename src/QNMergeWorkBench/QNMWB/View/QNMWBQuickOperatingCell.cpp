@@ -34,3 +34,5 @@ QWidget *QNMWBQuickOperatingCell::cellForItemWithIndexPath(int item, QWidget *co
     cell->setUpTitle(entry.name, entry.icon.isEmpty() ? entry.menuIcon : entry.icon);
     return cell;
 }
+
+#include "moc_QNMWBQuickOperatingCell.cpp"

@@ -18,3 +18,5 @@ QWidget *QNMWBUsualModulesCell::cellForItemWithIndexPath(int item, QWidget *coll
     cell->setUpTitle(entry.name, entry.icon.isEmpty() ? entry.menuIcon : entry.icon, entry.itemType == 1);
     return cell;
 }
+
+#include "moc_QNMWBUsualModulesCell.cpp"

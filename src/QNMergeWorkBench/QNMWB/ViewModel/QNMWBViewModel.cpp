@@ -382,3 +382,5 @@ void QNMWBViewModel::renewRequestSign()
 {
     m_requestSign = QStringLiteral("%1%2").arg(++m_signCounter).arg(double(QNClock::nowMs()) / 1000.0, 0, 'f', 6);
 }
+
+#include "moc_QNMWBViewModel.cpp"

@@ -1,1 +1,3 @@
 #include "QNAdvertRemindAlertButtonModel.h"
+
+#include "moc_QNAdvertRemindAlertButtonModel.cpp"

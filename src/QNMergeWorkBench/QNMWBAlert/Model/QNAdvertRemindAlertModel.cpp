@@ -6,3 +6,5 @@ QList<QNAdvertRemindAlertModel> QNAdvertRemindAlertModel::listFromJson(const QJs
 {
     return QNModelMapper::mapList<QNAdvertRemindAlertModel>(array);
 }
+
+#include "moc_QNAdvertRemindAlertModel.cpp"

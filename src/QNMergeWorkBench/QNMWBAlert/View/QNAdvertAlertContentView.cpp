@@ -73,3 +73,5 @@ bool QNAdvertAlertContentView::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_QNAdvertAlertContentView.cpp"

@@ -244,3 +244,5 @@ QWidget *QNMWBApplyController::tableViewViewForFooterInSection(QNTableView *tabl
 {
     return section == viewModel()->dataList().size() - 1 ? qnmwbApplyLastFooter(tableView) : nullptr;
 }
+
+#include "moc_QNMWBApplyController.cpp"

@@ -135,3 +135,5 @@ QWidget *QNMWBApplySearchController::tableViewViewForFooterInSection(QNTableView
 {
     return section == viewModel()->dataList().size() - 1 ? qnmwbApplyLastFooter(tableView) : nullptr;
 }
+
+#include "moc_QNMWBApplySearchController.cpp"

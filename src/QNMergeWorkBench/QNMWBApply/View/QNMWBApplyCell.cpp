@@ -98,3 +98,5 @@ void QNMWBApplyCell::place()
     m_lineView->setGeometry(0, qMax(0, m_containerView->height() - 1), m_containerView->width(), 1);
     m_lineView->raise();
 }
+
+#include "moc_QNMWBApplyCell.cpp"

@@ -78,3 +78,5 @@ void QNMWBApplySearchViewModel::requestSearchWithSearchKey(const QString &search
                 completeBlock(true);
         });
 }
+
+#include "moc_QNMWBApplyViewModel.cpp"

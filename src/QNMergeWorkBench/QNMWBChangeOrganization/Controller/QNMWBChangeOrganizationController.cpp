@@ -314,3 +314,5 @@ void QNMWBChangeOrganizationController::tableViewDidSelectRowAtIndexPath(QNTable
     if (changeOrganizationBlock)
         changeOrganizationBlock(node->vidName);
 }
+
+#include "moc_QNMWBChangeOrganizationController.cpp"

@@ -193,3 +193,5 @@ void QNMWBChangeOrganizationSearchController::tableViewDidSelectRowAtIndexPath(Q
     if (pages.size() >= 3)
         navigation->popToViewController(pages.at(pages.size() - 3), true);
 }
+
+#include "moc_QNMWBChangeOrganizationSearchController.cpp"

@@ -173,3 +173,5 @@ QList<QNMWBChangeOrganizationSectionPtr> QNMWBChangeOrganizationModel::sections(
     }
     return list;
 }
+
+#include "moc_QNMWBChangeOrganizationModel.cpp"

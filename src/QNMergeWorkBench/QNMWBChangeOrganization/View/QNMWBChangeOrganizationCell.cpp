@@ -208,3 +208,5 @@ void QNMWBChangeOrganizationHeaderView::place()
     const int titleHeight = m_titleLabel->sizeHint().height();
     m_titleLabel->setGeometry(kCoMargin, (height() - titleHeight) / 2, qMax(0, arrowLeft - 10 - kCoMargin), titleHeight);
 }
+
+#include "moc_QNMWBChangeOrganizationCell.cpp"

@@ -121,3 +121,5 @@ void QNMWBChangeOrganizationSearchViewModel::loadDatas(bool isHeader, CompleteBl
                 completeBlock(found && found->more);
         });
 }
+
+#include "moc_QNMWBChangeOrganizationViewModel.cpp"

@@ -165,3 +165,5 @@ QNNavigationViewController *QNMergeDeploySDKViewModel::currentNav() const
 {
     return getCurrentNavBlock ? getCurrentNavBlock() : nullptr;
 }
+
+#include "moc_QNMergeDeploySDKViewModel.cpp"

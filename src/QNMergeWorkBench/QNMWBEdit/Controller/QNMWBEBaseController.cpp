@@ -371,3 +371,5 @@ QWidget *QNMWBEBaseController::tableViewViewForHeaderInSection(QNTableView *tabl
     header->setUpTitle(group ? group->productName : QString(), QString());
     return header;
 }
+
+#include "moc_QNMWBEBaseController.cpp"

@@ -258,3 +258,5 @@ void QNMWBEditController::navBackAction(QWidget *, bool)
                 self->saveAction();
         });
 }
+
+#include "moc_QNMWBEditController.cpp"

@@ -158,3 +158,5 @@ void QNMWBEditCell::place()
     m_noticeHint->setGeometry(0, 0, w, h);
     m_lineView->setGeometry(0, h - 1, w, 1);
 }
+
+#include "moc_QNMWBEditCell.cpp"

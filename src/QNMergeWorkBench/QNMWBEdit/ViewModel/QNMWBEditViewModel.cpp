@@ -179,3 +179,5 @@ void QNMWBEBaseViewModel::moveItem(int from, int to)
         return;
     itemList.move(from, to);
 }
+
+#include "moc_QNMWBEditViewModel.cpp"

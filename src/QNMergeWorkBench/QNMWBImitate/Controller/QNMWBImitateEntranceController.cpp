@@ -238,3 +238,5 @@ QStringList QNMWBImitateEntranceController::handOffParameters(const QVariantMap 
         setFinishedBlock(args.finishedBlock);
     return taken;
 }
+
+#include "moc_QNMWBImitateEntranceController.cpp"

@@ -12,3 +12,5 @@ QNMWBImitateEntranceModelPtr QNMWBImitateEntranceModel::imitateEntranceModelWith
     model->isNeedChecked = isNeedChecked;
     return model;
 }
+
+#include "moc_QNMWBImitateEntranceModel.cpp"

@@ -69,3 +69,5 @@ void QNMWBImitateEntranceCell::place()
     m_valueTestField->setGeometry(15, 15 + 20 + 8, qMax(0, w - 30), 25);
     m_lineView->setGeometry(15, int(QNMWBImitateEntranceCellHeight) - 1, qMax(0, w - 15), 1);
 }
+
+#include "moc_QNMWBImitateEntranceCell.cpp"

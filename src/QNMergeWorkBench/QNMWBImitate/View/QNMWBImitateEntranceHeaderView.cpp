@@ -60,3 +60,5 @@ void QNMWBImitateEntranceHeaderView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_segmentedControl->setGeometry(15, 10, qMax(0, width() - 30), 35);
 }
+
+#include "moc_QNMWBImitateEntranceHeaderView.cpp"

@@ -127,3 +127,5 @@ std::optional<QNMWBImitateEntranceViewModel::Confirmed> QNMWBImitateEntranceView
     }
     return confirmed;
 }
+
+#include "moc_QNMWBImitateEntranceViewModel.cpp"

@@ -69,3 +69,5 @@ void QNMWBPublicNoticeController::tableViewDidSelectRowAtIndexPath(QNTableView *
         return;
     pushDetailBlock({row->annId, row->title});
 }
+
+#include "moc_QNMWBPublicNoticeController.cpp"

@@ -99,3 +99,5 @@ QStringList QNMWBPublicNoticeDetailController::handOffParameters(const QVariantM
     taken += QNBaseWebViewController::handOffParameters(params);
     return taken;
 }
+
+#include "moc_QNMWBPublicNoticeDetailController.cpp"

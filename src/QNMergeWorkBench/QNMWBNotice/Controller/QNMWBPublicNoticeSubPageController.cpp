@@ -147,3 +147,5 @@ void QNMWBPublicNoticeSubPageController::resizeEvent(QResizeEvent *event)
     if (m_headerView)
         m_headerView->makeConstraints();
 }
+
+#include "moc_QNMWBPublicNoticeSubPageController.cpp"

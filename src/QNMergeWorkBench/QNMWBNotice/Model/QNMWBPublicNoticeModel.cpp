@@ -11,3 +11,5 @@ void QNMWBPublicNoticeModel::setCreateTime(const QString &milliseconds)
     const qint64 seconds = qint64(ms / 1000.0);
     m_createTime = QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
 }
+
+#include "moc_QNMWBPublicNoticeModel.cpp"

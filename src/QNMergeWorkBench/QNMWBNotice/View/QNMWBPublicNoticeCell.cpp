@@ -88,3 +88,5 @@ void QNMWBPublicNoticeCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     placeSubviews();
 }
+
+#include "moc_QNMWBPublicNoticeCell.cpp"

@@ -21,3 +21,5 @@ void QNMWBPublicNoticeTagView::handleWithItemForIndexPath(int, const QNMWBPublic
 {
     cell->setUpTitle(model.title, true);
 }
+
+#include "moc_QNMWBPublicNoticeTagView.cpp"

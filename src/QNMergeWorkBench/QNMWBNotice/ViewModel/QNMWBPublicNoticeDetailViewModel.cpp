@@ -39,3 +39,5 @@ void QNMWBPublicNoticeDetailViewModel::requestAnnDetailWithCompleteBlock(std::fu
                 completeBlock(usable);
         });
 }
+
+#include "moc_QNMWBPublicNoticeDetailViewModel.cpp"

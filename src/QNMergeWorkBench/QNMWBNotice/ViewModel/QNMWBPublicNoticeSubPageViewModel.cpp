@@ -37,3 +37,5 @@ void QNMWBPublicNoticeSubPageViewModel::requestTabWithCompleteBlock(std::functio
                 completeBlock(usable);
         });
 }
+
+#include "moc_QNMWBPublicNoticeSubPageViewModel.cpp"

@@ -55,3 +55,5 @@ void QNMWBPublicNoticeViewModel::loadDatas(bool isHeader, CompleteBlock complete
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         });
 }
+
+#include "moc_QNMWBPublicNoticeViewModel.cpp"

@@ -148,3 +148,5 @@ void QNMWBPublicHeaderView::resizeEvent(QResizeEvent *event)
     QNTableViewCell::resizeEvent(event);
     placeSubviews();
 }
+
+#include "moc_QNMWBPublicHeaderView.cpp"

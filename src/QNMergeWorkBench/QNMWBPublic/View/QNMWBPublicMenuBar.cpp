@@ -171,3 +171,5 @@ void QNMWBPublicMenuBar::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutStrip();
 }
+
+#include "moc_QNMWBPublicMenuBar.cpp"

@@ -45,3 +45,5 @@ void QNMWBPublicMenuBarCVCell::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT tapped();
 }
+
+#include "moc_QNMWBPublicMenuBarCVCell.cpp"

@@ -85,3 +85,5 @@ void QNMWBPublicSearchView::resizeEvent(QResizeEvent *event)
     m_searchButton->setGeometry(width() - 56, 0, 56, 54);
     m_searchBar->setGeometry(14, (height() - 36) / 2, std::max(0, width() - 14 - 58), 36);
 }
+
+#include "moc_QNMWBPublicSearchView.cpp"

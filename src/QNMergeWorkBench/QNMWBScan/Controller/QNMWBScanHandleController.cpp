@@ -222,3 +222,5 @@ QStringList QNMWBScanHandleController::handOffParameters(const QVariantMap &para
         setTitle(args.title);
     return taken;
 }
+
+#include "moc_QNMWBScanHandleController.cpp"

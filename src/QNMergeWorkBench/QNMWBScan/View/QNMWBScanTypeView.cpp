@@ -114,3 +114,5 @@ void QNMWBScanTypeView::didSelectItemAtIndex(int index)
     if (selectedBlock)
         selectedBlock(m_types.at(index));
 }
+
+#include "moc_QNMWBScanTypeView.cpp"

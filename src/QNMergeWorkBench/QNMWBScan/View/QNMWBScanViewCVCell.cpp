@@ -35,3 +35,5 @@ void QNMWBScanViewCVCell::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT tapped();
 }
+
+#include "moc_QNMWBScanViewCVCell.cpp"

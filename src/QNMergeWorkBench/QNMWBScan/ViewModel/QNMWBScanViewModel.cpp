@@ -93,3 +93,5 @@ void QNMWBScanViewModel::openResponseRoute(std::function<void()> finished)
                 PZToastPresenter::makeToastWithMessage(message);
         });
 }
+
+#include "moc_QNMWBScanViewModel.cpp"

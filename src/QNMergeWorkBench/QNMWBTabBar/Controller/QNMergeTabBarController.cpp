@@ -139,3 +139,5 @@ QVariantMap QNMergeTabBarController::attrsWithColor(const QColor &color, const Q
 {
     return {{QStringLiteral("foregroundColor"), color}, {QStringLiteral("font"), font}};
 }
+
+#include "moc_QNMergeTabBarController.cpp"

@@ -239,3 +239,5 @@ void QNMWBTileGrid::mouseReleaseEvent(QMouseEvent *event)
     }
     event->accept();
 }
+
+#include "moc_QNMWBTileGrid.cpp"

@@ -225,3 +225,5 @@ void QNMWBEditDataCVCell::place()
     m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideMiddle, w));
     m_flagImageView->setGeometry(w - 8, top - 8, kTileMark, kTileMark);
 }
+
+#include "moc_QNMWBTiles.cpp"

@@ -65,3 +65,5 @@ QVariant Target_QNOverPower::Action_setBaseUrl(const QVariantMap &params)
                                          overPowerTextOf(params, "plBaseUrl"), overPowerTextOf(params, "releaseBaseUrl"));
     return {};
 }
+
+#include "moc_Target_QNOverPower.cpp"

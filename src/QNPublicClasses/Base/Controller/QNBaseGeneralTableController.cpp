@@ -215,3 +215,5 @@ void QNBaseGeneralTableController::emptyDataSetWillAppear(QNTableView *table)
 {
     table->setContentOffsetY(0, true, QNBaseStyle::kEmptyScrollBackMs);
 }
+
+#include "moc_QNBaseGeneralTableController.cpp"

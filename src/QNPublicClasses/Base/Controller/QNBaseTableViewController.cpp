@@ -136,3 +136,5 @@ void QNBaseTableViewController::scrollViewWillBeginDragging(QNTableView *)
 }
 
 bool QNBaseTableViewController::hasBottomSafeArea() const { return PZIphoneAdaptation::isIPhoneX(); }
+
+#include "moc_QNBaseTableViewController.cpp"

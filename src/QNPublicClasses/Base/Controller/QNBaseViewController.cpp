@@ -100,3 +100,5 @@ void QNBaseViewController::makeToastWithMessage(const QString &message, int seco
 {
     UIViewController_PZ::makeToastWithMessage(this, message, seconds);
 }
+
+#include "moc_QNBaseViewController.cpp"

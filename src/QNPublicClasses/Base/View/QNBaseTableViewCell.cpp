@@ -21,3 +21,5 @@ void QNBaseTableViewCell::setBaseModel(const QNBaseModelPtr &model)
     ++m_dataFillCount;
     dataFill(model);
 }
+
+#include "moc_QNBaseTableViewCell.cpp"

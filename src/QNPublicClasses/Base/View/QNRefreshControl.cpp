@@ -117,3 +117,5 @@ void QNRefreshFooter::setState(State state)
     if (changed)
         Q_EMIT stateChanged();
 }
+
+#include "moc_QNRefreshControl.cpp"

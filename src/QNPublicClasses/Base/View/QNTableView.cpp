@@ -849,3 +849,5 @@ void QNTableView::wheelEvent(QWheelEvent *event)
         !m_refreshFooter->isRefreshHidden())
         m_refreshFooter->beginRefreshing();
 }
+
+#include "moc_QNTableView.cpp"

@@ -66,3 +66,5 @@ void QNTableViewCell::paintEvent(QPaintEvent *)
     const int y = height() - 1;
     painter.drawLine(m_separatorInset.left(), y, width() - 1 - m_separatorInset.right(), y);
 }
+
+#include "moc_QNTableViewCell.cpp"

@@ -291,3 +291,5 @@ void QNDeviceManagerVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const QN
         JWBluetoothManage::sharedInstance()->stopScanPeripheral();
     });
 }
+
+#include "moc_QNDeviceManagerVC.cpp"

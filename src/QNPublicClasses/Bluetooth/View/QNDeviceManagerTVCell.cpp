@@ -85,3 +85,5 @@ void QNDeviceManagerTVCell::layoutViews()
     bluetoothName()->setGeometry(QRectF(nameLeft, 0, qMax(0.0, screenWidth - kNameRightInset - nameLeft), h).toRect());
     lineView()->setGeometry(QRectF(kLineInset, 0, qMax(0.0, screenWidth - 2 * kLineInset), 1).toRect());
 }
+
+#include "moc_QNDeviceManagerTVCell.cpp"

@@ -378,3 +378,5 @@ void QNAddIdentityInfoVC::saveIdCard()
             nav->popViewControllerAnimated(true);
     });
 }
+
+#include "moc_QNAddIdentityInfoVC.cpp"

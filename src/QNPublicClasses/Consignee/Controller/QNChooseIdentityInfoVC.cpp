@@ -109,3 +109,5 @@ void QNChooseIdentityInfoVC::showEmptyState(QNTableView *table)
 {
     UIView_PZ::showEmptyViewWithTitle(table, QStringLiteral("还没有身份信息诶"), PZEmptyStatusToTop::top120);
 }
+
+#include "moc_QNChooseIdentityInfoVC.cpp"

@@ -90,3 +90,5 @@ void QNConsigneeListController::tableViewDidFinishTriggerHeader(bool isHeader, b
         }
     });
 }
+
+#include "moc_QNConsigneeListController.cpp"

@@ -243,3 +243,5 @@ void QNSelectAreaController::showCloseBlock()
     if (m_selectAreasClose)
         m_selectAreasClose(m_stAreaModel);
 }
+
+#include "moc_QNSelectAreaController.cpp"

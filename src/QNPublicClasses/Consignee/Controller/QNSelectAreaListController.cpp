@@ -93,3 +93,5 @@ double QNSelectAreaListController::verticalOffsetForEmptyDataSet(QNTableView *ta
     // Centred on the page rather than on the table.
     return height() / 2.0 - table->mapTo(this, QPoint(0, 0)).y() - table->height() / 2.0;
 }
+
+#include "moc_QNSelectAreaListController.cpp"

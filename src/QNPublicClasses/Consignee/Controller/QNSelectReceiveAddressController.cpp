@@ -241,3 +241,5 @@ void QNSelectReceiveAddressController::paintEvent(QPaintEvent *)
     dim.setAlphaF(m_backgroundAlpha);
     painter.fillRect(rect(), dim);
 }
+
+#include "moc_QNSelectReceiveAddressController.cpp"

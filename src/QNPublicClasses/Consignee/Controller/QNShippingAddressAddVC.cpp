@@ -535,3 +535,5 @@ void QNShippingAddressAddVC::save()
             nav->popViewControllerAnimated(true);
     });
 }
+
+#include "moc_QNShippingAddressAddVC.cpp"

@@ -113,3 +113,5 @@ void QNShippingAddressVC::showEmptyState(QNTableView *table)
     UIView_PZ::showEmptyViewWithImage(table, QNImageAsset::imageNamed(QStringLiteral("qn_image_address_empty")),
                                       QStringLiteral("还没有收货地址诶"), PZEmptyStatusToTop::top120);
 }
+
+#include "moc_QNShippingAddressVC.cpp"

@@ -95,3 +95,5 @@ void QNTencentLBSManage::didFail(platform::LocationManager::Error)
     if (self && lblock)
         lblock(QString(), QString());
 }
+
+#include "moc_QNTencentLBSManage.cpp"

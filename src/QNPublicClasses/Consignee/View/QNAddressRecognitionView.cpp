@@ -48,3 +48,5 @@ void QNAddressRecognitionView::resizeEvent(QResizeEvent *event)
     m_recognitionBtn->setGeometry(width() - kSide - kRecognitionButtonWidth, kRecognitionTextHeight + kSide,
                                   kRecognitionButtonWidth, kRecognitionButtonHeight);
 }
+
+#include "moc_QNAddressRecognitionView.cpp"

@@ -32,3 +32,5 @@ void QNAddressSearchTVCell::resizeEvent(QResizeEvent *event)
     m_areaLabel->setGeometry(kSide, 20, width() - 2 * kSide, 15);
     m_addressLabel->setGeometry(kSide, 39, width() - 2 * kSide, 14);
 }
+
+#include "moc_QNAddressSearchTVCell.cpp"

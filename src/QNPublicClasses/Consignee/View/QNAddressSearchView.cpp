@@ -113,3 +113,5 @@ void QNAddressSearchView::resizeEvent(QResizeEvent *event)
             hint->setGeometry(kSide, 20, qMax(0, width() - 2 * kSide), 15);
     }
 }
+
+#include "moc_QNAddressSearchView.cpp"

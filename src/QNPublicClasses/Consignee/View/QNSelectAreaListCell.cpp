@@ -39,3 +39,5 @@ void QNSelectAreaListCell::resizeEvent(QResizeEvent *event)
     const int inset = int(QNRegionStyle::kRowInset);
     m_cellTitleLabel->setGeometry(inset, 0, qMax(0, width() - 2 * inset), height());
 }
+
+#include "moc_QNSelectAreaListCell.cpp"

@@ -162,3 +162,5 @@ void QNShippingAddressAddTVCell::layoutViews()
                                 int(S::kMarkSide));
     m_bottomLine->setGeometry(QRectF(14, h - 0.5, w - 28, 0.5).toAlignedRect());
 }
+
+#include "moc_QNShippingAddressAddTVCell.cpp"

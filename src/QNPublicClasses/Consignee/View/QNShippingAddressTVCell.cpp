@@ -133,3 +133,5 @@ void QNShippingAddressTVCell::layoutViews()
     m_selectedIcon->setGeometry(markLeft, (h - markSide) / 2, markSide, markSide);
     m_bottomLine->setGeometry(QRectF(inset, h - 0.5, w - 2 * inset, 0.5).toAlignedRect());
 }
+
+#include "moc_QNShippingAddressTVCell.cpp"

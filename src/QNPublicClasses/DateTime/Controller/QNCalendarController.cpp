@@ -224,3 +224,5 @@ bool QNCalendarController::eventFilter(QObject *watched, QEvent *event)
     }
     return QNBaseGeneralTableController::eventFilter(watched, event);
 }
+
+#include "moc_QNCalendarController.cpp"

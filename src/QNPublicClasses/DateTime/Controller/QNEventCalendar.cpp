@@ -107,3 +107,5 @@ void QNEventCalendar::removeEventWithId(const QString &eventId, Completion compl
             completion(removed, removed ? QString() : removeError, {});
     });
 }
+
+#include "moc_QNEventCalendar.cpp"

@@ -215,3 +215,5 @@ void QNTimeFilterController::confirmAction()
     }
     close();
 }
+
+#include "moc_QNTimeFilterController.cpp"

@@ -84,3 +84,5 @@ void QNCalendarCell::resizeEvent(QResizeEvent *event)
     m_dayLabel->setGeometry(0, h / 6, width(), h / 2);
     m_titleLabel->setGeometry(0, h * 2 / 3 - 2, width(), h / 3);
 }
+
+#include "moc_QNCalendarCell.cpp"

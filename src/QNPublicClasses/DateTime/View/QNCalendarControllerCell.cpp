@@ -34,3 +34,5 @@ void QNCalendarControllerCell::dataFill(const QNBaseModelPtr &model)
 {
     calendarView()->setUpWithCalendarModel(std::static_pointer_cast<QNCalendarModel>(model));
 }
+
+#include "moc_QNCalendarControllerCell.cpp"

@@ -49,3 +49,5 @@ void QNCalendarControllerHeaderView::resizeEvent(QResizeEvent *event)
     for (int i = 0; i < m_weekDays.size(); ++i)
         m_weekDays.at(i)->setGeometry(int(inset + i * side), height() - 40, int(side), 30);
 }
+
+#include "moc_QNCalendarControllerHeaderView.cpp"

@@ -83,3 +83,5 @@ void QNCalendarView::layoutCells()
         m_cells.at(i)->setGeometry(int(x), int(y), int(x + side) - int(x), int(y + side) - int(y));
     }
 }
+
+#include "moc_QNCalendarView.cpp"

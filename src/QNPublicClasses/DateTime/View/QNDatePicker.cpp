@@ -109,3 +109,5 @@ void QNDatePicker::resizeEvent(QResizeEvent *event)
     m_picker->setGeometry(rect());
     m_picker->reloadAllComponents();
 }
+
+#include "moc_QNDatePicker.cpp"

@@ -377,3 +377,5 @@ bool QNSmoothPicker::showsTitle(int section, const QStringList &titles) const
 
 QColor QNSmoothPicker::titleColor() const { return palette().color(QPalette::WindowText); }
 QColor QNSmoothPicker::separatorColor() const { return UIColor_PZ::shex(QStringLiteral("E4E4EE")); }
+
+#include "moc_QNSelectTimerPickerView.cpp"

@@ -664,3 +664,5 @@ void QNSelectTimerView::hide()
     });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
+
+#include "moc_QNSelectTimerView.cpp"

@@ -289,3 +289,5 @@ void QNTiledTimePickerView::didselectRow(int row, int section, const QList<QWidg
     if (m_dateChangeBlock)
         m_dateChangeBlock(m_dateStr);
 }
+
+#include "moc_QNTiledPickerView.cpp"

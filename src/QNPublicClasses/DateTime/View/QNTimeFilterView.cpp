@@ -400,3 +400,5 @@ void QNTimeFilterView::hide()
     });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
+
+#include "moc_QNTimeFilterView.cpp"

@@ -171,3 +171,5 @@ double QNBaseReinforceTableViewController::tableViewHeightForRowAtIndexPath(QNTa
     m_measureCell->setModel(nullptr, 0, 0);
     return row->cellHeight();
 }
+
+#include "moc_QNBaseReinforceTableViewController.cpp"

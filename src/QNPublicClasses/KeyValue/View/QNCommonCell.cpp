@@ -187,3 +187,5 @@ void QNCommonCell::paintEvent(QPaintEvent *event)
     const double y = height() / 2.0;
     painter.drawPolyline(QPolygonF({QPointF(x - 4, y - 6), QPointF(x + 2, y), QPointF(x - 4, y + 6)}));
 }
+
+#include "moc_QNCommonCell.cpp"

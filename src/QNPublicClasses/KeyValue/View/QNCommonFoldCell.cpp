@@ -223,3 +223,5 @@ void QNCommonFoldCell::setIsShowExpandBtn(bool show)
     m_expandBtn->setVisible(show);
     layoutViews();
 }
+
+#include "moc_QNCommonFoldCell.cpp"

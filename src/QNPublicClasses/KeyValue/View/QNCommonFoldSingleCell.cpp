@@ -101,3 +101,5 @@ void QNCommonFoldSingleCell::tabEvent()
         tapAction(this);
 }
 
+
+#include "moc_QNCommonFoldSingleCell.cpp"

@@ -88,3 +88,5 @@ void QNCommonRowCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutRow();
 }
+
+#include "moc_QNCommonRowCell.cpp"

@@ -69,3 +69,5 @@ void QNCommonSubFoldView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutViews();
 }
+
+#include "moc_QNCommonSubFoldView.cpp"

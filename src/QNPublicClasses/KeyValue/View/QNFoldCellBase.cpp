@@ -39,3 +39,5 @@ void QNFoldCellBase::mouseReleaseEvent(QMouseEvent *event)
         tabEvent();
     QNBaseTableViewCell::mouseReleaseEvent(event);
 }
+
+#include "moc_QNFoldCellBase.cpp"

@@ -67,3 +67,5 @@ bool QNKeyValueCellBase::eventFilter(QObject *watched, QEvent *event)
                                                  [this] { onTapValueGes(); })
         || QNTableViewCell::eventFilter(watched, event);
 }
+
+#include "moc_QNKeyValueCellBase.cpp"

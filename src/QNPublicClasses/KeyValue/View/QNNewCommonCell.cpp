@@ -84,3 +84,5 @@ void QNNewCommonCell::onTapValueGes()
     QNKeyValueCellSupport::dispatchValueTap(m_model->value, type == QLatin1String("tel"),
                                             type == QLatin1String("click"), tell);
 }
+
+#include "moc_QNNewCommonCell.cpp"

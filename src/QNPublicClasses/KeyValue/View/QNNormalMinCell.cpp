@@ -118,3 +118,5 @@ void QNNormalMinCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutViews();
 }
+
+#include "moc_QNNormalMinCell.cpp"

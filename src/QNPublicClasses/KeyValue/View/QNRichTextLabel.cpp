@@ -117,3 +117,5 @@ QString QNRichTextLabel::visibleText() const
     }
     return out;
 }
+
+#include "moc_QNRichTextLabel.cpp"

@@ -21,3 +21,5 @@ void PZDecryptDataApi::extCallApiWithParams(const QVariantMap &params, Completio
     const std::optional<QString> plain = PZNetworkTool::AESKeyDecrypt(cipher);
     completionHandler(plain ? QVariant(*plain) : QVariant(), QVariant());
 }
+
+#include "moc_PZDecryptDataApi.cpp"

@@ -18,3 +18,5 @@ void PZEncryptDataApi::extCallApiWithParams(const QVariantMap &params, Completio
     const QJsonObject answer{{QStringLiteral("encryptedParam"), cipher}};
     completionHandler(PZNetworkTool::jsonStringEncodedWithDic(QJsonValue(answer)).value_or(QString()), QVariant());
 }
+
+#include "moc_PZEncryptDataApi.cpp"

@@ -15,3 +15,5 @@ void PZGetBizPermissionApi::extCallApiWithParams(const QVariantMap &, Completion
         answer.insert(QStringLiteral("permissions"), *permissions);
     completionHandler(PZNetworkTool::jsonStringEncodedWithDic(QJsonValue(answer)).value_or(QString()), QVariant());
 }
+
+#include "moc_PZGetBizPermissionApi.cpp"

@@ -23,3 +23,5 @@ void PZLogoutApi::extCallApiWithParams(const QVariantMap &params, CompletionHand
     if (completionHandler)
         completionHandler(QVariant(), QVariant());
 }
+
+#include "moc_PZLogoutApi.cpp"

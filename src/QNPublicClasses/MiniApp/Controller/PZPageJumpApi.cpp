@@ -117,3 +117,5 @@ void PZPageJumpApi::extCallApiWithParams(const QVariantMap &params, CompletionHa
         QNJumpVCViewModel::viewController(controller, page, pageParams);
     }
 }
+
+#include "moc_PZPageJumpApi.cpp"

@@ -9,3 +9,5 @@ void PZPopTemporarilyClosedApi::extCallApiWithParams(const QVariantMap &params, 
     const QString message = PZMiniAppApi::vueParamsOf(params).value(QStringLiteral("errmsg")).toString();
     QNTemporailyClosedView::temporarilyClosedViewWithMessage(message).show();
 }
+
+#include "moc_PZPopTemporarilyClosedApi.cpp"

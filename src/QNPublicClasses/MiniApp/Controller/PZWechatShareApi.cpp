@@ -31,3 +31,5 @@ void PZWechatShareApi::extCallApiWithParams(const QVariantMap &params, Completio
     else
         QNLog(QStringLiteral("PZWechatShareApi: no share manager installed"));
 }
+
+#include "moc_PZWechatShareApi.cpp"

@@ -78,3 +78,5 @@ void QNPZGetUserInfoApi::extCallApiWithParams(const QVariantMap &params, Complet
             completionHandler(jsonText(answer), QVariant());
     });
 }
+
+#include "moc_QNPZGetUserInfoApi.cpp"

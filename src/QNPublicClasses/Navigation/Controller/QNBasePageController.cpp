@@ -195,3 +195,5 @@ void QNBasePageController::resizeEvent(QResizeEvent *event)
     QNBaseViewController::resizeEvent(event);
     layoutParts();
 }
+
+#include "moc_QNBasePageController.cpp"

@@ -701,3 +701,5 @@ bool QNNavigationViewController::hidesBottomBarWhenPushed(const QWidget *page)
 {
     return page && page->property(kHidesBottomBarProperty).toBool();
 }
+
+#include "moc_QNNavigationViewController.cpp"

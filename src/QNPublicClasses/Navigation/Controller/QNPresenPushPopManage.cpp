@@ -66,3 +66,5 @@ void QNPresenPushPopManage::animateDismissal(QWidget *presented, std::function<v
     });
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
+
+#include "moc_QNPresenPushPopManage.cpp"

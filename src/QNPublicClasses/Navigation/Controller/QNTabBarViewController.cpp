@@ -179,3 +179,5 @@ void QNTabBarViewController::updateTabBarVisibility()
     const bool hide = nav && QNNavigationViewController::hidesBottomBarWhenPushed(nav->topViewController());
     m_tabBar->setVisible(!hide);
 }
+
+#include "moc_QNTabBarViewController.cpp"

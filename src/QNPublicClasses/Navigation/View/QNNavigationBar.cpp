@@ -139,3 +139,5 @@ void QNNavigationBar::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutItems();
 }
+
+#include "moc_QNNavigationBar.cpp"

@@ -110,3 +110,5 @@ void QNPageMenuView::ensureVisible(int index)
     else if (item.right() > width())
         scrollTo(int(std::ceil((index + 1) * m_look.itemWidth)) - width());
 }
+
+#include "moc_QNPageMenuView.cpp"

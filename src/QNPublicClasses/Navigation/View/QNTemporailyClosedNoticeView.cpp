@@ -166,3 +166,5 @@ void QNTemporailyClosedNoticeView::install()
         QNTemporailyClosedNoticeView::temporarilyClosedViewWithMessage(message)->show();
     });
 }
+
+#include "moc_QNTemporailyClosedNoticeView.cpp"

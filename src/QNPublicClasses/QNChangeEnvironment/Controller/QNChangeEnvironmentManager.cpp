@@ -71,3 +71,5 @@ void QNChangeEnvironmentManager::exitApplication(bool delayed)
 
 bool QNChangeEnvironmentManager::isObserving() { return observer() != nullptr; }
 void QNChangeEnvironmentManager::setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(handler); }
+
+#include "moc_QNChangeEnvironmentManager.cpp"

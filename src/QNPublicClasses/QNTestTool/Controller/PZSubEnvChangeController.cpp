@@ -192,3 +192,5 @@ void PZSwitchSubHeadersController::viewDidLoad()
     tableView()->setTableFooterView(new QWidget);
     tableView()->reloadData();
 }
+
+#include "moc_PZSubEnvChangeController.cpp"

@@ -199,3 +199,5 @@ void PZSubEnvChangePopController::confirmAction()
         PZSubEnvChangeLists::saveAdded(m_listKey, m_dataList, key, value, desc);
     dismiss(m_finishedBlock);
 }
+
+#include "moc_PZSubEnvChangePopController.cpp"

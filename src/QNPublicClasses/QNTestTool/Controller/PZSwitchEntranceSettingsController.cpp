@@ -186,3 +186,5 @@ void PZSwitchEntranceSettingsController::tableViewDidSelectRowAtIndexPath(QNTabl
         return;
     }
 }
+
+#include "moc_PZSwitchEntranceSettingsController.cpp"

@@ -125,3 +125,5 @@ bool PZTestToolWindow::eventFilter(QObject *watched, QEvent *event)
         placeAtStart();
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_PZTestToolWindow.cpp"

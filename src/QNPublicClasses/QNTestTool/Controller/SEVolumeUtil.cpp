@@ -87,3 +87,5 @@ void SEVolumeUtil::resetForTesting(double volume)
     m_lastTimeInterval = -1;
     m_lastClickType = None;
 }
+
+#include "moc_SEVolumeUtil.cpp"

@@ -99,3 +99,5 @@ void PZSubEnvChangeCell::fire(uint code)
     if (clickButtonBlock)
         clickButtonBlock(code, m_model, m_indexPath);
 }
+
+#include "moc_PZSubEnvChangeCell.cpp"

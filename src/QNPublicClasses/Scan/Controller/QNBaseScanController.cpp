@@ -151,3 +151,5 @@ void QNBaseScanController::removeSelfFromeNavigationController()
     if (pages.removeAll(this) > 0)
         nav->setViewControllers(pages, false);
 }
+
+#include "moc_QNBaseScanController.cpp"

@@ -39,3 +39,5 @@ void QNCameraFrameSource::stop()
     if (m_feed)
         m_feed->stop();
 }
+
+#include "moc_QNScanFrameSource.cpp"

@@ -166,3 +166,5 @@ void QNScanPage::paintEvent(QPaintEvent *event)
         painter.drawLine(corner, corner + QPoint(0, dy));
     }
 }
+
+#include "moc_QNScanPage.cpp"

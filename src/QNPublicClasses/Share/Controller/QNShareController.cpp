@@ -226,3 +226,5 @@ void QNShareController::mousePressEvent(QMouseEvent *event)
 }
 
 void QNShareController::cancelBtnAction() { showAnimate(false); }
+
+#include "moc_QNShareController.cpp"

@@ -286,3 +286,5 @@ void QNShareQRController::setShareItemViewUI(const QList<QNShareItemModel> &item
     m_shareBGView->itemTitleColor = QNShareStyle::hex(QNShareStyle::kQRTitleColor);
     m_shareBGView->loadShareItems(filterShareItemsList(items), perRow);
 }
+
+#include "moc_QNShareQRController.cpp"

@@ -73,3 +73,5 @@ void QNShareBgView::loadShareItems(const QList<QNShareItemModel> &items, int lin
         }
     }
 }
+
+#include "moc_QNShareBgView.cpp"

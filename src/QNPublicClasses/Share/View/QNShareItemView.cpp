@@ -65,3 +65,5 @@ void QNShareItemView::btnAction()
     if (m_itemCallback)
         m_itemCallback(m_itemModel);
 }
+
+#include "moc_QNShareItemView.cpp"

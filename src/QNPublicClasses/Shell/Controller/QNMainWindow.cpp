@@ -55,3 +55,5 @@ void QNMainWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     QNScreen::setMainScreenSize(event->size());
 }
+
+#include "moc_QNMainWindow.cpp"

@@ -225,3 +225,5 @@ void QNPublicVersionUpdatePopController::tapped(quint64 index)
             block(index);
     });
 }
+
+#include "moc_QNPublicVersionUpdatePopController.cpp"

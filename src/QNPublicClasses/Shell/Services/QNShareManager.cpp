@@ -701,3 +701,5 @@ void QNShareManager::resetForTesting()
     m_openMiniProgramBlock = nullptr;
     m_downloadFolder.clear();
 }
+
+#include "moc_QNShareManager.cpp"

@@ -395,3 +395,5 @@ void QNBaseWebViewController::setArgs(const Args &args)
     if (args.title)
         setWindowTitle(*args.title);
 }
+
+#include "moc_QNBaseWebViewController.cpp"

@@ -316,3 +316,5 @@ bool QNFilterViewController::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_QNFilterViewController.cpp"

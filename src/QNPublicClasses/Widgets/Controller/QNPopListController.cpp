@@ -232,3 +232,5 @@ QNTableViewCell *QNPopListController::tableViewCellForRowAtIndexPath(QNTableView
     label->setText(m_dataList.value(indexPath.row));
     return cell;
 }
+
+#include "moc_QNPopListController.cpp"

@@ -198,3 +198,5 @@ void QNPopReasonController::tapEvent(QAbstractButton *sender)
     if (guard)
         dismiss();
 }
+
+#include "moc_QNPopReasonController.cpp"

@@ -649,3 +649,5 @@ QNImageLoader::Decoded QNImageLoader::decode(const QByteArray &bytes, int alloca
     ImageLoaderDecoded decoded = imageLoaderDecode(bytes, allocationLimitMB);
     return {std::move(decoded.image), std::move(decoded.error)};
 }
+
+#include "moc_QNImageLoader.cpp"

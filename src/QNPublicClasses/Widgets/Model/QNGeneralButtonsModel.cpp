@@ -1,1 +1,3 @@
 #include "QNGeneralButtonsModel.h"
+
+#include "moc_QNGeneralButtonsModel.cpp"

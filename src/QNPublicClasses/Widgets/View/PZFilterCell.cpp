@@ -57,3 +57,5 @@ void PZFilterCell::layoutRow()
         m_titleStringLabel->setGeometry(inset, (height() - textHeight) / 2, qMax(0, width() - inset - right), textHeight);
     }
 }
+
+#include "moc_PZFilterCell.cpp"

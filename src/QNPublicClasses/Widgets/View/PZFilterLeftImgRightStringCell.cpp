@@ -44,3 +44,5 @@ void PZFilterLeftImgRightStringCell::resizeEvent(QResizeEvent *event)
     const int textHeight = m_contentLabel->sizeHint().height();
     m_contentLabel->setGeometry(left, (height() - textHeight) / 2, qMax(0, width() - left - QNBarsStyle::kFilterInset), textHeight);
 }
+
+#include "moc_PZFilterLeftImgRightStringCell.cpp"

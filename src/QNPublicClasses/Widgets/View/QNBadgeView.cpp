@@ -153,3 +153,5 @@ void QNBadgeView::paintEvent(QPaintEvent *)
     path.addRoundedRect(QRectF(rect()), radius, radius);
     painter.fillPath(path, QNWidgetControlsStyle::badgeColor());
 }
+
+#include "moc_QNBadgeView.cpp"

@@ -35,3 +35,5 @@ bool QNBarsOverlay::eventFilter(QObject *watched, QEvent *event)
         m_overlay->setGeometry(m_overlay->parentWidget()->rect());
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_QNBarsOverlay.cpp"

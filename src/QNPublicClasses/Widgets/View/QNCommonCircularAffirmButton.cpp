@@ -78,3 +78,5 @@ void QNCommonCircularAffirmButton::paintEvent(QPaintEvent *event)
         painter.drawText(titleFrame(), Qt::AlignCenter, title);
     }
 }
+
+#include "moc_QNCommonCircularAffirmButton.cpp"

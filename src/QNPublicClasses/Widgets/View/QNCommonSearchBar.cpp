@@ -166,3 +166,5 @@ bool QNCommonSearchBar::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_QNCommonSearchBar.cpp"

@@ -348,3 +348,5 @@ void QNGeneralButtonsView::moreAction(QNGeneralButtonsViewButton *button)
     pop->showOnView(this);
     Q_UNUSED(button);
 }
+
+#include "moc_QNGeneralButtonsView.cpp"

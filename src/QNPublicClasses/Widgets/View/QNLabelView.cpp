@@ -305,3 +305,5 @@ void QNLabelView::setUpTagList(const QList<QNLabelModel> &tagList, const QString
     }
     m_label->relayout(width());
 }
+
+#include "moc_QNLabelView.cpp"

@@ -35,3 +35,5 @@ void QNMorePopCell::resizeEvent(QResizeEvent *event)
     m_titleNameLabel->setGeometry(0, 0, width(), height());
     m_line->setGeometry(QNBarsStyle::kFilterInset, height() - 1, qMax(0, width() - 2 * QNBarsStyle::kFilterInset), 1);
 }
+
+#include "moc_QNMorePopCell.cpp"

@@ -128,3 +128,5 @@ void QNMorePopView::mousePressEvent(QMouseEvent *event)
         removeFromSuperview();
     event->accept();
 }
+
+#include "moc_QNMorePopView.cpp"

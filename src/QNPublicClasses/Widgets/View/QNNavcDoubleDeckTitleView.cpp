@@ -206,3 +206,5 @@ void QNNavcDoubleDeckTitleView::mouseReleaseEvent(QMouseEvent *event)
     if (rect().contains(event->position().toPoint()))
         titleViewTapAction();
 }
+
+#include "moc_QNNavcDoubleDeckTitleView.cpp"

@@ -180,3 +180,5 @@ void QNNumberKeyBoard::playClick()
             QMetaObject::invokeMethod(app, [] { MyAudioTool::playSound(kNumberKeyClickSound); }, Qt::QueuedConnection);
     });
 }
+
+#include "moc_QNNumberKeyBoard.cpp"

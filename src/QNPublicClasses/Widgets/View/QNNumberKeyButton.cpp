@@ -135,3 +135,5 @@ void QNNumberKeyButton::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
 }
+
+#include "moc_QNNumberKeyButton.cpp"

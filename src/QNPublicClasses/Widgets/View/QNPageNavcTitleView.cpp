@@ -209,3 +209,5 @@ void QNPageNavcTitleView::menuSwitch(QPushButton *button)
     if (switchBlock)
         switchBlock(button->property("tag").toInt() - kTitleRowTagBase, m_titleItems);
 }
+
+#include "moc_QNPageNavcTitleView.cpp"

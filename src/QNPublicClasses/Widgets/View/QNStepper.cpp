@@ -318,3 +318,5 @@ void QNStepper::paintEvent(QPaintEvent *)
     const double half = m_borderWidth / 2;
     painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
+
+#include "moc_QNStepper.cpp"

@@ -100,3 +100,5 @@ void QNTitleArrowView::mouseReleaseEvent(QMouseEvent *event)
     if (rect().contains(event->position().toPoint()))
         tapAction();
 }
+
+#include "moc_QNTitleArrowView.cpp"

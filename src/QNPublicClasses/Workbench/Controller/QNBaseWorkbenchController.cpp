@@ -416,3 +416,5 @@ bool QNBaseWorkbenchController::eventFilter(QObject *watched, QEvent *event)
     }
     return QNBaseViewController::eventFilter(watched, event);
 }
+
+#include "moc_QNBaseWorkbenchController.cpp"

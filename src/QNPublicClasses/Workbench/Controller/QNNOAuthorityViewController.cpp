@@ -71,3 +71,5 @@ void QNNOAuthorityViewController::moveEvent(QMoveEvent *event)
     QNBaseViewController::moveEvent(event);
     layoutContent();
 }
+
+#include "moc_QNNOAuthorityViewController.cpp"

@@ -202,3 +202,5 @@ bool QNCommonNoJurisdictionView::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_QNCommonNoJurisdictionView.cpp"

@@ -91,3 +91,5 @@ void QNWorkbenchFooterItem::resizeEvent(QResizeEvent *event)
     m_labName->setGeometry(4, iconTop + kIconSize + 8, width() - 8, 20);
     m_budgeView->layoutBadge();
 }
+
+#include "moc_QNWorkbenchFooterItem.cpp"

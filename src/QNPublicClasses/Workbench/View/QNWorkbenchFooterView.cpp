@@ -66,3 +66,5 @@ QSize QNWorkbenchFooterView::sizeHint() const
     const int rows = (int(m_allSubItems.size()) + kColumns - 1) / kColumns;
     return QSize(g_screenWidth, rows * tileSize());
 }
+
+#include "moc_QNWorkbenchFooterView.cpp"

@@ -126,3 +126,5 @@ void ECMBSelectStoreController::dismissWithCompletion(Completion completion)
     });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
+
+#include "moc_ECMBSelectStoreController.cpp"

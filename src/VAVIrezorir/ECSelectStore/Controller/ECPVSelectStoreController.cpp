@@ -186,3 +186,5 @@ void ECPVSelectStoreController::popPage(bool animated)
         return;
     nav->popViewControllerAnimated(animated);
 }
+
+#include "moc_ECPVSelectStoreController.cpp"

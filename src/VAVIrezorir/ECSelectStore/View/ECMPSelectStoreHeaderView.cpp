@@ -50,3 +50,5 @@ void ECMPSelectStoreHeaderView::resizeEvent(QResizeEvent *event)
                               S::kHeaderTitleHeight);
     m_closeBtn->move(width() - S::kCloseRight - S::kCloseSize, (height() - S::kCloseSize) / 2);
 }
+
+#include "moc_ECMPSelectStoreHeaderView.cpp"

@@ -92,3 +92,5 @@ void ECPVSelStoreCell::dataFill(const QNBaseModelPtr &model)
         ecSelStoreTextColor(m_storeTitleLabel, S::theme(S::kInvalidTitleId));
     }
 }
+
+#include "moc_ECPVSelStoreCell.cpp"

@@ -82,3 +82,5 @@ void ECPVSelectStoreViewModel::setSelectModel(const ECPVSelectStoreModel &model)
     QNGlobalVariable::sharedQNGlobalVariable().setStoreName(model.itemName);
     ECGlobalVariable::sharedECGlobalVariable().setSceneType(model.sceneType);
 }
+
+#include "moc_ECPVSelectStoreViewModel.cpp"

@@ -261,3 +261,5 @@ bool ECGuideComAppController::eventFilter(QObject *watched, QEvent *event)
     }
     return QNBaseViewController::eventFilter(watched, event);
 }
+
+#include "moc_ECGuideComAppController.cpp"

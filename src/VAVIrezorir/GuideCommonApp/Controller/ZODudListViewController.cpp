@@ -293,3 +293,5 @@ void ZODudListViewController::hideEvent(QHideEvent *event)
         comAppView()->comAppController()->requestUserAppInfo();
     }
 }
+
+#include "moc_ZODudListViewController.cpp"

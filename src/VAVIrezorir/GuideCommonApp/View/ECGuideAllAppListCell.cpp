@@ -89,3 +89,5 @@ void ECGuideAllAppListCell::tapAction(int index)
         m_jumpViewModel = QNBaseViewModel::viewModelWithVC<ECGuideAppJumpViewModel>(QNCommonTool::getCurrentVC());
     ECGuideAppJump::openApp(*m_jumpViewModel, this, m_dataSource.at(index)->privilegeCode);
 }
+
+#include "moc_ECGuideAllAppListCell.cpp"

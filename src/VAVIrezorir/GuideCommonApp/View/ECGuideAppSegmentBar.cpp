@@ -112,3 +112,5 @@ void ECGuideAppSegmentBar::resizeEvent(QResizeEvent *event)
     m_strip->setGeometry(0, 0, width(), kHeight);
     m_content->resize(qMax(m_content->width(), width()), kHeight);
 }
+
+#include "moc_ECGuideAppSegmentBar.cpp"

@@ -145,3 +145,5 @@ void ECGuideComAppCell::actionClick()
         m_actionBtnClickBlock(m_infoModel, true);
     }
 }
+
+#include "moc_ECGuideComAppCell.cpp"

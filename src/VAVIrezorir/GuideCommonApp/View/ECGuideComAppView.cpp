@@ -59,3 +59,5 @@ void ECGuideComAppView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_comAppController->setGeometry(10, 35, qMax(0, width() - 20), qMax(0, height() - 35));
 }
+
+#include "moc_ECGuideComAppView.cpp"

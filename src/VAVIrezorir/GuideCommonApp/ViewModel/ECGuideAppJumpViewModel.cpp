@@ -46,3 +46,5 @@ bool ECGuideAppJumpViewModel::isCanJumpWithModel(const QNBaseWorkbenchModel &mod
 {
     return !model.jumpVCName.isEmpty() || !model.dispenseModules.isEmpty();
 }
+
+#include "moc_ECGuideAppJumpViewModel.cpp"

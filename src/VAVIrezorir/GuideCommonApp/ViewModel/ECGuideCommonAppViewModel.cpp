@@ -231,3 +231,5 @@ QList<ECGuideCommonAppInfoPtr> ECGuideCommonAppViewModel::userAppResponseVoList(
     m_userAppResponseVoList << gcaTrailingTile("添加应用", "ECGuide_WB_AddUserApp_Icon");
     return m_userAppResponseVoList;
 }
+
+#include "moc_ECGuideCommonAppViewModel.cpp"

@@ -165,3 +165,5 @@ void ECGuideWorkBenchDMController::submitAction()
                 self->rightBarItemBtn()->setEnabled(self->viewModel()->hasLoaded());
         });
 }
+
+#include "moc_ECGuideWorkBenchDMController.cpp"

@@ -72,3 +72,5 @@ void ECGuideDataMangerCell::actionClick()
     if (m_itemBtnActionBlock && m_infoModel)
         m_itemBtnActionBlock(m_infoModel);
 }
+
+#include "moc_ECGuideDataMangerCell.cpp"

@@ -68,3 +68,5 @@ void ECGuideUserAllDataChildController::reloadData()
     }
     m_content->resize(int(screenW - 20), y + 20);
 }
+
+#include "moc_ECGuideUserAllDataChildController.cpp"

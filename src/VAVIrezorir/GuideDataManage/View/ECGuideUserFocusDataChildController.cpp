@@ -124,3 +124,5 @@ bool ECGuideUserFocusDataChildController::eventFilter(QObject *watched, QEvent *
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECGuideUserFocusDataChildController.cpp"

@@ -70,3 +70,5 @@ void ECGuideUserFocusDataView::showDataDescAction()
     sheet->setDescList(m_dataDescList ? *m_dataDescList : QList<ECGuideWorkBenchDataDescGroupModel>());
     sheet->show();
 }
+
+#include "moc_ECGuideUserFocusDataView.cpp"

@@ -170,3 +170,5 @@ void ECGuideWB_DataDescViewController::closeBtnAction()
 {
     dismiss();
 }
+
+#include "moc_ECGuideWB_DataDescViewController.cpp"

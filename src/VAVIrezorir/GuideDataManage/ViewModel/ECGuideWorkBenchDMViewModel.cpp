@@ -157,3 +157,5 @@ void ECGuideWorkBenchDMViewModel::moveSetting(int from, int to)
         return;
     m_settingList.move(from, to);
 }
+
+#include "moc_ECGuideWorkBenchDMViewModel.cpp"

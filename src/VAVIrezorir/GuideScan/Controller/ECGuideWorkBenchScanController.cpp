@@ -209,3 +209,5 @@ void ECGuideWorkBenchScanController::route(ECGuideWorkBenchScanViewModel::Route 
         break;
     }
 }
+
+#include "moc_ECGuideWorkBenchScanController.cpp"

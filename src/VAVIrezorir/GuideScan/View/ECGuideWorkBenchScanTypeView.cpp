@@ -149,3 +149,5 @@ void ECGuideWorkBenchScanTypeView::mouseReleaseEvent(QMouseEvent *)
     m_dragging = false;
     scrollViewDidEndDecelerating();
 }
+
+#include "moc_ECGuideWorkBenchScanTypeView.cpp"

@@ -111,3 +111,5 @@ std::optional<QString> ECGuideWorkBenchScanViewModel::acceptedCode(const QString
     }
     return trimmed;
 }
+
+#include "moc_ECGuideWorkBenchScanViewModel.cpp"

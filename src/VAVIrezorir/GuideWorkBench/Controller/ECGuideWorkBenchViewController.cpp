@@ -536,3 +536,5 @@ QWidget *ECGuideWorkBenchViewController::tableViewViewForFooterInSection(QNTable
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECGuideWorkBenchViewController.cpp"

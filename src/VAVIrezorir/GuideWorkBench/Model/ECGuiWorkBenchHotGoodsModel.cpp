@@ -16,3 +16,5 @@ void ECGuiWorkBenchHotGoodInfoModel::fillDisPlaySalePrice(const QString &currenc
 {
     disPlaySalePrice = displaySalePrice(minSalePrice, maxSalePrice, currencySign);
 }
+
+#include "moc_ECGuiWorkBenchHotGoodsModel.cpp"

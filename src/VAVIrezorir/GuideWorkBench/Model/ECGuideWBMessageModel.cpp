@@ -13,3 +13,5 @@ QString ECGuideWBMessageInfoModel::authCode()
     }
     return QString();
 }
+
+#include "moc_ECGuideWBMessageModel.cpp"

@@ -6,3 +6,5 @@ qint64 ECGuideWorkBenchCyclicQuestInfoModel::endTimeSeconds() const
     const qint64 magnitude = endTime < 0 ? -endTime : endTime;
     return magnitude >= 10000000000LL ? endTime / 1000 : endTime;
 }
+
+#include "moc_ECGuideWorkBenchCyclicListModel.cpp"

@@ -66,3 +66,5 @@ void ECCustomerBehaviorCell::setInfoModel(const ECGuiWorkBenchCustomerBehaviorIn
         text = metrics.elidedText(text, Qt::ElideMiddle, 2 * width - metrics.averageCharWidth() * 2);
     m_contentLabel->setText(text);
 }
+
+#include "moc_ECCustomerBehaviorCell.cpp"

@@ -81,3 +81,5 @@ void ECDataBoardCell::mouseReleaseEvent(QMouseEvent *event)
         && m_hasInfoModel)
         m_dataBoardActionBlock(m_infoModel);
 }
+
+#include "moc_ECDataBoardCell.cpp"

@@ -56,3 +56,5 @@ void ECDataBoardView::dataBoardCellAction(const ECGuideWorkBenchDataPerformanceI
         CTMediator_VAVIrezorir::goToECData_Main(current, &params);
     }
 }
+
+#include "moc_ECDataBoardView.cpp"

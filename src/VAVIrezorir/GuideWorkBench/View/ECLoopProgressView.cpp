@@ -64,3 +64,5 @@ void ECLoopProgressView::paintEvent(QPaintEvent *)
     else
         painter.drawArc(circle, 90 * 16, -int(end * 360 * 16));
 }
+
+#include "moc_ECLoopProgressView.cpp"

@@ -88,3 +88,5 @@ void ECNoticeBoardContentView::layoutRow()
     m_timeLabel->setGeometry(timeX, midY - kNoticeRowLineHeight / 2, m_timeLabel->sizeHint().width(),
                              kNoticeRowLineHeight);
 }
+
+#include "moc_ECNoticeBoardContentView.cpp"

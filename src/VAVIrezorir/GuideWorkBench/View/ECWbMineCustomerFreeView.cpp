@@ -56,3 +56,5 @@ void ECWbMineCustomerFreeView::btnAction()
     if (m_customerFreeViewActionBlock)
         m_customerFreeViewActionBlock();
 }
+
+#include "moc_ECWbMineCustomerFreeView.cpp"

@@ -95,3 +95,5 @@ void ECWorbenchMineTaskCell::toDoTaskWithTaskInfo(const std::optional<ECGuideWor
         break;
     }
 }
+
+#include "moc_ECWorbenchMineTaskCell.cpp"

@@ -94,3 +94,5 @@ void ECWorkBenMyCustomerBehaviorInfo::detailAction()
     if (m_touchCustomerActionBlock)
         m_touchCustomerActionBlock(m_behaviorListModel);
 }
+
+#include "moc_ECWorkBenMyCustomerBehaviorInfo.cpp"

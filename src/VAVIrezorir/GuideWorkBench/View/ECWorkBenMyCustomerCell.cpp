@@ -91,3 +91,5 @@ void ECWorkBenMyCustomerCell::touchCustomer(const std::optional<ECGuiWorkBenchCu
         CTMediator_VAVIrezorir::goToECCustomer_CoustomerDetail(
             from, QVariantMap{{QStringLiteral("customerWid"), customer->customerWid}});
 }
+
+#include "moc_ECWorkBenMyCustomerCell.cpp"

@@ -198,3 +198,5 @@ bool ECWorkBenMyCustomerView::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECWorkBenMyCustomerView.cpp"

@@ -97,3 +97,5 @@ void ECWorkBenchHotGoodsCell::reloadGoodsList()
         tile->show();
     }
 }
+
+#include "moc_ECWorkBenchHotGoodsCell.cpp"

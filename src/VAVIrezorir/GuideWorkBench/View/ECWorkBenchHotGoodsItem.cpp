@@ -139,3 +139,5 @@ void ECWorkBenchHotGoodsItem::shareAction()
         QVariantMap{{QStringLiteral("pagename"), QStringLiteral("workbench")},
                     {QStringLiteral("hotModel"), QVariant::fromValue(m_infoModel)}});
 }
+
+#include "moc_ECWorkBenchHotGoodsItem.cpp"

@@ -129,3 +129,5 @@ void ECWorkBenchMineTaskItem::todoTheTask()
     if (m_todoTheTaskActionBlock)
         m_todoTheTaskActionBlock(m_infoModel);
 }
+
+#include "moc_ECWorkBenchMineTaskItem.cpp"

@@ -154,3 +154,5 @@ bool ECWorkBenchMineTaskView::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECWorkBenchMineTaskView.cpp"

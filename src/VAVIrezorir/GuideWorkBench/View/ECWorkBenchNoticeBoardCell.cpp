@@ -105,3 +105,5 @@ void ECWorkBenchNoticeBoardCell::reloadContentSubView()
     }
     layoutCard();
 }
+
+#include "moc_ECWorkBenchNoticeBoardCell.cpp"

@@ -136,3 +136,5 @@ void ECWorkBenchTableHeaderView::layoutHeader()
     m_dataBoardView->setGeometry(0, 20, w, int(m_dataBoardHeight));
     m_commonAppController->setGeometry(10, int(20 + m_dataBoardHeight + 20), qMax(0, w - 20), int(m_commonAppHeight));
 }
+
+#include "moc_ECWorkBenchTableHeaderView.cpp"

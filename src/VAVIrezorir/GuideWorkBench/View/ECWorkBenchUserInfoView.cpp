@@ -247,3 +247,5 @@ void ECWorkBenchUserInfoView::showMenu()
     });
     m_menuView->showMenu();
 }
+
+#include "moc_ECWorkBenchUserInfoView.cpp"

@@ -265,3 +265,5 @@ bool ECGuideWorkBenchViewModel::hasInvitecustomer()
 {
     return guideWBPermissions().contains(QLatin1String("zoDud#work.invitecustomer#all"));
 }
+
+#include "moc_ECGuideWorkBenchViewModel.cpp"

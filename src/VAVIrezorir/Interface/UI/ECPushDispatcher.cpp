@@ -71,3 +71,5 @@ void ECPushDispatcher::startForApp()
         return;
     channel.start({base, [] { return QNNetworkGlobal::sharedInstance().token(); }});
 }
+
+#include "moc_ECPushDispatcher.cpp"

@@ -315,3 +315,5 @@ void Target_VAVIrezorir::Action_DataAnalysisController(const QVariantMap &params
     if (page)
         nav->pushViewController(page, true);
 }
+
+#include "moc_Target_VAVIrezorir.cpp"

@@ -116,3 +116,5 @@ bool ZODudDelegate::applicationOpenURLOptions(QObject *, const QUrl &url, const 
     });
     return true;
 }
+
+#include "moc_ZODudDelegate.cpp"

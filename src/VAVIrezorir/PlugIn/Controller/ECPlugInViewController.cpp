@@ -122,3 +122,5 @@ void ECPlugInViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, con
     }
     QNJumpVCViewModel::viewController(this, row->jumpVCName, row->params);
 }
+
+#include "moc_ECPlugInViewController.cpp"

@@ -64,3 +64,5 @@ void ECPluginCell::subViewLayout()
     m_rightImgV->setGeometry(w - 15 - 22, (h - 22) / 2, 22, 22);
     m_subTitleLabel->setGeometry(w - 15 - 22 - 5 - 100, cy, 100, 30);
 }
+
+#include "moc_ECPluginCell.cpp"

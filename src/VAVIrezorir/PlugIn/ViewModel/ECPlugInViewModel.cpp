@@ -135,3 +135,5 @@ bool ECPlugInViewModel::isCanJumpWithModel(const ECPlugInOrderCountModel &row) c
     }
     return true;
 }
+
+#include "moc_ECPlugInViewModel.cpp"

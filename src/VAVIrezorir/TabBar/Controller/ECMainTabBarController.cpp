@@ -131,3 +131,5 @@ bool ECMainTabBarController::reloadRootTabBar()
     }
     return true;
 }
+
+#include "moc_ECMainTabBarController.cpp"

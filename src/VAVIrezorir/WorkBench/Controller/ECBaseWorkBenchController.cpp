@@ -323,3 +323,5 @@ QRect ECBaseWorkBenchController::noticeFrame() const
     const int pageTop = top && top != this ? mapTo(top, QPoint(0, 0)).y() : 0;
     return QRect(0, screenY - pageTop, int(QNScreen::mainScreenWidth()), ECBaseWorkBenchNoticeView::kBarHeight);
 }
+
+#include "moc_ECBaseWorkBenchController.cpp"

@@ -70,3 +70,5 @@ void ECNewManualViewController::viewDidLoad()
     scrollView()->setWidget(imageView());
     scrollView()->show();
 }
+
+#include "moc_ECNewManualViewController.cpp"

@@ -148,3 +148,5 @@ void ECWorkBenchBusinessHeaderController::headerBtnAction(quint64 index)
     const QVariantMap parameter = target.value(QStringLiteral("Parameter")).toMap();
     CTMediator_VAVIrezorir::goToTransactionPageNamed(this, page, parameter);
 }
+
+#include "moc_ECWorkBenchBusinessHeaderController.cpp"

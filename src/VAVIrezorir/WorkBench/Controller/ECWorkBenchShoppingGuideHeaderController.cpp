@@ -77,3 +77,5 @@ void ECWorkBenchShoppingGuideHeaderController::fillCard()
     if (m_showSubTitleBlock)
         m_showSubTitleBlock(subTitle);
 }
+
+#include "moc_ECWorkBenchShoppingGuideHeaderController.cpp"

@@ -447,3 +447,5 @@ void ECWorkBenchViewController::hideEvent(QHideEvent *event)
     if (!event->spontaneous())
         CTMediator_VAVIrezorir_Market::dismissActivityEntry();
 }
+
+#include "moc_ECWorkBenchViewController.cpp"

@@ -48,3 +48,5 @@ QString ECWorkbenchShopGuideModel::subTitleName() const
         return QString::number(fiscalYear);
     return QString::number(fiscalYear) + QLatin1Char(' ') + cycleName;
 }
+
+#include "moc_ECWorkbenchShopGuideModel.cpp"

@@ -86,3 +86,5 @@ void ECMenuCell::mouseReleaseEvent(QMouseEvent *event)
     if (block)
         block(model);
 }
+
+#include "moc_ECMenuCell.cpp"

@@ -170,3 +170,5 @@ bool ECMenuView::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECMenuView.cpp"

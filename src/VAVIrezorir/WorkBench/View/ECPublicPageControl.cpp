@@ -289,3 +289,5 @@ bool ECPublicPageControl::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECPublicPageControl.cpp"

@@ -37,3 +37,5 @@ void ECWorkBenchHelpCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     bgImageView()->setGeometry(10, 5, int(QNScreen::mainScreenWidth()) - 20, 80);
 }
+
+#include "moc_ECWorkBenchHelpCell.cpp"

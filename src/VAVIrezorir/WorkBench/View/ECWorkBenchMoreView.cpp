@@ -74,3 +74,5 @@ void ECWorkBenchMoreView::layoutParts()
     m_titleLabel->raise();
     m_iconImg->raise();
 }
+
+#include "moc_ECWorkBenchMoreView.cpp"

@@ -85,3 +85,5 @@ void ECWorkBenchNoDataView::layoutParts()
     m_contentLabel->setGeometry((width() - textWidth) / 2, (height() - 22) / 2, textWidth, 22);
     m_contentLabel->raise();
 }
+
+#include "moc_ECWorkBenchNoDataView.cpp"

@@ -200,3 +200,5 @@ void ECWorkbenchShopGuideHeaderView::layoutCard()
     m_completeImageView->raise();
     m_rateCaption->setGeometry(0, kShopGuideRing + 8, kShopGuideRateBox, 18);
 }
+
+#include "moc_ECWorkbenchShopGuideHeaderView.cpp"

@@ -135,3 +135,5 @@ QVariantMap ECWorkBenchBusinessHeaderViewModel::loadActionPushString(quint64 ind
     result.insert(QStringLiteral("Parameter"), parameter);
     return result;
 }
+
+#include "moc_ECWorkBenchBusinessHeaderViewModel.cpp"

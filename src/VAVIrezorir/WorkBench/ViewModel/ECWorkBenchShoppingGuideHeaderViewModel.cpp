@@ -46,3 +46,5 @@ void ECWorkBenchShoppingGuideHeaderViewModel::getHomePageGuideInfo(std::function
         },
         [finish](const QNResponse &, const PZNetworkError &) { finish(false); });
 }
+
+#include "moc_ECWorkBenchShoppingGuideHeaderViewModel.cpp"

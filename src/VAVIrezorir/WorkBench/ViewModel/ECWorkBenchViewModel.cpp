@@ -166,3 +166,5 @@ void ECWorkBenchViewModel::requestMerchantGlobalInfoSuccessBlock(std::function<v
                 error(response.message);
         });
 }
+
+#include "moc_ECWorkBenchViewModel.cpp"

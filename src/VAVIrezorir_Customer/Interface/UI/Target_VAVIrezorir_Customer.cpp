@@ -230,3 +230,5 @@ void Target_VAVIrezorir_Customer::Action_GuideTaskList(const QVariantMap &params
 {
     customerTargetPushAll(params, "ECGuideTaskPageController");
 }
+
+#include "moc_Target_VAVIrezorir_Customer.cpp"

@@ -18,3 +18,5 @@ ECStatisticsCustomerGroupAnalyzeModelPtr ECStatisticsCustomerGroupAnalyzeModel::
         ECStatisticsLinesModel::modelWithJson(object.value(QStringLiteral("balanceAmountChartVo")));
     return model;
 }
+
+#include "moc_ECStatisticsCustomerGroupAnalyzeModel.cpp"

@@ -76,3 +76,5 @@ QList<ECStatisticsDataOverFiltrateModelPtr> ECStatisticsDataOverFiltrateModel::m
     }
     return periods;
 }
+
+#include "moc_ECStatisticsDataOverFiltrateModel.cpp"

@@ -11,3 +11,5 @@ ECStatisticsFiltrateTypeItemModelPtr ECStatisticsFiltrateTypeItemModel::modelWit
         QNModelMapper::mapInto(model.get(), ECStatisticsFiltrateTypeItemModel::staticMetaObject, json.toObject());
     return model;
 }
+
+#include "moc_ECStatisticsFiltrateTypeItemModel.cpp"

@@ -56,3 +56,5 @@ QList<ECStatisticsFiltrateTypeModelPtr> ECStatisticsFiltrateTypeModel::modelsWit
     }
     return groups;
 }
+
+#include "moc_ECStatisticsFiltrateTypeModel.cpp"

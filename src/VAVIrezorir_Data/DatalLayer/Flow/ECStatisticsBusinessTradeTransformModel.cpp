@@ -11,3 +11,5 @@ ECStatisticsBusinessTradeTransformModelPtr ECStatisticsBusinessTradeTransformMod
     return std::make_shared<ECStatisticsBusinessTradeTransformModel>(
         QNModelMapper::map<ECStatisticsBusinessTradeTransformModel>(data.toObject()));
 }
+
+#include "moc_ECStatisticsBusinessTradeTransformModel.cpp"

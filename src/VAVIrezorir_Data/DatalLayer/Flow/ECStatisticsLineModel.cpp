@@ -56,3 +56,5 @@ ECStatisticsLineModelPtr ECStatisticsLineModel::modelWithJson(const QJsonValue &
     }
     return line;
 }
+
+#include "moc_ECStatisticsLineModel.cpp"

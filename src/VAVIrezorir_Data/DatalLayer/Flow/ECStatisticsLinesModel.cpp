@@ -14,3 +14,5 @@ ECStatisticsLinesModelPtr ECStatisticsLinesModel::modelWithJson(const QJsonValue
     }
     return model;
 }
+
+#include "moc_ECStatisticsLinesModel.cpp"

@@ -18,3 +18,5 @@ ECStatisticsPassengerFlowIndexModelPtr ECStatisticsPassengerFlowIndexModel::mode
     }
     return model;
 }
+
+#include "moc_ECStatisticsPassengerFlowIndexModel.cpp"

@@ -17,3 +17,5 @@ ECStatisticsPassengerFlowModelPtr ECStatisticsPassengerFlowModel::modelWithJson(
     return std::make_shared<ECStatisticsPassengerFlowModel>(
         QNModelMapper::map<ECStatisticsPassengerFlowModel>(data.toObject()));
 }
+
+#include "moc_ECStatisticsPassengerFlowModel.cpp"

@@ -23,3 +23,5 @@ ECStatisticsDataOverTabsModelPtr ECStatisticsDataOverTabsModel::modelWithJson(co
     model->setIndexTabList(list);
     return model;
 }
+
+#include "moc_ECStatisticsDataOverTabsModel.cpp"

@@ -65,3 +65,5 @@ void ECBaseBankListVC::tableViewDidSelectRowAtIndexPath(QNTableView *table, cons
     if (QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(this))
         navigation->popViewControllerAnimated(true);
 }
+
+#include "moc_ECBaseBankListVC.cpp"

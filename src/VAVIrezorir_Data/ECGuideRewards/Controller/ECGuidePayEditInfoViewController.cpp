@@ -133,3 +133,5 @@ void ECGuidePayEditInfoViewController::resizeEvent(QResizeEvent *event)
         placeCentred(m_list, 120 + (entries > 3 ? 320 : entries * 100), 0);
     }
 }
+
+#include "moc_ECGuidePayEditInfoViewController.cpp"

@@ -223,3 +223,5 @@ void ECGuideRewardDetailViewController::explanationAction()
     desMonostratumController()->showToController(this, viewModel()->dataDescList(), 40,
                                                  ECGuideRewardStyle::kScreenWidth - 35);
 }
+
+#include "moc_ECGuideRewardDetailViewController.cpp"

@@ -80,3 +80,5 @@ double ECGuideRewardListViewController::tableViewHeightForRowAtIndexPath(QNTable
 {
     return 136;
 }
+
+#include "moc_ECGuideRewardListViewController.cpp"

@@ -73,3 +73,5 @@ void ECGuideRewardRecordListViewController::tableViewDidSelectRowAtIndexPath(QNT
 {
     table->deselectRowAtIndexPath(indexPath, true);
 }
+
+#include "moc_ECGuideRewardRecordListViewController.cpp"

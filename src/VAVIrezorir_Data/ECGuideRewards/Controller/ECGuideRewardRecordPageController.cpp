@@ -59,3 +59,5 @@ QList<QWidget *> ECGuideRewardRecordPageController::pageSubControllers()
         m_settlementListVc = new ECGuideRewardRecordListViewController(2, m_store.currencySign);
     return {m_incomeListVc.data(), m_settlementListVc.data()};
 }
+
+#include "moc_ECGuideRewardRecordPageController.cpp"

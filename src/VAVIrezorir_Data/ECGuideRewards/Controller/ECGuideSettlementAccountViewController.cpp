@@ -364,3 +364,5 @@ void ECGuideSettlementAccountViewController::save()
             self->formatDataSource();
         });
 }
+
+#include "moc_ECGuideSettlementAccountViewController.cpp"

@@ -178,3 +178,5 @@ void ECGuideWithdrawalViewController::returnToRewardAccount()
         }
     }
 }
+
+#include "moc_ECGuideWithdrawalViewController.cpp"

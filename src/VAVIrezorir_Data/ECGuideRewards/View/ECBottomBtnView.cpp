@@ -73,3 +73,5 @@ void ECBottomBtnView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_button->setGeometry(15, 10, width() - 30, 40);
 }
+
+#include "moc_ECBottomBtnView.cpp"

@@ -126,3 +126,5 @@ void ECComInputTableViewCell::resizeEvent(QResizeEvent *event)
     m_valueTF->setGeometry(left, (h - 40) / 2, qMax(0, w - 15 - left), 40);
     m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
 }
+
+#include "moc_ECComInputTableViewCell.cpp"

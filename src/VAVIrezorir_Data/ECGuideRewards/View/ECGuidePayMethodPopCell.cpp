@@ -32,3 +32,5 @@ void ECGuidePayMethodPopCell::resizeEvent(QResizeEvent *event)
     m_icon->setGeometry(20, (h - 28) / 2, 28, 28);
     m_titleLabel->setGeometry(20 + 28 + 12, (h - 22) / 2, qMax(0, contentView()->width() - 80), 22);
 }
+
+#include "moc_ECGuidePayMethodPopCell.cpp"

@@ -20,3 +20,5 @@ void ECGuidePayMethodPopController::setDataSource(const QList<ECGuidePayMethodPo
     model.cellHeight = kRowHeight;
     setDataModel(model);
 }
+
+#include "moc_ECGuidePayMethodPopController.cpp"

@@ -86,3 +86,5 @@ void ECGuidePaymentAccountView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutRow();
 }
+
+#include "moc_ECGuidePaymentAccountView.cpp"

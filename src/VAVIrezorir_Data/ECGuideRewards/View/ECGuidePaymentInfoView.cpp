@@ -96,3 +96,5 @@ void ECGuidePaymentInfoView::resizeEvent(QResizeEvent *event)
     m_totalAmountContent->setGeometry(labelLeft + totalWidth + 10, lineTop + 15 - 2, amountWidth, 25);
     m_extractButton->setGeometry(labelLeft + totalWidth + 10 + amountWidth + 5, lineTop + 15, 65, 20);
 }
+
+#include "moc_ECGuidePaymentInfoView.cpp"

@@ -38,3 +38,5 @@ void ECGuideRewardCellDetailView::resizeEvent(QResizeEvent *event)
     m_stateLabel->setGeometry(15 + half, 38, half, 19);
     m_line->setGeometry(15, height() - 1, qMax(0, w - 30), 1);
 }
+
+#include "moc_ECGuideRewardCellDetailView.cpp"

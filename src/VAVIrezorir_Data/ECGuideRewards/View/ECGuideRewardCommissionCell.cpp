@@ -139,3 +139,5 @@ void ECGuideRewardCommissionCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutCard();
 }
+
+#include "moc_ECGuideRewardCommissionCell.cpp"

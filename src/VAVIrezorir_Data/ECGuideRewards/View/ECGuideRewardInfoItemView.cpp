@@ -29,3 +29,5 @@ void ECGuideRewardInfoItemView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(0, 20, width(), 21);
     m_contentLabel->setGeometry(0, height() - 18 - 23, width(), 23);
 }
+
+#include "moc_ECGuideRewardInfoItemView.cpp"

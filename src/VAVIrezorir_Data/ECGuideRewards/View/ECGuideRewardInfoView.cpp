@@ -95,3 +95,5 @@ void ECGuideRewardInfoView::resizeEvent(QResizeEvent *event)
     m_settlingItem->setGeometry(15 + itemWidth + 15, top, itemWidth, itemHeight);
     m_settledItem->setGeometry(15 + 2 * (itemWidth + 15), top, itemWidth, itemHeight);
 }
+
+#include "moc_ECGuideRewardInfoView.cpp"

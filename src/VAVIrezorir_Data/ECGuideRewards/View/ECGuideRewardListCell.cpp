@@ -58,3 +58,5 @@ void ECGuideRewardListCell::resizeEvent(QResizeEvent *event)
     m_amountLabel->setGeometry(15, 56, w / 2, 41);
     m_actionButton->setGeometry(bw - 15 - 70, 46, 70, 30);
 }
+
+#include "moc_ECGuideRewardListCell.cpp"

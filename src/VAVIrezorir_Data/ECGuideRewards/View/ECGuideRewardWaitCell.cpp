@@ -58,3 +58,5 @@ void ECGuideRewardWaitCell::resizeEvent(QResizeEvent *event)
     m_changeLabel->setGeometry(w - 15 - 70, (h - 18) / 2, 70, 18);
     m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
 }
+
+#include "moc_ECGuideRewardWaitCell.cpp"

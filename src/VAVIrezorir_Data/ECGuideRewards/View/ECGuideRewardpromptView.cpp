@@ -34,3 +34,5 @@ void ECGuideRewardpromptView::resizeEvent(QResizeEvent *event)
     m_contentButton->setGeometry(5, (height() - 22) / 2, 150, 22);
     m_promptButton->setGeometry(width() - 10 - 80, (height() - 22) / 2, 80, 22);
 }
+
+#include "moc_ECGuideRewardpromptView.cpp"

@@ -45,3 +45,5 @@ void ECGuideSettleAccountInfoHeader::resizeEvent(QResizeEvent *event)
     m_warningLabel->setGeometry(15 + titleWidth, centre - 10 + 3, 10, 20);
     m_showPromptBtn->setGeometry(15 + titleWidth + 10, centre - 11, 22, 22);
 }
+
+#include "moc_ECGuideSettleAccountInfoHeader.cpp"

@@ -235,3 +235,5 @@ void ECGuideWechatInfoListView::resizeEvent(QResizeEvent *event)
     m_cancelBtn->setGeometry(10, h - 50, buttonWidth, 40);
     m_submitBtn->setGeometry(w - 10 - buttonWidth, h - 50, buttonWidth, 40);
 }
+
+#include "moc_ECGuideWechatLookupViews.cpp"

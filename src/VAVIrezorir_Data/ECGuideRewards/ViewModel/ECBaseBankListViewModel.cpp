@@ -30,3 +30,5 @@ void ECBaseBankListViewModel::loadDatas(bool, CompleteBlock completeBlock, Error
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECBaseBankListViewModel.cpp"

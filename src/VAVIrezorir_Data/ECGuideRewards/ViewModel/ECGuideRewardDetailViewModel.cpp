@@ -40,3 +40,5 @@ void ECGuideRewardDetailViewModel::requestCommissionAccountDetailSuccessBlock(
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECGuideRewardDetailViewModel.cpp"

@@ -24,3 +24,5 @@ void ECGuideRewardListViewModel::loadDatas(bool isHeader, CompleteBlock complete
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECGuideRewardListViewModel.cpp"

@@ -27,3 +27,5 @@ void ECGuideRewardRecordViewModel::loadDatas(bool isHeader, CompleteBlock comple
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECGuideRewardRecordViewModel.cpp"

@@ -270,3 +270,5 @@ void ECGuideSettlementAccountViewModel::requestBanckAddressWithprovinceCode(
            },
            errorBlock);
 }
+
+#include "moc_ECGuideSettlementAccountViewModel.cpp"

@@ -29,3 +29,5 @@ void ECGuideWechatPayEditViewModel::guideGetWechatInFoListByPhone(const QString 
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECGuideWechatPayEditViewModel.cpp"

@@ -59,3 +59,5 @@ void ECGuideWithdrawalViewModel::requestWithdrawApplyAmount(const QString &amoun
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECGuideWithdrawalViewModel.cpp"

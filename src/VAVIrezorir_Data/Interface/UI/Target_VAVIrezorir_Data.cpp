@@ -56,3 +56,5 @@ void Target_VAVIrezorir_Data::Action_SettlementRecord(const QVariantMap &params)
 {
     dataTargetPush(params, "ECGuideRewardRecordPageController", {{QStringLiteral("selectIndex"), 1}});
 }
+
+#include "moc_Target_VAVIrezorir_Data.cpp"

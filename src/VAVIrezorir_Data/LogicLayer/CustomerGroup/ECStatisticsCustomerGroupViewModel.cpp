@@ -58,3 +58,5 @@ QNCurveAttributeModelPtr ECStatisticsCustomerGroupViewModel::getLineCurveAttribu
     curveAttributeModel->setLinesArray(chartLines);
     return curveAttributeModel;
 }
+
+#include "moc_ECStatisticsCustomerGroupViewModel.cpp"

@@ -100,3 +100,5 @@ void ECStatisticsDataOverFiltrateViewModel::fillFillterModel(const QString &name
     m_selectFillterModel->dateType = dateType;
     m_selectFillterModel->disDateStr = disDateStr;
 }
+
+#include "moc_ECStatisticsDataOverFiltrateViewModel.cpp"

@@ -40,3 +40,5 @@ void ECStatisticsBusinessViewModel::queryTradeAnalyzeChart(const ECStatisticsPas
         [self](const QJsonValue &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
+
+#include "moc_ECStatisticsBusinessViewModel.cpp"

@@ -37,3 +37,5 @@ void ECStatisticsPassengerFlowViewModel::queryClientFlowChart(const ECStatistics
         [self](const QJsonValue &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
+
+#include "moc_ECStatisticsPassengerFlowViewModel.cpp"

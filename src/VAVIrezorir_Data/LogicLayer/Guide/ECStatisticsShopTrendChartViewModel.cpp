@@ -192,3 +192,5 @@ void ECStatisticsShopTrendChartViewModel::queryGuideDataTrend(LinesBlock success
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECStatisticsShopTrendChartViewModel.cpp"

@@ -48,3 +48,5 @@ QString ECStatisticsStaticGuideFiltrateViewModel::guideFiltrateTitle() const
 {
     return ECStatisticsStaticGuideFiltrateModel::titleOf(guideFiltrateModel);
 }
+
+#include "moc_ECStatisticsStaticGuideFiltrateViewModel.cpp"

@@ -130,3 +130,5 @@ void ECStatisticStaticTabBarViewModel::querySelectionPageBizType(qint64 bizType,
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECStatisticStaticTabBarViewModel.cpp"

@@ -250,3 +250,5 @@ double ECStatisticsDataOverViewModel::loadCellHeight(int section, int row) const
     }
     return 0;
 }
+
+#include "moc_ECStatisticsDataOverViewModel.cpp"

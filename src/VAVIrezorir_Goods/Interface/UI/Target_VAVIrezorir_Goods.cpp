@@ -173,3 +173,5 @@ void Target_VAVIrezorir_Goods::Action_RouterJump(const QVariantMap &params)
 {
     QNRouterJumpTarget::openRoutePage(params, routePages());
 }
+
+#include "moc_Target_VAVIrezorir_Goods.cpp"

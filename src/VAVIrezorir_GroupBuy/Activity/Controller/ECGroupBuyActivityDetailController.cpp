@@ -628,3 +628,5 @@ QWidget *ECGroupBuyActivityDetailController::tableViewViewForFooterInSection(QNT
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECGroupBuyActivityDetailController.cpp"

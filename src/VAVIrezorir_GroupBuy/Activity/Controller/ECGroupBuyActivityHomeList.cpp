@@ -60,3 +60,5 @@ QList<QWidget *> ECGroupBuyActivityHomeList::pageSubControllers()
 {
     return {ongoing(), ungoing(), hasended()};
 }
+
+#include "moc_ECGroupBuyActivityHomeList.cpp"

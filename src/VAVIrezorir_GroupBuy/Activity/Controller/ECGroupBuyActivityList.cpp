@@ -224,3 +224,5 @@ void ECGroupBuyActivityList::operationCallback(const QVariantMap &params)
     if (viewModel()->rowOfActivity(activityId) >= 0)
         refreshActivity(activityId);
 }
+
+#include "moc_ECGroupBuyActivityList.cpp"

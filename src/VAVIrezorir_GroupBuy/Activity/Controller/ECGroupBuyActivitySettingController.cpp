@@ -155,3 +155,5 @@ void ECGroupBuyActivitySettingController::place()
     m_tipsLabel->setGeometry(0, 12, width(), 18);
     m_commitButton->setGeometry(15, 10, width() - 30, 40);
 }
+
+#include "moc_ECGroupBuyActivitySettingController.cpp"

@@ -39,3 +39,5 @@ QJsonObject ECGroupBuyActivityDetailUserFillModel::toJson() const
             {QStringLiteral("included"), included},
             {QStringLiteral("mustIncluded"), mustIncluded}};
 }
+
+#include "moc_ECGroupBuyActivityDetailModel.cpp"

@@ -151,3 +151,5 @@ ECGroupBuyActivityListDataModel ECGroupBuyActivityListDataModel::readJson(const 
     ECGroupBuyJsonRead::read(json, QLatin1StringView("totalCount"), page.totalCount);
     return page;
 }
+
+#include "moc_ECGroupBuyActivityListModel.cpp"

@@ -138,3 +138,5 @@ void ECGroupBuyActivityDetailInfoCell::place()
         y += kInfoGroupBottom;
     }
 }
+
+#include "moc_ECGroupBuyActivityDetailInfoCell.cpp"

@@ -75,3 +75,5 @@ void ECGroupBuyActivityDetailSettingCell::place()
     m_switchTitle->setGeometry(15, 49, w - 30 - 60, 47);
     m_switchButton->setGeometry(w - 15 - 52, 49 + 3, 52, 40);
 }
+
+#include "moc_ECGroupBuyActivityDetailSettingCell.cpp"

@@ -98,3 +98,5 @@ void ECGroupBuyActivityGoodsCell::place()
     m_priceLabel->setGeometry(textX, 34, textW, 18);
     m_stockLabel->setGeometry(textX, 54, textW, 18);
 }
+
+#include "moc_ECGroupBuyActivityGoodsCell.cpp"

@@ -172,3 +172,5 @@ void ECGroupBuyActivityListCell::place()
     m_cellActivityTimelabel->setGeometry(15, 122, w - 30, 18);
     m_cellPickTimeLabel->setGeometry(15, 146, w - 30, 18);
 }
+
+#include "moc_ECGroupBuyActivityListCell.cpp"

@@ -304,3 +304,5 @@ void ECGroupBuyActivityDetailViewModel::requestaddLeaderUserWriteContentSuccessB
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECGroupBuyActivityDetailViewModel.cpp"

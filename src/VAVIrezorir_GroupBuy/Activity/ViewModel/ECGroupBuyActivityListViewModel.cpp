@@ -111,3 +111,5 @@ bool ECGroupBuyActivityListViewModel::replaceActivity(const QString &id, const E
 {
     return ECGroupBuyListRows::replace(dataList(), &ECGroupBuyActivityListModel::activityId, id, row);
 }
+
+#include "moc_ECGroupBuyActivityListViewModel.cpp"

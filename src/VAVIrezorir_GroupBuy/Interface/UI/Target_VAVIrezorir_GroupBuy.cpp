@@ -76,3 +76,5 @@ void Target_VAVIrezorir_GroupBuy::Action_CommunityShopVC(const QVariantMap &)
     sheet->store = ECStoreContext::current();
     sheet->show();
 }
+
+#include "moc_Target_VAVIrezorir_GroupBuy.cpp"

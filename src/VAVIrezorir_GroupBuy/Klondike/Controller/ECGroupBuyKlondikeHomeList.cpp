@@ -85,3 +85,5 @@ QList<QWidget *> ECGroupBuyKlondikeHomeList::pageSubControllers()
 {
     return {all(), ongoing(), unDeliverGoods(), unReceiveGoods(), receiveGoods()};
 }
+
+#include "moc_ECGroupBuyKlondikeHomeList.cpp"

@@ -237,3 +237,5 @@ void ECGroupBuyKlondikeList::reloadRow(const QString &grouponId)
                 self->hideLoading();
         });
 }
+
+#include "moc_ECGroupBuyKlondikeList.cpp"

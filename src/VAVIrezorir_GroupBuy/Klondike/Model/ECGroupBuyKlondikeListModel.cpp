@@ -38,3 +38,5 @@ QString ECGroupBuyKlondikeListModel::commissionText() const
 {
     return QNString::formatTwoDecimals(commission);
 }
+
+#include "moc_ECGroupBuyKlondikeListModel.cpp"

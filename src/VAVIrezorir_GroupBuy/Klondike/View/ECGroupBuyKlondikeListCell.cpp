@@ -262,3 +262,5 @@ void ECGroupBuyKlondikeListCell::place()
     if (m_buttonsView)
         m_buttonsView->setGeometry(0, 0, w, bar);
 }
+
+#include "moc_ECGroupBuyKlondikeListCell.cpp"

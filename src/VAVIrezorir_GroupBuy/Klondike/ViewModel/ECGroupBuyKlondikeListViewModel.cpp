@@ -147,3 +147,5 @@ bool ECGroupBuyKlondikeListViewModel::replaceGroupon(const QString &id, const EC
 {
     return ECGroupBuyListRows::replace(dataList(), &ECGroupBuyKlondikeListModel::grouponId, id, row);
 }
+
+#include "moc_ECGroupBuyKlondikeListViewModel.cpp"

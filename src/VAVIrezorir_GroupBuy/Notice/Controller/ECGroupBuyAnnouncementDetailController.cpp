@@ -110,3 +110,5 @@ void ECGroupBuyAnnouncementDetailController::place()
     m_contenLabel->setGeometry(15, contentTop, inner, contentHeight);
     m_body->resize(w, std::max(height(), contentTop + contentHeight + 30));
 }
+
+#include "moc_ECGroupBuyAnnouncementDetailController.cpp"

@@ -101,3 +101,5 @@ void ECGroupBuyAnnouncementListController::tableViewDidSelectRowAtIndexPath(QNTa
         return;
     ECGroupBuyAnnouncementDetailController::open(this, {*row});
 }
+
+#include "moc_ECGroupBuyAnnouncementListController.cpp"

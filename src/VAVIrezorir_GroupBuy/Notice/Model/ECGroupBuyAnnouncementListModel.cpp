@@ -15,3 +15,5 @@ void ECGroupBuyAnnouncementListModel::setPushTime(const QString &stamp)
     m_pushTime = QNString::dateWithTimeIntervalString(stamp.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     m_pushDetailTime = QNString::dateWithTimeIntervalString(stamp.trimmed(), QStringLiteral("yyyy年MM月dd日 HH:mm"));
 }
+
+#include "moc_ECGroupBuyAnnouncementListModel.cpp"

@@ -57,3 +57,5 @@ void ECGroupBuyAnnouncementListCell::place()
     m_cellTitleLabel->setGeometry(kAnnouncementLeft, kAnnouncementVertical, w,
                                   std::max(0, height() - 2 * kAnnouncementVertical));
 }
+
+#include "moc_ECGroupBuyAnnouncementListCell.cpp"

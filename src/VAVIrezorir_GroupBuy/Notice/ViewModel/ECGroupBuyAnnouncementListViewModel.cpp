@@ -41,3 +41,5 @@ ECGroupBuyAnnouncementListModelPtr ECGroupBuyAnnouncementListViewModel::announce
         return nullptr;
     return std::static_pointer_cast<ECGroupBuyAnnouncementListModel>(dataList().at(row));
 }
+
+#include "moc_ECGroupBuyAnnouncementListViewModel.cpp"

@@ -191,3 +191,5 @@ void ECGroupBuyShareController::shareImages()
         QStringLiteral("商品标题及链接已复制"), QStringLiteral("1.点击去分享若无微信选项，请打开更多2.点击保存图片可存到相册"),
         QStringLiteral("取消"), {QStringLiteral("去分享")});
 }
+
+#include "moc_ECGroupBuyShareController.cpp"

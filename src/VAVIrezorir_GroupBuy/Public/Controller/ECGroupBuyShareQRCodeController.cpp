@@ -169,3 +169,5 @@ void ECGroupBuyShareQRCodeController::dotActionPagename(const QString &pagename,
     }
     ECCollectionDataViewModel::dotECommerceCollectionDataDotParam(dot);
 }
+
+#include "moc_ECGroupBuyShareQRCodeController.cpp"

@@ -110,3 +110,5 @@ void ECGroupShopShareQRCodeController::saveImage(const QString &url)
             self->hideLoading();
     });
 }
+
+#include "moc_ECGroupShopShareQRCodeController.cpp"

@@ -75,3 +75,5 @@ void ECGroupBuyActivityListGoodsModel::setNoStockType(qint64 type)
     else
         m_noStockTypeDes = QStringLiteral("");
 }
+
+#include "moc_ECGroupBuyOperationModel.cpp"

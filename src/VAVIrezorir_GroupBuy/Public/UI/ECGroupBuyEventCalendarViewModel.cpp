@@ -122,3 +122,5 @@ void ECGroupBuyEventCalendarViewModel::addEvent(const QString &activityId, const
                 successBlock(added ? kAdded : kFailed);
         });
 }
+
+#include "moc_ECGroupBuyEventCalendarViewModel.cpp"

@@ -203,3 +203,5 @@ void ECGroupBuyActivityImages::place()
     if (m_notImageView)
         m_notImageView->setGeometry(0, 0, m_priceView ? w - Style::kStripPriceWidth : w, h);
 }
+
+#include "moc_ECGroupBuyActivityImages.cpp"

@@ -36,3 +36,5 @@ void ECGroupBuyActivityShareView::resizeEvent(QResizeEvent *event)
     const int side = std::min({kShareCardSide, width() - 40, height() - 40});
     m_imageView->setGeometry((width() - side) / 2, (height() - side) / 2, std::max(0, side), std::max(0, side));
 }
+
+#include "moc_ECGroupBuyActivityShareView.cpp"

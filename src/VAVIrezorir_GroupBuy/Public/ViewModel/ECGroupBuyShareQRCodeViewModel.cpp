@@ -29,3 +29,5 @@ QVariantMap ECGroupBuyShareQRCodeViewModel::posterParams(qint64 activityId, qint
         params.insert(QStringLiteral("storeId"), storeId);
     return params;
 }
+
+#include "moc_ECGroupBuyShareQRCodeViewModel.cpp"

@@ -72,3 +72,5 @@ QString ECGroupBuyShareViewModel::copiedForImages(const ECGroupBuyShareModel &in
     // The cover picture's address is no page a customer can open: the activity's link is.
     return info.shareTitle + QLatin1Char('\n') + info.shareUrl;
 }
+
+#include "moc_ECGroupBuyShareViewModel.cpp"

@@ -51,3 +51,5 @@ void ECGroupBuyUpdateAttentionViewModel::requestUpdateAttentionSuccessBlock(
                 errorBlock(groupBuyAttentionFailure(response.message));
         });
 }
+
+#include "moc_ECGroupBuyUpdateAttentionViewModel.cpp"

@@ -328,3 +328,5 @@ void ECWorkBenchGroupBuyHeaderController::noticeAction()
 {
     QNPageEntry<ECGroupBuyAnnouncementListArgs>::open(this, {});
 }
+
+#include "moc_ECWorkBenchGroupBuyHeaderController.cpp"

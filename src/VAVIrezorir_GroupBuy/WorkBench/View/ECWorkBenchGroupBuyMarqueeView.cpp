@@ -105,3 +105,5 @@ void ECWorkBenchGroupBuyMarqueeView::stop()
 {
     isStop = true;
 }
+
+#include "moc_ECWorkBenchGroupBuyMarqueeView.cpp"

@@ -109,3 +109,5 @@ QVariantMap ECWorkBenchGroupBuyHeaderViewModel::loadActionPushString(quint64 ind
         result.insert(QStringLiteral("Parameter"), QVariantMap{{QStringLiteral("selectIndex"), 1}});
     return result;
 }
+
+#include "moc_ECWorkBenchGroupBuyHeaderViewModel.cpp"

@@ -158,3 +158,5 @@ void Target_VAVIrezorir_Market::showReslutCallBackAction(const QVariantMap &para
             call(false);
     }
 }
+
+#include "moc_Target_VAVIrezorir_Market.cpp"

@@ -30,3 +30,5 @@ void Target_VAVIrezorir_Other::Action_RouterJump(const QVariantMap &params)
         return;
     QNJumpVCViewModel::viewController(top, kTargetCentrePage, QVariantMap());
 }
+
+#include "moc_Target_VAVIrezorir_Other.cpp"

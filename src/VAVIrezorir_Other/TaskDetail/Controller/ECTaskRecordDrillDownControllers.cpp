@@ -192,3 +192,5 @@ QStringList ECTaskRecordCustomerListController::handOffParameters(const QVariant
         setMainTaskId(args.mainTaskId);
     return taken;
 }
+
+#include "moc_ECTaskRecordDrillDownControllers.cpp"

@@ -216,3 +216,5 @@ QStringList ECTaskRecordTaskDetailController::handOffParameters(const QVariantMa
         setTaskId(args.taskId);
     return taken;
 }
+
+#include "moc_ECTaskRecordTaskDetailController.cpp"

@@ -49,3 +49,5 @@ void ECTaskDetailCustometCell::resizeEvent(QResizeEvent *event)
     m_nameLabel->setGeometry(nameLeft, (h - kCustomerNameHeight) / 2, qMax(0, width() - nameLeft - kCustomerNameRight),
                              kCustomerNameHeight);
 }
+
+#include "moc_ECTaskDetailCustometCell.cpp"

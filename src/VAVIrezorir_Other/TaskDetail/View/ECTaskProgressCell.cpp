@@ -98,3 +98,5 @@ void ECTaskProgressCell::layoutTimeline()
     m_contentLabel->setGeometry(kProgressTextLeft, centre - kProgressTextHeight / 2,
                                 qMax(0, w - kProgressTextLeft - kProgressTextRight), kProgressTextHeight);
 }
+
+#include "moc_ECTaskProgressCell.cpp"

@@ -76,3 +76,5 @@ void ECTaskRecordTaskDetailViewModel::requestAllTaskProgressListWithTaskId(
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECTaskRecordTaskDetailViewModel.cpp"

@@ -501,3 +501,5 @@ QStringList ECTaskFailedListViewController::handOffParameters(const QVariantMap 
         setMainTaskId(args.mainTaskId);
     return taken;
 }
+
+#include "moc_ECTaskFailedListViewController.cpp"

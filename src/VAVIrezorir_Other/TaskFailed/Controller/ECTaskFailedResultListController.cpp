@@ -111,3 +111,5 @@ QStringList ECTaskFailedResultListController::handOffParameters(const QVariantMa
         setFailureVoList(args.failureVoList);
     return taken;
 }
+
+#include "moc_ECTaskFailedResultListController.cpp"

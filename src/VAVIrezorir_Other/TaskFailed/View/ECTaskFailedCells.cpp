@@ -246,3 +246,5 @@ void ECTaskFailedBatchBottomView::resizeEvent(QResizeEvent *event)
     m_batchOperationBtn->setGeometry(width() - 15 - 60, labelCentre - 10, 60, 20);
     m_batchRetrySendBtn->setGeometry(width() - 15 - 100, labelCentre - 20, 100, 40);
 }
+
+#include "moc_ECTaskFailedCells.cpp"

@@ -123,3 +123,5 @@ void ECTaskFailedListViewModel::requestRetrySendCouponWithCouponIdList(const QLi
                 errorBlock();
         });
 }
+
+#include "moc_ECTaskFailedListViewModel.cpp"

@@ -241,3 +241,5 @@ void ECTaskFailedListFilterController::show()
     presentOverTopPage();
 }
 
+
+#include "moc_ECTaskFailedListFilterController.cpp"

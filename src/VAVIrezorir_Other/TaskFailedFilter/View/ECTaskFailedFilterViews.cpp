@@ -18,3 +18,5 @@ void ECTaskFailedFilterCell::setCellModel(const ECTaskFailedFilterValueInfoModel
     pill.isSeleter = model.isChoosed;
     ECTaskRecordFilterCell::setCellModel(pill);
 }
+
+#include "moc_ECTaskFailedFilterViews.cpp"

@@ -91,3 +91,5 @@ void ECTaskFailedFilterViewModel::clearChoices()
 {
     applyChoices({});
 }
+
+#include "moc_ECTaskFailedFilterViewModel.cpp"

@@ -82,3 +82,5 @@ void ECTaskFilterPageBase::dismiss()
         navigation->deleteLater();
     }
 }
+
+#include "moc_ECTaskFilterPageBase.cpp"

@@ -99,3 +99,5 @@ void ECTaskRecordCalendarController::subDismiss()
 {
     showEndAnimate();
 }
+
+#include "moc_ECTaskRecordCalendarController.cpp"

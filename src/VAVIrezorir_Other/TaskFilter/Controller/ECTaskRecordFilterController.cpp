@@ -341,3 +341,5 @@ void ECTaskRecordFilterController::dismiss()
         m_calendarController->hide();
     ECTaskFilterPageBase::dismiss();
 }
+
+#include "moc_ECTaskRecordFilterController.cpp"

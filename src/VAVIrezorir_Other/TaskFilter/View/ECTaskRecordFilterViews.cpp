@@ -230,3 +230,5 @@ void ECTaskRecordFilterBottomView::resizeEvent(QResizeEvent *event)
     m_lineView->setGeometry(0, 0, width(), 1);
     m_lineView->raise();
 }
+
+#include "moc_ECTaskRecordFilterViews.cpp"

@@ -48,3 +48,5 @@ void ECTaskRecordFilterViewModel::requestAllTaskTypeWithbizType(qint64 bizType, 
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECTaskRecordFilterViewModel.cpp"

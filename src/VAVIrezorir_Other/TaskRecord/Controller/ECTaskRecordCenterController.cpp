@@ -214,3 +214,5 @@ void ECTaskRecordCenterController::jumpToSearchVC()
     }
     nav->pushViewController(search, true);
 }
+
+#include "moc_ECTaskRecordCenterController.cpp"

@@ -142,3 +142,5 @@ void ECTaskRecordSubController::tableViewDidSelectRowAtIndexPath(QNTableView *ta
     const auto model = std::static_pointer_cast<ECTaskRecordSubModel>(rows.at(indexPath.row));
     ECTaskRecordTaskDetailController::open(this, {model->taskId});
 }
+
+#include "moc_ECTaskRecordSubController.cpp"

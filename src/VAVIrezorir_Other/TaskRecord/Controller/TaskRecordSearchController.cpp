@@ -125,3 +125,5 @@ bool TaskRecordSearchController::textFieldShouldReturn()
         listViewController()->searchAction(text);
     return true;
 }
+
+#include "moc_TaskRecordSearchController.cpp"

@@ -15,3 +15,5 @@ QJsonObject ECTaskRecordQueryParameterModel::modelToJSONObject() const
     }
     return json;
 }
+
+#include "moc_ECTaskRecordQueryParameterModel.cpp"

@@ -160,3 +160,5 @@ void ECTaskRecordCell::layoutParts()
     m_failListBtn->setGeometry(cardW - kCardInset - kFailButtonWidth, cardH - kCardInset - kFailButtonHeight,
                                kFailButtonWidth, kFailButtonHeight);
 }
+
+#include "moc_ECTaskRecordCell.cpp"

@@ -88,3 +88,5 @@ bool ECTaskRecordCenterViewModel::isHaveFilter() const
         return false;
     return !(m_taskCreateStartTime == initialTaskCreateStartTime() && m_taskCreateEndTime == initialTaskCreateEndTime());
 }
+
+#include "moc_ECTaskRecordCenterViewModel.cpp"

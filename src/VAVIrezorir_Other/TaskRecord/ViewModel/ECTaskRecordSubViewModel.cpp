@@ -72,3 +72,5 @@ QString ECTaskRecordSubViewModel::takeUnshownError()
     std::swap(message, m_unshownError);
     return message;
 }
+
+#include "moc_ECTaskRecordSubViewModel.cpp"

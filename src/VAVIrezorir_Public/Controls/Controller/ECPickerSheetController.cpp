@@ -136,3 +136,5 @@ std::optional<QString> ECPickerSheetController::markSelectedRow(int row, const Q
     }
     return chosen;
 }
+
+#include "moc_ECPickerSheetController.cpp"

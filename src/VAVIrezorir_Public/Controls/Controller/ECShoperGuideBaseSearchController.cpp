@@ -126,3 +126,5 @@ QString ECShoperGuideBaseSearchController::descriptionForEmptyDataSet(QNTableVie
     html += QStringLiteral("</span>");
     return html;
 }
+
+#include "moc_ECShoperGuideBaseSearchController.cpp"

@@ -35,3 +35,5 @@ void ECCalendarCollectionHeader::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(0, 5, width(), qMax(0, height() - 5));
     m_separatorLine->setGeometry(0, 0, width(), 1);
 }
+
+#include "moc_ECCalendarCollectionHeader.cpp"

@@ -120,3 +120,5 @@ void ECCalendarCollectionViewCell::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     event->accept();
 }
+
+#include "moc_ECCalendarCollectionViewCell.cpp"

@@ -296,3 +296,5 @@ void ECCalendarView::didSelectItem(const ECCalendarDayModel &model)
             didSelectedDateBlock(*m_startDate, *m_endDate);
     }
 }
+
+#include "moc_ECCalendarView.cpp"

@@ -35,3 +35,5 @@ void ECCalendarWeekHeaderView::resizeEvent(QResizeEvent *event)
         m_labels[i]->setGeometry(QRectF(20 + i * each, 0, each, height()).toAlignedRect());
     m_line->setGeometry(0, height() - 1, width(), 1);
 }
+
+#include "moc_ECCalendarWeekHeaderView.cpp"

@@ -50,3 +50,5 @@ void ECCusmainSearchBar::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_searchButton->setGeometry(10, (height() - 32) / 2, qMax(0, width() - 20), 32);
 }
+
+#include "moc_ECCusmainSearchBar.cpp"

@@ -184,3 +184,5 @@ bool ECDiscountInputView::resignFirstResponder()
     m_textField->clearFocus();
     return !m_textField->hasFocus();
 }
+
+#include "moc_ECDiscountInputView.cpp"

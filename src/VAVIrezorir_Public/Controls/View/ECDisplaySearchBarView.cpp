@@ -48,3 +48,5 @@ void ECDisplaySearchBarView::resizeEvent(QResizeEvent *event)
     m_rightButton->setGeometry(width() - 10 - 32, mid - 16, 32, 32);
     m_searchButton->setGeometry(10, mid - 16, qMax(0, m_rightButton->x() - 10 - 10), 32);
 }
+
+#include "moc_ECDisplaySearchBarView.cpp"

@@ -89,3 +89,5 @@ void ECEditGateTextField::inputMethodEvent(QInputMethodEvent *event)
     }
     QLineEdit::inputMethodEvent(event);
 }
+
+#include "moc_ECEditGateTextField.cpp"

@@ -144,3 +144,5 @@ void ECExpandSearchBarView::resizeEvent(QResizeEvent *event)
     const int left = 5 + 22 + 5;
     m_textField->setGeometry(left, 0, qMax(0, m_clearButton->x() - 10 - left), 32);
 }
+
+#include "moc_ECExpandSearchBarView.cpp"

@@ -72,3 +72,5 @@ void ECMultipleTitleView::selectButton(QPushButton *button)
     if (didSwitchTitleBlock)
         didSwitchTitleBlock(index, m_titles.value(index));
 }
+
+#include "moc_ECMultipleTitleView.cpp"

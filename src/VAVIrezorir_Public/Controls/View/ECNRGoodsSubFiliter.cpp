@@ -144,3 +144,5 @@ void ECNRGoodsSubFiliter::mousePressEvent(QMouseEvent *event)
     event->accept();
     hide();
 }
+
+#include "moc_ECNRGoodsSubFiliter.cpp"

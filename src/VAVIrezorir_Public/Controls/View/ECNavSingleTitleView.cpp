@@ -42,3 +42,5 @@ void ECNavSingleTitleView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_titleBtn->setGeometry(rect());
 }
+
+#include "moc_ECNavSingleTitleView.cpp"

@@ -142,3 +142,5 @@ void ECNavTitleView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutParts();
 }
+
+#include "moc_ECNavTitleView.cpp"

@@ -106,3 +106,5 @@ void ECScrollImageBaseView::setImageWithUrl(const QString &url)
         self->setScrollImage(image);
     });
 }
+
+#include "moc_ECScrollImageBaseView.cpp"

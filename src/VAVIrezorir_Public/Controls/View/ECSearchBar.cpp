@@ -62,3 +62,5 @@ void ECSearchBar::resizeEvent(QResizeEvent *event)
     m_searchBtn->setGeometry(width() - m_searchBtnWidth, 0, m_searchBtnWidth, height());
     m_searchBar->setGeometry(0, 0, qMax(0, width() - m_searchBtnWidth), height());
 }
+
+#include "moc_ECSearchBar.cpp"

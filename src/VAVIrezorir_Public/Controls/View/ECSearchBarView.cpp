@@ -165,3 +165,5 @@ void ECSearchBarView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutParts();
 }
+
+#include "moc_ECSearchBarView.cpp"

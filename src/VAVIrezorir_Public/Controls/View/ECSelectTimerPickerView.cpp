@@ -60,3 +60,5 @@ void ECSelectTimerPickerView::addSeparators(int c, int, double width)
         line->raise();
     }
 }
+
+#include "moc_ECSelectTimerPickerView.cpp"

@@ -432,3 +432,5 @@ void ECSelectTimerView::mousePressEvent(QMouseEvent *event)
     event->accept();
     hide();
 }
+
+#include "moc_ECSelectTimerView.cpp"

@@ -204,3 +204,5 @@ void ECTagTextLabel::drawContent(QPainter &painter) const
         painter.drawRoundedRect(rect, radius, radius);
     }
 }
+
+#include "moc_ECTagTextLabel.cpp"

@@ -43,3 +43,5 @@ void ECTagTitleLabel::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_label->setGeometry(rect());
 }
+
+#include "moc_ECTagTitleLabel.cpp"

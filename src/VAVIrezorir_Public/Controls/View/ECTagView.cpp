@@ -46,3 +46,5 @@ void ECTagView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_label->setGeometry(0, 0, width(), m_label->heightForWidth(width()));
 }
+
+#include "moc_ECTagView.cpp"

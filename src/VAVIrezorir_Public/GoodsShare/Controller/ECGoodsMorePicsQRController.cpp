@@ -278,3 +278,5 @@ void ECGoodsMorePicsQRController::setArgs(const Args &args)
     if (args.requestParam)
         setRequestParam(*args.requestParam);
 }
+
+#include "moc_ECGoodsMorePicsQRController.cpp"

@@ -219,3 +219,5 @@ void ECMoreGoodsController::setArgs(const Args &args)
     if (args.requestParam)
         setRequestParam(*args.requestParam);
 }
+
+#include "moc_ECMoreGoodsController.cpp"

@@ -216,3 +216,5 @@ void ECMoreGoodsQRController::showValidTabs()
     if (mini || web)
         showTypeWithValidWACode(mini, web);
 }
+
+#include "moc_ECMoreGoodsQRController.cpp"

@@ -113,3 +113,5 @@ void ECShareFaceToFaceController::setArgs(const Args &args)
     if (args.requestParam)
         requestParam = *args.requestParam;
 }
+
+#include "moc_ECShareFaceToFaceController.cpp"

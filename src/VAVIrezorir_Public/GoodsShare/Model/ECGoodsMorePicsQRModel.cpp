@@ -22,3 +22,5 @@ ECGoodsMorePicsQRModel ECGoodsMorePicsQRModel::fromJson(const QJsonObject &data)
     }
     return model;
 }
+
+#include "moc_ECGoodsMorePicsQRModel.cpp"

@@ -40,3 +40,5 @@ ECShareGoodsDefaultModel ECShareGoodsDefaultModel::fromJson(const QJsonObject &j
         priceText(model.minPrice, model.maxPrice, ECCurrencySetting::sharedmanager().currencySign());
     return model;
 }
+
+#include "moc_ECShareGoodsDefaultModel.cpp"

@@ -30,3 +30,5 @@ ECFaceToFaceQRCodeView::ECFaceToFaceQRCodeView(QWidget *parent)
     layout->addWidget(card, 0, Qt::AlignHCenter);
     layout->addStretch();
 }
+
+#include "moc_ECFaceToFaceQRCodeView.cpp"

@@ -64,3 +64,5 @@ void ECGoodsMorePicView::btnAction()
     if (checkImageBlock)
         checkImageBlock(this, m_picModel);
 }
+
+#include "moc_ECGoodsMorePicView.cpp"

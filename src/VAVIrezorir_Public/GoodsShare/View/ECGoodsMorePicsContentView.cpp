@@ -198,3 +198,5 @@ void ECGoodsMorePicsContentView::reTuryRequesrAction(QPushButton *button)
         return;
     reTuryRequesrBlock(button && button->property("tag").toInt() == kRetryBannerTag ? 2 : 1);
 }
+
+#include "moc_ECGoodsMorePicsContentView.cpp"

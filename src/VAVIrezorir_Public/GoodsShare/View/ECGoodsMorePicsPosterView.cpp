@@ -171,3 +171,5 @@ void ECGoodsMorePicsPosterView::setSelectImages(const QList<ECGoodsMorePicModelP
     m_canvas->resize(int(m_scrollowWidth), t);
     m_shadowImagesBGView->resize(m_shadowImagesBGView->width(), (t - 10) - m_shadowImagesBGView->y());
 }
+
+#include "moc_ECGoodsMorePicsPosterView.cpp"

@@ -56,3 +56,5 @@ void ECGoodsPicViewItem::paintEvent(QPaintEvent *)
     const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     painter.drawImage(target, shown);
 }
+
+#include "moc_ECGoodsPicViewItem.cpp"

@@ -33,3 +33,5 @@ void ECGoodsSharePosterErrorView::reLoadAction()
     if (rereloadAction)
         rereloadAction();
 }
+
+#include "moc_ECGoodsSharePosterErrorView.cpp"

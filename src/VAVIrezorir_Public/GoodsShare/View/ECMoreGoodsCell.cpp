@@ -69,3 +69,5 @@ void ECMoreGoodsCell::dataFill(const QNBaseModelPtr &model)
     m_cellTitleLabel->setText(goods->title);
     m_cellSelectBtn->setChecked(goods->custom_isSelect);
 }
+
+#include "moc_ECMoreGoodsCell.cpp"

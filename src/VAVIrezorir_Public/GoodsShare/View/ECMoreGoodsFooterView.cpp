@@ -45,3 +45,5 @@ void ECMoreGoodsFooterView::createPosterAction()
     if (createPosterBlock)
         createPosterBlock();
 }
+
+#include "moc_ECMoreGoodsFooterView.cpp"

@@ -33,3 +33,5 @@ void ECGetWateMarkViewModel::getWateMarkWithParam(const QVariantMap &param, Succ
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECGetWateMarkViewModel.cpp"

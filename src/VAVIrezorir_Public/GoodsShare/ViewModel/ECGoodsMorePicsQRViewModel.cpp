@@ -166,3 +166,5 @@ QList<QNShareItemModel> ECGoodsMorePicsQRViewModel::shareItems() const
             QNShareItemModel::addItem(QStringLiteral("分享至朋友圈"), QStringLiteral("QNShare_WeChatMoments_QR"), 1),
             QNShareItemModel::addItem(QStringLiteral("分享至微信"), QStringLiteral("QNShare_Wechat_QR"), 0)};
 }
+
+#include "moc_ECGoodsMorePicsQRViewModel.cpp"

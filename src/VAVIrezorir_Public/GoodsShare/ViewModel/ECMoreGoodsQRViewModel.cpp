@@ -55,3 +55,5 @@ QList<QNShareItemModel> ECMoreGoodsQRViewModel::shareItems() const
             QNShareItemModel::addItem(QStringLiteral("分享至朋友圈"), QStringLiteral("QNShare_WeChatMoments_QR"), 1),
             QNShareItemModel::addItem(QStringLiteral("分享至微信"), QStringLiteral("QNShare_Wechat_QR"), 0)};
 }
+
+#include "moc_ECMoreGoodsQRViewModel.cpp"

@@ -116,3 +116,5 @@ void ECMoreGoodsViewModel::loadDataContentDefaultGoods(const QList<ECShareGoodsD
         dataList().append(goods);
     }
 }
+
+#include "moc_ECMoreGoodsViewModel.cpp"

@@ -81,3 +81,5 @@ void Target_VAVIrezorir_Public::Action_clearPrinterAndReset(const QVariantMap &p
     Q_UNUSED(params);
     ECBluetoothManager::clearPrinterAndReset();
 }
+
+#include "moc_Target_VAVIrezorir_Public.cpp"

@@ -39,3 +39,5 @@ void ECUpdateInventoryIncrementVC::viewDidLoad()
         self->dismiss();
     };
 }
+
+#include "moc_ECUpdateInventoryIncrementVC.cpp"

@@ -107,3 +107,5 @@ void ECUpdateInventoryVC::showFromParentView(QWidget *parentView)
     ECBasePopViewController::showFromParentView(parentView);
     focusEmptyField();
 }
+
+#include "moc_ECUpdateInventoryVC.cpp"

@@ -43,3 +43,5 @@ void ECUpdateInventoryIncrementView::choose(bool increase)
     if (onClickBtnBlock)
         onClickBtnBlock(increase);
 }
+
+#include "moc_ECUpdateInventoryIncrementView.cpp"

@@ -174,3 +174,5 @@ void ECUpdateInventoryView::onClickDoneBtnAction()
     if (onClickDoneBlock)
         onClickDoneBlock(m_increase, m_textTF->text().toLongLong());
 }
+
+#include "moc_ECUpdateInventoryView.cpp"

@@ -75,3 +75,5 @@ void ECCopyLabel::mouseReleaseEvent(QMouseEvent *event)
     m_pressTimer.stop();
     QLabel::mouseReleaseEvent(event);
 }
+
+#include "moc_ECCopyLabel.cpp"

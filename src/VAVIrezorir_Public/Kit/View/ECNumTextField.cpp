@@ -35,3 +35,5 @@ void ECNumTextField::keyPressEvent(QKeyEvent *event)
     }
     QLineEdit::keyPressEvent(event);
 }
+
+#include "moc_ECNumTextField.cpp"

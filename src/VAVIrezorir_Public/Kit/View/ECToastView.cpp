@@ -92,3 +92,5 @@ void ECToastView::paintEvent(QPaintEvent *)
     painter.setBrush(ECKitStyle::toastBackground());
     painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
 }
+
+#include "moc_ECToastView.cpp"

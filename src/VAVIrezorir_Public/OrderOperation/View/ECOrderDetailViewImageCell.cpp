@@ -59,3 +59,5 @@ void ECOrderDetailViewImageCell::vieImageAction()
     if (viewImageBlock)
         viewImageBlock(m_value);
 }
+
+#include "moc_ECOrderDetailViewImageCell.cpp"

@@ -129,3 +129,5 @@ void ECBasePopViewController::showFromParentView(QWidget *parentView)
     ECBasePresentViewController::showFromParentView(parentView);
     popView()->setPopViewBottomConstraints(0);
 }
+
+#include "moc_ECBasePopViewController.cpp"

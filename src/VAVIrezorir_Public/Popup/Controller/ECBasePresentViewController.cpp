@@ -65,3 +65,5 @@ void ECBasePresentViewController::onClickMaskBtnAction()
     if (isTouchBlankViewDismiss())
         dismiss();
 }
+
+#include "moc_ECBasePresentViewController.cpp"

@@ -77,3 +77,5 @@ void ECModalPresentationFilterController::showEndAnimate()
             panel->setGeometry(ecFilterLerp(from, to, t));
     });
 }
+
+#include "moc_ECModalPresentationFilterController.cpp"

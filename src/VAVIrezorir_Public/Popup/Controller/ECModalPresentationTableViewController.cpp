@@ -151,3 +151,5 @@ void ECModalPresentationTableViewController::tableViewDidSelectRowAtIndexPath(QN
             report(row);
     });
 }
+
+#include "moc_ECModalPresentationTableViewController.cpp"

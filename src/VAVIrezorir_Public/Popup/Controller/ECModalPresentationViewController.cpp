@@ -54,3 +54,5 @@ void ECModalPresentationViewController::onClickMaskBtnAction()
     if (m_didTouchBlankAreaBlock)
         m_didTouchBlankAreaBlock();
 }
+
+#include "moc_ECModalPresentationViewController.cpp"

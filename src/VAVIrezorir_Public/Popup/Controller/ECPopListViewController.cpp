@@ -154,3 +154,5 @@ void ECPopListViewController::tableViewDidSelectRowAtIndexPath(QNTableView *tabl
         didSelectRowAtIndexPathBlock(tableView->cellForRowAtIndexPath(indexPath), indexPath);
     dismiss();
 }
+
+#include "moc_ECPopListViewController.cpp"

@@ -187,3 +187,5 @@ bool ECPresentationOverlay::eventFilter(QObject *watched, QEvent *event)
         setGeometry(m_host->rect());
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECPresentationOverlay.cpp"

@@ -144,3 +144,5 @@ void ECBasePopView::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     onGeestureAction({ECPanGesture::State::Ended, event->globalPosition() - m_pressGlobal, m_velocity});
 }
+
+#include "moc_ECBasePopView.cpp"

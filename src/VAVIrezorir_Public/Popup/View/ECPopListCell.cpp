@@ -44,3 +44,5 @@ void ECPopListCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(15, 0, qMax(0, content->width() - 30), content->height() - 1);
     m_lineView->setGeometry(0, content->height() - 1, content->width(), 1);
 }
+
+#include "moc_ECPopListCell.cpp"

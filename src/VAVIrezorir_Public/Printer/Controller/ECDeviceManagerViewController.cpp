@@ -195,3 +195,5 @@ void ECDeviceManagerViewController::hideEvent(QHideEvent *event)
     QNBaseTableViewController::hideEvent(event);
     ECBluetoothManager::stopScanningPrinters();
 }
+
+#include "moc_ECDeviceManagerViewController.cpp"

@@ -53,3 +53,5 @@ void ECPrintReceiptPreviewPopController::layoutPreview()
     m_imageView->setPixmap(QPixmap::fromImage(m_image));
     m_imageView->resize(int(panelWidth), int(imageHeight));
 }
+
+#include "moc_ECPrintReceiptPreviewPopController.cpp"

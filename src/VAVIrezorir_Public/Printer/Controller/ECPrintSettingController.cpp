@@ -387,3 +387,5 @@ void ECPrintSettingController::hideEvent(QHideEvent *event)
     if (m_printerMgr)
         printerMgr()->saveLocalPrintSettingInfoWithModel(*settingModel());
 }
+
+#include "moc_ECPrintSettingController.cpp"

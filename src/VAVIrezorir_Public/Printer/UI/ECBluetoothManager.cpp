@@ -281,3 +281,5 @@ void ECBluetoothManager::printWithContent(const JWPrinter &content, PrintResult 
                 ecBluetoothToast(text);
         });
 }
+
+#include "moc_ECBluetoothManager.cpp"

@@ -315,3 +315,5 @@ void ECPrinterManager::startPrintingReceiptWithImageDict(const QList<QVariantLis
         });
     }
 }
+
+#include "moc_ECPrinterManager.cpp"

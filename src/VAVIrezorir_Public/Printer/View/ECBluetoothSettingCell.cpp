@@ -36,3 +36,5 @@ void ECBluetoothSettingCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(kSideInset, 0, width() / 2, height());
     m_arrow->setGeometry(width() - kSideInset - 16, (height() - 16) / 2, 16, 16);
 }
+
+#include "moc_ECBluetoothSettingCell.cpp"

@@ -78,3 +78,5 @@ void ECDeviceManageCell::resizeEvent(QResizeEvent *event)
     m_bluetoothName->setGeometry(nameLeft, 0, w - nameLeft - kSideInset, h);
     m_placehodlerLabel->setGeometry(kSideInset, 0, w - 2 * kSideInset, h);
 }
+
+#include "moc_ECDeviceManageCell.cpp"

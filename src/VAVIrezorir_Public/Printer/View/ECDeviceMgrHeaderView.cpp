@@ -76,3 +76,5 @@ void ECDeviceMgrHeaderView::resizeEvent(QResizeEvent *event)
     const int buttonWidth = 100;
     m_actionButton->setGeometry(width() - kSideInset - buttonWidth, 0, buttonWidth, height());
 }
+
+#include "moc_ECDeviceMgrHeaderView.cpp"

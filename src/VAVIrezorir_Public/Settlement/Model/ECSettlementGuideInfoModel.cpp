@@ -8,3 +8,5 @@ QString ECSettlementGuideInfoModel::guideDesc() const
         return m_name;
     return QStringLiteral("%1 / %2").arg(m_name, jobNumber);
 }
+
+#include "moc_ECSettlementGuideInfoModel.cpp"

@@ -6,3 +6,5 @@ QString ECSettlementSelectCustomerModel::customerDesc() const
         return nickname();
     return QStringLiteral("%1 / %2").arg(nickname(), mobileNo);
 }
+
+#include "moc_ECSettlementSelectCustomerModel.cpp"

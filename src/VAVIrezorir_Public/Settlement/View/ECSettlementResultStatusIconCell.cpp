@@ -123,3 +123,5 @@ void ECSettlementResultStatusIconCell::layoutSubviews()
     m_statusLabel->setGeometry(kSideInset, statusTop, width - 2 * kSideInset, kStatusHeight);
     m_descLabel->setGeometry(kSideInset, statusTop + kStatusHeight + kDescGap, width - 2 * kSideInset, kDescHeight);
 }
+
+#include "moc_ECSettlementResultStatusIconCell.cpp"

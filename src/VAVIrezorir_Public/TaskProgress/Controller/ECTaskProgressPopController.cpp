@@ -105,3 +105,5 @@ QNTableViewCell *ECTaskProgressPopController::tableViewCellForRowAtIndexPath(QNT
         cell->setBaseModel(std::make_shared<ECTaskProgressPopItemModel>(items.at(indexPath.row)));
     return cell;
 }
+
+#include "moc_ECTaskProgressPopController.cpp"

@@ -13,3 +13,5 @@ ECTaskProgressPopModel ECTaskProgressPopModel::fromJson(const QJsonObject &data)
         QNModelMapper::mapList<ECTaskProgressPopItemModel>(data.value(QStringLiteral("cyclicQuestContent")).toArray());
     return model;
 }
+
+#include "moc_ECTaskProgressPopModel.cpp"

@@ -30,3 +30,5 @@ void ECTaskProgressPopCell::dataFill(const QNBaseModelPtr &model)
     m_titleLabel->setText(item->key());
     m_subTitleLabel->setText(item->value);
 }
+
+#include "moc_ECTaskProgressPopCell.cpp"

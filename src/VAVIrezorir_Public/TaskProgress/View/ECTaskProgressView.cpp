@@ -129,3 +129,5 @@ void ECTaskProgressView::tapAction()
     auto *pop = ECTaskProgressPopController::taskProgressPopWith(viewModel()->popModel.value_or(ECTaskProgressPopModel()));
     pop->show();
 }
+
+#include "moc_ECTaskProgressView.cpp"

@@ -40,3 +40,5 @@ void ECTaskProgressViewModel::requestProgressPopDataWithSuccessBlock(
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECTaskProgressViewModel.cpp"

@@ -20,3 +20,5 @@ void ECWorkBenchBaseHeaderController::updateHeaderHeight(double height)
     if (m_reloadHeaderHeight)
         m_reloadHeaderHeight(height);
 }
+
+#include "moc_ECWorkBenchBaseHeaderController.cpp"

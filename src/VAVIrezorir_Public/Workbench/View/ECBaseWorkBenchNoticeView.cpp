@@ -113,3 +113,5 @@ void ECBaseWorkBenchNoticeView::layoutParts()
     m_settingBtn->setGeometry(15 + textWidth + 5, centreY - 8, 45, 16);
     m_closeBtn->setGeometry(width() - 15 - 22, centreY - 11, 22, 22);
 }
+
+#include "moc_ECBaseWorkBenchNoticeView.cpp"

@@ -9,3 +9,5 @@ std::optional<QNMoney> ECCityLogisticsModel::feeOf(const std::optional<double> &
         return std::nullopt;
     return QNMoney::fromAmount(*fee);
 }
+
+#include "moc_ECCityLogisticsModel.cpp"

@@ -8,3 +8,5 @@ QString ECLogisticsModel::shownTime() const
         return QNString::dateWithTimeIntervalString(actionTime, QStringLiteral("yyyy.MM.dd HH:mm:ss"));
     return time;
 }
+
+#include "moc_ECLogisticsModel.cpp"

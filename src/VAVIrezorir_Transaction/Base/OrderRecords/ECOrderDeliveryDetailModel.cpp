@@ -22,3 +22,5 @@ std::optional<ECOrderLogisticsIDCardExtraInfoModel> ECOrderDeliveryDetailModel::
     }
     return m_currentDeliveryTypeIDCardInfo;
 }
+
+#include "moc_ECOrderDeliveryDetailModel.cpp"

@@ -116,3 +116,5 @@ void ECOrderGoodsModel::setBizInfoList(const QList<ECOrderGoodsBizInfoModel> &li
         }
     }
 }
+
+#include "moc_ECOrderGoodsModel.cpp"

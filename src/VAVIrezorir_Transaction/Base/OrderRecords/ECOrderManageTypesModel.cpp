@@ -122,3 +122,5 @@ void ECOrderManageTypesModel::setAssociatedFiltersJson(const QJsonArray &element
     }
     associatedFilters = converted;
 }
+
+#include "moc_ECOrderManageTypesModel.cpp"

@@ -208,3 +208,5 @@ void ECOrderModel::setInvoiceInfoKeyValuesVariant(const QVariantList &rows)
 {
     setInvoiceInfoKeyValues(ecomRowsFromVariant(rows));
 }
+
+#include "moc_ECOrderModel.cpp"

@@ -16,3 +16,5 @@ void ECExchangeRightsDetailModel::setOperationList(const QList<ECRightsOperation
     row.setOperationList(operations);
     m_operationList = row.operationList();
 }
+
+#include "moc_ECExchangeRightsDetailModel.cpp"

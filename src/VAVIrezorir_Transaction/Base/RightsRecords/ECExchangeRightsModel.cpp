@@ -25,3 +25,5 @@ void ECExchangeRightsModel::setOperationList(const QList<ECRightsOperationModel>
     m_operationList = kept;
     cellHeight = kept.isEmpty() ? kRowHeight : kRowWithButtonsHeight;
 }
+
+#include "moc_ECExchangeRightsModel.cpp"

@@ -49,3 +49,5 @@ void ECRightsCustomFieldVoModel::opSKuNameStr(const QString &raw)
         cloudCustomKeyValues.constLast()->showUnderLine = false;
     m_cloudCustom = joined;
 }
+
+#include "moc_ECRightsCustomFieldVoModel.cpp"

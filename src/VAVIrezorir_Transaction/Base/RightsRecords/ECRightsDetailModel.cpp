@@ -21,3 +21,5 @@ void ECRightsDetailModel::setReasonImageUrlListJson(const QJsonArray &urls)
         list.append(url.isString() ? url.toString() : QString());
     reasonImageUrlList = list;
 }
+
+#include "moc_ECRightsDetailModel.cpp"

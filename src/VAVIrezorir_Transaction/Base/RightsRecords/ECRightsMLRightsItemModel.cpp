@@ -67,3 +67,5 @@ void ECRightsMLRightsItemModel::setBizInfo(const QVariantMap &mark)
     if (!promotion.isEmpty())
         bizInfoTost = QStringLiteral("%1商品发货前需一同退款").arg(promotion);
 }
+
+#include "moc_ECRightsMLRightsItemModel.cpp"

@@ -38,3 +38,5 @@ void ECRightsMerchantsLaunchedRightsModel::setOperationList(const QList<ECRights
             m_operationList.append(operation);
     }
 }
+
+#include "moc_ECRightsMerchantsLaunchedRightsModel.cpp"

@@ -78,3 +78,5 @@ ECRightsModel ECRightsModel::fromDetail(const ECRightsDetailModel &detail)
     row.setOperationList(detail.operationList());
     return row;
 }
+
+#include "moc_ECRightsModel.cpp"

@@ -71,3 +71,5 @@ QList<ECRightsOperationModel> ECRightsOperationModel::keptForUser(const QList<EC
     }
     return kept;
 }
+
+#include "moc_ECRightsOperationModel.cpp"

@@ -266,3 +266,5 @@ void ECPVericationOrderDetailController::setArgs(const Args &args)
     if (args.orderNo)
         orderNo = *args.orderNo;
 }
+
+#include "moc_ECPVericationOrderDetailController.cpp"

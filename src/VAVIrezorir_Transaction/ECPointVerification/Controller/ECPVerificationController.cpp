@@ -286,3 +286,5 @@ void ECPVerificationController::setArgs(const Args &args)
     if (args.checkModel)
         setCheckModel(*args.checkModel);
 }
+
+#include "moc_ECPVerificationController.cpp"

@@ -262,3 +262,5 @@ void ECPVerificationListController::setArgs(const Args &args)
     if (args.pVerificationType)
         pVerificationType = *args.pVerificationType;
 }
+
+#include "moc_ECPVerificationListController.cpp"

@@ -81,3 +81,5 @@ void ECPVerificationListPageController::setArgs(const Args &args)
     if (args.selectIndex)
         setInitialSelectIndex(*args.selectIndex);
 }
+
+#include "moc_ECPVerificationListPageController.cpp"

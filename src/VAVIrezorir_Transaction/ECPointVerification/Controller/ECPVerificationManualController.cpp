@@ -216,3 +216,5 @@ void ECPVerificationManualController::setArgs(const Args &args)
     if (args.aggregation)
         setAggregation(*args.aggregation);
 }
+
+#include "moc_ECPVerificationManualController.cpp"

@@ -144,3 +144,5 @@ void ECPVerificationScanController::handVerificationEvent()
     QNJumpVCViewModel::pushPage(this, manual, true,
                                 QStringLiteral("ECPVerificationManualController"));
 }
+
+#include "moc_ECPVerificationScanController.cpp"

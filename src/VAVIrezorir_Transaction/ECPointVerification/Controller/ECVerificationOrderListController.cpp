@@ -248,3 +248,5 @@ void ECVerificationOrderListController::verificationAction()
             self->hideLoading();
         });
 }
+
+#include "moc_ECVerificationOrderListController.cpp"

@@ -99,3 +99,5 @@ void ECVerificationOrderPageController::setArgs(const Args &args)
     if (args.searchPhone)
         searchPhone = *args.searchPhone;
 }
+
+#include "moc_ECVerificationOrderPageController.cpp"

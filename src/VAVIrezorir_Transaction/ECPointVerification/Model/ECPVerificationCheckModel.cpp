@@ -55,3 +55,5 @@ QList<QNCommonCellSection> ECPVerificationCheckModel::sectionsOfKeyValues(const 
     }
     return sections;
 }
+
+#include "moc_ECPVerificationCheckModel.cpp"

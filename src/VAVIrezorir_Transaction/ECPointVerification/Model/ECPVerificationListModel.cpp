@@ -64,3 +64,5 @@ void ECPVerificationListModel::addCommonCellModel(const QString &key, const QStr
     row->setType(type);
     array.append(row);
 }
+
+#include "moc_ECPVerificationListModel.cpp"

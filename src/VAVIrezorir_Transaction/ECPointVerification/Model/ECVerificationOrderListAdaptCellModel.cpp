@@ -48,3 +48,5 @@ bool ECVerificationOrderListAdaptCellModel::isAdaptCell(const QNBaseModel *row)
     std::lock_guard lock(eclaAdaptCells().mutex);
     return eclaAdaptCells().live.contains(row);
 }
+
+#include "moc_ECVerificationOrderListAdaptCellModel.cpp"

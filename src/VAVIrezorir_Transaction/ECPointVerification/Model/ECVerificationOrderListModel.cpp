@@ -42,3 +42,5 @@ void ECVerificationOrderListModel::setDeliveryDetail(const ECVericationOrderDeli
     selfPickupSiteName = detail.selfPickupDetail.selfPickupSiteName;
     selfPickupMobile = detail.selfPickupDetail.selfPickupMobile;
 }
+
+#include "moc_ECVerificationOrderListModel.cpp"

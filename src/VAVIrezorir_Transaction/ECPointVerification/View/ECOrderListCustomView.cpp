@@ -105,3 +105,5 @@ void ECOrderListCustomView::resizeEvent(QResizeEvent *event)
                                 contentRoom(firstWidth) + (two ? m_secondLineExtra : 0), height());
     showContent();
 }
+
+#include "moc_ECOrderListCustomView.cpp"

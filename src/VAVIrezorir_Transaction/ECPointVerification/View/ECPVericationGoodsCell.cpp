@@ -131,3 +131,5 @@ void ECPVericationGoodsCell::resizeEvent(QResizeEvent *event)
     m_rightView->setGeometry(rightEdge - kRightWidth, kMargin + 44, kRightWidth, 28);
     m_cellRowSepView->setGeometry(kMargin, h - 1, qMax(0, w - 2 * kMargin), 1);
 }
+
+#include "moc_ECPVericationGoodsCell.cpp"

@@ -138,3 +138,5 @@ void ECPVerificationListFooter::layoutParts()
     if (m_buttonsView)
         m_buttonsView->setGeometry(0, 0, m_cellOpBGView->width(), m_cellOpBGView->height());
 }
+
+#include "moc_ECPVerificationListFooter.cpp"

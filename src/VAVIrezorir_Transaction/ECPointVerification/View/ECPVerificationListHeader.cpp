@@ -67,3 +67,5 @@ void ECPVerificationListHeader::layoutLabels()
     m_stateLabel->setGeometry(width() - 15 - stateWidth, 0, stateWidth, height());
     m_timeLabel->setGeometry(15, 0, qMax(0, inner - stateWidth - 8), height());
 }
+
+#include "moc_ECPVerificationListHeader.cpp"

@@ -120,3 +120,5 @@ void ECVerificationOrderBottomView::layoutBar()
     const int bh = int(S::kButtonHeight);
     m_verificationBtn->setGeometry(width() - int(S::kMargin) - bw, (barH - bh) / 2, bw, bh);
 }
+
+#include "moc_ECVerificationOrderBottomView.cpp"

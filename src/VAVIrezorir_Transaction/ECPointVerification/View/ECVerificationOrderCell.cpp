@@ -102,3 +102,5 @@ void ECVerificationOrderCell::layoutLine()
     m_specificationsLabel->setGeometry(textLeft, skuBottom - skuHeight,
                                        qMax(0, stateLeft - int(S::kGoodsSkuToState) - textLeft), skuHeight);
 }
+
+#include "moc_ECVerificationOrderCell.cpp"

@@ -121,3 +121,5 @@ void ECVerificationOrderListBottomView::layoutDetails()
     place(m_payTypeLabel, centres.value(0));
     place(m_priceLabel, centres.value(1));
 }
+
+#include "moc_ECVerificationOrderListBottomView.cpp"

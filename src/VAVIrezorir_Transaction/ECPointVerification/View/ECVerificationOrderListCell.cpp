@@ -89,3 +89,5 @@ void ECVerificationOrderListCell::setCurrencySign(const QString &sign)
     m_orderListView->currencySign = sign;
     m_bottomView->currencySign = sign;
 }
+
+#include "moc_ECVerificationOrderListCell.cpp"

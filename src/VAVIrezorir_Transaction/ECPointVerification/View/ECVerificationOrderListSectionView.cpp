@@ -34,3 +34,5 @@ void ECVerificationOrderListSectionView::resizeEvent(QResizeEvent *event)
     const int countLeft = left + titleWidth + int(S::kSectionCountGap);
     m_countLabel->setGeometry(countLeft, 0, qMax(0, contentView()->width() - countLeft - left), h);
 }
+
+#include "moc_ECVerificationOrderListSectionView.cpp"

@@ -56,3 +56,5 @@ void ECVerificationOrderStockupTipView::resizeEvent(QResizeEvent *event)
                               qMax(0, width() - 2 * margin - closeSide));
     m_tipBtn->setGeometry(margin, (h - tipHeight) / 2, tipWidth, tipHeight);
 }
+
+#include "moc_ECVerificationOrderStockupTipView.cpp"

@@ -75,3 +75,5 @@ void ECVerificationOrderTopView::resizeEvent(QResizeEvent *event)
     const int stateWidth = qMin(int(S::kStateMaxWidth), qMax(0, width() - int(S::kMargin) - numberLeft));
     m_orderStateLabel->setGeometry(width() - int(S::kMargin) - stateWidth, 0, stateWidth, h);
 }
+
+#include "moc_ECVerificationOrderTopView.cpp"

@@ -68,3 +68,5 @@ void ECVerificationOrderView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     tableView()->setGeometry(rect());
 }
+
+#include "moc_ECVerificationOrderView.cpp"

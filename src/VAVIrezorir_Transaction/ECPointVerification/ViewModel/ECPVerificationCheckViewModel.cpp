@@ -202,3 +202,5 @@ void ECPVerificationCheckViewModel::querySelfPickupOrderList(const QString &code
                 errorBlock(message);
         });
 }
+
+#include "moc_ECPVerificationCheckViewModel.cpp"

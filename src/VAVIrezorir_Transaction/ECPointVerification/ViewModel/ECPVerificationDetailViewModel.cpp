@@ -68,3 +68,5 @@ QString ECPVerificationDetailViewModel::deliveryNo() const
         : delivery.logisticsDeliveryDetail.firstDeliveryNo();
     return number.isNull() ? QString(QLatin1String("")) : number;
 }
+
+#include "moc_ECPVerificationDetailViewModel.cpp"

@@ -125,3 +125,5 @@ qsizetype ECPVerificationListViewModel::sectionOfOrder(const QString &number) co
             return section;
     return -1;
 }
+
+#include "moc_ECPVerificationListViewModel.cpp"

@@ -112,3 +112,5 @@ void ECPVerificationViewModel::orderVericationSuccessBlock(std::function<void(co
                 errorBlock(message);
         });
 }
+
+#include "moc_ECPVerificationViewModel.cpp"

@@ -47,3 +47,5 @@ void ECPVersionOpListViewModel::pushOrderDetailParameter(const QVariantMap &para
     if (completeBlock)
         completeBlock(PushPage, vcName, parameters, opListModel);
 }
+
+#include "moc_ECPVersionOpListViewModel.cpp"

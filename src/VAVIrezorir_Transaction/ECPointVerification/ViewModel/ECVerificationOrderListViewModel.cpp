@@ -409,3 +409,5 @@ void ECVerificationOrderListViewModel::closeShowNearOneTips()
 {
     QNUserDefaults::setBool(true, getSaveKey());
 }
+
+#include "moc_ECVerificationOrderListViewModel.cpp"

@@ -236,3 +236,5 @@ void Target_VAVIrezorir_Transaction::showReslutCallBackAction(const QVariantMap 
     if (block)
         block(QVariant(result));
 }
+
+#include "moc_Target_VAVIrezorir_Transaction.cpp"

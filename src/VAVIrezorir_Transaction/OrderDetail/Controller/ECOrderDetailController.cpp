@@ -936,3 +936,5 @@ void ECOrderDetailController::goodsMessageSelect(ECOrderGoodsDetailGoodsCell *, 
         return;
     ECGoodsMessageViewController::showGoodsMessageVcDataList(line->goodsMsgVoList());
 }
+
+#include "moc_ECOrderDetailController.cpp"

@@ -52,3 +52,5 @@ void ECGoodsDetailBeatchGoodsCell::cellAction()
     if (beatchGoodsCelAction)
         beatchGoodsCelAction();
 }
+
+#include "moc_ECGoodsDetailBeatchGoodsCell.cpp"

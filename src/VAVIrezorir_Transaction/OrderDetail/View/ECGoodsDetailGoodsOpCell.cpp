@@ -73,3 +73,5 @@ void ECGoodsDetailGoodsOpCell::cellOpButtonAction()
     if (ECGoodsDetailGoodsOpCellDelegate *target = delegate())
         target->opCellAction(this, m_orderOpModel);
 }
+
+#include "moc_ECGoodsDetailGoodsOpCell.cpp"

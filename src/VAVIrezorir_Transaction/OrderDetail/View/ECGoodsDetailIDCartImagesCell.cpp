@@ -141,3 +141,5 @@ void ECGoodsDetailIDCartImagesCell::setShowSep(bool show)
     m_showSep = show;
     m_cellBottomLine->setVisible(show);
 }
+
+#include "moc_ECGoodsDetailIDCartImagesCell.cpp"

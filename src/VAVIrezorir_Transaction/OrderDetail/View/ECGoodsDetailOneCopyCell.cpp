@@ -69,3 +69,5 @@ void ECGoodsDetailOneCopyCell::oneConyAction()
     if (target && m_cellModel)
         target->oneCopy(this, m_cellModel->value);
 }
+
+#include "moc_ECGoodsDetailOneCopyCell.cpp"

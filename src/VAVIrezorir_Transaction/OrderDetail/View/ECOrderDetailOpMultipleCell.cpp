@@ -144,3 +144,5 @@ bool ECOrderDetailOpMultipleCell::eventFilter(QObject *watched, QEvent *event)
         layoutButtons();
     return QNBaseTableViewCell::eventFilter(watched, event);
 }
+
+#include "moc_ECOrderDetailOpMultipleCell.cpp"

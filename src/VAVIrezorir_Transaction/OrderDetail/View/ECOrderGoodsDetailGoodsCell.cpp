@@ -291,3 +291,5 @@ bool ECOrderGoodsDetailGoodsCell::eventFilter(QObject *watched, QEvent *event)
         return QNBaseTableViewCell::eventFilter(watched, event);
     }
 }
+
+#include "moc_ECOrderGoodsDetailGoodsCell.cpp"

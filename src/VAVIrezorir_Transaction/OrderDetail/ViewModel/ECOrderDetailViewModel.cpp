@@ -335,3 +335,5 @@ bool ECOrderDetailViewModel::hasAuthCode(const QString &code)
         return true;
     return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()).contains(code);
 }
+
+#include "moc_ECOrderDetailViewModel.cpp"

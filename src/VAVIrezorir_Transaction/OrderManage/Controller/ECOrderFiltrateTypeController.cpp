@@ -276,3 +276,5 @@ void ECOrderFiltrateTypeController::dismiss()
     navigation->hide();
     navigation->deleteLater();
 }
+
+#include "moc_ECOrderFiltrateTypeController.cpp"

@@ -558,3 +558,5 @@ void ECOrderListController::setArgs(const Args &args)
         viewModel()->store = m_store;
     }
 }
+
+#include "moc_ECOrderListController.cpp"

@@ -286,3 +286,5 @@ void ECOrderListHomeController::setArgs(const Args &args)
         viewModel()->store = m_store;
     }
 }
+
+#include "moc_ECOrderListHomeController.cpp"

@@ -231,3 +231,5 @@ void ECOrderSearchController::pushSearchHome(const std::optional<ECOrderSearchRe
     m_listHomeController->searchType = m_viewModel->selectedTypeModel().searchType;
     m_listHomeController->refreshData(nullptr);
 }
+
+#include "moc_ECOrderSearchController.cpp"

@@ -110,3 +110,5 @@ void ECOrderSearchListHomeController::refreshData(ECOrderListController *page)
     target->searchType = searchType;
     target->filtrateReloadData();
 }
+
+#include "moc_ECOrderSearchListHomeController.cpp"

@@ -76,3 +76,5 @@ void ECOrderSearchRetrievalController::tableViewDidSelectRowAtIndexPath(QNTableV
     if (m_selectBlock)
         m_selectBlock(*store, viewModel()->searchType());
 }
+
+#include "moc_ECOrderSearchRetrievalController.cpp"

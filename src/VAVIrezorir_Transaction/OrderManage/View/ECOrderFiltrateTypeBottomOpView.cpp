@@ -63,3 +63,5 @@ void ECOrderFiltrateTypeBottomOpView::resizeEvent(QResizeEvent *event)
     m_restBtn->setGeometry(0, 0, half, h);
     m_confirmBtn->setGeometry(half, 0, width() - half, h);
 }
+
+#include "moc_ECOrderFiltrateTypeBottomOpView.cpp"

@@ -104,3 +104,5 @@ void ECOrderFiltrateTypeCell::layoutItems()
         m_items.at(i)->setGeometry(QRectF(x, y, itemW, kFilterChoiceHeight).toRect());
     }
 }
+
+#include "moc_ECOrderFiltrateTypeCell.cpp"

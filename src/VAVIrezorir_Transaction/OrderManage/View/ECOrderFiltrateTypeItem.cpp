@@ -75,3 +75,5 @@ void ECOrderFiltrateTypeItem::mouseReleaseEvent(QMouseEvent *event)
     if (tap)
         emit tapped();
 }
+
+#include "moc_ECOrderFiltrateTypeItem.cpp"

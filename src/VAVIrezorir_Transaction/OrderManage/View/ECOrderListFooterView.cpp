@@ -123,3 +123,5 @@ void ECOrderListFooterView::layoutLines()
     if (m_buttonsView)
         m_buttonsView->setGeometry(0, 0, m_opButtonBGView->width(), m_opButtonBGView->height());
 }
+
+#include "moc_ECOrderListFooterView.cpp"

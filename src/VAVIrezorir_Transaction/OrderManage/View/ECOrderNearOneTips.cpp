@@ -63,3 +63,5 @@ void ECOrderNearOneTips::resizeEvent(QResizeEvent *event)
                                kNearOneTipsCloseSide, kNearOneTipsCloseSide);
     m_textLabel->setGeometry(kNearOneTipsInset, 0, m_closeButton->x() - kNearOneTipsInset, height());
 }
+
+#include "moc_ECOrderNearOneTips.cpp"

@@ -42,3 +42,5 @@ void ECOrderSearchRetrievalCell::dataFill(const QNBaseModelPtr &model)
     m_bankNameLabel->setText(highlightedText(store->storeName, m_keyStr,
                                              ECOrderSearchStyle::theme(ECOrderSearchStyle::kMainOneId)));
 }
+
+#include "moc_ECOrderSearchRetrievalCell.cpp"

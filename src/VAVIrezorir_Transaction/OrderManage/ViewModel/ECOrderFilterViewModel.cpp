@@ -210,3 +210,5 @@ QString ECOrderFilterViewModel::getSaveKey()
 bool ECOrderFilterViewModel::unShowNearOneTips() { return QNUserDefaults::boolForKey(getSaveKey()); }
 
 void ECOrderFilterViewModel::closeShowNearOneTips() { QNUserDefaults::setBool(true, getSaveKey()); }
+
+#include "moc_ECOrderFilterViewModel.cpp"

@@ -95,3 +95,5 @@ std::optional<ECOrderSearchRetrievalModel> ECOrderSearchRetrievalViewModel::stor
     // The loader puts nothing but store records into this list.
     return *std::static_pointer_cast<ECOrderSearchRetrievalModel>(dataList().at(index));
 }
+
+#include "moc_ECOrderSearchRetrievalViewModel.cpp"

@@ -57,3 +57,5 @@ QString ECOrderSearchViewModel::validationSearchStr(const QString &text)
         return QString();
     return text.trimmed();
 }
+
+#include "moc_ECOrderSearchViewModel.cpp"

@@ -58,3 +58,5 @@ void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock succes
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECOrderSingliInfoViewModel.cpp"

@@ -264,3 +264,5 @@ void ECOrderSendGoodsViewModel::exchangeSendGoodsSuccess(MessageBlock successBlo
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECOrderSendGoodsViewModel.cpp"

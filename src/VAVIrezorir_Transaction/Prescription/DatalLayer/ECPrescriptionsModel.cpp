@@ -40,3 +40,5 @@ QList<ECPrescriptionsModelPtr> ECPrescriptionsModel::modelsWithJson(const QJsonV
     }
     return models;
 }
+
+#include "moc_ECPrescriptionsModel.cpp"

@@ -94,3 +94,5 @@ QList<QNGeneralButtonsModel> ECPrescriptionDetailViewModel::loadOpBtnsModel() co
     }
     return models;
 }
+
+#include "moc_ECPrescriptionDetailViewModel.cpp"

@@ -189,3 +189,5 @@ float ECPrescriptionsFilterViewModel::heightForFooterInSection(qsizetype section
     const ECPrescriptionsModelPtr form = prescriptionAt(section);
     return form && form->showListOpFooter() ? kPFVMFooterWithOperations : kPFVMFooterWithout;
 }
+
+#include "moc_ECPrescriptionsFilterViewModel.cpp"

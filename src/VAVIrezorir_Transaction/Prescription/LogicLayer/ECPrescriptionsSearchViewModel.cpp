@@ -64,3 +64,5 @@ QString ECPrescriptionsSearchViewModel::validationSearchStr(const QString &text)
         --last;
     return text.mid(first, last - first + 1);
 }
+
+#include "moc_ECPrescriptionsSearchViewModel.cpp"

@@ -52,3 +52,5 @@ void ECReviewPrescriptionViewModel::loadReviewPrescriptionSuccessBlock(SuccessBl
                 errorBlock(response.message.isEmpty() ? failed : response.message);
         });
 }
+
+#include "moc_ECReviewPrescriptionViewModel.cpp"

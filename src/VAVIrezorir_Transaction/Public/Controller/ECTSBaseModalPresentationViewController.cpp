@@ -127,3 +127,5 @@ void ECTSBaseModalPresentationViewController::resizeEvent(QResizeEvent *event)
     if (m_panelShown && m_isAddDisplayAnimation && m_animationView && !m_slide)
         m_animationView->move(m_animationView->x(), height() - m_animationView->height());
 }
+
+#include "moc_ECTSBaseModalPresentationViewController.cpp"

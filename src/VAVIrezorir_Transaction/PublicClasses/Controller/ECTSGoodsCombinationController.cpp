@@ -260,3 +260,5 @@ void ECTSGoodsCombinationController::tableViewDidSelectRowAtIndexPath(QNTableVie
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
 }
+
+#include "moc_ECTSGoodsCombinationController.cpp"

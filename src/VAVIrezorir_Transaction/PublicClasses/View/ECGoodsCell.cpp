@@ -397,3 +397,5 @@ void ECGoodsCell::goodsMessageBtnAction()
     if (ECGoodsCellDelegate *target = delegate())
         target->orderGoodsMessageActionAtCell(this, baseModel(), viewModel()->cellModel().indexPath);
 }
+
+#include "moc_ECGoodsCell.cpp"

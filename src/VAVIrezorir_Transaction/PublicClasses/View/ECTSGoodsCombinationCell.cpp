@@ -52,3 +52,5 @@ void ECTSGoodsCombinationCell::dataFill(const QNBaseModelPtr &model)
     m_cellCount->setText(QStringLiteral("x%1").arg(goods->singleProductNum));
     m_cellSubTitle->setText(QStringLiteral("编码:%1").arg(goods->productCode));
 }
+
+#include "moc_ECTSGoodsCombinationCell.cpp"

@@ -41,3 +41,5 @@ void ECTSGoodsCombinationHeader::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(50, 0, qMax(0, width() - 100), height());
     m_closeButton->setGeometry(width() - 44, (height() - 44) / 2, 44, 44);
 }
+
+#include "moc_ECTSGoodsCombinationHeader.cpp"

@@ -149,3 +149,5 @@ bool ECGoodsCellViewModel::showLoadwarehouseName(const ECOrderGoodsModel &goods)
         return !goodsCellEmpty(goods.warehouseName(store.bisSignType));
     return !goodsCellEmpty(goods.skuCode) && goods.skuCode != QLatin1String("0") && !goodsCellEmpty(goods.skuName);
 }
+
+#include "moc_ECGoodsCellViewModel.cpp"

@@ -39,3 +39,5 @@ void ECTSGoodsCombinationViewModel::loadGoodsCombinationSuccessBlock(std::functi
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECTSGoodsCombinationViewModel.cpp"

@@ -55,3 +55,5 @@ void ECRightsRowCell::mouseReleaseEvent(QMouseEvent *event)
     }
     QNBaseTableViewCell::mouseReleaseEvent(event);
 }
+
+#include "moc_ECRightsRowCell.cpp"

@@ -200,3 +200,5 @@ void ECSweepCodeBuyMacualController::scanEvent()
     QNJumpVCViewModel::pushPage(this, scan, true,
                                 QStringLiteral("ECSweepCodeBuyScanController"));
 }
+
+#include "moc_ECSweepCodeBuyMacualController.cpp"

@@ -143,3 +143,5 @@ void ECSweepCodeBuyScanController::handVerificationEvent()
     QNJumpVCViewModel::pushPage(this, manual, true,
                                 QStringLiteral("ECSweepCodeBuyMacualController"));
 }
+
+#include "moc_ECSweepCodeBuyScanController.cpp"

@@ -285,3 +285,5 @@ void ECSweepCodeVerificationController::setArgs(const Args &args)
     if (args.checkModel)
         setCheckModel(*args.checkModel);
 }
+
+#include "moc_ECSweepCodeVerificationController.cpp"

@@ -56,3 +56,5 @@ void ECSweepCodeDetailFootView::placeLabel()
     const int w = qMax(0, width() - 2 * S::kSweepSide);
     m_contentLabel->setGeometry(S::kSweepSide, (height() - S::kSweepFootLabelHeight) / 2, w, S::kSweepFootLabelHeight);
 }
+
+#include "moc_ECSweepCodeDetailFootView.cpp"

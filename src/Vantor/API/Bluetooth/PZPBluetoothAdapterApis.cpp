@@ -175,3 +175,5 @@ void PZPBluetoothApis::registerClasses()
     registry.registerClass<PZOnBLECharacteristicValueChangeApi>();
     registry.registerClass<PZOffBLECharacteristicValueChangeApi>();
 }
+
+#include "moc_PZPBluetoothAdapterApis.cpp"

@@ -155,3 +155,5 @@ std::optional<PZPBLEIds> PZPBluetoothApi::characteristicCall(const std::function
     }
     return PZPBLEIds{*deviceId, *serviceId, *characteristicId};
 }
+
+#include "moc_PZPBluetoothApi.cpp"

@@ -193,3 +193,5 @@ void PZOnBLECharacteristicValueChangeApi::run()
 }
 
 void PZOffBLECharacteristicValueChangeApi::run() { PZPBluetoothMonitor::monitorCharacteristicValue() = false; }
+
+#include "moc_PZPBluetoothConnectionApis.cpp"

@@ -172,3 +172,5 @@ void PZPAppApi::release()
     m_held = false;
     deleteLater();
 }
+
+#include "moc_PZPAppApi.cpp"

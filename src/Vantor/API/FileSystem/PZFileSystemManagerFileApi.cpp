@@ -309,3 +309,5 @@ void PZFileSystemManagerFileApis::registerClasses()
     registry.registerClass<PZFileSystemManagerStatApi>();
     registry.registerClass<PZFileSystemManagerStatSyncApi>();
 }
+
+#include "moc_PZFileSystemManagerFileApi.cpp"

@@ -325,3 +325,5 @@ void PZFileSystemManagerFolderApis::registerClasses()
     registry.registerClass<PZFileSystemManagerSaveFileSyncApi>();
     registry.registerClass<PZFileSystemManagerUnzipApi>();
 }
+
+#include "moc_PZFileSystemManagerFolderApi.cpp"

@@ -198,3 +198,5 @@ void PZSavedFileApis::registerClasses()
     registry.registerClass<PZFileSystemManagerRemoveSavedFileApi>();
     registry.registerClass<PZOpenDocumentApi>();
 }
+
+#include "moc_PZSavedFileApi.cpp"

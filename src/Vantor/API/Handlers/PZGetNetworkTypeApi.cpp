@@ -15,3 +15,5 @@ void PZGetNetworkTypeApi::callApiWithParams(const QVariantMap &params, Completio
         body.insert(QStringLiteral("signalStrength"), *bars);
     success()(body);
 }
+
+#include "moc_PZGetNetworkTypeApi.cpp"

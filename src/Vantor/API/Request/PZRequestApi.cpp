@@ -333,3 +333,5 @@ void PZRequestApis::resetForTesting()
     requestRunning.clear();
     requestFinishedHeaders.clear();
 }
+
+#include "moc_PZRequestApi.cpp"

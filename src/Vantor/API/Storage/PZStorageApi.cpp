@@ -247,3 +247,5 @@ void PZStorageApis::registerClasses()
     registry.registerClass<PZGetStorageInfoApi>();
     registry.registerClass<PZGetStorageInfoSyncApi>();
 }
+
+#include "moc_PZStorageApi.cpp"

@@ -359,3 +359,5 @@ void PZTransferApis::resetForTesting()
         family.running.clear();
     }
 }
+
+#include "moc_PZTransferApi.cpp"

@@ -65,3 +65,5 @@ void PZPImageShareSheet::shareAction(const QNShareItemModel &item)
     }
     showAnimate(false);
 }
+
+#include "moc_PZPImageShareSheet.cpp"

@@ -243,3 +243,5 @@ void PZPShareManager::presentImages(const QList<QImage> &images, QObject *)
     if (!sheet->parent())
         delete sheet;
 }
+
+#include "moc_PZPShareManager.cpp"

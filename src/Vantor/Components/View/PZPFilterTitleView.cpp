@@ -129,3 +129,5 @@ void PZPFilterTitleView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         tap();
 }
+
+#include "moc_PZPFilterTitleView.cpp"

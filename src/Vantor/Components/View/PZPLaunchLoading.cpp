@@ -92,3 +92,5 @@ void PZPLaunchLoading::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(QColor(0x5B, 0x6A, 0x91), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(ring, int(-m_angle * 16), 90 * 16);
 }
+
+#include "moc_PZPLaunchLoading.cpp"

@@ -85,3 +85,5 @@ void PZPLoadingTitleView::hideLoading()
 }
 
 bool PZPLoadingTitleView::isSpinning() const { return m_spin && m_spin->state() == QAbstractAnimation::Running; }
+
+#include "moc_PZPLoadingTitleView.cpp"

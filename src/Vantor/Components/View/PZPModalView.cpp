@@ -257,3 +257,5 @@ bool PZPModalView::eventFilter(QObject *watched, QEvent *event)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_PZPModalView.cpp"

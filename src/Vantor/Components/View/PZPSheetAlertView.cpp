@@ -219,3 +219,5 @@ void PZPSheetAlertView::mouseReleaseEvent(QMouseEvent *event)
         cancelSheet();
     event->accept();
 }
+
+#include "moc_PZPSheetAlertView.cpp"

@@ -198,3 +198,5 @@ PZPToastHud *PZPToast::showText(const QString &text)
 }
 
 PZPToastHud *PZPToast::showLoading() { return showLoadingHudAddedTo(pzpToastWindow()); }
+
+#include "moc_PZPToast.cpp"

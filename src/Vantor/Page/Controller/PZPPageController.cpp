@@ -285,3 +285,5 @@ void PZPPageController::hideEvent(QHideEvent *event)
         }
     });
 }
+
+#include "moc_PZPPageController.cpp"

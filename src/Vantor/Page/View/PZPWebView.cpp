@@ -71,3 +71,5 @@ void PZPWebView::clearAllWebCache()
     if (platform::WebEngineService *engine = platform::HeavyModules::webEngine())
         engine->wipeContainerData(profileName());
 }
+
+#include "moc_PZPWebView.cpp"

@@ -125,3 +125,5 @@ void QNAppDelegateManage::resetForTesting(QObject *applicationDelegate)
     zoDudDelegateProxy = htAppDelegateProxy = qnmwbAppDelegateProxy = mallAppDelegateProxy = nullptr;
     QNApplication::sharedApplication().setDelegate(applicationDelegate);
 }
+
+#include "moc_QNAppDelegateProxy.cpp"

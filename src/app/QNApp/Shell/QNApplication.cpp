@@ -91,3 +91,5 @@ QVariant QNInvocation::invoke(QObject *object, const QByteArray &name, const QVa
                                    arguments[9]);
     return ok ? result : QVariant();
 }
+
+#include "moc_QNApplication.cpp"

@@ -63,3 +63,5 @@ bool QNPhoneFieldFocus::eventFilter(QObject *watched, QEvent *event)
     });
     return false;
 }
+
+#include "moc_QNPhoneStyle.cpp"

@@ -141,3 +141,5 @@ void AMAccountViewModel::clearCacheAction()
                                                  self->reloadTableViewBlock();
                                          });
 }
+
+#include "moc_AMAccountViewModel.cpp"

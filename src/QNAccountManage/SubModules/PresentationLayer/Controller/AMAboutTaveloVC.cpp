@@ -209,3 +209,5 @@ void AMAboutTaveloVC::layoutViews()
     const int privacyWidth = m_privacyBtn->sizeHint().width();
     m_privacyBtn->setFrame(QRectF(m_yuLabel->geometry().right() + 1 + 8, yuTop, privacyWidth, 16));
 }
+
+#include "moc_AMAboutTaveloVC.cpp"

@@ -196,3 +196,5 @@ void AMAccountVC::logoutBtnAction()
                 });
         });
 }
+
+#include "moc_AMAccountVC.cpp"

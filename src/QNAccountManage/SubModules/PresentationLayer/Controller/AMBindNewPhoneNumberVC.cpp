@@ -117,3 +117,5 @@ void AMBindNewPhoneNumberVC::submit()
                                            true);
     });
 }
+
+#include "moc_AMBindNewPhoneNumberVC.cpp"

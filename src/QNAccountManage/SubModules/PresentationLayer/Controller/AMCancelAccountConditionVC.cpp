@@ -215,3 +215,5 @@ void AMCancelAccountConditionVC::sureTapped()
             self->makeToastWithMessage(response.message);
         });
 }
+
+#include "moc_AMCancelAccountConditionVC.cpp"

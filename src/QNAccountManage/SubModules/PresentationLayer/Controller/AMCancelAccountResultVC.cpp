@@ -111,3 +111,5 @@ void AMCancelAccountResultVC::layoutViews()
     m_kfPhoneLabel->setFrame(QRectF(0, 0, kResultLabelWidth, 18));
     m_kfPhoneNumber->setFrame(QRectF(kResultLabelWidth, 0, numberWidth, 18));
 }
+
+#include "moc_AMCancelAccountResultVC.cpp"

@@ -101,3 +101,5 @@ void AMCancelAccountVC::submit()
             navigation->pushViewController(new AMCancelAccountWarningVC(code, self->viewModel()->msgId()), true);
     });
 }
+
+#include "moc_AMCancelAccountVC.cpp"

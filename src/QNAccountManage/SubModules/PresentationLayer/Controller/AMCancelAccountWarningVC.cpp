@@ -179,3 +179,5 @@ void AMCancelAccountWarningVC::openAgreement()
     QNBaseWebViewController::open(this, {QStringLiteral("%1logout.html").arg(QNConfig::sharedQNConfig().serverHtmlAddress()),
                                          std::nullopt});
 }
+
+#include "moc_AMCancelAccountWarningVC.cpp"

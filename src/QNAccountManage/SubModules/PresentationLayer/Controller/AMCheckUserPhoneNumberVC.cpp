@@ -98,3 +98,5 @@ void AMCheckUserPhoneNumberVC::submit()
             navigation->pushViewController(new AMBindNewPhoneNumberVC(), true);
     });
 }
+
+#include "moc_AMCheckUserPhoneNumberVC.cpp"

@@ -120,3 +120,5 @@ void AMDeviceManagerVC::send(const QByteArray &bytes)
             self->makeToastWithMessage(message);
     });
 }
+
+#include "moc_AMDeviceManagerVC.cpp"

@@ -107,3 +107,5 @@ void AMPhoneNumberManageVC::layoutViews()
     m_deletePhone->setFrame(QRectF(side, top, buttonWidth, height));
     m_changePhone->setFrame(QRectF(side + buttonWidth + gap, top, buttonWidth, height));
 }
+
+#include "moc_AMPhoneNumberManageVC.cpp"

@@ -51,3 +51,5 @@ void AMPrintSetupVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNInd
     if (action)
         action();
 }
+
+#include "moc_AMPrintSetupVC.cpp"

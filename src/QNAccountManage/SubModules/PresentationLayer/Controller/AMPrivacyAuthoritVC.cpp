@@ -69,3 +69,5 @@ void AMPrivacyAuthoritVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const 
     else if (indexPath.row == 1)
         navigation->pushViewController(new AMPrivacyPolicyVC(), true);
 }
+
+#include "moc_AMPrivacyAuthoritVC.cpp"

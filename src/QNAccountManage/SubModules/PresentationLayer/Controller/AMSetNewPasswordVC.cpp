@@ -110,3 +110,5 @@ void AMSetNewPasswordVC::layoutViews()
     m_eyeSurePassword->setFrame(QRectF(w - 24 - 32 + 14, (kSetPasswordRowHeight - 32) / 2.0, 32, 32));
     m_finishBtn->setFrame(QRectF(side, 10 + kSetPasswordRowHeight + 50, w, kSetPasswordRowHeight));
 }
+
+#include "moc_AMSetNewPasswordVC.cpp"

@@ -125,3 +125,5 @@ void AMSystemAuthoritDetailVC::layoutViews()
     m_goToAppSystemSettingBtn->setFrame(QRectF(side, cardHeight + UIScreen_PZ::rateHeight(kAuthoritButtonGap),
                                                qMax(0.0, w - 2 * side), UIScreen_PZ::rateHeight(kAuthoritButtonHeight)));
 }
+
+#include "moc_AMSystemAuthoritDetailVC.cpp"

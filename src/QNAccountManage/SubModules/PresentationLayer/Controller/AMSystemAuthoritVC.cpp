@@ -162,3 +162,5 @@ double AMSystemAuthoritVC::tableViewHeightForRowAtIndexPath(QNTableView *, const
 {
     return UIScreen_PZ::rateHeight(AMAccountCentreStyle::kRowHeight);
 }
+
+#include "moc_AMSystemAuthoritVC.cpp"

@@ -136,3 +136,5 @@ void AMUpdateUserNickNameVC::layoutViews()
                                    kNickCounterWidth, 18);
     m_saveBtn->setFrame(QRectF(side, 10 + kNickFieldHeight + 50, w, kNickFieldHeight));
 }
+
+#include "moc_AMUpdateUserNickNameVC.cpp"

@@ -200,3 +200,5 @@ void AMUserInfoVC::requestCheckDropAccount()
             self->makeToastWithMessage(message);
         });
 }
+
+#include "moc_AMUserInfoVC.cpp"

@@ -85,3 +85,5 @@ void AMVerificationCodeVC::submit()
             navigation->pushViewController(new AMChangePasswordVC(phone, code, self->viewModel()->msgId()), true);
     });
 }
+
+#include "moc_AMVerificationCodeVC.cpp"

@@ -118,3 +118,5 @@ void AMAccountHeaderView::layoutViews()
                                 kHeaderArrowSide, kHeaderArrowSide);
     m_bottomLine->setGeometry(14, h - 1, qMax(0, w - 28), 1);
 }
+
+#include "moc_AMAccountHeaderView.cpp"

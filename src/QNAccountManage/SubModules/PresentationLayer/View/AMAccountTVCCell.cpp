@@ -91,3 +91,5 @@ void AMAccountTVCCell::layoutViews()
                                 kCellAvatarSide);
     m_topLine->setGeometry(side, 0, qMax(0, w - 2 * side), 1);
 }
+
+#include "moc_AMAccountTVCCell.cpp"

@@ -33,3 +33,5 @@ void AMCardTVCell::paintEvent(QPaintEvent *event)
     }
     QNBaseTableViewCell::paintEvent(event);
 }
+
+#include "moc_AMCardTVCell.cpp"

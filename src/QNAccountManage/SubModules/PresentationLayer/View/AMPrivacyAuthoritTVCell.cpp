@@ -44,3 +44,5 @@ void AMPrivacyAuthoritTVCell::layoutViews()
     m_titleLabel->setGeometry(side, 0, qMax(0, w - 2 * side - arrow), h);
     m_topLineView->setGeometry(side, 0, qMax(0, w - 2 * side), 1);
 }
+
+#include "moc_AMPrivacyAuthoritTVCell.cpp"

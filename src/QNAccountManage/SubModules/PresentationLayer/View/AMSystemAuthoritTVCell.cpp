@@ -56,3 +56,5 @@ void AMSystemAuthoritTVCell::layoutViews()
     m_titleLabel->setGeometry(m_titleLabel->x(), 0, qMax(0, state.left() - m_titleLabel->x()), h);
     m_rightBtn->raise();
 }
+
+#include "moc_AMSystemAuthoritTVCell.cpp"

@@ -118,3 +118,5 @@ void QNPDChartView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     setNeedsDisplay();
 }
+
+#include "moc_QNPDChartView.cpp"

@@ -472,3 +472,5 @@ void QNWave::resizeEvent(QResizeEvent *event)
     corners.addRoundedRect(QRectF(rect()), QNWaveStyle::kCornerRadius, QNWaveStyle::kCornerRadius);
     setMask(QRegion(corners.toFillPolygon().toPolygon()));
 }
+
+#include "moc_QNWave.cpp"

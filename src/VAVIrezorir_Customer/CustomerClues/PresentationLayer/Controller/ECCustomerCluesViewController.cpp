@@ -169,3 +169,5 @@ void ECCustomerCluesViewController::setArgs(const Args &args)
     if (args.store)
         m_store = *args.store;
 }
+
+#include "moc_ECCustomerCluesViewController.cpp"

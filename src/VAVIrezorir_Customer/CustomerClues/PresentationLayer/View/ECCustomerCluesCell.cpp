@@ -106,3 +106,5 @@ void ECCustomerCluesCell::layoutParts()
     m_detail->setGeometry(ccCellLeft, ccCellTop + ccCellTitle + 6, textWidth, int(m_detailHeight));
     m_line->setGeometry(ccCellLeft, height() - 1, textWidth, 1);
 }
+
+#include "moc_ECCustomerCluesCell.cpp"

@@ -19,3 +19,5 @@ void ECCustomerCluesHeaderView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_titleLabel->setGeometry(15, 0, qMax(0, width() - 30), height());
 }
+
+#include "moc_ECCustomerCluesHeaderView.cpp"

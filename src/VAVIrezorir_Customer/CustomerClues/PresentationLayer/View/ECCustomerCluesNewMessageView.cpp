@@ -84,3 +84,5 @@ void ECCustomerCluesNewMessageView::paintEvent(QPaintEvent *)
     painter.setBrush(ECCustomerStyle::theme(ECCustomerStyle::kMainOneId));
     painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
 }
+
+#include "moc_ECCustomerCluesNewMessageView.cpp"

@@ -46,3 +46,5 @@ void ECCustomerRecordPaging::loadRecordPage(const QString &path, const QVariantM
                 errorBlock();
         });
 }
+
+#include "moc_ECCustomerRecordPaging.cpp"

@@ -243,3 +243,5 @@ bool ECCustomerDetailChildViewController::eventFilter(QObject *watched, QEvent *
         return false;
     }
 }
+
+#include "moc_ECCustomerDetailChildViewController.cpp"

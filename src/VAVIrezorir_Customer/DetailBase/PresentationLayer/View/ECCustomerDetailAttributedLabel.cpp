@@ -72,3 +72,5 @@ void ECCustomerDetailAttributedLabel::paintEvent(QPaintEvent *)
         x += QFontMetrics(run.font).horizontalAdvance(run.text);
     }
 }
+
+#include "moc_ECCustomerDetailAttributedLabel.cpp"

@@ -114,3 +114,5 @@ void ECCustomerDetailPageContentView::resizeEvent(QResizeEvent *event)
     if (!m_animation)
         layoutPages(0);
 }
+
+#include "moc_ECCustomerDetailPageContentView.cpp"

@@ -60,3 +60,5 @@ void ECCusmainBaseViewModel::postList(const QString &apiName, const QVariantMap 
     ECPagedListSupport::postWithLumexorUrl(this, m_listRequests, apiName, params, std::move(apply),
                                           std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECCusmainBaseViewModel.cpp"

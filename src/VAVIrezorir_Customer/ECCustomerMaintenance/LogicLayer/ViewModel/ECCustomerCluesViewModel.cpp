@@ -174,3 +174,5 @@ void ECCustomerCluesViewModel::queryBindGuide(qint64 customerWid, std::function<
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECCustomerCluesViewModel.cpp"

@@ -33,3 +33,5 @@ void ECCustomerRevisitViewModel::loadDatas(bool isHeader, CompleteBlock complete
              },
              completeBlock, errorBlock);
 }
+
+#include "moc_ECCustomerRevisitViewModel.cpp"

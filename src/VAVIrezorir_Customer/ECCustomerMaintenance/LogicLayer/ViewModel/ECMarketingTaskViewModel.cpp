@@ -45,3 +45,5 @@ void ECMarketingTaskViewModel::handleResultData()
     isAllCompleted = unCompleteTaskList.isEmpty();
     isFolder = !isAllCompleted;
 }
+
+#include "moc_ECMarketingTaskViewModel.cpp"

@@ -138,3 +138,5 @@ void ECRevisitAllCustomerViewModel::sendMessageWithCustomerWid(qint64 customerWi
                 completion(false);
         });
 }
+
+#include "moc_ECRevisitAllCustomerViewModel.cpp"

@@ -51,3 +51,5 @@ void ECRevisitBatchOperationViewModel::loadDatas(bool isHeader, CompleteBlock co
         },
         errorBlock);
 }
+
+#include "moc_ECRevisitBatchOperationViewModel.cpp"

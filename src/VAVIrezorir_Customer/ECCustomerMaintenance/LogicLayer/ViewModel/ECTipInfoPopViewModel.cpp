@@ -45,3 +45,5 @@ void ECTipInfoPopViewModel::requestTipDataWithCompletion(std::function<void(bool
                 completion(false);
         });
 }
+
+#include "moc_ECTipInfoPopViewModel.cpp"

@@ -138,3 +138,5 @@ QString ECCusMainBaseController::descriptionForEmptyDataSet(QNTableView *)
     html += run(empty.text.mid(empty.keyLocation + empty.keyLength), plain);
     return html + QStringLiteral("</span>");
 }
+
+#include "moc_ECCusMainBaseController.cpp"

@@ -117,3 +117,5 @@ void ECCusmainSearchController::searchAction(const QString &text)
         return;
     meta->method(index).invoke(page, Qt::DirectConnection, Q_ARG(QString, text));
 }
+
+#include "moc_ECCusmainSearchController.cpp"

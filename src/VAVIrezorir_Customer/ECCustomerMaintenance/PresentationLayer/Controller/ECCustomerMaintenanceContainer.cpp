@@ -80,3 +80,5 @@ void ECCustomerMaintenanceContainer::setArgs(const Args &args)
         if (auto *list = qobject_cast<ECCusMainBaseController *>(page))
             list->setStore(m_store);
 }
+
+#include "moc_ECCustomerMaintenanceContainer.cpp"

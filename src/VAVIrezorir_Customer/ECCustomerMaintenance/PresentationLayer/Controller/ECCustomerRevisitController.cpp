@@ -43,3 +43,5 @@ void ECCustomerRevisitController::tableViewDidSelectRowAtIndexPath(QNTableView *
         return;
     ECRevisitCategoryContainer::open(this, {task->title, task->cyclicQuestId, m_store});
 }
+
+#include "moc_ECCustomerRevisitController.cpp"

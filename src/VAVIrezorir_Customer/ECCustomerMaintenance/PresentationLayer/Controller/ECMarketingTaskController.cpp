@@ -124,3 +124,5 @@ void ECMarketingTaskController::tableViewDidSelectRowAtIndexPath(QNTableView *ta
         break;
     }
 }
+
+#include "moc_ECMarketingTaskController.cpp"

@@ -237,3 +237,5 @@ void ECRevisitAllCustomerController::didSelectRevisitItemActionWithTitle(const Q
         ECSendCouponsPageController::open(this, {.selectedCustomerArr = ECMyCustomerRows{chosen}, .from = 2, .store = m_store});
     }
 }
+
+#include "moc_ECRevisitAllCustomerController.cpp"

@@ -197,3 +197,5 @@ void ECRevisitBatchOperationController::didClickSendCouponAction()
         return;
     ECSendCouponsPageController::open(this, {.selectedCustomerArr = chosen, .from = 2, .store = m_store});
 }
+
+#include "moc_ECRevisitBatchOperationController.cpp"

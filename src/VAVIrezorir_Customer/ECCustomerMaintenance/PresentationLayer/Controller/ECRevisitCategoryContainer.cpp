@@ -93,3 +93,5 @@ void ECRevisitCategoryContainer::setArgs(const Args &args)
     if (args.title)
         setTitle(*args.title);
 }
+
+#include "moc_ECRevisitCategoryContainer.cpp"

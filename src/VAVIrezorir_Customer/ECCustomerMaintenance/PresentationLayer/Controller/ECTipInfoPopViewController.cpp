@@ -166,3 +166,5 @@ void ECTipInfoPopViewController::setArgs(const Args &args)
     if (args.cyclicQuestId)
         setCyclicQuestId(*args.cyclicQuestId);
 }
+
+#include "moc_ECTipInfoPopViewController.cpp"

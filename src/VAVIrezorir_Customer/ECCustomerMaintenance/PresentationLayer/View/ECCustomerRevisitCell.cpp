@@ -49,3 +49,5 @@ void ECCustomerRevisitCell::resizeEvent(QResizeEvent *event)
     m_rightArrowIcon->setGeometry(w - 31, (kHeight - 16) / 2, 16, 16);
     m_emptyTipLabel->setGeometry(w - 125, 48, 110, 20);
 }
+
+#include "moc_ECCustomerRevisitCell.cpp"

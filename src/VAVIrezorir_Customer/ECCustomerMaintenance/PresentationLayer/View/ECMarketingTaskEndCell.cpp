@@ -84,3 +84,5 @@ void ECMarketingTaskEndCell::resizeEvent(QResizeEvent *event)
     m_separatedLine->setGeometry(15, kHeight - 1, w - 30, 1);
     applyCorners();
 }
+
+#include "moc_ECMarketingTaskEndCell.cpp"

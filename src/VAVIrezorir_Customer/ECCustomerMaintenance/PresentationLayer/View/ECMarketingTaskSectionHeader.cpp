@@ -106,3 +106,5 @@ void ECMarketingTaskSectionHeader::applyCorners()
     }
     m_containerView->setMask(QRegion(path.simplified().toFillPolygon().toPolygon()));
 }
+
+#include "moc_ECMarketingTaskSectionHeader.cpp"

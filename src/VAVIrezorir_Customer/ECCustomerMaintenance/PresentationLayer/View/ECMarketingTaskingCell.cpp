@@ -61,3 +61,5 @@ void ECMarketingTaskingCell::resizeEvent(QResizeEvent *event)
     m_progressView->setGeometry(15, 66, w - 30, 4);
     m_timeLabel->setGeometry(15, 76, w - 30, 18);
 }
+
+#include "moc_ECMarketingTaskingCell.cpp"

@@ -165,3 +165,5 @@ void ECRevisitAllCustomerCell::layoutContent()
     m_latelyLabel->setGeometry(left, kRacMargin + 26, w - left - kRacButtonWidth - 2 * kRacMargin, 18);
     m_contentLabel->setGeometry(left, kRacContentTop, w - left - kRacMargin, std::max(0, height() - kRacContentTop - kRacMargin));
 }
+
+#include "moc_ECRevisitAllCustomerCell.cpp"

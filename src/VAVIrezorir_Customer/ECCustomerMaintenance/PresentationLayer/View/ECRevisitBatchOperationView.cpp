@@ -73,3 +73,5 @@ void ECRevisitBatchOperationView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), ECCusmainStyle::theme(ECCusmainStyle::kWhiteId));
     painter.fillRect(QRect(0, 0, width(), 1), ECCusmainStyle::hex(ECCusmainStyle::kLineHex));
 }
+
+#include "moc_ECRevisitBatchOperationView.cpp"

@@ -61,3 +61,5 @@ void ECTipInfoPopCell::resizeEvent(QResizeEvent *event)
                                 qMax(0, width() - kTipCellContentLeft - kTipCellSide),
                                 qMax(0, height() - 2 * kTipCellVertical));
 }
+
+#include "moc_ECTipInfoPopCell.cpp"

@@ -61,3 +61,5 @@ QString ECGuideTaskListModel::getTimeStrWithFormatter(const QString &pattern, do
 }
 
 QString ECGuideTaskListModel::endDateText() const { return getTimeStrWithFormatter(kEndDatePattern, m_endTime); }
+
+#include "moc_ECGuideTaskListModel.cpp"

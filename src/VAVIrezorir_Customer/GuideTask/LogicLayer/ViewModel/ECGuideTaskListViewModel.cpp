@@ -53,3 +53,5 @@ void ECGuideTaskListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         [this, isHeader](const QJsonValue &data) { return handleAnswer(data, isHeader); }, totalCount,
         malformedMessage(), std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECGuideTaskListViewModel.cpp"

@@ -65,3 +65,5 @@ void ECGuideTaskPageViewModel::requestPopSuccessBlock(SuccessBlock success, Erro
                 error(response.message);
         });
 }
+
+#include "moc_ECGuideTaskPageViewModel.cpp"

@@ -162,3 +162,5 @@ double ECGuideTaskListController::tableViewHeightForRowAtIndexPath(QNTableView *
     const auto task = viewModel()->taskAt(indexPath.row);
     return task ? task->cellHeight : ECGuideTaskStyle::kRowHeight;
 }
+
+#include "moc_ECGuideTaskListController.cpp"

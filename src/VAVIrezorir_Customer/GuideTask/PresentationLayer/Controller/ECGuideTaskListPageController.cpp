@@ -102,3 +102,5 @@ void ECGuideTaskListPageController::clickTabAction(const ECGuideTaskPageTabModel
 {
     selectIndex(index);
 }
+
+#include "moc_ECGuideTaskListPageController.cpp"

@@ -135,3 +135,5 @@ void ECGuideTaskListPopController::layoutCard()
     m_moreButton->setGeometry(20, cardHeight - 24 - 40 - 36, kGtpCardWidth - 40, 28);
     m_moreLabel->setGeometry(0, 0, kGtpCardWidth - 40, 28);
 }
+
+#include "moc_ECGuideTaskListPopController.cpp"

@@ -76,3 +76,5 @@ ECGuideTaskListSearchContainerController *ECGuideTaskListSearchContainerControll
 {
     return qnOpenPage<ECGuideTaskListSearchContainerController>(from, args, animated);
 }
+
+#include "moc_ECGuideTaskListSearchContainerController.cpp"

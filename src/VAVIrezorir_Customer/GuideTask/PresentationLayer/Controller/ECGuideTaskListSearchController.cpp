@@ -26,3 +26,5 @@ void ECGuideTaskListSearchController::searchWithKey(const QString &key)
     else
         tableHeaderBeginRefreshing();
 }
+
+#include "moc_ECGuideTaskListSearchController.cpp"

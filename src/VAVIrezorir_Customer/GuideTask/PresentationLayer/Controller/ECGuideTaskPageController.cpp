@@ -224,3 +224,5 @@ void ECGuideTaskPageController::setArgs(const Args &args)
             lists->setStore(m_store);
     }
 }
+
+#include "moc_ECGuideTaskPageController.cpp"

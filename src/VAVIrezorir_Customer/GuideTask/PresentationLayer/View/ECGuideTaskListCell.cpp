@@ -274,3 +274,5 @@ void ECGuideTaskListCell::layoutViews()
     m_progressLabel->setGeometry(15 + captionWidth, 64, std::max(0, cardWidth - 30 - buttonWidth - captionWidth), 18);
     m_progressView->setGeometry(15, 88, std::max(0, cardWidth - 30 - buttonWidth - 20), 6);
 }
+
+#include "moc_ECGuideTaskListCell.cpp"

@@ -61,3 +61,5 @@ void ECGuideTaskListTabItemCell::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_titleLabel->setGeometry(rect());
 }
+
+#include "moc_ECGuideTaskListTabItemCell.cpp"

@@ -95,3 +95,5 @@ void ECGuideTaskListTabView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutCells();
 }
+
+#include "moc_ECGuideTaskListTabView.cpp"

@@ -61,3 +61,5 @@ void ECInviteCustomerViewModel::getQueryCustomerInviteInfoSuccessBlock(
                 error(response.message);
         });
 }
+
+#include "moc_ECInviteCustomerViewModel.cpp"

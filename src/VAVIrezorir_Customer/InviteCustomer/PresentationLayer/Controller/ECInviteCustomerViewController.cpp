@@ -172,3 +172,5 @@ void ECInviteCustomerViewController::resizeEvent(QResizeEvent *event)
     m_promptView->setGeometry((w - 250) / 2, kIcvTopBarHeight + 35 + pagerHeight + 10, 250, 30);
     layoutPager();
 }
+
+#include "moc_ECInviteCustomerViewController.cpp"

@@ -150,3 +150,5 @@ void ECInviteCustomerCollectionViewCell::resizeEvent(QResizeEvent *event)
     const int code = std::min(w - 80, height() - 200);
     m_qrcodeimgView->setGeometry((w - code) / 2, 170, std::max(0, code), std::max(0, code));
 }
+
+#include "moc_ECInviteCustomerCollectionViewCell.cpp"

@@ -25,3 +25,5 @@ void ECInviteCustomerPromptView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_promptLabel->setGeometry(rect());
 }
+
+#include "moc_ECInviteCustomerPromptView.cpp"

@@ -59,3 +59,5 @@ void ECCustomerPublicViewModel::removeCustomerUpgradeType()
 {
     QNUserDefaults::removeObjectForKey(QString::fromLatin1(UpgradeStatusKey));
 }
+
+#include "moc_ECCustomerPublicViewModel.cpp"

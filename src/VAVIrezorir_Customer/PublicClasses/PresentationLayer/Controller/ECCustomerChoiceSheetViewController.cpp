@@ -79,3 +79,5 @@ void ECCustomerChoiceSheetViewController::resizeEvent(QResizeEvent *event)
     if (m_tableView)
         placeSubViews();
 }
+
+#include "moc_ECCustomerChoiceSheetViewController.cpp"

@@ -49,3 +49,5 @@ void ECCustomerChoiceCell::resizeEvent(QResizeEvent *event)
     m_lineView->setGeometry((w - lineWidth) / 2, h - 1, lineWidth, 1);
     m_iconImg->raise();
 }
+
+#include "moc_ECCustomerChoiceCell.cpp"

@@ -39,3 +39,5 @@ QJsonObject ECRechargeRequestModel::toJson() const
         json.insert(QStringLiteral("rechargeBizInfo"), rechargeBizInfo->toJson());
     return json;
 }
+
+#include "moc_ECRechargeRequestModel.cpp"

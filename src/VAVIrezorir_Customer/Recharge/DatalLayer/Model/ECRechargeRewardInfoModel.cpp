@@ -34,3 +34,5 @@ QString ECRechargeActivityInfoModel::activityDetailDesc() const
     }
     return line;
 }
+
+#include "moc_ECRechargeRewardInfoModel.cpp"

@@ -355,3 +355,5 @@ void ECRechargeViewModel::setGuideInfoValue(const QVariant &value)
 {
     guideInfo = rcOrderRecord<ECSettlementGuideInfoModel>(value).value_or(ECSettlementGuideInfoModel());
 }
+
+#include "moc_ECRechargeViewModel.cpp"

@@ -445,3 +445,5 @@ void ECRechargeController::setArgs(const Args &args)
     if (args.sourceType)
         rechargeViewModel()->sourceType = *args.sourceType;
 }
+
+#include "moc_ECRechargeController.cpp"

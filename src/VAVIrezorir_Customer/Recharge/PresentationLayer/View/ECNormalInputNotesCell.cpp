@@ -213,3 +213,5 @@ void ECNormalInputNotesCell::layoutViews()
     m_placeholderLabel->setGeometry(left, kRcNotesVertical + (inputHeight - kRcNotesMinText) / 2, inputWidth - 4,
                                     kRcNotesMinText);
 }
+
+#include "moc_ECNormalInputNotesCell.cpp"

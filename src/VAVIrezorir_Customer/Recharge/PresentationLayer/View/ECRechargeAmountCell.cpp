@@ -170,3 +170,5 @@ void ECRechargeAmountCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(RCStyle::kSide, RCStyle::kSide, 120, 19);
     m_balanceValueLabel->setGeometry(150, RCStyle::kSide, qMax(0, width() - 150 - RCStyle::kSide), 19);
 }
+
+#include "moc_ECRechargeAmountCell.cpp"

@@ -104,3 +104,5 @@ void ECRechargeCustomAmountBtn::resizeEvent(QResizeEvent *event)
     m_itemBtn->setGeometry(rect());
     m_textField->setGeometry(5, 0, qMax(0, width() - 10), height());
 }
+
+#include "moc_ECRechargeCustomAmountBtn.cpp"

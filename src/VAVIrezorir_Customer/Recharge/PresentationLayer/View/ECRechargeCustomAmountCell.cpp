@@ -181,3 +181,5 @@ void ECRechargeCustomAmountCell::resizeEvent(QResizeEvent *event)
     m_fieldLine->setGeometry(RCStyle::kSide, 81, qMax(0, w - 2 * RCStyle::kSide), 1);
     m_balanceValueLabel->setGeometry(RCStyle::kSide, 86, qMax(0, w - 2 * RCStyle::kSide), 18);
 }
+
+#include "moc_ECRechargeCustomAmountCell.cpp"

@@ -100,3 +100,5 @@ void ECRechargeFixedAmountBtn::resizeEvent(QResizeEvent *event)
     m_shadowLayer->setGeometry(rect());
     m_itemBtn->setGeometry(rect());
 }
+
+#include "moc_ECRechargeFixedAmountBtn.cpp"

@@ -67,3 +67,5 @@ void ECRechargeGiftCell::resizeEvent(QResizeEvent *event)
     m_cellContentLabel->setGeometry(RCStyle::kSide, kRcGiftVertical, rcGiftTextWidth(),
                                     qMax(0, height() - 2 * kRcGiftVertical));
 }
+
+#include "moc_ECRechargeGiftCell.cpp"

@@ -201,3 +201,5 @@ void ECBatchSendCouponsViewModel::getGuideSendCouponsQrCodeCycliQuestID(qint64 q
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECBatchSendCouponsViewModel.cpp"

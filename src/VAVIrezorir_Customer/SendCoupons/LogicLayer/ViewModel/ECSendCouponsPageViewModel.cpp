@@ -43,3 +43,5 @@ void ECSendCouponsPageViewModel::getGuideSendCouponsListTapSuccessBlock(TabSucce
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECSendCouponsPageViewModel.cpp"

@@ -73,3 +73,5 @@ void ECSendCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
                 errorBlock();
         });
 }
+
+#include "moc_ECSendCouponsViewModel.cpp"

@@ -312,3 +312,5 @@ bool ECFaceSendViewController::eventFilter(QObject *watched, QEvent *event)
         return ECModalPresentationViewController::eventFilter(watched, event);
     }
 }
+
+#include "moc_ECFaceSendViewController.cpp"

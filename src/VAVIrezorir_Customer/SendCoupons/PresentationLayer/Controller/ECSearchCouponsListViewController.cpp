@@ -10,3 +10,5 @@ void ECSearchCouponsListViewController::searchAction(const QString &text)
     viewModel()->couponTitle = text;
     ECSendCouponsViewController::tableHeaderBeginRefreshing();
 }
+
+#include "moc_ECSearchCouponsListViewController.cpp"

@@ -123,3 +123,5 @@ void ECSearchCouponsViewController::searchAction()
         return;
     listViewController()->searchAction(text);
 }
+
+#include "moc_ECSearchCouponsViewController.cpp"

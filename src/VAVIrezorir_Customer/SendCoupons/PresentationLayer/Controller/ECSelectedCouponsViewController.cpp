@@ -200,3 +200,5 @@ QWidget *ECSelectedCouponsViewController::tableViewViewForHeaderInSection(QNTabl
     m_closeButton = close;
     return header;
 }
+
+#include "moc_ECSelectedCouponsViewController.cpp"

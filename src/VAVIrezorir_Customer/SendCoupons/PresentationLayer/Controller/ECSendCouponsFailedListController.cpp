@@ -132,3 +132,5 @@ void ECSendCouponsFailedListController::setArgs(const Args &args)
     if (args.failureVoList)
         setFailureVoListValue(*args.failureVoList);
 }
+
+#include "moc_ECSendCouponsFailedListController.cpp"

@@ -188,3 +188,5 @@ void ECSendCouponsPageController::openSearch()
     search->setTabType(list ? list->viewModel()->tabType : 0);
     QNJumpVCViewModel::pushPage(this, search, true, QStringLiteral("ECSearchCouponsViewController"));
 }
+
+#include "moc_ECSendCouponsPageController.cpp"

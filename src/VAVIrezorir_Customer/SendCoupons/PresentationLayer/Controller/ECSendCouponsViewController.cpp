@@ -382,3 +382,5 @@ void ECSendCouponsViewController::sendCoupons()
         },
         {});
 }
+
+#include "moc_ECSendCouponsViewController.cpp"

@@ -47,3 +47,5 @@ void ECSelectedCouponsInfoView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     infoLabel()->setGeometry(0, 0, width(), kBandHeight);
 }
+
+#include "moc_ECSelectedCouponsInfoView.cpp"

@@ -137,3 +137,5 @@ void ECSendCouponsBottomView::placeShadow()
     m_shadowImgView->setGeometry(0, 1 - kSbShadowHeight, int(QNScreen::mainScreenWidth()), kSbShadowHeight);
     m_shadowImgView->raise();
 }
+
+#include "moc_ECSendCouponsBottomView.cpp"

@@ -310,3 +310,5 @@ void ECSendCouponsCell::layoutRow()
     m_numLabel->setGeometry(m_addButton->x() - kScNumWidth, stepY, kScNumWidth, kScStepSize);
     m_subButton->setGeometry(m_numLabel->x() - kScStepSize, stepY, kScStepSize, kScStepSize);
 }
+
+#include "moc_ECSendCouponsCell.cpp"

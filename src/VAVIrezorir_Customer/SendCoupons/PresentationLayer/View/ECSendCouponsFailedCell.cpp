@@ -81,3 +81,5 @@ void ECSendCouponsFailedCell::resizeEvent(QResizeEvent *event)
     m_lineView->setGeometry(kFcSide, 60, cardWidth - 2 * kFcSide, 1);
     m_failedDecTitle->setGeometry(kFcSide, 60 + 10, textWidth, kFcLineHeight);
 }
+
+#include "moc_ECSendCouponsFailedCell.cpp"

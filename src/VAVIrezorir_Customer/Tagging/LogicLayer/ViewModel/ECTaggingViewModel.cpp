@@ -393,3 +393,5 @@ void ECTaggingViewModel::postUserTags(const QVariantList &entries, MarkSuccessBl
                 failure(QString());
         });
 }
+
+#include "moc_ECTaggingViewModel.cpp"

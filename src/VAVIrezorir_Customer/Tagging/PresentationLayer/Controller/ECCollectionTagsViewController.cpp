@@ -483,3 +483,5 @@ void ECCollectionTagsViewController::onClickBottomBtnAction()
             self->hideLoading();
         });
 }
+
+#include "moc_ECCollectionTagsViewController.cpp"

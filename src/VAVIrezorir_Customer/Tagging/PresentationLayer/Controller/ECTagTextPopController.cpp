@@ -221,3 +221,5 @@ void ECTagTextPopController::onClickMaskBtnAction()
 {
     onClickCancelAction();
 }
+
+#include "moc_ECTagTextPopController.cpp"

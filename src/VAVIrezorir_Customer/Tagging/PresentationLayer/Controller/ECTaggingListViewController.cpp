@@ -197,3 +197,5 @@ QString ECTaggingListViewController::descriptionForEmptyDataSet(QNTableView *)
     return QStringLiteral("<span style=\"font-size:13px;color:%1\">未搜索到</span> “%2”")
         .arg(ECTaggingStyle::emptyKeyColor().name(), taggingViewModel()->tagName.toHtmlEscaped());
 }
+
+#include "moc_ECTaggingListViewController.cpp"

@@ -246,3 +246,5 @@ void ECTaggingViewController::setArgs(const Args &args)
     if (args.type)
         setType(*args.type);
 }
+
+#include "moc_ECTaggingViewController.cpp"

@@ -95,3 +95,5 @@ void ECTaggingHeaderView::layoutHeader()
     m_bgImgView->setGeometry(0, (height() - areaHeight) / 2, avatarsWidth, areaHeight);
     m_numberLabel->setGeometry(avatarsWidth, 0, std::max(0, width() - avatarsWidth - 15), height());
 }
+
+#include "moc_ECTaggingHeaderView.cpp"

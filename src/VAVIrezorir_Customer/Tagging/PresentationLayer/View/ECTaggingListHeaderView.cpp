@@ -31,3 +31,5 @@ void ECTaggingListHeaderView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_titleLabel->setGeometry(15, 0, std::max(0, width() - 30), height());
 }
+
+#include "moc_ECTaggingListHeaderView.cpp"

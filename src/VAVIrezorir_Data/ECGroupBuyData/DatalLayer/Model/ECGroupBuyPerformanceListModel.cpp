@@ -30,3 +30,5 @@ void ECGroupBuyPerformanceListModel::setPayTime(const QString &time)
     payTimeYMD = QNString::dateWithTimeIntervalString(time, QStringLiteral("yyyy年MM月"));
     payTimeYMHM = QNString::dateWithTimeIntervalString(time, QStringLiteral("yyyy.MM.dd HH:mm"));
 }
+
+#include "moc_ECGroupBuyPerformanceListModel.cpp"

@@ -61,3 +61,5 @@ void ECGroupBuyAwardViewModel::loadCountData()
     else
         dataInfoDes.clear();
 }
+
+#include "moc_ECGroupBuyAwardViewModel.cpp"

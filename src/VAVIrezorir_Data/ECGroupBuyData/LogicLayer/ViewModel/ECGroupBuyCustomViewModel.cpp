@@ -32,3 +32,5 @@ void ECGroupBuyCustomViewModel::takeFirstAnswer(const QJsonObject &data)
     for (const QJsonValue &text : data.value(QStringLiteral("myCustomDes")).toArray())
         myCustomDes.append(QNModelMapper::textOf(text));
 }
+
+#include "moc_ECGroupBuyCustomViewModel.cpp"

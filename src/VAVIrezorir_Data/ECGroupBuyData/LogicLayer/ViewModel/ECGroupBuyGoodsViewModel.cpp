@@ -22,3 +22,5 @@ QList<QNBaseModelPtr> ECGroupBuyGoodsViewModel::rowsOf(const QJsonObject &data) 
     }
     return rows;
 }
+
+#include "moc_ECGroupBuyGoodsViewModel.cpp"

@@ -113,3 +113,5 @@ ECGroupBuyPerformanceModelPtr ECGroupBuyPerformanceListViewModel::rightsAt(int r
         return nullptr;
     return std::static_pointer_cast<ECGroupBuyPerformanceModel>(m_nodeViewModel->nodeAtRow(row));
 }
+
+#include "moc_ECGroupBuyPerformanceListViewModel.cpp"

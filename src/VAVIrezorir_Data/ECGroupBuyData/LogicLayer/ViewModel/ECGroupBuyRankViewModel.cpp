@@ -88,3 +88,5 @@ void ECGroupBuyRankViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
                 errorBlock();
         });
 }
+
+#include "moc_ECGroupBuyRankViewModel.cpp"

@@ -187,3 +187,5 @@ void ECGroupBuyAwardController::desBtnAction(QWidget *button, const QStringList 
     desMonostratumController()->showToController(this, ECGroupBuyAwardViewModel::safeExplanations(descriptionDes),
                                                  float(inPage.y()));
 }
+
+#include "moc_ECGroupBuyAwardController.cpp"

@@ -118,3 +118,5 @@ void ECGroupBuyCustomsController::tableViewDidFinishTriggerHeader(bool isHeader,
     if (isHeader && m_menu)
         m_menu->updateSubtitle();
 }
+
+#include "moc_ECGroupBuyCustomsController.cpp"

@@ -74,3 +74,5 @@ double ECGroupBuyCustomsSearchController::tableViewHeightForRowAtIndexPath(QNTab
 }
 
 void ECGroupBuyCustomsSearchController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &) {}
+
+#include "moc_ECGroupBuyCustomsSearchController.cpp"

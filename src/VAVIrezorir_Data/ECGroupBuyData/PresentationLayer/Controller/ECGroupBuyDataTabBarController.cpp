@@ -79,3 +79,5 @@ void ECGroupBuyDataTabBarController::addNavBack(QWidget *page)
     });
     QNNavigationViewController::setLeftBarButtonItem(page, item);
 }
+
+#include "moc_ECGroupBuyDataTabBarController.cpp"

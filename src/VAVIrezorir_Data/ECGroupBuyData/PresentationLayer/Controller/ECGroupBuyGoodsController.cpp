@@ -81,3 +81,5 @@ void ECGroupBuyGoodsController::tableViewDidFinishTriggerHeader(bool isHeader, b
     if (isHeader && m_menu)
         m_menu->updateSubtitle();
 }
+
+#include "moc_ECGroupBuyGoodsController.cpp"

@@ -106,3 +106,5 @@ QWidget *ECGroupBuyGoodsSearchController::tableViewViewForHeaderInSection(QNTabl
 }
 
 void ECGroupBuyGoodsSearchController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &) {}
+
+#include "moc_ECGroupBuyGoodsSearchController.cpp"

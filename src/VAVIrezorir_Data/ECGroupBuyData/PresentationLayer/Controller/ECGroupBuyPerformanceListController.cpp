@@ -113,3 +113,5 @@ void ECGroupBuyPerformanceListController::tableViewDidSelectRowAtIndexPath(QNTab
                 guarded->reloadData();
         });
 }
+
+#include "moc_ECGroupBuyPerformanceListController.cpp"

@@ -122,3 +122,5 @@ void ECGroupBuyPerformancePageController::desBtnAction(QWidget *button, const QS
     desMonostratumController()->showToController(this, ECGroupBuyAwardViewModel::safeExplanations(descriptionDes),
                                                  centre.y() + 5);
 }
+
+#include "moc_ECGroupBuyPerformancePageController.cpp"

@@ -62,3 +62,5 @@ void ECGroupBuyRankMenu::updateSubtitle()
     if (const ECGroupBuyGoodsSortModelPtr option = m_viewModel->chosenOption())
         m_titleView->setSubTitle(option->name);
 }
+
+#include "moc_ECGroupBuyRankMenu.cpp"

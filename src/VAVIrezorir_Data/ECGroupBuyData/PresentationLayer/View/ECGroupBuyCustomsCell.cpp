@@ -70,3 +70,5 @@ void ECGroupBuyCustomsCell::resizeEvent(QResizeEvent *event)
     m_shareTimeLabel->setGeometry(105, 50, 100, 18);
     m_rightTimeLabel->setGeometry(210, 50, qMax(40, w - 225), 18);
 }
+
+#include "moc_ECGroupBuyCustomsCell.cpp"

@@ -66,3 +66,5 @@ void ECGroupBuyGoodsCell::resizeEvent(QResizeEvent *event)
     m_cellImageView->setGeometry(50, 8, 44, 44);
     m_cellTitleLabel->setGeometry(104, 8, qMax(40, w - 119), 44);
 }
+
+#include "moc_ECGroupBuyGoodsCell.cpp"

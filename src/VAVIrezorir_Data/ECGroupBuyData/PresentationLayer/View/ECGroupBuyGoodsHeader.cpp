@@ -35,3 +35,5 @@ QWidget *ECGroupBuyGoodsHeader::headerFrom(QNTableView *table)
     QNTableView::setHeaderFooterReuseIdentifier(header, identifier);
     return header;
 }
+
+#include "moc_ECGroupBuyGoodsHeader.cpp"

@@ -79,3 +79,5 @@ void ECGroupBuyPerformanceCell::resizeEvent(QResizeEvent *event)
     m_cellMoneyLabel->setGeometry(w - m_moneyRight - money, 33, money, 22);
     m_cellShowOpenBtn->setGeometry(w - 36, 20, 24, 24);
 }
+
+#include "moc_ECGroupBuyPerformanceCell.cpp"

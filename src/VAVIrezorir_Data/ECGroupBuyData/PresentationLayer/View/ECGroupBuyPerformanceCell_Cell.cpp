@@ -61,3 +61,5 @@ void ECGroupBuyPerformanceCell_Cell::resizeEvent(QResizeEvent *event)
     m_sepLine->setGeometry(30, 64, w - 45, 1);
     m_sepLastView->setGeometry(0, 65, w, 10);
 }
+
+#include "moc_ECGroupBuyPerformanceCell_Cell.cpp"

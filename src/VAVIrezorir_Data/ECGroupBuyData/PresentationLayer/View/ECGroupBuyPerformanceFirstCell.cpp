@@ -24,3 +24,5 @@ void ECGroupBuyPerformanceFirstCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     m_cellTitleLabel->setGeometry(15, 20, contentView()->width() - 30, 25);
 }
+
+#include "moc_ECGroupBuyPerformanceFirstCell.cpp"

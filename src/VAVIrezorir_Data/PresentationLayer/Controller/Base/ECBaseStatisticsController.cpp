@@ -75,3 +75,5 @@ void ECBaseStatisticsController::gradualChange(QWidget *view)
     // A widget always clips its children to its bounds, so nothing more is needed for that.
     view->setAutoFillBackground(true);
 }
+
+#include "moc_ECBaseStatisticsController.cpp"

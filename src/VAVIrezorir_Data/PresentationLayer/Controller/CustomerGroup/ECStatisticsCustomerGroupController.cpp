@@ -454,3 +454,5 @@ ECStatisticsSectionHeader *ECStatisticsCustomerGroupController::desHeader(int ta
     }
     return nullptr;
 }
+
+#include "moc_ECStatisticsCustomerGroupController.cpp"

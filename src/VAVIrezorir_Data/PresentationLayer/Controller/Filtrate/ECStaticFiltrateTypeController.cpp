@@ -365,3 +365,5 @@ QNTableViewCell *ECStaticFiltrateTypeController::tableViewCellForRowAtIndexPath(
     cell->dataFill(m_filtrateTypes.value(indexPath.section));
     return cell;
 }
+
+#include "moc_ECStaticFiltrateTypeController.cpp"

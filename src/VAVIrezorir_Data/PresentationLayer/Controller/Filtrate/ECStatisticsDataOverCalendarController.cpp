@@ -114,3 +114,5 @@ void ECStatisticsDataOverCalendarController::clickCalendarAction(qint64 section,
     }
     QNCalendarController::clickCalendarAction(section, itemIndex);
 }
+
+#include "moc_ECStatisticsDataOverCalendarController.cpp"

@@ -333,3 +333,5 @@ void ECStatisticsDataOverFiltrateTypeController::layoutSheet()
     m_customBtn->setGeometry(m_customView->rect());
     m_customBtn->raise();
 }
+
+#include "moc_ECStatisticsDataOverFiltrateTypeController.cpp"

@@ -297,3 +297,5 @@ void ECStatisticsBusinessController::desBtnAction(QNButton *button, const QStrin
     ECStatisticsFlowInternal::showExplanation([this] { return desMonostratumController(); }, this, button,
                                               descriptionDes);
 }
+
+#include "moc_ECStatisticsBusinessController.cpp"

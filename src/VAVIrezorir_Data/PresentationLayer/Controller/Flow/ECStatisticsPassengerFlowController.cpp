@@ -184,3 +184,5 @@ void ECStatisticsPassengerFlowController::promptBtnClick(QNButton *button)
     const QStringList texts = indexs ? indexs->descriptionDes : QStringList();
     ECStatisticsFlowInternal::showExplanation([this] { return desMonostratumController(); }, this, button, texts);
 }
+
+#include "moc_ECStatisticsPassengerFlowController.cpp"

@@ -144,3 +144,5 @@ void ECStaticShopGuideFiltrateTypeController::itemGuideFiltrateClick(ECStatistic
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_ECStaticShopGuideFiltrateTypeController.cpp"

@@ -139,3 +139,5 @@ void ECStatisticsShopGuideBaseController::refreshPeriod()
     const QString period = periodText(m_guideFiltrateModel);
     m_periodLabel->setText(period.isEmpty() ? QStringLiteral("暂无财年数据") : QStringLiteral("统计周期：%1").arg(period));
 }
+
+#include "moc_ECStatisticsShopGuideBaseController.cpp"

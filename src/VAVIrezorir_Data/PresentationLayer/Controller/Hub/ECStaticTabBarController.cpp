@@ -555,3 +555,5 @@ void ECStaticTabBarController::setArgs(const Args &args)
     if (args.store)
         viewModel()->store = *args.store;
 }
+
+#include "moc_ECStaticTabBarController.cpp"

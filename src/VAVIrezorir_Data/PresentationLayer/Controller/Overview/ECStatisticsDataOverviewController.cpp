@@ -393,3 +393,5 @@ QNTableViewCell *ECStatisticsDataOverviewController::loadGoodsCell(QNTableView *
     cell->setGoodsModel(vm->goodsList.at(indexPath.row - 1));
     return cell;
 }
+
+#include "moc_ECStatisticsDataOverviewController.cpp"

@@ -338,3 +338,5 @@ QNCurveAttributeModelPtr ECStatisticsTendencyChartView::getLineCurveAttributeMod
         model->setCurveAttributeType(S::kCurveTypeOnePerLabel);
     return model;
 }
+
+#include "moc_ECStatisticsTendencyChartView.cpp"

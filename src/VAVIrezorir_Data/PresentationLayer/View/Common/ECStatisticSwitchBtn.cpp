@@ -155,3 +155,5 @@ void ECStatisticSwitchBtn::resizeEvent(QResizeEvent *event)
     path.addRoundedRect(QRectF(rect()), ECDataStyle::kSwitchRadius, ECDataStyle::kSwitchRadius);
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
+
+#include "moc_ECStatisticSwitchBtn.cpp"

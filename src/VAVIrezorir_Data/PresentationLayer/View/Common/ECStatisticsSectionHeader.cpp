@@ -119,3 +119,5 @@ void ECStatisticsSectionHeader::layoutParts()
         x += buttonSize + ECDataStyle::kSectionButtonGap;
     }
 }
+
+#include "moc_ECStatisticsSectionHeader.cpp"

@@ -43,3 +43,5 @@ void ECTouchScrollView::mouseReleaseEvent(QMouseEvent *event)
     // The view behind has had its copy: the original must not reach it a second time.
     event->accept();
 }
+
+#include "moc_ECTouchScrollView.cpp"

@@ -65,3 +65,5 @@ void ECStatisticCustomerGroupPastCell::resizeEvent(QResizeEvent *event)
     m_cellScalLabel->setGeometry(w - kRowShareWidth, 0, kRowShareWidth, h);
     m_sepView->setGeometry(0, h - 1, w, 1);
 }
+
+#include "moc_ECStatisticCustomerGroupPastCell.cpp"

@@ -47,3 +47,5 @@ void ECStatisticCustomerGroupPastView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_tableView->setGeometry(rect());
 }
+
+#include "moc_ECStatisticCustomerGroupPastView.cpp"

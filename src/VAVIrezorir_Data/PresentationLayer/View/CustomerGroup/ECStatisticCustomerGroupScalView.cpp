@@ -94,3 +94,5 @@ void ECStatisticCustomerGroupScalView::layoutBars()
     m_fansView->setGeometry(0, kScalBarTop, left, kScalBarHeight);
     m_memberView->setGeometry(w - right, kScalBarTop, right, kScalBarHeight);
 }
+
+#include "moc_ECStatisticCustomerGroupScalView.cpp"

@@ -28,3 +28,5 @@ void ECStatisticsCustomerGroupPillButton::paintEvent(QPaintEvent *event)
     }
     QNButton::paintEvent(event);
 }
+
+#include "moc_ECStatisticsCustomerGroupPillButton.cpp"

@@ -48,3 +48,5 @@ void ECStaticFiltrateTypeBackNaviView::resizeEvent(QResizeEvent *event)
     m_backButton->setGeometry(0, top, S::kBackButtonWidth, int(S::kBackBarHeight));
     m_titleLabel->setGeometry(S::kBackButtonWidth, top, width() - 2 * S::kBackButtonWidth, int(S::kBackBarHeight));
 }
+
+#include "moc_ECStaticFiltrateTypeBackNaviView.cpp"

@@ -43,3 +43,5 @@ void ECStatisticsFiltrateTypeBottomOpView::resizeEvent(QResizeEvent *event)
     m_confirmButton->setGeometry(S::kBottomButtonInset, S::kBottomButtonTop, width() - 2 * S::kBottomButtonInset,
                                  S::kBottomButtonHeight);
 }
+
+#include "moc_ECStatisticsFiltrateTypeBottomOpView.cpp"

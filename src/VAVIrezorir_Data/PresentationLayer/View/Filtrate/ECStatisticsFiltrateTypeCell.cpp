@@ -155,3 +155,5 @@ void ECStatisticsFiltrateTypeCell::itemTapped(int index)
     if (self && !statisticsGroup)
         reloadData();
 }
+
+#include "moc_ECStatisticsFiltrateTypeCell.cpp"

@@ -76,3 +76,5 @@ bool ECStatisticsFiltrateTypeHeader::eventFilter(QObject *watched, QEvent *event
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECStatisticsFiltrateTypeHeader.cpp"

@@ -93,3 +93,5 @@ void ECStatisticsFiltrateTypeItem::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit tapped();
 }
+
+#include "moc_ECStatisticsFiltrateTypeItem.cpp"

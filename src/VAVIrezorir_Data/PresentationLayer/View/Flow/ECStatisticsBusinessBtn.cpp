@@ -126,3 +126,5 @@ void ECStatisticsBusinessBtn::mouseReleaseEvent(QMouseEvent *event)
     if (tapped)
         tapAction();
 }
+
+#include "moc_ECStatisticsBusinessBtn.cpp"

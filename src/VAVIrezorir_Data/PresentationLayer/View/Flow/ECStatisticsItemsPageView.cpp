@@ -190,3 +190,5 @@ void ECStatisticsItemsPageView::statisticsBusinessBtnView(ECStatisticsBusinessBt
     if (m_delegate)
         m_delegate->statisticsBusinessPageView(btn->model());
 }
+
+#include "moc_ECStatisticsItemsPageView.cpp"

@@ -154,3 +154,5 @@ bool ECStatisticsPagingScrollView::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+#include "moc_ECStatisticsPagingScrollView.cpp"

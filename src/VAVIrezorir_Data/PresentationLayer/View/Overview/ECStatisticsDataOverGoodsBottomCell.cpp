@@ -9,3 +9,5 @@ ECStatisticsDataOverGoodsBottomCell::ECStatisticsDataOverGoodsBottomCell(CellSty
     setShowsSeparator(false);
     ECStatisticsDataOverviewStyle::setBackground(this, ECStatisticsDataOverviewStyle::white());
 }
+
+#include "moc_ECStatisticsDataOverGoodsBottomCell.cpp"

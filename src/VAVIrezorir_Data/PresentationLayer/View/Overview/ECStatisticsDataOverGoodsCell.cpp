@@ -83,3 +83,5 @@ void ECStatisticsDataOverGoodsCell::layoutViews()
     m_cellTitleLabel->setGeometry(titleLeft, 0, qMax(0, countLeft - 8 - titleLeft), height);
     m_sepLine->setGeometry(titleLeft, height - 1, qMax(0, width - kRankLeft - titleLeft), 1);
 }
+
+#include "moc_ECStatisticsDataOverGoodsCell.cpp"

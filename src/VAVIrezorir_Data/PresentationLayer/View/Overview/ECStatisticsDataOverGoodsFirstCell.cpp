@@ -60,3 +60,5 @@ void ECStatisticsDataOverGoodsFirstCell::layoutViews()
     m_goodsTitle->setGeometry(kGoodsImageLeft - kRankLeft, 0, bandWidth / 2, kHeadingBandHeight);
     m_cellDetailLabel->setGeometry(bandWidth - 10 - kGoodsCountWidth, 0, kGoodsCountWidth, kHeadingBandHeight);
 }
+
+#include "moc_ECStatisticsDataOverGoodsFirstCell.cpp"

@@ -50,3 +50,5 @@ QList<ECStatisticsDataOverviewIndicatorsOneItem *> ECStatisticsDataOverIndicator
     }
     return list;
 }
+
+#include "moc_ECStatisticsDataOverIndicatorsCell.cpp"

@@ -247,3 +247,5 @@ ECStatisticsDataOverIndicatorsChartCell::curveAttributeModelForLines(const ECSta
     model->setLinesArray(chartLines);
     return model;
 }
+
+#include "moc_ECStatisticsDataOverIndicatorsChartCell.cpp"

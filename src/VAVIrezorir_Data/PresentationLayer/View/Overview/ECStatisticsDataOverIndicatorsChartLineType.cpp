@@ -64,3 +64,5 @@ void ECStatisticsDataOverIndicatorsChartLineType::layoutViews()
     const int textLeft = 2 * kLegendMarkLine + kLegendMarkRing + kLegendTextGap;
     m_titleLabel->setGeometry(textLeft, 0, qMax(0, width() - textLeft - kLegendEntryTrail), height());
 }
+
+#include "moc_ECStatisticsDataOverIndicatorsChartLineType.cpp"

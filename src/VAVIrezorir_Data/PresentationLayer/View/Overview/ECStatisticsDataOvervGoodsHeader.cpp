@@ -100,3 +100,5 @@ void ECStatisticsDataOvervGoodsHeader::layoutViews()
         right -= kKindButtonWidth + kKindButtonGap;
     }
 }
+
+#include "moc_ECStatisticsDataOvervGoodsHeader.cpp"

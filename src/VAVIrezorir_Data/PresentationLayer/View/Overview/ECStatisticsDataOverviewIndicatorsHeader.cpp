@@ -55,3 +55,5 @@ void ECStatisticsDataOverviewIndicatorsHeader::layoutViews()
     const int left = qMax(titleRight, width() - kHeaderRight - timeWidth);
     m_timeBtn->setGeometry(left, 0, qMax(0, width() - kHeaderRight - left), height());
 }
+
+#include "moc_ECStatisticsDataOverviewIndicatorsHeader.cpp"

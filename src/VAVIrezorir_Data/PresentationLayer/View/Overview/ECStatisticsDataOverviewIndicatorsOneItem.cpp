@@ -59,3 +59,5 @@ void ECStatisticsDataOverviewIndicatorsOneItem::layoutTexts()
     m_cellName->setGeometry(m_leftCon, kItemNameTop, textWidth(), kItemNameHeight);
     m_cellValue->setGeometry(m_leftCon, kItemValueTop, textWidth(), kItemValueHeight);
 }
+
+#include "moc_ECStatisticsDataOverviewIndicatorsOneItem.cpp"

@@ -51,3 +51,5 @@ void ECStatisticsDataOverviewIndicatorsTwoItem::layoutTexts()
     m_cellImageView->setGeometry(leftCon() + qMax(0, ratioWidth) + kItemArrowGap,
                                  kItemRatioTop + (kItemRatioHeight - kItemArrowSize) / 2, kItemArrowSize, kItemArrowSize);
 }
+
+#include "moc_ECStatisticsDataOverviewIndicatorsTwoItem.cpp"

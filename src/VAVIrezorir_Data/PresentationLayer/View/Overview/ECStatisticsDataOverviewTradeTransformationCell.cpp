@@ -135,3 +135,5 @@ void ECStatisticsDataOverviewTradeTransformationCell::layoutViews()
         rates[stage]->setGeometry(ratesLeft, rateTop + kItemNameHeight, ratesWidth, kItemValueHeight);
     }
 }
+
+#include "moc_ECStatisticsDataOverviewTradeTransformationCell.cpp"

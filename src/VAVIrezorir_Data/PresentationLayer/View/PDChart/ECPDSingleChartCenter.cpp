@@ -48,3 +48,5 @@ void ECPDSingleChartCenter::setSubTitleColor(const QColor &color)
     m_subTitleColor = color;
     QNStylePalette::setTextColor(m_subTitleLabel, color);
 }
+
+#include "moc_ECPDSingleChartCenter.cpp"

@@ -34,3 +34,5 @@ void ECPDSingleChartPoper::setTitle(const QString &title)
     m_title = title;
     m_titlelabel->setText(title);
 }
+
+#include "moc_ECPDSingleChartPoper.cpp"

@@ -78,3 +78,5 @@ void QNPDSingleChart::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     setNeedsDisplay();
 }
+
+#include "moc_QNPDSingleChart.cpp"

@@ -116,3 +116,5 @@ void ECStatisticsTendencyChartBtnView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(titleLeft, 0, qMax(0, width() - titleLeft), height());
     m_button->setGeometry(rect());
 }
+
+#include "moc_ECStatisticsTendencyChartBtnView.cpp"

@@ -95,3 +95,5 @@ ECPerformanceGoodModelPtr ECPerformanceOrderListViewModel::goodAt(int section) c
         return nullptr;
     return std::static_pointer_cast<ECPerformanceGoodModel>(dataList().at(section));
 }
+
+#include "moc_ECPerformanceOrderListViewModel.cpp"

@@ -238,3 +238,5 @@ void ECPerformanceOrderFilterViewController::dismiss()
     navigation->hide();
     navigation->deleteLater();
 }
+
+#include "moc_ECPerformanceOrderFilterViewController.cpp"

@@ -357,3 +357,5 @@ void ECPerformanceOrderListController::setArgs(const Args &args)
     isSearch = args.isSearch;
     m_store = args.store;
 }
+
+#include "moc_ECPerformanceOrderListController.cpp"

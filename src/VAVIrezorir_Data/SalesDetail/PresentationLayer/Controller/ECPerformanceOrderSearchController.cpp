@@ -78,3 +78,5 @@ void ECPerformanceOrderSearchController::resizeEvent(QResizeEvent *event)
     if (m_listController)
         m_listController->setGeometry(0, kPosBarHeight, width(), qMax(0, height() - kPosBarHeight));
 }
+
+#include "moc_ECPerformanceOrderSearchController.cpp"

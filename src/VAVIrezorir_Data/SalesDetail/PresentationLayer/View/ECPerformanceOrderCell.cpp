@@ -116,3 +116,5 @@ void ECPerformanceOrderCell::layoutParts()
     m_price->setGeometry(textLeft, 72, textWidth / 2, 18);
     m_count->setGeometry(textLeft + textWidth / 2, 72, textWidth - textWidth / 2, 18);
 }
+
+#include "moc_ECPerformanceOrderCell.cpp"

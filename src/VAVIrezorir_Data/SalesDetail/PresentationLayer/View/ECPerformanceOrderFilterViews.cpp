@@ -113,3 +113,5 @@ void ECPerformanceOrderFilterBottomView::resizeEvent(QResizeEvent *event)
     m_leftBtn->setGeometry(0, 1, half, height() - 1);
     m_rightBtn->setGeometry(half, 1, width() - half, height() - 1);
 }
+
+#include "moc_ECPerformanceOrderFilterViews.cpp"

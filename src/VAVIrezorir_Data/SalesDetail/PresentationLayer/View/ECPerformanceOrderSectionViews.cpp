@@ -117,3 +117,5 @@ void ECPerformanceOrderFooterView::layoutParts()
     m_pay->setGeometry(inset + w - payWidth, 30, payWidth, 22);
     m_payType->setGeometry(inset + half + 40, 30, qMax(0, w - half - 40 - payWidth), 22);
 }
+
+#include "moc_ECPerformanceOrderSectionViews.cpp"

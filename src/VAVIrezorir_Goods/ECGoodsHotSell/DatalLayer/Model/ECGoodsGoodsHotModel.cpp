@@ -19,3 +19,5 @@ ECGoodsGoodsHotModel ECGoodsGoodsHotModel::fromJson(const QJsonObject &json, con
     row.disPlaySalePrice = displaySalePrice(row.minSalePrice, row.maxSalePrice, currencySign);
     return row;
 }
+
+#include "moc_ECGoodsGoodsHotModel.cpp"

@@ -128,3 +128,5 @@ std::optional<bool> ECGoodsGoodsHotSellViewModel::takePage(const QJsonValue &ans
     const qint64 total = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();
     return hasMorePages(dataList().size(), total);
 }
+
+#include "moc_ECGoodsGoodsHotSellViewModel.cpp"

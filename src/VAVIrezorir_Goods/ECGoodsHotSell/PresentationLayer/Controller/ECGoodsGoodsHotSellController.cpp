@@ -217,3 +217,5 @@ void ECGoodsGoodsHotSellController::setArgs(const Args &args)
     if (args.store)
         store = *args.store;
 }
+
+#include "moc_ECGoodsGoodsHotSellController.cpp"

@@ -112,3 +112,5 @@ void ECHotGoodsShareViewController::setArgs(const Args &args)
     if (args.store)
         store = *args.store;
 }
+
+#include "moc_ECHotGoodsShareViewController.cpp"

@@ -169,3 +169,5 @@ void ECGoodsGoodsHotSellSortView::layoutItems()
     }
     m_content->resize(count * m_itemWidth, height());
 }
+
+#include "moc_ECGoodsGoodsHotSellSortView.cpp"

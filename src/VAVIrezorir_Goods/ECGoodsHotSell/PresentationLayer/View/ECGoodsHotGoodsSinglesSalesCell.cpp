@@ -138,3 +138,5 @@ void ECGoodsHotGoodsSinglesSalesCell::resizeEvent(QResizeEvent *event)
     m_shareButton->setGeometry(width - 15 - 60, top + 56, 60, 26);
     m_cellSepLine->setGeometry(x, height - 1, qMax(0, width - x), 1);
 }
+
+#include "moc_ECGoodsHotGoodsSinglesSalesCell.cpp"

@@ -59,3 +59,5 @@ void ECInventoryDetailViewModel::loadDatas(bool isHeader, CompleteBlock complete
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECInventoryDetailViewModel.cpp"

@@ -41,3 +41,5 @@ void ECInventoryListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECInventoryListViewModel.cpp"

@@ -154,3 +154,5 @@ void ECInventoryController::setArgs(const Args &args)
     if (args.searchKey)
         setSearchKey(*args.searchKey);
 }
+
+#include "moc_ECInventoryController.cpp"

@@ -235,3 +235,5 @@ void ECInventoryDetailController::setArgs(const Args &args)
     if (args.singleProductId)
         setSingleProductId(*args.singleProductId);
 }
+
+#include "moc_ECInventoryDetailController.cpp"

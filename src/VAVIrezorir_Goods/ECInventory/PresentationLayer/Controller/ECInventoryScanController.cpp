@@ -79,3 +79,5 @@ void ECInventoryScanController::setArgs(const Args &args)
     if (args.searchController)
         setSearchController(*args.searchController);
 }
+
+#include "moc_ECInventoryScanController.cpp"

@@ -57,3 +57,5 @@ void ECInventorySearchController::setScanKey(const QString &scanKey)
 {
     listViewController()->setScanKey(scanKey);
 }
+
+#include "moc_ECInventorySearchController.cpp"

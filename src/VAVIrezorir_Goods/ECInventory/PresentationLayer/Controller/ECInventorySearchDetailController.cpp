@@ -22,3 +22,5 @@ QString ECInventorySearchDetailController::descriptionForEmptyDataSet(QNTableVie
         return QString();
     return ECGoodsSearchEmptyText::markup(key, ECGoodsSearchEmptyText::Quotes::Straight);
 }
+
+#include "moc_ECInventorySearchDetailController.cpp"

@@ -15,3 +15,5 @@ QString ECInventorySearchListController::descriptionForEmptyDataSet(QNTableView 
         return QString();
     return ECGoodsSearchEmptyText::markup(key, ECGoodsSearchEmptyText::Quotes::Straight);
 }
+
+#include "moc_ECInventorySearchListController.cpp"

@@ -53,3 +53,5 @@ void ECInventorySearchPage::layoutPage()
     if (m_results)
         m_results->setGeometry(m_listView->rect());
 }
+
+#include "moc_ECInventorySearchPage.cpp"

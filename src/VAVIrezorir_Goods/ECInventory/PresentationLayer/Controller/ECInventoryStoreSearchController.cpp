@@ -59,3 +59,5 @@ void ECInventoryStoreSearchController::setArgs(const Args &args)
     if (args.singleProductId)
         setSingleProductId(*args.singleProductId);
 }
+
+#include "moc_ECInventoryStoreSearchController.cpp"

@@ -83,3 +83,5 @@ void ECInventoryDetailCell::layoutParts()
     m_cellTelbtn->setGeometry(area.width() - kInvCardInset - kInvCardPadding - kInvCardTelSide,
                               (area.height() - kInvCardTelSide) / 2, kInvCardTelSide, kInvCardTelSide);
 }
+
+#include "moc_ECInventoryDetailCell.cpp"

@@ -77,3 +77,5 @@ void ECInventoryGoodsCell::layoutParts()
     m_cellNO->setGeometry(left, top + 42 + kInvGoodsLineGap - 4, width, 18);
     m_cellCount->setGeometry(left, top + kInvGoodsImageSide - 18, width, 18);
 }
+
+#include "moc_ECInventoryGoodsCell.cpp"

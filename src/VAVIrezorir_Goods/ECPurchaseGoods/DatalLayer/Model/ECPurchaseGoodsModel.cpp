@@ -175,3 +175,5 @@ ECPurchaseGoodsModel ECPurchaseGoodsModel::fromJson(const QJsonObject &json, con
     }
     return page;
 }
+
+#include "moc_ECPurchaseGoodsModel.cpp"

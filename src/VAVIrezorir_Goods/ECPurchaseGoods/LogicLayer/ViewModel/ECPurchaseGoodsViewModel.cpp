@@ -110,3 +110,5 @@ std::optional<bool> ECPurchaseGoodsViewModel::takePage(const QJsonValue &answer,
         dataList().append(std::make_shared<ECPurchaseGoodsInfoModel>(row));
     return quint64(qMax<qint64>(0, page.totalCount)) > quint64(dataList().size());
 }
+
+#include "moc_ECPurchaseGoodsViewModel.cpp"

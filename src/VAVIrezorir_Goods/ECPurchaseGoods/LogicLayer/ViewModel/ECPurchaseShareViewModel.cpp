@@ -257,3 +257,5 @@ QVariantMap ECPurchaseShareViewModel::dotParams(const QString &elementId) const
         params.remove(QStringLiteral("counttype"));
     return params;
 }
+
+#include "moc_ECPurchaseShareViewModel.cpp"

@@ -345,3 +345,5 @@ void ECPurchaseGoodsViewController::setArgs(const Args &args)
     if (args.goodsId)
         viewModel()->goodsId = *args.goodsId;
 }
+
+#include "moc_ECPurchaseGoodsViewController.cpp"

@@ -250,3 +250,5 @@ void ECPurchaseQRViewController::setArgs(const Args &args)
     // Last: every field the request reads is set by now.
     setCyclicQuestId(args.cyclicQuestId.value_or(0));
 }
+
+#include "moc_ECPurchaseQRViewController.cpp"

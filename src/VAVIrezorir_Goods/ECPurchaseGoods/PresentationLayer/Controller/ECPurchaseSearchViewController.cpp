@@ -251,3 +251,5 @@ void ECPurchQrCodeViewController::setArgs(const Args &args)
     m_codeDelegate = args.codeDelegate;
     m_delegateOwner = args.delegateOwner;
 }
+
+#include "moc_ECPurchaseSearchViewController.cpp"

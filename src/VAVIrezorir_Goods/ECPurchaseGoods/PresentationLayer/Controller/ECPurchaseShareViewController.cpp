@@ -343,3 +343,5 @@ void ECPurchaseShareViewController::setArgs(const Args &args)
     if (args.store)
         store = *args.store;
 }
+
+#include "moc_ECPurchaseShareViewController.cpp"

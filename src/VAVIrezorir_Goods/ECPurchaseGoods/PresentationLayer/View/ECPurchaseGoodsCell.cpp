@@ -241,3 +241,5 @@ void ECPurchaseGoodsCell::layoutRow()
                                PGS::kShareSide);
     m_shareButton->raise();
 }
+
+#include "moc_ECPurchaseGoodsCell.cpp"

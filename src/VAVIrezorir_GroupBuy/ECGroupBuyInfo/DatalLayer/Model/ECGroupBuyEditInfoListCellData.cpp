@@ -26,3 +26,5 @@ ECGroupBuyEditInfoListCellDataPtr ECGroupBuyEditInfoListCellData::loadNickName(c
     row->type = type;
     return row;
 }
+
+#include "moc_ECGroupBuyEditInfoListCellData.cpp"

@@ -55,3 +55,5 @@ QVariantMap ECGroupBuyEditInfoListModel::toSave() const
         body.insert(QStringLiteral("BankCardInfo"), bankCardInfo.toSave());
     return body;
 }
+
+#include "moc_ECGroupBuyEditInfoListModel.cpp"

@@ -44,3 +44,5 @@ ECGroupBuyBankListModelPtr ECGroupBuyBankListViewModel::bankAt(int row) const
         return nullptr;
     return std::static_pointer_cast<ECGroupBuyBankListModel>(dataList().at(row));
 }
+
+#include "moc_ECGroupBuyBankListViewModel.cpp"

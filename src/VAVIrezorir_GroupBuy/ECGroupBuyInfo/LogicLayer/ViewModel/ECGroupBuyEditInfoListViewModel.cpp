@@ -427,3 +427,5 @@ void ECGroupBuyEditInfoListViewModel::requesetareaListsuccessBlock(
             });
     });
 }
+
+#include "moc_ECGroupBuyEditInfoListViewModel.cpp"

@@ -57,3 +57,5 @@ void ECGroupBuyShowInfoListViewModel::loadGroupBuyInfoData(std::function<void()>
                 completion();
         });
 }
+
+#include "moc_ECGroupBuyShowInfoListViewModel.cpp"

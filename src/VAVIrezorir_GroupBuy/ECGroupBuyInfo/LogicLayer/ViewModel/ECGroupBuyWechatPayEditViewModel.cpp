@@ -41,3 +41,5 @@ void ECGroupBuyWechatPayEditViewModel::drop()
     m_lookup.drop();
     m_looking = false;
 }
+
+#include "moc_ECGroupBuyWechatPayEditViewModel.cpp"

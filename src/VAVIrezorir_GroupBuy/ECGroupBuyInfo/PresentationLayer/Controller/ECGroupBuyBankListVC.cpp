@@ -107,3 +107,5 @@ void ECGroupBuyBankListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECGroupBuyBankListVC.cpp"

@@ -564,3 +564,5 @@ void ECGroupBuyEditInfoListVC::disposeOpenBankData(const QString &bankName, cons
     viewModel()->disposePayList();
     reloadTable();
 }
+
+#include "moc_ECGroupBuyEditInfoListVC.cpp"

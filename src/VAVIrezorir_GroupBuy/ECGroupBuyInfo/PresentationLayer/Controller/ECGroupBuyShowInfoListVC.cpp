@@ -236,3 +236,5 @@ void ECGroupBuyShowInfoListVC::commonCell(QNCommonCell *, const QString &, int t
     if (textType == 2)
         gotoChangePhoneNumberVC();
 }
+
+#include "moc_ECGroupBuyShowInfoListVC.cpp"

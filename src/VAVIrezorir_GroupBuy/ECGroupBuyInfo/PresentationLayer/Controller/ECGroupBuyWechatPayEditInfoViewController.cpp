@@ -179,3 +179,5 @@ void ECGroupBuyWechatPayEditInfoViewController::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     placePopUps();
 }
+
+#include "moc_ECGroupBuyWechatPayEditInfoViewController.cpp"

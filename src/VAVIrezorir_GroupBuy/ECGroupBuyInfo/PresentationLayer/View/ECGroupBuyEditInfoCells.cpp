@@ -498,3 +498,5 @@ void ECGroupBuyPayTypePopView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     placePanel(m_shift);
 }
+
+#include "moc_ECGroupBuyEditInfoCells.cpp"

@@ -161,3 +161,5 @@ void ECGroupBuyEditInfoListHeaderView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(15, 0, width() / 2, height());
     m_linkButton->setGeometry(width() - 15 - 90, 0, 90, height());
 }
+
+#include "moc_ECGroupBuyShowInfoCells.cpp"

@@ -256,3 +256,5 @@ void ECGroupBuyWechatInfoListView::resizeEvent(QResizeEvent *event)
     m_cancel->setGeometry(10, height() - 10 - 40, button, 40);
     m_submit->setGeometry(width() - 10 - button, height() - 10 - 40, button, 40);
 }
+
+#include "moc_ECGroupBuyWechatInfoViews.cpp"

@@ -20,3 +20,5 @@ ECMContentMaterialDataModelPtr ECMContentMaterialDataModel::modelWithJson(const 
     }
     return model;
 }
+
+#include "moc_ECMContentMaterialDataModel.cpp"

@@ -88,3 +88,5 @@ ECMContentMaterialItemLinkDataVoModelPtr ECMContentMaterialItemLinkDataVoModel::
     return std::make_shared<ECMContentMaterialItemLinkDataVoModel>(
         QNModelMapper::map<ECMContentMaterialItemLinkDataVoModel>(json));
 }
+
+#include "moc_ECMContentMaterialItemLinkDataVoModel.cpp"

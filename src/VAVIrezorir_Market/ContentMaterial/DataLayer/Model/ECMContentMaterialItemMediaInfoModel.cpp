@@ -31,3 +31,5 @@ void ECMContentMaterialItemMediaInfoModel::setLearnedSize(qint64 learnedWidth, q
     width = learnedWidth;
     height = learnedHeight;
 }
+
+#include "moc_ECMContentMaterialItemMediaInfoModel.cpp"

@@ -15,3 +15,5 @@ ECMContentMaterialListItemModelPtr ECMContentMaterialListItemModel::modelWithJso
         item->linkDataVo = ECMContentMaterialItemLinkDataVoModel::modelWithJson(link.toObject());
     return item;
 }
+
+#include "moc_ECMContentMaterialListItemModel.cpp"

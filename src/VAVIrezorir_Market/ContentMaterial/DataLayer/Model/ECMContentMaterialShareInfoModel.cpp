@@ -74,3 +74,5 @@ ECMContentMaterialShareInfoModelPtr ECMContentMaterialShareInfoModel::modelWithJ
         json.value(QStringLiteral("linkDataList")), &ECMContentMaterialMoreGoodsShareInfoModel::modelWithJson);
     return model;
 }
+
+#include "moc_ECMContentMaterialShareInfoModel.cpp"

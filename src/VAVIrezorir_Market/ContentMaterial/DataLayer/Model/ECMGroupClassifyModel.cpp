@@ -37,3 +37,5 @@ QList<ECMGroupClassifyModelPtr> ECMGroupClassifyModel::listWithJson(const QJsonV
 {
     return ECMContentMaterialJson::mapList<ECMGroupClassifyModel>(array, &ECMGroupClassifyModel::modelWithJson);
 }
+
+#include "moc_ECMGroupClassifyModel.cpp"

@@ -171,3 +171,5 @@ void ECContentMaterialSharePopViewModel::cancelAllDownloadRequest()
     manager.cancelAllDownloadRequestQueues(m_downloadQueue);
     manager.cancelAllDownloadRequestQueues(m_downloadWaterMaskQueues);
 }
+
+#include "moc_ECContentMaterialSharePopViewModel.cpp"

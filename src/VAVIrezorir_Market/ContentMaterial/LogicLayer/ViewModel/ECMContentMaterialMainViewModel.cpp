@@ -75,3 +75,5 @@ QVariantMap ECMContentMaterialMainViewModel::getQueryParameterForListApi() const
     query.insert(QStringLiteral("orderBy"), orderBy);
     return query;
 }
+
+#include "moc_ECMContentMaterialMainViewModel.cpp"

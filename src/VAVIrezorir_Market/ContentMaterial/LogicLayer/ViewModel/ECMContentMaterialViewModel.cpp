@@ -311,3 +311,5 @@ void ECMContentMaterialViewModel::requestCollectionApiWithItemModel(const ECMCon
                 completionBlock(false);
         });
 }
+
+#include "moc_ECMContentMaterialViewModel.cpp"

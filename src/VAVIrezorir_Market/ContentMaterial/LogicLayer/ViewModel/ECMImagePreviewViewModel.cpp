@@ -87,3 +87,5 @@ void ECMImagePreviewViewModel::getWateMarkMoreGoodsWithShareInfo(
         },
         std::move(completionBlock));
 }
+
+#include "moc_ECMImagePreviewViewModel.cpp"

@@ -67,3 +67,5 @@ QVariantMap ECUpdateCouponsRequestModel::toParams() const
     amount("cashTicketAmt", cashTicketAmt);
     return json.toVariantMap();
 }
+
+#include "moc_ECUpdateCouponsRequestModel.cpp"

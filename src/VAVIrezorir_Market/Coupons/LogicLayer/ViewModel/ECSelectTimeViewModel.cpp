@@ -73,3 +73,5 @@ double ECSelectTimeViewModel::todayTimeStamp() const
 {
     return selectTimeStartOf(QNClock::now().toLocalTime().date());
 }
+
+#include "moc_ECSelectTimeViewModel.cpp"

@@ -125,3 +125,5 @@ QString ECUpdateCouponsViewModel::validParamsWithExpireDateType(qint64 expireDat
         return QStringLiteral("领取后有效期可设置1到2000内");
     return QString();
 }
+
+#include "moc_ECUpdateCouponsViewModel.cpp"

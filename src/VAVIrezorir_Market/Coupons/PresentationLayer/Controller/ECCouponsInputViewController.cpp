@@ -105,3 +105,5 @@ void ECCouponsInputViewController::onClickNavRightActionsWithIndex(std::uint64_t
     if (auto *nav = QNNavigationViewController::navigationControllerOf(this); nav && nav->topViewController() == this)
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECCouponsInputViewController.cpp"

@@ -102,3 +102,5 @@ void ECDeleteCouponsAlertViewController::placeBox()
                                  kDeleteCouponsBoxHeight);
     m_contentBgView->raise();
 }
+
+#include "moc_ECDeleteCouponsAlertViewController.cpp"

@@ -37,3 +37,5 @@ void ECSelectTimeStyleViewController::viewDidLoad()
             self->dismiss();
     };
 }
+
+#include "moc_ECSelectTimeStyleViewController.cpp"

@@ -308,3 +308,5 @@ void ECSelectTimeViewController::placeViews()
     if (m_timeView && m_timeView->parentWidget() == this)
         m_timeView->showInView(this);
 }
+
+#include "moc_ECSelectTimeViewController.cpp"

@@ -401,3 +401,5 @@ void ECUpdateCouponsViewController::setArgs(const Args &args)
     if (args.onUpdateCouponsSuccess)
         onUpdateCouponsSuccess = args.onUpdateCouponsSuccess;
 }
+
+#include "moc_ECUpdateCouponsViewController.cpp"

@@ -121,3 +121,5 @@ void ECCouponsInputTextView::paintEvent(QPaintEvent *)
     path.addRoundedRect(QRectF(rect()), kCouponsInputRadius, kCouponsInputRadius);
     painter.fillPath(path, cpStyle::hex(cpStyle::kBoxBackgroundHex));
 }
+
+#include "moc_ECCouponsInputTextView.cpp"

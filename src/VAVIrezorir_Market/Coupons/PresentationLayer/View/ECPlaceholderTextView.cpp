@@ -87,3 +87,5 @@ void ECPlaceholderTextView::layoutPlaceholderLabel()
                                            : m_placeholderLabel->sizeHint().height());
     m_placeholderLabel->move(kECPlaceholderLabelInset, kECPlaceholderLabelInset);
 }
+
+#include "moc_ECPlaceholderTextView.cpp"

@@ -65,3 +65,5 @@ void ECSelectTimeStyleView::choose(qint64 style)
     if (onClickBtnBlock)
         onClickBtnBlock(style);
 }
+
+#include "moc_ECSelectTimeStyleView.cpp"

@@ -37,3 +37,5 @@ void ECUpdateCouponsDescView::onClickDescBtnAction()
     if (onClickDescBtnBlock)
         onClickDescBtnBlock();
 }
+
+#include "moc_ECUpdateCouponsDescView.cpp"

@@ -110,3 +110,5 @@ void ECUpdateCouponsInventoryView::dataFill(const ECCouponsManagePageListModel &
     m_inventoryTF->setText(QString::number(record.stock));
     m_limitGetTF->setText(QString::number(record.userTakeLimit));
 }
+
+#include "moc_ECUpdateCouponsInventoryView.cpp"

@@ -195,3 +195,5 @@ void ECUpdateCouponsNameView::dataFill(const ECCouponsManagePageListModel &recor
     m_fullTF->setText(plain(record.cashTicketCondition));
     m_reduceTF->setText(plain(record.cashTicketAmt));
 }
+
+#include "moc_ECUpdateCouponsNameView.cpp"

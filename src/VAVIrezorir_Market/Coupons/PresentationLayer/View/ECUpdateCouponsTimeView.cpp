@@ -237,3 +237,5 @@ void ECUpdateCouponsTimeView::onClickSelectTimeRightAction()
     if (onClickSelectTimeRightBlock)
         onClickSelectTimeRightBlock();
 }
+
+#include "moc_ECUpdateCouponsTimeView.cpp"

@@ -19,3 +19,5 @@ ECApptListFiltrateModelPtr ECApptListFiltrateModel::modelWithJson(const QJsonVal
     }
     return model;
 }
+
+#include "moc_ECApptListFiltrateModel.cpp"

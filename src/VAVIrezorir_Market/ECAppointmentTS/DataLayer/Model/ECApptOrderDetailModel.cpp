@@ -35,3 +35,5 @@ ECApptOrderDetailModelPtr ECApptOrderDetailModel::modelWithJson(const QJsonValue
     }
     return model;
 }
+
+#include "moc_ECApptOrderDetailModel.cpp"

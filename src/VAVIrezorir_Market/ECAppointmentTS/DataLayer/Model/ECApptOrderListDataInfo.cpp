@@ -30,3 +30,5 @@ ECApptOrderListDataInfoPtr ECApptOrderListDataInfo::modelWithJson(const QJsonVal
     }
     return group;
 }
+
+#include "moc_ECApptOrderListDataInfo.cpp"

@@ -33,3 +33,5 @@ ECApptOrderListModelPtr ECApptOrderListModel::modelWithJson(const QJsonValue &da
     }
     return model;
 }
+
+#include "moc_ECApptOrderListModel.cpp"

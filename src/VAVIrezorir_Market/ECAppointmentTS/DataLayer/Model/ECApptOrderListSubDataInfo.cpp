@@ -22,3 +22,5 @@ ECApptOrderListSubDataInfoPtr ECApptOrderListSubDataInfo::modelWithJson(const QJ
     return std::make_shared<ECApptOrderListSubDataInfo>(
         QNModelMapper::map<ECApptOrderListSubDataInfo>(data.toObject()));
 }
+
+#include "moc_ECApptOrderListSubDataInfo.cpp"

@@ -36,3 +36,5 @@ ECAsstOrderListDataInfoPtr ECAsstOrderListDataInfo::modelWithJson(const QJsonVal
     }
     return model;
 }
+
+#include "moc_ECAsstOrderListDataInfo.cpp"

@@ -18,3 +18,5 @@ ECAsstOrderListModelPtr ECAsstOrderListModel::modelWithJson(const QJsonValue &da
     }
     return model;
 }
+
+#include "moc_ECAsstOrderListModel.cpp"

@@ -70,3 +70,5 @@ void ECApptDisposeViewModel::allreadyTSSpendingAmount(const QString &amount, Blo
           {QStringLiteral("consumeAmount"), money->toAmount()}},
          std::move(successBlock), std::move(failBlock));
 }
+
+#include "moc_ECApptDisposeViewModel.cpp"

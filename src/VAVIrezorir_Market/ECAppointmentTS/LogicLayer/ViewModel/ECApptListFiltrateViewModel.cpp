@@ -45,3 +45,5 @@ ECApptListFiltrateInfoPtr ECApptListFiltrateViewModel::nameAt(int row) const
         return nullptr;
     return std::static_pointer_cast<ECApptListFiltrateInfo>(dataList().at(row));
 }
+
+#include "moc_ECApptListFiltrateViewModel.cpp"

@@ -112,3 +112,5 @@ bool ECApptOrderDetailViewModel::checkPermissions()
 {
     return QNUserAuthViewModel::jurisdictionKeys().contains(QLatin1String(kOrderPermission));
 }
+
+#include "moc_ECApptOrderDetailViewModel.cpp"

@@ -95,3 +95,5 @@ void ECApptOrderHomeViewModel::loadApptSortListCompleteBlock(LoadedBlock complet
                 failBlock(response.message);
         });
 }
+
+#include "moc_ECApptOrderHomeViewModel.cpp"

@@ -186,3 +186,5 @@ std::optional<QNIndexPath> ECApptOrderListViewModel::indexPathOfReserveOrderId(q
     }
     return std::nullopt;
 }
+
+#include "moc_ECApptOrderListViewModel.cpp"

@@ -67,3 +67,5 @@ void ECAsstOrderListViewModel::allreadyTSAsstOrderList(const QList<ECAsstOrderLi
     ECApptDisposeViewModel::postDealWithBook(requestVCName(), dealParams(selected), this, std::move(successBlock),
                                              std::move(failBlock));
 }
+
+#include "moc_ECAsstOrderListViewModel.cpp"

@@ -379,3 +379,5 @@ void ECApptDisposeVC::dismissSheet()
     hide();
     deleteLater();
 }
+
+#include "moc_ECApptDisposeVC.cpp"

@@ -60,3 +60,5 @@ void ECApptFiltrateListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, const
         selectInfo = info;
     reloadData();
 }
+
+#include "moc_ECApptFiltrateListVC.cpp"

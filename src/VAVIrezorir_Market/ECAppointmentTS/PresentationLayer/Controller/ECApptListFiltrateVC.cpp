@@ -306,3 +306,5 @@ void ECApptListFiltrateVC::mouseReleaseEvent(QMouseEvent *event)
         closeShow();
     m_pressed = false;
 }
+
+#include "moc_ECApptListFiltrateVC.cpp"

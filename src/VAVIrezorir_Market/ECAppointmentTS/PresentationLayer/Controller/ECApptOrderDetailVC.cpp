@@ -298,3 +298,5 @@ void ECApptOrderDetailVC::setArgs(const Args &args)
     if (args.store)
         store = *args.store;
 }
+
+#include "moc_ECApptOrderDetailVC.cpp"

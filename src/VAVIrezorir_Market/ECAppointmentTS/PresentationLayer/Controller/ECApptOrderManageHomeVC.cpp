@@ -291,3 +291,5 @@ QAbstractButton *ECApptOrderManageHomeVC::filterButton() const
 {
     return m_filterItem ? qobject_cast<QAbstractButton *>(m_filterItem->customView()) : nullptr;
 }
+
+#include "moc_ECApptOrderManageHomeVC.cpp"

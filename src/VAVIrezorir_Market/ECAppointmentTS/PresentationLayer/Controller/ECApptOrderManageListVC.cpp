@@ -190,3 +190,5 @@ void ECApptOrderManageListVC::refreshListModel(const ECApptOrderListSubDataInfoP
             // The network layer showed the message; the table stays as it was.
         });
 }
+
+#include "moc_ECApptOrderManageListVC.cpp"

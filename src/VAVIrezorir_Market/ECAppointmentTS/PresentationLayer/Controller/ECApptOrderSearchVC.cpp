@@ -99,3 +99,5 @@ void ECApptOrderSearchVC::layoutParts()
     if (m_resultList)
         m_resultList->setGeometry(0, S::kSearchBarHeight, w, qMax(0, height() - S::kSearchBarHeight));
 }
+
+#include "moc_ECApptOrderSearchVC.cpp"

@@ -252,3 +252,5 @@ void ECAssociatedOrderListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, co
 {
     selectAction(indexPath.section);
 }
+
+#include "moc_ECAssociatedOrderListVC.cpp"

@@ -71,3 +71,5 @@ void ECAOLSectionFooterView::resizeEvent(QResizeEvent *event)
     m_moneyLabel->setGeometry(width() - Style::kSide - moneyWidth, 0, moneyWidth, h);
     m_signLabel->setGeometry(Style::kSide, 0, std::max(0, width() - 2 * Style::kSide - moneyWidth), h);
 }
+
+#include "moc_ECAOLSectionFooterView.cpp"

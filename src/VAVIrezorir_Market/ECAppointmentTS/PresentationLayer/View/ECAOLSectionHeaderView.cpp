@@ -72,3 +72,5 @@ void ECAOLSectionHeaderView::resizeEvent(QResizeEvent *event)
     m_timeLabel->setGeometry(textLeft, 0, std::max(0, width() - textLeft - 110), h);
     m_statusLabel->setGeometry(width() - Style::kSide - 100, 0, 100, h);
 }
+
+#include "moc_ECAOLSectionHeaderView.cpp"

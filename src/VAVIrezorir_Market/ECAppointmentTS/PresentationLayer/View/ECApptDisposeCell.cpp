@@ -71,3 +71,5 @@ void ECApptDisposeCell::resizeEvent(QResizeEvent *event)
     m_goodsNum->setGeometry(w - Style::kSide - numWidth, top, numWidth, 20);
     m_goodsMark->setGeometry(textLeft, top + side - 20, std::max(0, w - textLeft - Style::kSide), 20);
 }
+
+#include "moc_ECApptDisposeCell.cpp"

@@ -173,3 +173,5 @@ void ECApptDisposeInputPopView::layoutBox()
     m_cancelButton->setGeometry(0, buttonsTop, w / 2, Style::kPopButtonHeight);
     m_confirmButton->setGeometry(w / 2, buttonsTop, w - w / 2, Style::kPopButtonHeight);
 }
+
+#include "moc_ECApptDisposeInputPopView.cpp"

@@ -44,3 +44,5 @@ void ECApptListFiltrateCell::resizeEvent(QResizeEvent *event)
     m_nameLabel->setGeometry(S::kSide, 0, qMax(0, w - 2 * S::kSide - kAlfcMarkSize - 10), h);
     m_selectImage->setGeometry(w - S::kSide - kAlfcMarkSize, (h - kAlfcMarkSize) / 2, kAlfcMarkSize, kAlfcMarkSize);
 }
+
+#include "moc_ECApptListFiltrateCell.cpp"

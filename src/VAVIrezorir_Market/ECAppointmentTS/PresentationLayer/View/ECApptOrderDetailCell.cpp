@@ -75,3 +75,5 @@ void ECApptOrderDetailCell::resizeEvent(QResizeEvent *event)
     m_rightLabel->setGeometry(Style::kSide + half, 0, w - 2 * Style::kSide - half, h);
     m_line->setGeometry(Style::kSide, h - 1, w - 2 * Style::kSide, 1);
 }
+
+#include "moc_ECApptOrderDetailCell.cpp"

@@ -83,3 +83,5 @@ void ECApptOrderListCell::resizeEvent(QResizeEvent *event)
     m_guideLabel->setGeometry(S::kSide, 86, textWidth, 20);
     m_moreButton->setGeometry(w - S::kSide - S::kHandleWidth, 56, S::kHandleWidth, S::kHandleHeight);
 }
+
+#include "moc_ECApptOrderListCell.cpp"

@@ -47,3 +47,5 @@ void ECApptOrderListSectionView::resizeEvent(QResizeEvent *event)
     m_timeLabel->setGeometry(S::kSide, 0, qMax(0, width() - 2 * S::kSide - countWidth), height());
     m_countLabel->setGeometry(width() - S::kSide - countWidth, 0, countWidth, height());
 }
+
+#include "moc_ECApptOrderListSectionView.cpp"

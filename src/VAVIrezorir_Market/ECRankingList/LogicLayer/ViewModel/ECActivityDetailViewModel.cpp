@@ -134,3 +134,5 @@ void ECActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock completeB
         [this, isHeader](const QJsonValue &data) { return handleRankListAnswer(data, isHeader); }, totalCount,
         malformedMessage(), std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECActivityDetailViewModel.cpp"

@@ -77,3 +77,5 @@ void ECActivityEntryViewModel::requestGroupActivityConfigSuccessBlock(GroupSucce
     rkEntryPost<ECGroupActivityEntryModel>(kGroupApi, requestVCName(), groupParams(), std::move(successBlock),
                                            std::move(errorBlock));
 }
+
+#include "moc_ECActivityEntryViewModel.cpp"

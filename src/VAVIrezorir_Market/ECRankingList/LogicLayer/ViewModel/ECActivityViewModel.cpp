@@ -53,3 +53,5 @@ void ECActivityViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, 
         [this, isHeader](const QJsonValue &data) { return handleAnswer(data, isHeader); }, totalCount,
         malformedMessage(), std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECActivityViewModel.cpp"

@@ -274,3 +274,5 @@ bool ECActivityPreViewController::eventFilter(QObject *watched, QEvent *event)
     }
     return ECModalPresentationViewController::eventFilter(watched, event);
 }
+
+#include "moc_ECActivityPreViewController.cpp"

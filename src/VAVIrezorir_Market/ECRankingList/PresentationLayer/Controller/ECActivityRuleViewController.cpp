@@ -127,3 +127,5 @@ void ECActivityRuleViewController::layoutPanel()
     const int scrollBottom = panelHeight - int(bottomMargin);
     m_contentScrollView->setGeometry(int(ERS::kRuleTextInset), scrollTop, textWidth, std::max(0, scrollBottom - scrollTop));
 }
+
+#include "moc_ECActivityRuleViewController.cpp"

@@ -65,3 +65,5 @@ void ECActivityFloatBtn::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, frame);
 }
+
+#include "moc_ECActivityFloatBtn.cpp"

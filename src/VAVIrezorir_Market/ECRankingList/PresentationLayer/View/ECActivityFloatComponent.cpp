@@ -183,3 +183,5 @@ void ECActivityFloatComponent::setMovingDirectionWithBtnX(double btnX, double bt
     animation->setEndValue(QPoint(x, y));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
+
+#include "moc_ECActivityFloatComponent.cpp"

@@ -65,3 +65,5 @@ void ECCouponVerificationViewModel::rereadConsumed(ECChangeRequest::FoundBlock f
                                                                       : ECChangeRequest::Found::Made);
         });
 }
+
+#include "moc_ECCouponVerificationViewModel.cpp"

@@ -34,3 +34,5 @@ void ECVerificationHistoryDetailViewModel::requestDetailCompleteBlock(std::funct
                 completeBlock(false);
         });
 }
+
+#include "moc_ECVerificationHistoryDetailViewModel.cpp"

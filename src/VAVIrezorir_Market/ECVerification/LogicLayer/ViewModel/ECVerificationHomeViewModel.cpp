@@ -67,3 +67,5 @@ void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SectionsBlock s
                 errorBlock(message);
         });
 }
+
+#include "moc_ECVerificationHomeViewModel.cpp"

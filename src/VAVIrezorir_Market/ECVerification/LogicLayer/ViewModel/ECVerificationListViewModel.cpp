@@ -54,3 +54,5 @@ void ECVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock complet
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECVerificationListViewModel.cpp"

@@ -270,3 +270,5 @@ QWidget *ECCouponVerificationController::tableViewViewForHeaderInSection(QNTable
 {
     return ECVerificationRowsTable::headerView();
 }
+
+#include "moc_ECCouponVerificationController.cpp"

@@ -267,3 +267,5 @@ void ECVerificationDiscountsController::setArgs(const Args &args)
     if (args.verificationType)
         setVerificationType(*args.verificationType);
 }
+
+#include "moc_ECVerificationDiscountsController.cpp"

@@ -146,3 +146,5 @@ void ECVerificationHistoryDetailController::setArgs(const Args &args)
     if (args.verificationType)
         setVerificationType(*args.verificationType);
 }
+
+#include "moc_ECVerificationHistoryDetailController.cpp"

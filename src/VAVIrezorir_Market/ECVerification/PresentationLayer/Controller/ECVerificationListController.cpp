@@ -122,3 +122,5 @@ void ECVerificationListController::setArgs(const Args &args)
     if (args.verificationType)
         setVerificationType(*args.verificationType);
 }
+
+#include "moc_ECVerificationListController.cpp"

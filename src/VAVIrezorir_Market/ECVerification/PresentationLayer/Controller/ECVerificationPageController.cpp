@@ -28,3 +28,5 @@ void ECVerificationPageController::resizeEvent(QResizeEvent *event)
     if (m_manual)
         m_manual->setGeometry(rect());
 }
+
+#include "moc_ECVerificationPageController.cpp"

@@ -63,3 +63,5 @@ void ECVerificationScanController::scanResultWithCode(const QString &code)
                 QString(), message, QString(), {QStringLiteral("我知道了")});
         });
 }
+
+#include "moc_ECVerificationScanController.cpp"

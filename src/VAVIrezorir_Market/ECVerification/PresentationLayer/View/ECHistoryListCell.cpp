@@ -46,3 +46,5 @@ void ECHistoryListCell::resizeEvent(QResizeEvent *event)
     m_typeLabel->setGeometry(S::kSide, 38, qMax(0, w - 2 * S::kSide), 20);
     m_timeLabel->setGeometry(w - S::kSide - timeWidth, 12, timeWidth, 24);
 }
+
+#include "moc_ECHistoryListCell.cpp"

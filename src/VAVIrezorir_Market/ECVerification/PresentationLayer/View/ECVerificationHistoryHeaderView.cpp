@@ -24,3 +24,5 @@ void ECVerificationHistoryHeaderView::resizeEvent(QResizeEvent *event)
     namespace S = ECVerificationStyle;
     m_labTitle->setGeometry(S::kSide, 0, qMax(0, width() - 2 * S::kSide), height());
 }
+
+#include "moc_ECVerificationHistoryHeaderView.cpp"

@@ -35,3 +35,5 @@ ECMateFilterModelPtr ECMateFilterModel::modelWithJson(const QJsonValue &data)
     model->pageList = mapShared<ECMateFilterCellValueInfoModel>(object.value(QStringLiteral("pageList")));
     return model;
 }
+
+#include "moc_ECMateFilterModels.cpp"

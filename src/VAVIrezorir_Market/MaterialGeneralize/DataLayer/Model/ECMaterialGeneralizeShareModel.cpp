@@ -10,3 +10,5 @@ ECMaterialGeneralizeShareModelPtr ECMaterialGeneralizeShareModel::modelWithJson(
         return nullptr;
     return std::make_shared<ECMaterialGeneralizeShareModel>(QNModelMapper::map<ECMaterialGeneralizeShareModel>(data.toObject()));
 }
+
+#include "moc_ECMaterialGeneralizeShareModel.cpp"

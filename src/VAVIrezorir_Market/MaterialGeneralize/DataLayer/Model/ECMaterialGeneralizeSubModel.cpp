@@ -49,3 +49,5 @@ ECMaterialGeneralizeModelPtr ECMaterialGeneralizeModel::modelWithJson(const QJso
     }
     return model;
 }
+
+#include "moc_ECMaterialGeneralizeSubModel.cpp"

@@ -118,3 +118,5 @@ ECMaterialListModelPtr ECMaterialListModel::modelWithJson(const QJsonValue &json
     model->cellHeight = model->rowHeight();
     return model;
 }
+
+#include "moc_ECMaterialListModel.cpp"

@@ -119,3 +119,5 @@ void ECActivitySubjectViewModel::collectionMaterialDatModel(const ECMaterialGene
     const std::optional<QString> task = cyclicQuestId.isNull() ? std::nullopt : std::optional<QString>(cyclicQuestId);
     ECMaterialShareTracking::reportShareButton(QString::fromLatin1(PageName), elementId, model, task);
 }
+
+#include "moc_ECActivitySubjectViewModel.cpp"

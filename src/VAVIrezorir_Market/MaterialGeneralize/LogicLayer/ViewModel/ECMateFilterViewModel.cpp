@@ -233,3 +233,5 @@ void ECMateFilterViewModel::setDefaultSelectioncompleteBlock(DoneBlock completeB
     if (completeBlock)
         completeBlock();
 }
+
+#include "moc_ECMateFilterViewModel.cpp"

@@ -20,3 +20,5 @@ QList<int> ECMaterialCenterViewModel::pageTypes() const
     return {int(ECMaterialGeneralizeType::ShopPage), int(ECMaterialGeneralizeType::ActivitySubject),
             int(ECMaterialGeneralizeType::InteractiveMarketing), int(ECMaterialGeneralizeType::ImageText)};
 }
+
+#include "moc_ECMaterialCenterViewModel.cpp"

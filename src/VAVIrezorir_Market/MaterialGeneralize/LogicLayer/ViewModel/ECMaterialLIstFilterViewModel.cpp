@@ -21,3 +21,5 @@ void ECMaterialLIstFilterViewModel::requestActivityTypeAndTimeWithpageType(qint6
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_ECMaterialLIstFilterViewModel.cpp"

@@ -151,3 +151,5 @@ void ECMaterialListViewModel::collectionMaterialDateModel(const ECMaterialListMo
                                                ECMaterialShareTracking::taskListShareElementId(qint64(model->type)),
                                                model, task);
 }
+
+#include "moc_ECMaterialListViewModel.cpp"

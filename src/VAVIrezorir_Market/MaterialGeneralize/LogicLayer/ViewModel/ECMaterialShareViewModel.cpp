@@ -28,3 +28,5 @@ QList<QNShareItemModel> &ECMaterialShareViewModel::shareItems()
     }
     return m_shareItems;
 }
+
+#include "moc_ECMaterialShareViewModel.cpp"

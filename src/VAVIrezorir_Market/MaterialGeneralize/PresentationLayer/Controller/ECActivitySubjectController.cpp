@@ -152,3 +152,5 @@ void ECActivitySubjectController::tableViewDidSelectRowAtIndexPath(QNTableView *
     ECMaterialTabFlow::openDetail(this, viewModel()->itemAt(indexPath.row), m_type, QStringLiteral("contentmaterial"),
                                   m_cyclicQuestId, store);
 }
+
+#include "moc_ECActivitySubjectController.cpp"

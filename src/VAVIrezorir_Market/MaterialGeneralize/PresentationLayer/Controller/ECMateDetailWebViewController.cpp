@@ -128,3 +128,5 @@ void ECMateDetailWebViewController::setArgs(const Args &args)
     if (args.webPath)
         setWebPath(*args.webPath);
 }
+
+#include "moc_ECMateDetailWebViewController.cpp"

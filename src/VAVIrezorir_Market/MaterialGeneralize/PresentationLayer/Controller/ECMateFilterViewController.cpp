@@ -451,3 +451,5 @@ QWidget *ECMateFilterViewController::tableViewViewForFooterInSection(QNTableView
     S::setBackground(footer, S::white());
     return footer;
 }
+
+#include "moc_ECMateFilterViewController.cpp"

@@ -109,3 +109,5 @@ void ECMaterialCenterController::setArgs(const Args &args)
     if (args.title)
         setTitle(*args.title);
 }
+
+#include "moc_ECMaterialCenterController.cpp"

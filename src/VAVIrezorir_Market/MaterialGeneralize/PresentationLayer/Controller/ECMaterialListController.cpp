@@ -224,3 +224,5 @@ void ECMaterialListController::setArgs(const Args &args)
     if (args.cyclicQuestId)
         viewModel()->cyclicQuestId = *args.cyclicQuestId;
 }
+
+#include "moc_ECMaterialListController.cpp"

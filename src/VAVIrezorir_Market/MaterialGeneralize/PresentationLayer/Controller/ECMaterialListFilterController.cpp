@@ -16,3 +16,5 @@ void ECMaterialListFilterController::setFilterListResponse(const QVariantMap &re
     m_filterListResponse = response;
     viewModel()->filterListResponse = response;
 }
+
+#include "moc_ECMaterialListFilterController.cpp"

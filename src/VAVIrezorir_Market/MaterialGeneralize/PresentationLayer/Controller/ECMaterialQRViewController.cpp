@@ -327,3 +327,5 @@ void ECMaterialQRViewController::layoutPoster()
                                        .toRect());
     m_shareQRCodeView->raise();
 }
+
+#include "moc_ECMaterialQRViewController.cpp"

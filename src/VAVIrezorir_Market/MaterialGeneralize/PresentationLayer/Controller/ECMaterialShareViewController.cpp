@@ -244,3 +244,5 @@ QString ECMaterialShareViewController::getCounttypeWithElementid(const QString &
 {
     return ECMaterialShareTracking::sheetCounttype(elementid, materialType);
 }
+
+#include "moc_ECMaterialShareViewController.cpp"

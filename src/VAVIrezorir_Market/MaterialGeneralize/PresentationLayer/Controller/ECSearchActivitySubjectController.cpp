@@ -110,3 +110,5 @@ void ECSearchActivitySubjectController::setArgs(const Args &args)
     if (args.type)
         type = *args.type;
 }
+
+#include "moc_ECSearchActivitySubjectController.cpp"

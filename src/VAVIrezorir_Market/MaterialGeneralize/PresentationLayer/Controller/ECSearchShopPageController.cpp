@@ -95,3 +95,5 @@ void ECSearchShopPageController::setArgs(const Args &args)
     if (args.type)
         type = *args.type;
 }
+
+#include "moc_ECSearchShopPageController.cpp"

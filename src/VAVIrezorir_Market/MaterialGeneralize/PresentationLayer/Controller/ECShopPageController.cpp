@@ -131,3 +131,5 @@ void ECShopPageController::tableViewDidSelectRowAtIndexPath(QNTableView *table, 
     ECMaterialTabFlow::openDetail(this, viewModel()->itemAt(indexPath.row), m_type, QStringLiteral("shoppageshare"),
                                   m_cyclicQuestId, store);
 }
+
+#include "moc_ECShopPageController.cpp"

@@ -105,3 +105,5 @@ void ECActivitySubjectCell::shareEvent()
     if (shareBlock)
         shareBlock(item());
 }
+
+#include "moc_ECActivitySubjectCell.cpp"

@@ -94,3 +94,5 @@ void ECMaterialCenterHeaderView::layoutSubviews()
                              S::kFilterSize, S::kFilterSize);
     m_searchBtn->raise();
 }
+
+#include "moc_ECMaterialCenterHeaderView.cpp"

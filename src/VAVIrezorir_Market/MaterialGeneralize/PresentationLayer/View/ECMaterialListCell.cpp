@@ -79,3 +79,5 @@ void ECMaterialListCell::shareAction(QNButton *sender)
         {{QStringLiteral("operationAction"), QStringLiteral("cellShareClick")},
          {QStringLiteral("model"), QVariant::fromValue(listModel)}});
 }
+
+#include "moc_ECMaterialListCell.cpp"

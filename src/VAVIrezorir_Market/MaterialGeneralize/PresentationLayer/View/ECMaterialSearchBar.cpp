@@ -45,3 +45,5 @@ void ECMaterialSearchBar::resizeEvent(QResizeEvent *event)
     const int buttonLeft = kSearchFieldLeft + fieldWidth + (kSearchFieldRightGap - kSearchButtonWidth) / 2;
     m_searchButton->setGeometry(buttonLeft, fieldTop, kSearchButtonWidth, kSearchButtonHeight);
 }
+
+#include "moc_ECMaterialSearchBar.cpp"

@@ -63,3 +63,5 @@ void ECShopPageCell::shareEvent()
     if (shareBlock)
         shareBlock(item());
 }
+
+#include "moc_ECShopPageCell.cpp"

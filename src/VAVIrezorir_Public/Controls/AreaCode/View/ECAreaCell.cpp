@@ -28,3 +28,5 @@ void ECAreaCell::resizeEvent(QResizeEvent *event)
     m_titleStringLabel->setGeometry(15, 0, qMax(0, w - 60), h);
     m_checkMarkImageView->setGeometry(w - 15 - 16, (h - 16) / 2, 16, 16);
 }
+
+#include "moc_ECAreaCell.cpp"

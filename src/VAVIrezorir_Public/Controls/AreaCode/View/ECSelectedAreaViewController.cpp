@@ -194,3 +194,5 @@ void ECSelectedAreaViewController::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), ECAreaCodeStyle::maskColor());
 }
+
+#include "moc_ECSelectedAreaViewController.cpp"

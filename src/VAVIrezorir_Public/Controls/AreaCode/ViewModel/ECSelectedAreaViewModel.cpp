@@ -55,3 +55,5 @@ void ECSelectedAreaViewModel::getAllZonesWithsuccessBlock(std::function<void(con
                 successBlock(zones);
         });
 }
+
+#include "moc_ECSelectedAreaViewModel.cpp"

@@ -20,3 +20,5 @@ void ECBaseTableViewCell::buildContentIfNeeded()
     ++m_contentBuildCount;
     addAllSubViewsToContentView(contentView());
 }
+
+#include "moc_ECBaseTableViewCell.cpp"

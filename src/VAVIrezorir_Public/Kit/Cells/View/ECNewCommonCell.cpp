@@ -114,3 +114,5 @@ void ECNewCommonCell::resizeEvent(QResizeEvent *event)
     QNTableViewCell::resizeEvent(event);
     layoutSubviews();
 }
+
+#include "moc_ECNewCommonCell.cpp"

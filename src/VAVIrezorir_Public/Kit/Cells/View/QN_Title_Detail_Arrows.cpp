@@ -223,3 +223,5 @@ QN_Title_H5Detail_Arrows *QN_Title_H5Detail_Arrows::cellFromTableView(QNTableVie
 {
     return QNBaseTableViewCell::cellFromTableView<QN_Title_H5Detail_Arrows>(tableView);
 }
+
+#include "moc_QN_Title_Detail_Arrows.cpp"

@@ -122,3 +122,5 @@ void QN_Title_Detail_btn::layoutParts()
     const int bw = int(std::lround(m_btnWidth));
     m_button->setGeometry(w - 15 - bw, (h - kDetailBtnHeight) / 2, bw, kDetailBtnHeight);
 }
+
+#include "moc_QN_Title_Detail_btn.cpp"

@@ -75,3 +75,5 @@ void ECButtonSkin::showEvent(QShowEvent *event)
     QNButton::showEvent(event);
     layoutSubviews();
 }
+
+#include "moc_ECButtonSkin.cpp"

@@ -65,3 +65,5 @@ void ECImageViewSkin::showEvent(QShowEvent *event)
     PZImageView::showEvent(event);
     layoutSubviews();
 }
+
+#include "moc_ECImageViewSkin.cpp"

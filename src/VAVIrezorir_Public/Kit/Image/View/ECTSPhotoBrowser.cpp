@@ -119,3 +119,5 @@ void ECTSPhotoBrowser::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_imageView->setGeometry(rect());
 }
+
+#include "moc_ECTSPhotoBrowser.cpp"

@@ -314,3 +314,5 @@ void ECAlertController::resizeEvent(QResizeEvent *event)
     if (m_containerView)
         placeCard();
 }
+
+#include "moc_ECAlertController.cpp"

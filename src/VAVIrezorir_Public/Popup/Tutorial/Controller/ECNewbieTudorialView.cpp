@@ -135,3 +135,5 @@ bool ECNewbieTudorialView::eventFilter(QObject *watched, QEvent *event)
         return true;
     return ECModalPresentationViewController::eventFilter(watched, event);
 }
+
+#include "moc_ECNewbieTudorialView.cpp"

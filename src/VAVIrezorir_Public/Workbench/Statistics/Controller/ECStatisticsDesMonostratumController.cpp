@@ -171,3 +171,5 @@ QNTableViewCell *ECStatisticsDesMonostratumController::tableViewCellForRowAtInde
     label->resize(label->width(), ECStatisticsDesMonostratumCell::optimumHeight(label) + 5);
     return cell;
 }
+
+#include "moc_ECStatisticsDesMonostratumController.cpp"

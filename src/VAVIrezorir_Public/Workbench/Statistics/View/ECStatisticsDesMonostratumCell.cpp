@@ -72,3 +72,5 @@ void ECStatisticsDesMonostratumCell::resizeEvent(QResizeEvent *event)
     const QRect frame = m_rtLabel->geometry();
     m_rtLabel->setGeometry(frame.x(), frame.y(), frame.width(), optimumHeight(m_rtLabel) + 5);
 }
+
+#include "moc_ECStatisticsDesMonostratumCell.cpp"

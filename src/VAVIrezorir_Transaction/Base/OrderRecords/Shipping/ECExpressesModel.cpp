@@ -13,3 +13,5 @@ QString ECExpressesModel::dispalyName() const
         return m_dispalyName;
     return companyName + QLatin1Char('-') + billTypeValue;
 }
+
+#include "moc_ECExpressesModel.cpp"

@@ -11,3 +11,5 @@ void ECOrderBeatchKeyValueModel::setKeyValuesJson(const QJsonArray &rows)
 {
     keyValues = ECShipRecordRows::fromJson(rows);
 }
+
+#include "moc_ECOrderBeatchKeyValueModel.cpp"

@@ -112,3 +112,5 @@ void ECOrderBeatchLogisticsOrderModel::setParcelKeyValuesJson(const QJsonArray &
 {
     parcelKeyValues = ECShipRecordRows::fromJson(rows);
 }
+
+#include "moc_ECOrderBeatchLogisticsOrderModel.cpp"

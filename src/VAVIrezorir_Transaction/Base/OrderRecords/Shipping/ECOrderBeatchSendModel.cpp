@@ -11,3 +11,5 @@ void ECOrderBeatchSendModel::setKeyValuesJson(const QJsonArray &rows)
 {
     keyValues = ECShipRecordRows::fromJson(rows);
 }
+
+#include "moc_ECOrderBeatchSendModel.cpp"

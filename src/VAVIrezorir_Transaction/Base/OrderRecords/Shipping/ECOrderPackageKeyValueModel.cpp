@@ -11,3 +11,5 @@ void ECOrderPackageKeyValueModel::setKeyValuesJson(const QJsonArray &rows)
 {
     keyValues = ECShipRecordRows::fromJson(rows);
 }
+
+#include "moc_ECOrderPackageKeyValueModel.cpp"

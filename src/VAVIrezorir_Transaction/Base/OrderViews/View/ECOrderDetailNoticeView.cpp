@@ -97,3 +97,5 @@ void ECOrderDetailNoticeView::resizeEvent(QResizeEvent *event)
                                                ECOrderDetailCellsStyle::kNoticeRadius),
                                         QRectF(0, 0, UIView_Extension::screenWidth(), height()));
 }
+
+#include "moc_ECOrderDetailNoticeView.cpp"

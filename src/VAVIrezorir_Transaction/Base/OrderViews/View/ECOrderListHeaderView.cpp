@@ -80,3 +80,5 @@ void ECOrderListHeaderView::layoutLabels()
     const int subLeft = title->geometry().right() + 8;
     subTitle->setGeometry(subLeft, top, qMax(0, width() - 15 - statusWidth - 10 - subLeft), h);
 }
+
+#include "moc_ECOrderListHeaderView.cpp"

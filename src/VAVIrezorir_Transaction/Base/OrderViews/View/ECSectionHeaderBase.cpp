@@ -68,3 +68,5 @@ void ECSectionHeaderBase::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutLabels();
 }
+
+#include "moc_ECSectionHeaderBase.cpp"

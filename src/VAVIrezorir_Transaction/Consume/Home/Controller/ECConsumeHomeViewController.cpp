@@ -234,3 +234,5 @@ void ECConsumeHomeViewController::reStartOperation()
     m_notJoinInputView->setValue(QString());
     updateConfirmButtonStatus();
 }
+
+#include "moc_ECConsumeHomeViewController.cpp"

@@ -100,3 +100,5 @@ void ECConsumeSettlementViewController::operationCallback(const QVariantMap &par
         break;
     }
 }
+
+#include "moc_ECConsumeSettlementViewController.cpp"

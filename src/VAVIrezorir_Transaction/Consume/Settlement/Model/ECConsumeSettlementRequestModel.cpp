@@ -29,3 +29,5 @@ std::optional<ECConsumeSettlementRequestModel> ECConsumeSettlementRequestModel::
         return std::nullopt;
     return QNModelMapper::map<ECConsumeSettlementRequestModel>(json.toObject());
 }
+
+#include "moc_ECConsumeSettlementRequestModel.cpp"

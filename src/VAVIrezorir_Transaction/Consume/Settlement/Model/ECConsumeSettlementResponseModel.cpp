@@ -8,3 +8,5 @@ std::optional<ECConsumeSettlementResponseModel> ECConsumeSettlementResponseModel
         return std::nullopt;
     return QNModelMapper::map<ECConsumeSettlementResponseModel>(data.toObject());
 }
+
+#include "moc_ECConsumeSettlementResponseModel.cpp"

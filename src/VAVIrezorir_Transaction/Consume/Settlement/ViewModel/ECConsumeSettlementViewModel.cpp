@@ -219,3 +219,5 @@ ECSettlementOrderParamsModel ECConsumeSettlementViewModel::wrapperOrderParamsMod
     params.isHiddenCancelPayment = true;
     return params;
 }
+
+#include "moc_ECConsumeSettlementViewModel.cpp"

@@ -217,3 +217,5 @@ void ECBaseBeachCitySendGoodsController::tableViewDidSelectRowAtIndexPath(QNTabl
     if (row && row->type() == QStringLiteral("tel"))
         QNCallManagerVC::call(row->value, this, {});
 }
+
+#include "moc_ECBaseBeachCitySendGoodsController.cpp"

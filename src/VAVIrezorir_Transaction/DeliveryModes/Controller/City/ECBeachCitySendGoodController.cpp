@@ -183,3 +183,5 @@ QWidget *ECBeachCitySendGoodController::tableViewViewForFooterInSection(QNTableV
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECBeachCitySendGoodController.cpp"

@@ -159,3 +159,5 @@ QWidget *ECBeachCityUserSendGoodController::tableViewViewForFooterInSection(QNTa
     table->dequeueReusableHeaderFooterViewWithIdentifier(kCityUserRemarkId);
     return headerView();
 }
+
+#include "moc_ECBeachCityUserSendGoodController.cpp"

@@ -175,3 +175,5 @@ void ECCitySendPackageManageController::buildTabs()
     }
     loadDataAndUI();
 }
+
+#include "moc_ECCitySendPackageManageController.cpp"

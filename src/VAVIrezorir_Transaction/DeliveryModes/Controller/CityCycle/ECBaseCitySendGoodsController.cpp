@@ -228,3 +228,5 @@ void ECBaseCitySendGoodsController::keyValueTapped(int row)
     if (model->type() == QStringLiteral("tel"))
         QNCallManagerVC::call(model->value, this, {});
 }
+
+#include "moc_ECBaseCitySendGoodsController.cpp"

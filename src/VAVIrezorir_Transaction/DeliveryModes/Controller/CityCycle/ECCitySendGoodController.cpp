@@ -203,3 +203,5 @@ void ECCitySendGoodController::tableViewDidSelectRowAtIndexPath(QNTableView *tab
     if (indexPath.section == kCitySendRowsSection)
         keyValueTapped(indexPath.row);
 }
+
+#include "moc_ECCitySendGoodController.cpp"

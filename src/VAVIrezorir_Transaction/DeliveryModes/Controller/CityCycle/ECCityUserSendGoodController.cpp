@@ -153,3 +153,5 @@ void ECCityUserSendGoodController::tableViewDidSelectRowAtIndexPath(QNTableView 
     QNBaseGeneralTableController::tableViewDidSelectRowAtIndexPath(table, indexPath);
     keyValueTapped(indexPath.row);
 }
+
+#include "moc_ECCityUserSendGoodController.cpp"

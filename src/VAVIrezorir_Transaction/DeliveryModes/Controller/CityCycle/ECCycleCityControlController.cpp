@@ -157,3 +157,5 @@ void ECCycleCityControlController::resizeEvent(QResizeEvent *event)
     if (m_sendPage)
         m_sendPage->setGeometry(rect());
 }
+
+#include "moc_ECCycleCityControlController.cpp"

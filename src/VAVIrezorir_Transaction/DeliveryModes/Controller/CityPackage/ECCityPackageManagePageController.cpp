@@ -205,3 +205,5 @@ void ECCityPackageManagePageController::refreshOrderDetail()
 {
     ECPackageTabsPage::handBackOrder(this, orderNo, filterType, indexPath);
 }
+
+#include "moc_ECCityPackageManagePageController.cpp"

@@ -429,3 +429,5 @@ QWidget *ECCitySinglePackageInfoController::tableViewViewForFooterInSection(QNTa
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECCitySinglePackageInfoController.cpp"

@@ -404,3 +404,5 @@ void ECCitySinglePackageTipsViewController::refreshSuperData()
     else if (page->inherits("ECCyclePurchaseLogistcsViewController"))
         QMetaObject::invokeMethod(page, "refreshData");
 }
+
+#include "moc_ECCitySinglePackageTipsViewController.cpp"

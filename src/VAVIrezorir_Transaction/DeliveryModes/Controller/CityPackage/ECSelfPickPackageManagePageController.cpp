@@ -118,3 +118,5 @@ void ECSelfPickPackageManagePageController::operationCallback(const QVariantMap 
 {
     loadDeliveryDetail();
 }
+
+#include "moc_ECSelfPickPackageManagePageController.cpp"

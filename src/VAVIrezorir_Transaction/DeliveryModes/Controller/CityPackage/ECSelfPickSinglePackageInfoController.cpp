@@ -212,3 +212,5 @@ void ECSelfPickSinglePackageInfoController::tableViewDidSelectRowAtIndexPath(QNT
     if (row && row->type() == QLatin1String("tel"))
         QNCallManagerVC::call(row->value, this, {});
 }
+
+#include "moc_ECSelfPickSinglePackageInfoController.cpp"

@@ -376,3 +376,5 @@ void ECOrderCyclePrepareVericationController::setArgs(const Args &args)
     if (args.title)
         setTitle(*args.title);
 }
+
+#include "moc_ECOrderCyclePrepareVericationController.cpp"

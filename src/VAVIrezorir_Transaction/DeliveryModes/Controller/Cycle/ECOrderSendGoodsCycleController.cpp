@@ -434,3 +434,5 @@ void ECOrderSendGoodsCycleController::refreshOrderList()
          QStringLiteral("ECCyclePurchaseLogistcsViewController")},
         params);
 }
+
+#include "moc_ECOrderSendGoodsCycleController.cpp"

@@ -332,3 +332,5 @@ bool ECCyclePurchaseLogistcsViewController::eventFilter(QObject *watched, QEvent
     }
     return QNBasePageController::eventFilter(watched, event);
 }
+
+#include "moc_ECCyclePurchaseLogistcsViewController.cpp"

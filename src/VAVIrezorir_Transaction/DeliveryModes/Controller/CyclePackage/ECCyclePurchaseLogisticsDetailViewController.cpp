@@ -483,3 +483,5 @@ void ECCyclePurchaseLogisticsDetailViewController::tableViewDidSelectRowAtIndexP
 {
     QNBaseGeneralTableController::tableViewDidSelectRowAtIndexPath(table, indexPath);
 }
+
+#include "moc_ECCyclePurchaseLogisticsDetailViewController.cpp"

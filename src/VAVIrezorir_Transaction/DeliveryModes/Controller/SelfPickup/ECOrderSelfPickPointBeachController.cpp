@@ -366,3 +366,5 @@ void ECOrderSelfPickPointBeachController::setArgs(const Args &args)
     if (args.store)
         m_store = *args.store;
 }
+
+#include "moc_ECOrderSelfPickPointBeachController.cpp"

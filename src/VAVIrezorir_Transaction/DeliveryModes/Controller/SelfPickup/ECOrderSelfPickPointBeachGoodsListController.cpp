@@ -348,3 +348,5 @@ void ECOrderSelfPickPointBeachGoodsListController::tableViewDidSelectRowAtIndexP
     tableView()->reloadData();
     refreshBeachList();
 }
+
+#include "moc_ECOrderSelfPickPointBeachGoodsListController.cpp"

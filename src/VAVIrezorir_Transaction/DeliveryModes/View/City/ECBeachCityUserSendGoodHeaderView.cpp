@@ -53,3 +53,5 @@ void ECBeachCityUserSendGoodHeaderView::resizeEvent(QResizeEvent *event)
     m_textView->setGeometry(kRemarkBoxInset, top, qMax(0, width() - 2 * kRemarkBoxInset),
                             qMax(0, height() - top - kRemarkBoxInset));
 }
+
+#include "moc_ECBeachCityUserSendGoodHeaderView.cpp"

@@ -33,3 +33,5 @@ void ECCityUserSendGoodHeaderView::resizeEvent(QResizeEvent *event)
     m_textView->setGeometry(kCityUserHeaderSide, kCityUserHeaderTop, qMax(0, width() - 2 * kCityUserHeaderSide),
                             qMax(0, height() - 2 * kCityUserHeaderTop));
 }
+
+#include "moc_ECCityUserSendGoodHeaderView.cpp"

@@ -60,3 +60,5 @@ void ECCityPackageTipsInputCell::resizeEvent(QResizeEvent *event)
     const int fieldX = kTipsInset + kTipsTitleWidth;
     m_cellInputTextField->setGeometry(fieldX, 0, qMax(0, w - kTipsInset - kTipsUnitWidth - 5 - fieldX), h);
 }
+
+#include "moc_ECCityPackageTipsInputCell.cpp"

@@ -78,3 +78,5 @@ void ECCyclePurchaseLogisticsGoodsCell::layoutParts()
     m_goodStatusLabel->setGeometry(textLeft, 0, kCycleGoodsLabelWidth, h);
     m_goodsNumLabel->setGeometry(w - kCycleGoodsSide - kCycleGoodsLabelWidth, 0, kCycleGoodsLabelWidth, h);
 }
+
+#include "moc_ECCyclePurchaseLogisticsGoodsCell.cpp"

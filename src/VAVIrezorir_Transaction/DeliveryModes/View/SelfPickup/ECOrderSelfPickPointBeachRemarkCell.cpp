@@ -56,3 +56,5 @@ void ECOrderSelfPickPointBeachRemarkCell::resizeEvent(QResizeEvent *event)
     const int left = kRemarkSide + kRemarkTitleWidth + 10;
     m_contentTextField->setGeometry(left, 0, qMax(0, width() - left - kRemarkSide), h);
 }
+
+#include "moc_ECOrderSelfPickPointBeachRemarkCell.cpp"

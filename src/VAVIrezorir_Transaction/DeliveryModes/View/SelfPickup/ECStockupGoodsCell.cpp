@@ -274,3 +274,5 @@ void ECStockupGoodsCell::dataFill(const QNBaseModelPtr &model)
         setCanEdit(false);
     updataLayout();
 }
+
+#include "moc_ECStockupGoodsCell.cpp"

@@ -142,3 +142,5 @@ void ECOrderCityViewModel::setCyclePurchaseSelectedIndex(qint64 index)
     deliveryOrderId = currentLogisticsModel->ID;
     QNLog(QStringLiteral("city delivery period chosen: %1").arg(deliveryOrderId));
 }
+
+#include "moc_ECOrderCityViewModel.cpp"

@@ -117,3 +117,5 @@ std::optional<QString> ECOrderCyclePrepareVericationViewModel::getDeliveryOrderI
     }
     return std::nullopt;
 }
+
+#include "moc_ECOrderCyclePrepareVericationViewModel.cpp"

@@ -113,3 +113,5 @@ QString ECOrderCycleSendGoodsViewModel::currentTitle() const
         return QString();
     return cyclePurchaseMenuTitles.value(fillterSelectedIndex);
 }
+
+#include "moc_ECOrderCycleSendGoodsViewModel.cpp"

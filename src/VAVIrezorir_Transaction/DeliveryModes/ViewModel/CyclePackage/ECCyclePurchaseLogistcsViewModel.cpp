@@ -45,3 +45,5 @@ int ECCyclePurchaseLogistcsViewModel::openingTab(const QList<ECOrderBeatchLogist
     }
     return int(std::clamp<qint64>(currentCycleNum, 0, packages.size() - 1));
 }
+
+#include "moc_ECCyclePurchaseLogistcsViewModel.cpp"

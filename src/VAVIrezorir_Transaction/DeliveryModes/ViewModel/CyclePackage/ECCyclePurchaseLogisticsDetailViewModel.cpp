@@ -196,3 +196,5 @@ ECCyclePurchaseLogisticsDetailViewModel::cityResendKeyValues(const QString &cycl
     }
     return rows;
 }
+
+#include "moc_ECCyclePurchaseLogisticsDetailViewModel.cpp"

@@ -245,3 +245,5 @@ void ECCartSession::updateShoppingCartStatusWithRequestVC(const QString &request
                 completionBlock(false);
         });
 }
+
+#include "moc_ECCartSession.cpp"

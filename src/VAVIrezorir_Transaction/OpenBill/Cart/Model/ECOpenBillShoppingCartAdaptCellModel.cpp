@@ -67,3 +67,5 @@ void ECOpenBillShoppingCartAdaptCellModel::applyValidLineHeight()
 {
     cellHeight = goodsInfo.hasGiftTagInfo ? kCartAutomaticHeight : kCartGoodsRowHeight;
 }
+
+#include "moc_ECOpenBillShoppingCartAdaptCellModel.cpp"

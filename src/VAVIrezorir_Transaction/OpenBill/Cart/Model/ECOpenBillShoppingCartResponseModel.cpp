@@ -551,3 +551,5 @@ ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJso
     }
     return cart;
 }
+
+#include "moc_ECOpenBillShoppingCartResponseModel.cpp"

@@ -61,3 +61,5 @@ void ECSelectedGoodsModel::setActivityTagList(const QList<ECSelectedGoodsTagInfo
         tagList.append(label);
     }
 }
+
+#include "moc_ECSelectedGoodsModel.cpp"

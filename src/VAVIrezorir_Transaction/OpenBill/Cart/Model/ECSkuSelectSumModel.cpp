@@ -139,3 +139,5 @@ QString ECSkuSelectSumModel::discountDetail() const
 {
     return couponText(QStringLiteral("discountDetail"));
 }
+
+#include "moc_ECSkuSelectSumModel.cpp"

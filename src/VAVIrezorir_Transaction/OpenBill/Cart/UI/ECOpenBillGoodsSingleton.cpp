@@ -727,3 +727,5 @@ void ECOpenBillGoodsSingleton::updateSettlementInfoWithParams(QVariantMap &param
                                             failure();
                                     });
 }
+
+#include "moc_ECOpenBillGoodsSingleton.cpp"

@@ -233,3 +233,5 @@ void ECGoodsStepper::propose(qint64 proposed)
     if (m_willChange)
         m_willChange(this, m_value, proposed);
 }
+
+#include "moc_ECGoodsStepper.cpp"

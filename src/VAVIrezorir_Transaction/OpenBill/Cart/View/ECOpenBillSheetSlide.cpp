@@ -51,3 +51,5 @@ void ECOpenBillSheetSlide::slideTo(double target)
                 self->m_sliding = false;
         });
 }
+
+#include "moc_ECOpenBillSheetSlide.cpp"

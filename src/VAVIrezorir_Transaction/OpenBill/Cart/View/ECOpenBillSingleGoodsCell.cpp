@@ -307,3 +307,5 @@ void ECOpenBillSingleGoodsCell::showMemberPriceOptions()
     else
         pop->show();
 }
+
+#include "moc_ECOpenBillSingleGoodsCell.cpp"

@@ -142,3 +142,5 @@ void ECOBGoodsCategoryViewController::dismissAnimated()
         navigation->deleteLater();
     });
 }
+
+#include "moc_ECOBGoodsCategoryViewController.cpp"

@@ -273,3 +273,5 @@ void ECOpenBillGoodsListViewController::addGoodsAtRow(ECOpenBillSingleGoodsCell 
                 });
         });
 }
+
+#include "moc_ECOpenBillGoodsListViewController.cpp"

@@ -157,3 +157,5 @@ void ECOpenBillMainContainer::backAction()
         QStringLiteral("确定要返回工作台？"), QStringLiteral("返回工作台将清空商品和客户信息"), QStringLiteral("取消"),
         {QStringLiteral("确定")});
 }
+
+#include "moc_ECOpenBillMainContainer.cpp"

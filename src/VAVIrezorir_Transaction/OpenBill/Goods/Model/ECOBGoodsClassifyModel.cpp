@@ -82,3 +82,5 @@ QString ECOBGoodsClassifyModel::attributeHtml() const
     }
     return html;
 }
+
+#include "moc_ECOBGoodsClassifyModel.cpp"

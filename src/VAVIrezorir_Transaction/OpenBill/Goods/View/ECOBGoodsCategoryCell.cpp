@@ -60,3 +60,5 @@ void ECOBGoodsCategoryCell::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && tapped)
         tapped();
 }
+
+#include "moc_ECOBGoodsCategoryCell.cpp"

@@ -47,3 +47,5 @@ void ECOBGoodsCategoryHeaderView::mousePressEvent(QMouseEvent *event)
     if (m_itemView->geometry().contains(event->position().toPoint()) && didSelectHeaderBlock)
         didSelectHeaderBlock();
 }
+
+#include "moc_ECOBGoodsCategoryHeaderView.cpp"

@@ -125,3 +125,5 @@ void ECOBGoodsNavTitleView::manualSelectItem(qsizetype index)
     animation->setEndValue(target);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
+
+#include "moc_ECOBGoodsNavTitleView.cpp"

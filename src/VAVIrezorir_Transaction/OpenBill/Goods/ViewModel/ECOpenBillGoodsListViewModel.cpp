@@ -153,3 +153,5 @@ bool ECOpenBillGoodsListViewModel::handleClassifyListWithIndexPath(qsizetype sec
     }
     return true;
 }
+
+#include "moc_ECOpenBillGoodsListViewModel.cpp"

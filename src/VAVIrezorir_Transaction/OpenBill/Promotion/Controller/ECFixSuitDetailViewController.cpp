@@ -74,3 +74,5 @@ void ECFixSuitDetailViewController::onClickBuy()
     if (checkSkusChosen())
         ECFlexibleSuitDetailViewController::onClickBuy();
 }
+
+#include "moc_ECFixSuitDetailViewController.cpp"

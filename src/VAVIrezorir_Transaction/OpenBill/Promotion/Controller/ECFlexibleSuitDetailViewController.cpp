@@ -480,3 +480,5 @@ void ECFlexibleSuitDetailViewController::onClickBuy()
             QNJumpVCViewModel::pushPage(self, settlement, true);
     });
 }
+
+#include "moc_ECFlexibleSuitDetailViewController.cpp"

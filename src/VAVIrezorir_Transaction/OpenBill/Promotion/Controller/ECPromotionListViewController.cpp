@@ -169,3 +169,5 @@ void ECPromotionListViewController::handleSuccessGetDetail(const ECPromotionSuit
     else
         ECFixSuitDetailViewController::open(this, {detail});
 }
+
+#include "moc_ECPromotionListViewController.cpp"

@@ -24,3 +24,5 @@ QString ECPromotionActivityModel::adpatTime() const
     }
     return m_adpatTime;
 }
+
+#include "moc_ECPromotionActivityModel.cpp"

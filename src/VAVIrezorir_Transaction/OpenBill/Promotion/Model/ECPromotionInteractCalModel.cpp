@@ -37,3 +37,5 @@ std::optional<QString> ECPromotionInteractCalModel::adpatShowDiscountAmount(cons
     return QStringLiteral("已选%1件，共优惠%2%3")
         .arg(QString::number(totalBuyCount), currencySign, amount);
 }
+
+#include "moc_ECPromotionInteractCalModel.cpp"

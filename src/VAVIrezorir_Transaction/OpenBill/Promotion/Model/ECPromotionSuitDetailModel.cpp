@@ -62,3 +62,5 @@ qint64 ECPromotionSuitDetailGoodsModel::remainingCountValue() const
         return 0;
     return count.toLongLong();
 }
+
+#include "moc_ECPromotionSuitDetailModel.cpp"

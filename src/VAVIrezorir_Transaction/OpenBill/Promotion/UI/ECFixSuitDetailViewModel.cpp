@@ -45,3 +45,5 @@ bool ECFixSuitDetailViewModel::checkIsSelectedMultipleSku() const
     }
     return true;
 }
+
+#include "moc_ECFixSuitDetailViewModel.cpp"

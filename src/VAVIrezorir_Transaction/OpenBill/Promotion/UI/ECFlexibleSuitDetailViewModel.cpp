@@ -498,3 +498,5 @@ void ECFlexibleSuitDetailViewModel::queryGoodsBuyAfterCheck(BuyCompletion comple
                 completion(std::nullopt);
         });
 }
+
+#include "moc_ECFlexibleSuitDetailViewModel.cpp"

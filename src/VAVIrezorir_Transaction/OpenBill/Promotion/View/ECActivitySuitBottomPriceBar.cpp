@@ -96,3 +96,5 @@ void ECActivitySuitBottomPriceBar::paintEvent(QPaintEvent *event)
         painter.drawLine(0, i, width(), i);
     }
 }
+
+#include "moc_ECActivitySuitBottomPriceBar.cpp"

@@ -80,3 +80,5 @@ void ECActivitySuitDesciptionCell::placeViews(int width)
     }
     m_bgView->setGeometry(10, 10, cardWidth, y + 15);
 }
+
+#include "moc_ECActivitySuitDesciptionCell.cpp"

@@ -28,3 +28,5 @@ void ECActivitySuitDiscountAmountView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_titleLabel->setGeometry(rect());
 }
+
+#include "moc_ECActivitySuitDiscountAmountView.cpp"

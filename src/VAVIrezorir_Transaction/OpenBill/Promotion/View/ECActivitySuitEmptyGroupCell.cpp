@@ -33,3 +33,5 @@ void ECActivitySuitEmptyGroupCell::resizeEvent(QResizeEvent *event)
     if (m_emptyLabel)
         m_emptyLabel->setGeometry(contentView()->rect());
 }
+
+#include "moc_ECActivitySuitEmptyGroupCell.cpp"

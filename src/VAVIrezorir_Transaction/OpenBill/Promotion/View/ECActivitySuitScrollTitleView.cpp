@@ -129,3 +129,5 @@ void ECActivitySuitScrollTitleView::selectItem(qint64 index)
         didClickItemBlock(index, m_modelArray.at(index).title);
     reloadData();
 }
+
+#include "moc_ECActivitySuitScrollTitleView.cpp"

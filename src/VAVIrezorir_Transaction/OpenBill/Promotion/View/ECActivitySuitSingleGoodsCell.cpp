@@ -113,3 +113,5 @@ void ECActivitySuitSingleGoodsCell::placeViews()
     m_arrowImageView->setGeometry(skuWidth - 20, 0, 20, 20);
     m_stepperView->setGeometry(w - 15 - ECActivitySuitStyle::kStepperWidth, h - 10 - ECActivitySuitStyle::kStepperHeight, ECActivitySuitStyle::kStepperWidth, ECActivitySuitStyle::kStepperHeight);
 }
+
+#include "moc_ECActivitySuitSingleGoodsCell.cpp"

@@ -101,3 +101,5 @@ void ECPromotionListCell::layoutRow()
     for (int i = 0; i < m_tileCount; ++i)
         m_tiles.at(i)->setGeometry(int(i * (side + spacing)), 15, int(side), int(side));
 }
+
+#include "moc_ECPromotionListCell.cpp"

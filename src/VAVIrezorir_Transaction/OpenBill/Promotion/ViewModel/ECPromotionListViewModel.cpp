@@ -83,3 +83,5 @@ void ECPromotionListViewModel::queryActivityDetailInfoWithId(
                 errorBlock();
         });
 }
+
+#include "moc_ECPromotionListViewModel.cpp"

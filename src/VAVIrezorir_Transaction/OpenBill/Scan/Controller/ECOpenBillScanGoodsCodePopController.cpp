@@ -78,3 +78,5 @@ void ECOpenBillScanGoodsCodePopController::placeList()
     // Moved down by its own height while it slides in or out.
     m_goodslistView->setGeometry(0, height() - listHeight + m_sheetSlide->offset(listHeight), width(), listHeight);
 }
+
+#include "moc_ECOpenBillScanGoodsCodePopController.cpp"

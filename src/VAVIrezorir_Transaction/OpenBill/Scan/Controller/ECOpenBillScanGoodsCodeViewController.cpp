@@ -255,3 +255,5 @@ void ECOpenBillScanGoodsCodeViewController::addSingleGoodsToCartWithPreValue(qin
             self->reScan();
         });
 }
+
+#include "moc_ECOpenBillScanGoodsCodeViewController.cpp"

@@ -59,3 +59,5 @@ void ECOBScanGoodsListCell::resizeEvent(QResizeEvent *event)
     m_goodsPriceLabel->setGeometry(95, h - 10 - 20, qMax(0, w - 95 - 90), 20);
     m_selectButton->setGeometry(w - 15 - 60, h - 10 - 28, 60, 28);
 }
+
+#include "moc_ECOBScanGoodsListCell.cpp"

@@ -68,3 +68,5 @@ void ECOBScanGoodsListView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_tableView->setGeometry(rect());
 }
+
+#include "moc_ECOBScanGoodsListView.cpp"

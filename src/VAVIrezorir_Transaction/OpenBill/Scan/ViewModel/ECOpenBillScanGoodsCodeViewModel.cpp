@@ -51,3 +51,5 @@ void ECOpenBillScanGoodsCodeViewModel::queryBarGoods(QueryBlock done)
                 done(Outcome::Failed, response.message);
         });
 }
+
+#include "moc_ECOpenBillScanGoodsCodeViewModel.cpp"

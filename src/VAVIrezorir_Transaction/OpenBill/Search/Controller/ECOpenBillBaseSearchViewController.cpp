@@ -330,3 +330,5 @@ QStringList ECOpenBillBaseSearchViewController::handOffParameters(const QVariant
     }
     return taken;
 }
+
+#include "moc_ECOpenBillBaseSearchViewController.cpp"

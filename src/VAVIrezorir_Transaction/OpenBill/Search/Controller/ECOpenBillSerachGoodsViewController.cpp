@@ -173,3 +173,5 @@ void ECOpenBillSerachGoodsViewController::didSelectItem(const QString &title)
         inputView()->setText(title);
     handleClickSearchButtonAction();
 }
+
+#include "moc_ECOpenBillSerachGoodsViewController.cpp"

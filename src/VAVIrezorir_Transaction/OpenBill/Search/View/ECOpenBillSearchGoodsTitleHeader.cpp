@@ -44,3 +44,5 @@ void ECOpenBillSearchGoodsTitleHeader::resizeEvent(QResizeEvent *event)
     m_leftTitleLabel->setGeometry(15, titleTop, qMax(0, width() - 60), 20);
     m_rightClearButton->setGeometry(width() - 15 - 22, titleTop + (20 - 22) / 2, 22, 22);
 }
+
+#include "moc_ECOpenBillSearchGoodsTitleHeader.cpp"

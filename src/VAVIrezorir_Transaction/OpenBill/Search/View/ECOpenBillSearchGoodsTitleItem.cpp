@@ -53,3 +53,5 @@ void ECOpenBillSearchGoodsTitleItem::paintEvent(QPaintEvent *)
     path.addRoundedRect(rect(), height() / 2.0, height() / 2.0);
     painter.fillPath(path, ECTSPublicStyle::hex(m_highlighted ? kHotBackgroundHex : kRecentBackgroundHex));
 }
+
+#include "moc_ECOpenBillSearchGoodsTitleItem.cpp"

@@ -20,3 +20,5 @@ void ECOpenBillBaseSearchViewModel::setSelectedIndex(qint64 index)
         return;
     m_selectedSearchModel = m_searchTypeArray.at(index);
 }
+
+#include "moc_ECOpenBillBaseSearchViewModel.cpp"

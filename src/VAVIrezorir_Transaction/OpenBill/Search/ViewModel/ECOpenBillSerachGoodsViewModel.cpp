@@ -140,3 +140,5 @@ void ECOpenBillSerachGoodsViewModel::saveRecentSearchKeysToLocal(const QStringLi
     else
         file.commit();
 }
+
+#include "moc_ECOpenBillSerachGoodsViewModel.cpp"

@@ -351,3 +351,5 @@ void ECOpenBillSettlementViewController::popSelf()
             nav->popViewControllerAnimated(true);
     }
 }
+
+#include "moc_ECOpenBillSettlementViewController.cpp"

@@ -129,3 +129,5 @@ void ECSettlementWaittingPopController::onClickCloseBtnAction()
     if (block)
         block();
 }
+
+#include "moc_ECSettlementWaittingPopController.cpp"

@@ -728,3 +728,5 @@ ECSettlementOrderParamsModel ECOpenBillSettlementViewModel::wrapperOrderParamsMo
     params.cashierBizRequest = biz;
     return params;
 }
+
+#include "moc_ECOpenBillSettlementViewModel.cpp"

@@ -267,3 +267,5 @@ void ECOBShoppingCartCollectBillsViewController::addGoodsAtRow(qsizetype row)
             });
         });
 }
+
+#include "moc_ECOBShoppingCartCollectBillsViewController.cpp"

@@ -104,3 +104,5 @@ void ECOBShoppingCartModifySuitPopController::onClickConfirmBtnAction()
         m_didClickConfirmBtnBlock(m_stepper->value());
     dismiss();
 }
+
+#include "moc_ECOBShoppingCartModifySuitPopController.cpp"

@@ -613,3 +613,5 @@ void ECOpenBillShoppingCartViewController::handleRow(const ECOpenBillShoppingCar
         break; // 2, 8, 10: nothing to do
     }
 }
+
+#include "moc_ECOpenBillShoppingCartViewController.cpp"

@@ -161,3 +161,5 @@ double ECOpenBillShoppingGiftsViewController::tableViewHeightForRowAtIndexPath(Q
 {
     return kGiftsRowHeight;
 }
+
+#include "moc_ECOpenBillShoppingGiftsViewController.cpp"

@@ -104,3 +104,5 @@ void ECOpenBillShoppingCartViewModel::readyForShoppingCartData()
     }
     setDataList(rows);
 }
+
+#include "moc_ECOpenBillShoppingCartViewModel.cpp"

@@ -47,3 +47,5 @@ void ECOpenBillMinShoppingCartGiftsCell::placeViews()
     m_titleLabel->setGeometry(15, (h - 20) / 2, titleWidth, 20);
     m_countLabel->setGeometry(15 + titleWidth + 15, (h - 20) / 2, countWidth, 20);
 }
+
+#include "moc_ECOpenBillMinShoppingCartGiftsCell.cpp"

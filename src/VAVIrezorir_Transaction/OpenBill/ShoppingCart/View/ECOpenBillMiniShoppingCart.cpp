@@ -320,3 +320,5 @@ void ECOpenBillMiniShoppingCart::pushSettlementPage(QWidget *settlementPage)
         trim();
     });
 }
+
+#include "moc_ECOpenBillMiniShoppingCart.cpp"

@@ -139,3 +139,5 @@ double ECOpenBillMiniShoppingCartExtentionView::tableViewHeightForRowAtIndexPath
 {
     return ECOpenBillCartStyle::kGiftStripRowHeight;
 }
+
+#include "moc_ECOpenBillMiniShoppingCartExtentionView.cpp"

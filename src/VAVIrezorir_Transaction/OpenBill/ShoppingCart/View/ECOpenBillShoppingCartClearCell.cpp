@@ -38,3 +38,5 @@ void ECOpenBillShoppingCartClearCell::mousePressEvent(QMouseEvent *event)
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, {QStringLiteral("ECOpenBillShoppingCartViewController")}, {{QStringLiteral("model"), QVariant::fromValue(*row)}});
 }
+
+#include "moc_ECOpenBillShoppingCartClearCell.cpp"

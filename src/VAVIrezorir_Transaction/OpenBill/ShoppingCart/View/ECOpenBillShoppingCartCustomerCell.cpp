@@ -86,3 +86,5 @@ void ECOpenBillShoppingCartCustomerCell::handleClickCloseButtonAction()
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, {QStringLiteral("ECOpenBillShoppingCartViewController")}, {{QStringLiteral("model"), QVariant::fromValue(*row)}});
 }
+
+#include "moc_ECOpenBillShoppingCartCustomerCell.cpp"

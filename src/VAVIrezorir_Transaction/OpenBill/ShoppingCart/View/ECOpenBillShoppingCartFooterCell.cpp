@@ -115,3 +115,5 @@ void ECOpenBillShoppingCartFooterCell::handleClickSelectBtnAction()
     UIResponder_Callback::performOperationWithCallbackControllers(this, {ownerName},
                                                                   {{QStringLiteral("model"), QVariant::fromValue(*row)}});
 }
+
+#include "moc_ECOpenBillShoppingCartFooterCell.cpp"

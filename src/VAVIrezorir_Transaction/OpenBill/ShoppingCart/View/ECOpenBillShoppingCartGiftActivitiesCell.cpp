@@ -71,3 +71,5 @@ void ECOpenBillShoppingCartGiftActivitiesCell::mousePressEvent(QMouseEvent *even
         this, {QStringLiteral("ECOpenBillShoppingCartViewController")},
         {{QStringLiteral("model"), QVariant::fromValue(*group)}, {QStringLiteral("type"), QStringLiteral("bottomAction")}});
 }
+
+#include "moc_ECOpenBillShoppingCartGiftActivitiesCell.cpp"

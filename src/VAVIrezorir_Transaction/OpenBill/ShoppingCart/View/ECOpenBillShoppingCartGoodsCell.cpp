@@ -113,3 +113,5 @@ void ECOpenBillShoppingCartGoodsCell::tagClickMethod()
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, {QStringLiteral("ECOpenBillShoppingCartViewController")}, {{QStringLiteral("model"), QVariant::fromValue(*row)}});
 }
+
+#include "moc_ECOpenBillShoppingCartGoodsCell.cpp"

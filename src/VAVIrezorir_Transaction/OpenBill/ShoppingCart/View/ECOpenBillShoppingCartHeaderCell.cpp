@@ -116,3 +116,5 @@ void ECOpenBillShoppingCartHeaderCell::mousePressEvent(QMouseEvent *event)
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, {QStringLiteral("ECOpenBillShoppingCartViewController")}, {{QStringLiteral("model"), QVariant::fromValue(*row)}});
 }
+
+#include "moc_ECOpenBillShoppingCartHeaderCell.cpp"

@@ -67,3 +67,5 @@ void ECOpenBillShoppingCartMemberPopCell::placeViews()
     m_rightImageView->setGeometry(w - 15 - 22, (h - 22) / 2, 22, 22);
     m_leftTitleLabel->setGeometry(15, 0, qMax(0, w - 15 - 15 - 22 - 10), h);
 }
+
+#include "moc_ECOpenBillShoppingCartMemberPopCell.cpp"

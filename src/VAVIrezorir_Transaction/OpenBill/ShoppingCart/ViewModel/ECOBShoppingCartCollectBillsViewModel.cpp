@@ -64,3 +64,5 @@ std::shared_ptr<ECSelectedGoodsModel> ECOBShoppingCartCollectBillsViewModel::goo
         return nullptr;
     return std::static_pointer_cast<ECSelectedGoodsModel>(dataList().at(index));
 }
+
+#include "moc_ECOBShoppingCartCollectBillsViewModel.cpp"

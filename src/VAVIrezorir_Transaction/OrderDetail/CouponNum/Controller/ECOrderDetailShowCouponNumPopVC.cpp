@@ -291,3 +291,5 @@ QWidget *ECOrderDetailShowCouponNumPopVC::tableViewViewForHeaderInSection(QNTabl
         header->titleLabel()->setText(sections.at(section)->itemList.first().name);
     return header;
 }
+
+#include "moc_ECOrderDetailShowCouponNumPopVC.cpp"

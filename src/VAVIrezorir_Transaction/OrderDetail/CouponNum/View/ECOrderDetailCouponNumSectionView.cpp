@@ -20,3 +20,5 @@ ECOrderDetailCouponNumSectionView::ECOrderDetailCouponNumSectionView(QWidget *pa
     layout->setContentsMargins(15, 20, 15, 8);
     layout->addWidget(m_titleLabel);
 }
+
+#include "moc_ECOrderDetailCouponNumSectionView.cpp"

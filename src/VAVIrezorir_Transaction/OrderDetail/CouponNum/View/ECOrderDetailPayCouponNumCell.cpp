@@ -32,3 +32,5 @@ ECOrderDetailPayCouponNumCell *ECOrderDetailPayCouponNumCell::cellFromTableView(
 {
     return QNBaseTableViewCell::cellFromTableView<ECOrderDetailPayCouponNumCell>(tableView);
 }
+
+#include "moc_ECOrderDetailPayCouponNumCell.cpp"

@@ -111,3 +111,5 @@ void ECOrderDetailCouponNumViewModel::loadCouponData(std::function<void(bool suc
                 completion(false);
         });
 }
+
+#include "moc_ECOrderDetailCouponNumViewModel.cpp"

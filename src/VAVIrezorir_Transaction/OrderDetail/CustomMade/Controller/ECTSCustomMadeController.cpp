@@ -203,3 +203,5 @@ QWidget *ECTSCustomMadeController::tableViewViewForHeaderInSection(QNTableView *
     };
     return header;
 }
+
+#include "moc_ECTSCustomMadeController.cpp"

@@ -67,3 +67,5 @@ void ECTSCustomMadeCell::resizeEvent(QResizeEvent *event)
     m_cellDetaillabel->setGeometry(kCMCInset + kCMCTitleWidth + 16, kCMCVertical, qMax(1, w - kDetailInset), qMax(0, h - 2 * kCMCVertical));
     m_cellSepLine->setGeometry(kCMCInset, h - 1, qMax(0, w - 2 * kCMCInset), 1);
 }
+
+#include "moc_ECTSCustomMadeCell.cpp"

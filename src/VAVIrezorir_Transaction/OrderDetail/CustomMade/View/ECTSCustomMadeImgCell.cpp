@@ -73,3 +73,5 @@ void ECTSCustomMadeImgCell::resizeEvent(QResizeEvent *event)
     m_picture->setGeometry(0, 0, kCMIPicture, kCMIPicture);
     m_cellSepLine->setGeometry(kCMIInset, h - 1, qMax(0, w - 2 * kCMIInset), 1);
 }
+
+#include "moc_ECTSCustomMadeImgCell.cpp"

@@ -138,3 +138,5 @@ void ECDimensionViewCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutViews();
 }
+
+#include "moc_ECDimensionViewCell.cpp"

@@ -11,3 +11,5 @@ ECDimensionViewSubCell *ECDimensionViewSubCell::cellFromTableView(QNTableView *t
 {
     return QNBaseTableViewCell::cellFromTableView<ECDimensionViewSubCell>(tableView);
 }
+
+#include "moc_ECDimensionViewSubCell.cpp"

@@ -89,3 +89,5 @@ void ECExtendTrackingListViewController::setArgs(const Args &args)
     if (args.orderNo)
         setOrderNo(*args.orderNo);
 }
+
+#include "moc_ECExtendTrackingListViewController.cpp"

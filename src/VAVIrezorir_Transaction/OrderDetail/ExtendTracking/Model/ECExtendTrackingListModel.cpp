@@ -7,3 +7,5 @@ void ECExtendTrackingListModel::setOperationTime(double stamp)
     operationTime = stamp;
     time = QNString::ymdWithTimeInterval(stamp) + QNString::hmsWithTimeInterval(stamp);
 }
+
+#include "moc_ECExtendTrackingListModel.cpp"

@@ -84,3 +84,5 @@ void ECExtendedTrackingListCell::layoutViews()
     const int lineBottom = qMin(h, contentTop + contentHeight + kETCBottom);
     m_bottomFlowLineView->setGeometry(lineX, dotTop + kETCDot, 1, qMax(0, lineBottom - dotTop - kETCDot));
 }
+
+#include "moc_ECExtendedTrackingListCell.cpp"

@@ -84,3 +84,5 @@ void ECOrderDetailExtendTrackingCell::layoutViews()
     m_rightImageView->setGeometry(m_labContent->geometry().right() + 1, centre - kDETArrow / 2, kDETArrow, kDETArrow);
     m_viewLine->setGeometry(kDETLeft, h - 1, qMax(0, w - 2 * kDETLeft), 1);
 }
+
+#include "moc_ECOrderDetailExtendTrackingCell.cpp"

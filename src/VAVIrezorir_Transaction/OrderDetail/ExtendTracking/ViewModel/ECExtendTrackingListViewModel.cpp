@@ -12,3 +12,5 @@ void ECExtendTrackingListViewModel::queryDelayReceivedRecordSuccessBlock(RowsBlo
         QString::fromLatin1(QueryDelayReceivedRecordApi), {{QStringLiteral("orderNo"), orderNo}},
         [](const QJsonValue &data) { return data.toArray(); }, std::move(successBlock), std::move(errorBlock));
 }
+
+#include "moc_ECExtendTrackingListViewModel.cpp"

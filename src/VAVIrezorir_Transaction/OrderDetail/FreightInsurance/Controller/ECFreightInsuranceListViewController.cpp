@@ -91,3 +91,5 @@ void ECFreightInsuranceListViewController::setArgs(const Args &args)
     if (args.insuranceNo)
         setInsuranceNo(*args.insuranceNo);
 }
+
+#include "moc_ECFreightInsuranceListViewController.cpp"

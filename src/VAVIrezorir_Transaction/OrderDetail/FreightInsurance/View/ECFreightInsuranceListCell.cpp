@@ -92,3 +92,5 @@ void ECFreightInsuranceListCell::layoutViews()
     m_bottomLineView->setGeometry(kFILLeft, h - 1, textWidth, 1);
     m_bottomFlowLineView->setGeometry(lineX, dotTop + kFILDot, 1, qMax(0, h - 1 - dotTop - kFILDot));
 }
+
+#include "moc_ECFreightInsuranceListCell.cpp"

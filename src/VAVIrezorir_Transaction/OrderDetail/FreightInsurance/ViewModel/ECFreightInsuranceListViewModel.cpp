@@ -13,3 +13,5 @@ void ECFreightInsuranceListViewModel::queryFreightInsuranceInfoSuccessBlock(Rows
         [](const QJsonValue &data) { return data.toObject().value(QStringLiteral("insuranceLogs")).toArray(); },
         std::move(successBlock), std::move(errorBlock));
 }
+
+#include "moc_ECFreightInsuranceListViewModel.cpp"

@@ -85,3 +85,5 @@ QWidget *ECGoodsMessageListViewController::tableViewViewForHeaderInSection(QNTab
     line->setGeometry(15, int(kHeaderHeight) - 1, qMax(0, width - 30), 1);
     return header;
 }
+
+#include "moc_ECGoodsMessageListViewController.cpp"

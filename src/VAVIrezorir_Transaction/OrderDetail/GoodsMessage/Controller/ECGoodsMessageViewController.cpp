@@ -99,3 +99,5 @@ void ECGoodsMessageViewController::closeAction()
 {
     dismiss();
 }
+
+#include "moc_ECGoodsMessageViewController.cpp"

@@ -35,3 +35,5 @@ void ECGoodsMessageTextCell::resizeEvent(QResizeEvent *event)
     m_messageLabel->setGeometry(kInset, kInset, qMax(0, content->width() - 2 * kInset),
                                 qMax(0, content->height() - 2 * kInset));
 }
+
+#include "moc_ECGoodsMessageTextCell.cpp"

@@ -28,3 +28,5 @@ double ECGoodsMessageViewModel::calculateTableViewHeightOfList(const QList<ECGoo
     }
     return total;
 }
+
+#include "moc_ECGoodsMessageViewModel.cpp"

@@ -91,3 +91,5 @@ void ECOrderRecordSheetViewController::toast(const QString &message)
 {
     QNSVP::showSVPWithType(2, message, kToastSeconds, true, {});
 }
+
+#include "moc_ECOrderRecordSheetViewController.cpp"

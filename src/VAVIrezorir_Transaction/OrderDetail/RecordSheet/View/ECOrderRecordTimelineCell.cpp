@@ -49,3 +49,5 @@ void ECOrderRecordTimelineCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutViews();
 }
+
+#include "moc_ECOrderRecordTimelineCell.cpp"

@@ -31,3 +31,5 @@ void ECOrderRecordListViewModel::queryRows(const QString &api, const QVariantMap
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECOrderRecordListViewModel.cpp"

@@ -124,3 +124,5 @@ void ECOrderDetailSignController::applyScannedRemark(const QString &text)
     box->setPlainText(remark);
     box->setFocus();
 }
+
+#include "moc_ECOrderDetailSignController.cpp"

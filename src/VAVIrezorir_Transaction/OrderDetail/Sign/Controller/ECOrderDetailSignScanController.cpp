@@ -23,3 +23,5 @@ void ECOrderDetailSignScanController::scanResultWithText(const QString &text)
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECOrderDetailSignScanController.cpp"

@@ -33,3 +33,5 @@ void ECOrderSignViewModel::requestWithSignIconId(qint64 iconId, const QString &s
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECOrderSignViewModel.cpp"

@@ -308,3 +308,5 @@ void ECOrderCalcelController::setArgs(const Args &args)
     if (args.paymentStatus)
         paymentStatus = *args.paymentStatus;
 }
+
+#include "moc_ECOrderCalcelController.cpp"

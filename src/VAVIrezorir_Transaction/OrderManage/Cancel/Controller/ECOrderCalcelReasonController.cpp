@@ -93,3 +93,5 @@ void ECOrderCalcelReasonController::tableViewDidSelectRowAtIndexPath(QNTableView
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECOrderCalcelReasonController.cpp"

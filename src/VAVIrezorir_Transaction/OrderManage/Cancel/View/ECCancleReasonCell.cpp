@@ -49,3 +49,5 @@ void ECCancleReasonCell::resizeEvent(QResizeEvent *event)
     m_cellCheckButton->setGeometry(width() - kReasonInset - kReasonCheckSize, (height() - kReasonCheckSize) / 2,
                                    kReasonCheckSize, kReasonCheckSize);
 }
+
+#include "moc_ECCancleReasonCell.cpp"

@@ -87,3 +87,5 @@ void ECOrderCalcelReasonViewModel::cancleOrderSuccessBlock(std::function<void(co
                 errorBlock(QString());
         });
 }
+
+#include "moc_ECOrderCalcelReasonViewModel.cpp"

@@ -146,3 +146,5 @@ void ECOrderInvoiceController::setArgs(const Args &args)
     if (args.keyValues)
         setKeyValuesVariant(*args.keyValues);
 }
+
+#include "moc_ECOrderInvoiceController.cpp"

@@ -374,3 +374,5 @@ void ECOrderEditPriceController::setArgs(const Args &args)
     if (args.orderModel)
         setOrderModelVariant(*args.orderModel);
 }
+
+#include "moc_ECOrderEditPriceController.cpp"

@@ -385,3 +385,5 @@ void ECOrderEditPriceFooterView::layoutViews()
     m_freeFreightBtn->setGeometry(width() - m_freeFreightCon - (m_freeFreightCon > 0 ? 5 : 0), y, m_freeFreightCon,
                                   kDirectionButtonHeight);
 }
+
+#include "moc_ECOrderEditPriceFooterView.cpp"

@@ -67,3 +67,5 @@ void ECOrderEditPriceTotalPriceView::resizeEvent(QResizeEvent *event)
     m_confirmButton->setGeometry(width() - margin - kTotalConfirmWidth, (barHeight - kTotalConfirmHeight) / 2,
                                  kTotalConfirmWidth, kTotalConfirmHeight);
 }
+
+#include "moc_ECOrderEditPriceTotalPriceView.cpp"

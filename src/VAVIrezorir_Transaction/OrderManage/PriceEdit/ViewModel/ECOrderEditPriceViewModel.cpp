@@ -181,3 +181,5 @@ void ECOrderEditPriceViewModel::rereadAmount(ECChangeRequest::FoundBlock found)
                 found(ECChangeRequest::Found::Unknown);
         });
 }
+
+#include "moc_ECOrderEditPriceViewModel.cpp"

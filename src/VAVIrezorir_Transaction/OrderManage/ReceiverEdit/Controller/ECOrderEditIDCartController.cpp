@@ -578,3 +578,5 @@ void ECOrderEditIDCartController::setArgs(const Args &args)
     if (args.detailAddress)
         m_startAddress = *args.detailAddress;
 }
+
+#include "moc_ECOrderEditIDCartController.cpp"

@@ -161,3 +161,5 @@ ECOrderEditIDCartViewModel::LimitedEdit ECOrderEditIDCartViewModel::limitedEdit(
     edit.cursor = int(head.size() + kept.size());
     return edit;
 }
+
+#include "moc_ECOrderEditIDCartViewModel.cpp"

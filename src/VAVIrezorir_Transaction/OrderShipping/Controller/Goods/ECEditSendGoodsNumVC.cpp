@@ -128,3 +128,5 @@ bool ECEditSendGoodsNumVC::eventFilter(QObject *watched, QEvent *event)
         setGeometry(m_window->rect());
     return QNBaseViewController::eventFilter(watched, event);
 }
+
+#include "moc_ECEditSendGoodsNumVC.cpp"

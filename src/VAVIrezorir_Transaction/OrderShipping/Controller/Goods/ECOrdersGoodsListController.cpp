@@ -315,3 +315,5 @@ void ECOrdersGoodsListController::notifySelectionChanged()
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, selectionListeners(), {{QStringLiteral("operationType"), QStringLiteral("goodsSelectionChanged")}});
 }
+
+#include "moc_ECOrdersGoodsListController.cpp"

@@ -105,3 +105,5 @@ void ECExpressTypeController::acceptExpress(const ECExpressesModel &company)
         selectExpresModelBlock(company);
     leaveWithChoice();
 }
+
+#include "moc_ECExpressTypeController.cpp"

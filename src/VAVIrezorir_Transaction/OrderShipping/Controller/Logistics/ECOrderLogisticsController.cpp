@@ -544,3 +544,5 @@ QNFilterViewController *ECOrderLogisticsController::serviceTypeFilterController(
 ECExpressTypeController *ECOrderLogisticsController::expressTypeController() const { return m_expressTypeController; }
 ECShippAddressController *ECOrderLogisticsController::shippAddressController() const { return m_shippAddressController; }
 ECScanTrackingSnoController *ECOrderLogisticsController::scanTrackingSnoController() const { return m_scanController; }
+
+#include "moc_ECOrderLogisticsController.cpp"

@@ -89,3 +89,5 @@ void ECOrderLogisticsPickerController::leaveWithChoice()
 }
 
 } // namespace ECOrderLogisticsInternal
+
+#include "moc_ECOrderLogisticsPickerController.cpp"

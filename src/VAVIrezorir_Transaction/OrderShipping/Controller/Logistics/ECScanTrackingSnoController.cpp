@@ -25,3 +25,5 @@ void ECScanTrackingSnoController::scanResultWithText(const QString &text)
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECScanTrackingSnoController.cpp"

@@ -57,3 +57,5 @@ void ECShippAddressController::tableViewDidSelectRowAtIndexPath(QNTableView *tab
         selectShippAddressModelBlock(address);
     leaveWithChoice();
 }
+
+#include "moc_ECShippAddressController.cpp"

@@ -419,3 +419,5 @@ QNTableViewCell *ECEditBeatchLogisticsController::goodsListCell(QNTableView *tab
     cell->setDataList(package ? package->itemList : QList<ECOrderGoodsModel>());
     return cell;
 }
+
+#include "moc_ECEditLogisticsController.cpp"

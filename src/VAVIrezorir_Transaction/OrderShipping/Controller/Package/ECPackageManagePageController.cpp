@@ -215,3 +215,5 @@ void ECPackageManagePageController::refreshOrderDetail()
 {
     ECPackageTabsPage::handBackOrder(this, orderNo, filterType, indexPath);
 }
+
+#include "moc_ECPackageManagePageController.cpp"

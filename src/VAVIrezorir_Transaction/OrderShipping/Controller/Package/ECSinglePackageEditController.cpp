@@ -282,3 +282,5 @@ QWidget *ECSinglePackageEditController::tableViewViewForFooterInSection(QNTableV
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECSinglePackageEditController.cpp"

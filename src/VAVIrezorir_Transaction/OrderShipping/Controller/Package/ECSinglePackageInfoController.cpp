@@ -317,3 +317,5 @@ QWidget *ECSinglePackageInfoController::tableViewViewForFooterInSection(QNTableV
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECSinglePackageInfoController.cpp"

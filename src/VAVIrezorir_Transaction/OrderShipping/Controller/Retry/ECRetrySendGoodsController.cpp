@@ -314,3 +314,5 @@ QWidget *ECRetrySendGoodsController::tableViewViewForFooterInSection(QNTableView
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECRetrySendGoodsController.cpp"

@@ -68,3 +68,5 @@ void ECOrderBeatchSendGoodsController::sendAction()
     viewModel()->deliveryOrderItemList = goods->selectGoodsArray();
     continueSendAction();
 }
+
+#include "moc_ECOrderBeatchSendGoodsController.cpp"

@@ -489,3 +489,5 @@ void ECOrderSendGoodsSingleController::tableViewDidSelectRowAtIndexPath(QNTableV
     if (row && row->type() == QLatin1String("tel"))
         QNCallManagerVC::call(row->value, this, nullptr);
 }
+
+#include "moc_ECOrderSendGoodsSingleController.cpp"

@@ -307,3 +307,5 @@ void ECLogisticsTraceTableController::tableViewDidSelectRowAtIndexPath(QNTableVi
     if (row && row->type() == kTraceTelType)
         callPhone(row->value);
 }
+
+#include "moc_ECLogisticsTraceTableController.cpp"

@@ -18,3 +18,5 @@ ECLogisticsflowCityController::ECLogisticsflowCityController(QWidget *parent)
 }
 
 ECLogisticsflowCityController::~ECLogisticsflowCityController() = default;
+
+#include "moc_ECLogisticsflowCityController.cpp"

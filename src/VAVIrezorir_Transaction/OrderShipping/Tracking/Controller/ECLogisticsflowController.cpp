@@ -18,3 +18,5 @@ ECLogisticsflowController::ECLogisticsflowController(QWidget *parent)
 }
 
 ECLogisticsflowController::~ECLogisticsflowController() = default;
+
+#include "moc_ECLogisticsflowController.cpp"

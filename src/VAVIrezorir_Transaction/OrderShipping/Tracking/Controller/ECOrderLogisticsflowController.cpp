@@ -64,3 +64,5 @@ void ECOrderLogisticsflowController::handFieldsToViewModel()
     model->channelCode = channelCode;
     model->isNewInterface = isNewInterface;
 }
+
+#include "moc_ECOrderLogisticsflowController.cpp"

@@ -258,3 +258,5 @@ QWidget *ECSingleViewLogistcsController::tableViewViewForFooterInSection(QNTable
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECSingleViewLogistcsController.cpp"

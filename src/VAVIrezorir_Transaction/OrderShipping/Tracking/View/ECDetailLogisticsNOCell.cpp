@@ -98,3 +98,5 @@ void ECDetailLogisticsNOCell::layoutParts()
                               Style::kCopyButtonWidth, Style::kCopyButtonHeight);
     m_sepLine->setGeometry(Style::kNumberInset, height() - 1, qMax(0, w - 2 * Style::kNumberInset), 1);
 }
+
+#include "moc_ECDetailLogisticsNOCell.cpp"

@@ -282,3 +282,5 @@ void ECLogisticsflowCell::placeTimeLine()
     m_arrowsImageView->move(width() - Style::kArrowRight - Style::kArrowSide,
                             (height() - Style::kArrowSide) / 2);
 }
+
+#include "moc_ECLogisticsflowCell.cpp"

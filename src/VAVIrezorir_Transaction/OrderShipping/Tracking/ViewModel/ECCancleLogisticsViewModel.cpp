@@ -48,3 +48,5 @@ void ECCancleLogisticsViewModel::cancelLogisticsOrderSuccessBlock(
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECCancleLogisticsViewModel.cpp"

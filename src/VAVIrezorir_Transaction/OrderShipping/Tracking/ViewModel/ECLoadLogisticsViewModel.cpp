@@ -282,3 +282,5 @@ void ECLoadLogisticsViewModel::configModelWithKey(const QString &key, const QStr
     row->showUnderLine = true;
     cityKeyValues.append(row);
 }
+
+#include "moc_ECLoadLogisticsViewModel.cpp"

@@ -34,3 +34,5 @@ void ECSingleViewLogistcsViewModel::mergeReceiveKeyValue(const QList<QNCommonCel
         package.last()->showUnderLine = true;
     keyValues << package << order;
 }
+
+#include "moc_ECSingleViewLogistcsViewModel.cpp"

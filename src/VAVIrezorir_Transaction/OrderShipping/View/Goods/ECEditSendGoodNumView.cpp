@@ -188,3 +188,5 @@ void ECEditSendGoodNumView::layoutViews()
     m_cannalBtn->setGeometry(10, buttonsTop, buttonWidth, kEditNumButtonHeight);
     m_sureBtn->setGeometry(w - 10 - buttonWidth, buttonsTop, buttonWidth, kEditNumButtonHeight);
 }
+
+#include "moc_ECEditSendGoodNumView.cpp"

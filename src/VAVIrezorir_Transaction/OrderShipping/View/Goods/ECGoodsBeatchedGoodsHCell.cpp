@@ -85,3 +85,5 @@ void ECGoodsBeatchedGoodsHCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutStrip();
 }
+
+#include "moc_ECGoodsBeatchedGoodsHCell.cpp"

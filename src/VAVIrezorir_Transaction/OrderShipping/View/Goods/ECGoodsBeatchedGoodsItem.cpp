@@ -65,3 +65,5 @@ void ECGoodsBeatchedGoodsItem::layoutBand()
         m_countLabel->setGeometry(0, qMax(0, m_cellImageView->height() - kGoodsItemBandHeight),
                                   m_cellImageView->width(), kGoodsItemBandHeight);
 }
+
+#include "moc_ECGoodsBeatchedGoodsItem.cpp"

@@ -29,3 +29,5 @@ void ECOrderDistributionGoodsDesCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     m_desLabel->setGeometry(15, 0, qMax(0, contentView()->width() - 30), contentView()->height());
 }
+
+#include "moc_ECOrderDistributionGoodsDesCell.cpp"

@@ -103,3 +103,5 @@ void ECOrderGoodsListHeaderView::resizeEvent(QResizeEvent *)
     const int countLeft = 17 + buttonWidth + 15;
     m_countLabel->setGeometry(countLeft, 0, qMax(0, width() - countLeft - 15), height());
 }
+
+#include "moc_ECOrderGoodsListHeaderView.cpp"

@@ -225,3 +225,5 @@ void ECOrderSendGoodsListCell::layoutViews()
         m_statusLabel->setGeometry(w - kMargin - statusWidth, priceTop + 10 - 17 / 2, statusWidth, 17);
     }
 }
+
+#include "moc_ECOrderSendGoodsListCell.cpp"

@@ -27,3 +27,5 @@ void ECOrdersGoodsListFooterView::resizeEvent(QResizeEvent *)
 {
     m_desLabel->setGeometry(15, 0, qMax(0, width() - 30), height());
 }
+
+#include "moc_ECOrdersGoodsListFooterView.cpp"

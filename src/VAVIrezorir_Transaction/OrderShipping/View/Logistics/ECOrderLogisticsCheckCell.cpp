@@ -62,3 +62,5 @@ void ECOrderLogisticsCheckCell::resizeEvent(QResizeEvent *event)
 }
 
 } // namespace ECOrderLogisticsInternal
+
+#include "moc_ECOrderLogisticsCheckCell.cpp"

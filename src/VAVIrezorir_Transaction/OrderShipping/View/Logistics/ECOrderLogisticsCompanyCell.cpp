@@ -146,3 +146,5 @@ void ECOrderLogisticsCompanyCell::layoutParts()
     m_arrow->setGeometry(w - kArrowRight - kArrowSide, (h - kArrowSide) / 2, kArrowSide, kArrowSide);
     m_bottomLine->setGeometry(kRowInset, h - 1, qMax(0, w - 2 * kRowInset), 1);
 }
+
+#include "moc_ECOrderLogisticsCompanyCell.cpp"

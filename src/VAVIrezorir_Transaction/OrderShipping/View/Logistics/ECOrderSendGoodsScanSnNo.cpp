@@ -143,3 +143,5 @@ void ECOrderSendGoodsScanSnNo::layoutParts()
     m_textField->setGeometry(fieldLeft, 0, qMax(0, fieldRight - fieldLeft), h);
     m_scanButton->setGeometry(w - kRowInset - scanWidth, (h - kScanButtonWidth) / 2, scanWidth, kScanButtonWidth);
 }
+
+#include "moc_ECOrderSendGoodsScanSnNo.cpp"

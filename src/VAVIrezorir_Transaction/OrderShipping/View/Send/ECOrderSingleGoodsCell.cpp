@@ -114,3 +114,5 @@ void ECOrderSingleGoodsCell::layoutParts()
     m_skuLabel->setGeometry(textLeft, kSingleGoodsTop + 42, textWidth, 18);
     m_sepLine->setGeometry(kPictureLeft, qMax(0, height() - 1), qMax(0, w - kPictureLeft), 1);
 }
+
+#include "moc_ECOrderSingleGoodsCell.cpp"

@@ -27,3 +27,5 @@ void ECExpressTypeViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
         QStringLiteral("pageList"), QStringLiteral("物流公司数据格式错误"), std::move(completeBlock),
         std::move(errorBlock));
 }
+
+#include "moc_ECExpressTypeViewModel.cpp"

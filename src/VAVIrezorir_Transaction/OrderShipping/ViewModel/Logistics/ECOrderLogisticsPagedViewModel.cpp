@@ -53,3 +53,5 @@ void ECOrderLogisticsPagedViewModel::loadPage(bool isHeader, const PagePost &pos
 }
 
 } // namespace ECOrderLogisticsInternal
+
+#include "moc_ECOrderLogisticsPagedViewModel.cpp"

@@ -296,3 +296,5 @@ QString ECOrderLogisticsViewModel::limitedSacnNo(const QString &text, bool *cut)
 {
     return editedSacnNo(QString(), 0, 0, text, cut);
 }
+
+#include "moc_ECOrderLogisticsViewModel.cpp"

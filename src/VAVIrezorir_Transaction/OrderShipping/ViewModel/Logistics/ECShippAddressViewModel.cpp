@@ -27,3 +27,5 @@ void ECShippAddressViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
         QStringLiteral("merchantDeliveryAddressList"), QStringLiteral("发货地址数据格式错误"),
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECShippAddressViewModel.cpp"

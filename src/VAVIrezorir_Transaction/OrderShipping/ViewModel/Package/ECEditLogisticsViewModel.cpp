@@ -61,3 +61,5 @@ QList<QNGeneralButtonsModel> ECEditLogisticsViewModel::loadOpBtnsModel() const
     return {QNGeneralButtonsModel::model(QStringLiteral("取消"), QString(), QNGeneralButtonTypeNormal),
             QNGeneralButtonsModel::model(QStringLiteral("保存"), QString(), QNGeneralButtonTypeFilled)};
 }
+
+#include "moc_ECEditLogisticsViewModel.cpp"

@@ -53,3 +53,5 @@ QList<ECOrderGoodsModel> ECQueryDeliveryDetailViewModel::delActivistGoods() cons
     }
     return lines;
 }
+
+#include "moc_ECQueryDeliveryDetailViewModel.cpp"

@@ -34,3 +34,5 @@ void ECQueryPackageInfoViewModel::loadDeliveryDetailSuccess(std::function<void()
                                   ECPackageQuery::parameters(orderNo, packageStatus, NoPackageStatus), done.success,
                                   done.fail);
 }
+
+#include "moc_ECQueryPackageInfoViewModel.cpp"

@@ -46,3 +46,5 @@ std::optional<ECOrderOpListModel> ECSinglePackageEditViewModel::operationOfButto
         return std::nullopt;
     return operations.at(position);
 }
+
+#include "moc_ECSinglePackageEditViewModel.cpp"

@@ -193,3 +193,5 @@ void ECSinglePackageInfoViewModel::operate(const QVariantMap &params, MessageBlo
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECSinglePackageInfoViewModel.cpp"

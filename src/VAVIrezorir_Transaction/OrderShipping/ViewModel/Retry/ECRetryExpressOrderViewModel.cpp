@@ -77,3 +77,5 @@ void ECRetryExpressOrderViewModel::retryExpressOrderSuccessBlock(
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECRetryExpressOrderViewModel.cpp"

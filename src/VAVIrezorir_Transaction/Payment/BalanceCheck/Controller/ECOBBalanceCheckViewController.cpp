@@ -217,3 +217,5 @@ void ECOBBalanceCheckViewController::closeWithOutcome(qint64 outcome)
             block(outcome);
     });
 }
+
+#include "moc_ECOBBalanceCheckViewController.cpp"

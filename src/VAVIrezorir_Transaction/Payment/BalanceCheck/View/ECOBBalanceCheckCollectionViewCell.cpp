@@ -67,3 +67,5 @@ void ECOBBalanceCheckCollectionViewCell::resizeEvent(QResizeEvent *event)
     m_qrcodeImageView->setGeometry(rect());
     m_refreshTipLabel->setGeometry(rect());
 }
+
+#include "moc_ECOBBalanceCheckCollectionViewCell.cpp"

@@ -92,3 +92,5 @@ void ECOBBalanceCheckPageView::mouseReleaseEvent(QMouseEvent *event)
         }
     }
 }
+
+#include "moc_ECOBBalanceCheckPageView.cpp"

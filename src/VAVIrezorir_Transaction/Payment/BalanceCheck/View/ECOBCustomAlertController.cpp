@@ -111,3 +111,5 @@ void ECOBCustomAlertController::finish(qint64 button)
             block(button);
     });
 }
+
+#include "moc_ECOBCustomAlertController.cpp"

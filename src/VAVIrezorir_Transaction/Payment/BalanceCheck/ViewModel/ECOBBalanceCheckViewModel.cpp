@@ -87,3 +87,5 @@ QString ECOBBalanceCheckViewModel::tipText() const
 {
     return statusMessage.trimmed().isEmpty() ? statusTitle(checkStatus) : statusMessage;
 }
+
+#include "moc_ECOBBalanceCheckViewModel.cpp"

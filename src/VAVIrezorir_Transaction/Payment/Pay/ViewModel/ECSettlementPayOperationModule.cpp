@@ -239,3 +239,5 @@ void ECSettlementPayOperationModule::requestUpdatePaymentListWithCompletionBlock
                 completionBlock(false);
         });
 }
+
+#include "moc_ECSettlementPayOperationModule.cpp"

@@ -219,3 +219,5 @@ void ECSendCustomerQRCodeViewController::backAction()
         });
     alert->showFromParentVC(this);
 }
+
+#include "moc_ECSendCustomerQRCodeViewController.cpp"

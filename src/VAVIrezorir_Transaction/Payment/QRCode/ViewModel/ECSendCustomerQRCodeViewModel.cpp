@@ -77,3 +77,5 @@ void ECSendCustomerQRCodeViewModel::requestGetChannelQRCodeWithType(qint64 chann
                 completion(QString());
         });
 }
+
+#include "moc_ECSendCustomerQRCodeViewModel.cpp"

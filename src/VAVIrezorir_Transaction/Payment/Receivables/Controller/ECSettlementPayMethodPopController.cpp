@@ -127,3 +127,5 @@ void ECSettlementPayMethodPopController::tableViewDidSelectRowAtIndexPath(QNTabl
             report(row);
     });
 }
+
+#include "moc_ECSettlementPayMethodPopController.cpp"

@@ -31,3 +31,5 @@ ECSettlementOrderModel ECSettlementOrderModel::fromJson(const QJsonObject &data)
     order.hasValidBizResult = data.value(QStringLiteral("validBizResult")).isObject();
     return order;
 }
+
+#include "moc_ECSettlementOrderModel.cpp"

@@ -124,3 +124,5 @@ void ECSettlementRecivablesModule::openScanCollect(const ECScanCollectArgs &args
 {
     ECScanCollectViewController::open(m_parentViewController.data(), args);
 }
+
+#include "moc_ECSettlementRecivablesModule.cpp"

@@ -80,3 +80,5 @@ void ECSettlementPayMethodCell::resizeEvent(QResizeEvent *event)
     m_centerTitleLabel->setGeometry(0, 0, textWidth, h);
     m_separatedLine->setGeometry(kSideMargin, h - 1, qMax(0, w - kSideMargin), 1);
 }
+
+#include "moc_ECSettlementPayMethodCell.cpp"

@@ -488,3 +488,5 @@ void ECSettlementRecivablesFlow::collectionDatWithSelectedPaymentMethodIndex(
         QStringLiteral("account"), element,
         QVariantMap{{QStringLiteral("index"), index}, {QStringLiteral("title"), method.paymentMethodName}});
 }
+
+#include "moc_ECSettlementRecivablesFlow.cpp"

@@ -406,3 +406,5 @@ void ECScanCollectViewController::updatePaymentMethodList()
             self->setBusy(false);
     });
 }
+
+#include "moc_ECScanCollectViewController.cpp"

@@ -349,3 +349,5 @@ void ECPrescriptionDetailController::setArgs(const Args &args)
     if (args.isFromOrder)
         isFromOrder = *args.isFromOrder;
 }
+
+#include "moc_ECPrescriptionDetailController.cpp"

@@ -282,3 +282,5 @@ void ECPrescriptionsListController::setArgs(const Args &args)
         viewModel()->store = m_store;
     }
 }
+
+#include "moc_ECPrescriptionsListController.cpp"

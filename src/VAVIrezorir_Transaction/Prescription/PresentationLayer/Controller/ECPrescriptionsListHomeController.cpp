@@ -90,3 +90,5 @@ void ECPrescriptionsListHomeController::setArgs(const Args &args)
         viewModel()->store = m_store;
     }
 }
+
+#include "moc_ECPrescriptionsListHomeController.cpp"

@@ -260,3 +260,5 @@ void ECPrescriptionsReviewController::setArgs(const Args &args)
     if (args.prescriptionImgUrl)
         prescriptionImgUrl = *args.prescriptionImgUrl;
 }
+
+#include "moc_ECPrescriptionsReviewController.cpp"

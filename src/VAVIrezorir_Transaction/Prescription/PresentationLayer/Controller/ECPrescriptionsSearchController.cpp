@@ -166,3 +166,5 @@ void ECPrescriptionsSearchController::setArgs(const Args &args)
     if (args.store)
         m_store = *args.store;
 }
+
+#include "moc_ECPrescriptionsSearchController.cpp"

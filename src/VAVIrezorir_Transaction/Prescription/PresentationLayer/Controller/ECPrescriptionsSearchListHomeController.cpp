@@ -83,3 +83,5 @@ void ECPrescriptionsSearchListHomeController::refreshData(ECPrescriptionsListCon
     target->searchType = searchType;
     target->filtrateReloadData();
 }
+
+#include "moc_ECPrescriptionsSearchListHomeController.cpp"

@@ -100,3 +100,5 @@ void ECPrescriptionsGoodsCell::layoutParts()
     m_spaceView->setVisible(space > 0);
     m_cellGoodsSepLine->setGeometry(margin, h - space - 1, qMax(0, w - 2 * margin), 1);
 }
+
+#include "moc_ECPrescriptionsGoodsCell.cpp"

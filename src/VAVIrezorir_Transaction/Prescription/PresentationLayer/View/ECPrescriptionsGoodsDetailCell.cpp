@@ -124,3 +124,5 @@ bool ECPrescriptionsGoodsDetailCell::eventFilter(QObject *watched, QEvent *event
     }
     return QNBaseTableViewCell::eventFilter(watched, event);
 }
+
+#include "moc_ECPrescriptionsGoodsDetailCell.cpp"

@@ -111,3 +111,5 @@ void ECPrescriptionsHeaderView::layoutLabels()
     cellTitleLabel()->setGeometry(margin, top, qMax(0, width() - 2 * margin - statusWidth - 10), h);
     cellSubTitleLabel()->setGeometry(margin, top, 0, h);
 }
+
+#include "moc_ECPrescriptionsHeaderView.cpp"

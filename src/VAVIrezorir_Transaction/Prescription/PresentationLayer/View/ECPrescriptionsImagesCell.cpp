@@ -126,3 +126,5 @@ void ECPrescriptionsImagesCell::layoutCell()
     m_imageBgView->setGeometry(ECPrescriptionsImagesCellInternal::kAreaLeft, kGridTop, int(areaWidth()),
                                int(m_imageBgViewHeight));
 }
+
+#include "moc_ECPrescriptionsImagesCell.cpp"

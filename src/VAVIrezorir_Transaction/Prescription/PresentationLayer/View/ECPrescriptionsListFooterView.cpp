@@ -76,3 +76,5 @@ void ECPrescriptionsListFooterView::layoutParts()
     if (m_buttonsView)
         m_buttonsView->setGeometry(0, 0, m_opButtonBGView->width(), m_opButtonBGView->height());
 }
+
+#include "moc_ECPrescriptionsListFooterView.cpp"

@@ -185,3 +185,5 @@ void ECFilterViewController::scrollToSelected()
     // The marked choice's line goes to the top, as far as the grid can scroll.
     m_scrollView->verticalScrollBar()->setValue(cell->y());
 }
+
+#include "moc_ECFilterViewController.cpp"

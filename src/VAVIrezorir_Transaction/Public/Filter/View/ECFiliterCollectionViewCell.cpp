@@ -72,3 +72,5 @@ void ECFiliterCollectionViewCell::paintEvent(QPaintEvent *)
     painter.setPen(QPen(m_border, TxKit::kFilterPillBorder));
     painter.drawPath(path);
 }
+
+#include "moc_ECFiliterCollectionViewCell.cpp"

@@ -50,3 +50,5 @@ void ECIDCardCaptureSession::onFrame(const QImage &frame)
     for (const StillHandler &handler : waiting)
         handler(frame);
 }
+
+#include "moc_ECIDCardCaptureSession.cpp"

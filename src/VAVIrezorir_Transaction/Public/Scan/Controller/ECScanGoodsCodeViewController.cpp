@@ -159,3 +159,5 @@ void ECScanGoodsCodeViewController::popPage()
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECScanGoodsCodeViewController.cpp"

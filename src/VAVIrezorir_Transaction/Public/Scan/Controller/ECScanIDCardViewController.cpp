@@ -324,3 +324,5 @@ void ECScanIDCardViewController::showAlertWithMessage(const QString &message, st
         },
         tr("温馨提示"), message, tr("取消"), {tr("立即开启")});
 }
+
+#include "moc_ECScanIDCardViewController.cpp"

@@ -95,3 +95,5 @@ void ECIDCardScanView::paintEvent(QPaintEvent *)
     if (!m_hintText.isEmpty())
         painter.drawText(QRectF(0, m_cardFrame.bottom() + 16, width(), 24), Qt::AlignCenter, m_hintText);
 }
+
+#include "moc_ECIDCardScanView.cpp"

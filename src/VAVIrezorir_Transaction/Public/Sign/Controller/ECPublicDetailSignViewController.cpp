@@ -207,3 +207,5 @@ void ECPublicDetailSignViewController::popPage()
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECPublicDetailSignViewController.cpp"

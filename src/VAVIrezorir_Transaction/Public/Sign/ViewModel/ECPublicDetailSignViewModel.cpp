@@ -73,3 +73,5 @@ void ECPublicDetailSignViewModel::confirmActionWithFlagContent(const QString &no
     if (requestBlock)
         requestBlock(iconId, note);
 }
+
+#include "moc_ECPublicDetailSignViewModel.cpp"

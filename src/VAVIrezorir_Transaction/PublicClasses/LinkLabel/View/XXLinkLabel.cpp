@@ -527,3 +527,5 @@ void XXLinkLabel::hideEvent(QHideEvent *event)
         touchesCancelled();
     QLabel::hideEvent(event);
 }
+
+#include "moc_XXLinkLabel.cpp"

@@ -319,3 +319,5 @@ bool ECOrderOpBtnListViewModel::cancleDeliveryinAdvance(const ECOrderModel &orde
     const qint64 nowSeconds = nowMs >= 0 ? nowMs / 1000 : -((-nowMs + 999) / 1000);
     return nowSeconds < shippingSeconds;
 }
+
+#include "moc_ECOrderOpBtnListViewModel.cpp"

@@ -61,3 +61,5 @@ void ECOrderAlertNoticeView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), ECOrderOperationStyle::noticeBackground());
 }
+
+#include "moc_ECOrderAlertNoticeView.cpp"

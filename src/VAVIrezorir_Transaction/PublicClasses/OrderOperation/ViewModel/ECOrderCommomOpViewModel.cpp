@@ -89,3 +89,5 @@ void ECOrderCommomOpViewModel::post(const char *path, const QVariantMap &body, c
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECOrderCommomOpViewModel.cpp"

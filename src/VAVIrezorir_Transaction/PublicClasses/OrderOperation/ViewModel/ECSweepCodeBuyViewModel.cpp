@@ -98,3 +98,5 @@ void ECSweepCodeBuyViewModel::orderVericationOrderNo(const QString &orderNo, con
                 errorBlock(failed);
         });
 }
+
+#include "moc_ECSweepCodeBuyViewModel.cpp"

@@ -439,3 +439,5 @@ QWidget *ECRightsDetailInputLogisticsViewController::tableViewViewForFooterInSec
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECRightsDetailInputLogisticsViewController.cpp"

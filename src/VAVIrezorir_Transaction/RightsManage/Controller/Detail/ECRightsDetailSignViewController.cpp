@@ -59,3 +59,5 @@ void ECRightsDetailSignViewController::requestWithSignIconId(qint64 iconId, cons
                 self->hideLoading();
         });
 }
+
+#include "moc_ECRightsDetailSignViewController.cpp"

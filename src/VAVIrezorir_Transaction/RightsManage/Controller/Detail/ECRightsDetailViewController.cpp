@@ -678,3 +678,5 @@ void ECRightsDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView 
     if (row && row->style == kRdvLogisticsStyle)
         openLogistics();
 }
+
+#include "moc_ECRightsDetailViewController.cpp"

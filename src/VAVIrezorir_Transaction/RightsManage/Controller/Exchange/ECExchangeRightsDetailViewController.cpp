@@ -347,3 +347,5 @@ QWidget *ECExchangeRightsDetailViewController::tableViewViewForHeaderInSection(Q
         return space;
     });
 }
+
+#include "moc_ECExchangeRightsDetailViewController.cpp"

@@ -175,3 +175,5 @@ void ECExchangeRightsListViewController::setArgs(const Args &args)
     if (args.store)
         m_listViewModel->store = *args.store;
 }
+
+#include "moc_ECExchangeRightsListViewController.cpp"

@@ -387,3 +387,5 @@ void ECRightsMerchantsLaunchedRightsController::tableViewDidSelectRowAtIndexPath
 {
     table->deselectRowAtIndexPath(indexPath, true);
 }
+
+#include "moc_ECRightsMerchantsLaunchedRightsController.cpp"

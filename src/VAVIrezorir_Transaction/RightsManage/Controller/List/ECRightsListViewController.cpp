@@ -247,3 +247,5 @@ void ECRightsListViewController::setArgs(const Args &args)
     if (args.store)
         m_listViewModel->store = *args.store;
 }
+
+#include "moc_ECRightsListViewController.cpp"

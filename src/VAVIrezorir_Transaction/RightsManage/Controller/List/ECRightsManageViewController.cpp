@@ -276,3 +276,5 @@ void ECRightsManageViewController::showEvent(QShowEvent *event)
         nav && nav->topViewController() == this)
         nav->setNavigationBarHidden(false);
 }
+
+#include "moc_ECRightsManageViewController.cpp"

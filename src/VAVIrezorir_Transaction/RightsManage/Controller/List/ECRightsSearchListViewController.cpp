@@ -94,3 +94,5 @@ void ECRightsSearchListViewController::showSearch()
         m_rightsListViewController->searchListWithSearchKey(text, type);
     textField()->clearFocus();
 }
+
+#include "moc_ECRightsSearchListViewController.cpp"

@@ -93,3 +93,5 @@ bool ECRightsSearchPageController::textFieldShouldReturn()
     runSearch();
     return true;
 }
+
+#include "moc_ECRightsSearchPageController.cpp"

@@ -96,3 +96,5 @@ void ECRightsSearchViewController::showSearchWithModel(const std::optional<ECOrd
     args.store = m_store;
     ECRightsSearchListViewController::open(this, args);
 }
+
+#include "moc_ECRightsSearchViewController.cpp"

@@ -285,3 +285,5 @@ void ECRightsRefuseViewController::refuseSuccessEvent()
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECRightsRefuseViewController.cpp"

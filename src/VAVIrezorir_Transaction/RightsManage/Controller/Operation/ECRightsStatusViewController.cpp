@@ -399,3 +399,5 @@ QWidget *ECRightsStatusViewController::tableViewViewForFooterInSection(QNTableVi
 {
     return UIView_Extension::tableViewNoneSpaceView();
 }
+
+#include "moc_ECRightsStatusViewController.cpp"

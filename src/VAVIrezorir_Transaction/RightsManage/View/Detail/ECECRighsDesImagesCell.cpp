@@ -99,3 +99,5 @@ void ECECRighsDesImagesCell::layoutParts()
     }
     m_sepView->setGeometry(ECRightsDetailStyle::kMargin, contentView()->height() - 1, qMax(0, w - ECRightsDetailStyle::kMargin), 1);
 }
+
+#include "moc_ECECRighsDesImagesCell.cpp"

@@ -198,3 +198,5 @@ void ECRightsDetailCommonTableViewCell::layoutParts()
         title->setGeometry(m, 0, qMax(0, w - 2 * m), kRdcOrderStrip);
     m_sepBGView->setGeometry(0, stripTop, w, kRdcSepStrip);
 }
+
+#include "moc_ECRightsDetailCommonTableViewCell.cpp"

@@ -35,3 +35,5 @@ void ECRightsDetailNoneLogisticsTableViewCell::resizeEvent(QResizeEvent *event)
                                        qMax(0, contentView()->width() - 2 * ECRightsDetailStyle::kMargin),
                                        contentView()->height());
 }
+
+#include "moc_ECRightsDetailNoneLogisticsTableViewCell.cpp"

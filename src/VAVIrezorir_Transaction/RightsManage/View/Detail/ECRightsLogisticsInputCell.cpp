@@ -148,3 +148,5 @@ void ECRightsLogisticsInputCell::resizeEvent(QResizeEvent *event)
     m_textField->setGeometry(left, (h - fieldHeight) / 2, qMax(ECRightsDetailStyle::kInputFieldMinWidth, w - left - m),
                              fieldHeight);
 }
+
+#include "moc_ECRightsLogisticsInputCell.cpp"

@@ -55,3 +55,5 @@ void ECTitlePromptCell::placePrompt()
     m_promptBtn->raise();
     m_promptBtn->show();
 }
+
+#include "moc_ECTitlePromptCell.cpp"

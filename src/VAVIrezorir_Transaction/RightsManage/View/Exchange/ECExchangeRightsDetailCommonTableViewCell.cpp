@@ -84,3 +84,5 @@ void ECExchangeRightsDetailCommonTableViewCell::layoutViews()
     m_rightsStatusLabel->setGeometry(w - kSide - half + 40, 0, half - 40, kExrCardStripHeight);
     m_goods.layout(w, kExrCardStripHeight);
 }
+
+#include "moc_ECExchangeRightsDetailCommonTableViewCell.cpp"

@@ -98,3 +98,5 @@ void ECExchangeRightsHandleTableViewCell::layoutViews()
     if (m_buttonsView)
         m_buttonsView->setGeometry(m_bottomView->rect());
 }
+
+#include "moc_ECExchangeRightsHandleTableViewCell.cpp"

@@ -109,3 +109,5 @@ void ECFilterTitleView::clickFiliterViewWithSelectedIndex(qint64 index, const QS
     if (ECFilterTitleViewProtocol *receiver = delegate())
         receiver->didSelectedWithIndex(index, selectedTitle);
 }
+
+#include "moc_ECFilterTitleView.cpp"

@@ -444,3 +444,5 @@ void ECRightsMerchantsLaunchedRightsCell::toast(const QString &message)
 {
     QNSVP::showSVPWithType(2, message, 2, true, nullptr);
 }
+
+#include "moc_ECRightsMerchantsLaunchedRightsCell.cpp"

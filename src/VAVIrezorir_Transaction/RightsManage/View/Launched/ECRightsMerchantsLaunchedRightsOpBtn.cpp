@@ -54,3 +54,5 @@ void ECRightsMerchantsLaunchedRightsOpBtn::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(side + 6, 0, qMax(0, width() - side - 6), height());
     m_btn->setGeometry(rect());
 }
+
+#include "moc_ECRightsMerchantsLaunchedRightsOpBtn.cpp"

@@ -219,3 +219,5 @@ bool ECRightsHandleTableViewCell::eventFilter(QObject *watched, QEvent *event)
     }
     return ECRightsRowCell::eventFilter(watched, event);
 }
+
+#include "moc_ECRightsHandleTableViewCell.cpp"

@@ -55,3 +55,5 @@ void ECRightsSearchBar::resizeEvent(QResizeEvent *event)
     const int fieldLeft = m_typeArrowBtn->geometry().right() + 1 + kRowGap;
     m_textField->setGeometry(fieldLeft, top, qMax(0, m_searchButton->x() - kRowGap - fieldLeft), fieldHeight);
 }
+
+#include "moc_ECRightsSearchBar.cpp"

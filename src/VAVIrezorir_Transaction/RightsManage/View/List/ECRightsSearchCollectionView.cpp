@@ -109,3 +109,5 @@ void ECRightsSearchCollectionView::layoutCells()
     }
     m_collectionView->resize(this->width(), qMax(height(), bottom + flow.insetBottom));
 }
+
+#include "moc_ECRightsSearchCollectionView.cpp"

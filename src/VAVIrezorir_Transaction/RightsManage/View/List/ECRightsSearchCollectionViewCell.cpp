@@ -41,3 +41,5 @@ void ECRightsSearchCollectionViewCell::resizeEvent(QResizeEvent *event)
     const int lineHeight = 14;
     m_cellSepLine->setGeometry(width() - 1, (height() - lineHeight) / 2, 1, lineHeight);
 }
+
+#include "moc_ECRightsSearchCollectionViewCell.cpp"

@@ -70,3 +70,5 @@ void ECRightsGroupGoodsCell::resizeEvent(QResizeEvent *event)
     m_goodsCountLabel->setGeometry(w - m - priceWidth, (h - picture) / 2 + 24, priceWidth, 18);
     m_lineView->setGeometry(m, h - 1, qMax(0, w - m), 1);
 }
+
+#include "moc_ECRightsGroupGoodsCell.cpp"

@@ -32,3 +32,5 @@ void ECRightsGroupTextCell::resizeEvent(QResizeEvent *event)
     const int m = ECRightsOperationStyle::kMargin;
     m_titleLabel->setGeometry(m, 0, qMax(0, contentView()->width() - 2 * m), contentView()->height());
 }
+
+#include "moc_ECRightsGroupTextCell.cpp"

@@ -86,3 +86,5 @@ void ECRightsStatusFooterView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
 }
+
+#include "moc_ECRightsStatusFooterView.cpp"

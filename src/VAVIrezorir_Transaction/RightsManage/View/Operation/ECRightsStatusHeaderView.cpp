@@ -26,3 +26,5 @@ void ECRightsStatusHeaderView::resizeEvent(QResizeEvent *event)
     const int m = ECRightsOperationStyle::kMargin;
     m_titleLabel->setGeometry(m, 0, qMax(0, width() - 2 * m), height());
 }
+
+#include "moc_ECRightsStatusHeaderView.cpp"

@@ -102,3 +102,5 @@ void ECRightsDetailInputLogisticsViewModel::updateRightsDeliveryInfo(std::functi
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECRightsDetailInputLogisticsViewModel.cpp"

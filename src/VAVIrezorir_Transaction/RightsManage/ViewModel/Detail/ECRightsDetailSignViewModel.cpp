@@ -28,3 +28,5 @@ void ECRightsDetailSignViewModel::requestWithSignIconId(qint64 iconId, const QSt
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECRightsDetailSignViewModel.cpp"

@@ -169,3 +169,5 @@ void ECRightsDetailViewModel::requestDetailSuccessBlock(std::function<void(const
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECRightsDetailViewModel.cpp"

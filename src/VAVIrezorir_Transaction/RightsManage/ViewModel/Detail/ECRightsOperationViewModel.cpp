@@ -784,3 +784,5 @@ void ECRightsOperationViewModel::rightsInfoWithRightsId(qint64 rightsId,
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECRightsOperationViewModel.cpp"

@@ -135,3 +135,5 @@ std::optional<ECExchangeRightsModel> ECExchangeRightsDetailViewModel::exchangeRi
     row.deliveryType = rightsDetailModel->deliveryType;
     return row;
 }
+
+#include "moc_ECExchangeRightsDetailViewModel.cpp"

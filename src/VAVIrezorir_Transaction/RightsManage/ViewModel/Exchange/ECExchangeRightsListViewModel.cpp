@@ -117,3 +117,5 @@ std::optional<ECExchangeRightsModel> ECExchangeRightsListViewModel::exchangeRigh
     indexPath = path;
     return *row;
 }
+
+#include "moc_ECExchangeRightsListViewModel.cpp"

@@ -411,3 +411,5 @@ void ECRightsMerchantsLaunchedRightsViewModel::addOrderItemGiftList(QVariantMap 
     }
     params.insert(QStringLiteral("orderItemList"), entries);
 }
+
+#include "moc_ECRightsMerchantsLaunchedRightsViewModel.cpp"

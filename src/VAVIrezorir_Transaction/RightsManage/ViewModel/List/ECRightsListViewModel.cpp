@@ -200,3 +200,5 @@ bool ECRightsListViewModel::acceptsEvent(const QVariantMap &params) const
     return rlvmInteger(params.value(QStringLiteral("status"))) == rlvmInteger(status)
            && rlvmInteger(params.value(QStringLiteral("types"))) == rlvmInteger(types);
 }
+
+#include "moc_ECRightsListViewModel.cpp"

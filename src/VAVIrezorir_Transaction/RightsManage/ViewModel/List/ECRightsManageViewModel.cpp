@@ -133,3 +133,5 @@ QString ECRightsManageViewModel::getSaveKey()
 bool ECRightsManageViewModel::unShowNearOneTips() { return QNUserDefaults::boolForKey(getSaveKey()); }
 
 void ECRightsManageViewModel::closeShowNearOneTips() { QNUserDefaults::setBool(true, getSaveKey()); }
+
+#include "moc_ECRightsManageViewModel.cpp"

@@ -57,3 +57,5 @@ QString ECRightsSearchViewModel::selectSearchTypeName()
         return QString();
     return types.at(selectedIndex).name;
 }
+
+#include "moc_ECRightsSearchViewModel.cpp"

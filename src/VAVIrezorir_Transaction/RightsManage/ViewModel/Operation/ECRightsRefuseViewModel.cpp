@@ -20,3 +20,5 @@ void ECRightsRefuseViewModel::requestWithRightsId(qint64 rightsId, const QString
                                                     QString::fromLatin1(OwnerName), params, std::move(successBlock),
                                                     std::move(errorBlock));
 }
+
+#include "moc_ECRightsRefuseViewModel.cpp"

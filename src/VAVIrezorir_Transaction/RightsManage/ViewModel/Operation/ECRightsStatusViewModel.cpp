@@ -115,3 +115,5 @@ void ECRightsStatusViewModel::batchRefuseWithRightsId(qint64, const QString &ref
                                                     {{QStringLiteral("cancelRightsOrderInputVoList"), list}},
                                                     std::move(successBlock), std::move(errorBlock));
 }
+
+#include "moc_ECRightsStatusViewModel.cpp"

@@ -55,3 +55,5 @@ void ECExpressAddressListViewController::tableViewDidSelectRowAtIndexPath(QNTabl
     if (row && didSelectCellBlock)
         didSelectCellBlock(*std::static_pointer_cast<ECSelectExpressModel>(row));
 }
+
+#include "moc_ECExpressAddressListViewController.cpp"

@@ -280,3 +280,5 @@ void ECExpressInfoViewController::canBack()
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECExpressInfoViewController.cpp"

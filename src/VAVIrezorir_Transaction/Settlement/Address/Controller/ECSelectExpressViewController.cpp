@@ -235,3 +235,5 @@ bool ECSelectExpressViewController::eventFilter(QObject *watched, QEvent *event)
         setGeometry(parentWidget()->rect());
     return QNBaseViewController::eventFilter(watched, event);
 }
+
+#include "moc_ECSelectExpressViewController.cpp"

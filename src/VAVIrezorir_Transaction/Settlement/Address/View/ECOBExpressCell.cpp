@@ -105,3 +105,5 @@ void ECOBExpressCell::placeViews()
     m_editButton->setGeometry(w - kExCellSide - kExCellEditSide + 10, (h - kExCellEditSide) / 2, kExCellEditSide,
                               kExCellEditSide);
 }
+
+#include "moc_ECOBExpressCell.cpp"

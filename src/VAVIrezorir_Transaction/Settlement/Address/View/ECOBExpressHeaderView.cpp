@@ -34,3 +34,5 @@ void ECOBExpressHeaderView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(15, 0, width() / 2, height());
     m_addButton->setGeometry(width() - 15 - 90, 0, 90, height());
 }
+
+#include "moc_ECOBExpressHeaderView.cpp"

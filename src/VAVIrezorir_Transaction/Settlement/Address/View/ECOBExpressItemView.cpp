@@ -133,3 +133,5 @@ void ECOBExpressItemView::resizeEvent(QResizeEvent *event)
     m_postCodeTextField->setGeometry(fieldLeft, 4 * kExFormRow, fieldWidth, kExFormRow - 1);
     m_regionButton->raise();
 }
+
+#include "moc_ECOBExpressItemView.cpp"

@@ -77,3 +77,5 @@ QList<ECSelectExpressModel> ECExpressAddressListViewModel::addresses() const
     }
     return list;
 }
+
+#include "moc_ECExpressAddressListViewModel.cpp"

@@ -121,3 +121,5 @@ bool ECExpressInfoViewModel::phoneMatches(const QString &phone, const QString &r
     // The settlement's own zone check: anchored, an empty or invalid rule never matches.
     return ECOpenBillSettlementViewModel::phoneMatchesPattern(phone, regexp);
 }
+
+#include "moc_ECExpressInfoViewModel.cpp"

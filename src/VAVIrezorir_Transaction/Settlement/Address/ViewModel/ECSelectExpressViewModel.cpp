@@ -67,3 +67,5 @@ void ECSelectExpressViewModel::requestAddressList(std::function<void(bool succes
                 completion(false);
         });
 }
+
+#include "moc_ECSelectExpressViewModel.cpp"

@@ -31,3 +31,5 @@ void ECSettlementReceivablesVC::operationCallback(const QVariantMap &params)
     Q_UNUSED(params);
     handleBackActionWithType(QString(), QVariant());
 }
+
+#include "moc_ECSettlementReceivablesVC.cpp"

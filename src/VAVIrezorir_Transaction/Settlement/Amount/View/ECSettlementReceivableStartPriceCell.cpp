@@ -29,3 +29,5 @@ void ECSettlementReceivableStartPriceCell::dataFill(const QNBaseModelPtr &model)
     const auto *row = static_cast<const ECSettlementBaseSubModel *>(model.get());
     m_contentLabel->setText(row ? row->content : QString());
 }
+
+#include "moc_ECSettlementReceivableStartPriceCell.cpp"

@@ -69,3 +69,5 @@ void ECSettlementReceivablesCell::handleClickReceivablesButtonAction()
     ecReceivablesLastTapMs() = now;
     UIResponder_Callback::performOperationWithCallbackControllers(this, {}, {});
 }
+
+#include "moc_ECSettlementReceivablesCell.cpp"

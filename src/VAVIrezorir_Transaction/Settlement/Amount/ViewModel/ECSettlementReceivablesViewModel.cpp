@@ -58,3 +58,5 @@ double ECSettlementReceivablesViewModel::viewHeight() const
     return ECSettlementBaseSubViewModel::viewHeight()
            + (hasBottomSafeArea() ? ECSettlementMetrics::kSafeAreaFooterHeight : 0.0);
 }
+
+#include "moc_ECSettlementReceivablesViewModel.cpp"

@@ -113,3 +113,5 @@ void ECSettlementGiftCardPopController::choose(const std::optional<ECOBStoreValu
         didSelectGiftCardBlock(card);
     dismiss();
 }
+
+#include "moc_ECSettlementGiftCardPopController.cpp"

@@ -196,3 +196,5 @@ void ECSettlementStoreCardPopController::finish(const std::optional<QList<ECOBSt
         didSelectStoreCardBlock(cards);
     dismiss();
 }
+
+#include "moc_ECSettlementStoreCardPopController.cpp"

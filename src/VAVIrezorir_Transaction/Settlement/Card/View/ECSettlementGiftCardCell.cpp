@@ -76,3 +76,5 @@ void ECSettlementGiftCardCell::setCard(const ECOBStoreValueCardModel &card)
     m_selectImageName = card.isSelected ? QStringLiteral("ECSendCoupons_select_HL") : QStringLiteral("ECSendCoupons_select_NL");
     m_selectButton->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(m_selectImageName)));
 }
+
+#include "moc_ECSettlementGiftCardCell.cpp"

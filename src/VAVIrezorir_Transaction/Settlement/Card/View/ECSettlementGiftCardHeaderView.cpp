@@ -56,3 +56,5 @@ void ECSettlementGiftCardHeaderView::placeViews()
     const int side = kGiftHeaderUnuseRight + kGiftHeaderUnuseWidth;
     m_titleLabel->setGeometry(side, 0, qMax(0, w - 2 * side), h);
 }
+
+#include "moc_ECSettlementGiftCardHeaderView.cpp"

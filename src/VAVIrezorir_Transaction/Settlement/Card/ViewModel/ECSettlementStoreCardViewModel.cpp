@@ -62,3 +62,5 @@ void ECSettlementStoreCardViewModel::requestStoreCardListWithCompletionBlock(std
                 completion(false);
         });
 }
+
+#include "moc_ECSettlementStoreCardViewModel.cpp"

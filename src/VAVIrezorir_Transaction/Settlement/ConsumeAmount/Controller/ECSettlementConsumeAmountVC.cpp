@@ -9,3 +9,5 @@ ECSettlementConsumeAmountViewModel *ECSettlementConsumeAmountVC::viewModel()
 {
     return ensureViewModel<ECSettlementConsumeAmountViewModel>();
 }
+
+#include "moc_ECSettlementConsumeAmountVC.cpp"

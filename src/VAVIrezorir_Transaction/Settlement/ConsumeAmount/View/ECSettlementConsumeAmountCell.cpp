@@ -36,3 +36,5 @@ void ECSettlementConsumeAmountCell::dataFill(const QNBaseModelPtr &model)
     m_keyLabel->setText(row ? row->title : QString());
     m_contentLabel->setText(row ? row->content : QString());
 }
+
+#include "moc_ECSettlementConsumeAmountCell.cpp"

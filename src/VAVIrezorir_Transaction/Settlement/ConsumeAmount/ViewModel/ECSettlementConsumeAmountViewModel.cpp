@@ -21,3 +21,5 @@ void ECSettlementConsumeAmountViewModel::configureConsumeSettlementData(ECConsum
     if (model->paymentInfo.partNotParticipatePromotion)
         addRow(QStringLiteral("不参与优惠金额"), model->paymentInfo.partNotParticipateAmount);
 }
+
+#include "moc_ECSettlementConsumeAmountViewModel.cpp"

@@ -224,3 +224,5 @@ QStringList ECSettlementCouponCodeViewController::handOffParameters(const QVaria
         setUsedCode(args.usedCode);
     return taken;
 }
+
+#include "moc_ECSettlementCouponCodeViewController.cpp"

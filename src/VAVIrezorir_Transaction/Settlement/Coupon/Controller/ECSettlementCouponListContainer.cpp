@@ -199,3 +199,5 @@ void ECSettlementCouponListContainer::handleClickUnuseAction()
     viewModel()->usedCouponList.clear();
     handleClickConfirmButtonAction();
 }
+
+#include "moc_ECSettlementCouponListContainer.cpp"

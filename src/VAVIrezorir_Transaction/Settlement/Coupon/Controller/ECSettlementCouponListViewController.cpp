@@ -66,3 +66,5 @@ void ECSettlementCouponListViewController::tableViewDidSelectRowAtIndexPath(QNTa
         this, {QStringLiteral("ECSettlementCouponListContainer")},
         {{QStringLiteral("model"), QVariant::fromValue(coupon)}});
 }
+
+#include "moc_ECSettlementCouponListViewController.cpp"

@@ -122,3 +122,5 @@ void ECSettlementScanCouponViewController::handleManualButtonClicked()
     if (nav->topViewController() == codePage && stack.removeOne(this))
         nav->setViewControllers(stack, false);
 }
+
+#include "moc_ECSettlementScanCouponViewController.cpp"

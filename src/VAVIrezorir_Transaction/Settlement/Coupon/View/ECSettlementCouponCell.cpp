@@ -259,3 +259,5 @@ void ECSettlementCouponCell::configStoreCardCellWithData(const ECOBStoreValueCar
     m_dateLabel->setText(card.adaptShowDateInterval());
     placeViews();
 }
+
+#include "moc_ECSettlementCouponCell.cpp"

@@ -267,3 +267,5 @@ void ECSettlementCouponListContainerViewModel::sendPreview(std::function<void(bo
                 completion(false);
         });
 }
+
+#include "moc_ECSettlementCouponListContainerViewModel.cpp"

@@ -85,3 +85,5 @@ void ECCustomFieldPageController::operationCallback(const QVariantMap &params)
     }
     selectIndex(currentIndex + 1);
 }
+
+#include "moc_ECCustomFieldPageController.cpp"

@@ -98,3 +98,5 @@ void ECCustomFieldPageList::tableViewDidSelectRowAtIndexPath(QNTableView *tableV
         }
     }
 }
+
+#include "moc_ECCustomFieldPageList.cpp"

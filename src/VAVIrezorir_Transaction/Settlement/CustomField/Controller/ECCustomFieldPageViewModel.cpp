@@ -84,3 +84,5 @@ bool ECCustomFieldPageViewModel::receiveListBackAction(const QVariantMap &messag
     }
     return false;
 }
+
+#include "moc_ECCustomFieldPageViewModel.cpp"

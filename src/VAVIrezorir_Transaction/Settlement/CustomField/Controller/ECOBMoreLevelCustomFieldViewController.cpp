@@ -107,3 +107,5 @@ void ECOBMoreLevelCustomFieldViewController::operationCallback(const QVariantMap
         });
     });
 }
+
+#include "moc_ECOBMoreLevelCustomFieldViewController.cpp"

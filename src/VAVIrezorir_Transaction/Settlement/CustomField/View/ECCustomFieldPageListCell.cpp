@@ -60,3 +60,5 @@ void ECCustomFieldPageListCell::placeViews()
                              kCfOptionIconSide);
     m_titleLabel->setGeometry(kCfOptionSide, 0, std::max(0, w - 3 * kCfOptionSide - kCfOptionIconSide), h);
 }
+
+#include "moc_ECCustomFieldPageListCell.cpp"

@@ -255,3 +255,5 @@ void ECSettlementSingleCustomFieldCell::sendEvent(const QString &text, bool with
         params.insert(QStringLiteral("text"), text);
     UIResponder_Callback::performOperationWithCallbackControllers(this, {m_backActionVcName}, params);
 }
+
+#include "moc_ECSettlementSingleCustomFieldCell.cpp"

@@ -85,3 +85,5 @@ void ECCustomFieldPageListViewModel::clearRows()
     m_requests.drop();
     dataList().clear();
 }
+
+#include "moc_ECCustomFieldPageListViewModel.cpp"

@@ -164,3 +164,5 @@ void ECSettlementDeductionInfoVC::openStoreCards(const ECSettlementDeductionInfo
     };
     sheet->showFromParentVc(settlementPage());
 }
+
+#include "moc_ECSettlementDeductionInfoVC.cpp"

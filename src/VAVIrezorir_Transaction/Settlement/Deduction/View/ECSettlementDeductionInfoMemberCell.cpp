@@ -71,3 +71,5 @@ void ECSettlementDeductionInfoMemberCell::placeViews()
     const int contentX = kMemberCellSide + w / 2;
     m_contentLabel->setGeometry(contentX, 0, qMax(0, m_switchButton->x() - 10 - contentX), h);
 }
+
+#include "moc_ECSettlementDeductionInfoMemberCell.cpp"

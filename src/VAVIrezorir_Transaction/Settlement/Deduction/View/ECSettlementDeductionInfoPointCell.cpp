@@ -93,3 +93,5 @@ void ECSettlementDeductionInfoPointCell::placeViews()
     const int inputX = kPointCellSide + kPointCellTitleWidth + kPointCellRemainWidth;
     m_inputView->setGeometry(inputX, 0, qMax(0, m_moreButton->x() - 5 - inputX), h);
 }
+
+#include "moc_ECSettlementDeductionInfoPointCell.cpp"

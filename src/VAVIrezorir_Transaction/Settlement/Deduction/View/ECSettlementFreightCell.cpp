@@ -81,3 +81,5 @@ void ECSettlementFreightCell::placeViews()
     const int discountX = kFreightCellSide + kFreightCellTitleWidth;
     m_discountLabel->setGeometry(discountX, 0, qMax(0, m_inputView->x() - 10 - discountX), h);
 }
+
+#include "moc_ECSettlementFreightCell.cpp"

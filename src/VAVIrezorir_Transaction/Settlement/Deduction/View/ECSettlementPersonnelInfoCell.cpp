@@ -62,3 +62,5 @@ void ECSettlementPersonnelInfoCell::placeViews()
     const int x = kPersonnelCellSide + kPersonnelCellTitleWidth;
     m_detailField->setGeometry(x, 0, qMax(0, w - kPersonnelCellSide - x), h);
 }
+
+#include "moc_ECSettlementPersonnelInfoCell.cpp"

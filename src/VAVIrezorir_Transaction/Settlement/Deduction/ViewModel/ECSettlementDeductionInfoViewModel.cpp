@@ -237,3 +237,5 @@ ECSettlementDeductionInfoViewModel::pointBalanceEdit(const ECSettlementDeduction
     edit.value = value;
     return edit;
 }
+
+#include "moc_ECSettlementDeductionInfoViewModel.cpp"

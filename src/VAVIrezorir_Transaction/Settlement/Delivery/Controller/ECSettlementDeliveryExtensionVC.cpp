@@ -466,3 +466,5 @@ void ECSettlementDeliveryExtensionVC::openMoreLevelCustomField(const ECOBCustomF
     if (popup)
         popup->showFromParentVc(settlementPage());
 }
+
+#include "moc_ECSettlementDeliveryExtensionVC.cpp"

@@ -90,3 +90,5 @@ void ECSettlementDistributionTimeController::handleClickConfirmButtonAction()
     if (complete && block)
         block(date, time);
 }
+
+#include "moc_ECSettlementDistributionTimeController.cpp"

@@ -36,3 +36,5 @@ void ECSettlementAddAddressCell::resizeEvent(QResizeEvent *event)
     m_textLabel->setGeometry(textX, 0, qMax(0, w - textX - S::kSide - S::kArrowSize), h);
     placeArrow();
 }
+
+#include "moc_ECSettlementAddAddressCell.cpp"

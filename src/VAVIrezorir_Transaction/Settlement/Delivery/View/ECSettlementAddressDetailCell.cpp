@@ -65,3 +65,5 @@ void ECSettlementAddressDetailCell::placeViews()
                                 qMax(0, h - kAdAddressTop - S::kSide + 2));
     placeArrow();
 }
+
+#include "moc_ECSettlementAddressDetailCell.cpp"

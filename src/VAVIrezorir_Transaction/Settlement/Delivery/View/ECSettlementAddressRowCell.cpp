@@ -43,3 +43,5 @@ void ECSettlementAddressRowCell::mousePressEvent(QMouseEvent *event)
     UIResponder_Callback::performOperationWithCallbackControllers(
         this, {QStringLiteral("ECSettlementDeliveryExtensionVC")}, {{QStringLiteral("model"), QVariant::fromValue(*row)}});
 }
+
+#include "moc_ECSettlementAddressRowCell.cpp"

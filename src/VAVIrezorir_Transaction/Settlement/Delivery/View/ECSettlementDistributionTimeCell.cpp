@@ -80,3 +80,5 @@ void ECSettlementDistributionTimeCell::placeViews()
     const int contentHeight = qMin(h, 2 * lineHeight);
     m_contentLabel->setGeometry(contentX, (h - contentHeight) / 2, qMax(0, arrowX - kDtGap - contentX), contentHeight);
 }
+
+#include "moc_ECSettlementDistributionTimeCell.cpp"

@@ -43,3 +43,5 @@ void ECSettlementInvaildAddreddInfoCell::resizeEvent(QResizeEvent *event)
     const int x = S::kSide + kIaIconSize + kIaGap;
     m_infoLabel->setGeometry(x, 0, qMax(0, w - S::kSide - x), h);
 }
+
+#include "moc_ECSettlementInvaildAddreddInfoCell.cpp"

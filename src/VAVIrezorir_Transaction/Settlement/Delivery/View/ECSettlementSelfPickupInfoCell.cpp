@@ -123,3 +123,5 @@ void ECSettlementSelfPickupInfoCell::sendUp(const QVariantMap &extra)
     UIResponder_Callback::performOperationWithCallbackControllers(this, {QStringLiteral("ECSettlementDeliveryExtensionVC")},
                                                                   params);
 }
+
+#include "moc_ECSettlementSelfPickupInfoCell.cpp"

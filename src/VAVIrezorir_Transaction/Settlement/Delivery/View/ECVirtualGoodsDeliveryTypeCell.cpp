@@ -47,3 +47,5 @@ void ECVirtualGoodsDeliveryTypeCell::placeViews()
     m_deliveryLabel->setGeometry(rightX, kVgTop, rightWidth, kVgDeliveryHeight);
     m_detailLabel->setGeometry(rightX, kVgTop + kVgDeliveryHeight + kVgDetailGap, rightWidth, kVgDetailHeight);
 }
+
+#include "moc_ECVirtualGoodsDeliveryTypeCell.cpp"

@@ -238,3 +238,5 @@ void ECSettlementDeliveryExtensionViewModel::requesetUploadImage(const QImage &i
                 errorBlock(message);
         });
 }
+
+#include "moc_ECSettlementDeliveryExtensionViewModel.cpp"

@@ -87,3 +87,5 @@ void ECAuthorizedAlertController::report(qint64 index)
     if (block)
         block(index);
 }
+
+#include "moc_ECAuthorizedAlertController.cpp"

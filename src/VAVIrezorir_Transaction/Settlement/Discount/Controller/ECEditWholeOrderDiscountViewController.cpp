@@ -262,3 +262,5 @@ void ECEditWholeOrderDiscountViewController::layoutViews()
     m_authorizedButton->setGeometry(15, 172, 100, 30);
     m_confirmButton->setGeometry(15, height() - 60 - int(std::lround(m_keyboardBottom)), w - 30, 40);
 }
+
+#include "moc_ECEditWholeOrderDiscountViewController.cpp"

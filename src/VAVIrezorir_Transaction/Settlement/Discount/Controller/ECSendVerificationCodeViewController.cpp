@@ -245,3 +245,5 @@ void ECSendVerificationCodeViewController::finish(bool success)
     if (block)
         block(success);
 }
+
+#include "moc_ECSendVerificationCodeViewController.cpp"

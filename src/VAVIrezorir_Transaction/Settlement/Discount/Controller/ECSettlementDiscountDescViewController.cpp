@@ -86,3 +86,5 @@ void ECSettlementDiscountDescViewController::placePanel()
         top += 18 + 15;
     }
 }
+
+#include "moc_ECSettlementDiscountDescViewController.cpp"

@@ -66,3 +66,5 @@ void ECSettlementTotalDiscountVC::showDiscountDescription()
     auto *sheet = new ECSettlementDiscountDescViewController;
     sheet->showFromParentVc(this);
 }
+
+#include "moc_ECSettlementTotalDiscountVC.cpp"

@@ -129,3 +129,5 @@ void ECWholeOrderDiscountPermissionsViewController::closeStep()
 {
     dismiss();
 }
+
+#include "moc_ECWholeOrderDiscountPermissionsViewController.cpp"

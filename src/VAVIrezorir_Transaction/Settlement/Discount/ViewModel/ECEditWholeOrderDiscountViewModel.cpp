@@ -110,3 +110,5 @@ void ECEditWholeOrderDiscountViewModel::authorizedSuccess()
     m_maximumDiscountInfo.reset();
     authorizedType = 2;
 }
+
+#include "moc_ECEditWholeOrderDiscountViewModel.cpp"

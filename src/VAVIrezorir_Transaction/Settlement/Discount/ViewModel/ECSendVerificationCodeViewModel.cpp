@@ -85,3 +85,5 @@ void ECSendVerificationCodeViewModel::verifyCode(const QString &verifyCode,
                 done(false, message.isEmpty() ? PZNetworkErrors::serviceErrorText() : message);
         });
 }
+
+#include "moc_ECSendVerificationCodeViewModel.cpp"

@@ -125,3 +125,5 @@ void ECSettlementTotalDiscountViewModel::configureConsumeSettlementData(ECConsum
         lines << ecstdLine(QStringLiteral("余额抵扣"), info.balanceDiscountAmount, cartSession.get());
     setHead(appendCurrencyUnitWithDiscountInfoNumber(info.totalDiscountAmount, cartSession.get()), lines);
 }
+
+#include "moc_ECSettlementTotalDiscountViewModel.cpp"

@@ -112,3 +112,5 @@ void ECWholeOrderDiscountPermissionsViewModel::requestData(std::function<void(bo
                 done(false);
         });
 }
+
+#include "moc_ECWholeOrderDiscountPermissionsViewModel.cpp"

@@ -116,3 +116,5 @@ void ECSettlementBaseSubViewController::handleBackActionWithType(const QString &
     record.insert(QStringLiteral("className"), QString::fromLatin1(metaObject()->className()));
     UIResponder_Callback::performOperationWithCallbackControllers(this, settlementPageClassNames(), record);
 }
+
+#include "moc_ECSettlementBaseSubViewController.cpp"

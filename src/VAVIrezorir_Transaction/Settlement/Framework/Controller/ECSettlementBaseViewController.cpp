@@ -163,3 +163,5 @@ void ECSettlementBaseViewController::resizeEvent(QResizeEvent *event)
     else if (m_scrollView)
         m_scrollView->setGeometry(0, 0, width(), std::max(0, height() - (kBottomBarHeight + ecSettlementBottomInset())));
 }
+
+#include "moc_ECSettlementBaseViewController.cpp"

@@ -59,3 +59,5 @@ void ECSettlementBaseSubViewModel::configureConsumeSettlementData(ECConsumeSettl
 {
     Q_UNUSED(model);
 }
+
+#include "moc_ECSettlementBaseSubViewModel.cpp"

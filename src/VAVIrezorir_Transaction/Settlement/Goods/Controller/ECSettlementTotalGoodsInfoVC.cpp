@@ -45,3 +45,5 @@ bool ECSettlementTotalGoodsInfoVC::tableViewKeepsCellForRowAtIndexPath(QNTableVi
     base->keepBaseModel(row);
     return true;
 }
+
+#include "moc_ECSettlementTotalGoodsInfoVC.cpp"

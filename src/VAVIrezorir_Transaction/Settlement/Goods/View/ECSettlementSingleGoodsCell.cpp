@@ -132,3 +132,5 @@ void ECSettlementSingleGoodsCell::layoutRow()
         x = label->geometry().right() + 1 + kSsgMarkSpacing;
     }
 }
+
+#include "moc_ECSettlementSingleGoodsCell.cpp"

@@ -33,3 +33,5 @@ void ECSettlementTotalGoodsFooterCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(15, 0, w / 2 - 15, h);
     m_contentLabel->setGeometry(w / 2, 0, w / 2 - 15, h);
 }
+
+#include "moc_ECSettlementTotalGoodsFooterCell.cpp"

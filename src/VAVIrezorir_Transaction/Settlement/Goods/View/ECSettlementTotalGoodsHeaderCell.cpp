@@ -27,3 +27,5 @@ void ECSettlementTotalGoodsHeaderCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     m_titleLabel->setGeometry(15, 0, qMax(0, contentView()->width() - 30), contentView()->height());
 }
+
+#include "moc_ECSettlementTotalGoodsHeaderCell.cpp"

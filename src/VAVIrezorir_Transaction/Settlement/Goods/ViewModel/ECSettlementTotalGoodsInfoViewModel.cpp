@@ -44,3 +44,5 @@ void ECSettlementTotalGoodsInfoViewModel::configureOpenBillSettlementData(ECOBSe
     footer.cellClassName = QStringLiteral("ECSettlementTotalGoodsFooterCell");
     appendRow(footer);
 }
+
+#include "moc_ECSettlementTotalGoodsInfoViewModel.cpp"

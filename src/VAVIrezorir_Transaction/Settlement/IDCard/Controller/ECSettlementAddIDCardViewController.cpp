@@ -278,3 +278,5 @@ void ECSettlementAddIDCardViewController::uploadImage(const QImage &image, const
             QNSVP::showSVPWithType(2, message, 2, true, {});
         });
 }
+
+#include "moc_ECSettlementAddIDCardViewController.cpp"

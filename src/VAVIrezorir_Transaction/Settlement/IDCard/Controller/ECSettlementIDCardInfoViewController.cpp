@@ -190,3 +190,5 @@ void ECSettlementIDCardInfoViewController::returnToSettlementPage()
     }
     nav->setViewControllers(stack, false);
 }
+
+#include "moc_ECSettlementIDCardInfoViewController.cpp"

@@ -8,3 +8,5 @@ QString ECSettlementIDCardInfoModel::maskedNumber(const QString &number)
         return QString(number.size(), QLatin1Char('*'));
     return number.left(kKeptHead) + QStringLiteral("***********") + number.right(kKeptTail);
 }
+
+#include "moc_ECSettlementIDCardInfoModel.cpp"

@@ -88,3 +88,5 @@ void ECSettlementAddIDCardInfoCell::layoutRows()
     m_numberTitle->setGeometry(kAicSide, kAicRowHeight, kAicTitleWidth, kAicRowHeight);
     m_inputIDCardView->setGeometry(fieldX, kAicRowHeight, fieldW, kAicRowHeight);
 }
+
+#include "moc_ECSettlementAddIDCardInfoCell.cpp"

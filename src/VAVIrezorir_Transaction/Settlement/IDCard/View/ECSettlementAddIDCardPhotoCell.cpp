@@ -124,3 +124,5 @@ void ECSettlementAddIDCardPhotoCell::layoutViews()
                                 kAicDeleteSide, kAicDeleteSide);
     m_deleteButton->raise();
 }
+
+#include "moc_ECSettlementAddIDCardPhotoCell.cpp"

@@ -33,3 +33,5 @@ void ECSettlementNoIDCardCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     m_addButton->setGeometry(kNoCardSide, 0, kNoCardButtonWidth, contentView()->height());
 }
+
+#include "moc_ECSettlementNoIDCardCell.cpp"

@@ -85,3 +85,5 @@ void ECSettlementSelectIDCardInfoCell::placeViews()
     m_backImageView->setGeometry(bw - kCardRowSide - kCardPhotoWidth, top, kCardPhotoWidth, kCardPhotoHeight);
     m_tagImageView->setGeometry(bw - kCardTagSize, bh - kCardTagSize, kCardTagSize, kCardTagSize);
 }
+
+#include "moc_ECSettlementSelectIDCardInfoCell.cpp"

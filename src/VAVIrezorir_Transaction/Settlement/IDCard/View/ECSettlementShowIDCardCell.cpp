@@ -79,3 +79,5 @@ void ECSettlementShowIDCardCell::placeViews()
     m_contentLabel->setGeometry(kShowCardSide + kShowCardTitleWidth, 0, kShowCardNameWidth, h);
     m_detailContentLabel->setGeometry(numberLeft, 0, qMax(0, numberRight - numberLeft), h);
 }
+
+#include "moc_ECSettlementShowIDCardCell.cpp"

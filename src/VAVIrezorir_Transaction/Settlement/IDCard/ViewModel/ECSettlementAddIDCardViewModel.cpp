@@ -202,3 +202,5 @@ void ECSettlementAddIDCardViewModel::requesetUploadSingleImage(const QImage &ima
                 errorBlock(message.isEmpty() ? QStringLiteral("身份证照片上传失败，请重新拍摄") : message);
         });
 }
+
+#include "moc_ECSettlementAddIDCardViewModel.cpp"

@@ -57,3 +57,5 @@ void ECSettlementIDCardInfoViewModel::requestFetchIDCardListWithCompletionBlock(
                 completion(false);
         });
 }
+
+#include "moc_ECSettlementIDCardInfoViewModel.cpp"

@@ -53,3 +53,5 @@ void ECSettlementNotesVC::operationCallback(const QVariantMap &params)
         handleBackActionWithType(QStringLiteral("notes"), text);
     }
 }
+
+#include "moc_ECSettlementNotesVC.cpp"

@@ -183,3 +183,5 @@ void ECSettlementNotesCell::layoutViews()
     m_inputView->setGeometry(left, kSncTop, inputWidth, qMax(30, h - int(kHeightPadding)));
     m_placeholderLabel->setGeometry(left + 4, kSncTop + 4, inputWidth - 4, 22);
 }
+
+#include "moc_ECSettlementNotesCell.cpp"

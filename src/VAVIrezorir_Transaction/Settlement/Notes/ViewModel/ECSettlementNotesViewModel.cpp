@@ -34,3 +34,5 @@ void ECSettlementNotesViewModel::configureConsumeSettlementData(ECConsumeSettlem
     row.cellHeight = m_notesHeight;
     appendRow(row);
 }
+
+#include "moc_ECSettlementNotesViewModel.cpp"

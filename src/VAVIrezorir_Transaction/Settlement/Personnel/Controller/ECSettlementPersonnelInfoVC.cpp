@@ -118,3 +118,5 @@ void ECSettlementPersonnelInfoVC::operationCallback(const QVariantMap &params)
         ECSettlementAddIDCardViewController::open(this, {handBack});
     }
 }
+
+#include "moc_ECSettlementPersonnelInfoVC.cpp"

@@ -196,3 +196,5 @@ bool ECSettlementSearchGuideViewController::descriptionIsMarkupForEmptyDataSet(Q
 {
     return true;
 }
+
+#include "moc_ECSettlementSearchGuideViewController.cpp"

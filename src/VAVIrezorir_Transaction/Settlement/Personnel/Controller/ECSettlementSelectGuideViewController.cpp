@@ -165,3 +165,5 @@ void ECSettlementSelectGuideViewController::openSearch()
 {
     ECSettlementSearchGuideViewController::open(this, {didSelectGuideBlock});
 }
+
+#include "moc_ECSettlementSelectGuideViewController.cpp"

@@ -98,3 +98,5 @@ void ECSettlementSelectGuideCell::placeViews()
     m_guidePhone->setGeometry(kGuideCellTextLeft, h - kGuideCellLineTop - kGuideCellLineHeight,
                               qMax(0, w - kGuideCellTextLeft - kGuideCellSide), kGuideCellLineHeight);
 }
+
+#include "moc_ECSettlementSelectGuideCell.cpp"

@@ -123,3 +123,5 @@ void ECSettlementPersonnelInfoViewModel::configureConsumeSettlementData(ECConsum
         addGuideCellModel(model->guideInfo);
     addCustomerCellModel(model->buyerInfo, model->customerInfo, -1);
 }
+
+#include "moc_ECSettlementPersonnelInfoViewModel.cpp"

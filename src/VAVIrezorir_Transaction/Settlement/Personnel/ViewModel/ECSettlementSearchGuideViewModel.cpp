@@ -12,3 +12,5 @@ QVariantMap ECSettlementSearchGuideViewModel::requestParams(bool isHeader) const
         params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("guiderName"), *searchKey}});
     return params;
 }
+
+#include "moc_ECSettlementSearchGuideViewModel.cpp"

@@ -62,3 +62,5 @@ void ECSettlementSelectGuideViewModel::loadDatas(bool isHeader, CompleteBlock co
                 errorBlock();
         });
 }
+
+#include "moc_ECSettlementSelectGuideViewModel.cpp"

@@ -272,3 +272,5 @@ void ECSelectPickPointViewController::setArgs(const Args &args)
     if (args.siteId)
         setSiteId(*args.siteId);
 }
+
+#include "moc_ECSelectPickPointViewController.cpp"

@@ -118,3 +118,5 @@ void ECOBPickPointCell::placeViews()
                                kPointNameHeight);
     m_stateImage->setGeometry(bw - kPointCheckSize, bh - kPointCheckSize, kPointCheckSize, kPointCheckSize);
 }
+
+#include "moc_ECOBPickPointCell.cpp"

@@ -44,3 +44,5 @@ void ECSelectPickPointViewModel::requestHttpDataWithPageNum(qint64 pageNum,
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECSelectPickPointViewModel.cpp"

@@ -420,3 +420,5 @@ double ECSettlementPaymentResultViewController::tableViewHeightForRowAtIndexPath
         return ResultStyle::kEstimatedRowHeight + 20;
     }
 }
+
+#include "moc_ECSettlementPaymentResultViewController.cpp"

@@ -39,3 +39,5 @@ void ECSettlementResultErrorCell::resizeEvent(QResizeEvent *event)
     m_errorReasonLabel->setGeometry(ResultStyle::kInfoSide, 0, qMax(0, contentView()->width() - 2 * ResultStyle::kInfoSide),
                                     contentView()->height());
 }
+
+#include "moc_ECSettlementResultErrorCell.cpp"

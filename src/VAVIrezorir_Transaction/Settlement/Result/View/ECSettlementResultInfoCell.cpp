@@ -38,3 +38,5 @@ void ECSettlementResultInfoCell::resizeEvent(QResizeEvent *event)
     const int left = ResultStyle::kInfoSide + ResultStyle::kInfoKeyWidth + ResultStyle::kInfoSide;
     m_rightContentLabel->setGeometry(left, 0, qMax(0, contentView()->width() - left - ResultStyle::kInfoSide), h);
 }
+
+#include "moc_ECSettlementResultInfoCell.cpp"

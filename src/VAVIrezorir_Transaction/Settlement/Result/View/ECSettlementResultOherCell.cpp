@@ -36,3 +36,5 @@ void ECSettlementResultOherCell::resizeEvent(QResizeEvent *event)
     m_button->setGeometry((area.width() - kOherButtonWidth) / 2, (area.height() - kOherButtonHeight) / 2,
                           kOherButtonWidth, kOherButtonHeight);
 }
+
+#include "moc_ECSettlementResultOherCell.cpp"

@@ -97,3 +97,5 @@ void ECSettlementResultViewModel::queryPaymentStatusInfoWithComplete(Complete co
                 complete(false);
         });
 }
+
+#include "moc_ECSettlementResultViewModel.cpp"

@@ -117,3 +117,5 @@ void PZAuthorizeApi::callApiWithParams(const QVariantMap &params, CompletionHand
     holdUntilReleased();
     prompt->show(page);
 }
+
+#include "moc_PZPAuthorizationApis.cpp"

@@ -118,3 +118,5 @@ void PZGetLocationApi::callApiWithParams(const QVariantMap &params, CompletionHa
     // No location is offered; a page waiting for one would wait for ever.
     fail()(deviceAnswer(QStringLiteral("getLocation:fail 暂不支持获取位置")));
 }
+
+#include "moc_PZPDeviceApis.cpp"

@@ -227,3 +227,5 @@ void PZDisableAlertBeforeUnloadApi::callApiWithParams(const QVariantMap &params,
     PZPAppGlobal::sharedPZPAppGlobal().alertBeforeUnloadEnable = false;
     success()(interactionAnswer(QStringLiteral("disableAlertBeforeUnload:ok")));
 }
+
+#include "moc_PZPInteractionApis.cpp"

@@ -141,3 +141,5 @@ void PZGetLaunchOptionsSyncApi::callApiWithParams(const QVariantMap &params, Com
     referrer.insert(QStringLiteral("extraData"), PZPAppGlobal::sharedPZPAppGlobal().getToMiniProgramExtraData(miniCurrentAppId()));
     success()(QVariantMap{{QStringLiteral("errMsg"), QStringLiteral("getLaunchOptionsSync:ok")}, {QStringLiteral("referrerInfo"), referrer}});
 }
+
+#include "moc_PZPMiniProgramApis.cpp"

@@ -254,3 +254,5 @@ void PZHideTabBarRedDotApi::callApiWithParams(const QVariantMap &params, Complet
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
 }
+
+#include "moc_PZPNavigationBarApis.cpp"

@@ -90,3 +90,5 @@ void PZWxShareApi::presentNext(QStringList addresses, QList<QImage> images)
         presentNext(addresses, images);
     }, kWxShareFetchTimeoutMs);
 }
+
+#include "moc_PZPShareApis.cpp"

@@ -100,3 +100,5 @@ void PZGetSystemInfoApi::callApiWithParams(const QVariantMap &params, Completion
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     success()(systemInfo());
 }
+
+#include "moc_PZPSystemInfoApis.cpp"

@@ -288,3 +288,5 @@ void PZImageApis::registerClasses()
     registry.registerClass<PZChooseImageApi>();
     registry.registerClass<PZCompressImageApi>();
 }
+
+#include "moc_PZImageApi.cpp"

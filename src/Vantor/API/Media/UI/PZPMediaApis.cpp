@@ -342,3 +342,5 @@ void PZPMediaApiHandlers::registerClasses()
     registry.registerClass<PZSaveVideoToPhotosAlbumApi>();
     registry.registerClass<PZScanCodeApi>();
 }
+
+#include "moc_PZPMediaApis.cpp"

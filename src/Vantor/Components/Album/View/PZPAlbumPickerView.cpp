@@ -234,3 +234,5 @@ void PZPAlbumPickerView::paintEvent(QPaintEvent *)
     dim.setAlphaF(float(m_dim));
     painter.fillRect(rect(), dim);
 }
+
+#include "moc_PZPAlbumPickerView.cpp"

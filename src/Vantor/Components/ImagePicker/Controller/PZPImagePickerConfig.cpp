@@ -212,3 +212,5 @@ QWidget *PZPImagePickerConfig::titleView(PZPPhotoPickerGridPage *page)
     };
     return title;
 }
+
+#include "moc_PZPImagePickerConfig.cpp"

@@ -608,3 +608,5 @@ void PZPPhotoPickerController::dismiss()
 }
 
 PZPPhotoPickerController *PZPPhotoPickerController::presented() { return pickerPresented().data(); }
+
+#include "moc_PZPPhotoPickerController.cpp"

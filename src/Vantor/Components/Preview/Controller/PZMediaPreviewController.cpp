@@ -262,3 +262,5 @@ void PZMediaPreviewController::dismiss()
     else
         navigation->pushDismiss();
 }
+
+#include "moc_PZMediaPreviewController.cpp"

@@ -256,3 +256,5 @@ void PZPVideoPreviewCell::resizeEvent(QResizeEvent *event)
     m_surface->setGeometry(rect());
     m_play->move((width() - m_play->width()) / 2, (height() - m_play->height()) / 2);
 }
+
+#include "moc_PZPhotoPreviewCell.cpp"

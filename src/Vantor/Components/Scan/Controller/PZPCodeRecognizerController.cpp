@@ -258,3 +258,5 @@ void PZPCodeRecognizerController::enterPhotos()
     };
     picker->presentFrom(this);
 }
+
+#include "moc_PZPCodeRecognizerController.cpp"

@@ -364,3 +364,5 @@ void PZPScanCodePreviewView::paintEvent(QPaintEvent *)
     const QPointF bottomRight = transformedPoint(QPointF(m_lastFrame.width(), m_lastFrame.height()));
     painter.drawImage(QRectF(topLeft, bottomRight), m_lastFrame);
 }
+
+#include "moc_PZPScanCodePreviewView.cpp"

@@ -258,3 +258,5 @@ void AppDelegate::applicationDidRegisterForRemoteNotificationsWithDeviceToken(QO
 void AppDelegate::applicationDidFailToRegisterForRemoteNotificationsWithError(QObject *, const QString &) {}
 
 QWidget *AppDelegate::window() const { return m_window.get(); }
+
+#include "moc_AppDelegate.cpp"

@@ -234,3 +234,5 @@ void QNMainSceneViewModer::didLogOff(const QNNotification &notification)
     if (!notification.object.isValid() || notification.object.isNull())
         enterLogin(currentWindow());
 }
+
+#include "moc_QNMainSceneViewModer.cpp"

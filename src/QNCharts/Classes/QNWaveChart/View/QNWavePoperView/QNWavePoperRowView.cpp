@@ -166,3 +166,5 @@ QString QNWavePoperRowView::dealWithAmount(const QString &text)
 QWidget *QNWavePoperRowView::cirleView() const { return m_cirleView; }
 
 QColor QNWavePoperRowView::cirleColour() const { return m_cirleView ? m_cirleView->borderColour() : QColor(); }
+
+#include "moc_QNWavePoperRowView.cpp"

@@ -143,3 +143,5 @@ void QNWavePoperView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
 }
+
+#include "moc_QNWavePoperView.cpp"

@@ -65,3 +65,5 @@ void ECAccountDetailsViewModel::loadDatas(bool isHeader, CompleteBlock completeB
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECAccountDetailsViewModel.cpp"

@@ -22,3 +22,5 @@ void MyCustomerCouponsDetailViewModel::loadDatas(bool isHeader, CompleteBlock co
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_MyCustomerCouponsDetailViewModel.cpp"

@@ -23,3 +23,5 @@ void ECSprovinDetailViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECSprovinDetailViewModel.cpp"

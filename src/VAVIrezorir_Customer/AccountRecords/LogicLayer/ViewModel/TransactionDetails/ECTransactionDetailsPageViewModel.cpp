@@ -23,3 +23,5 @@ QString ECTransactionDetailsPageViewModel::getSaveKey()
 bool ECTransactionDetailsPageViewModel::unShowNearOneTips() const { return QNUserDefaults::boolForKey(getSaveKey()); }
 
 void ECTransactionDetailsPageViewModel::closeShowNearOneTips() { QNUserDefaults::setBool(true, getSaveKey()); }
+
+#include "moc_ECTransactionDetailsPageViewModel.cpp"

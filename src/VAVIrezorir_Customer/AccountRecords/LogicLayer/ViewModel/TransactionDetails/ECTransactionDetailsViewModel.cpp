@@ -22,3 +22,5 @@ void ECTransactionDetailsViewModel::loadDatas(bool isHeader, CompleteBlock compl
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECTransactionDetailsViewModel.cpp"

@@ -150,3 +150,5 @@ void ECAccountDetailsViewController::setArgs(const Args &args)
         viewModel()->currencySign = m_store.currencySign;
     }
 }
+
+#include "moc_ECAccountDetailsViewController.cpp"

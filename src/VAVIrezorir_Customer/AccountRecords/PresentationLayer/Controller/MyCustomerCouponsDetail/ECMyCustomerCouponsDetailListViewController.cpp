@@ -70,3 +70,5 @@ double ECMyCustomerCouponsDetailListViewController::tableViewHeightForRowAtIndex
 {
     return 92;
 }
+
+#include "moc_ECMyCustomerCouponsDetailListViewController.cpp"

@@ -90,3 +90,5 @@ void ECMyCustomerCouponsDetailViewController::setArgs(const Args &args)
             list->currencyName = m_store.currencyName;
     }
 }
+
+#include "moc_ECMyCustomerCouponsDetailViewController.cpp"

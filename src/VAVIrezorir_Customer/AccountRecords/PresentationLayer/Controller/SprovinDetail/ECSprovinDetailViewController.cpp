@@ -165,3 +165,5 @@ void ECSprovinDetailViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECSprovinDetailViewController.cpp"

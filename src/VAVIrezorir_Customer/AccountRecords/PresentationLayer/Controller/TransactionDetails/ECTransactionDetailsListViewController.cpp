@@ -69,3 +69,5 @@ double ECTransactionDetailsListViewController::tableViewHeightForRowAtIndexPath(
 {
     return 98;
 }
+
+#include "moc_ECTransactionDetailsListViewController.cpp"

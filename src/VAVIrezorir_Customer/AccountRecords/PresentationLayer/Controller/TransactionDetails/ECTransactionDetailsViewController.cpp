@@ -130,3 +130,5 @@ void ECTransactionDetailsViewController::setArgs(const Args &args)
             list->currencySign = m_store.currencySign;
     }
 }
+
+#include "moc_ECTransactionDetailsViewController.cpp"

@@ -122,3 +122,5 @@ void ECAccountDetailCell::resizeEvent(QResizeEvent *event)
         m_noteLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
+
+#include "moc_ECAccountDetailCell.cpp"

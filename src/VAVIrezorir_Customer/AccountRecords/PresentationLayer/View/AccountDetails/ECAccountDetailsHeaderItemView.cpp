@@ -27,3 +27,5 @@ void ECAccountDetailsHeaderItemView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(0, 0, titleWidth, height());
     m_detailLabel->setGeometry(titleWidth, 0, qMax(0, width() - titleWidth), height());
 }
+
+#include "moc_ECAccountDetailsHeaderItemView.cpp"

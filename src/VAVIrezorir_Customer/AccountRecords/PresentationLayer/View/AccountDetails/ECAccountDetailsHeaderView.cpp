@@ -53,3 +53,5 @@ void ECAccountDetailsHeaderView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_bgView->setGeometry(0, 0, width(), qMax(0, height() - 15));
 }
+
+#include "moc_ECAccountDetailsHeaderView.cpp"

@@ -136,3 +136,5 @@ void ECMyCustomerCouponsDetailCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(kCouponsValueWidth + 10, 18, w - 30 - kCouponsValueWidth - 20, 22);
     m_timeLabel->setGeometry(kCouponsValueWidth + 10, 48, w - 30 - kCouponsValueWidth - 20, 18);
 }
+
+#include "moc_ECMyCustomerCouponsDetailCell.cpp"

@@ -43,3 +43,5 @@ void ECSprovinDetailCell::resizeEvent(QResizeEvent *event)
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels.at(i)->setGeometry(15 + (i % 2) * column, 10 + (i / 2) * 26, column, 20);
 }
+
+#include "moc_ECSprovinDetailCell.cpp"

@@ -82,3 +82,5 @@ void ECSprovinDetailHeaderView::resizeEvent(QResizeEvent *event)
     m_moneyLabel->setGeometry(w - 15 - 16 - 8 - 100, 20, 100, 20);
     m_arrowImgView->setGeometry(w - 15 - 16, 22, 16, 16);
 }
+
+#include "moc_ECSprovinDetailHeaderView.cpp"

@@ -53,3 +53,5 @@ void ECTransactionDetailsCell::resizeEvent(QResizeEvent *event)
     m_typeOrFromLabel->setGeometry(15, 60, w / 2, 18);
     m_moneyLabel->setGeometry(w / 2, 58, w / 2 - 15, 20);
 }
+
+#include "moc_ECTransactionDetailsCell.cpp"

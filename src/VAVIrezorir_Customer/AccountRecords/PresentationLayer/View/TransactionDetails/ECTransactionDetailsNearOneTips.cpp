@@ -53,3 +53,5 @@ void ECTransactionDetailsNearOneTips::resizeEvent(QResizeEvent *event)
     m_textLabel->setGeometry(15, 0, width() - 30 - buttonWidth, height());
     m_closeButton->setGeometry(width() - 15 - buttonWidth, 0, buttonWidth, height());
 }
+
+#include "moc_ECTransactionDetailsNearOneTips.cpp"

@@ -97,3 +97,5 @@ void ECMyCustomerModifyIntegralViewModel::apiModifyPointSuccessBlock(ChangeBlock
                 errorBlock();
         });
 }
+
+#include "moc_ECMyCustomerModifyIntegralViewModel.cpp"

@@ -60,3 +60,5 @@ void ECSelectCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 errorBlock();
         });
 }
+
+#include "moc_ECSelectCouponsViewModel.cpp"

@@ -162,3 +162,5 @@ void ECCustomerConsumptionViewController::setArgs(const Args &args)
     if (args.store)
         m_store = *args.store;
 }
+
+#include "moc_ECCustomerConsumptionViewController.cpp"

@@ -184,3 +184,5 @@ void ECCustomerModifyIntegralViewController::setArgs(const Args &args)
         viewModel()->bisSignType = m_store.bisSignType;
     }
 }
+
+#include "moc_ECCustomerModifyIntegralViewController.cpp"

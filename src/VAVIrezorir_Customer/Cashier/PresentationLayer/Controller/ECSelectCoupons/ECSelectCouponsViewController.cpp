@@ -147,3 +147,5 @@ void ECSelectCouponsViewController::setArgs(const Args &args)
     if (args.store)
         m_store = *args.store;
 }
+
+#include "moc_ECSelectCouponsViewController.cpp"

@@ -57,3 +57,5 @@ ECCustomerRechargeViewController *ECCustomerRechargeViewController::open(QWidget
 {
     return qnOpenPage<ECCustomerRechargeViewController>(from, args, animated);
 }
+
+#include "moc_ECCustomerRechargeViewController.cpp"

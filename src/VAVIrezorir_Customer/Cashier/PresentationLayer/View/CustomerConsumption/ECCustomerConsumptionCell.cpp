@@ -28,3 +28,5 @@ void ECCustomerConsumptionCell::resizeEvent(QResizeEvent *event)
     if (m_view)
         m_view->setGeometry(contentView()->rect());
 }
+
+#include "moc_ECCustomerConsumptionCell.cpp"

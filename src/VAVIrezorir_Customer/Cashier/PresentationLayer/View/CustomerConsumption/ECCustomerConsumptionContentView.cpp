@@ -41,3 +41,5 @@ void ECCustomerConsumptionContentView::resizeEvent(QResizeEvent *event)
     m_amountLabel->setGeometry(side, 120, inner, 20);
     m_inputTF->setGeometry(side, 150, inner, 60);
 }
+
+#include "moc_ECCustomerConsumptionContentView.cpp"

@@ -77,3 +77,5 @@ void ECCustomerConsumptionItemView::resizeEvent(QResizeEvent *event)
     m_inputTF->setGeometry(fieldLeft, 4, qMax(0, width() - side - allWidth - fieldLeft), h - 8);
     m_allBtn->setGeometry(width() - side - allWidth, 0, allWidth, h);
 }
+
+#include "moc_ECCustomerConsumptionItemView.cpp"

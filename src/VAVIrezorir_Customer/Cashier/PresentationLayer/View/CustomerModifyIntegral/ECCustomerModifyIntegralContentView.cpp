@@ -178,3 +178,5 @@ void ECCustomerModifyIntegralContentView::setCommitLocked(bool locked)
     m_commitLocked = locked;
     changeCommitBtnBgWithText(m_inputTF->text());
 }
+
+#include "moc_ECCustomerModifyIntegralContentView.cpp"

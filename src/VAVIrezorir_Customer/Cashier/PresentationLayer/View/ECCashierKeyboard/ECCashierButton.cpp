@@ -130,3 +130,5 @@ void ECCashierButton::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
 }
+
+#include "moc_ECCashierButton.cpp"

@@ -380,3 +380,5 @@ bool ECCashierKeyboard::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECCashierKeyboard.cpp"

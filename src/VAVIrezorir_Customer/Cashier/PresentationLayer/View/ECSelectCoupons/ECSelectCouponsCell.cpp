@@ -129,3 +129,5 @@ void ECSelectCouponsCell::resizeEvent(QResizeEvent *event)
     m_imgSelecte->setGeometry(m_bgView->width() - kSelectCouponsMark - inset, (cardHeight - kSelectCouponsMark) / 2,
                               kSelectCouponsMark, kSelectCouponsMark);
 }
+
+#include "moc_ECSelectCouponsCell.cpp"

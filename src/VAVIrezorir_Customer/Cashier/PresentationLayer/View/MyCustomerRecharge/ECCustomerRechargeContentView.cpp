@@ -61,3 +61,5 @@ void ECCustomerRechargeContentView::resizeEvent(QResizeEvent *event)
     m_inputTF->setGeometry(side, 120, inner, 60);
     m_commitBtn->setGeometry(side, 210, inner, ECCustomerKeypadStyle::kCommitHeight);
 }
+
+#include "moc_ECCustomerRechargeContentView.cpp"

@@ -9,3 +9,5 @@ QList<ECMyCustomerDetailSubSetModel> ECMyCustomerDetailSubSetModel::subSetModels
     }
     return models;
 }
+
+#include "moc_ECMyCustomerDetailDataModel.cpp"

@@ -8,3 +8,5 @@ void ECMyCustomerDetailRevisitRecordModel::setVisitList(const QStringList &list)
         content += (i == 0 ? QStringLiteral("· %1") : QStringLiteral("\n· %1")).arg(list.at(i));
     m_taskContent = content;
 }
+
+#include "moc_ECMyCustomerDetailRevisitRecordModel.cpp"

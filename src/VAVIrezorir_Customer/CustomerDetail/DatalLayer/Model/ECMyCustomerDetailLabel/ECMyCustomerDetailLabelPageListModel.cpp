@@ -11,3 +11,5 @@ QString ECMyCustomerDetailLabelPageListModel::detail() const
 {
     return QNString::isEmpty(attrInfo.text) ? QString() : attrInfo.text;
 }
+
+#include "moc_ECMyCustomerDetailLabelPageListModel.cpp"

@@ -33,3 +33,5 @@ ECMyCustomerDetailDistributionViewModel::groupAt(qsizetype section) const
 {
     return ECPagedListSupport::rowAt<ECMyCustomerDetailDistributionTuikeInfoModel>(*this, section);
 }
+
+#include "moc_ECMyCustomerDetailDistributionViewModel.cpp"

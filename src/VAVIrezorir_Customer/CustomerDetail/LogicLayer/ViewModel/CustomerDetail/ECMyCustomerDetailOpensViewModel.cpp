@@ -41,3 +41,5 @@ QNCommonCellSection ECMyCustomerDetailOpensViewModel::rowsInSection(qsizetype se
     const auto model = std::static_pointer_cast<QNCommonCellSectionModel>(dataList().at(section));
     return model ? model->rows : QNCommonCellSection();
 }
+
+#include "moc_ECMyCustomerDetailOpensViewModel.cpp"

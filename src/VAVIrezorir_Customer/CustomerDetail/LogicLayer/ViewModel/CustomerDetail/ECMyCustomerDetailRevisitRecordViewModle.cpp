@@ -35,3 +35,5 @@ std::shared_ptr<ECMyCustomerDetailRevisitRecordModel> ECMyCustomerDetailRevisitR
 {
     return ECPagedListSupport::rowAt<ECMyCustomerDetailRevisitRecordModel>(*this, row);
 }
+
+#include "moc_ECMyCustomerDetailRevisitRecordViewModle.cpp"

@@ -247,3 +247,5 @@ void ECMyCustomerDetailViewModel::collectionDat() const
     ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(
         QStringLiteral("customerdetail"), QStringLiteral("sendmessage"), QVariantMap{{QStringLiteral("customerid"), queryWid}});
 }
+
+#include "moc_ECMyCustomerDetailViewModel.cpp"

@@ -117,3 +117,5 @@ void ECMyCustomerDetailLabelViewModel::deleteCustomerTagSuccessBlock(std::functi
                 failure);
         });
 }
+
+#include "moc_ECMyCustomerDetailLabelViewModel.cpp"

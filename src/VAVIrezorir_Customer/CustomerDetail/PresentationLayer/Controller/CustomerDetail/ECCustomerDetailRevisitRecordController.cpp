@@ -85,3 +85,5 @@ void ECCustomerDetailRevisitRecordController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECCustomerDetailRevisitRecordController.cpp"

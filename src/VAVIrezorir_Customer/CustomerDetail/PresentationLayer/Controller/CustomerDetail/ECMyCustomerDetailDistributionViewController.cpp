@@ -164,3 +164,5 @@ void ECMyCustomerDetailDistributionViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECMyCustomerDetailDistributionViewController.cpp"

@@ -159,3 +159,5 @@ void ECMyCustomerDetailLabelViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECMyCustomerDetailLabelViewController.cpp"

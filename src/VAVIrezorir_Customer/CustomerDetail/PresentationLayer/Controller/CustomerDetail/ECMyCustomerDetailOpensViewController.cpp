@@ -205,3 +205,5 @@ void ECMyCustomerDetailOpensViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECMyCustomerDetailOpensViewController.cpp"

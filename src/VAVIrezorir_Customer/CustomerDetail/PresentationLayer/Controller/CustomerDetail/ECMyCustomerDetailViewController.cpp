@@ -710,3 +710,5 @@ void ECMyCustomerDetailViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECMyCustomerDetailViewController.cpp"

@@ -68,3 +68,5 @@ void ECCustomerDetailAccoutManageCell::resizeEvent(QResizeEvent *event)
     m_bgView->setGeometry(rect());
     layoutItems();
 }
+
+#include "moc_ECCustomerDetailAccoutManageCell.cpp"

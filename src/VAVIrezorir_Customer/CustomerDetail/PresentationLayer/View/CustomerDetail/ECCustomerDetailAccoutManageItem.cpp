@@ -74,3 +74,5 @@ void ECCustomerDetailAccoutManageItem::resizeEvent(QResizeEvent *event)
     m_detailLabel->setGeometry(0, kECAccountValueTop + kECAccountValueHeight + kECAccountTitleGap, width(),
                               kECAccountTitleHeight);
 }
+
+#include "moc_ECCustomerDetailAccoutManageItem.cpp"

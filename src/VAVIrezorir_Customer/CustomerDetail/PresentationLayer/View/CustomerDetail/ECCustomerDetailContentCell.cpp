@@ -53,3 +53,5 @@ void ECCustomerDetailContentCell::resizeEvent(QResizeEvent *event)
     if (m_pageContentView && m_pageContentView->parentWidget() == contentView())
         m_pageContentView->resize(contentView()->width(), m_pageContentView->height());
 }
+
+#include "moc_ECCustomerDetailContentCell.cpp"

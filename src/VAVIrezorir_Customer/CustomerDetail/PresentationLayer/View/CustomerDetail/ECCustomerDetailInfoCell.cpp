@@ -79,3 +79,5 @@ void ECCustomerDetailInfoCell::resizeEvent(QResizeEvent *event)
     m_phoneBtn->setGeometry(left, h / 2 + 2, phoneWidth, kECInfoLineHeight);
     m_titleMiddleLabel->setGeometry(left, (h - kECInfoLineHeight) / 2, textWidth, kECInfoLineHeight);
 }
+
+#include "moc_ECCustomerDetailInfoCell.cpp"

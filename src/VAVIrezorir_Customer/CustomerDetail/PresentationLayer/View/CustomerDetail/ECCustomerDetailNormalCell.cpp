@@ -45,3 +45,5 @@ void ECCustomerDetailNormalCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(kECNormalMargin, 0, half, height());
     m_detailLabel->setGeometry(width() / 2, 0, half, height());
 }
+
+#include "moc_ECCustomerDetailNormalCell.cpp"

@@ -68,3 +68,5 @@ void ECCustomerDetailSectionView::resizeEvent(QResizeEvent *event)
     m_detailLabel->setGeometry(width() - kECSectionMargin - detailWidth, 0, detailWidth, height());
     m_titleLabel->setGeometry(kECSectionMargin, 0, qMax(0, width() - 3 * kECSectionMargin - detailWidth), height());
 }
+
+#include "moc_ECCustomerDetailSectionView.cpp"

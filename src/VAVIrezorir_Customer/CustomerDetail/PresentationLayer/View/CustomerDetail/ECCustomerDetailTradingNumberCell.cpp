@@ -85,3 +85,5 @@ void ECCustomerDetailTradingNumberCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutItems();
 }
+
+#include "moc_ECCustomerDetailTradingNumberCell.cpp"

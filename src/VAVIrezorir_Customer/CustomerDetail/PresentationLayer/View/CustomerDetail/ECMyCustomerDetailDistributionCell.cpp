@@ -47,3 +47,5 @@ void ECMyCustomerDetailDistributionCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(kECDistCellMargin, 0, half, height());
     m_detailLabel->setGeometry(width() / 2, 0, half, height());
 }
+
+#include "moc_ECMyCustomerDetailDistributionCell.cpp"

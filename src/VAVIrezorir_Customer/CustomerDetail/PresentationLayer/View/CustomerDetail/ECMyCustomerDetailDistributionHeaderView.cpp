@@ -62,3 +62,5 @@ void ECMyCustomerDetailDistributionHeaderView::resizeEvent(QResizeEvent *event)
                                 kECDistArrow);
     m_titleLabel->setGeometry(kECDistHeaderMargin, 0, qMax(0, width() - 3 * kECDistHeaderMargin - kECDistArrow), height());
 }
+
+#include "moc_ECMyCustomerDetailDistributionHeaderView.cpp"

@@ -59,3 +59,5 @@ void ECMyCustomerDetailRevisitRecordCell::resizeEvent(QResizeEvent *event)
         lines.at(i).second->setGeometry(valueLeft, y, valueWidth, kECRevisitLine);
     }
 }
+
+#include "moc_ECMyCustomerDetailRevisitRecordCell.cpp"

@@ -81,3 +81,5 @@ void ECMyCustomerDetailLabelCell::layoutRow()
     const int detailLeft = kDetailLabelMargin + titleWidth + kDetailLabelGap;
     m_detailLabel->setGeometry(detailLeft, 0, qMax(0, buttonLeft - detailLeft), h);
 }
+
+#include "moc_ECMyCustomerDetailLabelCell.cpp"

@@ -22,3 +22,5 @@ void ECCustomerBasicGroupInfoModel::setKeyValueJson(const QJsonArray &rows)
             keyValueList.append(QNCommonCellModel::fromVariant(row.toObject().toVariantMap()));
     }
 }
+
+#include "moc_ECCustomerBasicInfoDataModel.cpp"

@@ -175,3 +175,5 @@ void ECCustomerBasicInfoViewModel::requestQuestCustomerFaceInfoWithCompletion(st
                 completion(false);
         });
 }
+
+#include "moc_ECCustomerBasicInfoViewModel.cpp"

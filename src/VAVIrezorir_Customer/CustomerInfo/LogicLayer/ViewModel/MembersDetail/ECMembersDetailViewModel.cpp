@@ -30,3 +30,5 @@ void ECMembersDetailViewModel::getQueryCustomerMembershipInfoSuccessBlock(
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECMembersDetailViewModel.cpp"

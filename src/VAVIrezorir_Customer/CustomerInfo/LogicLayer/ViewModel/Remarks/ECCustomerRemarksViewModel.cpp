@@ -228,3 +228,5 @@ void ECCustomerRemarksViewModel::uploadImageWithName(const QString &name, const 
             [finish, i](const QString &) { finish(i, QString()); });
     }
 }
+
+#include "moc_ECCustomerRemarksViewModel.cpp"

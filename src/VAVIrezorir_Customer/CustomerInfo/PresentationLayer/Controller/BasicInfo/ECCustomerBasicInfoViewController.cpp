@@ -262,3 +262,5 @@ void ECCustomerBasicInfoViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECCustomerBasicInfoViewController.cpp"

@@ -172,3 +172,5 @@ void ECCustomerFaceInfoViewController::resizeEvent(QResizeEvent *event)
     ECModalPresentationViewController::resizeEvent(event);
     layoutCards();
 }
+
+#include "moc_ECCustomerFaceInfoViewController.cpp"

@@ -83,3 +83,5 @@ void ECMembersDetailViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECMembersDetailViewController.cpp"

@@ -329,3 +329,5 @@ void ECCustomerRemarksViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECCustomerRemarksViewController.cpp"

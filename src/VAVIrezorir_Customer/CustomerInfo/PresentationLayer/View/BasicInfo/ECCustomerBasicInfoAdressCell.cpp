@@ -42,3 +42,5 @@ void ECCustomerBasicInfoAdressCell::resizeEvent(QResizeEvent *event)
     m_phoneLabel->setGeometry(w / 2, 14, qMax(0, w / 2 - 15), 21);
     m_addressLabel->setGeometry(15, 44, qMax(0, w - 30), 20);
 }
+
+#include "moc_ECCustomerBasicInfoAdressCell.cpp"

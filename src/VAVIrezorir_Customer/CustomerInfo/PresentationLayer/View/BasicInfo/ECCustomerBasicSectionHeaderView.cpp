@@ -37,3 +37,5 @@ void ECCustomerBasicSectionHeaderView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(15, (m_contentBgView->height() - 21) / 2, qMax(0, w - 30), 21);
     m_line->setGeometry(15, qMax(0, h - 1), qMax(0, w - 30), 1);
 }
+
+#include "moc_ECCustomerBasicSectionHeaderView.cpp"

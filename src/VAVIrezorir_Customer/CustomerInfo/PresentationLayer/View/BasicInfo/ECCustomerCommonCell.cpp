@@ -99,3 +99,5 @@ void ECCustomerCommonCell::resizeEvent(QResizeEvent *event)
     layoutLabels();
     m_sepLine->setGeometry(15, qMax(0, height() - 1), qMax(0, width() - 30), 1);
 }
+
+#include "moc_ECCustomerCommonCell.cpp"

@@ -47,3 +47,5 @@ void ECCustomerFaceInfoCollectionViewCell::resizeEvent(QResizeEvent *event)
     m_userAgeLabel->setGeometry(15, picture + 66, qMax(0, w - 30), 20);
     m_userGenderLabel->setGeometry(15, picture + 92, qMax(0, w - 30), 20);
 }
+
+#include "moc_ECCustomerFaceInfoCollectionViewCell.cpp"

@@ -130,3 +130,5 @@ void ECCustomerRemarksCell::resizeEvent(QResizeEvent *event)
     m_detailLabel->setGeometry(kRemarkSide, textTop, textWidth, textHeight);
     m_bgImgView->setGeometry(0, textTop + textHeight, w, int(gridHeight(m_imageMArr.size())));
 }
+
+#include "moc_ECCustomerRemarksCell.cpp"

@@ -429,3 +429,5 @@ void ECTextInputView::layoutBar()
     // Half a point, drawn as the one device pixel it rounds to.
     m_line->setGeometry(kECInputTextLeft, inputHeight - kECInputLineBottom - 1, qMax(0, textRight - kECInputTextLeft), 1);
 }
+
+#include "moc_ECTextInputView.cpp"

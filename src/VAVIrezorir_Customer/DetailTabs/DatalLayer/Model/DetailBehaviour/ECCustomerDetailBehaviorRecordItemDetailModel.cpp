@@ -8,3 +8,5 @@ QString ECCustomerDetailBehaviorRecordItemDetailModel::showTime() const
         return QString(QLatin1String(""));
     return QNString::hmsWithTimeInterval(timestamp);
 }
+
+#include "moc_ECCustomerDetailBehaviorRecordItemDetailModel.cpp"

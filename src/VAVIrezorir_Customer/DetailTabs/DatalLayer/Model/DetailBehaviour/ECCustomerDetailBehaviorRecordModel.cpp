@@ -10,3 +10,5 @@ QString ECCustomerDetailBehaviorRecordModel::showTimeHeader() const
     const QString end = QNString::hmsWithTimeInterval(endTime);
     return QStringLiteral("%1-%2   共%3").arg(start, end, keepingTimeStr);
 }
+
+#include "moc_ECCustomerDetailBehaviorRecordModel.cpp"

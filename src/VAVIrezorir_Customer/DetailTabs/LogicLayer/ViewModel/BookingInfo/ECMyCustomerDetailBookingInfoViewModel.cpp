@@ -91,3 +91,5 @@ void ECMyCustomerDetailBookingInfoViewModel::queryCustomerBookGeneralInfoSuccess
                 errorBlock(QString());
         });
 }
+
+#include "moc_ECMyCustomerDetailBookingInfoViewModel.cpp"

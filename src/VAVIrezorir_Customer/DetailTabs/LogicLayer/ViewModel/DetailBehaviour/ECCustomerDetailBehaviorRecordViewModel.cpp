@@ -115,3 +115,5 @@ void ECCustomerDetailBehaviorRecordViewModel::queryBehaviorRecordDetailWithSessi
                 completeBlock(std::nullopt);
         });
 }
+
+#include "moc_ECCustomerDetailBehaviorRecordViewModel.cpp"

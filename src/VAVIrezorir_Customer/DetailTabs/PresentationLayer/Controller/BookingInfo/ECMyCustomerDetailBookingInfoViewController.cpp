@@ -152,3 +152,5 @@ void ECMyCustomerDetailBookingInfoViewController::setArgs(const Args &args)
     if (args.queryWid)
         setQueryWid(*args.queryWid);
 }
+
+#include "moc_ECMyCustomerDetailBookingInfoViewController.cpp"

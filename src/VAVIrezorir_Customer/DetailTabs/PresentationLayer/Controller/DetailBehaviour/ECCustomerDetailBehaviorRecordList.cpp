@@ -122,3 +122,5 @@ void ECCustomerDetailBehaviorRecordList::setArgs(const Args &args)
     if (args.customerWid)
         viewModel()->customerWid = *args.customerWid;
 }
+
+#include "moc_ECCustomerDetailBehaviorRecordList.cpp"

@@ -174,3 +174,5 @@ double ECCustomerDetailBehaviorRecordPopController::tableViewHeightForRowAtIndex
         return 0;
     return m_dataSource.at(indexPath.row)->cellHeight;
 }
+
+#include "moc_ECCustomerDetailBehaviorRecordPopController.cpp"

@@ -55,3 +55,5 @@ void ECMyCustomerDetailBookingInfoCell::dataFill(const QNBaseModelPtr &model)
     m_typeLabel->setText(QNString::stringChange(booking->statusText));
     m_timeLabel->setText(QStringLiteral("预约时间：%1").arg(QNString::stringChange(booking->periodTimeText)));
 }
+
+#include "moc_ECMyCustomerDetailBookingInfoCell.cpp"

@@ -62,3 +62,5 @@ void ECMyCustomerDetailBookingInfoHeader::resizeEvent(QResizeEvent *event)
         m_captions.at(i)->setGeometry(i * column, 44, column, 18);
     }
 }
+
+#include "moc_ECMyCustomerDetailBookingInfoHeader.cpp"

@@ -41,3 +41,5 @@ void ECCustomerCalendarCell::dataFill(const QNBaseModelPtr &model)
     if (auto month = std::static_pointer_cast<QNCalendarModel>(model))
         calendarView()->setUpWithCalendarModel(month);
 }
+
+#include "moc_ECCustomerCalendarCell.cpp"

@@ -55,3 +55,5 @@ void ECCustomerCalendarHeaderView::resizeEvent(QResizeEvent *event)
     m_backButton->setGeometry(5, top + 7, 40, 30);
     m_titleLabel->setGeometry(50, top + 7, std::max(0, width() - 100), 30);
 }
+
+#include "moc_ECCustomerCalendarHeaderView.cpp"

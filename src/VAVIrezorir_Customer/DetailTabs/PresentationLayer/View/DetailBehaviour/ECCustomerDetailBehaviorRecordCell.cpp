@@ -104,3 +104,5 @@ void ECCustomerDetailBehaviorRecordCell::layoutLabels()
     }
     m_enterTypeLabel->setGeometry(inset, y, std::max(0, width - 2 * inset), lineHeight);
 }
+
+#include "moc_ECCustomerDetailBehaviorRecordCell.cpp"

@@ -63,3 +63,5 @@ void ECCustomerDetailBehaviorRecordPopCell::layoutLabels()
                                      std::max(0, width - ECTabsStyle::kStepContentLeft - ECTabsStyle::kInset),
                                      std::max(0, height - 2 * ECTabsStyle::kInset));
 }
+
+#include "moc_ECCustomerDetailBehaviorRecordPopCell.cpp"

@@ -49,3 +49,5 @@ void ECMyCustomerDetailBehaviorCell::resizeEvent(QResizeEvent *event)
     m_timeLabel->setGeometry(ECTabsStyle::kInset, 0, 64, height);
     m_titleLabel->setGeometry(ECTabsStyle::kStepContentLeft, 0, std::max(0, width - ECTabsStyle::kStepContentLeft - ECTabsStyle::kInset), height);
 }
+
+#include "moc_ECMyCustomerDetailBehaviorCell.cpp"

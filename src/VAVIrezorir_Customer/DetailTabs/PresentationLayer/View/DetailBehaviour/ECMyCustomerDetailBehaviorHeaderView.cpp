@@ -82,3 +82,5 @@ void ECMyCustomerDetailBehaviorHeaderView::resizeEvent(QResizeEvent *event)
         x += buttonWidth + ECTabsStyle::kFieldGap;
     }
 }
+
+#include "moc_ECMyCustomerDetailBehaviorHeaderView.cpp"

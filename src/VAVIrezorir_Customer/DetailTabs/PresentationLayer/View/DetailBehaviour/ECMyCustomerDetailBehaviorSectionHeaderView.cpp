@@ -33,3 +33,5 @@ void ECMyCustomerDetailBehaviorSectionHeaderView::resizeEvent(QResizeEvent *even
     QWidget::resizeEvent(event);
     m_timeLabel->setGeometry(ECTabsStyle::kInset, 0, std::max(0, width() - 2 * ECTabsStyle::kInset), height());
 }
+
+#include "moc_ECMyCustomerDetailBehaviorSectionHeaderView.cpp"

@@ -35,3 +35,5 @@ double ECGuideTaskCustomerListModel::rowHeight()
         m_rowHeight = 85.5 + 23.0 * double(m_relateCyclicQuest.size());
     return m_rowHeight;
 }
+
+#include "moc_ECGuideTaskCustomerListModel.cpp"

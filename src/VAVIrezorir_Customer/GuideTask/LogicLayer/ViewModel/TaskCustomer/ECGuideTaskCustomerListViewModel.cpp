@@ -145,3 +145,5 @@ void ECGuideTaskCustomerListViewModel::sendMessageWithCustomerWid(qint64 custome
                 completion(false);
         });
 }
+
+#include "moc_ECGuideTaskCustomerListViewModel.cpp"

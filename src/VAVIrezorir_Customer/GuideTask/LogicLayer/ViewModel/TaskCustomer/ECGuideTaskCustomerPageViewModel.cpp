@@ -27,3 +27,5 @@ void ECGuideTaskCustomerPageViewModel::loadTabsWithSuccess(std::function<void()>
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_ECGuideTaskCustomerPageViewModel.cpp"

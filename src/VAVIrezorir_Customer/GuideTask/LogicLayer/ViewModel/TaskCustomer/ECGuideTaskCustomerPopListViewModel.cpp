@@ -37,3 +37,5 @@ void ECGuideTaskCustomerPopListViewModel::loadDatas(bool isHeader, CompleteBlock
         },
         std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECGuideTaskCustomerPopListViewModel.cpp"

@@ -174,3 +174,5 @@ void ECGuideTaskCustomerListController::openRelatedTasks(const ECGuideTaskCustom
         });
     pop->show();
 }
+
+#include "moc_ECGuideTaskCustomerListController.cpp"

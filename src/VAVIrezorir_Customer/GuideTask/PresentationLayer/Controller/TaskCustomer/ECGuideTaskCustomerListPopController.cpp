@@ -100,3 +100,5 @@ void ECGuideTaskCustomerListPopController::placePanel()
     m_buttonView->setGeometry(0, h - int(bottomInset), w, int(m_buttonViewHCon));
     m_bottomButton->setGeometry(20, 10, qMax(0, w - 40), 40);
 }
+
+#include "moc_ECGuideTaskCustomerListPopController.cpp"

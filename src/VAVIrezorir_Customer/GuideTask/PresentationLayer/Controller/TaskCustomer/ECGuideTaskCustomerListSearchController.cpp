@@ -26,3 +26,5 @@ void ECGuideTaskCustomerListSearchController::searchWithKey(const QString &key)
     m_searched = true;
     tableHeaderBeginRefreshing();
 }
+
+#include "moc_ECGuideTaskCustomerListSearchController.cpp"

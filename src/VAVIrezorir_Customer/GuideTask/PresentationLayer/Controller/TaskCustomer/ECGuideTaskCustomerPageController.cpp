@@ -164,3 +164,5 @@ void ECGuideTaskCustomerPageController::setArgs(const Args &args)
     if (args.cyclicQuestId)
         viewModel()->cyclicQuestId = *args.cyclicQuestId;
 }
+
+#include "moc_ECGuideTaskCustomerPageController.cpp"

@@ -92,3 +92,5 @@ void ECGuideTaskCustomerSearchContainerController::setArgs(const Args &args)
             m_list->setStore(m_store);
     }
 }
+
+#include "moc_ECGuideTaskCustomerSearchContainerController.cpp"

@@ -49,3 +49,5 @@ double ECGuideTaskGustomerListController::tableViewHeightForRowAtIndexPath(QNTab
 {
     return ECGuideTaskCustomerPopListModel::kRowHeight;
 }
+
+#include "moc_ECGuideTaskGustomerListController.cpp"

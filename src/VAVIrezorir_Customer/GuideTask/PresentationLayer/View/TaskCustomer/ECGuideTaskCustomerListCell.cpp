@@ -119,3 +119,5 @@ void ECGuideTaskCustomerListCell::layoutParts()
         m_madeLabels.at(i)->setGeometry(int(kRelatedLeft), int((i + 1) * (kRelatedHeight + kRelatedGap)), lineWidth,
                                         int(kRelatedHeight));
 }
+
+#include "moc_ECGuideTaskCustomerListCell.cpp"

@@ -31,3 +31,5 @@ void ECGuideTaskCustomerListPopCell::resizeEvent(QResizeEvent *event)
     m_title->setGeometry(20, 0, qMax(0, width() - 40), height() - 1);
     m_line->setGeometry(20, height() - 1, qMax(0, width() - 40), 1);
 }
+
+#include "moc_ECGuideTaskCustomerListPopCell.cpp"

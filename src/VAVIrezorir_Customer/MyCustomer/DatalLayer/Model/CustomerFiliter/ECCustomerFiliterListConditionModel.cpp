@@ -46,3 +46,5 @@ ECCustomerFiliterConditions ECCustomerFiliterListConditionModel::deepCopy(const 
         copies << deepCopy(model);
     return copies;
 }
+
+#include "moc_ECCustomerFiliterListConditionModel.cpp"

@@ -1,1 +1,3 @@
 #include "ECCustomerGroupModel.h"
+
+#include "moc_ECCustomerGroupModel.cpp"

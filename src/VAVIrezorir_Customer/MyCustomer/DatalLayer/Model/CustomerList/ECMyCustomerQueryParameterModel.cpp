@@ -14,3 +14,5 @@ QStringList ECMyCustomerQueryParameterModel::queryKeys()
     }();
     return keys;
 }
+
+#include "moc_ECMyCustomerQueryParameterModel.cpp"

@@ -347,3 +347,5 @@ void ECCustomerFiliterViewModel::dotActionElementid(const QString &elementId) co
 {
     ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QString::fromLatin1(TapPageName), elementId, QVariantMap());
 }
+
+#include "moc_ECCustomerFiliterViewModel.cpp"

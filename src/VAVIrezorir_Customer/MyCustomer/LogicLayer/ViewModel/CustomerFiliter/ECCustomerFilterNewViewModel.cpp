@@ -73,3 +73,5 @@ QVariantList ECCustomerFilterNewViewModel::tagsAttrList() const
         list << condition.toJson().toVariantMap();
     return list;
 }
+
+#include "moc_ECCustomerFilterNewViewModel.cpp"

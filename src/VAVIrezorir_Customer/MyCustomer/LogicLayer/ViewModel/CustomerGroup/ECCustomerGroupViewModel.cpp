@@ -81,3 +81,5 @@ void ECCustomerGroupViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 errorBlock();
         });
 }
+
+#include "moc_ECCustomerGroupViewModel.cpp"

@@ -233,3 +233,5 @@ void ECMyCustomerViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock
     else
         ECService::postWithUrl(QString::fromLatin1(CustomerListPath), requestVCName(), params, success, fail);
 }
+
+#include "moc_ECMyCustomerViewModel.cpp"

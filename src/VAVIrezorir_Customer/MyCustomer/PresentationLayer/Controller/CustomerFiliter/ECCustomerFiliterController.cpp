@@ -614,3 +614,5 @@ void ECCustomerFiliterController::fillHeader(ECCustomerFiliterHeaderView *header
         arrow = condition->isSelected ? ECCustomerFiliterHeaderView::UpArrow : ECCustomerFiliterHeaderView::DownArrow;
     header->setArrowStyle(arrow);
 }
+
+#include "moc_ECCustomerFiliterController.cpp"

@@ -400,3 +400,5 @@ bool ECCustomerFiliterSubController::eventFilter(QObject *watched, QEvent *event
     }
     return QNBaseGeneralTableController::eventFilter(watched, event);
 }
+
+#include "moc_ECCustomerFiliterSubController.cpp"

@@ -523,3 +523,5 @@ bool ECCustomerFilterSubControllerNew::eventFilter(QObject *watched, QEvent *eve
     }
     return QNBaseGeneralTableController::eventFilter(watched, event);
 }
+
+#include "moc_ECCustomerFilterSubControllerNew.cpp"

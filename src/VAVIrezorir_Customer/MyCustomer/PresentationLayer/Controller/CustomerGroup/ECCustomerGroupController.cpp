@@ -217,3 +217,5 @@ void ECCustomerGroupController::layoutTip()
         m_tipView->setGeometry(m_tipContainer->rect());
     m_tipContainer->raise();
 }
+
+#include "moc_ECCustomerGroupController.cpp"

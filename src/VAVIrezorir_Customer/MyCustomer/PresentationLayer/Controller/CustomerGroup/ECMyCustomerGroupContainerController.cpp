@@ -71,3 +71,5 @@ void ECMyCustomerGroupContainerController::searchAction(QPushButton *)
 {
     listVC()->didClickSearchBarAction();
 }
+
+#include "moc_ECMyCustomerGroupContainerController.cpp"

@@ -118,3 +118,5 @@ void ECMyCustomerContainerController::filterAction(QPushButton *)
 {
     listVC()->filterAction();
 }
+
+#include "moc_ECMyCustomerContainerController.cpp"

@@ -84,3 +84,5 @@ void ECMyCustomerPageController::setArgs(const Args &args)
     if (args.selectIndex)
         setStartIndex(*args.selectIndex);
 }
+
+#include "moc_ECMyCustomerPageController.cpp"

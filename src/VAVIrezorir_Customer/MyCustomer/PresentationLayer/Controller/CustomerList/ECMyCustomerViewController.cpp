@@ -640,3 +640,5 @@ void ECMyCustomerViewController::setArgs(const Args &args)
     if (args.cyclicQuestId)
         viewModel()->setCyclicQuestId(*args.cyclicQuestId);
 }
+
+#include "moc_ECMyCustomerViewController.cpp"

@@ -241,3 +241,5 @@ void ECSearchCustomerListViewController::sendCoupons()
         },
         nullptr);
 }
+
+#include "moc_ECSearchCustomerListViewController.cpp"

@@ -320,3 +320,5 @@ void ECSearchCustomerViewController::operationCallback(const QVariantMap &params
     if (params.value(QStringLiteral("operationType")).toString() == QLatin1String("kChangeFiliterStyle"))
         showFilterItem();
 }
+
+#include "moc_ECSearchCustomerViewController.cpp"

@@ -50,3 +50,5 @@ void ECQueryMemberViewController::setArgs(const Args &args)
     if (args.customerListType)
         setCustomerListType(*args.customerListType);
 }
+
+#include "moc_ECQueryMemberViewController.cpp"

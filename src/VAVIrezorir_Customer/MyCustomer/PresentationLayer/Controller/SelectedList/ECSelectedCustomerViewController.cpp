@@ -295,3 +295,5 @@ void ECSelectedCustomerViewController::confirmChoice()
         block(kept);
     dismissSelf();
 }
+
+#include "moc_ECSelectedCustomerViewController.cpp"

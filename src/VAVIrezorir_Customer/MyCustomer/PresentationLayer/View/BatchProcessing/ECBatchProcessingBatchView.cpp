@@ -46,3 +46,5 @@ void ECBatchProcessingBatchView::onClickBatchBtnAction(QNButton *button)
     if (onClickBatchBtnActionBlock)
         onClickBatchBtnActionBlock(button);
 }
+
+#include "moc_ECBatchProcessingBatchView.cpp"

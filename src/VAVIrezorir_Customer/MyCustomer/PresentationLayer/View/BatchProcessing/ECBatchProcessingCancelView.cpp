@@ -137,3 +137,5 @@ void ECBatchProcessingCancelView::onClickCustomBtnAction(QNButton *button)
     if (onClickCustomBtnActionBlock && tag >= kActionTagBase)
         onClickCustomBtnActionBlock(quint64(tag - kActionTagBase), button);
 }
+
+#include "moc_ECBatchProcessingCancelView.cpp"

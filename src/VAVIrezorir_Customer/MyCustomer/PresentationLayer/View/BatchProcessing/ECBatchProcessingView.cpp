@@ -145,3 +145,5 @@ void ECBatchProcessingView::setShowCustomerListBtn(bool hidden)
 {
     cancelView()->showSelectedListBtn()->setVisible(!hidden);
 }
+
+#include "moc_ECBatchProcessingView.cpp"

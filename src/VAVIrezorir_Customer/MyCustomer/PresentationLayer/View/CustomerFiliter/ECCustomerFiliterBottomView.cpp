@@ -61,3 +61,5 @@ void ECCustomerFiliterBottomView::resizeEvent(QResizeEvent *event)
     m_leftBtn->setGeometry(0, 0, half, CFS::kBottomBarHeight);
     m_rightBtn->setGeometry(half, 0, width() - half, CFS::kBottomBarHeight);
 }
+
+#include "moc_ECCustomerFiliterBottomView.cpp"

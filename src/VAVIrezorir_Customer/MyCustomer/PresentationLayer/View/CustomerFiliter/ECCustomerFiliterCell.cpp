@@ -98,3 +98,5 @@ void ECCustomerFiliterCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutChips();
 }
+
+#include "moc_ECCustomerFiliterCell.cpp"

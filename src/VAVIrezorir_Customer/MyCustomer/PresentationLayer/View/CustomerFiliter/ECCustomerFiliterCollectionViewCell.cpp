@@ -68,3 +68,5 @@ void ECCustomerFiliterCollectionViewCell::paintEvent(QPaintEvent *)
     painter.setPen(QPen(fill, 0.5));
     painter.drawPath(path);
 }
+
+#include "moc_ECCustomerFiliterCollectionViewCell.cpp"

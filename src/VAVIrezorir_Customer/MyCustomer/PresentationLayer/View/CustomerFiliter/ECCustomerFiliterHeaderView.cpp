@@ -101,3 +101,5 @@ void ECCustomerFiliterHeaderView::resizeEvent(QResizeEvent *event)
     m_upLine->setGeometry(CFS::kChipSpacing, 0, qMax(0, w - 2 * CFS::kChipSpacing), 1);
     m_lineView->setGeometry(CFS::kChipSpacing, height() - 1, qMax(0, w - 2 * CFS::kChipSpacing), 1);
 }
+
+#include "moc_ECCustomerFiliterHeaderView.cpp"

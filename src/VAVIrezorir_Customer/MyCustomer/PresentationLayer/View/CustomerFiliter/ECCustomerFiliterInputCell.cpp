@@ -119,3 +119,5 @@ void ECCustomerFiliterInputCell::resizeEvent(QResizeEvent *event)
     m_dash->setGeometry(CFS::kChipSpacing + field + 8, height() / 2, 14, 1);
     m_endTF->setGeometry(w - CFS::kChipSpacing - field, y, field, CFS::kChipHeight);
 }
+
+#include "moc_ECCustomerFiliterInputCell.cpp"

@@ -37,3 +37,5 @@ void ECCustomerSubFiliterCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(CFS::kChipSpacing, 0, qMax(0, w - 3 * CFS::kChipSpacing - 16), height());
     m_selectedImageView->setGeometry(w - CFS::kChipSpacing - 16, (height() - 16) / 2, 16, 16);
 }
+
+#include "moc_ECCustomerSubFiliterCell.cpp"

@@ -52,3 +52,5 @@ void ECCustomerSubFiliterSectionHeaderView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(44, top, qMax(0, width() - 88), h);
     m_detailLabel->setGeometry(width() - 100 - CFS::kChipSpacing, top, 100, h);
 }
+
+#include "moc_ECCustomerSubFiliterSectionHeaderView.cpp"

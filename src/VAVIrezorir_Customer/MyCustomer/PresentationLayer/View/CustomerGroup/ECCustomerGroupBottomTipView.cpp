@@ -48,3 +48,5 @@ void ECCustomerGroupBottomTipView::resizeEvent(QResizeEvent *event)
     m_tipLabel->setGeometry(12, 0, std::max(0, width() - 12 - side), height());
     m_closeButton->setGeometry(width() - side, 0, side, side);
 }
+
+#include "moc_ECCustomerGroupBottomTipView.cpp"

@@ -141,3 +141,5 @@ void ECCustomerGroupCell::layoutContent()
     m_descLabel->setGeometry(kGroupCellMargin, descTop, std::max(0, width - 2 * kGroupCellMargin),
                              std::max(0, contentView()->height() - descTop - kGroupCellMargin + 2));
 }
+
+#include "moc_ECCustomerGroupCell.cpp"

@@ -176,3 +176,5 @@ void ECMyCustomerCell::layoutContent()
     m_arrowImage->setGeometry(width - 12 - MyCustomerCellStyle::kArrowSize, 15, MyCustomerCellStyle::kArrowSize, MyCustomerCellStyle::kArrowSize);
     m_linesView->setGeometry(textX, 12 + 26, std::max(0, width - textX - 12), 3 * MyCustomerCellStyle::kLineHeight);
 }
+
+#include "moc_ECMyCustomerCell.cpp"

@@ -241,3 +241,5 @@ void ECSearchCustomerBottomView::layoutBar()
     count->setGeometry(10, 10 + (40 - 17) / 2, countWidth, 17);
     showListBtn()->setGeometry(count->geometry().right() + 1 + 5, count->y(), 30, 17);
 }
+
+#include "moc_ECSearchCustomerBottomView.cpp"

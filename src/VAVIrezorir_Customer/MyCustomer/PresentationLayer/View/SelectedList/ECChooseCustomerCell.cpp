@@ -93,3 +93,5 @@ void ECChooseCustomerCell::layoutRow()
     m_percentageTitle->setGeometry(m_percentageContent->x() - 5 - 55, middle - 10, 55, 20);
     m_toDetailActionBtn->setGeometry(width - halfScreen, middle - 25, halfScreen, 50);
 }
+
+#include "moc_ECChooseCustomerCell.cpp"

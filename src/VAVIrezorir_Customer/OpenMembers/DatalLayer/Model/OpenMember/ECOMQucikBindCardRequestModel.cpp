@@ -6,3 +6,5 @@ ECOMQucikBindCardRequestModel ECOMQucikBindCardRequestModel::fromParams(const QV
 {
     return QNModelMapper::map<ECOMQucikBindCardRequestModel>(params);
 }
+
+#include "moc_ECOMQucikBindCardRequestModel.cpp"

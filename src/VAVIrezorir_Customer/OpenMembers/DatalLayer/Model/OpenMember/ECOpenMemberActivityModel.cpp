@@ -22,3 +22,5 @@ bool ECOpenMemberActivityModel::enableShowCouponList() const
 {
     return !activityDesc().trimmed().isEmpty() && !coupons.isEmpty();
 }
+
+#include "moc_ECOpenMemberActivityModel.cpp"

@@ -14,3 +14,5 @@ void ECOpenMemberSingleCardModel::setUserInfoValue(const QVariantMap &value)
     else
         m_userInfo = QNModelMapper::map<ECSettlementSelectCustomerModel>(value);
 }
+
+#include "moc_ECOpenMemberSingleCardModel.cpp"

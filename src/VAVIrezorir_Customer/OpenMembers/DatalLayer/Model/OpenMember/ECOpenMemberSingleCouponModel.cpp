@@ -8,3 +8,5 @@ QString ECOpenMemberSingleCouponModel::cashTicketConditionDesc() const
         m_conditionDesc = QStringLiteral("满%1可用").arg(QNString::decimalNumberWithDouble(cashTicketCondition));
     return m_conditionDesc;
 }
+
+#include "moc_ECOpenMemberSingleCouponModel.cpp"

@@ -99,3 +99,5 @@ ECOpenMemeberCardFieldsModel ECOpenMemeberCardFieldsModel::copy() const
     copy.keyboardType = keyboardType;
     return copy;
 }
+
+#include "moc_ECOpenMemeberCardFieldsModel.cpp"

@@ -79,3 +79,5 @@ void ECOpenMemeberCartTypeModel::setSelectExpDayModelValue(const QVariant &value
     }
     m_select = QNModelMapper::map<ECOpenMemeberCartExpDayListModel>(map);
 }
+
+#include "moc_ECOpenMemeberCartTypeModel.cpp"

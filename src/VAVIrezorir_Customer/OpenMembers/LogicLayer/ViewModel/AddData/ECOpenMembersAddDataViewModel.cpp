@@ -487,3 +487,5 @@ QString ECOpenMembersAddDataViewModel::numberOutOfRangeMessage(const ECOpenMemeb
         return QString();
     return QStringLiteral("请输入%1~%2范围的数字").arg(omAddDataFixed(lower, 6), omAddDataFixed(upper, 6));
 }
+
+#include "moc_ECOpenMembersAddDataViewModel.cpp"

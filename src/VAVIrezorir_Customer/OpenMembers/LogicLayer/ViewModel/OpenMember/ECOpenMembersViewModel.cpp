@@ -516,3 +516,5 @@ QVariantMap ECOpenMembersViewModel::wrapperOrderParamsModelWithPhone(const QStri
     order.insert(QStringLiteral("quickBindCardParams"), quick);
     return order;
 }
+
+#include "moc_ECOpenMembersViewModel.cpp"

@@ -151,3 +151,5 @@ void ECCustomerAddInfoViewController::handBack(const QString &value)
     if (self)
         dismiss();
 }
+
+#include "moc_ECCustomerAddInfoViewController.cpp"

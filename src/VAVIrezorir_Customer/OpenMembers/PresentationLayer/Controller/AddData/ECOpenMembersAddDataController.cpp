@@ -730,3 +730,5 @@ void ECOpenMembersAddDataController::editText(const ECOpenMemeberCardFieldsModel
     // user has just tapped to type in next and take its focus away.
     viewModel()->reloadCellInfo(indexPath, field, text);
 }
+
+#include "moc_ECOpenMembersAddDataController.cpp"

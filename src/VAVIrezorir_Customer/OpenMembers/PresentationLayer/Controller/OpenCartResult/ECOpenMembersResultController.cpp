@@ -347,3 +347,5 @@ void ECOpenMembersResultController::setArgs(const Args &args)
     if (args.quickBindCardParams)
         viewModel()->setQuickBindCardParams(*args.quickBindCardParams);
 }
+
+#include "moc_ECOpenMembersResultController.cpp"

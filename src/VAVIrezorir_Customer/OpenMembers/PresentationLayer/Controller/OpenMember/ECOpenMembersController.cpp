@@ -599,3 +599,5 @@ void ECOpenMembersController::setArgs(const Args &args)
     if (args.sourceType)
         viewModel()->sourceType = *args.sourceType;
 }
+
+#include "moc_ECOpenMembersController.cpp"

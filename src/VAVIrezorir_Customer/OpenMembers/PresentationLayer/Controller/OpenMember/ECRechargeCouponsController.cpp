@@ -190,3 +190,5 @@ void ECRechargeCouponsController::resizeEvent(QResizeEvent *event)
     if (m_tableView)
         m_tableView->setGeometry(m_isShow ? shownFrame() : parkedFrame());
 }
+
+#include "moc_ECRechargeCouponsController.cpp"

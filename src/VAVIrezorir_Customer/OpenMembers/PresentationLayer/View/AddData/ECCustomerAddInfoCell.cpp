@@ -28,3 +28,5 @@ void ECCustomerAddInfoCell::refreshLook()
     const bool coloured = isSelected() && !isRadio();
     ecPickerStyle::setTextColor(titleLabel(), ecPickerStyle::theme(coloured ? ecPickerStyle::kMainOneId : ecPickerStyle::kMainTwoId));
 }
+
+#include "moc_ECCustomerAddInfoCell.cpp"

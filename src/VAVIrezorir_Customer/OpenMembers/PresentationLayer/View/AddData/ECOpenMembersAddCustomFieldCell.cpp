@@ -272,3 +272,5 @@ void ECOpenMembersAddCustomFieldCell::layoutSubviews()
     m_arrowIcon->setGeometry(w - Style::kMargin - 16, (h - 16) / 2, 16, 16);
     m_icon->setGeometry(w - 35 - kOmFieldIconSize, (h - kOmFieldIconSize) / 2, kOmFieldIconSize, kOmFieldIconSize);
 }
+
+#include "moc_ECOpenMembersAddCustomFieldCell.cpp"

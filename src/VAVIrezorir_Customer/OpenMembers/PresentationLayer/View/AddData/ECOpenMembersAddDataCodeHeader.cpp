@@ -37,3 +37,5 @@ void ECOpenMembersAddDataCodeHeader::resizeEvent(QResizeEvent *event)
     m_stateLabel->setGeometry(Style::kMargin, 195, width() - 2 * Style::kMargin, 24);
     m_noticeLabel->setGeometry(Style::kMargin, 222, width() - 2 * Style::kMargin, 36);
 }
+
+#include "moc_ECOpenMembersAddDataCodeHeader.cpp"

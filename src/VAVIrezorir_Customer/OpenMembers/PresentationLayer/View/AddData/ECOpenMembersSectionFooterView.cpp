@@ -61,3 +61,5 @@ void ECOpenMembersSectionFooterView::layoutSubviews()
                                    Style::kBandHeight);
     m_line->raise();
 }
+
+#include "moc_ECOpenMembersSectionFooterView.cpp"

@@ -109,3 +109,5 @@ void ECOpenMembersSectionHeaderView::layoutSubviews()
     m_line->setGeometry(Style::kMargin, h - 1, qMax(0, w - 2 * Style::kMargin), 1);
     m_line->raise();
 }
+
+#include "moc_ECOpenMembersSectionHeaderView.cpp"

@@ -113,3 +113,5 @@ void ECOpenMemeberGroupHeaderCell::layoutSubviews()
     m_deleteBtn->setGeometry(w - Style::kMargin - 35, centre - 10, 35, 20);
     m_deleteBtn->raise();
 }
+
+#include "moc_ECOpenMemeberGroupHeaderCell.cpp"

@@ -70,3 +70,5 @@ void ECOpenMemberResultInfoCell::layoutRow()
     m_arrowIcon->setGeometry(w - OMResultStyle::kInfoSide - OMResultStyle::kInfoArrow,
                              (h - OMResultStyle::kInfoArrow) / 2, OMResultStyle::kInfoArrow, OMResultStyle::kInfoArrow);
 }
+
+#include "moc_ECOpenMemberResultInfoCell.cpp"

@@ -64,3 +64,5 @@ void ECOpenMembersResultBtnsView::resizeEvent(QResizeEvent *event)
     m_btnsBGView->setGeometry(qMax(0, (width() - gridWidth) / 2), OMResultStyle::kPanelFixed - OMResultStyle::kPanelTop - 6,
                               gridWidth, m_btnsBGViewHeight + OMResultStyle::kPanelTop);
 }
+
+#include "moc_ECOpenMembersResultBtnsView.cpp"

@@ -45,3 +45,5 @@ void ECOpenMembersResultErrorCell::resizeEvent(QResizeEvent *event)
     m_reasonLabel->setGeometry((contentView()->width() - wrap) / 2, kOmErrorTop, wrap,
                                qMax(0, contentView()->height() - 2 * kOmErrorTop));
 }
+
+#include "moc_ECOpenMembersResultErrorCell.cpp"

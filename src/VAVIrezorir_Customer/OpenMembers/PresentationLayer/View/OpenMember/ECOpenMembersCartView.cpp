@@ -66,3 +66,5 @@ void ECOpenMembersCartView::moveEvent(QMoveEvent *event)
     if (pos() != myframe.topLeft())
         move(myframe.topLeft());
 }
+
+#include "moc_ECOpenMembersCartView.cpp"

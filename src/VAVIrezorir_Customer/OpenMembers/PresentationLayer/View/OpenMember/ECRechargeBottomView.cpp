@@ -89,3 +89,5 @@ void ECRechargeBottomView::layoutBar()
     m_payButton->setGeometry(OMStyle::kSide, m_giftHeight + (OMStyle::kBarHeight - OMStyle::kPayButtonHeight) / 2,
                              qMax(0, w - 2 * OMStyle::kSide), OMStyle::kPayButtonHeight);
 }
+
+#include "moc_ECRechargeBottomView.cpp"

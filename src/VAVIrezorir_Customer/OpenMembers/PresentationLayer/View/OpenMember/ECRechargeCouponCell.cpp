@@ -194,3 +194,5 @@ void ECRechargeCouponCell::resizeEvent(QResizeEvent *event)
     m_couponTimeTitle->setGeometry(textLeft, 36, textWidth, 18);
     m_couponStoreTitle->setGeometry(textLeft, cardH - 28, textWidth, 18);
 }
+
+#include "moc_ECRechargeCouponCell.cpp"

@@ -44,3 +44,5 @@ void ECRechargeCouponHeader::resizeEvent(QResizeEvent *event)
     m_cellCountLabel->setGeometry(OMStyle::kSide + 100, 0, 80, h);
     m_closeButton->setGeometry(width() - OMStyle::kSide - 44, (h - 30) / 2, 44, 30);
 }
+
+#include "moc_ECRechargeCouponHeader.cpp"

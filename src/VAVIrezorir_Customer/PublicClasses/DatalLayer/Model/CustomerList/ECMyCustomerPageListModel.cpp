@@ -8,3 +8,5 @@ std::shared_ptr<ECMyCustomerPageListModel> ECMyCustomerPageListModel::handOff(qi
     row->selectBtnStatus = SelectChosen;
     return row;
 }
+
+#include "moc_ECMyCustomerPageListModel.cpp"

@@ -37,3 +37,5 @@ QList<qint64> ECCTagsAttrValueModel::selectedAttrIds(const ECCTagsAttrValueModel
     }
     return ids;
 }
+
+#include "moc_ECCTagsAttrValueModel.cpp"

@@ -6,3 +6,5 @@ ECCTagsDataModel ECCTagsDataModel::fromJson(const QJsonObject &json)
 {
     return QNModelMapper::map<ECCTagsDataModel>(json);
 }
+
+#include "moc_ECCTagsDataModel.cpp"

@@ -27,3 +27,5 @@ QJsonArray ECCTagsPageListModel::toJsonArray(const ECCTagsPageListModelList &tag
     }
     return array;
 }
+
+#include "moc_ECCTagsPageListModel.cpp"

@@ -53,3 +53,5 @@ ECCTextTagsResponseModelList ECCTextTagsResponseModel::listFromJson(const QJsonA
     }
     return rows;
 }
+
+#include "moc_ECCTextTagsResponseModel.cpp"

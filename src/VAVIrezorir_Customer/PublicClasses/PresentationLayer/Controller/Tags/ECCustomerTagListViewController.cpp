@@ -195,3 +195,5 @@ void ECCustomerTagListViewController::answer(const QList<qint64> &attrIds)
     if (block)
         block(attrIds);
 }
+
+#include "moc_ECCustomerTagListViewController.cpp"

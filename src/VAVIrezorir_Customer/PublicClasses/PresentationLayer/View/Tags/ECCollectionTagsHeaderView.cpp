@@ -29,3 +29,5 @@ void ECCollectionTagsHeaderView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_headerTitleLabel->setGeometry(0, 0, width(), height());
 }
+
+#include "moc_ECCollectionTagsHeaderView.cpp"

@@ -26,3 +26,5 @@ void ECCustomerTagCell::refreshLook()
     iconImg()->setVisible(isSelected());
     ecPickerStyle::setTextColor(titleLabel(), ecPickerStyle::theme(isSelected() ? ecPickerStyle::kMainOneId : ecPickerStyle::kMainTwoId));
 }
+
+#include "moc_ECCustomerTagCell.cpp"

@@ -371,3 +371,5 @@ void ECCustomerTagsView::dragEnded()
     if (m_didScroll)
         m_didScroll();
 }
+
+#include "moc_ECCustomerTagsView.cpp"

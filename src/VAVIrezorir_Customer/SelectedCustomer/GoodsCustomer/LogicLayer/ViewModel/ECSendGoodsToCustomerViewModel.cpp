@@ -140,3 +140,5 @@ QString ECSendGoodsToCustomerViewModel::resultMessage(const QJsonObject &data)
         .arg(QNModelMapper::textOf(data.value(QStringLiteral("success"))),
              QNModelMapper::textOf(data.value(QStringLiteral("fail"))));
 }
+
+#include "moc_ECSendGoodsToCustomerViewModel.cpp"

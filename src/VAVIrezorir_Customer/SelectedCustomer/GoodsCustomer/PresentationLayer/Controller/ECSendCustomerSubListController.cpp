@@ -74,3 +74,5 @@ void ECSendCustomerSubListController::showSendResult(const QJsonObject &data)
         },
         QString(), ECSendGoodsToCustomerViewModel::resultMessage(data), QStringLiteral("知道了"), {});
 }
+
+#include "moc_ECSendCustomerSubListController.cpp"

@@ -98,3 +98,5 @@ void ECSendGoodsToCustomerController::viewDidLoad()
     if (m_isAppointCustomer)
         setWindowTitle(QStringLiteral("任务客户"));
 }
+
+#include "moc_ECSendGoodsToCustomerController.cpp"

@@ -78,3 +78,5 @@ void ECCodeCustomerViewModel::queryCustomerInfoSuccessBlock(WidSuccess successBl
             viewModel.reset();
         });
 }
+
+#include "moc_ECCodeCustomerViewModel.cpp"

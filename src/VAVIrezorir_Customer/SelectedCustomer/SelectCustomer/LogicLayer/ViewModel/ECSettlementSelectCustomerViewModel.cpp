@@ -201,3 +201,5 @@ void ECSettlementSelectCustomerViewModel::getChannelQRCodeForScanWithCompletion(
                 completion(std::nullopt);
         });
 }
+
+#include "moc_ECSettlementSelectCustomerViewModel.cpp"

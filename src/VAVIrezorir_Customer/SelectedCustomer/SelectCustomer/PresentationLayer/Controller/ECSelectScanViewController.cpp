@@ -162,3 +162,5 @@ void ECSelectScanViewController::setArgs(const Args &args)
     if (args.searchType)
         setSearchType(*args.searchType);
 }
+
+#include "moc_ECSelectScanViewController.cpp"

@@ -167,3 +167,5 @@ void ECSettlementCustomerAuthorizationPopController::handleClickCancelButton()
     QNNotificationCenter::defaultCenter().removeObserver(this);
     dismiss();
 }
+
+#include "moc_ECSettlementCustomerAuthorizationPopController.cpp"

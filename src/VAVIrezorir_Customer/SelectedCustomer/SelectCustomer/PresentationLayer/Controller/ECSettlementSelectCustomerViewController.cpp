@@ -430,3 +430,5 @@ void ECSettlementSelectCustomerViewController::operationCallback(const QVariantM
         next.guideInfo = guide;
     QNPageEntry<ECRechargeArgs>::open(this, next);
 }
+
+#include "moc_ECSettlementSelectCustomerViewController.cpp"

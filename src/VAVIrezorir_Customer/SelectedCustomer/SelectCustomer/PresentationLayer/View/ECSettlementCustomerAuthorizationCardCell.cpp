@@ -38,3 +38,5 @@ void ECSettlementCustomerAuthorizationCardCell::resizeEvent(QResizeEvent *event)
     const int inset = int(S::kPopCardImageInset * width() / double(S::kPopCardSize));
     cardImageView->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
 }
+
+#include "moc_ECSettlementCustomerAuthorizationCardCell.cpp"

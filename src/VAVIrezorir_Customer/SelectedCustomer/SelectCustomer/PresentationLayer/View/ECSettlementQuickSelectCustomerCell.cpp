@@ -43,3 +43,5 @@ void ECSettlementQuickSelectCustomerCell::resizeEvent(QResizeEvent *event)
     const int left = S::bannerTextLeft(width());
     m_title->setGeometry(left, 0, qMax(0, w - left), S::kBannerHeight);
 }
+
+#include "moc_ECSettlementQuickSelectCustomerCell.cpp"

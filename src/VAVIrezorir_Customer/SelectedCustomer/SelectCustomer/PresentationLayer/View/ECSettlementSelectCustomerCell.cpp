@@ -144,3 +144,5 @@ void ECSettlementSelectCustomerCell::placeViews()
     phoneLabel->setGeometry(textLeft, phoneTop, textWidth, S::kLineHeight);
     descLabel->setGeometry(textLeft, phoneTop + S::kLineHeight, textWidth, S::kLineHeight);
 }
+
+#include "moc_ECSettlementSelectCustomerCell.cpp"

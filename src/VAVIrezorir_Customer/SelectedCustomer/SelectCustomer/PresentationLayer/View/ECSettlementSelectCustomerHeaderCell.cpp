@@ -30,3 +30,5 @@ void ECSettlementSelectCustomerHeaderCell::resizeEvent(QResizeEvent *event)
     if (m_contentLabel)
         m_contentLabel->setGeometry(S::kHeaderLeft, 0, qMax(0, width() - S::kHeaderLeft), height());
 }
+
+#include "moc_ECSettlementSelectCustomerHeaderCell.cpp"

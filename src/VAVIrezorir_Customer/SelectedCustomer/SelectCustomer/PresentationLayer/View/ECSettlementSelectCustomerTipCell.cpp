@@ -47,3 +47,5 @@ void ECSettlementSelectCustomerTipCell::resizeEvent(QResizeEvent *event)
     const int textLeft = S::kTipIconLeft + S::kTipIconSize + S::kTipTextGap;
     m_contentLabel->setGeometry(textLeft, 0, qMax(0, boxWidth - textLeft), boxHeight);
 }
+
+#include "moc_ECSettlementSelectCustomerTipCell.cpp"

@@ -14,3 +14,5 @@ void ECCouponsDetailGoodsViewModel::loadDatas(bool isHeader, CompleteBlock compl
     loadCouponPage<ECCouponsDetailGoodsDataModel, ECCouponsDetailGoodsPageListModel>(
         this, &m_requests, kGoodsPath, listParams(isHeader), isHeader, std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECCouponsDetailGoodsViewModel.cpp"

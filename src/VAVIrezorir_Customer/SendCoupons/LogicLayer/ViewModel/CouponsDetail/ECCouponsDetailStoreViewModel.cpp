@@ -9,3 +9,5 @@ void ECCouponsDetailStoreViewModel::loadDatas(bool isHeader, CompleteBlock compl
     ECCouponsDetailGoodsViewModel::loadCouponPage<ECCouponsDetailStoreDataModel, ECCouponsDetailStorePageListModel>(
         this, &m_requests, kStorePath, params, isHeader, std::move(completeBlock), std::move(errorBlock));
 }
+
+#include "moc_ECCouponsDetailStoreViewModel.cpp"

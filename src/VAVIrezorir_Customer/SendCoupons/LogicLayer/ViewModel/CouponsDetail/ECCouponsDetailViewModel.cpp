@@ -25,3 +25,5 @@ void ECCouponsDetailViewModel::getCouponTemplateDetailSuccessBlock(
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECCouponsDetailViewModel.cpp"

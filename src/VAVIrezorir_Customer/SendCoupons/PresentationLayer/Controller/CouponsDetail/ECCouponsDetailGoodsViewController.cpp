@@ -112,3 +112,5 @@ void ECCouponsDetailGoodsViewController::setArgs(const Args &args)
     if (args.cardTemplateId)
         setCardTemplateId(*args.cardTemplateId);
 }
+
+#include "moc_ECCouponsDetailGoodsViewController.cpp"

@@ -83,3 +83,5 @@ void ECCouponsDetailStoreViewController::setArgs(const Args &args)
     if (args.cardTemplateId)
         setCardTemplateId(*args.cardTemplateId);
 }
+
+#include "moc_ECCouponsDetailStoreViewController.cpp"

@@ -222,3 +222,5 @@ void ECCouponsDetailViewController::tableViewDidSelectRowAtIndexPath(QNTableView
     else
         ECCouponsDetailStoreViewController::open(this, {m_cardTemplateId});
 }
+
+#include "moc_ECCouponsDetailViewController.cpp"

@@ -15,3 +15,5 @@ QString ECSearchCouponsGoodsListViewController::noDataShowDetailContent()
     return QStringLiteral("<span style=\"font-size:13px; color:%1\">未搜索到</span> “%2”")
         .arg(ECSendCouponsPageStyle::hex(ECSendCouponsPageStyle::kEmptyLeadHex).name(), name.toHtmlEscaped());
 }
+
+#include "moc_ECSearchCouponsGoodsListViewController.cpp"

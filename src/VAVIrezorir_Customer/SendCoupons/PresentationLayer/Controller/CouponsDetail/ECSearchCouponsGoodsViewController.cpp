@@ -96,3 +96,5 @@ void ECSearchCouponsGoodsViewController::setArgs(const Args &args)
     if (args.cardTemplateId)
         setCardTemplateId(*args.cardTemplateId);
 }
+
+#include "moc_ECSearchCouponsGoodsViewController.cpp"

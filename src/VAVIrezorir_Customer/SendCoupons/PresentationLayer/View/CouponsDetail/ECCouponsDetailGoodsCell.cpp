@@ -49,3 +49,5 @@ void ECCouponsDetailGoodsCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(85, 10, std::max(1, w - 100), 40);
     m_countLabel->setGeometry(85, 52, std::max(1, w - 100), 18);
 }
+
+#include "moc_ECCouponsDetailGoodsCell.cpp"

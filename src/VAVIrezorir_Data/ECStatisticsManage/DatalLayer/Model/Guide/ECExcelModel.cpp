@@ -33,3 +33,5 @@ QList<ECExcelModelPtr> ECExcelModel::allExcelItems(const QList<QList<ECExcelMode
     }
     return items;
 }
+
+#include "moc_ECExcelModel.cpp"

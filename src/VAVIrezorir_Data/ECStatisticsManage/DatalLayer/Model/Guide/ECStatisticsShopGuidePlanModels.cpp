@@ -51,3 +51,5 @@ ECStatisticsShopCalculateDetailModelPtr ECStatisticsShopCalculateDetailModel::mo
     detail.detailRows = ECExcelModel::rowsWithJson(sub.value(QStringLiteral("detailRows")).toArray());
     return model;
 }
+
+#include "moc_ECStatisticsShopGuidePlanModels.cpp"

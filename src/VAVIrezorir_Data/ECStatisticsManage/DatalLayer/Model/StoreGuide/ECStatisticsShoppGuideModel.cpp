@@ -45,3 +45,5 @@ ECStatisticsShoppGuideModelPtr ECStatisticsShoppGuideModel::modelWithJson(const 
         model->saleAmountRanking = QStringLiteral("-");
     return model;
 }
+
+#include "moc_ECStatisticsShoppGuideModel.cpp"

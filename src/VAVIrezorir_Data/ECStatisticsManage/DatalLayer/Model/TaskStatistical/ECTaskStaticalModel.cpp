@@ -11,3 +11,5 @@ ECTaskStaticalModelPtr ECTaskStaticalModel::modelWithJson(const QJsonValue &json
         QNModelMapper::mapInto(model.get(), staticMetaObject, json.toObject());
     return model;
 }
+
+#include "moc_ECTaskStaticalModel.cpp"

@@ -36,3 +36,5 @@ void ECStatisticsShopCalculateDetailViewModel::calculateDetailSuccessBlock(std::
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECStatisticsShopCalculateDetailViewModel.cpp"

@@ -126,3 +126,5 @@ void ECStatisticsShopGuideDetailViewModel::guidePerformDetailSuccessBlock(Succes
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECStatisticsShopGuideDetailViewModel.cpp"

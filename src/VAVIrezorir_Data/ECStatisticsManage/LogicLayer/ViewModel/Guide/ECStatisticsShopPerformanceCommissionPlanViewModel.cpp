@@ -27,3 +27,5 @@ void ECStatisticsShopPerformanceCommissionPlanViewModel::commissionPlanDetailSuc
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECStatisticsShopPerformanceCommissionPlanViewModel.cpp"

@@ -134,3 +134,5 @@ ECStatisticsShopperCustomDetailModelPtr ECStatisticsShoperContributionListViewMo
         return nullptr;
     return std::static_pointer_cast<ECStatisticsShopperCustomDetailModel>(dataList().at(row));
 }
+
+#include "moc_ECStatisticsShoperContributionListViewModel.cpp"

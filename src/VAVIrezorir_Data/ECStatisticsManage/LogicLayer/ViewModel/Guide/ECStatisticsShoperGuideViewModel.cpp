@@ -101,3 +101,5 @@ void ECStatisticsShoperGuideViewModel::queryetCustomerAndSaleInfoSuccessBlock(st
                 error(response.message);
         });
 }
+
+#include "moc_ECStatisticsShoperGuideViewModel.cpp"

@@ -79,3 +79,5 @@ void ECShopGuideTaskStatistisViewModel::loadAppGuideTaskStatisticalDatacompleteB
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECShopGuideTaskStatistisViewModel.cpp"

@@ -72,3 +72,5 @@ void ECStatisticsShopGuideTaskListViewModel::loadDatas(bool isHeader, CompleteBl
                 errorBlock();
         });
 }
+
+#include "moc_ECStatisticsShopGuideTaskListViewModel.cpp"

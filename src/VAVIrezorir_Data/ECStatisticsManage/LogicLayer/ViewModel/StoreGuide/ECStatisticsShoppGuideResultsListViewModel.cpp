@@ -66,3 +66,5 @@ void ECStatisticsShoppGuideResultsListViewModel::loadDatas(bool isHeader, Comple
                 errorBlock();
         });
 }
+
+#include "moc_ECStatisticsShoppGuideResultsListViewModel.cpp"

@@ -165,3 +165,5 @@ double ECStatisticsShoppGuideViewModel::heightForRowAtIndexPath(int section, int
         return 0;
     return -1;
 }
+
+#include "moc_ECStatisticsShoppGuideViewModel.cpp"

@@ -96,3 +96,5 @@ ECTaskStaticalModelPtr ECTaskStatisticalViewModel::taskAt(int row) const
         return nullptr;
     return std::static_pointer_cast<ECTaskStaticalModel>(dataList().at(row));
 }
+
+#include "moc_ECTaskStatisticalViewModel.cpp"

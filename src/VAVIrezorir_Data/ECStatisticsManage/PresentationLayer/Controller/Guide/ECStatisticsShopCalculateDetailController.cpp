@@ -210,3 +210,5 @@ void ECStatisticsShopCalculateDetailController::layoutParts()
     }
     m_content->resize(w, y);
 }
+
+#include "moc_ECStatisticsShopCalculateDetailController.cpp"

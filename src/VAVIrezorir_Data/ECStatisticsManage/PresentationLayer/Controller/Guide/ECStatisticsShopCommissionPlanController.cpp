@@ -165,3 +165,5 @@ void ECStatisticsShopCommissionPlanController::resizeEvent(QResizeEvent *event)
     QNBaseViewController::resizeEvent(event);
     placePanel();
 }
+
+#include "moc_ECStatisticsShopCommissionPlanController.cpp"

@@ -339,3 +339,5 @@ void ECStatisticsShopPerformanceDetailController::tableViewDidSelectRowAtIndexPa
     if (indexPath.section == 2 && (indexPath.row == 1 || indexPath.row == 3))
         pushToPerformanceDetail(0);
 }
+
+#include "moc_ECStatisticsShopPerformanceDetailController.cpp"

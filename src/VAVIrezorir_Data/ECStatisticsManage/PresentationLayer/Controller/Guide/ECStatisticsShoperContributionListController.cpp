@@ -153,3 +153,5 @@ QString ECStatisticsShoperContributionListController::noDataShowDetailContent()
 {
     return viewModel()->rankingList.isEmpty() ? QStringLiteral("暂无数据") : QString(QLatin1String(""));
 }
+
+#include "moc_ECStatisticsShoperContributionListController.cpp"

@@ -98,3 +98,5 @@ QWidget *ECStatisticsShoperContributionSearchController::tableViewViewForHeaderI
         return nullptr;
     return new ECStatisticsShoperContributionSearchheader(m_store.currencyName);
 }
+
+#include "moc_ECStatisticsShoperContributionSearchController.cpp"

@@ -272,3 +272,5 @@ void ECStatisticsShoperGuideController::desBtnAction(QNButton *button, const QSt
     desMonostratumController()->showToController(this, ECStatisticsShoppGuideViewModel::explanationMarkup(entries),
                                                  centre.y() + 40);
 }
+
+#include "moc_ECStatisticsShoperGuideController.cpp"

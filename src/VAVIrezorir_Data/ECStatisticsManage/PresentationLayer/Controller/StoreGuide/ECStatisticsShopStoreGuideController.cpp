@@ -432,3 +432,5 @@ void ECStatisticsShopStoreGuideController::tableViewDidSelectRowAtIndexPath(QNTa
     if (guide)
         ECStatisticsShopPerformanceDetailArgs::open(this, {guide->wid, guideFiltrateModel(), store()});
 }
+
+#include "moc_ECStatisticsShopStoreGuideController.cpp"

@@ -182,3 +182,5 @@ void ECTaskStatisticalViewController::setArgs(const Args &args)
     if (m_viewModel)
         m_viewModel->storeId = m_store.storeId;
 }
+
+#include "moc_ECTaskStatisticalViewController.cpp"

@@ -202,3 +202,5 @@ void ECExcelView::labelClick(int index)
     setColorrow(row, accent(), hex("2589FF1A"));
     showExcel();
 }
+
+#include "moc_ECExcelView.cpp"

@@ -59,3 +59,5 @@ void ECLoopMuchProgressView::paintEvent(QPaintEvent *)
     // Qt counts angles counter-clockwise from 3 o'clock in sixteenths of a degree.
     painter.drawArc(ring, 90 * 16, -int(std::lround(m_persentage * 360 * 16)));
 }
+
+#include "moc_ECLoopMuchProgressView.cpp"

@@ -33,3 +33,5 @@ void ECStatisticsFollowServiceHeaderCell::resizeEvent(QResizeEvent *event)
     m_caption->setGeometry(left, 8, 120, 18);
     m_count->setGeometry(left, 28, 200, 26);
 }
+
+#include "moc_ECStatisticsFollowServiceHeaderCell.cpp"

@@ -215,3 +215,5 @@ void ECStatisticsShoperContributionSearchCell::resizeEvent(QResizeEvent *event)
     m_phone->setGeometry(90, 32, w / 2 - 60, 18);
     m_money->setGeometry(w / 2 + 20, 0, w / 2 - 35, h);
 }
+
+#include "moc_ECStatisticsShoperContributionViews.cpp"

@@ -293,3 +293,5 @@ void ECStatisticsShoperCompletionListCell::resizeEvent(QResizeEvent *event)
     m_detail->setGeometry(card.left() + card.width() / 2, 0, card.width() / 2 - 15, h);
     m_sepLine->setGeometry(card.left() + 15, h - 1, card.width() - 30, 1);
 }
+
+#include "moc_ECStatisticsShoperGuideCells.cpp"

@@ -191,3 +191,5 @@ void ECStatisticsShoperPerformanceDetailUserCell::resizeEvent(QResizeEvent *even
         shoPoperView(m_fraction);
     }
 }
+
+#include "moc_ECStatisticsShoperPerformanceDetailUserCell.cpp"

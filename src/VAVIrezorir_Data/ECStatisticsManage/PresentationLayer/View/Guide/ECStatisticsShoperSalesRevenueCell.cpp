@@ -55,3 +55,5 @@ void ECStatisticsShoperSalesRevenueCell::resizeEvent(QResizeEvent *event)
     m_arrow->setGeometry(right - 14, (height() - 14) / 2, 14, 14);
     m_detail->setGeometry(left + 160, 0, qMax(0, right - 20 - left - 160), height());
 }
+
+#include "moc_ECStatisticsShoperSalesRevenueCell.cpp"

@@ -53,3 +53,5 @@ void ECBarProgressParView::paintEvent(QPaintEvent *)
     fill.addRoundedRect(QRectF(0, 0, fillWidth(), height()), radius, radius);
     painter.fillPath(fill, m_color);
 }
+
+#include "moc_ECBarProgressParView.cpp"

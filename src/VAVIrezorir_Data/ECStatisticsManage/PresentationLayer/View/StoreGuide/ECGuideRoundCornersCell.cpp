@@ -61,3 +61,5 @@ void ECGuideRoundCornersCell::paintEvent(QPaintEvent *event)
     path.quadTo(card.topLeft(), QPointF(card.left() + radius(TopLeft), card.top()));
     painter.fillPath(path, cardGround());
 }
+
+#include "moc_ECGuideRoundCornersCell.cpp"

@@ -45,3 +45,5 @@ void ECStatisticalTaskCell::resizeEvent(QResizeEvent *event)
     m_rightTitle->setGeometry(left + half, 8, half, 18);
     m_rightValue->setGeometry(left + half, 28, half, 24);
 }
+
+#include "moc_ECStatisticalTaskCell.cpp"

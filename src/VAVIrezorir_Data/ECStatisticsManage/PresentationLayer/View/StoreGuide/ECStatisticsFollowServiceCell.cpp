@@ -72,3 +72,5 @@ void ECStatisticsFollowServiceCell::resizeEvent(QResizeEvent *event)
     m_progress->setGeometry(left + 64, 14, qMax(0, width - 64 - 56), kProgressHeight);
     m_subTitle->setGeometry(left, 32, width, 24);
 }
+
+#include "moc_ECStatisticsFollowServiceCell.cpp"

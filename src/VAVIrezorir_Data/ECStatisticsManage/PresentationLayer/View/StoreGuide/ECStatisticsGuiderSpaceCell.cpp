@@ -19,3 +19,5 @@ int ECStatisticsGuiderSpaceCell::spaceHeight() const
 {
     return m_isTopSpace ? ECStatisticsGuideStyle::kTopSpaceHeight : ECStatisticsGuideStyle::kBottomSpaceHeight;
 }
+
+#include "moc_ECStatisticsGuiderSpaceCell.cpp"

@@ -164,3 +164,5 @@ void ECStatisticsResultsCell::layoutParts()
     m_sep->setGeometry(left, h - 1, qMax(0, right - left), 1);
     m_sep->setVisible(!isLast());
 }
+
+#include "moc_ECStatisticsResultsCell.cpp"

@@ -91,3 +91,5 @@ void ECStatisticsResultsHeaderCell::resizeEvent(QResizeEvent *event)
     m_count->setGeometry(left, 66, 150, 18);
     m_scal->setGeometry(left + 160, 66, 100, 18);
 }
+
+#include "moc_ECStatisticsResultsHeaderCell.cpp"

@@ -153,3 +153,5 @@ void ECStatisticsShoppGuideSalesRevenueCell::resizeEvent(QResizeEvent *event)
         placePoper();
     }
 }
+
+#include "moc_ECStatisticsShoppGuideSalesRevenueCell.cpp"

@@ -104,3 +104,5 @@ void ECTaskStatisticalResultsCell::resizeEvent(QResizeEvent *event)
     m_completion->setGeometry(right - 70, 0, 70, h);
     m_complete->setGeometry(right - 150, 0, 70, h);
 }
+
+#include "moc_ECTaskStatisticalResultsCell.cpp"

@@ -80,3 +80,5 @@ void ECTaskStatisticsSectionHeader::resizeEvent(QResizeEvent *event)
     m_right->setGeometry(width() - 15 - 72, (h - 26) / 2, 72, 26);
     m_left->setGeometry(width() - 15 - 72 - 8 - 72, (h - 26) / 2, 72, 26);
 }
+
+#include "moc_ECTaskStatisticsSectionHeader.cpp"

@@ -187,3 +187,5 @@ void ECTaskStatisticalCell::layoutParts()
         m_figures.at(i)->setGeometry(x, y, half, 20);
     }
 }
+
+#include "moc_ECTaskStatisticalViews.cpp"

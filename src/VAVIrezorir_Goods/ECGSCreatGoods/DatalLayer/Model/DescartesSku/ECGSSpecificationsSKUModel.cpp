@@ -90,3 +90,5 @@ QVariantMap ECGSSpecificationsSKUModel::toVariantMap() const
     map.insert(QStringLiteral("b2cSku"), b2cSku());
     return map;
 }
+
+#include "moc_ECGSSpecificationsSKUModel.cpp"

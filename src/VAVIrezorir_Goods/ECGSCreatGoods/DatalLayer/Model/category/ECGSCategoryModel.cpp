@@ -11,3 +11,5 @@ QList<ECGSCategoryModelPtr> ECGSCategoryModel::listFromJson(const QJsonValue &li
         records.append(std::make_shared<ECGSCategoryModel>(record));
     return records;
 }
+
+#include "moc_ECGSCategoryModel.cpp"

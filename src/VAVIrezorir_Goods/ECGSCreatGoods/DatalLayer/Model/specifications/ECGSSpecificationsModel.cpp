@@ -11,3 +11,5 @@ QJsonObject ECGSSpecificationsModel::toJson() const
 {
     return QNModelMapper::toJson(*this);
 }
+
+#include "moc_ECGSSpecificationsModel.cpp"

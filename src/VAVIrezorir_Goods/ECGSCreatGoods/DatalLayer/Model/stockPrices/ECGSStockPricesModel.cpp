@@ -65,3 +65,5 @@ QJsonObject ECGSStockPricesModel::toJson() const
 {
     return QNModelMapper::toJson(*this);
 }
+
+#include "moc_ECGSStockPricesModel.cpp"

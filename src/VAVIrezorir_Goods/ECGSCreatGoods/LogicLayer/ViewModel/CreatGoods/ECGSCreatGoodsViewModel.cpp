@@ -579,3 +579,5 @@ void ECGSCreatGoodsViewModel::addGoodsPageCompleteButtonTapDotWithGoodsId(qint64
         creatKey(kAddGoodsPage), QStringLiteral("complete_button"),
         QVariantMap{{QStringLiteral("goodsid"), goodsId}, {QStringLiteral("createtime"), seconds}});
 }
+
+#include "moc_ECGSCreatGoodsViewModel.cpp"

@@ -119,3 +119,5 @@ qint64 ECGSDescartesSkuViewModel::selectedCombinationCount(const QList<ECGSSpeci
     }
     return any ? count : 0;
 }
+
+#include "moc_ECGSDescartesSkuViewModel.cpp"

@@ -136,3 +136,5 @@ void ECGSGoodsImagesUploader::uploadToMCWithImage(const QImage &image, std::func
                 finish();
         });
 }
+
+#include "moc_ECGSGoodsImagesUploader.cpp"

@@ -51,3 +51,5 @@ void ECGSCategoryViewModel::queryChildCategoryTreeSuccessBlock(SuccessBlock succ
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECGSCategoryViewModel.cpp"

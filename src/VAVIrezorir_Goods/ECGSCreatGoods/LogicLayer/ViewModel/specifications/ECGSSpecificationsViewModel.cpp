@@ -317,3 +317,5 @@ void ECGSSpecificationsViewModel::specificationPageAddSpecificationDot()
     ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QString::fromLatin1(kSpecPage),
                                                                      QStringLiteral("addspecification"), QVariantMap());
 }
+
+#include "moc_ECGSSpecificationsViewModel.cpp"

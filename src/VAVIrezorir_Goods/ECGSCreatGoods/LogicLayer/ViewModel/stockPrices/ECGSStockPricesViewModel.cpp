@@ -298,3 +298,5 @@ void ECGSStockPricesViewModel::priceStockPageChangeStockTapDot()
     ECCollectionDataViewModel::dotECommerceTypeTapActionWithPagename(QString::fromLatin1(kStockPricesPage),
                                                                      QStringLiteral("changestock"), QVariantMap());
 }
+
+#include "moc_ECGSStockPricesViewModel.cpp"

@@ -853,3 +853,5 @@ ECGSSelectDetailImages *ECGSCreatGoodsController::detailImageView()
 {
     return m_detailImageView;
 }
+
+#include "moc_ECGSCreatGoodsController.cpp"

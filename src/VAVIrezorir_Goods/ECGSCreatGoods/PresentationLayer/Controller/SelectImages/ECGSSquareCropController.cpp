@@ -102,3 +102,5 @@ bool ECGSSquareCropController::eventFilter(QObject *watched, QEvent *event)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECGSSquareCropController.cpp"

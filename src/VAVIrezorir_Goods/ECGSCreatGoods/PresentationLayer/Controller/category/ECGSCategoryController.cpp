@@ -227,3 +227,5 @@ void ECGSCategoryController::doneAction()
     if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
         nav->popViewControllerAnimated(true);
 }
+
+#include "moc_ECGSCategoryController.cpp"

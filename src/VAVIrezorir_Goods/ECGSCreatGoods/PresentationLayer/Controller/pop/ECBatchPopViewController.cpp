@@ -274,3 +274,5 @@ void ECBatchPopViewController::confirmAction()
         inputCallBack(type, text);
     hide();
 }
+
+#include "moc_ECBatchPopViewController.cpp"

@@ -285,3 +285,5 @@ bool ECPopController::dragEvent(QWidget *target, QEvent *event)
         return false;
     }
 }
+
+#include "moc_ECPopController.cpp"

@@ -296,3 +296,5 @@ void ECGSSpecificationsController::deleteSpecificationsValue(const ECGSSpecifica
         viewModel()->queryDeleteAttrValue(value, attribute, success, error);
     });
 }
+
+#include "moc_ECGSSpecificationsController.cpp"

@@ -681,3 +681,5 @@ void ECGSStockPricesController::navBackAction(QNNavigationViewController *nav, b
         },
         QString(), QStringLiteral("规格信息未保存，确认返回?"), QStringLiteral("取消"), {QStringLiteral("确认")});
 }
+
+#include "moc_ECGSStockPricesController.cpp"

@@ -55,3 +55,5 @@ void ECGSAttributedLabel::paintEvent(QPaintEvent *)
         x += QFontMetricsF(run.font).horizontalAdvance(run.text);
     }
 }
+
+#include "moc_ECGSAttributedLabel.cpp"

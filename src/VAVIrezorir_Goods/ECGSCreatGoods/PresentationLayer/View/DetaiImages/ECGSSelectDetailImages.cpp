@@ -128,3 +128,5 @@ double ECGSSelectDetailImages::tableViewHeightForRowAtIndexPath(QNTableView *, c
     const ECGSCreatGoodsDetailPictureModelPtr record = m_imagesDataList.value(indexPath.row);
     return record && record->cellHeight > 0 ? record->cellHeight : kDetailUnloadedRow;
 }
+
+#include "moc_ECGSSelectDetailImages.cpp"

@@ -70,3 +70,5 @@ void ECGSSelectDetailImagesCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     m_imageView->setGeometry(contentView()->rect());
 }
+
+#include "moc_ECGSSelectDetailImagesCell.cpp"

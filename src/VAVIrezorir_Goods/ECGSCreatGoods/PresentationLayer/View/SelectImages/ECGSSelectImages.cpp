@@ -97,3 +97,5 @@ void ECGSSelectImages::layoutStrip()
     m_scroll->setGeometry(0, 0, stripWidth, stripHeight);
     m_addButton->setGeometry(stripWidth + int(m_addLeft) - 10, 17, int(m_addWidth), int(m_addWidth));
 }
+
+#include "moc_ECGSSelectImages.cpp"

@@ -45,3 +45,5 @@ void ECGSSelectImagesItem::delegateAction()
     if (deleateAction)
         deleateAction(this);
 }
+
+#include "moc_ECGSSelectImagesItem.cpp"

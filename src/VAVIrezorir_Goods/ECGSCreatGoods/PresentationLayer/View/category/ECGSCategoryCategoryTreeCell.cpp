@@ -37,3 +37,5 @@ void ECGSCategoryCategoryTreeCell::resizeEvent(QResizeEvent *event)
     m_title->setGeometry(8, 0, qMax(0, width() - 16), height());
     m_mark->setGeometry(0, height() / 2 - 8, 3, 16);
 }
+
+#include "moc_ECGSCategoryCategoryTreeCell.cpp"

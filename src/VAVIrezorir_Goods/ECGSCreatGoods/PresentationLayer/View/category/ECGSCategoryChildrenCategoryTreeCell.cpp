@@ -43,3 +43,5 @@ void ECGSCategoryChildrenCategoryTreeCell::resizeEvent(QResizeEvent *event)
     m_check->setGeometry(width() - 35, height() / 2 - 10, 20, 20);
     m_sepLine->setGeometry(15, height() - 1, qMax(0, width() - 15), 1);
 }
+
+#include "moc_ECGSCategoryChildrenCategoryTreeCell.cpp"

@@ -27,3 +27,5 @@ void ECGSSpecificationsAddCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     m_addBtn->setGeometry(15, 12, width() - 30, 40);
 }
+
+#include "moc_ECGSSpecificationsAddCell.cpp"

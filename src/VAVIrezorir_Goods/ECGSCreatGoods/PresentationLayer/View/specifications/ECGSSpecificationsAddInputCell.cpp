@@ -57,3 +57,5 @@ void ECGSSpecificationsAddInputCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     m_cellTextField->setGeometry(15, 12, width() - 30, 40);
 }
+
+#include "moc_ECGSSpecificationsAddInputCell.cpp"

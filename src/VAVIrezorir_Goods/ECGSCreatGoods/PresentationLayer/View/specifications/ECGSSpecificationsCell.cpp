@@ -168,3 +168,5 @@ void ECGSSpecificationsCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutTiles();
 }
+
+#include "moc_ECGSSpecificationsCell.cpp"

@@ -78,3 +78,5 @@ void ECGSSpecificationsValueAddView::resizeEvent(QResizeEvent *event)
     m_inputBGView->setGeometry(chip);
     m_textFieldView->setGeometry(6, 0, chip.width() - 12, chip.height());
 }
+
+#include "moc_ECGSSpecificationsValueAddView.cpp"

@@ -100,3 +100,5 @@ void ECGSSpecificationsValueView::resizeEvent(QResizeEvent *event)
                              kValueChipDeleteSide, kValueChipDeleteSide);
     m_deletebtn->raise();
 }
+
+#include "moc_ECGSSpecificationsValueView.cpp"

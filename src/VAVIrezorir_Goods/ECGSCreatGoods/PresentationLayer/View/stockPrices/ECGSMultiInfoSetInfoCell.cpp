@@ -77,3 +77,5 @@ void ECGSMultiInfoSetInfoCell::updateSaleprice(const QString &saleprice, const Q
     setMarketpriceValue(marketprice);
     setStockValue(stock);
 }
+
+#include "moc_ECGSMultiInfoSetInfoCell.cpp"

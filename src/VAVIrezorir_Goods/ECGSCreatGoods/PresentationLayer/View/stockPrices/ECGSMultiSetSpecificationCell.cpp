@@ -94,3 +94,5 @@ void ECGSMultiSetSpecificationCell::send(int kind)
     if (actionblock)
         actionblock(kind);
 }
+
+#include "moc_ECGSMultiSetSpecificationCell.cpp"

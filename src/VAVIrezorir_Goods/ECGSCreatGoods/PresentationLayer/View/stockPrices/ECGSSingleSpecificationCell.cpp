@@ -62,3 +62,5 @@ void ECGSSingleSpecificationCell::btnAction()
     if (actionblock)
         actionblock();
 }
+
+#include "moc_ECGSSingleSpecificationCell.cpp"

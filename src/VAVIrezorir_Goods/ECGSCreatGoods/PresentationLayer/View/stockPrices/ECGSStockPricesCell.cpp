@@ -95,3 +95,5 @@ QString ECGSStockPricesCell::inputValue() const
 {
     return m_cellTextField->text();
 }
+
+#include "moc_ECGSStockPricesCell.cpp"

@@ -215,3 +215,5 @@ void ECGSStockPricesSpecificationCell::setCurrencySign(const QString &sign)
     m_cellSymbolLabel->setText(sign);
     m_marketCellSymbolLabel->setText(sign);
 }
+
+#include "moc_ECGSStockPricesSpecificationCell.cpp"

@@ -109,3 +109,5 @@ QString ECGSStockPricesStockCell::inputValue() const
 {
     return m_cellTextField->text();
 }
+
+#include "moc_ECGSStockPricesStockCell.cpp"

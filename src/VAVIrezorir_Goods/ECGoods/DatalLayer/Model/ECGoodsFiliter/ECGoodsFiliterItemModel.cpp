@@ -16,3 +16,5 @@ QList<ECGoodsFiliterItemModelPtr> ECGoodsFiliterItemModel::listFromJson(const QJ
     }
     return items;
 }
+
+#include "moc_ECGoodsFiliterItemModel.cpp"

@@ -11,3 +11,5 @@ ECGoodsFiliterListModelPtr ECGoodsFiliterListModel::fromJson(const QJsonObject &
     model->lastSelectedItemIndex = NoChoice;
     return model;
 }
+
+#include "moc_ECGoodsFiliterListModel.cpp"

@@ -39,3 +39,5 @@ QString ECGoodsListModel::displayPrice(const QString &minPrice, const QString &m
         return currencySign + high;
     return currencySign + low + QLatin1Char('~') + high;
 }
+
+#include "moc_ECGoodsListModel.cpp"

@@ -90,3 +90,5 @@ QString ECGoodsSkuItemModel::priceToSend() const
 {
     return editPrice.isEmpty() ? m_salePrice : editPrice;
 }
+
+#include "moc_ECGoodsSkuItemModel.cpp"

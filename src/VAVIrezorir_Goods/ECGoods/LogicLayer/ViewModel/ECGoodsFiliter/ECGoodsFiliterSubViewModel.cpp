@@ -55,3 +55,5 @@ void ECGoodsFiliterSubViewModel::setDefaultSelectedItem(const QList<ECGoodsFilit
     for (const ECGoodsFiliterItemModelPtr &item : list)
         item->isSelected = chosen && item->isSameChoice(*chosen);
 }
+
+#include "moc_ECGoodsFiliterSubViewModel.cpp"

@@ -171,3 +171,5 @@ QVariantList ECGoodsFiliterViewModel::getFilterList() const
     }
     return entries;
 }
+
+#include "moc_ECGoodsFiliterViewModel.cpp"

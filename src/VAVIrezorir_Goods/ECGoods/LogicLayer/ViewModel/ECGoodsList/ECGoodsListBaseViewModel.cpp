@@ -154,3 +154,5 @@ void ECGoodsListBaseViewModel::postShelfChange(const QList<qint64> &ids, qint64 
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECGoodsListBaseViewModel.cpp"

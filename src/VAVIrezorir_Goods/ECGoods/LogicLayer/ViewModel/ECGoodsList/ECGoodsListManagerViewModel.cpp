@@ -41,3 +41,5 @@ void ECGoodsListManagerViewModel::getFxMarketUrlWithCompletion(MarketCompletion 
                 errorBlock();
         });
 }
+
+#include "moc_ECGoodsListManagerViewModel.cpp"

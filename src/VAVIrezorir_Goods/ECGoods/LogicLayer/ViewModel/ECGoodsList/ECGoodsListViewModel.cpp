@@ -206,3 +206,5 @@ void ECGoodsListViewModel::didSelectRowAtIndexPath(QNIndexPath indexPath, IndexP
     if (const std::optional<QNIndexPath> at = lastSelectedModelIndex(); at && normalReloadBlock)
         normalReloadBlock(*at);
 }
+
+#include "moc_ECGoodsListViewModel.cpp"

@@ -56,3 +56,5 @@ QVariantMap ECGoodsShareViewModel::posterParams() const
             {QStringLiteral("from"), QStringLiteral("goods_detail")},
             {QStringLiteral("bizId"), listModel ? listModel->goodsId : 0}};
 }
+
+#include "moc_ECGoodsShareViewModel.cpp"

@@ -221,3 +221,5 @@ void ECGoodsStockUpdateViewModel::setCloseStatus(bool close)
         skuAt(i)->isUnfold = !close;
     m_unFoldNum = close ? 0 : qint64(dataList().size());
 }
+
+#include "moc_ECGoodsStockUpdateViewModel.cpp"

@@ -411,3 +411,5 @@ bool ECGoodsFiliterController::eventFilter(QObject *watched, QEvent *event)
     }
     return QNBaseGeneralTableController::eventFilter(watched, event);
 }
+
+#include "moc_ECGoodsFiliterController.cpp"

@@ -175,3 +175,5 @@ void ECGoodsFiliterSubController::tableViewDidSelectRowAtIndexPath(QNTableView *
         selectedSubItemBlock(chosen, vm->section, vm->itemIndex);
     subDismiss();
 }
+
+#include "moc_ECGoodsFiliterSubController.cpp"

@@ -252,3 +252,5 @@ void ECGoodsListController::updatePriceStockRefreshItem(const ECGoodsListModelPt
                 self->hideLoading();
         });
 }
+
+#include "moc_ECGoodsListController.cpp"

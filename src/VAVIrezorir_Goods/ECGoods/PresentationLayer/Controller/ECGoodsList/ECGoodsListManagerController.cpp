@@ -461,3 +461,5 @@ void ECGoodsListManagerController::setArgs(const Args &args)
     if (args.store)
         store = *args.store;
 }
+
+#include "moc_ECGoodsListManagerController.cpp"

@@ -75,3 +75,5 @@ void ECGoodsSearchController::searchAction()
         return;
     listViewController()->searchAction(text);
 }
+
+#include "moc_ECGoodsSearchController.cpp"

@@ -20,3 +20,5 @@ QString ECGoodsSearchListController::descriptionForEmptyDataSet(QNTableView *)
     // The key as searched: an empty one still shows its quotes.
     return ECGoodsSearchEmptyText::markup(viewModel()->searchKey);
 }
+
+#include "moc_ECGoodsSearchListController.cpp"

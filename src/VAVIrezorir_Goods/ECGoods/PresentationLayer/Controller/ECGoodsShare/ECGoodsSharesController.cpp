@@ -159,3 +159,5 @@ void ECGoodsSharesController::copyText()
     goodsShareToast(QStringLiteral("复制成功"));
     showAnimate(false);
 }
+
+#include "moc_ECGoodsSharesController.cpp"

@@ -379,3 +379,5 @@ void ECGoodsStockUpdateController::confirmAction()
                 });
         });
 }
+
+#include "moc_ECGoodsStockUpdateController.cpp"

@@ -45,3 +45,5 @@ void ECGoodsFiliterBottomView::resizeEvent(QResizeEvent *event)
     m_resetButton->setGeometry(0, 0, half, h);
     m_confirmButton->setGeometry(half, 0, width() - half, h);
 }
+
+#include "moc_ECGoodsFiliterBottomView.cpp"

@@ -78,3 +78,5 @@ void ECGoodsFiliterCollectionViewCell::paintEvent(QPaintEvent *)
     painter.setPen(QPen(GFS::theme(m_selected ? GFS::kMainOneId : GFS::kAssistSexId), 0.5));
     painter.drawPath(path);
 }
+
+#include "moc_ECGoodsFiliterCollectionViewCell.cpp"

@@ -25,3 +25,5 @@ void ECGoodsFiliterSectionHeaderView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(GFS::kChipSpacing, 0, half - GFS::kChipSpacing, height());
     m_subTItleLabel->setGeometry(half, 0, half - GFS::kChipSpacing, height());
 }
+
+#include "moc_ECGoodsFiliterSectionHeaderView.cpp"

@@ -93,3 +93,5 @@ void ECGoodsFiliterTableViewCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutChips();
 }
+
+#include "moc_ECGoodsFiliterTableViewCell.cpp"

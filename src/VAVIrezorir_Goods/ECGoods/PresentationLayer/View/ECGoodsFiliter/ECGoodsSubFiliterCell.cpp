@@ -36,3 +36,5 @@ void ECGoodsSubFiliterCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(GFS::kChipSpacing, 0, qMax(0, w - 3 * GFS::kChipSpacing - 16), height());
     m_selectedImageView->setGeometry(w - GFS::kChipSpacing - 16, (height() - 16) / 2, 16, 16);
 }
+
+#include "moc_ECGoodsSubFiliterCell.cpp"

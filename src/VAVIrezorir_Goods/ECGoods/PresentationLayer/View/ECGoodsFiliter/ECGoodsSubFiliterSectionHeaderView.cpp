@@ -36,3 +36,5 @@ void ECGoodsSubFiliterSectionHeaderView::resizeEvent(QResizeEvent *event)
     m_backButton->setGeometry(0, top, 44, h);
     m_titleLabel->setGeometry(44, top, qMax(0, width() - 88), h);
 }
+
+#include "moc_ECGoodsSubFiliterSectionHeaderView.cpp"

@@ -47,3 +47,5 @@ bool ECGoodsListBottomBar::eventFilter(QObject *watched, QEvent *event)
         place();
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ECGoodsListBottomBar.cpp"

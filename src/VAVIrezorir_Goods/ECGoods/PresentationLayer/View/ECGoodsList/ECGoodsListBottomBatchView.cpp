@@ -89,3 +89,5 @@ void ECGoodsListBottomBatchView::batchAction()
     if (batchBlock)
         batchBlock();
 }
+
+#include "moc_ECGoodsListBottomBatchView.cpp"

@@ -180,3 +180,5 @@ void ECGoodsListBottomOperationView::cancelAction()
     if (operationButtonBlock)
         operationButtonBlock(4, QString());
 }
+
+#include "moc_ECGoodsListBottomOperationView.cpp"

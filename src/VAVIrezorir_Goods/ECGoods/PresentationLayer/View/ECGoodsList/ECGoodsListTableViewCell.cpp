@@ -378,3 +378,5 @@ void ECGoodsListTableViewCell::deleteAction()
 {
     report(5);
 }
+
+#include "moc_ECGoodsListTableViewCell.cpp"

@@ -81,3 +81,5 @@ void ECGoodsStockUpdateBottomVIew::resizeEvent(QResizeEvent *event)
     m_foldTitleLabel->setGeometry(GSUStyle::kFoldIconSize + 6, 0, 120 - GSUStyle::kFoldIconSize - 6, bar);
     m_confirmButton->setGeometry(width() - GSUStyle::kMargin - GSUStyle::kConfirmButtonWidth, (bar - 36) / 2, GSUStyle::kConfirmButtonWidth, 36);
 }
+
+#include "moc_ECGoodsStockUpdateBottomVIew.cpp"

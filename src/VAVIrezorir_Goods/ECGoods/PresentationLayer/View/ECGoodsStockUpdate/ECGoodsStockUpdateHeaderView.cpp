@@ -73,3 +73,5 @@ void ECGoodsStockUpdateHeaderView::layoutContent()
     const int titleLeft = GSUStyle::kMargin * 2 + GSUStyle::kImageSize;
     m_goodsTitleLabel->setGeometry(titleLeft, imageTop, width() - titleLeft - GSUStyle::kMargin, GSUStyle::kImageSize);
 }
+
+#include "moc_ECGoodsStockUpdateHeaderView.cpp"

@@ -106,3 +106,5 @@ void ECGoodsStockUpdateSectionView::resizeEvent(QResizeEvent *event)
         m_goodsNoStyleStockLabel->setGeometry(GSUStyle::kMargin + half, (h - 24) / 2, half, 24);
     }
 }
+
+#include "moc_ECGoodsStockUpdateSectionView.cpp"

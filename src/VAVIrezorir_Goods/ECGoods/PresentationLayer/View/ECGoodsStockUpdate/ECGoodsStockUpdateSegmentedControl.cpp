@@ -58,3 +58,5 @@ void ECGoodsStockUpdateSegmentedControl::resizeEvent(QResizeEvent *event)
     for (qsizetype i = 0; i < m_segments.size(); ++i)
         m_segments.at(i)->setGeometry(int(i) * each, 0, i + 1 == m_segments.size() ? width() - int(i) * each : each, height());
 }
+
+#include "moc_ECGoodsStockUpdateSegmentedControl.cpp"

@@ -241,3 +241,5 @@ void ECGoodsStockUpdateTableViewCell::setCurrencySign(const QString &sign)
     m_signLabel->setText(sign);
     m_signLabel->adjustSize();
 }
+
+#include "moc_ECGoodsStockUpdateTableViewCell.cpp"

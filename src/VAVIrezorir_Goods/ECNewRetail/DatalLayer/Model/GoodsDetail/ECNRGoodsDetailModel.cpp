@@ -49,3 +49,5 @@ QString ECNRGoodsDetailModel::displayPrice(const QString &minPrice, const QStrin
         return currencySign + high;
     return currencySign + low + QLatin1Char('~') + high;
 }
+
+#include "moc_ECNRGoodsDetailModel.cpp"

@@ -27,3 +27,5 @@ ECNRGoodsFiliterItemModelPtr ECNRGoodsFiliterItemModel::moreButton()
     more->isMoreBtn = true;
     return more;
 }
+
+#include "moc_ECNRGoodsFiliterItemModel.cpp"

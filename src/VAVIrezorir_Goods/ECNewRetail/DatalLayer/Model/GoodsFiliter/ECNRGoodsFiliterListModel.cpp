@@ -22,3 +22,5 @@ ECNRGoodsFiliterListModelPtr ECNRGoodsFiliterListModel::fromJson(const QJsonObje
     model->fold();
     return model;
 }
+
+#include "moc_ECNRGoodsFiliterListModel.cpp"

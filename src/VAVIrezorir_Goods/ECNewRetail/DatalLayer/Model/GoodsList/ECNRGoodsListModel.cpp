@@ -61,3 +61,5 @@ QString ECNRGoodsListModel::displayPrice(const QString &minPrice, const QString 
         return currencySign + high;
     return currencySign + low + QLatin1Char('~') + high;
 }
+
+#include "moc_ECNRGoodsListModel.cpp"

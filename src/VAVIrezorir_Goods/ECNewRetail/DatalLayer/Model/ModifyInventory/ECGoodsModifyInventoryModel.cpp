@@ -8,3 +8,5 @@ ECGoodsModifyInventoryModel ECGoodsModifyInventoryModel::fromJson(const QJsonVal
         return {};
     return QNModelMapper::map<ECGoodsModifyInventoryModel>(detailVo.toObject());
 }
+
+#include "moc_ECGoodsModifyInventoryModel.cpp"

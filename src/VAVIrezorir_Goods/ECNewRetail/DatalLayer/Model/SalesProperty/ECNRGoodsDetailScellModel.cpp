@@ -77,3 +77,5 @@ QNString::AttributedString ECNRGoodsDetailScellModel::sepAttributedStr()
     text.attributes.append(attribute);
     return text;
 }
+
+#include "moc_ECNRGoodsDetailScellModel.cpp"

@@ -36,3 +36,5 @@ bool ECNRGoodsDetailViewModel::hasOpAuth()
     const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
     return codes && codes->contains(QLatin1String("zoDud#work.newretailgoods"));
 }
+
+#include "moc_ECNRGoodsDetailViewModel.cpp"

@@ -31,3 +31,5 @@ void ECNRGoodsDetaiMalldetailViewModel::queryGoodsDetailSuccessBlock(
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECNRGoodsDetaiMalldetailViewModel.cpp"

@@ -51,3 +51,5 @@ void ECNRGoodsDetailGoodsfilesViewModel::loadGoodsFilesDatas(bool isRefresh,
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECNRGoodsDetailGoodsfilesViewModel.cpp"

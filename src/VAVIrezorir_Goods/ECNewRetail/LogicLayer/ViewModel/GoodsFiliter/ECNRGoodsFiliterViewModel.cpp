@@ -201,3 +201,5 @@ bool ECNRGoodsFiliterViewModel::setFiliterList()
     filiterConditionList->append(getFilterList());
     return !filiterConditionList->isEmpty();
 }
+
+#include "moc_ECNRGoodsFiliterViewModel.cpp"

@@ -135,3 +135,5 @@ void ECNRGoodsListViewModel::didSelectRowAtIndexPath(QNIndexPath indexPath, Inde
     if (normalReloadBlock)
         normalReloadBlock(std::nullopt, false);
 }
+
+#include "moc_ECNRGoodsListViewModel.cpp"

@@ -15,3 +15,5 @@ QList<QNShareItemModel> ECNRGoodsMarketingActivitiesPosterShareViewModel::shareI
             QNShareItemModel::addItem(QStringLiteral("微信"), QN_PICTURE("QNShare_Wechat_QR"), 0),
             QNShareItemModel::addItem(QStringLiteral("查看活动"), QN_PICTURE("EC_Goods_ViewActivities"), 11)};
 }
+
+#include "moc_ECNRGoodsMarketingActivitiesPosterShareViewModel.cpp"

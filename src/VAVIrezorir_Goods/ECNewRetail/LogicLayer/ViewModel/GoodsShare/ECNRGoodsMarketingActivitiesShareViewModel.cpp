@@ -12,3 +12,5 @@ QList<QNShareItemModel> ECNRGoodsMarketingActivitiesShareViewModel::shareItems()
     return {QNShareItemModel::addItem(QStringLiteral("保存图片"), QN_PICTURE("QNShare_Download"), 5),
             QNShareItemModel::addItem(QStringLiteral("查看活动"), QN_PICTURE("EC_Goods_ViewActivities"), 11)};
 }
+
+#include "moc_ECNRGoodsMarketingActivitiesShareViewModel.cpp"

@@ -14,3 +14,5 @@ QList<QNShareItemModel> ECNRGoodsShareQRCodeViewModel::shareItems() const
             QNShareItemModel::addItem(QStringLiteral("朋友圈"), QN_PICTURE("QNShare_WeChatMoments_QR"), 1),
             QNShareItemModel::addItem(QStringLiteral("微信好友"), QN_PICTURE("QNShare_Wechat_QR"), 0)};
 }
+
+#include "moc_ECNRGoodsShareQRCodeViewModel.cpp"

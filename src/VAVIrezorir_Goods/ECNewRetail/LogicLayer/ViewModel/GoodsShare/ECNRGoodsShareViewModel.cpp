@@ -94,3 +94,5 @@ qint64 ECNRGoodsShareViewModel::signedInWid()
     const std::optional<QVariantMap> user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     return user ? user->value(QStringLiteral("wid")).toLongLong() : 0;
 }
+
+#include "moc_ECNRGoodsShareViewModel.cpp"

@@ -46,3 +46,5 @@ QList<ECNRGoodsMarketingActivitiesListModel> ECNRGoodsMarketingActivitiesViewMod
         section == 0 ? onLineActivitiesModel : offLineActivitiesModel;
     return record ? record->activityList : QList<ECNRGoodsMarketingActivitiesListModel>();
 }
+
+#include "moc_ECNRGoodsMarketingActivitiesViewModel.cpp"

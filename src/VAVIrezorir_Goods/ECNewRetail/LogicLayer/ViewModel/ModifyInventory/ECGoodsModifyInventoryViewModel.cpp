@@ -104,3 +104,5 @@ void ECGoodsModifyInventoryViewModel::rereadStock(const QVariant &goodsId, qint6
                 found(ECChangeRequest::Found::Unknown);
         });
 }
+
+#include "moc_ECGoodsModifyInventoryViewModel.cpp"

@@ -164,3 +164,5 @@ void ECNRGoodsDetailScellViewModel::editPriceGate(LoadingBlock loading, std::fun
             nrGateToast(message);
         });
 }
+
+#include "moc_ECNRGoodsDetailScellViewModel.cpp"

@@ -237,3 +237,5 @@ void ECNRGoodsStockUpdateViewModel::rereadPrice(ECChangeRequest::FoundBlock foun
                 found(ECChangeRequest::Found::Unknown);
         });
 }
+
+#include "moc_ECNRGoodsStockUpdateViewModel.cpp"

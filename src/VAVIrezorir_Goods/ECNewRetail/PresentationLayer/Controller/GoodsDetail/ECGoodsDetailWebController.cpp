@@ -42,3 +42,5 @@ void ECGoodsDetailWebController::setArgs(const Args &args)
     if (args.webPath)
         setWebPath(*args.webPath);
 }
+
+#include "moc_ECGoodsDetailWebController.cpp"

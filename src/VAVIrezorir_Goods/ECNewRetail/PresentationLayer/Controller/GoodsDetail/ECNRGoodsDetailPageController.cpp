@@ -98,3 +98,5 @@ void ECNRGoodsDetailPageController::scrollViewHasScrollOffset(double y)
     if (m_goodDetail)
         m_goodDetail->scrollViewDidScrollOffset(y);
 }
+
+#include "moc_ECNRGoodsDetailPageController.cpp"

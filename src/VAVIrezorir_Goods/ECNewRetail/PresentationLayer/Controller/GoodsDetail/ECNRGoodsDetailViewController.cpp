@@ -421,3 +421,5 @@ void ECNRGoodsDetailViewController::setArgs(const Args &args)
     if (args.indexPath)
         indexPath = *args.indexPath;
 }
+
+#include "moc_ECNRGoodsDetailViewController.cpp"

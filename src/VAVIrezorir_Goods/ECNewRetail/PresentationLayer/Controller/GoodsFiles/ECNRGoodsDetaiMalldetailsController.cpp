@@ -223,3 +223,5 @@ void ECNRGoodsDetaiMalldetailsController::setArgs(const Args &args)
     if (args.pageManage)
         setPageManage(*args.pageManage);
 }
+
+#include "moc_ECNRGoodsDetaiMalldetailsController.cpp"

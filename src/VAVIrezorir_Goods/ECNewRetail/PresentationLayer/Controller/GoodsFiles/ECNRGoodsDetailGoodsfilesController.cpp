@@ -282,3 +282,5 @@ void ECNRGoodsDetailGoodsfilesController::setArgs(const Args &args)
     if (args.pageManage)
         setPageManage(*args.pageManage);
 }
+
+#include "moc_ECNRGoodsDetailGoodsfilesController.cpp"

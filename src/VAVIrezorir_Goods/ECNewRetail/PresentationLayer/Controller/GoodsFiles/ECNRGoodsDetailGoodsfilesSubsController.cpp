@@ -144,3 +144,5 @@ void ECNRGoodsDetailGoodsfilesSubsController::loadFailed()
         loadCallback(false, 0, this, before);
     hasShowBlock = true;
 }
+
+#include "moc_ECNRGoodsDetailGoodsfilesSubsController.cpp"

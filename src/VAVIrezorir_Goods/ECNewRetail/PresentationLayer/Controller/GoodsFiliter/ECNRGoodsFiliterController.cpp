@@ -386,3 +386,5 @@ QWidget *ECNRGoodsFiliterController::tableViewViewForFooterInSection(QNTableView
 {
     return new QWidget;
 }
+
+#include "moc_ECNRGoodsFiliterController.cpp"

@@ -294,3 +294,5 @@ void ECNRGoodsListController::operationCallback(const QVariantMap &params)
     service->handleDataList(model);
     tableView()->reloadData();
 }
+
+#include "moc_ECNRGoodsListController.cpp"

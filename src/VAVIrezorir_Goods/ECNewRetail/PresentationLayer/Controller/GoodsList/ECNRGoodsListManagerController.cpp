@@ -301,3 +301,5 @@ QRectF ECNRGoodsListManagerController::contentFrame() const
     }
     return QRectF(0, menu, width(), std::max(0.0, height() - menu));
 }
+
+#include "moc_ECNRGoodsListManagerController.cpp"

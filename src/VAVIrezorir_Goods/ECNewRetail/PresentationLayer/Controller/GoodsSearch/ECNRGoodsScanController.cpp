@@ -78,3 +78,5 @@ void ECNRGoodsScanController::setArgs(const Args &args)
     if (args.searchController)
         setSearchControllerObject(*args.searchController);
 }
+
+#include "moc_ECNRGoodsScanController.cpp"

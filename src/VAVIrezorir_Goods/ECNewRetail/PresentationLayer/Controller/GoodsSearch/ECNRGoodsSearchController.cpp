@@ -155,3 +155,5 @@ void ECNRGoodsSearchController::setArgs(const Args &args)
     if (args.scanCode)
         scanCode = *args.scanCode;
 }
+
+#include "moc_ECNRGoodsSearchController.cpp"

@@ -32,3 +32,5 @@ QString ECNRGoodsSearchListController::descriptionForEmptyDataSet(QNTableView *)
         return QString();
     return ECGoodsSearchEmptyText::markup(word);
 }
+
+#include "moc_ECNRGoodsSearchListController.cpp"

@@ -52,3 +52,5 @@ void ECNRActivityPosterController::setArgs(const Args &args)
     if (args.store)
         store = *args.store;
 }
+
+#include "moc_ECNRActivityPosterController.cpp"

@@ -48,3 +48,5 @@ void ECNRGoodsMarketingActivitiesPosterShareController::shareAction(const QNShar
     if (sharePosterPicture(item) && item.shareType == 11)
         viewActivity();
 }
+
+#include "moc_ECNRGoodsMarketingActivitiesPosterShareController.cpp"

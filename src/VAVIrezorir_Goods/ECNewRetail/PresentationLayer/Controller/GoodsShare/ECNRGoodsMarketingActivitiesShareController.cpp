@@ -52,3 +52,5 @@ void ECNRGoodsMarketingActivitiesShareController::shareAction(const QNShareItemM
         break;
     }
 }
+
+#include "moc_ECNRGoodsMarketingActivitiesShareController.cpp"

@@ -228,3 +228,5 @@ void ECNRGoodsShareController::setArgs(const Args &args)
     if (args.store)
         viewModel()->store = *args.store;
 }
+
+#include "moc_ECNRGoodsShareController.cpp"

@@ -66,3 +66,5 @@ void ECNRGoodsShareQRCodeController::setArgs(const Args &args)
     if (args.store)
         store = *args.store;
 }
+
+#include "moc_ECNRGoodsShareQRCodeController.cpp"

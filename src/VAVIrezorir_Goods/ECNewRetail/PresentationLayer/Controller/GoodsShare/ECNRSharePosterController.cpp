@@ -166,3 +166,5 @@ void ECNRSharePosterController::addGuiderWid(QVariantMap &params) const
     if (ok && wid != 0)
         params.insert(QStringLiteral("guiderWid"), wid);
 }
+
+#include "moc_ECNRSharePosterController.cpp"

@@ -223,3 +223,5 @@ void ECNRGoodsMarketActivitiesListController::setArgs(const Args &args)
     if (args.store)
         store = *args.store;
 }
+
+#include "moc_ECNRGoodsMarketActivitiesListController.cpp"

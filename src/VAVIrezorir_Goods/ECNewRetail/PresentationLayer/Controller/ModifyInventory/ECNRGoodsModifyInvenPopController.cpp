@@ -251,3 +251,5 @@ void ECNRGoodsModifyInvenPopController::layoutCard()
                               qMax(0, w - NRStockStyle::kCardSideInset - centre - NRStockStyle::kCentreGap),
                               NRStockStyle::kBottomButtonHeight);
 }
+
+#include "moc_ECNRGoodsModifyInvenPopController.cpp"

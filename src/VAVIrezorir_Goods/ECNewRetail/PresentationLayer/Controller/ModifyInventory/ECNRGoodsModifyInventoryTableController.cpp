@@ -322,3 +322,5 @@ void ECNRGoodsModifyInventoryTableController::setArgs(const Args &args)
     if (args.isModifyOnlineStock)
         isModifyOnlineStock = *args.isModifyOnlineStock;
 }
+
+#include "moc_ECNRGoodsModifyInventoryTableController.cpp"

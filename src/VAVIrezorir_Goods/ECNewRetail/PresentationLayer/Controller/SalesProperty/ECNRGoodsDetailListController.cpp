@@ -212,3 +212,5 @@ void ECNRGoodsDetailListController::reloadEditedRow(const ECNRGoodsDetailScellMo
     else
         tableView()->reloadData();
 }
+
+#include "moc_ECNRGoodsDetailListController.cpp"

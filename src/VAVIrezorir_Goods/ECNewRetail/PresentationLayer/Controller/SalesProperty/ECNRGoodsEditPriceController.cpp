@@ -299,3 +299,5 @@ void ECNRGoodsEditPriceController::dismiss()
     hide();
     deleteLater();
 }
+
+#include "moc_ECNRGoodsEditPriceController.cpp"

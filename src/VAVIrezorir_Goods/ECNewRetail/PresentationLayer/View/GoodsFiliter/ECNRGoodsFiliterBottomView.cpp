@@ -45,3 +45,5 @@ void ECNRGoodsFiliterBottomView::resizeEvent(QResizeEvent *event)
     m_resetButton->setGeometry(gap, 10, w, 40);
     m_confirmButton->setGeometry(2 * gap + w, 10, w, 40);
 }
+
+#include "moc_ECNRGoodsFiliterBottomView.cpp"

@@ -102,3 +102,5 @@ void ECNRGoodsFiliterCollectionViewCell::paintEvent(QPaintEvent *)
         painter.drawPath(path);
     }
 }
+
+#include "moc_ECNRGoodsFiliterCollectionViewCell.cpp"

@@ -33,3 +33,5 @@ void ECNRGoodsFiliterSectionHeaderView::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(NRGFS::kHeaderInset, 0, qMax(0, half - NRGFS::kHeaderInset), height());
     m_subTItleLabel->setGeometry(half, 0, qMax(0, width() - half - NRGFS::kHeaderInset), height());
 }
+
+#include "moc_ECNRGoodsFiliterSectionHeaderView.cpp"

@@ -101,3 +101,5 @@ void ECNRGoodsFiliterTableViewCell::resizeEvent(QResizeEvent *event)
     QNBaseTableViewCell::resizeEvent(event);
     layoutChips();
 }
+
+#include "moc_ECNRGoodsFiliterTableViewCell.cpp"

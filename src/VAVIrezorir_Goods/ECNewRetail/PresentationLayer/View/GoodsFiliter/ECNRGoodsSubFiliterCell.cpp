@@ -38,3 +38,5 @@ void ECNRGoodsSubFiliterCell::resizeEvent(QResizeEvent *event)
     m_titleLabel->setGeometry(NRGFS::kHeaderInset, 0, qMax(0, w - 3 * NRGFS::kHeaderInset - 16), height());
     m_selectedImageView->setGeometry(w - NRGFS::kHeaderInset - 16, (height() - 16) / 2, 16, 16);
 }
+
+#include "moc_ECNRGoodsSubFiliterCell.cpp"

@@ -152,3 +152,5 @@ void ECNRGoodsListBottomOperationView::offSaleAction()
     if (operationButtonBlock)
         operationButtonBlock(2, m_selectedGoodsCount);
 }
+
+#include "moc_ECNRGoodsListBottomOperationView.cpp"

@@ -376,3 +376,5 @@ void ECNRGoodsListTableViewCell::onOffSaleAction()
     else if (m_model->isPutAway == 1)
         report(CodePutOn);
 }
+
+#include "moc_ECNRGoodsListTableViewCell.cpp"

@@ -64,3 +64,5 @@ void ECNRGoodsSearchHeader::resizeEvent(QResizeEvent *event)
     // The button stays over the whole header, so a tap anywhere on it opens the search.
     m_button->setGeometry(rect());
 }
+
+#include "moc_ECNRGoodsSearchHeader.cpp"

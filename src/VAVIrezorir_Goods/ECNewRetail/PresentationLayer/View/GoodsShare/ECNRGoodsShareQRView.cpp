@@ -54,3 +54,5 @@ void ECNRGoodsShareQRView::layoutImageView()
     m_imageView->setCustomWidth(width);
     m_imageView->setGeometry(kSideMargin, 0, width, height());
 }
+
+#include "moc_ECNRGoodsShareQRView.cpp"

@@ -93,3 +93,5 @@ void ECNRGoodsMarketingActivitiesCell::layoutCard()
     UIView_RoundedCorners::roundCorners(m_cornerView, corners, corners ? nrActivityStyle::kActivityCornerRadius : 0,
                                         QRectF(QPointF(0, 0), QSizeF(card.size())));
 }
+
+#include "moc_ECNRGoodsMarketingActivitiesCell.cpp"

@@ -55,3 +55,5 @@ void ECNRGoodsModInvenCell::resizeEvent(QResizeEvent *event)
                                 (h - NRStockStyle::kEditButtonHeight) / 2, NRStockStyle::kEditButtonWidth,
                                 NRStockStyle::kEditButtonHeight);
 }
+
+#include "moc_ECNRGoodsModInvenCell.cpp"

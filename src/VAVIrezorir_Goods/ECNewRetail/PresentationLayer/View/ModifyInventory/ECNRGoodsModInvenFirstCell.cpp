@@ -58,3 +58,5 @@ void ECNRGoodsModInvenFirstCell::resizeEvent(QResizeEvent *event)
     if (m_noWarehouse)
         m_noWarehouse->setGeometry(NRStockStyle::kMargin, 0, qMax(0, w - 2 * NRStockStyle::kMargin), h);
 }
+
+#include "moc_ECNRGoodsModInvenFirstCell.cpp"

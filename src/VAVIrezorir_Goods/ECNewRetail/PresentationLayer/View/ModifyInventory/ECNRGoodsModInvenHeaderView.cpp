@@ -48,3 +48,5 @@ void ECNRGoodsModInvenHeaderView::layoutContent()
     m_titleLabel->setGeometry(titleLeft, imageTop, qMax(0, width() - titleLeft - NRStockStyle::kMargin),
                               NRStockStyle::kImageSize);
 }
+
+#include "moc_ECNRGoodsModInvenHeaderView.cpp"

@@ -57,3 +57,5 @@ void ECNRGoodsModInvenSectionHeader::resizeEvent(QResizeEvent *event)
                               (contentHeight - NRStockStyle::kFoldButtonSize) / 2, NRStockStyle::kFoldButtonSize,
                               NRStockStyle::kFoldButtonSize);
 }
+
+#include "moc_ECNRGoodsModInvenSectionHeader.cpp"

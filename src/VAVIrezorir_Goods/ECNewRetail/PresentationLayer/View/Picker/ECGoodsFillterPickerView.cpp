@@ -220,3 +220,5 @@ void ECGoodsFillterPickerView::rightButtonAction()
         finishBlock(row, m_dataSource.at(row));
     hidden();
 }
+
+#include "moc_ECGoodsFillterPickerView.cpp"

@@ -199,3 +199,5 @@ void ECNRGoodsDetailSellListCell::editPriceAction()
     if (operationBlock)
         operationBlock(section, scellModel());
 }
+
+#include "moc_ECNRGoodsDetailSellListCell.cpp"

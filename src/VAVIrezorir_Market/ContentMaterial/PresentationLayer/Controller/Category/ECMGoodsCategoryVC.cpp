@@ -136,3 +136,5 @@ void ECMGoodsCategoryVC::dismissContainer()
 {
     Panel::dismissDrawer(this);
 }
+
+#include "moc_ECMGoodsCategoryVC.cpp"

@@ -256,3 +256,5 @@ void ECContentMaterialMainVC::onClickScreeningBtnAction()
     };
     screening->show();
 }
+
+#include "moc_ECContentMaterialMainVC.cpp"

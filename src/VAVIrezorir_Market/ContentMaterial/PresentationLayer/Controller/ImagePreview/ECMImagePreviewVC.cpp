@@ -496,3 +496,5 @@ void ECMImagePreviewVC::backButtonClick()
             navigation->pushDismiss();
     });
 }
+
+#include "moc_ECMImagePreviewVC.cpp"

@@ -71,3 +71,5 @@ void ECMContentMaterialSearchViewController::layoutContent()
     m_searchBar->setGeometry(0, 0, w, S::kSearchBarHeight);
     m_listVc->setGeometry(0, S::kSearchBarHeight, w, qMax(0, height() - S::kSearchBarHeight));
 }
+
+#include "moc_ECMContentMaterialSearchViewController.cpp"

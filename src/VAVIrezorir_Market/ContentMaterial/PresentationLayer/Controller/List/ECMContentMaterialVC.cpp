@@ -285,3 +285,5 @@ void ECMContentMaterialVC::setArgs(const Args &args)
     if (args.store)
         viewModel()->store = *args.store;
 }
+
+#include "moc_ECMContentMaterialVC.cpp"

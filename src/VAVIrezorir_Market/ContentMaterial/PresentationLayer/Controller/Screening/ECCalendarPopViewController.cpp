@@ -107,3 +107,5 @@ void ECCalendarPopViewController::layoutContent()
     m_lineView->setGeometry(0, 0, w, 1);
     m_cancelBtn->setGeometry(CMHome::kBarButtonSide, CMHome::kBarButtonTop, w - 2 * CMHome::kBarButtonSide, CMHome::kBarButtonHeight);
 }
+
+#include "moc_ECCalendarPopViewController.cpp"

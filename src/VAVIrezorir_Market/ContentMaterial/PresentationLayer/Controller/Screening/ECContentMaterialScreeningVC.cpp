@@ -258,3 +258,5 @@ void ECContentMaterialScreeningVC::dismiss()
 {
     Panel::dismissDrawer(this);
 }
+
+#include "moc_ECContentMaterialScreeningVC.cpp"

@@ -364,3 +364,5 @@ void ECContentMaterialSharePopController::placeContent()
     m_bgView->setGeometry(shStyle::kCardSideInset, (height() - cardHeight) / 2, cardWidth, cardHeight);
     m_bgView->raise();
 }
+
+#include "moc_ECContentMaterialSharePopController.cpp"

@@ -56,3 +56,5 @@ void ECMContentMaterialTitleCategoryCell::resizeEvent(QResizeEvent *event)
     // A pill at every size.
     applyLook();
 }
+
+#include "moc_ECMContentMaterialTitleCategoryCell.cpp"

@@ -190,3 +190,5 @@ void ECMContentMaterialCell::setCurrencySign(const QString &currencySign)
     if (m_goodsView)
         m_goodsView->setCurrencySign(currencySign);
 }
+
+#include "moc_ECMContentMaterialCell.cpp"

@@ -168,3 +168,5 @@ void ECMContentMaterialItemGoodsView::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
     }
 }
+
+#include "moc_ECMContentMaterialItemGoodsView.cpp"

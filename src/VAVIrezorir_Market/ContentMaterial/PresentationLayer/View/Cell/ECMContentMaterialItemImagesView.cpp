@@ -394,3 +394,5 @@ void ECMContentMaterialItemImagesView::updateCell()
         return;
     table->reloadData();
 }
+
+#include "moc_ECMContentMaterialItemImagesView.cpp"

@@ -89,3 +89,5 @@ void ECMContentMaterialItemShareView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     place();
 }
+
+#include "moc_ECMContentMaterialItemShareView.cpp"

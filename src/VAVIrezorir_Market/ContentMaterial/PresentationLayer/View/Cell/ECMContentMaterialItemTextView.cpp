@@ -359,3 +359,5 @@ void ECMContentMaterialItemTextView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     place();
 }
+
+#include "moc_ECMContentMaterialItemTextView.cpp"

@@ -101,3 +101,5 @@ void ECMContentMaterialItemTitleView::showTitle()
     const int room = m_titleLabel->width();
     m_titleLabel->setText(room > 0 ? m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, room) : m_title);
 }
+
+#include "moc_ECMContentMaterialItemTitleView.cpp"

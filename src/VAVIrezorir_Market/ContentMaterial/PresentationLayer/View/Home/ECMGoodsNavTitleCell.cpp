@@ -36,3 +36,5 @@ void ECMGoodsNavTitleCell::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_titleLabel->setGeometry(rect());
 }
+
+#include "moc_ECMGoodsNavTitleCell.cpp"

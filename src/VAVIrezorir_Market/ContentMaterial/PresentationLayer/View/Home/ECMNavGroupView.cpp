@@ -214,3 +214,5 @@ void ECMNavGroupView::didClickSwitchButtonAction()
     if (didSelectSwitchButtonBlock)
         didSelectSwitchButtonBlock();
 }
+
+#include "moc_ECMNavGroupView.cpp"

@@ -98,3 +98,5 @@ void ECMImagePreviewBottomView::resizeEvent(QResizeEvent *event)
     m_downLoadButton->setGeometry(IPS::kButtonMargin, y, buttonWidth, IPS::kButtonHeight);
     m_shareButton->setGeometry(IPS::kButtonMargin + buttonWidth + IPS::kButtonGap, y, buttonWidth, IPS::kButtonHeight);
 }
+
+#include "moc_ECMImagePreviewBottomView.cpp"

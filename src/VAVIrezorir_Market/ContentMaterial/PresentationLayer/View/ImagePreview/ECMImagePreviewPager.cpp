@@ -214,3 +214,5 @@ void ECMImagePreviewPager::wheelEvent(QWheelEvent *event)
     settle(qBound(0, pageAt(m_offset) + (delta.x() < 0 ? 1 : -1), qMax(0, count() - 1)));
     event->accept();
 }
+
+#include "moc_ECMImagePreviewPager.cpp"

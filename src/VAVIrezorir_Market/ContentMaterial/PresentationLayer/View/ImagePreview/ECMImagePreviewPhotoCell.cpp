@@ -161,3 +161,5 @@ void ECMImagePreviewPhotoCell::wheelEvent(QWheelEvent *event)
     setZoomScale(m_scale * std::pow(1.25, steps), m_content->mapFrom(this, event->position()));
     event->accept();
 }
+
+#include "moc_ECMImagePreviewPhotoCell.cpp"

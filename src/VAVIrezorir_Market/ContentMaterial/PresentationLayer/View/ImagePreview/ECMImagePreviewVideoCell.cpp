@@ -125,3 +125,5 @@ void ECMImagePreviewVideoCell::resizeEvent(QResizeEvent *event)
     m_playControl->setGeometry(control);
     m_message->setGeometry(0, control.bottom() + IPS::kPageGap, width(), IPS::kCounterHeight);
 }
+
+#include "moc_ECMImagePreviewVideoCell.cpp"

@@ -154,3 +154,5 @@ void ECMConditionsBarView::layoutSubviews()
     const int textLeft = m_searchIcon->geometry().right() + 1 + S::kTextLeftGap;
     m_textField->setGeometry(textLeft, 0, qMax(0, fieldWidth - S::kTextRightGap - textLeft), S::kFieldHeight);
 }
+
+#include "moc_ECMConditionsBarView.cpp"

@@ -58,3 +58,5 @@ void ECMFilterBottomView::resizeEvent(QResizeEvent *event)
     m_leftBtn->setGeometry(CMHome::kBarButtonSide, CMHome::kBarButtonTop, buttonWidth, CMHome::kBarButtonHeight);
     m_rightBtn->setGeometry(w - CMHome::kBarButtonSide - buttonWidth, CMHome::kBarButtonTop, buttonWidth, CMHome::kBarButtonHeight);
 }
+
+#include "moc_ECMFilterBottomView.cpp"

@@ -42,3 +42,5 @@ void ECMFilterCell::resizeEvent(QResizeEvent *event)
     // The pill's radius follows the height.
     applyLook();
 }
+
+#include "moc_ECMFilterCell.cpp"

@@ -101,3 +101,5 @@ void ECMFilterHeaderView::resizeEvent(QResizeEvent *event)
     m_detailLabel->setGeometry(detail);
     m_placeholderLabel->setGeometry(detail);
 }
+
+#include "moc_ECMFilterHeaderView.cpp"

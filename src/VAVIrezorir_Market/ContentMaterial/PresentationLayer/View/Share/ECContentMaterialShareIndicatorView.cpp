@@ -105,3 +105,5 @@ void ECContentMaterialShareIndicatorView::layoutContent()
     m_spinnerBox->move(iconX + (shStyle::kIconSide - m_spinnerBox->width()) / 2,
                        iconY + (shStyle::kIconSide - m_spinnerBox->height()) / 2);
 }
+
+#include "moc_ECContentMaterialShareIndicatorView.cpp"

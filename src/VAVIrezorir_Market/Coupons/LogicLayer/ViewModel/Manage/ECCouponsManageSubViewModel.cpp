@@ -136,3 +136,5 @@ qint64 ECCouponsManageSubViewModel::stockChangeFor(bool increase, qint64 amount,
         return amount;
     return -std::clamp<qint64>(amount, 0, std::max<qint64>(stock, 0));
 }
+
+#include "moc_ECCouponsManageSubViewModel.cpp"

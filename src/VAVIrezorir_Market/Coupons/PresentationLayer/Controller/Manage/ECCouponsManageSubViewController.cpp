@@ -222,3 +222,5 @@ void ECCouponsManageSubViewController::onClickRemoveBtnAction(const ECCouponsMan
     alert->onClickDeleteButtonBlock = remove;
     alert->show();
 }
+
+#include "moc_ECCouponsManageSubViewController.cpp"

@@ -104,3 +104,5 @@ void ECCouponsManageViewController::gotoCreateCoupons()
     };
     ECUpdateCouponsViewController::open(this, args);
 }
+
+#include "moc_ECCouponsManageViewController.cpp"

@@ -72,3 +72,5 @@ void ECCouponsManageAttributedLabel::paintEvent(QPaintEvent *)
         x += QFontMetricsF(run.font).horizontalAdvance(run.text);
     }
 }
+
+#include "moc_ECCouponsManageAttributedLabel.cpp"

@@ -155,3 +155,5 @@ void ECCouponsManageCardCell::layoutCard(const QRect &card)
     m_validTimeLabel->setGeometry(x, 55, textWidth, 17);
     m_remainingLabel->setGeometry(x, 74, textWidth, 17);
 }
+
+#include "moc_ECCouponsManageCardCell.cpp"

@@ -55,3 +55,5 @@ void ECCouponsManageEmptyView::layoutParts()
     m_titleLabel->setGeometry(0, top + 128, width(), 22);
     m_couponsBtn->setGeometry((width() - 140) / 2, top + 164, 140, 38);
 }
+
+#include "moc_ECCouponsManageEmptyView.cpp"

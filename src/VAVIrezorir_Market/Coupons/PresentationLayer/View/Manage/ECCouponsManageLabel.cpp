@@ -20,3 +20,5 @@ void ECCouponsManageLabel::setEdgeInsets(const EdgeInsets &insets)
 }
 
 QRect ECCouponsManageLabel::textRect() const { return contentsRect(); }
+
+#include "moc_ECCouponsManageLabel.cpp"

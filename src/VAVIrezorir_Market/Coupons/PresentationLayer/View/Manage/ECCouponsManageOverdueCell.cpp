@@ -4,3 +4,5 @@ ECCouponsManageOverdueCell::ECCouponsManageOverdueCell(CellStyle style, const QS
     : ECCouponsManageCardCell(style, reuseIdentifier, parent)
 {
 }
+
+#include "moc_ECCouponsManageOverdueCell.cpp"

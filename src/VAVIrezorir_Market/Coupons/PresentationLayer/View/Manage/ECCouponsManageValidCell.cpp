@@ -56,3 +56,5 @@ void ECCouponsManageValidCell::layoutCard(const QRect &card)
         x -= kWidth + kGap;
     }
 }
+
+#include "moc_ECCouponsManageValidCell.cpp"

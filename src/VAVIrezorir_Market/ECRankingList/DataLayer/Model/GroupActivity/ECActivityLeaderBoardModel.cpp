@@ -16,3 +16,5 @@ ECActivityLeaderBoardModelPtr ECActivityLeaderBoardModel::fromJson(const QJsonOb
     }
     return node;
 }
+
+#include "moc_ECActivityLeaderBoardModel.cpp"

@@ -115,3 +115,5 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardRanksleaderboardID(qint
                 errorBlock(response.message);
         });
 }
+
+#include "moc_ECGroupActivityViewModel.cpp"

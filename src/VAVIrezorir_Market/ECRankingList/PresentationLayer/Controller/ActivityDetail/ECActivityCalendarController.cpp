@@ -136,3 +136,5 @@ void ECActivityCalendarController::handleClickConfirmButtonAction()
     if (block)
         block(month, day, periods);
 }
+
+#include "moc_ECActivityCalendarController.cpp"

@@ -319,3 +319,5 @@ void ECActivityDetailViewController::layoutOverlays()
     if (m_conTentView)
         m_conTentView->setGeometry(0, int(m_headerHeight), int(UIScreen_PZ::width()), qMax(0, h - int(m_headerHeight)));
 }
+
+#include "moc_ECActivityDetailViewController.cpp"

@@ -45,3 +45,5 @@ void ECActivityCenterController::pageControllerWillEnterViewController(QWidget *
     if (auto *list = qobject_cast<ECActivityListViewController *>(page))
         list->reloadActivityListUI();
 }
+
+#include "moc_ECActivityCenterController.cpp"

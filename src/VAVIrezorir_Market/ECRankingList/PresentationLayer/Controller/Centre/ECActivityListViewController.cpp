@@ -194,3 +194,5 @@ void ECActivityListViewController::tableViewDidSelectRowAtIndexPath(QNTableView 
         }
     }
 }
+
+#include "moc_ECActivityListViewController.cpp"

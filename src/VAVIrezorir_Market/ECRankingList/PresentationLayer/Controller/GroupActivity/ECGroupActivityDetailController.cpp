@@ -348,3 +348,5 @@ void ECGroupActivityDetailController::setArgs(const Args &args)
     if (args.store)
         viewModel()->store = *args.store;
 }
+
+#include "moc_ECGroupActivityDetailController.cpp"

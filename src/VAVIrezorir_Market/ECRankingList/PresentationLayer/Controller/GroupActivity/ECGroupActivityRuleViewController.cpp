@@ -122,3 +122,5 @@ void ECGroupActivityRuleViewController::resizeEvent(QResizeEvent *event)
     ECModalPresentationViewController::resizeEvent(event);
     layoutSheet();
 }
+
+#include "moc_ECGroupActivityRuleViewController.cpp"

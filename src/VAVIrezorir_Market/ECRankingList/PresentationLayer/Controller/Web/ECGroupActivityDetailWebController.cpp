@@ -55,3 +55,5 @@ void ECGroupActivityDetailWebController::didReceiveScriptMessage(const QString &
                                                                       QVariantMap(), [](const QString &) {});
     emit miniProgramOpened(user, path);
 }
+
+#include "moc_ECGroupActivityDetailWebController.cpp"

@@ -85,3 +85,5 @@ void ECActivityChangeTypeView::layoutButtons()
             markView->setGeometry((w - 16) / 2, h / 2 + 5, 16, 16);
     }
 }
+
+#include "moc_ECActivityChangeTypeView.cpp"

@@ -151,3 +151,5 @@ void ECActivityHeaderView::layoutHeader()
     m_calendarView->setGeometry(0, typesBottom - 15, w, barHeight);
     m_activityRuleBtn->raise();
 }
+
+#include "moc_ECActivityHeaderView.cpp"

@@ -136,3 +136,5 @@ void ECGuiderRankCell::layoutRow()
     m_totalLabel->setGeometry(180, line - 10, qMax(0, reward.left() - 180), 20);
     m_tagIcon->setGeometry(card.width() - 25, 0, 25, 19);
 }
+
+#include "moc_ECGuiderRankCell.cpp"

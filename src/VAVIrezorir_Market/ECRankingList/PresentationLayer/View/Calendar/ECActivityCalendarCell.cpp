@@ -86,3 +86,5 @@ void ECActivityCalendarCell::mouseReleaseEvent(QMouseEvent *event)
     if (tap)
         emit clicked();
 }
+
+#include "moc_ECActivityCalendarCell.cpp"

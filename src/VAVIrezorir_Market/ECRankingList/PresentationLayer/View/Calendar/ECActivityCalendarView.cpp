@@ -279,3 +279,5 @@ void ECActivityCalendarView::layoutBar()
     const int left = m_buttonInset + m_buttonWidth + 10;
     m_contentView->setGeometry(left, 15, qMax(0, width() - left - 10), 24);
 }
+
+#include "moc_ECActivityCalendarView.cpp"

@@ -197,3 +197,5 @@ void ECActivityCell::layoutCard()
     m_timeLabel->setGeometry(time.toRect());
     m_contentLabel->setGeometry(QRectF(title.left(), time.top(), qMax(0.0, time.left() - 10 - title.left()), 15).toRect());
 }
+
+#include "moc_ECActivityCell.cpp"

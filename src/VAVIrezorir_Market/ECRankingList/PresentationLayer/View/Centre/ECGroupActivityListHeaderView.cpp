@@ -45,3 +45,5 @@ void ECGroupActivityListHeaderView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit tapped();
 }
+
+#include "moc_ECGroupActivityListHeaderView.cpp"

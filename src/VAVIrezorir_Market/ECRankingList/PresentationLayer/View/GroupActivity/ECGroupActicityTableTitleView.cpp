@@ -45,3 +45,5 @@ void ECGroupActicityTableTitleView::resizeEvent(QResizeEvent *)
     m_rewardLabel->setGeometry(w - 70, y, 60, 30);
     m_totalLabel->setGeometry(225, y, qMax(0, w - 75 - 225), 30);
 }
+
+#include "moc_ECGroupActicityTableTitleView.cpp"

@@ -114,3 +114,5 @@ void ECGroupActicityTypeSwitchView::resizeEvent(QResizeEvent *)
     m_titleView->setVisible(!m_titleHiddenForGood);
     layoutButtons();
 }
+
+#include "moc_ECGroupActicityTypeSwitchView.cpp"

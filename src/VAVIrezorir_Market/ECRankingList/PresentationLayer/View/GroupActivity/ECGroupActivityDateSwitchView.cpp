@@ -155,3 +155,5 @@ void ECGroupActivityDateSwitchView::resizeEvent(QResizeEvent *)
     m_sprintSwitchView->setGeometry(bottom);
     layoutButtons();
 }
+
+#include "moc_ECGroupActivityDateSwitchView.cpp"

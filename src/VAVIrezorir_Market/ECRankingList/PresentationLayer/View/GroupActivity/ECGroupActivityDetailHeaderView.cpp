@@ -95,3 +95,5 @@ void ECGroupActivityDetailHeaderView::resizeEvent(QResizeEvent *)
     m_typeSwitchView->setGeometry(0, height() - int(ECGroupActivityStyle::kTypeSwitchHeight), w,
                                   int(ECGroupActivityStyle::kTypeSwitchHeight));
 }
+
+#include "moc_ECGroupActivityDetailHeaderView.cpp"

@@ -45,3 +45,5 @@ void ECGroupActivityEveryDayCell::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && tapped)
         tapped();
 }
+
+#include "moc_ECGroupActivityEveryDayCell.cpp"

@@ -112,3 +112,5 @@ void ECGroupActivityEveryDaySwitchView::resizeEvent(QResizeEvent *)
     m_contentView->setGeometry(rect());
     layoutCells();
 }
+
+#include "moc_ECGroupActivityEveryDaySwitchView.cpp"

@@ -164,3 +164,5 @@ void ECGroupActivityFootView::resizeEvent(QResizeEvent *)
     m_leftLabel->setGeometry(63, 8, each, 40);
     m_rightLabel->setGeometry(63 + each + 10, 8, each, 40);
 }
+
+#include "moc_ECGroupActivityFootView.cpp"

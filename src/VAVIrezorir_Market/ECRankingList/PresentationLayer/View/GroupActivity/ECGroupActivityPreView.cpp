@@ -59,3 +59,5 @@ void ECGroupActivityPreView::resizeEvent(QResizeEvent *)
     m_timeBgView->setGeometry(10, 10, width() - 20, 80);
     m_rulesContentView->setGeometry(10, 100, width() - 20, int(m_imageHeight));
 }
+
+#include "moc_ECGroupActivityPreView.cpp"

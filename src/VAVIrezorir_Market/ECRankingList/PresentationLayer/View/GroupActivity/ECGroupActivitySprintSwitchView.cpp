@@ -85,3 +85,5 @@ void ECGroupActivitySprintSwitchView::resizeEvent(QResizeEvent *)
     m_timeLabel->setGeometry(41, (height() - 14) / 2, 90, 14);
     layoutWindows();
 }
+
+#include "moc_ECGroupActivitySprintSwitchView.cpp"

@@ -28,3 +28,5 @@ void ECGroupActivityTableViewFootView::resizeEvent(QResizeEvent *)
     m_bgImageView->setGeometry(10, 0, w - 20, 44 * w / 375);
     m_contentLabel->setGeometry(10, 13, w - 20, 20);
 }
+
+#include "moc_ECGroupActivityTableViewFootView.cpp"

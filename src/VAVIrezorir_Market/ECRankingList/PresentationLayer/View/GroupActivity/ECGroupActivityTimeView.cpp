@@ -51,3 +51,5 @@ void ECGroupActivityTimeView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         avtivityTimeAction();
 }
+
+#include "moc_ECGroupActivityTimeView.cpp"

@@ -42,3 +42,5 @@ void ECGroupActivityTop5SwitchView::resizeEvent(QResizeEvent *)
     m_activityTimeLabel->setGeometry(centre - textWidth / 2, top, textWidth, 14);
     m_timeIcon->setGeometry(centre - textWidth / 2 - 5 - 14, top, 14, 14);
 }
+
+#include "moc_ECGroupActivityTop5SwitchView.cpp"

@@ -71,3 +71,5 @@ void ECGroupRankCell::resizeEvent(QResizeEvent *event)
     const int totalLeft = 135 + 85 + 5;
     m_totalLabel->setGeometry(totalLeft, line - 7, qMax(0, w - 80 - 5 - totalLeft), 15);
 }
+
+#include "moc_ECGroupRankCell.cpp"

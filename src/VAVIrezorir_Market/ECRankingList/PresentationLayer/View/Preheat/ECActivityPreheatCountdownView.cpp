@@ -107,3 +107,5 @@ void ECActivityPreheatCountdownView::layoutRow()
     x += 5 + 3;
     m_sLabel->setGeometry(x, middle - 10, 20, 20);
 }
+
+#include "moc_ECActivityPreheatCountdownView.cpp"

@@ -82,3 +82,5 @@ void ECActivityPreheatingRulesView::layoutCard()
     const int top = 40 + 16 + 15;
     m_contentScrollView->setGeometry((width() - areaWidth) / 2, top, areaWidth, qMax(0, height() - 60 - top));
 }
+
+#include "moc_ECActivityPreheatingRulesView.cpp"

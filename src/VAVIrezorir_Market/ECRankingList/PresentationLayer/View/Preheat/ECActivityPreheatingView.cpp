@@ -43,3 +43,5 @@ void ECActivityPreheatingView::layoutCards()
     const int top = 80 + 10;
     m_contentBgView->setGeometry(10, top, cardWidth, qMax(0, height() - bottom - top));
 }
+
+#include "moc_ECActivityPreheatingView.cpp"

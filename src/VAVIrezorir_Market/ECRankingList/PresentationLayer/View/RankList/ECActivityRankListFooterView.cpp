@@ -199,3 +199,5 @@ void ECActivityRankListFooterView::showRefundAction()
     const QString text = QStringLiteral("售后率>%1%无法获得奖励").arg(ecOwnLineWhole(personal().activityRefundRate));
     desMonostratumController()->showToController(page, {text}, inPage.y() - 60);
 }
+
+#include "moc_ECActivityRankListFooterView.cpp"

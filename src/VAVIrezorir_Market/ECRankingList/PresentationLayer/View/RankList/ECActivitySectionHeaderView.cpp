@@ -75,3 +75,5 @@ void ECActivitySectionHeaderView::layoutTitles()
     m_rewardLabel->setGeometry(rewardLeft, 0, 95, 30);
     m_totalLabel->setGeometry(175, 0, qMax(0, rewardLeft - 175), 30);
 }
+
+#include "moc_ECActivitySectionHeaderView.cpp"

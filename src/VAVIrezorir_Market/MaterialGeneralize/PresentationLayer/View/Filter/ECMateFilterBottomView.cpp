@@ -108,3 +108,5 @@ void ECMateFilterBottomView::layoutButtons()
         m_rightBtn->setBackgroundImage(ecMateBottomGround(S::confirmIdle(), buttonWidth), QNControlState::Selected);
     }
 }
+
+#include "moc_ECMateFilterBottomView.cpp"

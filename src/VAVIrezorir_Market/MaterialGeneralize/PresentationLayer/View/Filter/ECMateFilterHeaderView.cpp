@@ -50,3 +50,5 @@ void ECMateFilterHeaderView::layoutLabels()
     const int subLeft = S::kHeaderTitleLeft + titleWidth + S::kHeaderSubTitleGap;
     m_subTitleLabel->setGeometry(subLeft, top, qMax(0, width() - subLeft - S::kHeaderTitleLeft), S::kHeaderLabelHeight);
 }
+
+#include "moc_ECMateFilterHeaderView.cpp"

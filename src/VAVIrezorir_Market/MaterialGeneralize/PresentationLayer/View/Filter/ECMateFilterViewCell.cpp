@@ -59,3 +59,5 @@ void ECMateFilterViewCell::mouseReleaseEvent(QMouseEvent *event)
     if (tapped && tapBlock)
         tapBlock();
 }
+
+#include "moc_ECMateFilterViewCell.cpp"

@@ -65,3 +65,5 @@ void ECMateFilterViewItemCell::mouseReleaseEvent(QMouseEvent *event)
     if (tapped && tapBlock)
         tapBlock();
 }
+
+#include "moc_ECMateFilterViewItemCell.cpp"

@@ -8,3 +8,5 @@ void ECOBCouponListModel::setActivityType(qint64 type)
     else if (type == 9)
         isCoupon = false;
 }
+
+#include "moc_ECOBCouponListModel.cpp"

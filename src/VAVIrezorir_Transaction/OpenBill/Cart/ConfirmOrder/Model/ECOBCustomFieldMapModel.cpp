@@ -74,3 +74,5 @@ std::optional<QList<ECOBCustomFieldDeliveryModel>> ECOBCustomFieldMapModel::fiel
         return std::nullopt;
     }
 }
+
+#include "moc_ECOBCustomFieldMapModel.cpp"

@@ -21,3 +21,5 @@ void ECOBDeliveryTypeListModel::setFixedDeliveryDatetimeResponseVoList(
     for (const auto &entry : list)
         fixDateTimeList.append(entry.name);
 }
+
+#include "moc_ECOBDeliveryTypeListModel.cpp"

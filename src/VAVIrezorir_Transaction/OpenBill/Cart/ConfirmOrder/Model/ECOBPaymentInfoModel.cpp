@@ -6,3 +6,5 @@ std::optional<QString> ECOBDiscountActivityValidResultModel::validBizInfoText() 
         return std::nullopt;
     return validBizInfo.toString();
 }
+
+#include "moc_ECOBPaymentInfoModel.cpp"

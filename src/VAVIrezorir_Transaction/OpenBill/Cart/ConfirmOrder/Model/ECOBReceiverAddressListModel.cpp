@@ -15,3 +15,5 @@ QString ECOBReceiverAddressListModel::fullAddress() const
     }
     return m_fullAddress;
 }
+
+#include "moc_ECOBReceiverAddressListModel.cpp"

@@ -209,3 +209,5 @@ std::optional<ECOBSettlementTotalModel> ECOBSettlementTotalModel::fromData(const
     model.rawData = object;
     return model;
 }
+
+#include "moc_ECOBSettlementTotalModel.cpp"

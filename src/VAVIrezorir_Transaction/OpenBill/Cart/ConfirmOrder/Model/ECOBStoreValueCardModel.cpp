@@ -25,3 +25,5 @@ bool ECOBStoreValueCardModel::operator==(const ECOBStoreValueCardModel &other) c
         && reasonList == other.reasonList && selectedIndex == other.selectedIndex
         && giftCardType == other.giftCardType && adaptShowDateInterval() == other.adaptShowDateInterval();
 }
+
+#include "moc_ECOBStoreValueCardModel.cpp"

@@ -273,3 +273,5 @@ void ECOpenBillSettlementRequestModel::dropRefusedCoupons()
     discountInfo.usedCouponList.clear();
     unusedActivityList.clear();
 }
+
+#include "moc_ECOpenBillSettlementRequestModel.cpp"

@@ -290,3 +290,5 @@ void ECOpenBillGoodsSkuPopController::placeViews()
     m_stepperView->setGeometry(w - kSkuPopMargin - 120, (kSkuPopFooterHeight - 24) / 2, 120, 24);
     m_bottomBtn->setGeometry(kSkuPopMargin, sheetHeight - kSkuPopButtonArea + 12, qMax(0, w - 2 * kSkuPopMargin), 40);
 }
+
+#include "moc_ECOpenBillGoodsSkuPopController.cpp"

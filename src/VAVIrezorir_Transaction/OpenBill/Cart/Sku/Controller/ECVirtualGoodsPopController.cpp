@@ -256,3 +256,5 @@ void ECVirtualGoodsPopController::handleClickBuyAction()
             UIView_PZ::hideLoading(self);
         });
 }
+
+#include "moc_ECVirtualGoodsPopController.cpp"

@@ -102,3 +102,5 @@ void ECOpenBillGoodsSkuPopViewModel::addGoodsToShoppingCartWithNum(qint64 num, s
         goodsId, sku.hostId, num, sku.maxCanBuyNum, skuModel->activityId, skuModel->activityType, currentVc,
         [done](qint64) { done(true); }, [done] { done(false); });
 }
+
+#include "moc_ECOpenBillGoodsSkuPopViewModel.cpp"

@@ -69,3 +69,5 @@ int ECSelectSkuCell::layoutForWidth(int width)
     resize(width, height);
     return height;
 }
+
+#include "moc_ECSelectSkuCell.cpp"

@@ -39,3 +39,5 @@ int ECSelectSkuInfoCollectionCell::fittingWidth() const
 {
     return QFontMetrics(font()).horizontalAdvance(text()) + 2 * kSkuItemPadding;
 }
+
+#include "moc_ECSelectSkuInfoCollectionCell.cpp"

@@ -74,3 +74,5 @@ void ECVirtualGoodsDiscountItemCell::resizeEvent(QResizeEvent *event)
                                      qMax(0, w - virtualItemTextX() - kVirtualItemInset),
                                      qMax(0, h - 2 * kVirtualItemVertical));
 }
+
+#include "moc_ECVirtualGoodsDiscountItemCell.cpp"

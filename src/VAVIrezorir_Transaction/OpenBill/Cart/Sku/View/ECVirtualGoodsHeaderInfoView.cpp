@@ -69,3 +69,5 @@ void ECVirtualGoodsHeaderInfoView::resizeEvent(QResizeEvent *event)
     m_stockLabel->setGeometry(100, 84, qMax(0, w - 150), 16);
     m_closeButton->setGeometry(w - 44, 8, 36, 36);
 }
+
+#include "moc_ECVirtualGoodsHeaderInfoView.cpp"

@@ -40,3 +40,5 @@ void ECVirtualGoodsNumberCell::resizeEvent(QResizeEvent *event)
     m_stepperView->setGeometry(w - 15 - 120, (h - 24) / 2, 120, 24);
     m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
 }
+
+#include "moc_ECVirtualGoodsNumberCell.cpp"

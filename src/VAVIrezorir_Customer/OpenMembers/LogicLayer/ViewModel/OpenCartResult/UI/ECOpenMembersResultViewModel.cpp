@@ -501,3 +501,5 @@ void ECOpenMembersResultViewModel::queryFinishInfo(Complete complete)
                 complete(false);
         });
 }
+
+#include "moc_ECOpenMembersResultViewModel.cpp"

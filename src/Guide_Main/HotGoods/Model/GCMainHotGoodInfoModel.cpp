@@ -1,0 +1,3 @@
+#include "GCMainHotGoodInfoModel.h"
+
+#include "moc_GCMainHotGoodInfoModel.cpp"

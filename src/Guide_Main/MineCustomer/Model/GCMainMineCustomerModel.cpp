@@ -1,0 +1,3 @@
+#include "GCMainMineCustomerModel.h"
+
+#include "moc_GCMainMineCustomerModel.cpp"

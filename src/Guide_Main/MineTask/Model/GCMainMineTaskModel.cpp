@@ -1,0 +1,3 @@
+#include "GCMainMineTaskModel.h"
+
+#include "moc_GCMainMineTaskModel.cpp"

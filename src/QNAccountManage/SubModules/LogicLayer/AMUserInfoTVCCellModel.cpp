@@ -1,0 +1,3 @@
+#include "AMUserInfoTVCCellModel.h"
+
+#include "moc_AMUserInfoTVCCellModel.cpp"

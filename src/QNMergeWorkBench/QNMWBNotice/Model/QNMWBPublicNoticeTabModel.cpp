@@ -1,0 +1,3 @@
+#include "QNMWBPublicNoticeTabModel.h"
+
+#include "moc_QNMWBPublicNoticeTabModel.cpp"

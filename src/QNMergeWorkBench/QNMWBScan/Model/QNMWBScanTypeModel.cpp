@@ -1,0 +1,3 @@
+#include "QNMWBScanTypeModel.h"
+
+#include "moc_QNMWBScanTypeModel.cpp"

@@ -1,0 +1,3 @@
+#include "QNAddressPhoneAreaCodeModel.h"
+
+#include "moc_QNAddressPhoneAreaCodeModel.cpp"

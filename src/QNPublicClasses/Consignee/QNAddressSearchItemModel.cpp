@@ -1,0 +1,3 @@
+#include "QNAddressSearchItemModel.h"
+
+#include "moc_QNAddressSearchItemModel.cpp"

@@ -1,0 +1,3 @@
+#include "QNLabelModel.h"
+
+#include "moc_QNLabelModel.cpp"

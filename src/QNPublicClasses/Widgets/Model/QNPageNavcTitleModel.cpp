@@ -1,0 +1,3 @@
+#include "QNPageNavcTitleModel.h"
+
+#include "moc_QNPageNavcTitleModel.cpp"

@@ -1,0 +1,3 @@
+#include "QNUserAuthKeysModel.h"
+
+#include "moc_QNUserAuthKeysModel.cpp"

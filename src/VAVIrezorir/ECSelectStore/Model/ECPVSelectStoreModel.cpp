@@ -1,0 +1,3 @@
+#include "ECPVSelectStoreModel.h"
+
+#include "moc_ECPVSelectStoreModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideCommonAppModel.h"
+
+#include "moc_ECGuideCommonAppModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideWorkBenchDMModel.h"
+
+#include "moc_ECGuideWorkBenchDMModel.cpp"

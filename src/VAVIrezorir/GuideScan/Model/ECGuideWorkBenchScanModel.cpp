@@ -1,0 +1,3 @@
+#include "ECGuideWorkBenchScanModel.h"
+
+#include "moc_ECGuideWorkBenchScanModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuiWorkBenchCustomerBehaviorModel.h"
+
+#include "moc_ECGuiWorkBenchCustomerBehaviorModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideWorkBenchDataPerformanceModel.h"
+
+#include "moc_ECGuideWorkBenchDataPerformanceModel.cpp"

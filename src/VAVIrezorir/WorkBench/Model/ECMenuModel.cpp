@@ -1,0 +1,3 @@
+#include "ECMenuModel.h"
+
+#include "moc_ECMenuModel.cpp"

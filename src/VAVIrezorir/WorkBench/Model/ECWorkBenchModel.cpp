@@ -1,0 +1,3 @@
+#include "ECWorkBenchModel.h"
+
+#include "moc_ECWorkBenchModel.cpp"

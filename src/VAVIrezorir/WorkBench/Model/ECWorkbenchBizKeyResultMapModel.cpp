@@ -1,0 +1,3 @@
+#include "ECWorkbenchBizKeyResultMapModel.h"
+
+#include "moc_ECWorkbenchBizKeyResultMapModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECWorkbenchBizMapItemModel.h"
+
+#include "moc_ECWorkbenchBizMapItemModel.cpp"

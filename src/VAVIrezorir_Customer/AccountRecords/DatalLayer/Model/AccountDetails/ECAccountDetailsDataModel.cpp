@@ -1,0 +1,3 @@
+#include "ECAccountDetailsDataModel.h"
+
+#include "moc_ECAccountDetailsDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "MyCustomerCouponsDetailDataModel.h"
+
+#include "moc_MyCustomerCouponsDetailDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECSprovinDetailDataModel.h"
+
+#include "moc_ECSprovinDetailDataModel.cpp"

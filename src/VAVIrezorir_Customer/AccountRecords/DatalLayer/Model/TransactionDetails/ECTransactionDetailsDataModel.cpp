@@ -1,0 +1,3 @@
+#include "ECTransactionDetailsDataModel.h"
+
+#include "moc_ECTransactionDetailsDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECCustomerModifyIntegralAccountInfoDataModel.h"
+
+#include "moc_ECCustomerModifyIntegralAccountInfoDataModel.cpp"

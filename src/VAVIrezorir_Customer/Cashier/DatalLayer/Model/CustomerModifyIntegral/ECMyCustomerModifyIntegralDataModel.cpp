@@ -1,0 +1,3 @@
+#include "ECMyCustomerModifyIntegralDataModel.h"
+
+#include "moc_ECMyCustomerModifyIntegralDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECSelectCouponsModel.h"
+
+#include "moc_ECSelectCouponsModel.cpp"

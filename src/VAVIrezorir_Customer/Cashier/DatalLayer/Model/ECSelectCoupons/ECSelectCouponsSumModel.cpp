@@ -1,0 +1,3 @@
+#include "ECSelectCouponsSumModel.h"
+
+#include "moc_ECSelectCouponsSumModel.cpp"

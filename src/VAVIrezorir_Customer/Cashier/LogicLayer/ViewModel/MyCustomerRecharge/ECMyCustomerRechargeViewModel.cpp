@@ -1,0 +1,3 @@
+#include "ECMyCustomerRechargeViewModel.h"
+
+#include "moc_ECMyCustomerRechargeViewModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECMyCustomerDetailDistributionDataModel.h"
+
+#include "moc_ECMyCustomerDetailDistributionDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECMyCustomerDetailLabelDataModel.h"
+
+#include "moc_ECMyCustomerDetailLabelDataModel.cpp"

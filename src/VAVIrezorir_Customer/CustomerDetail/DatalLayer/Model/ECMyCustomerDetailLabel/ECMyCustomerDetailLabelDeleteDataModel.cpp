@@ -1,0 +1,3 @@
+#include "ECMyCustomerDetailLabelDeleteDataModel.h"
+
+#include "moc_ECMyCustomerDetailLabelDeleteDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECMyCustomerTagAttrInfoListModel.h"
+
+#include "moc_ECMyCustomerTagAttrInfoListModel.cpp"

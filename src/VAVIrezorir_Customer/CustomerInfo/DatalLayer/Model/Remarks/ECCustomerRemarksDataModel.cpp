@@ -1,0 +1,3 @@
+#include "ECCustomerRemarksDataModel.h"
+
+#include "moc_ECCustomerRemarksDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECMyCustomerDetailBookingInfoHeaderModel.h"
+
+#include "moc_ECMyCustomerDetailBookingInfoHeaderModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECMyCustomerDetailBookingInfoModel.h"
+
+#include "moc_ECMyCustomerDetailBookingInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECMyCustomerDetailBehaviorModel.h"
+
+#include "moc_ECMyCustomerDetailBehaviorModel.cpp"

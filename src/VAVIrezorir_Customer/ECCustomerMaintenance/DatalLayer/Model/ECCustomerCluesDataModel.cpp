@@ -1,0 +1,3 @@
+#include "ECCustomerCluesDataModel.h"
+
+#include "moc_ECCustomerCluesDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECCustomerRevisitModel.h"
+
+#include "moc_ECCustomerRevisitModel.cpp"

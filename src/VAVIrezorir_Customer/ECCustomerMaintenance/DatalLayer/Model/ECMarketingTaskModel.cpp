@@ -1,0 +1,3 @@
+#include "ECMarketingTaskModel.h"
+
+#include "moc_ECMarketingTaskModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRevisitAllCustomerModel.h"
+
+#include "moc_ECRevisitAllCustomerModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideTaskListPopModel.h"
+
+#include "moc_ECGuideTaskListPopModel.cpp"

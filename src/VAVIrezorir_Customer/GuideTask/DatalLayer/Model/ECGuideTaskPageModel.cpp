@@ -1,0 +1,3 @@
+#include "ECGuideTaskPageModel.h"
+
+#include "moc_ECGuideTaskPageModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideTaskCustomerPageModel.h"
+
+#include "moc_ECGuideTaskCustomerPageModel.cpp"

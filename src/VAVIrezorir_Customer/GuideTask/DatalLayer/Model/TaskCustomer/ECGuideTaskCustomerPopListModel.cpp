@@ -1,0 +1,3 @@
+#include "ECGuideTaskCustomerPopListModel.h"
+
+#include "moc_ECGuideTaskCustomerPopListModel.cpp"

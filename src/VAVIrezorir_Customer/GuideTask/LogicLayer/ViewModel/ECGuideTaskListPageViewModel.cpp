@@ -1,0 +1,3 @@
+#include "ECGuideTaskListPageViewModel.h"
+
+#include "moc_ECGuideTaskListPageViewModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECInviteCustomerDataModel.h"
+
+#include "moc_ECInviteCustomerDataModel.cpp"

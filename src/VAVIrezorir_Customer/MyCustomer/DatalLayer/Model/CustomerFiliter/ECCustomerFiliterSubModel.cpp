@@ -1,0 +1,3 @@
+#include "ECCustomerFiliterSubModel.h"
+
+#include "moc_ECCustomerFiliterSubModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOpenMemberCardTemplateModel.h"
+
+#include "moc_ECOpenMemberCardTemplateModel.cpp"

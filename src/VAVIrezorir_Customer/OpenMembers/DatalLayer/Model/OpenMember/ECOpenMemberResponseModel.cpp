@@ -1,0 +1,3 @@
+#include "ECOpenMemberResponseModel.h"
+
+#include "moc_ECOpenMemberResponseModel.cpp"

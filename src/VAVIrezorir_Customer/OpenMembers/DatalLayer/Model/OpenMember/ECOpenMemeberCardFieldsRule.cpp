@@ -1,0 +1,3 @@
+#include "ECOpenMemeberCardFieldsRule.h"
+
+#include "moc_ECOpenMemeberCardFieldsRule.cpp"

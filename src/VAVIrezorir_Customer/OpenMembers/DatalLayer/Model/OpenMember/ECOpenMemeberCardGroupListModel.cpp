@@ -1,0 +1,3 @@
+#include "ECOpenMemeberCardGroupListModel.h"
+
+#include "moc_ECOpenMemeberCardGroupListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOpenMemeberCartExpDayListModel.h"
+
+#include "moc_ECOpenMemeberCartExpDayListModel.cpp"

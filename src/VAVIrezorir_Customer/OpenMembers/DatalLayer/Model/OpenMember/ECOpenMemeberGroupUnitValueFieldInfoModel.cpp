@@ -1,0 +1,3 @@
+#include "ECOpenMemeberGroupUnitValueFieldInfoModel.h"
+
+#include "moc_ECOpenMemeberGroupUnitValueFieldInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOpenMemeberGroupUnitValueModel.h"
+
+#include "moc_ECOpenMemeberGroupUnitValueModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOpenMemeberGroupValueModel.h"
+
+#include "moc_ECOpenMemeberGroupValueModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRechargeActivityInfoModel.h"
+
+#include "moc_ECRechargeActivityInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRechargeConfirmOrderBizInfoModel.h"
+
+#include "moc_ECRechargeConfirmOrderBizInfoModel.cpp"

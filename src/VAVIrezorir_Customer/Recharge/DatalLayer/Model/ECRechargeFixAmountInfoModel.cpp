@@ -1,0 +1,3 @@
+#include "ECRechargeFixAmountInfoModel.h"
+
+#include "moc_ECRechargeFixAmountInfoModel.cpp"

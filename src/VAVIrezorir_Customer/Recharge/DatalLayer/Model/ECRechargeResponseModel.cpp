@@ -1,0 +1,3 @@
+#include "ECRechargeResponseModel.h"
+
+#include "moc_ECRechargeResponseModel.cpp"

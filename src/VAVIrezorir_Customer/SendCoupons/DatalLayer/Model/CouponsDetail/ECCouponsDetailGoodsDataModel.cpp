@@ -1,0 +1,3 @@
+#include "ECCouponsDetailGoodsDataModel.h"
+
+#include "moc_ECCouponsDetailGoodsDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECCouponsDetailStoreDataModel.h"
+
+#include "moc_ECCouponsDetailStoreDataModel.cpp"

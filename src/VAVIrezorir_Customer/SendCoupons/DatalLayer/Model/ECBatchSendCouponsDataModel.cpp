@@ -1,0 +1,3 @@
+#include "ECBatchSendCouponsDataModel.h"
+
+#include "moc_ECBatchSendCouponsDataModel.cpp"

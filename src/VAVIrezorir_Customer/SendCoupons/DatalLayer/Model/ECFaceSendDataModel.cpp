@@ -1,0 +1,3 @@
+#include "ECFaceSendDataModel.h"
+
+#include "moc_ECFaceSendDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideCouponsTabList.h"
+
+#include "moc_ECGuideCouponsTabList.cpp"

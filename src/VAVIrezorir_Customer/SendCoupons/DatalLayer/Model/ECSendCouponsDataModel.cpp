@@ -1,0 +1,3 @@
+#include "ECSendCouponsDataModel.h"
+
+#include "moc_ECSendCouponsDataModel.cpp"

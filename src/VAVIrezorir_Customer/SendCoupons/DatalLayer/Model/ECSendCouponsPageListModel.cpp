@@ -1,0 +1,3 @@
+#include "ECSendCouponsPageListModel.h"
+
+#include "moc_ECSendCouponsPageListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECSendCouponsPageModel.h"
+
+#include "moc_ECSendCouponsPageModel.cpp"

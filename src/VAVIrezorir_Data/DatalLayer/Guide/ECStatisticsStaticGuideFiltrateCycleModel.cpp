@@ -1,0 +1,3 @@
+#include "ECStatisticsStaticGuideFiltrateCycleModel.h"
+
+#include "moc_ECStatisticsStaticGuideFiltrateCycleModel.cpp"

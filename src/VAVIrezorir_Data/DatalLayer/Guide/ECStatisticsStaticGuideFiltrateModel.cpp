@@ -1,0 +1,3 @@
+#include "ECStatisticsStaticGuideFiltrateModel.h"
+
+#include "moc_ECStatisticsStaticGuideFiltrateModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECStatisticsStaticGuideFiltrateYearModel.h"
+
+#include "moc_ECStatisticsStaticGuideFiltrateYearModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECStatisticsDataOverGoodsModel.h"
+
+#include "moc_ECStatisticsDataOverGoodsModel.cpp"

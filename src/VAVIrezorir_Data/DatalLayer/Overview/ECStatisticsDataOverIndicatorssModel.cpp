@@ -1,0 +1,3 @@
+#include "ECStatisticsDataOverIndicatorssModel.h"
+
+#include "moc_ECStatisticsDataOverIndicatorssModel.cpp"

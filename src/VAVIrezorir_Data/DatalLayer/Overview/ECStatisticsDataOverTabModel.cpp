@@ -1,0 +1,3 @@
+#include "ECStatisticsDataOverTabModel.h"
+
+#include "moc_ECStatisticsDataOverTabModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGroupBuyAwardModel.h"
+
+#include "moc_ECGroupBuyAwardModel.cpp"

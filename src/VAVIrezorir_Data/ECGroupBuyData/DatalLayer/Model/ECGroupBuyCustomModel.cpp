@@ -1,0 +1,3 @@
+#include "ECGroupBuyCustomModel.h"
+
+#include "moc_ECGroupBuyCustomModel.cpp"

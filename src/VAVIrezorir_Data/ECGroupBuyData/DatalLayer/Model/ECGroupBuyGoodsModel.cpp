@@ -1,0 +1,3 @@
+#include "ECGroupBuyGoodsModel.h"
+
+#include "moc_ECGroupBuyGoodsModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGroupBuyGoodsSortModel.h"
+
+#include "moc_ECGroupBuyGoodsSortModel.cpp"

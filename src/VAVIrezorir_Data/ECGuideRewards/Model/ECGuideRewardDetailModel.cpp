@@ -1,0 +1,3 @@
+#include "ECGuideRewardDetailModel.h"
+
+#include "moc_ECGuideRewardDetailModel.cpp"

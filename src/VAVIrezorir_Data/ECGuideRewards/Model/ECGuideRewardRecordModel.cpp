@@ -1,0 +1,3 @@
+#include "ECGuideRewardRecordModel.h"
+
+#include "moc_ECGuideRewardRecordModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideSettlementAccountModel.h"
+
+#include "moc_ECGuideSettlementAccountModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideWaitRewardListModel.h"
+
+#include "moc_ECGuideWaitRewardListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideWithdrawalModel.h"
+
+#include "moc_ECGuideWithdrawalModel.cpp"

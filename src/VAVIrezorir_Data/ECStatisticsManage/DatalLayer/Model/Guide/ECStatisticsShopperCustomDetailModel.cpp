@@ -1,0 +1,3 @@
+#include "ECStatisticsShopperCustomDetailModel.h"
+
+#include "moc_ECStatisticsShopperCustomDetailModel.cpp"

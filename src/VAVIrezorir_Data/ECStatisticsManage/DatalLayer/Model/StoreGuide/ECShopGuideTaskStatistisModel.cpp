@@ -1,0 +1,3 @@
+#include "ECShopGuideTaskStatistisModel.h"
+
+#include "moc_ECShopGuideTaskStatistisModel.cpp"

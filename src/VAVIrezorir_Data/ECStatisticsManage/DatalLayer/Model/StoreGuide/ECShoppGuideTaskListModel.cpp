@@ -1,0 +1,3 @@
+#include "ECShoppGuideTaskListModel.h"
+
+#include "moc_ECShoppGuideTaskListModel.cpp"

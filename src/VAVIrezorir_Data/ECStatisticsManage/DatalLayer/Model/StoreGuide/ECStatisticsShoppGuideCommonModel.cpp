@@ -1,0 +1,3 @@
+#include "ECStatisticsShoppGuideCommonModel.h"
+
+#include "moc_ECStatisticsShoppGuideCommonModel.cpp"

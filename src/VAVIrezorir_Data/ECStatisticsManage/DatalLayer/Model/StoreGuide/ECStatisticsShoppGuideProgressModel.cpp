@@ -1,0 +1,3 @@
+#include "ECStatisticsShoppGuideProgressModel.h"
+
+#include "moc_ECStatisticsShoppGuideProgressModel.cpp"

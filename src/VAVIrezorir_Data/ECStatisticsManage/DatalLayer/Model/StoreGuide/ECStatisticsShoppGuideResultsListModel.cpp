@@ -1,0 +1,3 @@
+#include "ECStatisticsShoppGuideResultsListModel.h"
+
+#include "moc_ECStatisticsShoppGuideResultsListModel.cpp"

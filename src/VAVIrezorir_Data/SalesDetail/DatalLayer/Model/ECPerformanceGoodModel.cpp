@@ -1,0 +1,3 @@
+#include "ECPerformanceGoodModel.h"
+
+#include "moc_ECPerformanceGoodModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECPerformanceOrderFilterModel.h"
+
+#include "moc_ECPerformanceOrderFilterModel.cpp"

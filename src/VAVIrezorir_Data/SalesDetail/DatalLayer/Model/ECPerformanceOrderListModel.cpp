@@ -1,0 +1,3 @@
+#include "ECPerformanceOrderListModel.h"
+
+#include "moc_ECPerformanceOrderListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECPerformanceOrderModel.h"
+
+#include "moc_ECPerformanceOrderModel.cpp"

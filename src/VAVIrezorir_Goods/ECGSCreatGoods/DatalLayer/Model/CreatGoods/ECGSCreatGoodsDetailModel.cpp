@@ -1,0 +1,3 @@
+#include "ECGSCreatGoodsDetailModel.h"
+
+#include "moc_ECGSCreatGoodsDetailModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGSCreatGoodsDetailPictureModel.h"
+
+#include "moc_ECGSCreatGoodsDetailPictureModel.cpp"

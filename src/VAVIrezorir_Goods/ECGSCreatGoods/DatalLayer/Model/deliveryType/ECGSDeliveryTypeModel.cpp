@@ -1,0 +1,3 @@
+#include "ECGSDeliveryTypeModel.h"
+
+#include "moc_ECGSDeliveryTypeModel.cpp"

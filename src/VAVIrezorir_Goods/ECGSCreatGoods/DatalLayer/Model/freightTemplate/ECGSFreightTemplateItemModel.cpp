@@ -1,0 +1,3 @@
+#include "ECGSFreightTemplateItemModel.h"
+
+#include "moc_ECGSFreightTemplateItemModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGSSpecificationsValueModel.h"
+
+#include "moc_ECGSSpecificationsValueModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGSChooseProductGoodsDataModel.h"
+
+#include "moc_ECGSChooseProductGoodsDataModel.cpp"

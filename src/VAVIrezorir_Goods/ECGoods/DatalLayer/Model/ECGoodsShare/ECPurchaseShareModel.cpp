@@ -1,0 +1,3 @@
+#include "ECPurchaseShareModel.h"
+
+#include "moc_ECPurchaseShareModel.cpp"

@@ -1,0 +1,3 @@
+#include "GoodsShareInfo.h"
+
+#include "moc_GoodsShareInfo.cpp"

@@ -1,0 +1,3 @@
+#include "ECGoodsStockUpdateModel.h"
+
+#include "moc_ECGoodsStockUpdateModel.cpp"

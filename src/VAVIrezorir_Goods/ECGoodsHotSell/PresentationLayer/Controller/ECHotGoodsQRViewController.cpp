@@ -1,0 +1,3 @@
+#include "ECHotGoodsQRViewController.h"
+
+#include "moc_ECHotGoodsQRViewController.cpp"

@@ -1,0 +1,3 @@
+#include "ECInventoryDetailModel.h"
+
+#include "moc_ECInventoryDetailModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECInventoryListModel.h"
+
+#include "moc_ECInventoryListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECNRGoodsDetailGoodsfilesModel.h"
+
+#include "moc_ECNRGoodsDetailGoodsfilesModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECNRGoodsMarketingActivitiesListModel.h"
+
+#include "moc_ECNRGoodsMarketingActivitiesListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECNRGoodsMarketingActivitiesModel.h"
+
+#include "moc_ECNRGoodsMarketingActivitiesModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGoodsSkuStockInfomModel.h"
+
+#include "moc_ECGoodsSkuStockInfomModel.cpp"

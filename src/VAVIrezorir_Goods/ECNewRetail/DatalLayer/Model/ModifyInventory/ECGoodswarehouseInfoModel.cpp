@@ -1,0 +1,3 @@
+#include "ECGoodswarehouseInfoModel.h"
+
+#include "moc_ECGoodswarehouseInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECNRGoodsStockUpdateModel.h"
+
+#include "moc_ECNRGoodsStockUpdateModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECNRGoodsListManagerViewModel.h"
+
+#include "moc_ECNRGoodsListManagerViewModel.cpp"

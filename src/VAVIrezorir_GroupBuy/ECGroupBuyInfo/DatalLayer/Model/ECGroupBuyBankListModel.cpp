@@ -1,0 +1,3 @@
+#include "ECGroupBuyBankListModel.h"
+
+#include "moc_ECGroupBuyBankListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGroupBuyShowInfoListModel.h"
+
+#include "moc_ECGroupBuyShowInfoListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGroupWechatInfoModel.h"
+
+#include "moc_ECGroupWechatInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGroupBuyShareModel.h"
+
+#include "moc_ECGroupBuyShareModel.cpp"

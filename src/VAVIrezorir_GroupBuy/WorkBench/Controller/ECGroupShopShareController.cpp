@@ -1,0 +1,3 @@
+#include "ECGroupShopShareController.h"
+
+#include "moc_ECGroupShopShareController.cpp"

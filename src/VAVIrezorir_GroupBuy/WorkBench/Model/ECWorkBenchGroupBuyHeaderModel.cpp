@@ -1,0 +1,3 @@
+#include "ECWorkBenchGroupBuyHeaderModel.h"
+
+#include "moc_ECWorkBenchGroupBuyHeaderModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECMContentMaterialMediaListItemModel.h"
+
+#include "moc_ECMContentMaterialMediaListItemModel.cpp"

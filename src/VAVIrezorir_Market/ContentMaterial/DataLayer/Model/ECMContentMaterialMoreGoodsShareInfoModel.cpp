@@ -1,0 +1,3 @@
+#include "ECMContentMaterialMoreGoodsShareInfoModel.h"
+
+#include "moc_ECMContentMaterialMoreGoodsShareInfoModel.cpp"

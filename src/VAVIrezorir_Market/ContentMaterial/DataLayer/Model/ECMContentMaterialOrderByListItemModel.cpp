@@ -1,0 +1,3 @@
+#include "ECMContentMaterialOrderByListItemModel.h"
+
+#include "moc_ECMContentMaterialOrderByListItemModel.cpp"

@@ -1,0 +1,3 @@
+#include "DeleteMerchantCouponDataModel.h"
+
+#include "moc_DeleteMerchantCouponDataModel.cpp"

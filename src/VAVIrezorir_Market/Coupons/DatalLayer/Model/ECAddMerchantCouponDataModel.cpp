@@ -1,0 +1,3 @@
+#include "ECAddMerchantCouponDataModel.h"
+
+#include "moc_ECAddMerchantCouponDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECCouponsManagePageListModel.h"
+
+#include "moc_ECCouponsManagePageListModel.cpp"

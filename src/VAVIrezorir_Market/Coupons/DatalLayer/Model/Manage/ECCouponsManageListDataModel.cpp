@@ -1,0 +1,3 @@
+#include "ECCouponsManageListDataModel.h"
+
+#include "moc_ECCouponsManageListDataModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECApptListFiltrateInfo.h"
+
+#include "moc_ECApptListFiltrateInfo.cpp"

@@ -1,0 +1,3 @@
+#include "ECApptRelatedOrderInfo.h"
+
+#include "moc_ECApptRelatedOrderInfo.cpp"

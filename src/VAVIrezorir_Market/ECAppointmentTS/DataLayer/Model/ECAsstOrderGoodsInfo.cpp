@@ -1,0 +1,3 @@
+#include "ECAsstOrderGoodsInfo.h"
+
+#include "moc_ECAsstOrderGoodsInfo.cpp"

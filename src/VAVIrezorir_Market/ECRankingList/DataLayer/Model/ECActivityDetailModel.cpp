@@ -1,0 +1,3 @@
+#include "ECActivityDetailModel.h"
+
+#include "moc_ECActivityDetailModel.cpp"

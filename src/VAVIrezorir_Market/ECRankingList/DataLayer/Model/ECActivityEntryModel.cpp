@@ -1,0 +1,3 @@
+#include "ECActivityEntryModel.h"
+
+#include "moc_ECActivityEntryModel.cpp"

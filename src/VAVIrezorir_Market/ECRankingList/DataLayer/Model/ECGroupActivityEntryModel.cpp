@@ -1,0 +1,3 @@
+#include "ECGroupActivityEntryModel.h"
+
+#include "moc_ECGroupActivityEntryModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECactivityInfoModel.h"
+
+#include "moc_ECactivityInfoModel.cpp"

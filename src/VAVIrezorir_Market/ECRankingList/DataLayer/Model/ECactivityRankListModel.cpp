@@ -1,0 +1,3 @@
+#include "ECactivityRankListModel.h"
+
+#include "moc_ECactivityRankListModel.cpp"

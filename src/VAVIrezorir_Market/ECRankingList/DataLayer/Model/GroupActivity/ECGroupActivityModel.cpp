@@ -1,0 +1,3 @@
+#include "ECGroupActivityModel.h"
+
+#include "moc_ECGroupActivityModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGroupActivityPersonalModel.h"
+
+#include "moc_ECGroupActivityPersonalModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGroupActivityRankItemModel.h"
+
+#include "moc_ECGroupActivityRankItemModel.cpp"

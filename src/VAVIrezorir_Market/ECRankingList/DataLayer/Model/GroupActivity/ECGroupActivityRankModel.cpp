@@ -1,0 +1,3 @@
+#include "ECGroupActivityRankModel.h"
+
+#include "moc_ECGroupActivityRankModel.cpp"

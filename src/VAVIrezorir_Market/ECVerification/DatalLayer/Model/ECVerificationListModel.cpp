@@ -1,0 +1,3 @@
+#include "ECVerificationListModel.h"
+
+#include "moc_ECVerificationListModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECTaskDetailCouponsModel.h"
+
+#include "moc_ECTaskDetailCouponsModel.cpp"

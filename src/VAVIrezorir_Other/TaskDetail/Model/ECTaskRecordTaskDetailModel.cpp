@@ -1,0 +1,3 @@
+#include "ECTaskRecordTaskDetailModel.h"
+
+#include "moc_ECTaskRecordTaskDetailModel.cpp"

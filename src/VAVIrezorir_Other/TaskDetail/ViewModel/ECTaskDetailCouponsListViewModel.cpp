@@ -1,0 +1,3 @@
+#include "ECTaskDetailCouponsListViewModel.h"
+
+#include "moc_ECTaskDetailCouponsListViewModel.cpp"

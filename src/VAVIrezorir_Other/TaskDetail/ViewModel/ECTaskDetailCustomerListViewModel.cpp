@@ -1,0 +1,3 @@
+#include "ECTaskDetailCustomerListViewModel.h"
+
+#include "moc_ECTaskDetailCustomerListViewModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECTaskFailedInfoModel.h"
+
+#include "moc_ECTaskFailedInfoModel.cpp"

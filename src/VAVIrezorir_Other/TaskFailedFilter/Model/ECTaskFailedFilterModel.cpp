@@ -1,0 +1,3 @@
+#include "ECTaskFailedFilterModel.h"
+
+#include "moc_ECTaskFailedFilterModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECTaskRecordFilterModel.h"
+
+#include "moc_ECTaskRecordFilterModel.cpp"

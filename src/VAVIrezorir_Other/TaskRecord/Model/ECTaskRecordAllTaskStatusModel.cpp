@@ -1,0 +1,3 @@
+#include "ECTaskRecordAllTaskStatusModel.h"
+
+#include "moc_ECTaskRecordAllTaskStatusModel.cpp"

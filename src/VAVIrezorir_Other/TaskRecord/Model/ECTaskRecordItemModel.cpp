@@ -1,0 +1,3 @@
+#include "ECTaskRecordItemModel.h"
+
+#include "moc_ECTaskRecordItemModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECTaskRecordOrderByListItemModel.h"
+
+#include "moc_ECTaskRecordOrderByListItemModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECTaskRecordStatusItemModel.h"
+
+#include "moc_ECTaskRecordStatusItemModel.cpp"

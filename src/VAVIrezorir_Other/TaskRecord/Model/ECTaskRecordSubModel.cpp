@@ -1,0 +1,3 @@
+#include "ECTaskRecordSubModel.h"
+
+#include "moc_ECTaskRecordSubModel.cpp"

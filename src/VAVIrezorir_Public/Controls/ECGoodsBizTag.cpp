@@ -1,0 +1,3 @@
+#include "ECGoodsBizTag.h"
+
+#include "moc_ECGoodsBizTag.cpp"

@@ -1,0 +1,3 @@
+#include "ECGoodsMorePicModel.h"
+
+#include "moc_ECGoodsMorePicModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGoodsMorePicsPosterBottomPicModel.h"
+
+#include "moc_ECGoodsMorePicsPosterBottomPicModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGoodsMultiPosterModel.h"
+
+#include "moc_ECGoodsMultiPosterModel.cpp"

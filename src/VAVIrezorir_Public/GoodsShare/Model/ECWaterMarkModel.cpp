@@ -1,0 +1,3 @@
+#include "ECWaterMarkModel.h"
+
+#include "moc_ECWaterMarkModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOrderOpListModel.h"
+
+#include "moc_ECOrderOpListModel.cpp"

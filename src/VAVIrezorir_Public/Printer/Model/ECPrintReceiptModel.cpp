@@ -1,0 +1,3 @@
+#include "ECPrintReceiptModel.h"
+
+#include "moc_ECPrintReceiptModel.cpp"

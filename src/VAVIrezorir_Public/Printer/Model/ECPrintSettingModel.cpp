@@ -1,0 +1,3 @@
+#include "ECPrintSettingModel.h"
+
+#include "moc_ECPrintSettingModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECGuideMerchantInfoModel.h"
+
+#include "moc_ECGuideMerchantInfoModel.cpp"

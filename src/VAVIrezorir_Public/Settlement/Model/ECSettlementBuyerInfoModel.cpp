@@ -1,0 +1,3 @@
+#include "ECSettlementBuyerInfoModel.h"
+
+#include "moc_ECSettlementBuyerInfoModel.cpp"

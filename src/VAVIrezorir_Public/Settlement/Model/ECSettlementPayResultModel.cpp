@@ -1,0 +1,3 @@
+#include "ECSettlementPayResultModel.h"
+
+#include "moc_ECSettlementPayResultModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECTaskProgressPopItemModel.h"
+
+#include "moc_ECTaskProgressPopItemModel.cpp"

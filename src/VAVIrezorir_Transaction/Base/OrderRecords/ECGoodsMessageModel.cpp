@@ -1,0 +1,3 @@
+#include "ECGoodsMessageModel.h"
+
+#include "moc_ECGoodsMessageModel.cpp"

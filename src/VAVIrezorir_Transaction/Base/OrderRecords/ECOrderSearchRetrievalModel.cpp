@@ -1,0 +1,3 @@
+#include "ECOrderSearchRetrievalModel.h"
+
+#include "moc_ECOrderSearchRetrievalModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECExpressQuantityModel.h"
+
+#include "moc_ECExpressQuantityModel.cpp"

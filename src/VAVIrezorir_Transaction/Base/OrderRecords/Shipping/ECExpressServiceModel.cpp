@@ -1,0 +1,3 @@
+#include "ECExpressServiceModel.h"
+
+#include "moc_ECExpressServiceModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECExpressServiceTypeModel.h"
+
+#include "moc_ECExpressServiceTypeModel.cpp"

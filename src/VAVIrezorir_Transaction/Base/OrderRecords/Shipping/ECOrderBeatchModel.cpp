@@ -1,0 +1,3 @@
+#include "ECOrderBeatchModel.h"
+
+#include "moc_ECOrderBeatchModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOrderBeatchPackageInfoModel.h"
+
+#include "moc_ECOrderBeatchPackageInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECShippAddressModel.h"
+
+#include "moc_ECShippAddressModel.cpp"

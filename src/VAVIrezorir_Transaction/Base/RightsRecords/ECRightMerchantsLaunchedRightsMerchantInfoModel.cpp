@@ -1,0 +1,3 @@
+#include "ECRightMerchantsLaunchedRightsMerchantInfoModel.h"
+
+#include "moc_ECRightMerchantsLaunchedRightsMerchantInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRightStatusGoodsModel.h"
+
+#include "moc_ECRightStatusGoodsModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRightsDeliveryInfoModel.h"
+
+#include "moc_ECRightsDeliveryInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRightsGoodsModel.h"
+
+#include "moc_ECRightsGoodsModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRightsKeyValueInfoModel.h"
+
+#include "moc_ECRightsKeyValueInfoModel.cpp"

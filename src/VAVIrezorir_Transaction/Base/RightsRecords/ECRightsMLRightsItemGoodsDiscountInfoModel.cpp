@@ -1,0 +1,3 @@
+#include "ECRightsMLRightsItemGoodsDiscountInfoModel.h"
+
+#include "moc_ECRightsMLRightsItemGoodsDiscountInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRightsMLRightsItemRightsTypeModel.h"
+
+#include "moc_ECRightsMLRightsItemRightsTypeModel.cpp"

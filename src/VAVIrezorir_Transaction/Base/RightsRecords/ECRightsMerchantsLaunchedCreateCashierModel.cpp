@@ -1,0 +1,3 @@
+#include "ECRightsMerchantsLaunchedCreateCashierModel.h"
+
+#include "moc_ECRightsMerchantsLaunchedCreateCashierModel.cpp"

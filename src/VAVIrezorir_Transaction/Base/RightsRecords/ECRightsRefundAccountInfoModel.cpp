@@ -1,0 +1,3 @@
+#include "ECRightsRefundAccountInfoModel.h"
+
+#include "moc_ECRightsRefundAccountInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECRightsRightsAddressInfoModel.h"
+
+#include "moc_ECRightsRightsAddressInfoModel.cpp"

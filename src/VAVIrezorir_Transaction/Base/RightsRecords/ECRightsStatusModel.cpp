@@ -1,0 +1,3 @@
+#include "ECRightsStatusModel.h"
+
+#include "moc_ECRightsStatusModel.cpp"

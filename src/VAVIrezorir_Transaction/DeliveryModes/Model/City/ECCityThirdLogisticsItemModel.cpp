@@ -1,0 +1,3 @@
+#include "ECCityThirdLogisticsItemModel.h"
+
+#include "moc_ECCityThirdLogisticsItemModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECCityThirdLogisticsModel.h"
+
+#include "moc_ECCityThirdLogisticsModel.cpp"

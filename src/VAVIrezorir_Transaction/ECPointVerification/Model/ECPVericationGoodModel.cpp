@@ -1,0 +1,3 @@
+#include "ECPVericationGoodModel.h"
+
+#include "moc_ECPVericationGoodModel.cpp"

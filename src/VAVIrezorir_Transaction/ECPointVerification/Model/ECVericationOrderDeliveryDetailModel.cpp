@@ -1,0 +1,3 @@
+#include "ECVericationOrderDeliveryDetailModel.h"
+
+#include "moc_ECVericationOrderDeliveryDetailModel.cpp"

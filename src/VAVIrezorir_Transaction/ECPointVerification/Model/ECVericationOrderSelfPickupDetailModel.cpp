@@ -1,0 +1,3 @@
+#include "ECVericationOrderSelfPickupDetailModel.h"
+
+#include "moc_ECVericationOrderSelfPickupDetailModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOBConfirmOrderBizInfoModel.h"
+
+#include "moc_ECOBConfirmOrderBizInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOpenBillSettlementIdentityCardInfoModel.h"
+
+#include "moc_ECOpenBillSettlementIdentityCardInfoModel.cpp"

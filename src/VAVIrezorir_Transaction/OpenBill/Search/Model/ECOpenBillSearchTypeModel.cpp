@@ -1,0 +1,3 @@
+#include "ECOpenBillSearchTypeModel.h"
+
+#include "moc_ECOpenBillSearchTypeModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOrderDetailCouponNumModel.h"
+
+#include "moc_ECOrderDetailCouponNumModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECOrderCalcelReasonModel.h"
+
+#include "moc_ECOrderCalcelReasonModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECExpressTypeCheckCell.h"
+
+#include "moc_ECExpressTypeCheckCell.cpp"

@@ -1,0 +1,3 @@
+#include "ECShippAddressCheckCell.h"
+
+#include "moc_ECShippAddressCheckCell.cpp"

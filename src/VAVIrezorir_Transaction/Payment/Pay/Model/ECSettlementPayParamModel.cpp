@@ -1,0 +1,3 @@
+#include "ECSettlementPayParamModel.h"
+
+#include "moc_ECSettlementPayParamModel.cpp"

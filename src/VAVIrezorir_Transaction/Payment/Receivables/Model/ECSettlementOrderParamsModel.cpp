@@ -1,0 +1,3 @@
+#include "ECSettlementOrderParamsModel.h"
+
+#include "moc_ECSettlementOrderParamsModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECSettlementPayMethodCellAdaptModel.h"
+
+#include "moc_ECSettlementPayMethodCellAdaptModel.cpp"

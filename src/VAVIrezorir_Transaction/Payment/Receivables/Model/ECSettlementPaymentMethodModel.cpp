@@ -1,0 +1,3 @@
+#include "ECSettlementPaymentMethodModel.h"
+
+#include "moc_ECSettlementPaymentMethodModel.cpp"

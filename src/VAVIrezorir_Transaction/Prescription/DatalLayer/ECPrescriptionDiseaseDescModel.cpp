@@ -1,0 +1,3 @@
+#include "ECPrescriptionDiseaseDescModel.h"
+
+#include "moc_ECPrescriptionDiseaseDescModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECPrescriptionInfoModel.h"
+
+#include "moc_ECPrescriptionInfoModel.cpp"

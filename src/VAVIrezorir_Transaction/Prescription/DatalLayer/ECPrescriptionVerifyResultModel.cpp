@@ -1,0 +1,3 @@
+#include "ECPrescriptionVerifyResultModel.h"
+
+#include "moc_ECPrescriptionVerifyResultModel.cpp"

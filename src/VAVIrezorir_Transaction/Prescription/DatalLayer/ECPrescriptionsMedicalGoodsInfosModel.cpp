@@ -1,0 +1,3 @@
+#include "ECPrescriptionsMedicalGoodsInfosModel.h"
+
+#include "moc_ECPrescriptionsMedicalGoodsInfosModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECPrescriptionsTypesItemModel.h"
+
+#include "moc_ECPrescriptionsTypesItemModel.cpp"

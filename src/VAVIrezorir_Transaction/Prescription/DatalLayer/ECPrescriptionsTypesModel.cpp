@@ -1,0 +1,3 @@
+#include "ECPrescriptionsTypesModel.h"
+
+#include "moc_ECPrescriptionsTypesModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECPrescriptionsSearchTypeModel.h"
+
+#include "moc_ECPrescriptionsSearchTypeModel.cpp"

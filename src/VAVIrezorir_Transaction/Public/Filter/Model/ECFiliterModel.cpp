@@ -1,0 +1,3 @@
+#include "ECFiliterModel.h"
+
+#include "moc_ECFiliterModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECTSGoodsCombinationModel.h"
+
+#include "moc_ECTSGoodsCombinationModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECExpressDetailInfoModel.h"
+
+#include "moc_ECExpressDetailInfoModel.cpp"

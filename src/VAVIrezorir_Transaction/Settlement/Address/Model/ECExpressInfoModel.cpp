@@ -1,0 +1,3 @@
+#include "ECExpressInfoModel.h"
+
+#include "moc_ECExpressInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECSelectExpressModel.h"
+
+#include "moc_ECSelectExpressModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECCustomFieldPageListModel.h"
+
+#include "moc_ECCustomFieldPageListModel.cpp"

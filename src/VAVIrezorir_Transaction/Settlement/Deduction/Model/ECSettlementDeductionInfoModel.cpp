@@ -1,0 +1,3 @@
+#include "ECSettlementDeductionInfoModel.h"
+
+#include "moc_ECSettlementDeductionInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECSettlementDeliveryExtensionModel.h"
+
+#include "moc_ECSettlementDeliveryExtensionModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECSettlementTotalDiscountRowModel.h"
+
+#include "moc_ECSettlementTotalDiscountRowModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECWholeOrderDiscountPermissionsModel.h"
+
+#include "moc_ECWholeOrderDiscountPermissionsModel.cpp"

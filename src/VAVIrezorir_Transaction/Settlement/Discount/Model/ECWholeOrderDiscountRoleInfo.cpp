@@ -1,0 +1,3 @@
+#include "ECWholeOrderDiscountRoleInfo.h"
+
+#include "moc_ECWholeOrderDiscountRoleInfo.cpp"

@@ -1,0 +1,3 @@
+#include "ECSettlementBaseSubModel.h"
+
+#include "moc_ECSettlementBaseSubModel.cpp"

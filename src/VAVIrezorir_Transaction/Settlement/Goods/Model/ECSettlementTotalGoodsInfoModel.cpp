@@ -1,0 +1,3 @@
+#include "ECSettlementTotalGoodsInfoModel.h"
+
+#include "moc_ECSettlementTotalGoodsInfoModel.cpp"

@@ -1,0 +1,3 @@
+#include "ECSettlementAddIDCardAdaptCellModel.h"
+
+#include "moc_ECSettlementAddIDCardAdaptCellModel.cpp"

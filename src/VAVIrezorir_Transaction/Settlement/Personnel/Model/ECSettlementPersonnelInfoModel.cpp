@@ -1,0 +1,3 @@
+#include "ECSettlementPersonnelInfoModel.h"
+
+#include "moc_ECSettlementPersonnelInfoModel.cpp"

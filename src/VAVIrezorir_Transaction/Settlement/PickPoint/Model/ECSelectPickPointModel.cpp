@@ -1,0 +1,3 @@
+#include "ECSelectPickPointModel.h"
+
+#include "moc_ECSelectPickPointModel.cpp"
