@@ -6,15 +6,12 @@
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QPainter>
-#include <QPen>
 #include <QPushButton>
 #include <QStringList>
 #include <QTextLayout>
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace Style = ECMContentMaterialCellStyle;
 
@@ -74,83 +71,6 @@ TextRun layOutLines(const QString &shown, const QFont &font, double leading, dou
     layout.endLayout();
     return run;
 }
-
-// The share text's label. It draws as a plain word-wrapped label does (lines at whole pixels
-// one leading apart, stopping once they reach its height), from a layout it keeps while its
-// text, size and font stay: a card in view is repainted at every step of a scroll, and
-// shaping its text again each time costs more than drawing it. Texts the plain label would
-// treat otherwise (right to left, length variants, tabs it expands to tab stops) and a disabled
-// label draw the label's way.
-class ECMShareTextLabel : public ECCopyLabel
-{
-public:
-    using ECCopyLabel::ECCopyLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        const QString shown = text();
-        const QRect area = contentsRect();
-        if (!isEnabled() || shown.isRightToLeft() || shown.contains(QChar(0x9c)) || shown.contains(u'\t')
-            || layoutDirection() != Qt::LeftToRight || area.width() <= 0) {
-            ECCopyLabel::paintEvent(event);
-            return;
-        }
-        if (shown.isEmpty())
-            return;
-        if (!m_layout || m_laidText != shown || m_laidSize != area.size() || m_laidFont != font())
-            layOut(shown, area.size());
-        QPainter painter(this);
-        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-        if (m_laidHeight > area.height() || m_laidWidth > area.width())
-            painter.setClipRect(area, Qt::IntersectClip);
-        for (int i = 0; i < m_layout->lineCount(); ++i)
-            m_layout->lineAt(i).draw(&painter, QPointF(area.topLeft()));
-    }
-
-private:
-    void layOut(const QString &shown, const QSize &size)
-    {
-        QString prepared = shown;
-        for (QChar &c : prepared) {
-            if (c == u'\r')
-                c = u' ';
-            else if (c == u'\n')
-                c = QChar::LineSeparator;
-        }
-        m_layout = std::make_unique<QTextLayout>(prepared, font(), this);
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        option.setWrapMode(QTextOption::WordWrap);
-        m_layout->setTextOption(option);
-        const double leading = QFontMetricsF(font(), this).leading();
-        double height = -leading;
-        double width = 0;
-        m_layout->beginLayout();
-        for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-            line.setLineWidth(size.width());
-            height = std::ceil(height + leading);
-            line.setPosition(QPointF(0, height));
-            height += line.ascent() + line.descent();
-            width = std::max(width, line.naturalTextWidth());
-            if (height >= size.height())
-                break;
-        }
-        m_layout->endLayout();
-        m_laidText = shown;
-        m_laidSize = size;
-        m_laidFont = font();
-        m_laidHeight = height;
-        m_laidWidth = width;
-    }
-
-    std::unique_ptr<QTextLayout> m_layout;
-    QString m_laidText;
-    QSize m_laidSize;
-    QFont m_laidFont;
-    double m_laidHeight = 0;
-    double m_laidWidth = 0;
-};
 
 // `prefix` characters are laid out first when the text is longer: a start of the text that
 // reaches `stopAt` shows the whole text does (its lines can only end earlier), so a long text
@@ -307,7 +227,7 @@ ECMContentMaterialItemTextView::ECMContentMaterialItemTextView(QWidget *parent)
     : QWidget(parent)
 {
     foldLineCount = Style::kFoldLineCount;
-    m_detailLabel = new ECMShareTextLabel(this);
+    m_detailLabel = new ECCopyLabel(this);
     m_detailLabel->setTextFormat(Qt::PlainText);
     m_detailLabel->setWordWrap(true);
     m_detailLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
