@@ -589,18 +589,18 @@ private Q_SLOTS:
 
     // Header and footer views with a reuse identifier come back for later sections instead of
     // being made anew, and show the section they are filled for.
-    // Cards that size themselves: with an estimated row height only the rows down to one
-    // viewport below the view are asked for their heights, the rest are asked as a drag or a
-    // jump brings them near; what is shown is placed at the measured heights either way, and
-    // the content's height and a far row's rect are the measured ones.
+    // Cards that size themselves: with an estimated row height only the rows in view are asked
+    // for their heights, the rest are asked as a drag or a jump brings them in; what is shown is
+    // placed at the measured heights either way, and the content's height and a far row's rect
+    // are the measured ones.
     void selfSizingRowsAreMeasuredAsTheyNearTheView_data()
     {
         QTest::addColumn<double>("estimate");
         QTest::addColumn<int>("askedAtReload");
         QTest::addColumn<int>("askedAfterDrag");
         // One row per section, 100, 150 and 200 high in turn; the view is 400 high. Sections
-        // 0-5 start above 800; dragged 300 up the band ends at 700, so 0-7 start above 1100.
-        QTest::newRow("estimated") << 10.0 << 6 << 8;
+        // 0-2 start above 400; dragged 300 up the band ends at 700, so 0-4 start above it.
+        QTest::newRow("estimated") << 10.0 << 3 << 5;
         QTest::newRow("measured at once") << 0.0 << 100 << 100;
     }
     void selfSizingRowsAreMeasuredAsTheyNearTheView()

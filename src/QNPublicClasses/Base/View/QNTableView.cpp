@@ -520,7 +520,7 @@ double QNTableView::measureLimit() const
     double bandBottom = 0;
     visibleBand(bandTop, bandBottom);
     const double top = topInset() - verticalScrollBar()->value() + m_overscroll;
-    return bandBottom - top - m_tableHeaderHeight + viewport()->height();
+    return bandBottom - top - m_tableHeaderHeight;
 }
 
 bool QNTableView::measureAhead(int throughSection, double limit)

@@ -92,11 +92,11 @@ public:
 
     double rowHeight() const { return m_rowHeight; }
     void setRowHeight(double height) { m_rowHeight = height; }
-    // Above 0, rows size themselves as they come near the view: the delegate is asked for a
-    // row's height only once its section reaches one viewport below what is seen, top down, and
-    // every row further down counts this height until then (the scroll range grows as the rows
-    // are met). Sections above the view are always measured, so what is shown never moves when
-    // more rows are measured. 0 (the default): every row is measured at once.
+    // Above 0, rows size themselves as they come into view: the delegate is asked for a row's
+    // height only once its section reaches what is seen, top down, and every row further down
+    // counts this height until then (the scroll range grows as the rows are met). Sections above
+    // the view are always measured, so what is shown never moves when more rows are measured.
+    // 0 (the default): every row is measured at once.
     double estimatedRowHeight() const { return m_estimatedRowHeight; }
     void setEstimatedRowHeight(double height) { m_estimatedRowHeight = std::max(0.0, height); }
     QColor separatorColor() const { return m_separatorColor; }
@@ -212,8 +212,8 @@ private:
     // `estimated` its rows take the estimated height without asking the delegate.
     void measureSection(int s, Section &sec, std::vector<double> &bottoms, bool estimated = false);
     double delegateRowHeight(int section, int row);
-    // Where measuring stops while the view is at its current offset: one viewport below the
-    // band seen, in section coordinates.
+    // Where measuring stops while the view is at its current offset: the bottom of the band
+    // seen, in section coordinates.
     double measureLimit() const;
     // Measures the estimated sections, top down, through `throughSection` and while they start
     // above `limit`; later sections move by what the measured ones grew. True when any was.
