@@ -263,7 +263,27 @@ struct ClassPlan
     // Fields by their plain (undotted) keys, with the key's place in the field's list, so an
     // answer's object can be read in one pass over its own keys instead of a search per key.
     QHash<QString, std::vector<std::pair<int, int>>> byKey;
+    // The same keys in order of length, for the look-up of an object's key: a class has a few
+    // dozen keys at most, and comparing lengths first finds one faster than hashing it.
+    struct KeyEntry
+    {
+        QString key;
+        const std::vector<std::pair<int, int>> *fields = nullptr;
+    };
+    std::vector<KeyEntry> keysByLength;
     int plainKeys = 0;
+
+    const std::vector<std::pair<int, int>> *fieldsOf(const QString &key) const
+    {
+        const qsizetype length = key.size();
+        auto it = std::partition_point(keysByLength.begin(), keysByLength.end(),
+                                       [length](const KeyEntry &entry) { return entry.key.size() < length; });
+        for (; it != keysByLength.end() && it->key.size() == length; ++it) {
+            if (std::memcmp(it->key.constData(), key.constData(), size_t(length) * sizeof(QChar)) == 0)
+                return it->fields;
+        }
+        return nullptr;
+    }
     std::vector<bool> dotted; // the field has a dotted key: read it the searching way
 };
 
@@ -307,6 +327,10 @@ const ClassPlan &planFor(const QMetaObject &mo)
             }
             built->dotted.push_back(dotted);
         }
+        for (auto it = built->byKey.cbegin(); it != built->byKey.cend(); ++it)
+            built->keysByLength.push_back({it.key(), &it.value()});
+        std::sort(built->keysByLength.begin(), built->keysByLength.end(),
+                  [](const ClassPlan::KeyEntry &a, const ClassPlan::KeyEntry &b) { return a.key.size() < b.key.size(); });
         plan = std::move(built);
     }
     known.insert(&mo, plan.get());
@@ -589,8 +613,8 @@ void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vec
     thread_local std::vector<int> rank;
     rank.assign(count, std::numeric_limits<int>::max());
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        const auto found = plan.byKey.constFind(it.key());
-        if (found == plan.byKey.constEnd())
+        const std::vector<std::pair<int, int>> *found = plan.fieldsOf(it.key());
+        if (!found)
             continue;
         const QJsonValue value = it.value();
         if (isAbsent(value))
