@@ -10,10 +10,12 @@
 #include <QSequentialIterable>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcMapper, "qn.mapper", QtWarningMsg)
@@ -33,6 +35,30 @@ struct Number
 };
 
 Number signedNumber(qint64 i) { return {Number::Signed, i, 0, 0}; }
+
+// A decimal in the C locale. Plain digits, point and exponent (prices, amounts) are read with
+// std::from_chars, which rounds as QString::toDouble does at a fraction of its cost; anything
+// else (a plus sign, a word, an out-of-range value) is left to QString::toDouble.
+double decimalOf(const QString &text, bool &ok)
+{
+    char ascii[64];
+    const qsizetype length = text.size();
+    bool plain = length > 0 && length <= qsizetype(sizeof ascii);
+    for (qsizetype i = 0; plain && i < length; ++i) {
+        const char16_t c = text.at(i).unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-';
+        ascii[i] = char(c);
+    }
+    if (plain) {
+        double d = 0;
+        const auto [end, error] = std::from_chars(ascii, ascii + length, d, std::chars_format::general);
+        if (error == std::errc() && end == ascii + length) {
+            ok = true;
+            return d;
+        }
+    }
+    return text.toDouble(&ok);
+}
 
 // Text is parsed as an integer first (exact over 64 bits; a double would round long ids),
 // then as a decimal in the C locale, then as a yes/no word.
@@ -55,7 +81,7 @@ Number numberFromText(const QString &raw)
         if (ok && !text.startsWith(u'-'))
             return {Number::Unsigned, 0, u, 0};
     }
-    const double d = text.toDouble(&ok);
+    const double d = decimalOf(text, ok);
     if (ok && std::isfinite(d))
         return {Number::Real, 0, 0, d};
     if (text.compare(u"true", Qt::CaseInsensitive) == 0 || text.compare(u"yes", Qt::CaseInsensitive) == 0)
@@ -240,7 +266,27 @@ struct ClassPlan
     // Fields by their plain (undotted) keys, with the key's place in the field's list, so an
     // answer's object can be read in one pass over its own keys instead of a search per key.
     QHash<QString, std::vector<std::pair<int, int>>> byKey;
+    // The same keys in order of length, for the look-up of an object's key: a class has a few
+    // dozen keys at most, and comparing lengths first finds one faster than hashing it.
+    struct KeyEntry
+    {
+        QString key;
+        const std::vector<std::pair<int, int>> *fields = nullptr;
+    };
+    std::vector<KeyEntry> keysByLength;
     int plainKeys = 0;
+
+    const std::vector<std::pair<int, int>> *fieldsOf(const QString &key) const
+    {
+        const qsizetype length = key.size();
+        auto it = std::partition_point(keysByLength.begin(), keysByLength.end(),
+                                       [length](const KeyEntry &entry) { return entry.key.size() < length; });
+        for (; it != keysByLength.end() && it->key.size() == length; ++it) {
+            if (std::memcmp(it->key.constData(), key.constData(), size_t(length) * sizeof(QChar)) == 0)
+                return it->fields;
+        }
+        return nullptr;
+    }
     std::vector<bool> dotted; // the field has a dotted key: read it the searching way
 };
 
@@ -284,6 +330,10 @@ const ClassPlan &planFor(const QMetaObject &mo)
             }
             built->dotted.push_back(dotted);
         }
+        for (auto it = built->byKey.cbegin(); it != built->byKey.cend(); ++it)
+            built->keysByLength.push_back({it.key(), &it.value()});
+        std::sort(built->keysByLength.begin(), built->keysByLength.end(),
+                  [](const ClassPlan::KeyEntry &a, const ClassPlan::KeyEntry &b) { return a.key.size() < b.key.size(); });
         plan = std::move(built);
     }
     known.insert(&mo, plan.get());
@@ -555,12 +605,15 @@ bool writeField(const Target &target, const FieldPlan &field, QVariant &value)
 {
     // The accessor takes the value as its own type; anything else goes through QMetaProperty,
     // which converts.
-    if (!target.gadget || !field.metacall || value.metaType() != field.type
-        || field.type == QMetaType::fromType<QVariant>())
+    if (!target.gadget || !field.metacall)
+        return target.write(field.property, value);
+    // A field of type QVariant takes the variant itself, whatever it holds.
+    const bool variant = field.type == QMetaType::fromType<QVariant>();
+    if (!variant && value.metaType() != field.type)
         return target.write(field.property, value);
     int status = -1;
     int flags = 0;
-    void *argv[] = {value.data(), &value, &status, &flags};
+    void *argv[] = {variant ? static_cast<void *>(&value) : value.data(), &value, &status, &flags};
     field.metacall(reinterpret_cast<QObject *>(target.gadget), QMetaObject::WriteProperty, field.relativeIndex, argv);
     return true;
 }
@@ -586,8 +639,8 @@ void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vec
     values.assign(count, QJsonValue(QJsonValue::Undefined));
     rank.assign(count, std::numeric_limits<int>::max());
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        const auto found = plan.byKey.constFind(it.key());
-        if (found == plan.byKey.constEnd())
+        const std::vector<std::pair<int, int>> *found = plan.fieldsOf(it.key());
+        if (!found)
             continue;
         const QJsonValue value = it.value();
         if (isAbsent(value))

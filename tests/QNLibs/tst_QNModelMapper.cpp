@@ -136,6 +136,8 @@ private Q_SLOTS:
     void conversions();
     void keyRenames_data();
     void keyRenames();
+    void objectsInTurn_data();
+    void objectsInTurn();
     void nestedAndListElements();
     void inheritedCellHeight();
     void wrongTypesLeaveDefaults();
@@ -169,6 +171,14 @@ void tst_QNModelMapper::conversions_data()
     row("padded text -> double", "amount", R"(" 7 ")", 7.0);
     row("int -> double", "amount", "3", 3.0);
     row("bool -> double", "amount", "true", 1.0);
+    row("negative text -> double", "amount", R"("-0.35")", -0.35);
+    row("text with exponent -> double", "amount", R"("1.25e3")", 1250.0);
+    row("text with signed exponent -> double", "amount", R"("125E-2")", 1.25);
+    row("text with plus sign -> double", "amount", R"("+2.5")", 2.5);
+    row("text of a point only keeps default", "amount", R"(".")", -1.5);
+    row("text with a second sign keeps default", "amount", R"("1-2")", -1.5);
+    row("text with a bare exponent keeps default", "amount", R"("1.5e")", -1.5);
+    row("text beyond double keeps default", "amount", R"("1e400")", -1.5);
     row("non-numeric text -> double keeps default", "amount", R"("12,50")", -1.5);
     row("nan text keeps default", "amount", R"("nan")", -1.5);
     row("null keeps default", "amount", "null", -1.5);
@@ -270,6 +280,57 @@ void tst_QNModelMapper::keyRenames()
     const auto model = QNModelMapper::map<TstOrderModel>(parse(json));
     QCOMPARE(model.orderNo, orderNo);
     QCOMPARE(model.buyerName, buyerName);
+}
+
+// Records of one class mapped one after the other, as a list's rows are: each takes only what
+// its own object holds, whatever keys the one before carried.
+void tst_QNModelMapper::objectsInTurn_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("orderNo");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("remark");
+
+    QTest::newRow("same keys, other values") << QByteArray(R"({"orderNo": "A", "status": 1, "remark": "a"})")
+                                             << QByteArray(R"({"orderNo": "B", "status": 2, "remark": "b"})")
+                                             << "B" << 2 << "b";
+    QTest::newRow("as many keys, one the model reads instead of an unknown one")
+        << QByteArray(R"({"orderNo": "A", "status": 1, "unknown": "x"})")
+        << QByteArray(R"({"orderNo": "A", "status": 1, "remark": "b"})") << "A" << 1 << "b";
+    QTest::newRow("as many keys, an unknown one instead of one the model reads")
+        << QByteArray(R"({"orderNo": "A", "status": 1, "remark": "a"})")
+        << QByteArray(R"({"orderNo": "A", "status": 1, "unknown": "x"})") << "A" << 1 << "none";
+    QTest::newRow("fewer keys") << QByteArray(R"({"orderNo": "A", "status": 1, "remark": "a"})")
+                                << QByteArray(R"({"status": 3})") << "" << 3 << "none";
+    QTest::newRow("more keys") << QByteArray(R"({"status": 3})")
+                               << QByteArray(R"({"orderNo": "A", "status": 1, "remark": "a"})") << "A" << 1 << "a";
+    QTest::newRow("a null under a key the one before filled")
+        << QByteArray(R"({"orderNo": "A", "status": 1, "remark": "a"})")
+        << QByteArray(R"({"orderNo": "A", "status": 1, "remark": null})") << "A" << 1 << "none";
+    QTest::newRow("another name of the same field") << QByteArray(R"({"order_no": "A", "no": "B"})")
+                                                    << QByteArray(R"({"no": "C", "orderNo": "D"})") << "D" << -7
+                                                    << "none";
+}
+
+void tst_QNModelMapper::objectsInTurn()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, orderNo);
+    QFETCH(int, status);
+    QFETCH(QString, remark);
+    const QJsonObject before = parse(first);
+    const TstOrderModel earlier = QNModelMapper::map<TstOrderModel>(before);
+    const TstOrderModel model = QNModelMapper::map<TstOrderModel>(parse(second));
+    QCOMPARE(model.orderNo, orderNo);
+    QCOMPARE(model.status, status);
+    QCOMPARE(model.remark, remark);
+    // The first object reads as it did.
+    const TstOrderModel again = QNModelMapper::map<TstOrderModel>(before);
+    QCOMPARE(again.orderNo, earlier.orderNo);
+    QCOMPARE(again.status, earlier.status);
+    QCOMPARE(again.remark, earlier.remark);
 }
 
 void tst_QNModelMapper::nestedAndListElements()

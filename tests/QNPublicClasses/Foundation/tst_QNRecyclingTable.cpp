@@ -20,11 +20,14 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include "QNTestSession.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const QString kRowsRoute = QStringLiteral("Test.rows");
@@ -586,6 +589,69 @@ private Q_SLOTS:
 
     // Header and footer views with a reuse identifier come back for later sections instead of
     // being made anew, and show the section they are filled for.
+    // Cards that size themselves: with an estimated row height only the rows in view are asked
+    // for their heights, the rest are asked as a drag or a jump brings them in; what is shown is
+    // placed at the measured heights either way, and the content's height and a far row's rect
+    // are the measured ones.
+    void selfSizingRowsAreMeasuredAsTheyNearTheView_data()
+    {
+        QTest::addColumn<double>("estimate");
+        QTest::addColumn<int>("askedAtReload");
+        QTest::addColumn<int>("askedAfterDrag");
+        // One row per section, 100, 150 and 200 high in turn; the view is 400 high. Sections
+        // 0-2 start above 400; dragged 300 up the band ends at 700, so 0-4 start above it.
+        QTest::newRow("estimated") << 10.0 << 3 << 5;
+        QTest::newRow("measured at once") << 0.0 << 100 << 100;
+    }
+    void selfSizingRowsAreMeasuredAsTheyNearTheView()
+    {
+        QFETCH(double, estimate);
+        QFETCH(int, askedAtReload);
+        QFETCH(int, askedAfterDrag);
+        struct Cards : Source
+        {
+            QSet<int> asked;
+            int asks = 0;
+            double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &ip) override
+            {
+                asked.insert(ip.section);
+                ++asks;
+                return 100 + 50 * (ip.section % 3);
+            }
+            double tableViewHeightForHeaderInSection(QNTableView *, int) override { return 0; }
+            double tableViewHeightForFooterInSection(QNTableView *, int) override { return 0; }
+        } source;
+        source.sections = 100;
+        source.rows = 1;
+        QNTableView table;
+        table.resize(375, 400);
+        table.setEstimatedRowHeight(estimate);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.reloadData();
+        QCOMPARE(source.asked.size(), askedAtReload);
+        QCOMPARE(table.cellForRowAtIndexPath({2, 0})->geometry(), QRect(0, 250, 375, 200));
+        QCOMPARE(table.indexPathsForVisibleRows(), (QList<QNIndexPath>{{0, 0}, {1, 0}, {2, 0}}));
+
+        drag(&table, -300);
+        QTRY_COMPARE(table.contentOffsetY(), 300);
+        QCOMPARE(source.asked.size(), askedAfterDrag);
+        QCOMPARE(table.cellForRowAtIndexPath({3, 0})->geometry(), QRect(0, 150, 375, 100));
+        QCOMPARE(table.cellForRowAtIndexPath({4, 0})->geometry(), QRect(0, 250, 375, 150));
+
+        // A far row is placed after every row above it is measured; each row is asked once.
+        QCOMPARE(table.rectForRowAtIndexPath({60, 0}), QRectF(0, 20 * 450, 375, 100));
+        QCOMPARE(source.asked.size(), std::max(61, askedAfterDrag));
+        QCOMPARE(table.contentHeight(), 33 * 450 + 100.0);
+        QCOMPARE(source.asks, 100);
+        QCOMPARE(table.verticalScrollBar()->maximum(), 33 * 450 + 100 - 400);
+        table.scrollToRowAtIndexPath({99, 0});
+        QCOMPARE(table.cellForRowAtIndexPath({99, 0})->geometry(), QRect(0, 300, 375, 100));
+        QCOMPARE(source.asks, 100);
+    }
+
     void sectionViewsRecycled()
     {
         struct Recycling : Source

@@ -24,6 +24,7 @@
 #include "SandboxGateway.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -418,6 +419,38 @@ private slots:
             QCOMPARE(int(std::ceil(part->detailLabelHeightCon())), drawn);
         QVERIFY(qAbs(m_table->rectForRowAtIndexPath({0, 0}).height() - measured) < 0.01);
         QVERIFY(qAbs(measured - cell->contentHeight()) < 0.01);
+    }
+
+    // The share text draws exactly as a plain label of its font, size and colours draws it,
+    // also when painted again.
+    void shareTextDrawsAsAPlainLabel_data() { wrappedTextHeights_data(); }
+    void shareTextDrawsAsAPlainLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, opened);
+        ItemPtr item = cmItem(0);
+        item->shareContent = text;
+        item->isOpening = opened;
+        ECMContentMaterialCell *cell = showItems({item});
+        QTRY_VERIFY(cell && cell->isVisible());
+        QLabel *shown = cell->textView()->detailLabel();
+        QLabel plain;
+        plain.setTextFormat(Qt::PlainText);
+        plain.setWordWrap(true);
+        plain.setAlignment(shown->alignment());
+        plain.setFont(shown->font());
+        plain.setPalette(shown->palette());
+        plain.setText(shown->text());
+        plain.resize(shown->size());
+        const auto drawn = [](QWidget *label) {
+            QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage expected = drawn(&plain);
+        QCOMPARE(drawn(shown), expected);
+        QCOMPARE(drawn(shown), expected);
     }
 
     void cardTexts_data()

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -242,14 +243,21 @@ QRectF QNTableView::rectForRowAtIndexPath(const QNIndexPath &ip) const
 {
     if (ip.section < 0 || ip.section >= int(m_sections.size()))
         return {};
-    const Section &s = m_sections[size_t(ip.section)];
-    if (ip.row < 0 || ip.row >= s.rowCount)
+    if (ip.row < 0 || ip.row >= m_sections[size_t(ip.section)].rowCount)
         return {};
+    measureForReader(ip.section);
+    const Section &s = m_sections[size_t(ip.section)];
     const double top = rowTop(s, ip.row);
     return QRectF(0, m_tableHeaderHeight + s.y + s.headerHeight + top, viewport()->width(), rowBottom(s, ip.row) - top);
 }
 
 double QNTableView::contentHeight() const
+{
+    measureForReader(int(m_sections.size()) - 1);
+    return laidOutHeight();
+}
+
+double QNTableView::laidOutHeight() const
 {
     const bool footer = m_refreshFooter && !m_refreshFooter->isRefreshHidden();
     return refreshFooterY() + (footer ? QNBaseStyle::kRefreshFooterHeight : 0);
@@ -350,9 +358,13 @@ void QNTableView::insertSections(int first, int count)
     const double top = first == 0 ? 0 : m_sections[size_t(first - 1)].y + m_sections[size_t(first - 1)].height();
     const int rowsAt = first < before ? m_sections[size_t(first)].firstRow : int(m_rowBottoms.size());
     double y = top;
+    // Sections added after rows still estimated are estimated too (measured as they are met).
+    const bool estimated = m_estimatedRowHeight > 0 && first >= m_measuredSections;
+    if (!estimated && m_measuredSections >= first)
+        m_measuredSections += count;
     for (int i = 0; i < count; ++i) {
         Section &sec = added[size_t(i)];
-        measureSection(first + i, sec, addedRows);
+        measureSection(first + i, sec, addedRows, estimated);
         sec.firstRow += rowsAt;
         sec.y = y;
         y += sec.height();
@@ -400,11 +412,9 @@ void QNTableView::insertRows(int section, int first, int count)
     std::vector<double> added;
     added.reserve(size_t(count));
     double ry = top;
+    const bool estimated = section >= m_measuredSections;
     for (int r = first; r < first + count; ++r) {
-        double h = m_delegate ? m_delegate->tableViewHeightForRowAtIndexPath(this, {section, r}) : -1;
-        if (!(h >= 0)) // negative or NaN
-            h = m_rowHeight;
-        ry += h;
+        ry += estimated ? m_estimatedRowHeight : delegateRowHeight(section, r);
         added.push_back(ry);
     }
     const double grown = ry - top;
@@ -484,11 +494,15 @@ void QNTableView::computeLayout()
     const int sectionCount = m_dataSource ? std::max(0, m_dataSource->numberOfSectionsInTableView(this)) : 0;
     m_sections.resize(size_t(sectionCount));
     double y = 0;
+    const double limit = m_estimatedRowHeight > 0 ? measureLimit() : std::numeric_limits<double>::infinity();
+    m_measuredSections = sectionCount;
     // A move seen while the sections are half measured waits for the layout below.
     m_measuring = true;
     for (int s = 0; s < sectionCount; ++s) {
         Section &sec = m_sections[size_t(s)];
-        measureSection(s, sec, m_rowBottoms);
+        if (m_measuredSections == sectionCount && y >= limit)
+            m_measuredSections = s;
+        measureSection(s, sec, m_rowBottoms, s >= m_measuredSections);
         sec.y = y;
         y += sec.height();
         m_totalRows += sec.rowCount;
@@ -498,7 +512,59 @@ void QNTableView::computeLayout()
     layoutVisible();
 }
 
-void QNTableView::measureSection(int s, Section &sec, std::vector<double> &bottoms)
+double QNTableView::delegateRowHeight(int section, int row)
+{
+    const double h = m_delegate ? m_delegate->tableViewHeightForRowAtIndexPath(this, {section, row}) : -1;
+    return h >= 0 ? h : m_rowHeight; // negative or NaN: the table's
+}
+
+double QNTableView::measureLimit() const
+{
+    double bandTop = 0;
+    double bandBottom = 0;
+    visibleBand(bandTop, bandBottom);
+    const double top = topInset() - verticalScrollBar()->value() + m_overscroll;
+    return bandBottom - top - m_tableHeaderHeight;
+}
+
+bool QNTableView::measureAhead(int throughSection, double limit)
+{
+    const int count = int(m_sections.size());
+    int s = m_measuredSections;
+    double grown = 0;
+    for (; s < count && (s <= throughSection || m_sections[size_t(s)].y + grown < limit); ++s) {
+        Section &sec = m_sections[size_t(s)];
+        sec.y += grown;
+        double ry = 0;
+        for (int r = 0; r < sec.rowCount; ++r) {
+            ry += delegateRowHeight(s, r);
+            m_rowBottoms[size_t(sec.firstRow + r)] = ry;
+        }
+        grown += ry - sec.rowsHeight;
+        sec.rowsHeight = ry;
+    }
+    const bool measured = s > m_measuredSections;
+    m_measuredSections = s;
+    for (; s < count && grown != 0; ++s)
+        m_sections[size_t(s)].y += grown;
+    return measured;
+}
+
+void QNTableView::measureForReader(int throughSection) const
+{
+    // Measuring only settles what the estimate stood for: the layout shown does not move (the
+    // sections measured lie below the view), only the scroll range follows.
+    auto *self = const_cast<QNTableView *>(this);
+    if (throughSection < m_measuredSections || m_measuring)
+        return;
+    self->m_measuring = true;
+    const bool measured = self->measureAhead(throughSection, -std::numeric_limits<double>::infinity());
+    if (measured)
+        self->updateScrollRange();
+    self->m_measuring = false;
+}
+
+void QNTableView::measureSection(int s, Section &sec, std::vector<double> &bottoms, bool estimated)
 {
     sec.headerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForHeaderInSection(this, s)) : 0;
     sec.footerHeight = m_delegate ? std::max(0.0, m_delegate->tableViewHeightForFooterInSection(this, s)) : 0;
@@ -507,10 +573,7 @@ void QNTableView::measureSection(int s, Section &sec, std::vector<double> &botto
     sec.rowCount = rows;
     double ry = 0;
     for (int r = 0; r < rows; ++r) {
-        double h = m_delegate ? m_delegate->tableViewHeightForRowAtIndexPath(this, {s, r}) : -1;
-        if (!(h >= 0)) // negative or NaN
-            h = m_rowHeight;
-        ry += h;
+        ry += estimated ? m_estimatedRowHeight : delegateRowHeight(s, r);
         bottoms.push_back(ry);
     }
     sec.rowsHeight = ry;
@@ -525,7 +588,7 @@ int QNTableView::firstSectionBelow(double contentY) const
 
 void QNTableView::updateScrollRange()
 {
-    const double total = topInset() + contentHeight();
+    const double total = topInset() + laidOutHeight();
     // Rounded as rows are placed: a list whose measured heights add up to a fraction of a point
     // more than its view shows everything and does not scroll (nor take the wheel from its page).
     const int max = std::max(0, px(total) - viewport()->height());
@@ -572,6 +635,14 @@ void QNTableView::layoutVisible()
 {
     if (m_measuring)
         return;
+    if (m_measuredSections < int(m_sections.size())) {
+        // The rows coming near the view are measured before they are placed; the range that
+        // follows may move the offset, which lays out again only once this is done.
+        m_measuring = true;
+        if (measureAhead(-1, measureLimit()))
+            updateScrollRange();
+        m_measuring = false;
+    }
     const double top = topInset() - verticalScrollBar()->value() + m_overscroll;
     double bandTop = 0;
     double bandBottom = 0;

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QPointer>
+#include <algorithm>
 #include <compare>
 #include <optional>
 #include <vector>
@@ -91,6 +92,13 @@ public:
 
     double rowHeight() const { return m_rowHeight; }
     void setRowHeight(double height) { m_rowHeight = height; }
+    // Above 0, rows size themselves as they come into view: the delegate is asked for a row's
+    // height only once its section reaches what is seen, top down, and every row further down
+    // counts this height until then (the scroll range grows as the rows are met). Sections above
+    // the view are always measured, so what is shown never moves when more rows are measured.
+    // 0 (the default): every row is measured at once.
+    double estimatedRowHeight() const { return m_estimatedRowHeight; }
+    void setEstimatedRowHeight(double height) { m_estimatedRowHeight = std::max(0.0, height); }
     QColor separatorColor() const { return m_separatorColor; }
     void setSeparatorColor(const QColor &color) { m_separatorColor = color; }
     bool keyboardDismissOnDrag() const { return m_keyboardDismissOnDrag; }
@@ -141,10 +149,12 @@ public:
     int cellCount() const;
     // Section header and footer views the table holds: in view and waiting in their pools.
     int headerFooterViewCount() const;
-    // In content coordinates (y from the top of the table header view).
+    // In content coordinates (y from the top of the table header view); the rows down to it are
+    // measured first.
     QRectF rectForRowAtIndexPath(const QNIndexPath &indexPath) const;
     QWidget *headerViewForSection(int section) const { return m_headerViews.value(section); }
     QWidget *footerViewForSection(int section) const { return m_footerViews.value(section); }
+    // The whole content's height: rows not measured yet are measured first.
     double contentHeight() const;
     int contentOffsetY() const;
     void setContentOffsetY(int y, bool animated = false, int durationMs = 300);
@@ -195,9 +205,21 @@ private:
 
     double topInset() const;
     double refreshFooterY() const;
+    // The content's height as laid out now (rows not measured yet at their estimate).
+    double laidOutHeight() const;
     void computeLayout();
-    // Counts and heights of section s, its rows appended to `bottoms` (from sec.firstRow).
-    void measureSection(int s, Section &sec, std::vector<double> &bottoms);
+    // Counts and heights of section s, its rows appended to `bottoms` (from sec.firstRow); with
+    // `estimated` its rows take the estimated height without asking the delegate.
+    void measureSection(int s, Section &sec, std::vector<double> &bottoms, bool estimated = false);
+    double delegateRowHeight(int section, int row);
+    // Where measuring stops while the view is at its current offset: the bottom of the band
+    // seen, in section coordinates.
+    double measureLimit() const;
+    // Measures the estimated sections, top down, through `throughSection` and while they start
+    // above `limit`; later sections move by what the measured ones grew. True when any was.
+    bool measureAhead(int throughSection, double limit);
+    // measureAhead() from a reader of the layout: the scroll range follows.
+    void measureForReader(int throughSection) const;
     // Top and height of a row of a section, relative to the section's top after its header.
     double rowTop(const Section &sec, int row) const;
     double rowBottom(const Section &sec, int row) const { return m_rowBottoms[size_t(sec.firstRow + row)]; }
@@ -221,6 +243,9 @@ private:
     QNTableViewDataSource *m_dataSource = nullptr;
     QNTableViewDelegate *m_delegate = nullptr;
     double m_rowHeight;
+    double m_estimatedRowHeight = 0;
+    // Sections [0, m_measuredSections) have measured rows; the rest have estimated ones.
+    int m_measuredSections = 0;
     QColor m_separatorColor;
     bool m_keyboardDismissOnDrag = false;
     QPointer<QWidget> m_tableHeaderView;

@@ -56,9 +56,17 @@ namespace {
 // even it is too long.
 QString olcTwoLines(const QString &text, const QFontMetrics &metrics, int room, int secondRoom)
 {
+    // The longest start that fits: a start's width only grows with its length, so it is
+    // found by halving (each width asked shapes the start again).
     qsizetype fit = 0;
-    while (fit < text.size() && metrics.horizontalAdvance(text.left(fit + 1)) <= room)
-        ++fit;
+    qsizetype tooLong = text.size() + 1;
+    while (tooLong - fit > 1) {
+        const qsizetype mid = fit + (tooLong - fit) / 2;
+        if (metrics.horizontalAdvance(text.left(mid)) <= room)
+            fit = mid;
+        else
+            tooLong = mid;
+    }
     qsizetype cut = fit;
     for (qsizetype i = fit; i > fit / 2; --i) {
         const QChar c = text.at(i - 1);

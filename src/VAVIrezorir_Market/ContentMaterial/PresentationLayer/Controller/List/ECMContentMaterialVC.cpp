@@ -52,7 +52,10 @@ void ECMContentMaterialVC::createUI()
     QNTableView *table = tableView();
     S::setBackground(table->viewport(), ground);
     table->setSeparatorColor(Qt::transparent);
+    // The cards size themselves: only those coming into view are measured, the rest count the
+    // estimate until the list reaches them.
     table->setRowHeight(S::kEstimatedRowHeight);
+    table->setEstimatedRowHeight(S::kEstimatedRowHeight);
 }
 
 void ECMContentMaterialVC::tableHeaderBeginRefreshing() {}

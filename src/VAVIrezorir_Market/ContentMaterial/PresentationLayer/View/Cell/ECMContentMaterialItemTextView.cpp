@@ -234,6 +234,10 @@ ECMContentMaterialItemTextView::ECMContentMaterialItemTextView(QWidget *parent)
     m_detailLabel->setMargin(0);
     m_detailLabel->setIndent(0);
     m_detailLabel->setFont(detailFont());
+    // Drawn as the plain text the card measures (a label that takes focus by a click is drawn
+    // through a text document instead, laid out again at every fill); the copy menu's long
+    // press still gives it the focus.
+    m_detailLabel->setFocusPolicy(Qt::NoFocus);
     Style::setTextColor(m_detailLabel, Style::detailText());
 
     m_foldBtn = new QPushButton(this);
