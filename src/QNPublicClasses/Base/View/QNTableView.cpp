@@ -8,8 +8,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSet>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -21,6 +25,62 @@
 namespace {
 constexpr int kDragStartDistance = 4;
 int px(double v) { return int(std::lround(v)); }
+
+// The table's vertical bar, drawn as the style draws any bar. The style's groove is a gradient
+// the height of the table, which the raster engine fills in bands on worker threads: that was
+// most of what painting a list cost, on every frame, though the groove never moves with the
+// contents. It is drawn once per look into a pixmap, and each frame draws the pixmap and then
+// the bar's other parts (arrows, pages, slider) as the style draws them: the same pixels. Under
+// the mouse or while dragged, where the look follows which part is hovered or pressed, and for
+// styles whose bars fade, the bar paints itself as usual.
+class QNTableViewScrollBar : public QScrollBar
+{
+public:
+    explicit QNTableViewScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        if (underMouse() || isSliderDown() || style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        const Look look{size(), devicePixelRatioF(), option.state, option.direction, palette().cacheKey(), style(),
+                        option.minimum == option.maximum};
+        if (m_groove.isNull() || !(look == m_look)) {
+            m_look = look;
+            m_groove = QPixmap(size() * look.ratio);
+            m_groove.setDevicePixelRatio(look.ratio);
+            m_groove.fill(Qt::transparent);
+            QPainter painter(&m_groove);
+            QStyleOptionSlider groove = option;
+            groove.subControls = QStyle::SC_ScrollBarGroove;
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &groove, &painter, this);
+        }
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_groove);
+        option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
+
+private:
+    // What the groove's drawing depends on.
+    struct Look
+    {
+        QSize size;
+        qreal ratio = 1;
+        QStyle::State state;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qint64 palette = 0;
+        const QStyle *style = nullptr;
+        bool empty = false;
+        bool operator==(const Look &) const = default;
+    };
+    Look m_look;
+    QPixmap m_groove;
+};
 } // namespace
 
 double QNTableView::rowTop(const Section &sec, int row) const
@@ -36,6 +96,7 @@ QNTableView::QNTableView(Style style, QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new QNTableViewScrollBar(this));
     verticalScrollBar()->setSingleStep(20);
 
     m_emptyView = new QWidget(viewport());
