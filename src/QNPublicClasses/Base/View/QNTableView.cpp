@@ -29,10 +29,11 @@ int px(double v) { return int(std::lround(v)); }
 // The table's vertical bar, drawn as the style draws any bar. The style's groove is a gradient
 // the height of the table, which the raster engine fills in bands on worker threads: that was
 // most of what painting a list cost, on every frame, though the groove never moves with the
-// contents. It is drawn once per look into a pixmap, and each frame draws the pixmap and then
-// the bar's other parts (arrows, pages, slider) as the style draws them: the same pixels. Under
-// the mouse or while dragged, where the look follows which part is hovered or pressed, and for
-// styles whose bars fade, the bar paints itself as usual.
+// contents. It is drawn once per look into a pixmap, and a frame draws that pixmap and then the
+// bar's other parts (arrows, pages, slider) as the style draws them: the same pixels. The last
+// frame is kept too, since a list often paints its bar twice at one position (its update, then
+// the window's). Under the mouse or while dragged, where the look follows which part is hovered
+// or pressed, and for styles whose bars fade, the bar paints itself as usual.
 class QNTableViewScrollBar : public QScrollBar
 {
 public:
@@ -49,20 +50,26 @@ protected:
         }
         const Look look{size(), devicePixelRatioF(), option.state, option.direction, palette().cacheKey(), style(),
                         option.minimum == option.maximum};
-        if (m_groove.isNull() || !(look == m_look)) {
+        const Position position{option.minimum, option.maximum, option.sliderPosition, option.sliderValue,
+                                option.pageStep, option.singleStep, option.upsideDown};
+        if (m_frame.isNull() || !(look == m_look) || !(position == m_position)) {
+            if (m_groove.isNull() || !(look == m_look)) {
+                m_groove = canvas(look);
+                QPainter painter(&m_groove);
+                QStyleOptionSlider groove = option;
+                groove.subControls = QStyle::SC_ScrollBarGroove;
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &groove, &painter, this);
+            }
             m_look = look;
-            m_groove = QPixmap(size() * look.ratio);
-            m_groove.setDevicePixelRatio(look.ratio);
-            m_groove.fill(Qt::transparent);
-            QPainter painter(&m_groove);
-            QStyleOptionSlider groove = option;
-            groove.subControls = QStyle::SC_ScrollBarGroove;
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &groove, &painter, this);
+            m_position = position;
+            m_frame = canvas(look);
+            QPainter painter(&m_frame);
+            painter.drawPixmap(0, 0, m_groove);
+            option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
         }
         QPainter painter(this);
-        painter.drawPixmap(0, 0, m_groove);
-        option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove);
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        painter.drawPixmap(0, 0, m_frame);
     }
 
 private:
@@ -78,8 +85,29 @@ private:
         bool empty = false;
         bool operator==(const Look &) const = default;
     };
+    // What the other parts' drawing depends on besides.
+    struct Position
+    {
+        int minimum = 0;
+        int maximum = 0;
+        int sliderPosition = 0;
+        int sliderValue = 0;
+        int pageStep = 0;
+        int singleStep = 0;
+        bool upsideDown = false;
+        bool operator==(const Position &) const = default;
+    };
+    static QPixmap canvas(const Look &look)
+    {
+        QPixmap pixmap(look.size * look.ratio);
+        pixmap.setDevicePixelRatio(look.ratio);
+        pixmap.fill(Qt::transparent);
+        return pixmap;
+    }
     Look m_look;
+    Position m_position;
     QPixmap m_groove;
+    QPixmap m_frame;
 };
 } // namespace
 
@@ -352,8 +380,12 @@ void QNTableView::reloadData()
     // that still shows its row stays (refilling every cell in view is what a reload costs).
     // They stay on screen meanwhile: a cell hidden and shown again is laid out and repainted
     // whole for nothing; only those no row takes again leave the screen afterwards.
+    // They go in last row first: the rows, asked for top down, each take back the cell they
+    // had while they stay in view, so a cell refilled with its own row keeps what it loaded
+    // for it (its picture) instead of every cell being handed another row's.
     const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+    for (auto it = cells.cend(); it != cells.cbegin();) {
+        --it;
         if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key()))
             m_visibleCells.insert(it.key(), it.value());
         else

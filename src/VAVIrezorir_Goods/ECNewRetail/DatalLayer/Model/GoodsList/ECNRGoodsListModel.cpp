@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QJsonArray>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -90,7 +91,17 @@ const QHash<QString, int> &nrListFieldPlaces()
 bool nrListReadPrice(const QJsonValue &value, double &price)
 {
     if (value.isString()) {
-        price = nrListPriceValue(QVariant(value.toString()));
+        const QString text = value.toString();
+        // A plain decimal ("9.90") is read directly, correctly rounded as QString's reading is.
+        if (QNJsonRead::plainDecimal(text)) {
+            char digits[18];
+            for (qsizetype i = 0; i < text.size(); ++i)
+                digits[i] = char(text.at(i).unicode());
+            const auto [end, error] = std::from_chars(digits, digits + text.size(), price);
+            if (error == std::errc() && end == digits + text.size() && std::isfinite(price))
+                return true;
+        }
+        price = nrListPriceValue(QVariant(text));
         return true;
     }
     if (value.isDouble()) {
@@ -105,14 +116,14 @@ bool nrListReadPrice(const QJsonValue &value, double &price)
     return true;
 }
 
-// A list field the mapper fills: an empty list is read here, anything else the mapper's way.
-template<class T>
-void nrListReadList(const QJsonValue &value, QList<T> &field)
+// A list of raw values: a list is taken as it is, anything else goes the mapper's way.
+void nrListReadList(const QJsonValue &value, QVariantList &field)
 {
     if (QNJsonRead::absent(value))
         return;
-    if (value.isArray() && value.toArray().isEmpty()) {
-        field.clear();
+    if (value.isArray()) {
+        // The mapper hands a list field the raw values.
+        field = value.toArray().toVariantList();
         return;
     }
     QNJsonRead::convert(value, field);
