@@ -277,12 +277,15 @@ private Q_SLOTS:
     // style draws for the plain bar of a scroll area of the same size, range, position and state.
     void scrollBarLooksAsTheStyleDrawsIt_data()
     {
-        QTest::addColumn<int>("value"); // -1: the end
+        QTest::addColumn<int>("value"); // below 0: that far before the end
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("top") << 0 << 400 << true;
         QTest::newRow("middle") << 20000 << 400 << true;
         QTest::newRow("end") << -1 << 400 << true;
+        QTest::newRow("a step from the top") << 1 << 400 << true;
+        QTest::newRow("a page from the top") << 400 << 400 << true;
+        QTest::newRow("a page from the end") << -400 << 400 << true;
         QTest::newRow("resized") << 5000 << 300 << true;
         QTest::newRow("disabled") << 5000 << 400 << false;
     }
@@ -313,7 +316,7 @@ private Q_SLOTS:
         plain->resize(375, height);
         table->setEnabled(enabled);
         plain->setEnabled(enabled);
-        bar->setValue(value < 0 ? bar->maximum() : value);
+        bar->setValue(value < 0 ? bar->maximum() + 1 + value : value);
         QScrollBar *reference = plain->verticalScrollBar();
         reference->setRange(bar->minimum(), bar->maximum());
         reference->setPageStep(bar->pageStep());

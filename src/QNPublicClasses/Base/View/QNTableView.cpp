@@ -29,11 +29,11 @@ int px(double v) { return int(std::lround(v)); }
 // The table's vertical bar, drawn as the style draws any bar. The style's groove is a gradient
 // the height of the table, which the raster engine fills in bands on worker threads: that was
 // most of what painting a list cost, on every frame, though the groove never moves with the
-// contents. It is drawn once per look into a pixmap, and a frame draws that pixmap and then the
-// bar's other parts (arrows, pages, slider) as the style draws them: the same pixels. The last
-// frame is kept too, since a list often paints its bar twice at one position (its update, then
-// the window's). Under the mouse or while dragged, where the look follows which part is hovered
-// or pressed, and for styles whose bars fade, the bar paints itself as usual.
+// contents. It is drawn once per look into a pixmap (with the arrows while the slider keeps off
+// them), and a frame draws that pixmap and then the other parts as the style draws them: the
+// same pixels. A pixmap the style filled whole is kept without alpha, so a frame copies it
+// instead of blending it. Under the mouse or while dragged, where the look follows which part is
+// hovered or pressed, and for styles whose bars fade, the bar paints itself as usual.
 class QNTableViewScrollBar : public QScrollBar
 {
 public:
@@ -44,36 +44,54 @@ protected:
     {
         QStyleOptionSlider option;
         initStyleOption(&option);
-        if (underMouse() || isSliderDown() || style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
+        QStyle *look = style();
+        if (underMouse() || isSliderDown() || look->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
             QScrollBar::paintEvent(event);
             return;
         }
-        const Look look{size(), devicePixelRatioF(), option.state, option.direction, palette().cacheKey(), style(),
-                        option.minimum == option.maximum};
-        const Position position{option.minimum, option.maximum, option.sliderPosition, option.sliderValue,
-                                option.pageStep, option.singleStep, option.upsideDown};
-        if (m_frame.isNull() || !(look == m_look) || !(position == m_position)) {
-            if (m_groove.isNull() || !(look == m_look)) {
-                m_groove = canvas(look);
-                QPainter painter(&m_groove);
-                QStyleOptionSlider groove = option;
-                groove.subControls = QStyle::SC_ScrollBarGroove;
-                style()->drawComplexControl(QStyle::CC_ScrollBar, &groove, &painter, this);
+        // The arrows go into the pixmap only while the slider (and a pixel around it) stays
+        // off them: the style draws them over a slider that touches them.
+        const QRect slider =
+            look->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this).adjusted(-1, -1, 1, 1);
+        const bool arrowsApart =
+            !slider.intersects(look->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, this))
+            && !slider.intersects(look->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, this));
+        const Look wanted{size(), devicePixelRatioF(), option.state, option.direction, palette().cacheKey(), look,
+                          option.minimum == option.maximum, arrowsApart};
+        const QStyle::SubControls kept = arrowsApart ? QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarSubLine
+                                                           | QStyle::SC_ScrollBarAddLine
+                                                     : QStyle::SubControls(QStyle::SC_ScrollBarGroove);
+        if (m_kept.isNull() || !(wanted == m_look)) {
+            m_look = wanted;
+            QImage image(wanted.size * wanted.ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(wanted.ratio);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                QStyleOptionSlider parts = option;
+                parts.subControls = kept;
+                look->drawComplexControl(QStyle::CC_ScrollBar, &parts, &painter, this);
             }
-            m_look = look;
-            m_position = position;
-            m_frame = canvas(look);
-            QPainter painter(&m_frame);
-            painter.drawPixmap(0, 0, m_groove);
-            option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+            bool whole = true;
+            for (int y = 0; whole && y < image.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(line[x]) != 255) {
+                        whole = false;
+                        break;
+                    }
+                }
+            }
+            m_kept = QPixmap::fromImage(whole ? image.convertToFormat(QImage::Format_RGB32) : image);
         }
         QPainter painter(this);
-        painter.drawPixmap(0, 0, m_frame);
+        painter.drawPixmap(0, 0, m_kept);
+        option.subControls = QStyle::SubControls(QStyle::SC_All) & ~kept;
+        look->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     }
 
 private:
-    // What the groove's drawing depends on.
+    // What the kept pixmap's drawing depends on.
     struct Look
     {
         QSize size;
@@ -83,31 +101,11 @@ private:
         qint64 palette = 0;
         const QStyle *style = nullptr;
         bool empty = false;
+        bool arrows = false;
         bool operator==(const Look &) const = default;
     };
-    // What the other parts' drawing depends on besides.
-    struct Position
-    {
-        int minimum = 0;
-        int maximum = 0;
-        int sliderPosition = 0;
-        int sliderValue = 0;
-        int pageStep = 0;
-        int singleStep = 0;
-        bool upsideDown = false;
-        bool operator==(const Position &) const = default;
-    };
-    static QPixmap canvas(const Look &look)
-    {
-        QPixmap pixmap(look.size * look.ratio);
-        pixmap.setDevicePixelRatio(look.ratio);
-        pixmap.fill(Qt::transparent);
-        return pixmap;
-    }
     Look m_look;
-    Position m_position;
-    QPixmap m_groove;
-    QPixmap m_frame;
+    QPixmap m_kept;
 };
 } // namespace
 
