@@ -27,13 +27,14 @@ constexpr int kDragStartDistance = 4;
 int px(double v) { return int(std::lround(v)); }
 
 // The table's vertical bar, drawn as the style draws any bar. The style's groove is a gradient
-// the height of the table, which the raster engine fills in bands on worker threads: that was
-// most of what painting a list cost, on every frame, though the groove never moves with the
-// contents. It is drawn once per look into a pixmap (with the arrows while the slider keeps off
-// them), and a frame draws that pixmap and then the other parts as the style draws them: the
-// same pixels. A pixmap the style filled whole is kept without alpha, so a frame copies it
-// instead of blending it. Under the mouse or while dragged, where the look follows which part is
-// hovered or pressed, and for styles whose bars fade, the bar paints itself as usual.
+// the height of the table, and its arrows draw lines the bar's height too; the raster engine
+// fills such shapes in bands on worker threads, and that was most of what painting a list cost,
+// on every frame, though neither moves with the contents. Both are drawn once per look into
+// pixmaps (the groove alone, and with the arrows), and a frame copies the one with the arrows,
+// then, in the band of the slider and the arrows only, the groove alone, the slider and the
+// arrows as the style draws them, in the style's order: the same pixels. Under the mouse or
+// while dragged, where the look follows which part is hovered or pressed, and for styles whose
+// bars fade, the bar paints itself as usual.
 class QNTableViewScrollBar : public QScrollBar
 {
 public:
@@ -49,49 +50,41 @@ protected:
             QScrollBar::paintEvent(event);
             return;
         }
-        // The arrows go into the pixmap only while the slider (and a pixel around it) stays
-        // off them: the style draws them over a slider that touches them.
-        const QRect slider =
-            look->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this).adjusted(-1, -1, 1, 1);
-        const bool arrowsApart =
-            !slider.intersects(look->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, this))
-            && !slider.intersects(look->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, this));
-        const Look wanted{size(), devicePixelRatioF(), option.state, option.direction, palette().cacheKey(), look,
-                          option.minimum == option.maximum, arrowsApart};
-        const QStyle::SubControls kept = arrowsApart ? QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarSubLine
-                                                           | QStyle::SC_ScrollBarAddLine
-                                                     : QStyle::SubControls(QStyle::SC_ScrollBarGroove);
-        if (m_kept.isNull() || !(wanted == m_look)) {
+        const Look wanted{size(),
+                          devicePixelRatioF(),
+                          option.state,
+                          option.direction,
+                          palette().cacheKey(),
+                          look,
+                          option.minimum == option.maximum,
+                          option.sliderPosition <= option.minimum,
+                          option.sliderPosition >= option.maximum};
+        if (m_groove.isNull() || !(wanted == m_look)) {
             m_look = wanted;
-            QImage image(wanted.size * wanted.ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(wanted.ratio);
-            image.fill(Qt::transparent);
-            {
-                QPainter painter(&image);
-                QStyleOptionSlider parts = option;
-                parts.subControls = kept;
-                look->drawComplexControl(QStyle::CC_ScrollBar, &parts, &painter, this);
-            }
-            bool whole = true;
-            for (int y = 0; whole && y < image.height(); ++y) {
-                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-                for (int x = 0; x < image.width(); ++x) {
-                    if (qAlpha(line[x]) != 255) {
-                        whole = false;
-                        break;
-                    }
-                }
-            }
-            m_kept = QPixmap::fromImage(whole ? image.convertToFormat(QImage::Format_RGB32) : image);
+            m_groove = drawn(option, QStyle::SC_ScrollBarGroove);
+            m_withArrows = drawn(option, QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine);
+            m_pagesEmpty = drawn(option, QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSubPage, true).isNull();
         }
+        const auto rect = [&](QStyle::SubControl part) { return look->subControlRect(QStyle::CC_ScrollBar, &option, part, this); };
+        const QRegion band = QRegion(rect(QStyle::SC_ScrollBarSlider).adjusted(-1, -1, 1, 1))
+                             + rect(QStyle::SC_ScrollBarSubLine) + rect(QStyle::SC_ScrollBarAddLine);
         QPainter painter(this);
-        painter.drawPixmap(0, 0, m_kept);
-        option.subControls = QStyle::SubControls(QStyle::SC_All) & ~kept;
+        painter.drawPixmap(0, 0, m_withArrows);
+        painter.setClipRegion(band);
+        painter.drawPixmap(0, 0, m_groove);
+        QStyle::SubControls rest = QStyle::SubControls(QStyle::SC_All)
+                                   & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarSubLine
+                                                          | QStyle::SC_ScrollBarAddLine);
+        if (m_pagesEmpty)
+            rest &= ~QStyle::SubControls(QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSubPage);
+        option.subControls = rest;
+        look->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        option.subControls = QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine;
         look->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     }
 
 private:
-    // What the kept pixmap's drawing depends on.
+    // What the kept drawings depend on.
     struct Look
     {
         QSize size;
@@ -101,11 +94,41 @@ private:
         qint64 palette = 0;
         const QStyle *style = nullptr;
         bool empty = false;
-        bool arrows = false;
+        bool atTop = false;
+        bool atEnd = false;
         bool operator==(const Look &) const = default;
     };
+
+    // The parts as the style draws them on nothing; a drawing that fills every pixel is kept
+    // without alpha, so that a frame copies it instead of blending it. `orNone`: none when the
+    // parts leave every pixel empty.
+    QPixmap drawn(const QStyleOptionSlider &option, QStyle::SubControls parts, bool orNone = false) const
+    {
+        QImage image(m_look.size * m_look.ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(m_look.ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            QStyleOptionSlider only = option;
+            only.subControls = parts;
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &only, &painter, this);
+        }
+        bool whole = true;
+        bool none = true;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            whole = whole && std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+            none = none && std::all_of(line, line + image.width(), [](QRgb pixel) { return pixel == 0; });
+        }
+        if (orNone && none)
+            return QPixmap();
+        return QPixmap::fromImage(whole ? image.convertToFormat(QImage::Format_RGB32) : image);
+    }
+
     Look m_look;
-    QPixmap m_kept;
+    QPixmap m_groove;
+    QPixmap m_withArrows;
+    bool m_pagesEmpty = false;
 };
 } // namespace
 
