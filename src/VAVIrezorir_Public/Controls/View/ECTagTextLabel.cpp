@@ -2,6 +2,7 @@
 
 #include "ECControlsStyle.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -24,6 +25,7 @@ ECTagTextLabel::ECTagTextLabel(QWidget *parent) : QWidget(parent)
 void ECTagTextLabel::setTagText(const ECTagText &text)
 {
     m_text = text;
+    forgetLayout();
     updateGeometry();
     update();
 }
@@ -31,6 +33,7 @@ void ECTagTextLabel::setTagText(const ECTagText &text)
 void ECTagTextLabel::setNumberOfLines(int lines)
 {
     m_lines = lines;
+    forgetLayout();
     updateGeometry();
     update();
 }
@@ -41,8 +44,17 @@ void ECTagTextLabel::setPreferredMaxLayoutWidth(double width)
     updateGeometry();
 }
 
+void ECTagTextLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        forgetLayout();
+    QWidget::changeEvent(event);
+}
+
 ECTagTextLabel::Laid ECTagTextLabel::layoutAt(double width) const
 {
+    if (m_laid && m_laidWidth == width)
+        return *m_laid;
     Laid laid;
     laid.layout = std::make_shared<QTextLayout>(m_text.text, font());
     QList<QTextLayout::FormatRange> formats;
@@ -83,6 +95,8 @@ ECTagTextLabel::Laid ECTagTextLabel::layoutAt(double width) const
     }
     laid.layout->endLayout();
     laid.height = laid.lines > 0 ? y - m_text.lineSpacing : 0;
+    m_laid = std::make_shared<const Laid>(laid);
+    m_laidWidth = width;
     return laid;
 }
 

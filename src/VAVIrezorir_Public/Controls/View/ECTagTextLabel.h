@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class ECTagTextLabel : public QWidget
 {
     Q_OBJECT
@@ -33,12 +35,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Laid;
     Laid layoutAt(double width) const;
+    void forgetLayout() { m_laid.reset(); }
 
     ECTagText m_text;
     int m_lines = 2;
     double m_maxWidth = 0;
+    // The last layout made and its width: every paint (and every measure at the shown width)
+    // would otherwise shape the text again. Dropped when the text, the lines or the font change.
+    mutable std::shared_ptr<const Laid> m_laid;
+    mutable double m_laidWidth = -1;
 };
