@@ -29,12 +29,13 @@ int px(double v) { return int(std::lround(v)); }
 // The table's vertical bar, drawn as the style draws any bar. The style's groove is a gradient
 // the height of the table, and its arrows draw lines the bar's height too; the raster engine
 // fills such shapes in bands on worker threads, and that was most of what painting a list cost,
-// on every frame, though neither moves with the contents. Both are drawn once per look into
-// pixmaps (the groove alone, and with the arrows), and a frame copies the one with the arrows,
-// then, in the band of the slider and the arrows only, the groove alone, the slider and the
-// arrows as the style draws them, in the style's order: the same pixels. Under the mouse or
-// while dragged, where the look follows which part is hovered or pressed, and for styles whose
-// bars fade, the bar paints itself as usual.
+// on every frame, though neither moves with the contents. They are drawn once per look into
+// pixmaps (the groove, the groove with the arrows, the arrows alone), and a frame copies the
+// groove with the arrows, then, in the band of the slider and the arrows only, the groove, the
+// slider as the style draws it and the arrows over it, in the style's order: the same pixels.
+// (A style that draws anything on the pages beside the slider or on first and last buttons
+// draws the whole bar itself.) Under the mouse or while dragged, where the look follows which part is hovered or pressed,
+// and for styles whose bars fade, the bar paints itself as usual.
 class QNTableViewScrollBar : public QScrollBar
 {
 public:
@@ -63,7 +64,18 @@ protected:
             m_look = wanted;
             m_groove = drawn(option, QStyle::SC_ScrollBarGroove);
             m_withArrows = drawn(option, QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine);
-            m_pagesEmpty = drawn(option, QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSubPage, true).isNull();
+            m_arrows = drawn(option, QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine);
+            m_pagesEmpty = drawn(option,
+                                 QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSubPage | QStyle::SC_ScrollBarFirst
+                                     | QStyle::SC_ScrollBarLast,
+                                 true)
+                               .isNull();
+        }
+        // A style that draws the pages beside the slider (outside the band), or first and last
+        // buttons, draws the whole bar.
+        if (!m_pagesEmpty) {
+            QScrollBar::paintEvent(event);
+            return;
         }
         const auto rect = [&](QStyle::SubControl part) { return look->subControlRect(QStyle::CC_ScrollBar, &option, part, this); };
         const QRegion band = QRegion(rect(QStyle::SC_ScrollBarSlider).adjusted(-1, -1, 1, 1))
@@ -72,15 +84,9 @@ protected:
         painter.drawPixmap(0, 0, m_withArrows);
         painter.setClipRegion(band);
         painter.drawPixmap(0, 0, m_groove);
-        QStyle::SubControls rest = QStyle::SubControls(QStyle::SC_All)
-                                   & ~QStyle::SubControls(QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarSubLine
-                                                          | QStyle::SC_ScrollBarAddLine);
-        if (m_pagesEmpty)
-            rest &= ~QStyle::SubControls(QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSubPage);
-        option.subControls = rest;
+        option.subControls = QStyle::SC_ScrollBarSlider;
         look->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        option.subControls = QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine;
-        look->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        painter.drawPixmap(0, 0, m_arrows);
     }
 
 private:
@@ -128,6 +134,7 @@ private:
     Look m_look;
     QPixmap m_groove;
     QPixmap m_withArrows;
+    QPixmap m_arrows;
     bool m_pagesEmpty = false;
 };
 } // namespace
