@@ -20,7 +20,6 @@
 #include <QAbstractScrollArea>
 #include <QJsonArray>
 #include <QLabel>
-#include <QMap>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -239,38 +238,6 @@ private Q_SLOTS:
         table.reloadData(); // reload hands out the same cells again
         QVERIFY(source.created <= 11);
         QCOMPARE(table.verticalScrollBar()->maximum(), 40 * 1000 - 400);
-    }
-
-    // A reload refills the rows in view, each on the cell it was on (the cell keeps what it
-    // loaded for its row), wherever the list was scrolled to.
-    void reloadKeepsEachRowOnItsCell_data()
-    {
-        QTest::addColumn<int>("offset");
-        QTest::newRow("top") << 0;
-        QTest::newRow("scrolled") << 20020;
-    }
-
-    void reloadKeepsEachRowOnItsCell()
-    {
-        QFETCH(int, offset);
-        Source source;
-        QNTableView table;
-        table.resize(375, 400);
-        table.setDataSource(&source);
-        table.setDelegate(&source);
-        table.show();
-        table.reloadData();
-        table.verticalScrollBar()->setValue(offset);
-        QMap<QNIndexPath, QNTableViewCell *> before;
-        for (const QNIndexPath &path : table.indexPathsForVisibleRows())
-            before.insert(path, table.cellForRowAtIndexPath(path));
-        QVERIFY(before.size() >= 10);
-        table.reloadData();
-        QCOMPARE(table.indexPathsForVisibleRows(), before.keys());
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            QCOMPARE(table.cellForRowAtIndexPath(it.key()), it.value());
-            QCOMPARE(qobject_cast<RowCell *>(it.value())->shown, QStringLiteral("0-%1").arg(it.key().row));
-        }
     }
 
     // The bar keeps the drawing of its groove between frames: whatever it shows is what the

@@ -408,12 +408,8 @@ void QNTableView::reloadData()
     // that still shows its row stays (refilling every cell in view is what a reload costs).
     // They stay on screen meanwhile: a cell hidden and shown again is laid out and repainted
     // whole for nothing; only those no row takes again leave the screen afterwards.
-    // They go in last row first: the rows, asked for top down, each take back the cell they
-    // had while they stay in view, so a cell refilled with its own row keeps what it loaded
-    // for it (its picture) instead of every cell being handed another row's.
     const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
-    for (auto it = cells.cend(); it != cells.cbegin();) {
-        --it;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
         if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key()))
             m_visibleCells.insert(it.key(), it.value());
         else
