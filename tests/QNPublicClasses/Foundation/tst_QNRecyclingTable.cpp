@@ -17,6 +17,7 @@
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
 
+#include <QAbstractScrollArea>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScrollBar>
@@ -240,6 +241,65 @@ private Q_SLOTS:
         table.reloadData(); // reload hands out the same cells again
         QVERIFY(source.created <= 11);
         QCOMPARE(table.verticalScrollBar()->maximum(), 40 * 1000 - 400);
+    }
+
+    // The bar keeps the drawing of its groove between frames: whatever it shows is what the
+    // style draws for the plain bar of a scroll area of the same size, range, position and state.
+    void scrollBarLooksAsTheStyleDrawsIt_data()
+    {
+        QTest::addColumn<int>("value"); // below 0: that far before the end
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("top") << 0 << 400 << true;
+        QTest::newRow("middle") << 20000 << 400 << true;
+        QTest::newRow("end") << -1 << 400 << true;
+        QTest::newRow("a step from the top") << 1 << 400 << true;
+        QTest::newRow("a page from the top") << 400 << 400 << true;
+        QTest::newRow("a page from the end") << -400 << 400 << true;
+        QTest::newRow("resized") << 5000 << 300 << true;
+        QTest::newRow("disabled") << 5000 << 400 << false;
+    }
+
+    void scrollBarLooksAsTheStyleDrawsIt()
+    {
+        QFETCH(int, value);
+        QFETCH(int, height);
+        QFETCH(bool, enabled);
+        Source source;
+        QWidget window;
+        window.resize(760, 420);
+        auto *table = new QNTableView(QNTableView::Style::Plain, &window);
+        table->setGeometry(0, 0, 375, 400);
+        table->setDataSource(&source);
+        table->setDelegate(&source);
+        auto *plain = new QAbstractScrollArea(&window);
+        plain->setFrameShape(QFrame::NoFrame);
+        plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        plain->setGeometry(380, 0, 375, 400);
+        window.show();
+        table->reloadData();
+        QScrollBar *bar = table->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        (void)bar->grab(); // drawn once at the top: the later looks start from that drawing
+
+        table->resize(375, height);
+        plain->resize(375, height);
+        table->setEnabled(enabled);
+        plain->setEnabled(enabled);
+        bar->setValue(value < 0 ? bar->maximum() + 1 + value : value);
+        QScrollBar *reference = plain->verticalScrollBar();
+        reference->setRange(bar->minimum(), bar->maximum());
+        reference->setPageStep(bar->pageStep());
+        reference->setValue(bar->value());
+        QTRY_VERIFY(reference->isVisible());
+        QCOMPARE(bar->size(), reference->size());
+        const QImage expected = reference->grab().toImage();
+        QCOMPARE(bar->grab().toImage(), expected);
+        QCOMPARE(bar->grab().toImage(), expected); // the same frame again
+        // One step on and back: a new frame, then the first again.
+        bar->setValue(bar->value() == bar->maximum() ? bar->value() - 1 : bar->value() + 1);
+        reference->setValue(bar->value());
+        QCOMPARE(bar->grab().toImage(), reference->grab().toImage());
     }
 
     // A table shown at its full height inside another table's header builds only the rows

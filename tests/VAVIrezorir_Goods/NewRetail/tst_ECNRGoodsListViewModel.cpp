@@ -11,6 +11,7 @@
 #include "ECNRGoodsListViewModel.h"
 #include "ECTestStore.h"
 #include "GoodsTestStage.h"
+#include "QNModelMapper.h"
 #include "QNSVP.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -20,6 +21,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -364,6 +366,111 @@ private slots:
     }
 
     // ---- shelf changes of one goods
+
+    // A row is read by hand; it must be the record the lenient mapper makes of the same
+    // element, field by field, whatever kinds the server sends.
+    void rowReadAsTheMapperReads_data()
+    {
+        QTest::addColumn<QJsonObject>("changes");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QString>("sign");
+        const QJsonObject tag{{"id", 7}, {"text", "新品"}, {"textColor", "#FF6A00"}, {"borderColor", "#FF6A00"}, {"priority", 2}};
+        QTest::newRow("as the list sends it") << QJsonObject{} << QStringList{} << "￥";
+        QTest::newRow("another currency") << QJsonObject{} << QStringList{} << "$";
+        QTest::newRow("prices as texts") << QJsonObject{{"minPrice", "9.9"}, {"maxPrice", " 19.90 "}} << QStringList{} << "￥";
+        QTest::newRow("prices of other kinds") << QJsonObject{{"minPrice", true}, {"maxPrice", QJsonArray{1}}} << QStringList{} << "￥";
+        QTest::newRow("prices that are no numbers") << QJsonObject{{"minPrice", "abc"}, {"maxPrice", QJsonObject{{"a", 1}}}}
+                                                    << QStringList{} << "￥";
+        QTest::newRow("prices null or missing") << QJsonObject{{"minPrice", QJsonValue::Null}} << QStringList{"maxPrice"} << "￥";
+        QTest::newRow("prices large or in exponent form") << QJsonObject{{"minPrice", "1e3"}, {"maxPrice", 12345678901.555}}
+                                                          << QStringList{} << "￥";
+        QTest::newRow("numbers as texts and fractions")
+            << QJsonObject{{"goodsId", "560001"}, {"salesNum", "12"}, {"isPutAway", "1"}, {"sortNum", 3.7}, {"saleChannelType", true}}
+            << QStringList{} << "￥";
+        QTest::newRow("numbers of wrong kinds")
+            << QJsonObject{{"goodsId", QJsonArray{}}, {"salesNum", QJsonObject{}}, {"isPutAway", "x"}, {"sortNum", 1e20},
+                           {"goodsShowType", QJsonValue::Null}}
+            << QStringList{} << "￥";
+        QTest::newRow("flags from numbers and texts")
+            << QJsonObject{{"isCanSell", 1}, {"isExistEmptyStock", "true"}, {"isAllStockEmpty", "no"}, {"isModifyOnlineStock", 0},
+                           {"isModifyOfflineStock", "1"}}
+            << QStringList{} << "￥";
+        QTest::newRow("flags of wrong kinds") << QJsonObject{{"isCanSell", QJsonArray{}}, {"isExistEmptyStock", "maybe"}}
+                                              << QStringList{} << "￥";
+        QTest::newRow("texts from other kinds")
+            << QJsonObject{{"title", 123}, {"statusTag", true}, {"defaultImageUrl", QJsonArray{}}, {"storeStockNum", 12},
+                           {"avaliableStockNum", QJsonValue::Null}}
+            << QStringList{} << "￥";
+        QTest::newRow("stock missing or empty") << QJsonObject{{"avaliableStockNum", ""}} << QStringList{"storeStockNum"} << "￥";
+        QTest::newRow("tags with texts for numbers")
+            << QJsonObject{{"goodsBizTagList", QJsonArray{QJsonObject{{"id", "9"}, {"priority", "3"}, {"text", 5}, {"cellHeight", "20"}}, tag}}}
+            << QStringList{} << "￥";
+        QTest::newRow("tags among other values") << QJsonObject{{"goodsBizTagList", QJsonArray{tag, 3, "x", QJsonValue::Null}}}
+                                                 << QStringList{} << "￥";
+        QTest::newRow("tags as one record") << QJsonObject{{"goodsBizTagList", tag}} << QStringList{} << "￥";
+        QTest::newRow("tags as a text") << QJsonObject{{"goodsBizTagList", "新品"}} << QStringList{} << "￥";
+        QTest::newRow("tags empty") << QJsonObject{{"goodsBizTagList", QJsonArray{}}} << QStringList{} << "￥";
+        QTest::newRow("lists of other kinds")
+            << QJsonObject{{"activityTypeList", "1,2"}, {"goodsActivityList", QJsonObject{{"a", 1}}}} << QStringList{} << "￥";
+        QTest::newRow("lists of mixed values")
+            << QJsonObject{{"activityTypeList", QJsonArray{"1", QJsonObject{{"a", 1}}, 2.5}}, {"goodsActivityList", QJsonArray{}}}
+            << QStringList{} << "￥";
+        QTest::newRow("a measured height") << QJsonObject{{"cellHeight", "88.5"}} << QStringList{} << "￥";
+        QTest::newRow("a shown price sent along") << QJsonObject{{"disPlaySalePrice", "￥1"}} << QStringList{} << "￥";
+        QTest::newRow("unknown keys") << QJsonObject{{"foo", 1}, {"GOODSID", 3}} << QStringList{} << "￥";
+        QTest::newRow("nothing") << QJsonObject{} << QStringList{"*"} << "￥";
+    }
+
+    void rowReadAsTheMapperReads()
+    {
+        QFETCH(QJsonObject, changes);
+        QFETCH(QStringList, removed);
+        QFETCH(QString, sign);
+        QJsonObject json{{"goodsId", 560004},
+                         {"title", "新零售商品004"},
+                         {"goodsPromotionType", 0},
+                         {"goodsBizType", 1},
+                         {"minPrice", 12.9},
+                         {"maxPrice", "22.9"},
+                         {"defaultImageUrl", "https://img.sandbox.qnmerchant.test/newretail/560004.png"},
+                         {"salesNum", 33},
+                         {"isPutAway", 0},
+                         {"isMultiSku", 1},
+                         {"sortNum", 3},
+                         {"isExistEmptyStock", false},
+                         {"isAllStockEmpty", false},
+                         {"activityTypeList", QJsonArray{1, 2}},
+                         {"goodsActivityList", QJsonArray{}},
+                         {"statusTag", ""},
+                         {"isCanSell", true},
+                         {"goodsShowType", 1},
+                         {"storeStockNum", QJsonValue::Null},
+                         {"avaliableStockNum", "21"},
+                         {"saleChannelType", 1},
+                         {"goodsBizTagList", QJsonArray{QJsonObject{{"text", "热卖"}, {"textColor", "#FF2D2D"}, {"borderColor", "#FF2D2D"}}}},
+                         {"isModifyOnlineStock", true},
+                         {"isModifyOfflineStock", false}};
+        if (removed == QStringList{"*"})
+            json = QJsonObject{};
+        for (const QString &key : std::as_const(removed))
+            json.remove(key);
+        for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+            json.insert(it.key(), it.value());
+
+        ECNRGoodsListModel mapped = QNModelMapper::map<ECNRGoodsListModel>(json);
+        mapped.disPlaySalePrice = ECNRGoodsListModel::displayPrice(mapped.minPrice(), mapped.maxPrice(), sign);
+        const ECNRGoodsListModel read = ECNRGoodsListModel::fromJson(json, sign);
+        const QMetaObject &meta = ECNRGoodsListModel::staticMetaObject;
+        for (int i = 0; i < meta.propertyCount(); ++i) {
+            const QMetaProperty property = meta.property(i);
+            const QVariant want = property.readOnGadget(&mapped);
+            const QVariant got = property.readOnGadget(&read);
+            if (want != got)
+                QFAIL(qPrintable(QStringLiteral("%1: read %2, the mapper gives %3")
+                                     .arg(QString::fromLatin1(property.name()), got.toString(), want.toString())));
+        }
+        QVERIFY(read == mapped);
+    }
 
     void shelfOneRow_data()
     {

@@ -223,6 +223,60 @@ private slots:
         QVERIFY(inked);
     }
 
+    // A label keeps its last layout between paints; after any change it draws and measures
+    // what a label given the final settings at once does.
+    void tagLabelFollowsItsChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a new text") << "text";
+        QTest::newRow("fewer lines") << "lines";
+        QTest::newRow("a larger font") << "font";
+        QTest::newRow("a narrower width") << "width";
+    }
+    void tagLabelFollowsItsChanges()
+    {
+        QFETCH(QString, change);
+        ECTagText::Style style;
+        style.leadingSeparator = QStringLiteral("  ");
+        style.titleColor = QColor(0x61, 0x61, 0x6a);
+        style.titleFontSize = 13;
+        const ECTagText first = ECTagText::build({{QStringLiteral("新品"), QString(), QString()}}, QString(30, QChar(0x5B57)), style);
+        const ECTagText second = ECTagText::build({{QStringLiteral("热卖"), QString(), QString()}}, QStringLiteral("短标题"), style);
+        QNBaseViewController *page = pushPage();
+        auto *label = new ECTagTextLabel(page);
+        auto *fresh = new ECTagTextLabel(page);
+        for (ECTagTextLabel *one : {label, fresh}) {
+            one->setGeometry(15, 100, 160, 120);
+            one->setNumberOfLines(0);
+            one->show();
+        }
+        label->setTagText(first);
+        QVERIFY(label->shownLineCount() > 2);
+        (void)label->grab(); // laid out and drawn once before the change
+        ECTagText text = first;
+        if (change == "text") {
+            text = second;
+            label->setTagText(second);
+        } else if (change == "lines") {
+            label->setNumberOfLines(2);
+            fresh->setNumberOfLines(2);
+        } else if (change == "font") {
+            QFont larger = label->font();
+            larger.setPixelSize(24);
+            label->setFont(larger);
+            fresh->setFont(larger);
+        } else {
+            label->resize(90, 120);
+            fresh->resize(90, 120);
+        }
+        fresh->setTagText(text);
+        QCOMPARE(label->shownLineCount(), fresh->shownLineCount());
+        QCOMPARE(label->isTruncated(), fresh->isTruncated());
+        QCOMPARE(label->heightForWidth(label->width()), fresh->heightForWidth(fresh->width()));
+        QCOMPARE(label->borderRects(), fresh->borderRects());
+        QCOMPARE(label->grab().toImage(), fresh->grab().toImage());
+    }
+
     void tagViewLinesAndDuplicates()
     {
         QNBaseViewController *page = pushPage();

@@ -102,9 +102,10 @@ void ECNRGoodsListController::tableViewDidSelectRowAtIndexPath(QNTableView *, co
     QPointer<ECNRGoodsListController> self(this);
     viewModel()->didSelectRowAtIndexPath(
         indexPath,
-        [self](QNIndexPath) {
+        [self](QNIndexPath path) {
+            // Only the tapped row's mark changed: its cell is refilled, the others stay.
             if (self)
-                self->tableView()->reloadData();
+                self->reloadRow(path);
         },
         [self, indexPath](std::optional<QNIndexPath> open, bool hadOpenPanel) {
             if (!self)

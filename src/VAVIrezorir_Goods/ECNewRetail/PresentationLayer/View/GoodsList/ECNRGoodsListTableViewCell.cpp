@@ -286,7 +286,8 @@ void ECNRGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
         slide->setStartValue(from);
         slide->setEndValue(to);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
-    } else {
+    } else if (contentView()->width() != m_laidWidth || m_imageViewConstraint != m_laidConstraint) {
+        // A row refilled at the place and width it was laid out for keeps its layout.
         layoutContent();
     }
 }
@@ -299,6 +300,8 @@ void ECNRGoodsListTableViewCell::resizeEvent(QResizeEvent *event)
 
 void ECNRGoodsListTableViewCell::layoutContent()
 {
+    m_laidWidth = contentView()->width();
+    m_laidConstraint = m_imageViewConstraint;
     const int width = contentView()->width() > 0 ? contentView()->width() : this->width();
     const int height = NRLS::kRowHeight;
     const int top = (height - NRLS::kImageSize) / 2;

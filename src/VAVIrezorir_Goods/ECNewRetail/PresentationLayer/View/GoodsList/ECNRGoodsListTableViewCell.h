@@ -124,4 +124,7 @@ private:
     QString m_saleImageName;
     QString m_imageUrl;
     int m_imageViewConstraint = 15;
+    // The content width and picture place the row was last laid out for.
+    int m_laidWidth = -1;
+    int m_laidConstraint = -1;
 };
