@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QSet>
@@ -21,6 +22,50 @@
 namespace {
 constexpr int kDragStartDistance = 4;
 int px(double v) { return int(std::lround(v)); }
+
+// The table's vertical bar as a phone shows it: a thin opaque bar at the strip's right edge,
+// its length the share of the content in view and its place the offset, over the page's own
+// background. The platform bar repaints its whole groove, a gradient as tall as the table, on
+// every change of range or offset; that one strip cost more than the rows a page of answers
+// adds. Range, offset, wheel and drag stay the scroll bar's.
+class QntvScrollIndicator : public QScrollBar
+{
+public:
+    explicit QntvScrollIndicator(QWidget *parent = nullptr)
+        : QScrollBar(Qt::Vertical, parent)
+        , m_colour(QLatin1Char('#') + QLatin1String(QNBaseStyle::kScrollIndicatorHex))
+    {
+    }
+
+    // The indicator's rectangle in the bar; empty when there is nothing to scroll.
+    QRect indicatorRect() const
+    {
+        const int span = maximum() - minimum();
+        const int track = height() - 2 * QNBaseStyle::kScrollIndicatorMargin;
+        if (span <= 0 || track <= 0)
+            return {};
+        const double shown = double(pageStep()) / double(span + pageStep());
+        const int length = std::clamp(int(std::lround(track * shown)), std::min(track, QNBaseStyle::kScrollIndicatorMinLength), track);
+        const double at = double(std::clamp(value(), minimum(), maximum()) - minimum()) / double(span);
+        const int top = QNBaseStyle::kScrollIndicatorMargin + int(std::lround((track - length) * at));
+        const int w = std::min(QNBaseStyle::kScrollIndicatorWidth, width());
+        return {width() - QNBaseStyle::kScrollIndicatorMargin - w, top, w, length};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QRect bar = indicatorRect();
+        if (bar.isEmpty())
+            return;
+        // Opaque and without antialiasing: a plain fill, however long the bar.
+        QPainter painter(this);
+        painter.fillRect(bar, m_colour);
+    }
+
+private:
+    QColor m_colour;
+};
 } // namespace
 
 double QNTableView::rowTop(const Section &sec, int row) const
@@ -36,6 +81,7 @@ QNTableView::QNTableView(Style style, QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new QntvScrollIndicator);
     verticalScrollBar()->setSingleStep(20);
 
     m_emptyView = new QWidget(viewport());

@@ -2,7 +2,8 @@
 // The app's one recycling table: only the rows in view exist as widgets, cells are reused by
 // identifier, row heights come from the delegate (which caches them in the row models), and
 // sections carry optional header and footer views. It also hosts a pull-to-refresh header, a
-// load-more footer and an empty state. Asks its data source and delegate (not owned; they must
+// load-more footer and an empty state. Its vertical bar keeps the desktop bar's width and input
+// but is drawn as a phone's thin scroll indicator. Asks its data source and delegate (not owned; they must
 // outlive the table or be unset) for everything; owns cells, section views, table header and
 // footer views and refresh controls. GUI thread.
 
