@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "ECGuideTaskListModel.h"
+#include "ECGuideTaskListRead.h"
 #include "ECGuideTaskListViewModel.h"
 #include "ECTestCustomerBook.h"
 #include "ECTestStore.h"
@@ -18,6 +19,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,6 +181,75 @@ private slots:
         QCOMPARE(page.pageList.at(2).cyclicQuestIdNumber(), 0);
         // No end given: no made-up date.
         QVERIFY(page.pageList.at(0).timeStr.isEmpty());
+    }
+
+    // The list's own reader gives the mapper's records, field by field, whatever the answer
+    // sends: numbers as text and text as numbers, wrong kinds, nulls and missing fields.
+    void handReaderMatchesTheMapper_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        const QJsonObject full{{"cyclicQuestId", "95001"},
+                               {"title", "回访沉睡客户"},
+                               {"questType", 1},
+                               {"customerDataRange", 2},
+                               {"customerDataRangeDesc", "指定客户"},
+                               {"completionQuantityDesc", "3/20人"},
+                               {"completionRate", 0.15},
+                               {"beginTime", double(kGtrNow - 7 * 24 * kGtrHour)},
+                               {"endTime", double(kGtrNow + 90 * kGtrMinute)},
+                               {"progressStatus", 0},
+                               {"questStatus", 0},
+                               {"dataRange", 1},
+                               {"assessType", 1},
+                               {"taskProgress", "15%"},
+                               {"taskProgressNum", 15}};
+        const auto one = [](const QJsonObject &task) {
+            return QJsonObject{{"pageList", QJsonArray{task}}, {"totalCount", 1}};
+        };
+        QTest::newRow("every field") << one(full);
+        QTest::newRow("numbers as text")
+            << one(QJsonObject{{"cyclicQuestId", 95002}, {"questType", "2"}, {"customerDataRange", "2"},
+                               {"completionRate", "0.5"}, {"endTime", QString::number(kGtrNow - kGtrHour)},
+                               {"progressStatus", "1"}, {"questStatus", "1"}, {"dataRange", " 3 "},
+                               {"taskProgressNum", "12.5"}, {"beginTime", "1797000000000"}});
+        QTest::newRow("text as numbers and yes/no")
+            << one(QJsonObject{{"title", 12345}, {"customerDataRangeDesc", true}, {"completionQuantityDesc", 2.5},
+                               {"taskProgress", false}, {"cyclicQuestId", 9000000000000095015.0}});
+        QTest::newRow("wrong kinds")
+            << one(QJsonObject{{"title", QJsonObject{{"a", 1}}}, {"questType", QJsonArray{1}}, {"completionRate", "half"},
+                               {"endTime", QJsonObject{}}, {"customerDataRange", "two"}, {"progressStatus", true},
+                               {"questStatus", -1}, {"assessType", 1.5}, {"dataRange", 1e30}});
+        QTest::newRow("nulls") << one(QJsonObject{{"title", QJsonValue::Null}, {"endTime", QJsonValue::Null},
+                                                  {"questType", QJsonValue::Null}, {"cyclicQuestId", QJsonValue::Null}});
+        QTest::newRow("nothing but unknown keys")
+            << one(QJsonObject{{"isAppointCustomer", true}, {"timeStr", "明天"}, {"isNeedRefreshTime", true}});
+        QTest::newRow("a row height of its own") << one(QJsonObject{{"cellHeight", "80"}, {"endTime", double(kGtrNow + 30 * kGtrHour)}});
+        QTest::newRow("countdown ends within a second")
+            << one(QJsonObject{{"endTime", double(kGtrNow + kGtrSecond)}, {"questType", 4}});
+        QTest::newRow("elements that are no record")
+            << QJsonObject{{"pageList", QJsonArray{1, "x", QJsonValue::Null, full, QJsonArray{}}}, {"totalCount", "5"}};
+        QTest::newRow("no list, total as text") << QJsonObject{{"totalCount", "12"}};
+        QTest::newRow("list of the wrong kind, total unreadable")
+            << QJsonObject{{"pageList", QJsonObject{{"0", full}}}, {"totalCount", "many"}};
+        QTest::newRow("empty") << QJsonObject{};
+    }
+    void handReaderMatchesTheMapper()
+    {
+        QFETCH(QJsonObject, data);
+        const ECGuideTaskListPageModel expected = QNModelMapper::map<ECGuideTaskListPageModel>(data);
+        const ECGuideTaskListPageModel read = ECGuideTaskListRead::page(data);
+        QCOMPARE(read.totalCount, expected.totalCount);
+        QCOMPARE(read.cellHeight, expected.cellHeight);
+        QCOMPARE(read.pageList.size(), expected.pageList.size());
+        const QMetaObject &meta = ECGuideTaskListModel::staticMetaObject;
+        for (qsizetype row = 0; row < read.pageList.size(); ++row) {
+            for (int p = 0; p < meta.propertyCount(); ++p) {
+                const QMetaProperty property = meta.property(p);
+                QVERIFY2(property.readOnGadget(&read.pageList[row]) == property.readOnGadget(&expected.pageList[row]),
+                         qPrintable(QStringLiteral("row %1, %2").arg(row).arg(QLatin1String(property.name()))));
+            }
+            QVERIFY(read.pageList[row] == expected.pageList[row]);
+        }
     }
 
     // ---- the request

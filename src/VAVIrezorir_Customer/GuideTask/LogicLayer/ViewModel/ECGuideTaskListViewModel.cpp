@@ -1,7 +1,7 @@
 #include "ECGuideTaskListViewModel.h"
 
+#include "ECGuideTaskListRead.h"
 #include "ECPagedListSupport.h"
-#include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,7 +36,8 @@ bool ECGuideTaskListViewModel::handleAnswer(const QJsonValue &data, bool isHeade
     const QJsonValue list = data.toObject().value(QStringLiteral("pageList"));
     if (!dataReadable || !(list.isUndefined() || list.isNull() || list.isArray()))
         return false;
-    const auto page = QNModelMapper::map<ECGuideTaskListPageModel>(data.toObject());
+    // Read by hand: the mapper's records, without its per-field work on every page.
+    const ECGuideTaskListPageModel page = ECGuideTaskListRead::page(data.toObject());
     totalCount = page.totalCount;
     if (isHeader)
         dataList().clear();
