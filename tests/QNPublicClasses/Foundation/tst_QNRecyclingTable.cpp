@@ -17,6 +17,7 @@
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScrollBar>
@@ -25,6 +26,8 @@
 #include "QNTestSession.h"
 
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const QString kRowsRoute = QStringLiteral("Test.rows");
@@ -237,6 +240,89 @@ private Q_SLOTS:
         table.reloadData(); // reload hands out the same cells again
         QVERIFY(source.created <= 11);
         QCOMPARE(table.verticalScrollBar()->maximum(), 40 * 1000 - 400);
+    }
+
+    // A reload refills each row in view on the cell that showed it, wherever the list stands:
+    // a cell handed to another row would move and repaint whole with every pull to refresh.
+    void reloadKeepsEachRowOnItsCell_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("at the top") << 0;
+        QTest::newRow("half rows at both edges") << 4020;
+        QTest::newRow("at the end") << 40 * 1000 - 400;
+    }
+    void reloadKeepsEachRowOnItsCell()
+    {
+        QFETCH(int, offset);
+        Source source;
+        QNTableView table;
+        table.resize(375, 400);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        table.verticalScrollBar()->setValue(offset);
+        QMap<QNIndexPath, QNTableViewCell *> before;
+        for (const QNIndexPath &ip : table.indexPathsForVisibleRows())
+            before.insert(ip, table.cellForRowAtIndexPath(ip));
+        QVERIFY(before.size() >= 10);
+        const int created = source.created;
+        table.reloadData();
+        QCOMPARE(table.indexPathsForVisibleRows(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            auto *cell = qobject_cast<RowCell *>(table.cellForRowAtIndexPath(it.key()));
+            QCOMPARE(cell, it.value());
+            QCOMPARE(cell->shown, QStringLiteral("0-%1").arg(it.key().row));
+        }
+        QCOMPARE(source.created, created);
+    }
+
+    // The vertical bar is a phone's thin indicator: its drawn part is narrow, as long as the
+    // share of the list in view, and stands where the offset is.
+    void scrollIndicatorFollowsTheOffset_data()
+    {
+        QTest::addColumn<double>("at"); // share of the way from the top
+        QTest::newRow("top") << 0.0;
+        QTest::newRow("middle") << 0.5;
+        QTest::newRow("end") << 1.0;
+    }
+    void scrollIndicatorFollowsTheOffset()
+    {
+        QFETCH(double, at);
+        Source source;
+        source.rows = 25; // 1000 points of rows in a 400-point view
+        QNTableView table;
+        table.resize(375, 400);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        QScrollBar *bar = table.verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        bar->setValue(int(std::lround(bar->maximum() * at)));
+        const QImage drawn = bar->grab().toImage();
+        const QColor ground = drawn.pixelColor(0, drawn.height() / 2);
+        int top = -1;
+        int bottom = -1;
+        int left = drawn.width();
+        int right = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixelColor(x, y) == ground)
+                    continue;
+                top = top < 0 ? y : top;
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        QVERIFY2(top >= 0, "nothing drawn");
+        QVERIFY(right - left + 1 <= drawn.width() / 3);
+        // 400 of 1000 points in view: about two fifths of the bar, its middle where the offset says.
+        const double length = bottom - top + 1;
+        QVERIFY2(std::abs(length / drawn.height() - 0.4) < 0.05, qPrintable(QString::number(length)));
+        const double middle = (top + bottom + 1) / 2.0 / drawn.height();
+        QVERIFY2(std::abs(middle - (0.2 + 0.6 * at)) < 0.05, qPrintable(QString::number(middle)));
     }
 
     // A table shown at its full height inside another table's header builds only the rows

@@ -113,6 +113,32 @@ private slots:
         QCOMPARE(task.cellHeight, 119.0);
     }
 
+    // The end date is the device zone's calendar day of the end, whatever the zone.
+    void endDateInTheDeviceZone_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTC-5, the evening before") << -5 * 3600 << double(kGtrNow - kGtrHour) << "2026/12/19 结束";
+        QTest::newRow("UTC, two days on") << 0 << double(kGtrNow + 48 * kGtrHour) << "2026/12/22 结束";
+        QTest::newRow("UTC+5:45, a leap day's first minute") << (5 * 3600 + 45 * 60) << 1835374500000.0 << "2028/02/29 结束";
+        QTest::newRow("UTC+14, a new year already") << 14 * 3600 << 1893405600000.0 << "2030/01/01 结束";
+        QTest::newRow("UTC-12, the old year's last second") << -12 * 3600 << 1893499199000.0 << "2029/12/31 结束";
+        QTest::newRow("UTC+8, a fraction of a millisecond") << 8 * 3600 << double(kGtrNow - kGtrHour) - 0.7 << "2026/12/20 结束";
+        QTest::newRow("the last second of year 9999") << 0 << 253402300799000.0 << "9999/12/31 结束";
+    }
+    void endDateInTheDeviceZone()
+    {
+        QFETCH(int, offset);
+        QFETCH(double, end);
+        QFETCH(QString, text);
+        QNClock::setUtcOffsetSecondsForTesting(offset);
+        const auto task = QNModelMapper::map<ECGuideTaskListModel>(QJsonObject{{"endTime", end}});
+        QCOMPARE(task.timeStr, text);
+        QVERIFY(!task.isNeedRefreshTime);
+        QCOMPARE(ECGuideTaskListModel::getTimeStrWithFormatter(ECGuideTaskListModel::kEndDatePattern, end), text);
+    }
+
     void countdownText_data()
     {
         QTest::addColumn<double>("remaining");
@@ -121,6 +147,8 @@ private slots:
         QTest::newRow("59 s") << 59000.0 << "0时0分 后结束";
         QTest::newRow("fraction of a minute kept out") << 119999.0 << "0时1分 后结束";
         QTest::newRow("23:59:59") << 86399000.0 << "23时59分 后结束";
+        QTest::newRow("10 h 5 min") << 36300000.0 << "10时5分 后结束";
+        QTest::newRow("five days") << 432000000.0 << "120时0分 后结束";
     }
     void countdownText()
     {

@@ -337,15 +337,20 @@ void QNTableView::reloadData()
     // that still shows its row stays (refilling every cell in view is what a reload costs).
     // They stay on screen meanwhile: a cell hidden and shown again is laid out and repainted
     // whole for nothing; only those no row takes again leave the screen afterwards.
+    // A row still in view gets back the cell that showed it: refilled with an equal record, it
+    // stays where it was with the texts it had, and nothing of it is repainted.
     const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key()))
+        if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key())) {
             m_visibleCells.insert(it.key(), it.value());
-        else
+        } else {
             m_reusePool[it.value()->reuseIdentifier()].append(it.value());
+            m_shownBeforeReload.insert(it.key(), it.value());
+        }
     }
     recycleSectionViews();
     computeLayout();
+    m_shownBeforeReload.clear();
     for (const auto &pool : std::as_const(m_reusePool)) {
         for (QNTableViewCell *cell : pool)
             cell->hide();
@@ -507,7 +512,13 @@ QNTableViewCell *QNTableView::dequeueReusableCellWithIdentifier(const QString &i
     auto it = m_reusePool.find(identifier);
     if (it == m_reusePool.end() || it->isEmpty())
         return nullptr;
-    QNTableViewCell *cell = it->takeLast();
+    QNTableViewCell *cell = nullptr;
+    if (m_cellAskedFor) {
+        if (QNTableViewCell *before = m_shownBeforeReload.value(*m_cellAskedFor); before && it->removeOne(before))
+            cell = before;
+    }
+    if (!cell)
+        cell = it->takeLast();
     cell->prepareForReuse();
     return cell;
 }
@@ -677,7 +688,9 @@ void QNTableView::layoutVisible()
     for (const auto &[indexPath, rect] : std::as_const(wanted)) {
         QNTableViewCell *cell = m_visibleCells.value(indexPath);
         if (!cell && m_dataSource) {
+            m_cellAskedFor = indexPath;
             cell = m_dataSource->tableViewCellForRowAtIndexPath(this, indexPath);
+            m_cellAskedFor.reset();
             if (!cell)
                 continue;
             // A cell handed out of the pool without dequeue must not stay there too.

@@ -234,6 +234,10 @@ private:
     std::vector<double> m_rowBottoms;
     QMap<QNIndexPath, QNTableViewCell *> m_visibleCells;
     QHash<QString, QList<QNTableViewCell *>> m_reusePool;
+    // During a reload, the cell each row in view showed before it (in the pool meanwhile), and
+    // the row the data source is being asked a cell for: a row gets its own cell back.
+    QHash<QNIndexPath, QNTableViewCell *> m_shownBeforeReload;
+    std::optional<QNIndexPath> m_cellAskedFor;
     // The ancestors watched for moves, resizes and reparents, nearest first, up to the first
     // scroll area's viewport (the enclosing table's when m_clipped) or the window.
     QList<QPointer<QWidget>> m_ancestors;

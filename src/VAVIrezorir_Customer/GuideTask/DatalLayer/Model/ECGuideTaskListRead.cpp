@@ -2,10 +2,10 @@
 
 #include "QNJsonRead.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
+#include <QStringView>
 
 namespace {
 using QNJsonRead::read;
@@ -31,28 +31,41 @@ enum GtlrField {
     kGtlrFieldCount
 };
 
-// The answer's keys are the record's property names.
-const QHash<QString, int> &gtlrPlaces()
+// The field an answer's key names (the record's property names), or -1: by length first, so
+// a key costs a comparison or two rather than a hash.
+int gtlrPlace(QStringView key)
 {
-    static const QHash<QString, int> places{
-        {QStringLiteral("cellHeight"), kGtlrCellHeight},
-        {QStringLiteral("cyclicQuestId"), kGtlrCyclicQuestId},
-        {QStringLiteral("title"), kGtlrTitle},
-        {QStringLiteral("questType"), kGtlrQuestType},
-        {QStringLiteral("customerDataRange"), kGtlrCustomerDataRange},
-        {QStringLiteral("customerDataRangeDesc"), kGtlrCustomerDataRangeDesc},
-        {QStringLiteral("completionQuantityDesc"), kGtlrCompletionQuantityDesc},
-        {QStringLiteral("completionRate"), kGtlrCompletionRate},
-        {QStringLiteral("beginTime"), kGtlrBeginTime},
-        {QStringLiteral("endTime"), kGtlrEndTime},
-        {QStringLiteral("progressStatus"), kGtlrProgressStatus},
-        {QStringLiteral("questStatus"), kGtlrQuestStatus},
-        {QStringLiteral("dataRange"), kGtlrDataRange},
-        {QStringLiteral("assessType"), kGtlrAssessType},
-        {QStringLiteral("taskProgress"), kGtlrTaskProgress},
-        {QStringLiteral("taskProgressNum"), kGtlrTaskProgressNum},
-    };
-    return places;
+    switch (key.size()) {
+    case 5:
+        return key == u"title" ? kGtlrTitle : -1;
+    case 7:
+        return key == u"endTime" ? kGtlrEndTime : -1;
+    case 9:
+        return key == u"questType" ? kGtlrQuestType
+             : key == u"beginTime" ? kGtlrBeginTime
+             : key == u"dataRange" ? kGtlrDataRange
+                                   : -1;
+    case 10:
+        return key == u"cellHeight" ? kGtlrCellHeight : key == u"assessType" ? kGtlrAssessType : -1;
+    case 11:
+        return key == u"questStatus" ? kGtlrQuestStatus : -1;
+    case 12:
+        return key == u"taskProgress" ? kGtlrTaskProgress : -1;
+    case 13:
+        return key == u"cyclicQuestId" ? kGtlrCyclicQuestId : -1;
+    case 14:
+        return key == u"completionRate" ? kGtlrCompletionRate : key == u"progressStatus" ? kGtlrProgressStatus : -1;
+    case 15:
+        return key == u"taskProgressNum" ? kGtlrTaskProgressNum : -1;
+    case 17:
+        return key == u"customerDataRange" ? kGtlrCustomerDataRange : -1;
+    case 21:
+        return key == u"customerDataRangeDesc" ? kGtlrCustomerDataRangeDesc : -1;
+    case 22:
+        return key == u"completionQuantityDesc" ? kGtlrCompletionQuantityDesc : -1;
+    default:
+        return -1;
+    }
 }
 } // namespace
 
@@ -61,11 +74,9 @@ ECGuideTaskListModel ECGuideTaskListRead::task(const QJsonObject &json)
     // One pass over the answer's keys finds every field; a search per field would look most of
     // them up in vain.
     QJsonValue v[kGtlrFieldCount];
-    const QHash<QString, int> &places = gtlrPlaces();
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        const auto place = places.constFind(it.key());
-        if (place != places.constEnd())
-            v[*place] = it.value();
+        if (const int place = gtlrPlace(it.key()); place >= 0)
+            v[place] = it.value();
     }
     ECGuideTaskListModel task;
     read(v[kGtlrCellHeight], task.cellHeight);

@@ -37,13 +37,13 @@ bool ECGuideTaskListViewModel::handleAnswer(const QJsonValue &data, bool isHeade
     if (!dataReadable || !(list.isUndefined() || list.isNull() || list.isArray()))
         return false;
     // Read by hand: the mapper's records, without its per-field work on every page.
-    const ECGuideTaskListPageModel page = ECGuideTaskListRead::page(data.toObject());
+    ECGuideTaskListPageModel page = ECGuideTaskListRead::page(data.toObject());
     totalCount = page.totalCount;
     if (isHeader)
         dataList().clear();
     dataList().reserve(dataList().size() + page.pageList.size());
-    for (const ECGuideTaskListModel &task : page.pageList)
-        dataList().append(std::make_shared<ECGuideTaskListModel>(task));
+    for (ECGuideTaskListModel &task : page.pageList)
+        dataList().append(std::make_shared<ECGuideTaskListModel>(std::move(task)));
     return true;
 }
 
