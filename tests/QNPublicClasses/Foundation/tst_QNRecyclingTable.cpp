@@ -242,8 +242,9 @@ private Q_SLOTS:
         QCOMPARE(table.verticalScrollBar()->maximum(), 40 * 1000 - 400);
     }
 
-    // A reload refills each row in view on the cell that showed it, wherever the list stands:
-    // a cell handed to another row would move and repaint whole with every pull to refresh.
+    // A data source asking for a row's own cell gets, in a reload, the cell that showed that
+    // row, wherever the list stands: a cell handed to another row would move and repaint whole
+    // with every pull to refresh.
     void reloadKeepsEachRowOnItsCell_data()
     {
         QTest::addColumn<int>("offset");
@@ -254,7 +255,21 @@ private Q_SLOTS:
     void reloadKeepsEachRowOnItsCell()
     {
         QFETCH(int, offset);
-        Source source;
+        struct OwnCells : Source
+        {
+            QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &ip) override
+            {
+                auto *cell = qobject_cast<RowCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("row"), ip));
+                if (!cell) {
+                    cell = new RowCell(QNTableViewCell::CellStyle::Default, QStringLiteral("row"));
+                    ++created;
+                }
+                auto model = std::make_shared<RecyclingRowModel>();
+                model->name = QStringLiteral("%1-%2").arg(ip.section).arg(ip.row);
+                cell->setBaseModel(model);
+                return cell;
+            }
+        } source;
         QNTableView table;
         table.resize(375, 400);
         table.setDataSource(&source);

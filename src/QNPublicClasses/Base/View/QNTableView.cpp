@@ -337,8 +337,7 @@ void QNTableView::reloadData()
     // that still shows its row stays (refilling every cell in view is what a reload costs).
     // They stay on screen meanwhile: a cell hidden and shown again is laid out and repainted
     // whole for nothing; only those no row takes again leave the screen afterwards.
-    // A row still in view gets back the cell that showed it: refilled with an equal record, it
-    // stays where it was with the texts it had, and nothing of it is repainted.
+    // A data source that asks for a row's own cell gets back the one that showed it.
     const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
         if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key())) {
@@ -512,15 +511,21 @@ QNTableViewCell *QNTableView::dequeueReusableCellWithIdentifier(const QString &i
     auto it = m_reusePool.find(identifier);
     if (it == m_reusePool.end() || it->isEmpty())
         return nullptr;
-    QNTableViewCell *cell = nullptr;
-    if (m_cellAskedFor) {
-        if (QNTableViewCell *before = m_shownBeforeReload.value(*m_cellAskedFor); before && it->removeOne(before))
-            cell = before;
-    }
-    if (!cell)
-        cell = it->takeLast();
+    QNTableViewCell *cell = it->takeLast();
     cell->prepareForReuse();
     return cell;
+}
+
+QNTableViewCell *QNTableView::dequeueReusableCellWithIdentifier(const QString &identifier, const QNIndexPath &indexPath)
+{
+    if (QNTableViewCell *before = m_shownBeforeReload.value(indexPath)) {
+        auto it = m_reusePool.find(identifier);
+        if (it != m_reusePool.end() && it->removeOne(before)) {
+            before->prepareForReuse();
+            return before;
+        }
+    }
+    return dequeueReusableCellWithIdentifier(identifier);
 }
 
 void QNTableView::enqueue(QNTableViewCell *cell)
@@ -688,9 +693,7 @@ void QNTableView::layoutVisible()
     for (const auto &[indexPath, rect] : std::as_const(wanted)) {
         QNTableViewCell *cell = m_visibleCells.value(indexPath);
         if (!cell && m_dataSource) {
-            m_cellAskedFor = indexPath;
             cell = m_dataSource->tableViewCellForRowAtIndexPath(this, indexPath);
-            m_cellAskedFor.reset();
             if (!cell)
                 continue;
             // A cell handed out of the pool without dequeue must not stay there too.

@@ -126,6 +126,10 @@ public:
     // reloadData() when the data source's counts do not match.
     void insertRows(int section, int first, int count);
     QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
+    // The same for the cell of `indexPath`: during a reload, the cell that showed that row (if
+    // it is free), so a row refilled with an equal record stays as it was and repaints nothing.
+    // Only for cells whose filling sets everything they show.
+    QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier, const QNIndexPath &indexPath);
     // Section header and footer views are recycled like cells: a view marked with an identifier
     // goes back to its pool when its section leaves the view, and comes out here (hidden) for
     // the delegate to fill again.
@@ -234,10 +238,8 @@ private:
     std::vector<double> m_rowBottoms;
     QMap<QNIndexPath, QNTableViewCell *> m_visibleCells;
     QHash<QString, QList<QNTableViewCell *>> m_reusePool;
-    // During a reload, the cell each row in view showed before it (in the pool meanwhile), and
-    // the row the data source is being asked a cell for: a row gets its own cell back.
+    // During a reload, the cell each row in view showed before it (in the pool meanwhile).
     QHash<QNIndexPath, QNTableViewCell *> m_shownBeforeReload;
-    std::optional<QNIndexPath> m_cellAskedFor;
     // The ancestors watched for moves, resizes and reparents, nearest first, up to the first
     // scroll area's viewport (the enclosing table's when m_clipped) or the window.
     QList<QPointer<QWidget>> m_ancestors;
