@@ -18,6 +18,7 @@
 #include "SecureStorage.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScrollBar>
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kRowsRoute = QStringLiteral("Test.rows");
@@ -300,6 +302,56 @@ private Q_SLOTS:
         bar->setValue(bar->value() == bar->maximum() ? bar->value() - 1 : bar->value() + 1);
         reference->setValue(bar->value());
         QCOMPARE(bar->grab().toImage(), reference->grab().toImage());
+    }
+
+    // A data source asking for a row's own cell gets, in a reload, the cell that showed that
+    // row, wherever the list stands: a cell handed to another row would move and repaint whole
+    // with every pull to refresh.
+    void reloadKeepsEachRowOnItsCell_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("at the top") << 0;
+        QTest::newRow("half rows at both edges") << 4020;
+        QTest::newRow("at the end") << 40 * 1000 - 400;
+    }
+    void reloadKeepsEachRowOnItsCell()
+    {
+        QFETCH(int, offset);
+        struct OwnCells : Source
+        {
+            QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &ip) override
+            {
+                auto *cell = qobject_cast<RowCell *>(table->dequeueReusableCellWithIdentifier(QStringLiteral("row"), ip));
+                if (!cell) {
+                    cell = new RowCell(QNTableViewCell::CellStyle::Default, QStringLiteral("row"));
+                    ++created;
+                }
+                auto model = std::make_shared<RecyclingRowModel>();
+                model->name = QStringLiteral("%1-%2").arg(ip.section).arg(ip.row);
+                cell->setBaseModel(model);
+                return cell;
+            }
+        } source;
+        QNTableView table;
+        table.resize(375, 400);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        table.verticalScrollBar()->setValue(offset);
+        QMap<QNIndexPath, QNTableViewCell *> before;
+        for (const QNIndexPath &ip : table.indexPathsForVisibleRows())
+            before.insert(ip, table.cellForRowAtIndexPath(ip));
+        QVERIFY(before.size() >= 10);
+        const int created = source.created;
+        table.reloadData();
+        QCOMPARE(table.indexPathsForVisibleRows(), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            auto *cell = qobject_cast<RowCell *>(table.cellForRowAtIndexPath(it.key()));
+            QCOMPARE(cell, it.value());
+            QCOMPARE(cell->shown, QStringLiteral("0-%1").arg(it.key().row));
+        }
+        QCOMPARE(source.created, created);
     }
 
     // A table shown at its full height inside another table's header builds only the rows

@@ -6,6 +6,7 @@
 
 #include "QNTestMain.h"
 #include "ECGuideTaskListModel.h"
+#include "ECGuideTaskListRead.h"
 #include "ECGuideTaskListViewModel.h"
 #include "ECTestCustomerBook.h"
 #include "ECTestStore.h"
@@ -18,6 +19,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +113,32 @@ private slots:
         QCOMPARE(task.cellHeight, 119.0);
     }
 
+    // The end date is the device zone's calendar day of the end, whatever the zone.
+    void endDateInTheDeviceZone_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTC-5, the evening before") << -5 * 3600 << double(kGtrNow - kGtrHour) << "2026/12/19 结束";
+        QTest::newRow("UTC, two days on") << 0 << double(kGtrNow + 48 * kGtrHour) << "2026/12/22 结束";
+        QTest::newRow("UTC+5:45, a leap day's first minute") << (5 * 3600 + 45 * 60) << 1835374500000.0 << "2028/02/29 结束";
+        QTest::newRow("UTC+14, a new year already") << 14 * 3600 << 1893405600000.0 << "2030/01/01 结束";
+        QTest::newRow("UTC-12, the old year's last second") << -12 * 3600 << 1893499199000.0 << "2029/12/31 结束";
+        QTest::newRow("UTC+8, a fraction of a millisecond") << 8 * 3600 << double(kGtrNow - kGtrHour) - 0.7 << "2026/12/20 结束";
+        QTest::newRow("the last second of year 9999") << 0 << 253402300799000.0 << "9999/12/31 结束";
+    }
+    void endDateInTheDeviceZone()
+    {
+        QFETCH(int, offset);
+        QFETCH(double, end);
+        QFETCH(QString, text);
+        QNClock::setUtcOffsetSecondsForTesting(offset);
+        const auto task = QNModelMapper::map<ECGuideTaskListModel>(QJsonObject{{"endTime", end}});
+        QCOMPARE(task.timeStr, text);
+        QVERIFY(!task.isNeedRefreshTime);
+        QCOMPARE(ECGuideTaskListModel::getTimeStrWithFormatter(ECGuideTaskListModel::kEndDatePattern, end), text);
+    }
+
     void countdownText_data()
     {
         QTest::addColumn<double>("remaining");
@@ -119,6 +147,8 @@ private slots:
         QTest::newRow("59 s") << 59000.0 << "0时0分 后结束";
         QTest::newRow("fraction of a minute kept out") << 119999.0 << "0时1分 后结束";
         QTest::newRow("23:59:59") << 86399000.0 << "23时59分 后结束";
+        QTest::newRow("10 h 5 min") << 36300000.0 << "10时5分 后结束";
+        QTest::newRow("five days") << 432000000.0 << "120时0分 后结束";
     }
     void countdownText()
     {
@@ -179,6 +209,75 @@ private slots:
         QCOMPARE(page.pageList.at(2).cyclicQuestIdNumber(), 0);
         // No end given: no made-up date.
         QVERIFY(page.pageList.at(0).timeStr.isEmpty());
+    }
+
+    // The list's own reader gives the mapper's records, field by field, whatever the answer
+    // sends: numbers as text and text as numbers, wrong kinds, nulls and missing fields.
+    void handReaderMatchesTheMapper_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        const QJsonObject full{{"cyclicQuestId", "95001"},
+                               {"title", "回访沉睡客户"},
+                               {"questType", 1},
+                               {"customerDataRange", 2},
+                               {"customerDataRangeDesc", "指定客户"},
+                               {"completionQuantityDesc", "3/20人"},
+                               {"completionRate", 0.15},
+                               {"beginTime", double(kGtrNow - 7 * 24 * kGtrHour)},
+                               {"endTime", double(kGtrNow + 90 * kGtrMinute)},
+                               {"progressStatus", 0},
+                               {"questStatus", 0},
+                               {"dataRange", 1},
+                               {"assessType", 1},
+                               {"taskProgress", "15%"},
+                               {"taskProgressNum", 15}};
+        const auto one = [](const QJsonObject &task) {
+            return QJsonObject{{"pageList", QJsonArray{task}}, {"totalCount", 1}};
+        };
+        QTest::newRow("every field") << one(full);
+        QTest::newRow("numbers as text")
+            << one(QJsonObject{{"cyclicQuestId", 95002}, {"questType", "2"}, {"customerDataRange", "2"},
+                               {"completionRate", "0.5"}, {"endTime", QString::number(kGtrNow - kGtrHour)},
+                               {"progressStatus", "1"}, {"questStatus", "1"}, {"dataRange", " 3 "},
+                               {"taskProgressNum", "12.5"}, {"beginTime", "1797000000000"}});
+        QTest::newRow("text as numbers and yes/no")
+            << one(QJsonObject{{"title", 12345}, {"customerDataRangeDesc", true}, {"completionQuantityDesc", 2.5},
+                               {"taskProgress", false}, {"cyclicQuestId", 9000000000000095015.0}});
+        QTest::newRow("wrong kinds")
+            << one(QJsonObject{{"title", QJsonObject{{"a", 1}}}, {"questType", QJsonArray{1}}, {"completionRate", "half"},
+                               {"endTime", QJsonObject{}}, {"customerDataRange", "two"}, {"progressStatus", true},
+                               {"questStatus", -1}, {"assessType", 1.5}, {"dataRange", 1e30}});
+        QTest::newRow("nulls") << one(QJsonObject{{"title", QJsonValue::Null}, {"endTime", QJsonValue::Null},
+                                                  {"questType", QJsonValue::Null}, {"cyclicQuestId", QJsonValue::Null}});
+        QTest::newRow("nothing but unknown keys")
+            << one(QJsonObject{{"isAppointCustomer", true}, {"timeStr", "明天"}, {"isNeedRefreshTime", true}});
+        QTest::newRow("a row height of its own") << one(QJsonObject{{"cellHeight", "80"}, {"endTime", double(kGtrNow + 30 * kGtrHour)}});
+        QTest::newRow("countdown ends within a second")
+            << one(QJsonObject{{"endTime", double(kGtrNow + kGtrSecond)}, {"questType", 4}});
+        QTest::newRow("elements that are no record")
+            << QJsonObject{{"pageList", QJsonArray{1, "x", QJsonValue::Null, full, QJsonArray{}}}, {"totalCount", "5"}};
+        QTest::newRow("no list, total as text") << QJsonObject{{"totalCount", "12"}};
+        QTest::newRow("list of the wrong kind, total unreadable")
+            << QJsonObject{{"pageList", QJsonObject{{"0", full}}}, {"totalCount", "many"}};
+        QTest::newRow("empty") << QJsonObject{};
+    }
+    void handReaderMatchesTheMapper()
+    {
+        QFETCH(QJsonObject, data);
+        const ECGuideTaskListPageModel expected = QNModelMapper::map<ECGuideTaskListPageModel>(data);
+        const ECGuideTaskListPageModel read = ECGuideTaskListRead::page(data);
+        QCOMPARE(read.totalCount, expected.totalCount);
+        QCOMPARE(read.cellHeight, expected.cellHeight);
+        QCOMPARE(read.pageList.size(), expected.pageList.size());
+        const QMetaObject &meta = ECGuideTaskListModel::staticMetaObject;
+        for (qsizetype row = 0; row < read.pageList.size(); ++row) {
+            for (int p = 0; p < meta.propertyCount(); ++p) {
+                const QMetaProperty property = meta.property(p);
+                QVERIFY2(property.readOnGadget(&read.pageList[row]) == property.readOnGadget(&expected.pageList[row]),
+                         qPrintable(QStringLiteral("row %1, %2").arg(row).arg(QLatin1String(property.name()))));
+            }
+            QVERIFY(read.pageList[row] == expected.pageList[row]);
+        }
     }
 
     // ---- the request

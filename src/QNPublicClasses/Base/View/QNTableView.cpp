@@ -420,15 +420,19 @@ void QNTableView::reloadData()
     // that still shows its row stays (refilling every cell in view is what a reload costs).
     // They stay on screen meanwhile: a cell hidden and shown again is laid out and repainted
     // whole for nothing; only those no row takes again leave the screen afterwards.
+    // A data source that asks for a row's own cell gets back the one that showed it.
     const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key()))
+        if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key())) {
             m_visibleCells.insert(it.key(), it.value());
-        else
+        } else {
             m_reusePool[it.value()->reuseIdentifier()].append(it.value());
+            m_shownBeforeReload.insert(it.key(), it.value());
+        }
     }
     recycleSectionViews();
     computeLayout();
+    m_shownBeforeReload.clear();
     for (const auto &pool : std::as_const(m_reusePool)) {
         for (QNTableViewCell *cell : pool)
             cell->hide();
@@ -595,6 +599,18 @@ QNTableViewCell *QNTableView::dequeueReusableCellWithIdentifier(const QString &i
     QNTableViewCell *cell = it->takeLast();
     cell->prepareForReuse();
     return cell;
+}
+
+QNTableViewCell *QNTableView::dequeueReusableCellWithIdentifier(const QString &identifier, const QNIndexPath &indexPath)
+{
+    if (QNTableViewCell *before = m_shownBeforeReload.value(indexPath)) {
+        auto it = m_reusePool.find(identifier);
+        if (it != m_reusePool.end() && it->removeOne(before)) {
+            before->prepareForReuse();
+            return before;
+        }
+    }
+    return dequeueReusableCellWithIdentifier(identifier);
 }
 
 void QNTableView::enqueue(QNTableViewCell *cell)

@@ -2,7 +2,8 @@
 // The app's one recycling table: only the rows in view exist as widgets, cells are reused by
 // identifier, row heights come from the delegate (which caches them in the row models), and
 // sections carry optional header and footer views. It also hosts a pull-to-refresh header, a
-// load-more footer and an empty state. Asks its data source and delegate (not owned; they must
+// load-more footer and an empty state. Its vertical bar keeps the desktop bar's width and input
+// but is drawn as a phone's thin scroll indicator. Asks its data source and delegate (not owned; they must
 // outlive the table or be unset) for everything; owns cells, section views, table header and
 // footer views and refresh controls. GUI thread.
 
@@ -133,6 +134,10 @@ public:
     // reloadData() when the data source's counts do not match.
     void insertRows(int section, int first, int count);
     QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
+    // The same for the cell of `indexPath`: during a reload, the cell that showed that row (if
+    // it is free), so a row refilled with an equal record stays as it was and repaints nothing.
+    // Only for cells whose filling sets everything they show.
+    QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier, const QNIndexPath &indexPath);
     // Section header and footer views are recycled like cells: a view marked with an identifier
     // goes back to its pool when its section leaves the view, and comes out here (hidden) for
     // the delegate to fill again.
@@ -258,6 +263,8 @@ private:
     std::vector<double> m_rowBottoms;
     QMap<QNIndexPath, QNTableViewCell *> m_visibleCells;
     QHash<QString, QList<QNTableViewCell *>> m_reusePool;
+    // During a reload, the cell each row in view showed before it (in the pool meanwhile).
+    QHash<QNIndexPath, QNTableViewCell *> m_shownBeforeReload;
     // The ancestors watched for moves, resizes and reparents, nearest first, up to the first
     // scroll area's viewport (the enclosing table's when m_clipped) or the window.
     QList<QPointer<QWidget>> m_ancestors;

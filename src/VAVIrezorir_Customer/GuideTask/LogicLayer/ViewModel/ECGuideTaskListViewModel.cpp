@@ -1,7 +1,7 @@
 #include "ECGuideTaskListViewModel.h"
 
+#include "ECGuideTaskListRead.h"
 #include "ECPagedListSupport.h"
-#include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,13 +36,14 @@ bool ECGuideTaskListViewModel::handleAnswer(const QJsonValue &data, bool isHeade
     const QJsonValue list = data.toObject().value(QStringLiteral("pageList"));
     if (!dataReadable || !(list.isUndefined() || list.isNull() || list.isArray()))
         return false;
-    const auto page = QNModelMapper::map<ECGuideTaskListPageModel>(data.toObject());
+    // Read by hand: the mapper's records, without its per-field work on every page.
+    ECGuideTaskListPageModel page = ECGuideTaskListRead::page(data.toObject());
     totalCount = page.totalCount;
     if (isHeader)
         dataList().clear();
     dataList().reserve(dataList().size() + page.pageList.size());
-    for (const ECGuideTaskListModel &task : page.pageList)
-        dataList().append(std::make_shared<ECGuideTaskListModel>(task));
+    for (ECGuideTaskListModel &task : page.pageList)
+        dataList().append(std::make_shared<ECGuideTaskListModel>(std::move(task)));
     return true;
 }
 

@@ -151,7 +151,11 @@ int ECGuideTaskListController::tableViewNumberOfRowsInSection(QNTableView *, int
 
 QNTableViewCell *ECGuideTaskListController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
-    auto *cell = ECGuideTaskListCell::cellFromTableView<ECGuideTaskListCell>(table);
+    // A refresh refills each row in view on its own cell: the same tasks repaint nothing.
+    auto *cell = qobject_cast<ECGuideTaskListCell *>(table->dequeueReusableCellWithIdentifier(
+        QString::fromLatin1(ECGuideTaskListCell::staticMetaObject.className()), indexPath));
+    if (!cell)
+        cell = ECGuideTaskListCell::cellFromTableView<ECGuideTaskListCell>(table);
     if (const auto task = viewModel()->taskAt(indexPath.row))
         cell->setBaseModel(task);
     return cell;

@@ -157,7 +157,11 @@ void ECGuideTaskListCell::dataFill(const QNBaseModelPtr &model)
 
     const bool ended = task.progressStatus == ECGuideTaskListModel::kStatusEnded;
     auto *bar = static_cast<GtcProgressBar *>(m_progressView);
-    bar->fill = std::clamp(task.completionRate, 0.0, 1.0);
+    // A row refilled with an equal task repaints nothing.
+    if (const double fill = std::clamp(task.completionRate, 0.0, 1.0); bar->fill != fill) {
+        bar->fill = fill;
+        bar->update();
+    }
     // Colours and style sheets are costly to apply: a reused row changes them only when its
     // state changes.
     if (!m_styledEnded || *m_styledEnded != ended) {
@@ -172,8 +176,8 @@ void ECGuideTaskListCell::dataFill(const QNBaseModelPtr &model)
                                : ECGuideTaskStyle::theme(ECGuideTaskStyle::kMainTheme);
         static_cast<GtcFinishButton *>(m_finishButton)->colour = m_buttonColour;
         m_finishButton->update();
+        bar->update();
     }
-    bar->update();
     if (!ended)
         m_finishButton->setText(QStringLiteral("去完成"));
     else if (task.questStatus == ECGuideTaskListModel::kQuestCompleted)
