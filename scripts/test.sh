@@ -29,6 +29,10 @@ fi
 
 "$root/scripts/install-deps.sh"
 jobs="${QN_JOBS:-$(nproc)}"
+# The suite mostly waits (page slides, a user's patience, the gateway's answers): on a machine of
+# one to three cores it runs two tests per core, which halves its time there; larger machines
+# run one per core.
+test_jobs="${QN_TEST_JOBS:-$(( jobs < 4 ? jobs * 2 : jobs ))}"
 
 export QT_QPA_PLATFORM=offscreen
 # The suite starts its own gateways on free ports; a port chosen for scripts/run.sh is not theirs.
@@ -90,9 +94,9 @@ if [ "${QN_SLOW_TESTS:-0}" = 1 ]; then filter=(); fi
 # server and the screens expect a point; the build-rule checks (configure and build small
 # broken projects) and the core libraries then run under the machine's own locale as well.
 t0=$(date +%s)
-LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" \
+LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$test_jobs" \
   "${filter[@]}" -E '^cmake_'
 t1=$(date +%s)
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -LE slow -R "$(core_tests)|^cmake_"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$test_jobs" -LE slow -R "$(core_tests)|^cmake_"
 t2=$(date +%s)
 echo "tests under fr_FR: $((t1 - t0)) s, core and build-rule tests under the machine's locale: $((t2 - t1)) s"
