@@ -245,63 +245,52 @@ private Q_SLOTS:
         QCOMPARE(table.verticalScrollBar()->maximum(), 40 * 1000 - 400);
     }
 
-    // The bar keeps the drawing of its groove between frames: whatever it shows is what the
-    // style draws for the plain bar of a scroll area of the same size, range, position and state.
-    void scrollBarLooksAsTheStyleDrawsIt_data()
+    // The vertical bar is a phone's thin indicator: its drawn part is narrow, as long as the
+    // share of the list in view, and stands where the offset is.
+    void scrollIndicatorFollowsTheOffset_data()
     {
-        QTest::addColumn<int>("value"); // below 0: that far before the end
-        QTest::addColumn<int>("height");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("top") << 0 << 400 << true;
-        QTest::newRow("middle") << 20000 << 400 << true;
-        QTest::newRow("end") << -1 << 400 << true;
-        QTest::newRow("a step from the top") << 1 << 400 << true;
-        QTest::newRow("a page from the top") << 400 << 400 << true;
-        QTest::newRow("a page from the end") << -400 << 400 << true;
-        QTest::newRow("resized") << 5000 << 300 << true;
-        QTest::newRow("disabled") << 5000 << 400 << false;
+        QTest::addColumn<double>("at"); // share of the way from the top
+        QTest::newRow("top") << 0.0;
+        QTest::newRow("middle") << 0.5;
+        QTest::newRow("end") << 1.0;
     }
-
-    void scrollBarLooksAsTheStyleDrawsIt()
+    void scrollIndicatorFollowsTheOffset()
     {
-        QFETCH(int, value);
-        QFETCH(int, height);
-        QFETCH(bool, enabled);
+        QFETCH(double, at);
         Source source;
-        QWidget window;
-        window.resize(760, 420);
-        auto *table = new QNTableView(QNTableView::Style::Plain, &window);
-        table->setGeometry(0, 0, 375, 400);
-        table->setDataSource(&source);
-        table->setDelegate(&source);
-        auto *plain = new QAbstractScrollArea(&window);
-        plain->setFrameShape(QFrame::NoFrame);
-        plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        plain->setGeometry(380, 0, 375, 400);
-        window.show();
-        table->reloadData();
-        QScrollBar *bar = table->verticalScrollBar();
+        source.rows = 25; // 1000 points of rows in a 400-point view
+        QNTableView table;
+        table.resize(375, 400);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        table.reloadData();
+        QScrollBar *bar = table.verticalScrollBar();
         QTRY_VERIFY(bar->isVisible());
-        (void)bar->grab(); // drawn once at the top: the later looks start from that drawing
-
-        table->resize(375, height);
-        plain->resize(375, height);
-        table->setEnabled(enabled);
-        plain->setEnabled(enabled);
-        bar->setValue(value < 0 ? bar->maximum() + 1 + value : value);
-        QScrollBar *reference = plain->verticalScrollBar();
-        reference->setRange(bar->minimum(), bar->maximum());
-        reference->setPageStep(bar->pageStep());
-        reference->setValue(bar->value());
-        QTRY_VERIFY(reference->isVisible());
-        QCOMPARE(bar->size(), reference->size());
-        const QImage expected = reference->grab().toImage();
-        QCOMPARE(bar->grab().toImage(), expected);
-        QCOMPARE(bar->grab().toImage(), expected); // the same frame again
-        // One step on and back: a new frame, then the first again.
-        bar->setValue(bar->value() == bar->maximum() ? bar->value() - 1 : bar->value() + 1);
-        reference->setValue(bar->value());
-        QCOMPARE(bar->grab().toImage(), reference->grab().toImage());
+        bar->setValue(int(std::lround(bar->maximum() * at)));
+        const QImage drawn = bar->grab().toImage();
+        const QColor ground = drawn.pixelColor(0, drawn.height() / 2);
+        int top = -1;
+        int bottom = -1;
+        int left = drawn.width();
+        int right = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixelColor(x, y) == ground)
+                    continue;
+                top = top < 0 ? y : top;
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        QVERIFY2(top >= 0, "nothing drawn");
+        QVERIFY(right - left + 1 <= drawn.width() / 3);
+        // 400 of 1000 points in view: about two fifths of the bar, its middle where the offset says.
+        const double length = bottom - top + 1;
+        QVERIFY2(std::abs(length / drawn.height() - 0.4) < 0.05, qPrintable(QString::number(length)));
+        const double middle = (top + bottom + 1) / 2.0 / drawn.height();
+        QVERIFY2(std::abs(middle - (0.2 + 0.6 * at)) < 0.05, qPrintable(QString::number(middle)));
     }
 
     // A data source asking for a row's own cell gets, in a reload, the cell that showed that

@@ -16,6 +16,8 @@ inline constexpr const char *kBrandHex = "1D72FF";        // the colour map's kM
 inline constexpr const char *kPopTitleHex = "111111";     // titles of pop-up cards
 inline constexpr const char *kPopBodyHex = "757575";      // body text of pop-up cards
 inline constexpr const char *kGroupSpacerHex = "F7F7FA";  // the colour map's kAssist_eight
+// A table's scroll indicator: opaque, the grey a phone's dark indicator shows over white.
+inline constexpr const char *kScrollIndicatorHex = "A6A6A6";
 
 inline constexpr int kPhoneWidth = 375;         // width of the phone-sized window
 inline constexpr double kDefaultRowHeight = 44; // table rows nobody measured
@@ -29,6 +31,10 @@ inline constexpr int kRefreshHeaderHeight = 54;
 inline constexpr int kRefreshFooterHeight = 44;
 inline constexpr int kEmptyTextPixelSize = 15;
 inline constexpr int kEmptyScrollBackMs = 500;
+// The scroll indicator's bar inside the table's scroll-bar strip, in pixels.
+inline constexpr int kScrollIndicatorWidth = 3;
+inline constexpr int kScrollIndicatorMargin = 3;
+inline constexpr int kScrollIndicatorMinLength = 36;
 
 using ColorResolver = std::function<QColor(const QString &id)>;
 void setColorResolver(ColorResolver resolver);

@@ -27,116 +27,48 @@ namespace {
 constexpr int kDragStartDistance = 4;
 int px(double v) { return int(std::lround(v)); }
 
-// The table's vertical bar, drawn as the style draws any bar. The style's groove is a gradient
-// the height of the table, and its arrows draw lines the bar's height too; the raster engine
-// fills such shapes in bands on worker threads, and that was most of what painting a list cost,
-// on every frame, though neither moves with the contents. They are drawn once per look into
-// pixmaps (the groove, the groove with the arrows, the arrows alone), and a frame copies the
-// groove with the arrows, then, in the band of the slider and the arrows only, the groove, the
-// slider as the style draws it and the arrows over it, in the style's order: the same pixels.
-// (A style that draws anything on the pages beside the slider or on first and last buttons
-// draws the whole bar itself.) Under the mouse or while dragged, where the look follows which part is hovered or pressed,
-// and for styles whose bars fade, the bar paints itself as usual.
-class QNTableViewScrollBar : public QScrollBar
+// The table's vertical bar as a phone shows it: a thin opaque bar at the strip's right edge,
+// its length the share of the content in view and its place the offset, over the page's own
+// background. The platform bar repaints its whole groove, a gradient as tall as the table, on
+// every change of range or offset; that one strip cost more than the rows a page of answers
+// adds. Range, offset, wheel and drag stay the scroll bar's.
+class QntvScrollIndicator : public QScrollBar
 {
 public:
-    explicit QNTableViewScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent) {}
+    explicit QntvScrollIndicator(QWidget *parent = nullptr)
+        : QScrollBar(Qt::Vertical, parent)
+        , m_colour(QLatin1Char('#') + QLatin1String(QNBaseStyle::kScrollIndicatorHex))
+    {
+    }
+
+    // The indicator's rectangle in the bar; empty when there is nothing to scroll.
+    QRect indicatorRect() const
+    {
+        const int span = maximum() - minimum();
+        const int track = height() - 2 * QNBaseStyle::kScrollIndicatorMargin;
+        if (span <= 0 || track <= 0)
+            return {};
+        const double shown = double(pageStep()) / double(span + pageStep());
+        const int length = std::clamp(int(std::lround(track * shown)), std::min(track, QNBaseStyle::kScrollIndicatorMinLength), track);
+        const double at = double(std::clamp(value(), minimum(), maximum()) - minimum()) / double(span);
+        const int top = QNBaseStyle::kScrollIndicatorMargin + int(std::lround((track - length) * at));
+        const int w = std::min(QNBaseStyle::kScrollIndicatorWidth, width());
+        return {width() - QNBaseStyle::kScrollIndicatorMargin - w, top, w, length};
+    }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        QStyle *look = style();
-        if (underMouse() || isSliderDown() || look->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
-            QScrollBar::paintEvent(event);
+        const QRect bar = indicatorRect();
+        if (bar.isEmpty())
             return;
-        }
-        const Look wanted{size(),
-                          devicePixelRatioF(),
-                          option.state,
-                          option.direction,
-                          palette().cacheKey(),
-                          look,
-                          option.minimum == option.maximum,
-                          option.sliderPosition <= option.minimum,
-                          option.sliderPosition >= option.maximum};
-        if (m_groove.isNull() || !(wanted == m_look)) {
-            m_look = wanted;
-            m_groove = drawn(option, QStyle::SC_ScrollBarGroove);
-            m_withArrows = drawn(option, QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine);
-            m_arrows = drawn(option, QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine);
-            m_pagesEmpty = drawn(option,
-                                 QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSubPage | QStyle::SC_ScrollBarFirst
-                                     | QStyle::SC_ScrollBarLast,
-                                 true)
-                               .isNull();
-        }
-        // A style that draws the pages beside the slider (outside the band), or first and last
-        // buttons, draws the whole bar.
-        if (!m_pagesEmpty) {
-            QScrollBar::paintEvent(event);
-            return;
-        }
-        const auto rect = [&](QStyle::SubControl part) { return look->subControlRect(QStyle::CC_ScrollBar, &option, part, this); };
-        const QRegion band = QRegion(rect(QStyle::SC_ScrollBarSlider).adjusted(-1, -1, 1, 1))
-                             + rect(QStyle::SC_ScrollBarSubLine) + rect(QStyle::SC_ScrollBarAddLine);
+        // Opaque and without antialiasing: a plain fill, however long the bar.
         QPainter painter(this);
-        painter.drawPixmap(0, 0, m_withArrows);
-        painter.setClipRegion(band);
-        painter.drawPixmap(0, 0, m_groove);
-        option.subControls = QStyle::SC_ScrollBarSlider;
-        look->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        painter.drawPixmap(0, 0, m_arrows);
+        painter.fillRect(bar, m_colour);
     }
 
 private:
-    // What the kept drawings depend on.
-    struct Look
-    {
-        QSize size;
-        qreal ratio = 1;
-        QStyle::State state;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        qint64 palette = 0;
-        const QStyle *style = nullptr;
-        bool empty = false;
-        bool atTop = false;
-        bool atEnd = false;
-        bool operator==(const Look &) const = default;
-    };
-
-    // The parts as the style draws them on nothing; a drawing that fills every pixel is kept
-    // without alpha, so that a frame copies it instead of blending it. `orNone`: none when the
-    // parts leave every pixel empty.
-    QPixmap drawn(const QStyleOptionSlider &option, QStyle::SubControls parts, bool orNone = false) const
-    {
-        QImage image(m_look.size * m_look.ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(m_look.ratio);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            QStyleOptionSlider only = option;
-            only.subControls = parts;
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &only, &painter, this);
-        }
-        bool whole = true;
-        bool none = true;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            whole = whole && std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
-            none = none && std::all_of(line, line + image.width(), [](QRgb pixel) { return pixel == 0; });
-        }
-        if (orNone && none)
-            return QPixmap();
-        return QPixmap::fromImage(whole ? image.convertToFormat(QImage::Format_RGB32) : image);
-    }
-
-    Look m_look;
-    QPixmap m_groove;
-    QPixmap m_withArrows;
-    QPixmap m_arrows;
-    bool m_pagesEmpty = false;
+    QColor m_colour;
 };
 } // namespace
 
@@ -153,7 +85,7 @@ QNTableView::QNTableView(Style style, QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBar(new QNTableViewScrollBar(this));
+    setVerticalScrollBar(new QntvScrollIndicator);
     verticalScrollBar()->setSingleStep(20);
 
     m_emptyView = new QWidget(viewport());
