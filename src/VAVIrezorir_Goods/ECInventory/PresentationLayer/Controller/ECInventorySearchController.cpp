@@ -22,7 +22,8 @@ ECInventorySearchListController *ECInventorySearchController::listViewController
 {
     if (!m_listViewController)
         m_listViewController = new ECInventorySearchListController(listView() ? listView() : this);
-        m_listViewController->store = store;
+    // Every time: the page may have been handed its store after the child was made.
+    m_listViewController->store = store;
     return m_listViewController;
 }
 

@@ -15,7 +15,8 @@ ECInventorySearchDetailController *ECInventoryStoreSearchController::listViewCon
 {
     if (!m_listViewController)
         m_listViewController = new ECInventorySearchDetailController(listView() ? listView() : this);
-        m_listViewController->store = store;
+    // Every time: the page may have been handed its store after the child was made.
+    m_listViewController->store = store;
     return m_listViewController;
 }
 

@@ -150,7 +150,8 @@ ECRechargeCouponsController *ECOpenMembersController::couponsController()
 {
     if (!m_couponsController)
         m_couponsController = new ECRechargeCouponsController;
-        m_couponsController->setCurrencyName(m_store.currencyName);
+    // Every time: the page may have been handed its store after the child was made.
+    m_couponsController->setCurrencyName(m_store.currencyName);
     return m_couponsController;
 }
 

@@ -20,7 +20,8 @@ ECGoodsSearchListController *ECGoodsSearchController::listViewController()
 {
     if (!m_listViewController)
         m_listViewController = new ECGoodsSearchListController(m_listView ? m_listView : this);
-        m_listViewController->store = store;
+    // Every time: the page may have been handed its store after the child was made.
+    m_listViewController->store = store;
     return m_listViewController;
 }
 
