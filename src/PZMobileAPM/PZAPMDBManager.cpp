@@ -99,7 +99,8 @@ void apmOpen()
     store.queueContext = new QObject;
     store.queueContext->moveToThread(store.queue);
     store.queue->start();
-    guard.unlock();
+    // Queued before the lock is let go: a record another thread stores meanwhile finds the store
+    // opened and queues its insert behind the table's creation, not ahead of it (where it was lost).
     apmOnQueue([] {
         // Records are stored in the gaps of the app's own work.
         QNSerialQueue::yieldToAppThreads();

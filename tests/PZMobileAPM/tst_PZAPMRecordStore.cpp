@@ -1,12 +1,19 @@
 // The trace record store against the sandbox's trace server: what is kept, the identity keys
 // it adds, batches by maxCount, rows kept until the server took their batch, outages, the cap
-// when nothing is ever sent, one batch in flight, and rows of an earlier run.
+// when nothing is ever sent, one batch in flight, rows of an earlier run, and first records
+// stored from several threads.
 
 #include "QNTestMain.h"
 #include "PZAPMTestStage.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThread>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace PZAPMTestStage;
 
@@ -185,6 +192,42 @@ private Q_SLOTS:
         QTRY_COMPARE(traces().batches().size(), 1);
         QCOMPARE(names(traces().batches().first()), QStringList({"r1", "r2", "r3"}));
         QTRY_VERIFY(storedItems().isEmpty());
+    }
+
+    // The first records of a run come from several threads at once (the page hooks, the event
+    // queue, the request recorder): whichever opens the store, none is stored before its table.
+    void firstRecordsFromSeveralThreadsAreAllKept()
+    {
+        allow(1000);
+        constexpr int kThreads = 8;
+        constexpr int kEach = 3;
+        for (int round = 0; round < 100; ++round) {
+            PZAPMDBManager::resetForTesting();
+            PZAPMDBManager::setDatabasePathForTesting(m_folder.filePath(QStringLiteral("round%1.sqlite").arg(round)));
+            QSemaphore ready;
+            QSemaphore go;
+            std::vector<std::unique_ptr<QThread>> threads;
+            for (int t = 0; t < kThreads; ++t) {
+                threads.emplace_back(QThread::create([&ready, &go, t] {
+                    ready.release();
+                    go.acquire();
+                    for (int n = 0; n < kEach; ++n)
+                        PZAPMDBManager::insertItem(storeRecord(t * kEach + n), PZAPMDBManager::Host);
+                }));
+                threads.back()->start();
+            }
+            ready.acquire(kThreads);
+            go.release(kThreads);
+            for (const auto &thread : threads)
+                QVERIFY(thread->wait());
+            QCOMPARE(PZAPMDBManager::rowCountForTesting(), qint64(kThreads * kEach));
+            QList<int> numbers = storedNumbers();
+            std::sort(numbers.begin(), numbers.end());
+            QList<int> all;
+            for (int n = 0; n < kThreads * kEach; ++n)
+                all << n;
+            QCOMPARE(numbers, all);
+        }
     }
 
     void theStoreFileIsTheOwnersAlone()
