@@ -1,7 +1,8 @@
 // The content material records on their own: the answer keys that differ from the field names,
-// the nested list answer, lenient reading of wrong kinds, the derived link values (price, period,
-// tags) with their caches, the link flag, the group's styled title and the size a media entry
-// learns from its loaded picture.
+// the nested list answer, lenient reading of wrong kinds, the hand readers of a page's materials
+// against the general mapper, the derived link values (price, period, tags) with their caches,
+// the link flag, the group's styled title and the size a media entry learns from its loaded
+// picture.
 
 #include "QNTestMain.h"
 #include "ECCurrencySetting.h"
@@ -11,11 +12,13 @@
 #include "ECMContentMaterialListItemModel.h"
 #include "ECMContentMaterialShareInfoModel.h"
 #include "ECMGroupClassifyModel.h"
+#include "QNModelMapper.h"
 
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QTest>
 
 #include <ctime>
@@ -24,6 +27,20 @@ namespace {
 QJsonObject cmrJson(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+// A media entry or link read by hand equals the mapper's reading: every mapped field, and the
+// raw amounts, sizes and dates as the same variants.
+template<class Model>
+void cmrCompareWithMapper(const Model &read, const QJsonObject &json)
+{
+    const Model mapped = QNModelMapper::map<Model>(json);
+    QCOMPARE(QNModelMapper::toJson(read), QNModelMapper::toJson(mapped));
+    const QMetaObject &meta = Model::staticMetaObject;
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        QCOMPARE(property.readOnGadget(&read), property.readOnGadget(&mapped));
+    }
 }
 
 // 2026-12-20 10:00 in UTC+8.
@@ -282,6 +299,88 @@ private slots:
         QVERIFY(entry->hasUsableSize());
         QCOMPARE(entry->widthValue(), width);
         QCOMPARE(entry->heightValue(), height);
+    }
+
+    // The page's readers of a material, its media entries, goods entries and link read what the
+    // general mapper reads from the same answer, whatever kind each value comes as.
+    void materialReadAsTheMapperReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("a goods material") << QByteArray(R"({"id": "560001", "title": "门店素材 1", "shareContent": "今日上新",
+            "mediaType": 1, "relatedType": 1, "relatedGoodsType": 1, "dateDesc": "3天前", "collectNum": 3, "shareNum": 7,
+            "isCollected": false, "waterMarkCode": "W1", "scene": "s",
+            "mediaList": [{"id": "100", "coverPicUrl": "img.example.test/m/1-0.jpg", "width": 750, "height": 1000}],
+            "linkDataVo": {"tag": "商品", "title": "连衣裙", "picUrl": "p", "minPrice": 99.5, "maxPrice": 199,
+                           "commission": 12.34, "h5Url": "shop.example.test/goods/1"}})");
+        QTest::newRow("a video with an activity") << QByteArray(R"({"id": "2", "mediaType": 2,
+            "mediaList": [{"id": "v", "url": "img.example.test/v/2.mp4", "duration": 75, "width": 640, "height": 360,
+                           "coverPicUrl": "c"}],
+            "linkDataVo": {"tag": "活动", "startDate": 1797732000000, "endDate": 1798336800000}})");
+        QTest::newRow("several goods") << QByteArray(R"({"id": "3", "relatedGoodsType": 2, "linkDataList": [
+            {"id": "g1", "bizId": "80051", "picType": 1, "picUrl": "p1", "styleType": 1},
+            {"id": "g2", "bizId": 80052, "picType": "2", "posterPicUrl": "q2", "styleType": "1"}]})");
+        QTest::newRow("numbers and texts swapped") << QByteArray(R"({"id": 5001, "title": 12, "shareContent": true,
+            "mediaType": "2", "relatedType": " 1 ", "collectNum": "12", "shareNum": 7.9, "isCollected": "true",
+            "isOpening": 1, "isPhoto": "no", "relatedGoodsType": 2.0, "dateDesc": 3, "cellHeight": "120.5",
+            "waterMarkCode": 1.5, "scene": false,
+            "mediaList": [{"id": 7, "width": "750", "height": "1000.5", "duration": "15", "styleType": true,
+                           "picType": "1", "url": 3, "cellHeight": 40}],
+            "linkDataVo": {"tag": true, "title": 9, "minPrice": "99.50", "maxPrice": "199", "commission": "x",
+                           "startDate": "1797732000000", "endDate": 1.7e12, "styleType": 1, "picType": 2.5,
+                           "h5Url": 0, "cellHeight": "8"}})");
+        QTest::newRow("wrong kinds") << QByteArray(R"({"id": {}, "title": [1], "shareContent": {"a": 1},
+            "mediaType": "video", "relatedType": [], "collectNum": {}, "shareNum": "many", "isCollected": "maybe",
+            "isOpening": [], "extendMap": [1, 2], "cellHeight": "tall",
+            "mediaList": [7, "x", {"width": {}, "height": [1], "duration": "long", "picType": {}}, null],
+            "linkDataList": "x",
+            "linkDataVo": {"minPrice": {"a": 1}, "maxPrice": [1], "tag": {}, "styleType": [], "picUrl": {}}})");
+        QTest::newRow("link of the wrong kind") << QByteArray(R"({"id": "4", "linkDataVo": [1], "mediaList": {}})");
+        QTest::newRow("nulls") << QByteArray(R"({"id": null, "title": null, "shareContent": null, "mediaType": null,
+            "collectNum": null, "isCollected": null, "extendMap": null, "mediaList": null, "linkDataList": null,
+            "linkDataVo": null, "cellHeight": null})");
+        QTest::newRow("null members inside") << QByteArray(R"({"id": "5", "mediaList": [{"id": null, "width": null,
+            "height": null, "duration": null}], "linkDataVo": {"minPrice": null, "title": null, "startDate": null}})");
+        QTest::newRow("nothing") << QByteArray("{}");
+        QTest::newRow("out of range") << QByteArray(R"({"id": "6", "collectNum": 1e30, "shareNum": "99999999999999999999",
+            "mediaType": -9223372036854775808, "relatedType": 9223372036854775807,
+            "mediaList": [{"duration": 1e19, "styleType": "-3"}]})");
+        QTest::newRow("keys beyond the record") << QByteArray(R"({"ID": "upper", "id": "lower", "Title": "t",
+            "unknown": 1, "extendMap": {"1st_classid": "3001", "nested": {"a": [1, "b"]}}, "isOpening": true,
+            "mediaList": [{"coverPicUrl": "c", "extra": 2, "poster": "no"}], "linkDataVo": {"price": 3}})");
+    }
+    void materialReadAsTheMapperReadsIt()
+    {
+        QFETCH(QByteArray, json);
+        const QJsonObject record = QJsonDocument::fromJson(json).object();
+        const ECMContentMaterialListItemModelPtr read = ECMContentMaterialListItemModel::modelWithJson(record);
+        QVERIFY(read);
+        cmrCompareWithMapper(*read, record);
+
+        const auto compareEntries = [&record](const QList<ECMContentMaterialItemMediaInfoModelPtr> &entries,
+                                              const char *key) {
+            const QJsonValue list = record.value(QLatin1String(key));
+            QJsonArray objects;
+            for (const QJsonValue &element : list.toArray()) {
+                if (element.isObject())
+                    objects.append(element);
+            }
+            QCOMPARE(entries.size(), objects.size());
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                QVERIFY(entries.at(i));
+                cmrCompareWithMapper(*entries.at(i), objects.at(i).toObject());
+            }
+        };
+        compareEntries(read->mediaList, "mediaList");
+        if (QTest::currentTestFailed())
+            return;
+        compareEntries(read->linkDataList, "linkDataList");
+        if (QTest::currentTestFailed())
+            return;
+
+        const QJsonValue link = record.value(QStringLiteral("linkDataVo"));
+        QCOMPARE(read->linkDataVo != nullptr, link.isObject());
+        if (read->linkDataVo)
+            cmrCompareWithMapper(*read->linkDataVo, link.toObject());
     }
 
     // ---- share record parameters

@@ -57,9 +57,6 @@ public:
     // it again for that nor refreshes its row for it.
     bool isPictureLoadFailed = false;
 
-    static ECMContentMaterialItemMediaInfoModelPtr modelWithJson(const QJsonObject &json)
-    {
-        return std::make_shared<ECMContentMaterialItemMediaInfoModel>(
-            QNModelMapper::map<ECMContentMaterialItemMediaInfoModel>(json));
-    }
+    // The entry as QNModelMapper::map gives it, read by hand: a material page carries hundreds.
+    static ECMContentMaterialItemMediaInfoModelPtr modelWithJson(const QJsonObject &json);
 };

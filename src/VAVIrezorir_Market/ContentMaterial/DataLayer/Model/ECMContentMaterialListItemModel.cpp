@@ -1,16 +1,45 @@
 #include "ECMContentMaterialListItemModel.h"
 
 #include "ECMContentMaterialJson.h"
-#include "QNModelMapper.h"
+#include "QNJsonRead.h"
+
+namespace {
+using ECMContentMaterialJson::readMap;
+using QNJsonRead::read;
+
+constexpr QNJsonRead::RecordKeys<19> kMaterialKeys{
+    {"cellHeight", "id", "title", "shareContent", "mediaType", "relatedType", "dateDesc", "collectNum", "shareNum",
+     "isCollected", "relatedGoodsType", "isOpening", "isPhoto", "extendMap", "waterMarkCode", "scene", "mediaList",
+     "linkDataList", "linkDataVo"}};
+} // namespace
 
 ECMContentMaterialListItemModelPtr ECMContentMaterialListItemModel::modelWithJson(const QJsonObject &json)
 {
-    auto item = std::make_shared<ECMContentMaterialListItemModel>(QNModelMapper::map<ECMContentMaterialListItemModel>(json));
+    // Read by hand as QNModelMapper::map reads the record (a page maps a hundred of them), and
+    // its lists and link from the same one pass over its keys.
+    const QNJsonRead::RecordValues<kMaterialKeys> v(json);
+    auto item = std::make_shared<ECMContentMaterialListItemModel>();
+    read(v[kMaterialKeys["cellHeight"]], item->cellHeight);
+    read(v[kMaterialKeys["id"]], item->ID);
+    read(v[kMaterialKeys["title"]], item->title);
+    read(v[kMaterialKeys["shareContent"]], item->shareContent);
+    read(v[kMaterialKeys["mediaType"]], item->mediaType);
+    read(v[kMaterialKeys["relatedType"]], item->relatedType);
+    read(v[kMaterialKeys["dateDesc"]], item->dateDesc);
+    read(v[kMaterialKeys["collectNum"]], item->collectNum);
+    read(v[kMaterialKeys["shareNum"]], item->shareNum);
+    read(v[kMaterialKeys["isCollected"]], item->isCollected);
+    read(v[kMaterialKeys["relatedGoodsType"]], item->relatedGoodsType);
+    read(v[kMaterialKeys["isOpening"]], item->isOpening);
+    read(v[kMaterialKeys["isPhoto"]], item->isPhoto);
+    readMap(v[kMaterialKeys["extendMap"]], item->extendMap);
+    read(v[kMaterialKeys["waterMarkCode"]], item->waterMarkCode);
+    read(v[kMaterialKeys["scene"]], item->scene);
     item->mediaList = ECMContentMaterialJson::mapList<ECMContentMaterialItemMediaInfoModel>(
-        json.value(QStringLiteral("mediaList")), &ECMContentMaterialItemMediaInfoModel::modelWithJson);
+        v[kMaterialKeys["mediaList"]], &ECMContentMaterialItemMediaInfoModel::modelWithJson);
     item->linkDataList = ECMContentMaterialJson::mapList<ECMContentMaterialItemMediaInfoModel>(
-        json.value(QStringLiteral("linkDataList")), &ECMContentMaterialItemMediaInfoModel::modelWithJson);
-    const QJsonValue link = json.value(QStringLiteral("linkDataVo"));
+        v[kMaterialKeys["linkDataList"]], &ECMContentMaterialItemMediaInfoModel::modelWithJson);
+    const QJsonValue &link = v[kMaterialKeys["linkDataVo"]];
     if (link.isObject())
         item->linkDataVo = ECMContentMaterialItemLinkDataVoModel::modelWithJson(link.toObject());
     return item;
