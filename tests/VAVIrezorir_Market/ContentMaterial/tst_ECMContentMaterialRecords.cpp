@@ -43,6 +43,56 @@ void cmrCompareWithMapper(const Model &read, const QJsonObject &json)
     }
 }
 
+// `value` changed into another value of the same kind; invalid for a kind the test does not know.
+QVariant cmrOtherValue(const QVariant &value, QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::QString:
+        return value.toString() + QStringLiteral("改");
+    case QMetaType::LongLong:
+        return value.toLongLong() + 1;
+    case QMetaType::Bool:
+        return !value.toBool();
+    case QMetaType::QVariantMap: {
+        QVariantMap map = value.toMap();
+        map.insert(QStringLiteral("changed"), 1);
+        return map;
+    }
+    case QMetaType::QVariant: // a raw field: read and written as the value it holds
+        return QVariant(value.toLongLong() + 7);
+    default:
+        return {};
+    }
+}
+
+// For every field the record's class declares but the row height: a copy with that field
+// changed has other content, an unchanged copy the same. A field of a kind not handled here
+// fails, so a new field is compared before it is kept.
+template<class Model>
+void cmrEveryFieldCounts(const Model &base)
+{
+    const Model same = base;
+    QVERIFY(base.sameContent(same));
+    const QMetaObject &meta = Model::staticMetaObject;
+    int fields = 0;
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (qstrcmp(property.name(), "cellHeight") == 0)
+            continue;
+        Model changed = base;
+        const QVariant other = cmrOtherValue(property.readOnGadget(&base), property.metaType());
+        QVERIFY2(other.isValid(), property.name());
+        QVERIFY2(property.writeOnGadget(&changed, other), property.name());
+        QVERIFY2(!base.sameContent(changed), property.name());
+        QVERIFY2(!changed.sameContent(base), property.name());
+        ++fields;
+    }
+    QVERIFY(fields > 5);
+    Model measured = base;
+    measured.cellHeight = 321;
+    QVERIFY(base.sameContent(measured));
+}
+
 // 2026-12-20 10:00 in UTC+8.
 constexpr qint64 kCmrDecember20 = 1797732000000;
 } // namespace
@@ -381,6 +431,58 @@ private slots:
         QCOMPARE(read->linkDataVo != nullptr, link.isObject());
         if (read->linkDataVo)
             cmrCompareWithMapper(*read->linkDataVo, link.toObject());
+    }
+
+    // Two records of the same content compare equal however their values came; any field
+    // changed, an entry or the link added, dropped or changed, or a picture's failed load makes
+    // them differ. The row height a list keeps does not count.
+    void sameContentComparesEveryField()
+    {
+        const QJsonObject json = cmrJson(R"({"id": "7", "title": "t", "shareContent": "s", "mediaType": 1,
+            "relatedType": 1, "dateDesc": "d", "collectNum": 3, "shareNum": 4, "isCollected": true,
+            "relatedGoodsType": 1, "isOpening": false, "isPhoto": true, "extendMap": {"a": 1},
+            "waterMarkCode": "w", "scene": "c",
+            "mediaList": [{"id": "m", "url": "u", "duration": 5, "coverPicUrl": "c", "width": 750, "height": "1000",
+                           "bizId": "b", "styleType": 1, "picType": 2, "posterPicUrl": "p", "picUrl": "q"}],
+            "linkDataList": [{"id": "g", "picUrl": "g.jpg"}],
+            "linkDataVo": {"tag": "商品", "title": "l", "picUrl": "p", "minPrice": 9.9, "maxPrice": "19.9",
+                           "commission": 1, "startDate": 1797732000000, "endDate": 1797818400000, "h5Url": "h",
+                           "styleType": "1", "picType": "2"}})");
+        const auto base = ECMContentMaterialListItemModel::modelWithJson(json);
+        cmrEveryFieldCounts(*base);
+        cmrEveryFieldCounts(*base->mediaList.first());
+        cmrEveryFieldCounts(*base->linkDataVo);
+
+        // The same answer read again, with its numbers as text where the reading gives the same.
+        QJsonObject asText = json;
+        asText.insert(QStringLiteral("collectNum"), "3");
+        asText.insert(QStringLiteral("isCollected"), "true");
+        const auto again = ECMContentMaterialListItemModel::modelWithJson(asText);
+        QVERIFY(base->sameContent(*again));
+        again->cellHeight = 500;
+        again->shareTextMeasure.labelHeight = 40;
+        QVERIFY(base->sameContent(*again));
+
+        const auto changedIn = [&json](const char *key, const QJsonValue &value) {
+            QJsonObject changed = json;
+            changed.insert(QLatin1String(key), value);
+            return ECMContentMaterialListItemModel::modelWithJson(changed);
+        };
+        QJsonArray twoEntries = json.value(QStringLiteral("mediaList")).toArray();
+        twoEntries.append(twoEntries.first());
+        QVERIFY(!base->sameContent(*changedIn("mediaList", twoEntries)));
+        QVERIFY(!base->sameContent(*changedIn("mediaList", QJsonArray())));
+        QVERIFY(!base->sameContent(*changedIn("linkDataList", QJsonArray{QJsonObject{{"id", "g"}, {"picUrl", "h.jpg"}}})));
+        QVERIFY(!base->sameContent(*changedIn("linkDataVo", QJsonValue::Null)));
+        QVERIFY(!changedIn("linkDataVo", QJsonValue::Null)->sameContent(*base));
+
+        const auto failed = ECMContentMaterialListItemModel::modelWithJson(json);
+        failed->mediaList.first()->isPictureLoadFailed = true;
+        QVERIFY(!base->sameContent(*failed));
+        const auto missing = ECMContentMaterialListItemModel::modelWithJson(json);
+        missing->mediaList.first() = nullptr;
+        QVERIFY(!base->sameContent(*missing));
+        QVERIFY(!missing->sameContent(*base));
     }
 
     // ---- share record parameters

@@ -89,6 +89,14 @@ QString ECMContentMaterialItemLinkDataVoModel::showPrice(const QString &currency
     return *m_showPrice;
 }
 
+bool ECMContentMaterialItemLinkDataVoModel::sameContent(const ECMContentMaterialItemLinkDataVoModel &other) const
+{
+    return tag == other.tag && title == other.title && picUrl == other.picUrl && minPrice == other.minPrice
+           && maxPrice == other.maxPrice && commission == other.commission && startDate == other.startDate
+           && endDate == other.endDate && h5Url == other.h5Url && styleType == other.styleType
+           && picType == other.picType;
+}
+
 ECMContentMaterialItemLinkDataVoModelPtr ECMContentMaterialItemLinkDataVoModel::modelWithJson(const QJsonObject &json)
 {
     // As QNModelMapper::map reads it, by hand: every material of a page carries one.

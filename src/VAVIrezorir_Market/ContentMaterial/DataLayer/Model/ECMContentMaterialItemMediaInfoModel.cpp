@@ -38,6 +38,14 @@ void ECMContentMaterialItemMediaInfoModel::setLearnedSize(qint64 learnedWidth, q
     height = learnedHeight;
 }
 
+bool ECMContentMaterialItemMediaInfoModel::sameContent(const ECMContentMaterialItemMediaInfoModel &other) const
+{
+    return id == other.id && url == other.url && duration == other.duration && coverPicUrl == other.coverPicUrl
+           && height == other.height && width == other.width && bizId == other.bizId && styleType == other.styleType
+           && picType == other.picType && posterPicUrl == other.posterPicUrl && picUrl == other.picUrl
+           && isPictureLoadFailed == other.isPictureLoadFailed;
+}
+
 ECMContentMaterialItemMediaInfoModelPtr ECMContentMaterialItemMediaInfoModel::modelWithJson(const QJsonObject &json)
 {
     const QNJsonRead::RecordValues<kMediaKeys> v(json);

@@ -13,6 +13,35 @@ constexpr QNJsonRead::RecordKeys<19> kMaterialKeys{
      "linkDataList", "linkDataVo"}};
 } // namespace
 
+namespace {
+bool sameEntries(const QList<ECMContentMaterialItemMediaInfoModelPtr> &a,
+                 const QList<ECMContentMaterialItemMediaInfoModelPtr> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const ECMContentMaterialItemMediaInfoModel *x = a.at(i).get();
+        const ECMContentMaterialItemMediaInfoModel *y = b.at(i).get();
+        if (x != y && (!x || !y || !x->sameContent(*y)))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool ECMContentMaterialListItemModel::sameContent(const ECMContentMaterialListItemModel &other) const
+{
+    const ECMContentMaterialItemLinkDataVoModel *link = linkDataVo.get();
+    const ECMContentMaterialItemLinkDataVoModel *otherLink = other.linkDataVo.get();
+    return ID == other.ID && title == other.title && shareContent == other.shareContent
+           && mediaType == other.mediaType && relatedType == other.relatedType && dateDesc == other.dateDesc
+           && collectNum == other.collectNum && shareNum == other.shareNum && isCollected == other.isCollected
+           && relatedGoodsType == other.relatedGoodsType && isOpening == other.isOpening && isPhoto == other.isPhoto
+           && extendMap == other.extendMap && waterMarkCode == other.waterMarkCode && scene == other.scene
+           && (link == otherLink || (link && otherLink && link->sameContent(*otherLink)))
+           && sameEntries(mediaList, other.mediaList) && sameEntries(linkDataList, other.linkDataList);
+}
+
 ECMContentMaterialListItemModelPtr ECMContentMaterialListItemModel::modelWithJson(const QJsonObject &json)
 {
     // Read by hand as QNModelMapper::map reads the record (a page maps a hundred of them), and

@@ -52,6 +52,13 @@ public:
     ECMContentMaterialItemShareView *shareView() const { return m_shareView; }
     const ECMContentMaterialListItemModelPtr &itemModel() const { return m_item; }
 
+    // Takes `item` in place of the record the card shows, without filling anew, when the card
+    // already shows what a fill with it would: another record of the same content (see
+    // ECMContentMaterialListItemModel::sameContent()), the same currency, the collect button in
+    // the record's state, no picture size awaited for the old record and the same height. The
+    // card's events then carry `item`. False, changing nothing, when the card must be filled.
+    bool keepEqualItem(const ECMContentMaterialListItemModelPtr &item, const QString &currencySign);
+
     // Set by the list page before the item is handed over.
     QNIndexPath indexPath;
 
