@@ -11,9 +11,7 @@ constexpr QNJsonRead::RecordKeys<19> kMaterialKeys{
     {"cellHeight", "id", "title", "shareContent", "mediaType", "relatedType", "dateDesc", "collectNum", "shareNum",
      "isCollected", "relatedGoodsType", "isOpening", "isPhoto", "extendMap", "waterMarkCode", "scene", "mediaList",
      "linkDataList", "linkDataVo"}};
-} // namespace
 
-namespace {
 bool sameEntries(const QList<ECMContentMaterialItemMediaInfoModelPtr> &a,
                  const QList<ECMContentMaterialItemMediaInfoModelPtr> &b)
 {
