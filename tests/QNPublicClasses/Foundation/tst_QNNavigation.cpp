@@ -13,10 +13,12 @@
 #include "QNPageOpen.h"
 #include "QNPresenPushPopManage.h"
 #include "QNTestNavigation.h"
+#include "QNTestFrames.h"
 #include "QNTestInput.h"
 
 #include <QImage>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <QLabel>
 #include <QMouseEvent>
@@ -425,6 +427,70 @@ private slots:
         QCOMPARE(nav.loadHighImageName(), backIcon);
         QCOMPARE(nav.navigationBar()->titleLabel()->font().pixelSize(), 18);
         QVERIFY(nav.navigationBar()->titleLabel()->font().bold());
+    }
+
+    // The bar fills its rect with its colour: with an opaque colour it is an opaque widget (the
+    // window paints nothing under it, nor paints it again while it stays as it was), and it
+    // then covers every pixel of its rect; a see-through colour leaves it a transparent widget.
+    void barIsOpaqueOnlyWithAnOpaqueColour_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("white") << QColor("#FFFFFF") << true;
+        QTest::newRow("dark") << QColor("#161922") << true;
+        QTest::newRow("half see-through") << QColor(255, 255, 255, 128) << false;
+        QTest::newRow("nearly opaque") << QColor(22, 25, 34, 254) << false;
+        QTest::newRow("transparent") << QColor(Qt::transparent) << false;
+        QTest::newRow("no colour") << QColor() << false;
+    }
+    void barIsOpaqueOnlyWithAnOpaqueColour()
+    {
+        QFETCH(QColor, color);
+        QFETCH(bool, opaque);
+        QNNavigationBar bar;
+        QVERIFY(bar.testAttribute(Qt::WA_OpaquePaintEvent)); // white until told otherwise
+        bar.resize(375, QNNavigationBar::kHeight);
+        bar.setBarColor(color);
+        QCOMPARE(bar.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+        if (!opaque)
+            return;
+        QImage drawn(bar.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        bar.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                QVERIFY2(qAlpha(drawn.pixel(x, y)) == 255, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+
+    // A window painted again shows what the same window painted whole shows, while the bar
+    // keeps its drawing and when its title or colour changed.
+    void windowPaintedAgainShowsAWholePaint()
+    {
+        auto *page = new QWidget;
+        auto *text = new QLabel(QStringLiteral("页面内容"), page);
+        text->move(20, 40);
+        QNNavigationViewController nav(page);
+        nav.resize(375, 812);
+        nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav));
+        QNNavigationBar *bar = nav.navigationBar();
+        const std::function<void()> changes[] = {
+            [] {},
+            [bar] { bar->setTitle(QStringLiteral("订单管理")); },
+            [text] { text->setText(QStringLiteral("另一段内容")); },
+            [bar] { bar->setBarColor(QColor("#161922")); },
+            [bar] { bar->setBarColor(QColor(255, 0, 0, 128)); },
+            [bar] { bar->setTitle(QStringLiteral("客户管理")); },
+            [bar] { bar->setBarColor(QColor("#FFFFFF")); },
+        };
+        int step = 0;
+        for (const auto &change : changes) {
+            change();
+            nav.repaint();
+            QVERIFY2(QNTestFrames::difference(&nav).isEmpty(),
+                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(QNTestFrames::difference(&nav))));
+            ++step;
+        }
     }
 
     // A text item on the bar: system font 16, drawn black, and in the theme's "kMain_four" when

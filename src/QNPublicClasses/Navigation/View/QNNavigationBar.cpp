@@ -9,6 +9,7 @@ QNNavigationBar::QNNavigationBar(QWidget *parent)
     : QWidget(parent)
 {
     setFixedHeight(kHeight);
+    updateOpaque();
     m_title = new QLabel(this);
     m_title->setAlignment(Qt::AlignCenter);
     QFont f = m_title->font();
@@ -30,7 +31,16 @@ QString QNNavigationBar::title() const
 void QNNavigationBar::setBarColor(const QColor &color)
 {
     m_barColor = color;
+    updateOpaque();
     update();
+}
+
+void QNNavigationBar::updateOpaque()
+{
+    // The bar fills its whole rect with its colour: when that hides what lies under it, the
+    // window need not paint beneath it, and a window painted again leaves the bar and its items
+    // as they were drawn while none of them changed (they are painted again when they do).
+    setAttribute(Qt::WA_OpaquePaintEvent, m_barColor.isValid() && m_barColor.alpha() == 255);
 }
 
 void QNNavigationBar::setTitleColor(const std::optional<QColor> &color)
