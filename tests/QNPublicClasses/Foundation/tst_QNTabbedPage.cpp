@@ -3,6 +3,8 @@
 #include "QNPageMenuView.h"
 #include "QNTestInput.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -250,6 +252,44 @@ private slots:
             QVERIFY(!old);
         QCOMPARE(content->count(), pagesAfter);
         QVERIFY(page.given.at(page.selectedIndex())->isVisible());
+    }
+
+    // The titles a repaint draws are those it reaches: the row repainted strip by strip is the
+    // row painted whole, at every scroll position.
+    void menuRepaintsByStrips_data()
+    {
+        QTest::addColumn<int>("titles");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("strip");
+        QTest::newRow("3 titles") << 3 << 1 << 7;
+        QTest::newRow("8 titles, first") << 8 << 0 << 5;
+        QTest::newRow("8 titles, last (scrolled)") << 8 << 7 << 9;
+        QTest::newRow("50 titles, in the middle") << 50 << 24 << 3;
+        QTest::newRow("50 titles, last") << 50 << 49 << 11;
+    }
+    void menuRepaintsByStrips()
+    {
+        QFETCH(int, titles);
+        QFETCH(int, selected);
+        QFETCH(int, strip);
+        QStringList texts;
+        for (int i = 0; i < titles; ++i)
+            texts << (i % 2 ? QStringLiteral("包裹%1").arg(i + 1) : QStringLiteral("赠品包裹%1").arg(i + 1));
+        TitlesPage page(texts, titles);
+        page.resize(375, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.selectIndex(selected);
+        QNPageMenuView *menu = page.menuView();
+        QCOMPARE(menu->selectedIndex(), selected);
+        QVERIFY(menu->itemRect(selected).left() >= 0 && menu->itemRect(selected).right() <= menu->width());
+        const QImage whole = menu->grab().toImage();
+        QImage strips(whole.size(), whole.format());
+        strips.setDevicePixelRatio(whole.devicePixelRatio());
+        strips.fill(Qt::magenta);
+        for (int x = 0; x < menu->width(); x += strip)
+            menu->render(&strips, QPoint(x, 0), QRegion(x, 0, strip, menu->height()));
+        QCOMPARE(strips, whole);
     }
 };
 
