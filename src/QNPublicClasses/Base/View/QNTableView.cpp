@@ -67,8 +67,32 @@ protected:
         painter.fillRect(bar, m_colour);
     }
 
+    // A change of range, offset or page step repaints where the indicator was and where it is
+    // now, and nothing when it stays put: the rest of the strip is the page showing through and
+    // does not change. The slider's own handling repaints the whole strip, and the page under
+    // it, each time a page of rows makes the list longer.
+    void sliderChange(SliderChange) override
+    {
+        const QRect now = indicatorRect();
+        if (now == m_shown)
+            return;
+        update(m_shown);
+        update(now);
+        m_shown = now;
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        // A resized bar is painted whole.
+        QScrollBar::resizeEvent(event);
+        m_shown = indicatorRect();
+        update();
+    }
+
 private:
     QColor m_colour;
+    // Where the indicator is drawn (or will be at the next paint).
+    QRect m_shown;
 };
 } // namespace
 
