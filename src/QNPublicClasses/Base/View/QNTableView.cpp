@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QSet>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -26,6 +25,17 @@
 namespace {
 constexpr int kDragStartDistance = 4;
 int px(double v) { return int(std::lround(v)); }
+
+// Every layout places the rows in view, the bars and the refresh controls again, mostly where
+// they already are. Qt still does a round of geometry work for a widget set where it stands,
+// and forgets which of the viewport's children cover it, so a widget placed before (moved and
+// resized) is left alone when nothing changed.
+void qntvPlace(QWidget *widget, const QRect &rect)
+{
+    if (widget->geometry() == rect && widget->testAttribute(Qt::WA_Moved) && widget->testAttribute(Qt::WA_Resized))
+        return;
+    widget->setGeometry(rect);
+}
 
 // The table's vertical bar as a phone shows it: a thin opaque bar at the strip's right edge,
 // its length the share of the content in view and its place the offset, over the page's own
@@ -475,15 +485,19 @@ void QNTableView::insertRows(int section, int first, int count)
         reloadData();
         return;
     }
-    // Cells in view below the new rows follow their rows down.
-    QMap<QNIndexPath, QNTableViewCell *> cells;
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
-        QNIndexPath ip = it.key();
-        if (ip.section == section && ip.row >= first)
-            ip.row += count;
-        cells.insert(ip, it.value());
+    // Cells in view below the new rows follow their rows down; rows added below every row in
+    // view (a next page) move none.
+    if (const auto below = std::as_const(m_visibleCells).lowerBound(QNIndexPath{section, first});
+        below != m_visibleCells.cend() && below.key().section == section) {
+        QMap<QNIndexPath, QNTableViewCell *> cells;
+        for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
+            QNIndexPath ip = it.key();
+            if (ip.section == section && ip.row >= first)
+                ip.row += count;
+            cells.insert(ip, it.value());
+        }
+        m_visibleCells = cells;
     }
-    m_visibleCells = cells;
 
     const double top = rowTop(sec, first);
     std::vector<double> added;
@@ -711,7 +725,7 @@ void QNTableView::placeSectionViews(int section, double screenY, double bandTop,
         }
         if (!view)
             return;
-        view->setGeometry(0, px(y), viewport()->width(), px(y + height) - px(y));
+        qntvPlace(view, QRect(0, px(y), viewport()->width(), px(y + height) - px(y)));
         view->show();
         view->raise();
     };
@@ -740,9 +754,11 @@ void QNTableView::layoutVisible()
     const int width = viewport()->width();
 
     if (m_tableHeaderView)
-        m_tableHeaderView->setGeometry(0, px(top), width, px(top + m_tableHeaderHeight) - px(top));
+        qntvPlace(m_tableHeaderView, QRect(0, px(top), width, px(top + m_tableHeaderHeight) - px(top)));
 
     QList<QPair<QNIndexPath, QRect>> wanted;
+    // About as many rows as were in view before.
+    wanted.reserve(m_visibleCells.size() + 2);
     // Only the sections in view are visited: a long list costs a search, not a walk.
     const int firstVisible = firstSectionBelow(bandTop - (top + m_tableHeaderHeight));
     int endVisible = firstVisible;
@@ -780,12 +796,15 @@ void QNTableView::layoutVisible()
         }
     }
 
-    // Rows that left the view free their cells before new rows ask for one.
-    QSet<QNIndexPath> wantedSet;
-    for (const auto &w : wanted)
-        wantedSet.insert(w.first);
+    // Rows that left the view free their cells before new rows ask for one. The rows wanted
+    // come in order, so a row is looked up among them by halving.
+    const auto isWanted = [&wanted](const QNIndexPath &indexPath) {
+        const auto at = std::lower_bound(wanted.cbegin(), wanted.cend(), indexPath,
+                                         [](const QPair<QNIndexPath, QRect> &w, const QNIndexPath &ip) { return w.first < ip; });
+        return at != wanted.cend() && at->first == indexPath;
+    };
     for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
-        if (!wantedSet.contains(it.key())) {
+        if (!isWanted(it.key())) {
             enqueue(it.value());
             it = m_visibleCells.erase(it);
         } else {
@@ -807,7 +826,7 @@ void QNTableView::layoutVisible()
         }
         if (!cell)
             continue;
-        cell->setGeometry(rect);
+        qntvPlace(cell, rect);
         cell->show();
     }
     for (auto *view : std::as_const(m_headerViews))
@@ -815,19 +834,19 @@ void QNTableView::layoutVisible()
 
     if (m_tableFooterView) {
         const double fy = top + refreshFooterY() - m_tableFooterHeight;
-        m_tableFooterView->setGeometry(0, px(fy), width, px(fy + m_tableFooterHeight) - px(fy));
+        qntvPlace(m_tableFooterView, QRect(0, px(fy), width, px(fy + m_tableFooterHeight) - px(fy)));
     }
     if (m_refreshHeader) {
         const double hy = top - QNBaseStyle::kRefreshHeaderHeight;
-        m_refreshHeader->setGeometry(0, px(hy), width, QNBaseStyle::kRefreshHeaderHeight);
+        qntvPlace(m_refreshHeader, QRect(0, px(hy), width, QNBaseStyle::kRefreshHeaderHeight));
         m_refreshHeader->setVisible(!m_refreshHeader->isRefreshHidden() && hy + QNBaseStyle::kRefreshHeaderHeight > 0);
     }
     if (m_refreshFooter) {
         const double fy = top + refreshFooterY();
-        m_refreshFooter->setGeometry(0, px(fy), width, QNBaseStyle::kRefreshFooterHeight);
+        qntvPlace(m_refreshFooter, QRect(0, px(fy), width, QNBaseStyle::kRefreshFooterHeight));
         m_refreshFooter->setVisible(!m_refreshFooter->isRefreshHidden() && fy < vpH);
     }
-    m_emptyView->setGeometry(viewport()->rect());
+    qntvPlace(m_emptyView, viewport()->rect());
     m_emptyView->raise();
 }
 
