@@ -144,7 +144,7 @@ private:
     };
     struct Prepared; // a decoded picture and its renderings at the waiters' drawn sizes
     struct Job; // one address in flight: its waiters and the work under way for it
-    struct Task; // one piece of work handed to the loader's threads, and its outcome
+    struct Task; // one unit of work handed to the loader's threads, and its outcome
     // Reading the disk cache, a transfer (then its decode), scaling a kept picture.
     enum class TaskKind { Disk, Fetch, Scale };
     struct Exchange; // the lock-free hand-over between the GUI thread and the loader's threads
