@@ -556,7 +556,7 @@ private:
 
     static void decodeAndStore(Exchange *exchange, Task *task)
     {
-        // Freed here, on the thread that allocated it (near enough: the loader's thread).
+        // Freed here, off the GUI thread: the loader's threads allocated it.
         const QByteArray bytes = std::exchange(task->body, QByteArray());
         const ImageLoaderDecoded decoded = imageLoaderDecode(bytes, task->allocationLimitMB);
         // Only pictures that decode are kept; a broken answer is asked for again next time.
