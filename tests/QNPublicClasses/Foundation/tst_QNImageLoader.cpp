@@ -11,12 +11,15 @@
 #include "SandboxGateway.h"
 #include "UIImageView_QNExtension.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -384,6 +387,175 @@ private Q_SLOTS:
         QCOMPARE(loader.networkRequestCount(), 8);
         for (int i = 8; i < 12; ++i)
             QVERIFY(!kept.at(i)->called);
+    }
+
+    // A list's worth of distinct pictures asked for at once, from the network or from the disk,
+    // as decoded or at a drawn size: each caller hears exactly once, on the GUI thread, with its
+    // picture (nothing lost or doubled on its way between the threads).
+    void manyLoadsEachCompleteOnce_data()
+    {
+        QTest::addColumn<bool>("fromDisk");
+        QTest::addColumn<QSize>("drawn");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("network") << false << QSize() << QSize(64, 48);
+        QTest::newRow("network, drawn") << false << QSize(32, 24) << QSize(32, 24);
+        QTest::newRow("disk") << true << QSize() << QSize(64, 48);
+        QTest::newRow("disk, drawn") << true << QSize(32, 24) << QSize(32, 24);
+    }
+
+    void manyLoadsEachCompleteOnce()
+    {
+        QFETCH(bool, fromDisk);
+        QFETCH(QSize, drawn);
+        QFETCH(QSize, expected);
+        constexpr int kCount = 60;
+        const QString dir = m_cacheDir.filePath(QStringLiteral("many-%1").arg(QTest::currentDataTag()));
+        const auto address = [this](int i) { return picture(QStringLiteral("img_sample.jpg"), QStringLiteral("many=%1").arg(i)); };
+        if (fromDisk) {
+            QNImageLoader warming(dir);
+            QList<std::shared_ptr<ImageLoaderOutcome>> warmed;
+            for (int i = 0; i < kCount; ++i)
+                warmed.append(imageLoaderStart(&warming, address(i)));
+            QTRY_VERIFY(std::all_of(warmed.cbegin(), warmed.cend(), [](const auto &o) { return o->called; }));
+        }
+        QNImageLoader loader(dir);
+        QList<std::shared_ptr<ImageLoaderOutcome>> outcomes;
+        bool offGuiThread = false;
+        for (int i = 0; i < kCount; ++i) {
+            auto outcome = std::make_shared<ImageLoaderOutcome>();
+            loader.load(address(i), nullptr, [outcome, &offGuiThread](const QImage &image, const QString &error) {
+                offGuiThread = offGuiThread || QThread::currentThread() != QCoreApplication::instance()->thread();
+                outcome->called = true;
+                ++outcome->calls;
+                outcome->image = image;
+                outcome->error = error;
+            }, QNImageLoader::Drawn{drawn});
+            outcomes.append(outcome);
+        }
+        QTRY_VERIFY(std::all_of(outcomes.cbegin(), outcomes.cend(), [](const auto &o) { return o->called; }));
+        // One more through the same loader: a doubled answer would have come by the time it has.
+        const auto last = imageLoaderStart(&loader, address(kCount));
+        QTRY_VERIFY(last->called);
+        for (const auto &outcome : std::as_const(outcomes)) {
+            QCOMPARE(outcome->calls, 1);
+            QCOMPARE(outcome->error, QString());
+            QCOMPARE(outcome->image.size(), expected);
+        }
+        QVERIFY(!offGuiThread);
+        QCOMPARE(loader.networkRequestCount(), fromDisk ? 1 : kCount + 1);
+        QCOMPARE(requests(QStringLiteral("img_sample.jpg")), kCount + 1);
+    }
+
+    // The loader goes away while its work is under way (transfers waiting for their answers,
+    // pictures being read from the disk and decoded): it goes without waiting for the answers,
+    // and nothing is delivered afterwards.
+    void loaderGoneWhileWorkUnderWay_data()
+    {
+        QTest::addColumn<bool>("fromDisk");
+        QTest::newRow("transfers") << false;
+        QTest::newRow("disk reads") << true;
+    }
+
+    void loaderGoneWhileWorkUnderWay()
+    {
+        QFETCH(bool, fromDisk);
+        constexpr int kCount = 20;
+        const QString dir = m_cacheDir.filePath(QStringLiteral("gone-%1").arg(QTest::currentDataTag()));
+        const auto address = [this](int i) { return picture(QStringLiteral("img_sample.png"), QStringLiteral("gone=%1").arg(i)); };
+        if (fromDisk) {
+            QNImageLoader warming(dir);
+            QList<std::shared_ptr<ImageLoaderOutcome>> warmed;
+            for (int i = 0; i < kCount; ++i)
+                warmed.append(imageLoaderStart(&warming, address(i)));
+            QTRY_VERIFY(std::all_of(warmed.cbegin(), warmed.cend(), [](const auto &o) { return o->called; }));
+        } else {
+            SandboxGateway::Behaviour held;
+            held.hold = true;
+            m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), held);
+        }
+        auto loader = std::make_unique<QNImageLoader>(dir);
+        int calls = 0;
+        for (int i = 0; i < kCount; ++i)
+            loader->load(address(i), nullptr, [&calls](const QImage &, const QString &) { ++calls; });
+        if (!fromDisk)
+            QTRY_VERIFY(m_gateway.heldCount(QStringLiteral("/download/img_sample.png")) > 0);
+        loader.reset();
+        m_gateway.clearBehaviours();
+        QVERIFY(settleShared(address(kCount)));
+        QCOMPARE(calls, 0);
+    }
+
+    // A ticket cancelled while its picture is on a worker (read from the disk, or scaled from the
+    // memory cache to its drawn size) gets nothing; a caller of the same address that stays gets
+    // its picture, and so does one that asks again after the only caller cancelled.
+    void cancelWhileOnWorker_data()
+    {
+        QTest::addColumn<bool>("decodedInMemory");
+        QTest::addColumn<bool>("anotherStays");
+        QTest::newRow("disk read, another stays") << false << true;
+        QTest::newRow("disk read, alone") << false << false;
+        QTest::newRow("scaling, another stays") << true << true;
+        QTest::newRow("scaling, alone") << true << false;
+    }
+
+    void cancelWhileOnWorker()
+    {
+        QFETCH(bool, decodedInMemory);
+        QFETCH(bool, anotherStays);
+        QNImageLoader loader(m_cacheDir.filePath(QStringLiteral("cancel-%1").arg(QTest::currentDataTag())));
+        const QUrl url = picture(QStringLiteral("img_sample.webp"), QStringLiteral("cancel=%1").arg(QTest::currentDataTag()));
+        const auto first = imageLoaderStart(&loader, url); // to the disk, and in memory as decoded
+        QTRY_VERIFY(first->called);
+        QCOMPARE(first->image.size(), QSize(64, 48));
+        if (!decodedInMemory)
+            loader.clearMemoryCache();
+        const QNImageLoader::Drawn drawn{QSize(20, 15)};
+        bool cancelledHeard = false;
+        const QNImageLoader::Ticket ticket =
+            loader.load(url, nullptr, [&cancelledHeard](const QImage &, const QString &) { cancelledHeard = true; }, drawn);
+        std::optional<QImage> stayed;
+        const auto stay = [&stayed](const QImage &image, const QString &) { stayed = image; };
+        if (anotherStays)
+            loader.load(url, nullptr, stay, drawn);
+        loader.cancel(ticket);
+        if (!anotherStays)
+            loader.load(url, nullptr, stay, drawn);
+        QTRY_VERIFY(stayed);
+        QCOMPARE(stayed->size(), QSize(20, 15));
+        QVERIFY(imageLoaderTopLeftIsDark(*stayed));
+        QVERIFY(!cancelledHeard);
+        QCOMPARE(loader.networkRequestCount(), 1);
+    }
+
+    // A caller that wants to hear the bytes joins a transfer another caller started without
+    // asking: it hears them all the same, the last report (all of the body) before its picture.
+    void progressReachesCallerWhoJoinsLater()
+    {
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway.setBehaviour(QStringLiteral("/download/img_sample.png"), held);
+        QNImageLoader loader(QString{});
+        const QUrl url = picture(QStringLiteral("img_sample.png"));
+        const auto plain = imageLoaderStart(&loader, url);
+        QTRY_COMPARE(m_gateway.heldCount(QStringLiteral("/download/img_sample.png")), 1);
+        QList<QPair<qint64, qint64>> progress;
+        bool heardAfterPicture = false;
+        std::optional<QImage> joined;
+        loader.downloadImage(
+            url, nullptr, [&joined](const QImage &image, const QString &) { joined = image; }, 5000,
+            [&](qint64 received, qint64 expected) {
+                heardAfterPicture = heardAfterPicture || joined.has_value();
+                progress.append({received, expected});
+            });
+        m_gateway.clearBehaviours();
+        QTRY_VERIFY(plain->called && joined);
+        QCOMPARE(joined->size(), QSize(64, 48));
+        const qint64 size = QFileInfo(QFINDTESTDATA("../../fixtures/gateway/files/img_sample.png")).size();
+        QVERIFY(size > 0);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), (QPair<qint64, qint64>{size, size}));
+        QVERIFY(!heardAfterPicture);
+        QCOMPARE(loader.networkRequestCount(), 1);
     }
 
     void downloadHelper()

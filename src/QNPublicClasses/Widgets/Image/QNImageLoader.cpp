@@ -15,15 +15,20 @@
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #ifdef Q_OS_LINUX
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -80,7 +85,10 @@ struct QNImageDiskStore
 struct QNImageLoader::Prepared
 {
     QImage image; // as decoded
-    QList<std::pair<Drawn, QImage>> drawn; // at the sizes the waiters asked for when it was decoded
+    // At the sizes the waiters asked for when the work was handed over: the sizes are set on the
+    // GUI thread, the pictures filled in on a worker (a vector, so that filling them in never
+    // reallocates what the GUI thread will free).
+    std::vector<std::pair<Drawn, QImage>> drawn;
 };
 
 struct QNImageLoader::Job
@@ -88,9 +96,7 @@ struct QNImageLoader::Job
     QUrl url;
     int timeoutMs = 0;
     QList<Waiter> waiters;
-    QPointer<QNetworkReply> reply;
-    QByteArray body;
-    bool tooLarge = false;
+    Task *task = nullptr; // the disk read or transfer under way for it, if any
 
     // The distinct drawn sizes the waiters ask for, for the worker that decodes.
     QList<Drawn> drawnSizes() const
@@ -104,7 +110,151 @@ struct QNImageLoader::Job
     }
 };
 
+// Why the hand-over looks like this: the loader's threads run behind the GUI thread, so on a busy
+// machine one of them may be kept off the processor for tens of milliseconds. Any lock the GUI
+// thread shares with such a thread holds the GUI thread as long whenever that thread is
+// preempted while holding it: the GUI thread's posted-event queue (taken by every queued call or
+// signal from another thread), the pool's queue, and malloc's arena locks (freeing a block takes
+// the lock of the arena of the thread that allocated it, so a block allocated on one side and
+// freed on the other ties the two together). So while pictures load the two sides share no lock:
+// - a task is allocated and freed on the GUI thread only, and the loader's threads write their
+//   results into it in place (a picture they decode stays alive in the caches, and what they
+//   allocate for their own work they free themselves);
+// - it goes to the loader's thread through a lock-free list, exactly once, and its news comes
+//   back through another (see Exchange); a bell (an eventfd on Linux) wakes the other side;
+// - the GUI thread gives a task up by a flag, and frees it only once it has been told Final,
+//   after which no loader thread touches it.
+struct QNImageLoader::Task
+{
+    // News to the GUI thread, gathered until it looks; Final comes last, once.
+    enum News : unsigned { Progress = 1, Ended = 2, Final = 4 };
+
+    // Set on the GUI thread before the hand-over, read-only afterwards.
+    TaskKind kind = TaskKind::Disk;
+    QUrl url; // the disk cache's key
+    // The transfer builds its own request from these bytes, so that nothing it keeps shares
+    // memory with the GUI thread's address.
+    QByteArray encodedUrl;
+    int timeoutMs = 0;
+    qint64 maxBytes = 0;
+    int allocationLimitMB = 0;
+    QImage source; // Scale: the kept picture
+
+    // The GUI thread's only.
+    QString key;
+    bool holdsSlot = false; // counted among the running transfers
+    std::optional<Waiter> waiter; // Scale: who gets the picture
+
+    // Between the threads.
+    std::atomic<bool> abandoned{false}; // nobody waits any more: skip or end the work
+    std::atomic<bool> wantsProgress{false};
+    std::atomic<qint64> received{0};
+    std::atomic<qint64> expected{0};
+    std::atomic<unsigned> news{0};
+    Task *nextInInbox = nullptr;
+    Task *nextInNews = nullptr;
+
+    // Written by the loader's threads before Final.
+    Prepared prepared;
+    QString error; // one of the loader's messages (static text, nothing allocated)
+    bool missed = false; // Disk: nothing usable on disk
+
+    // The loader's thread's, while the transfer runs.
+    QNetworkReply *reply = nullptr;
+    QByteArray body;
+    bool tooLarge = false;
+};
+
 namespace {
+
+// A stack many threads push to and one thread empties whole: a compare-and-swap to push, an
+// exchange to take everything, so neither side can be held up by the other.
+template<class T>
+bool imageLoaderPush(std::atomic<T *> &head, T *item, T *T::*link)
+{
+    T *old = head.load(std::memory_order_relaxed);
+    do {
+        item->*link = old;
+    } while (!head.compare_exchange_weak(old, item, std::memory_order_acq_rel, std::memory_order_relaxed));
+    return old == nullptr; // the taker must be woken
+}
+
+// Everything pushed so far, oldest first.
+template<class T>
+T *imageLoaderTakeAll(std::atomic<T *> &head, T *T::*link)
+{
+    T *items = head.exchange(nullptr, std::memory_order_acq_rel);
+    T *ordered = nullptr;
+    while (items) {
+        T *next = items->*link;
+        items->*link = ordered;
+        ordered = items;
+        items = next;
+    }
+    return ordered;
+}
+
+// Wakes one thread's event loop from any thread. On Linux an eventfd watched by a socket
+// notifier: ringing is one write to the kernel, with no lock in user space that the woken
+// thread could wait on. Elsewhere a queued call (which does take the woken thread's event-queue
+// lock).
+class ImageLoaderBell
+{
+public:
+    // `context` lives on the thread to wake; `rung` runs there.
+    ImageLoaderBell(QObject *context, std::function<void()> rung)
+        : m_context(context)
+        , m_rung(std::move(rung))
+    {
+#ifdef Q_OS_LINUX
+        m_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+#endif
+    }
+    ~ImageLoaderBell()
+    {
+        delete m_notifier; // unless it went with its context already
+#ifdef Q_OS_LINUX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    ImageLoaderBell(const ImageLoaderBell &) = delete;
+    ImageLoaderBell &operator=(const ImageLoaderBell &) = delete;
+
+    // On the context's thread, once, before its event loop runs; rings before it are kept.
+    void listen()
+    {
+        if (m_fd < 0)
+            return;
+        m_notifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read, m_context);
+        QObject::connect(m_notifier, &QSocketNotifier::activated, m_context, [this] {
+            // Cleared before the lists are looked at: a ring after this wakes the thread again.
+#ifdef Q_OS_LINUX
+            quint64 count = 0;
+            [[maybe_unused]] const ssize_t read = ::read(m_fd, &count, sizeof count);
+#endif
+            m_rung();
+        });
+    }
+
+    void ring()
+    {
+#ifdef Q_OS_LINUX
+        if (m_fd >= 0) {
+            const quint64 one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(m_fd, &one, sizeof one);
+            return;
+        }
+#endif
+        QMetaObject::invokeMethod(m_context, m_rung, Qt::QueuedConnection);
+    }
+
+private:
+    QObject *m_context;
+    std::function<void()> m_rung;
+    QPointer<QSocketNotifier> m_notifier;
+    int m_fd = -1;
+};
 
 struct ImageLoaderDecoded
 {
@@ -172,10 +322,10 @@ QString imageLoaderDrawnKey(const QString &key, const QNImageLoader::Drawn &draw
                      .arg(drawn.devicePixelRatio);
 }
 
-// Decoding and scaling run behind the GUI thread: a worker sharing a core with it would
-// otherwise take whole time slices while a list's pictures arrive and hold up the next frame.
-// On Linux the thread's own nice value is lowered once (a pool thread only ever runs loader
-// work); elsewhere the pool runs as it is.
+// Transfers, decoding and scaling run behind the GUI thread: a loader thread sharing a core with
+// it would otherwise take whole time slices while a list's pictures arrive and hold up the next
+// frame. On Linux the thread's own nice value is lowered once (the loader's thread and the pool's
+// only ever run loader work); elsewhere they run as they are.
 void imageLoaderBehindGui()
 {
 #ifdef Q_OS_LINUX
@@ -194,16 +344,244 @@ QString imageLoaderKey(const QUrl &url)
 
 } // namespace
 
-QNImageLoader::Prepared QNImageLoader::prepare(const QImage &image, const QList<Drawn> &sizes)
+// The lists and bells between the GUI thread and the loader's threads, and what the workers use.
+struct QNImageLoader::Exchange
 {
-    Prepared prepared;
-    prepared.image = image;
-    if (image.isNull())
-        return prepared;
-    for (const Drawn &drawn : sizes)
-        prepared.drawn.append({drawn, imageLoaderAsDrawn(image, drawn)});
-    return prepared;
-}
+    Exchange(QNImageLoader *loader, QThreadPool *workers, QNImageDiskStore *diskStore)
+        : pool(workers)
+        , disk(diskStore)
+        , guiBell(loader, [loader] { loader->takeNews(); })
+    {
+    }
+
+    QThreadPool *pool;
+    QNImageDiskStore *disk; // null: no disk cache
+    std::atomic<Task *> inbox{nullptr}; // to the loader's thread
+    std::atomic<Task *> news{nullptr}; // to the GUI thread
+    ImageLoaderBell guiBell;
+    std::unique_ptr<ImageLoaderBell> backEndBell; // made with the loader's thread
+
+    // Any loader thread. After telling Final the caller must not touch the task again.
+    void tell(Task *task, unsigned what)
+    {
+        // Pushed only by the news that finds none waiting: a task is never twice in the list.
+        if (task->news.fetch_or(what, std::memory_order_acq_rel) == 0 && imageLoaderPush(news, task, &Task::nextInNews))
+            guiBell.ring();
+    }
+};
+
+// Runs on the loader's own thread: starts the workers' jobs for the tasks it is handed and runs
+// the transfers. Its network manager lives there, so the replies' signals, the HTTP thread's
+// messages and the bodies' bytes never reach the GUI thread. Created by the loader, deleted on
+// its own thread.
+class QNImageLoader::BackEnd : public QObject
+{
+public:
+    explicit BackEnd(Exchange *exchange)
+        : m_exchange(exchange)
+    {
+    }
+
+    ~BackEnd() override
+    {
+        for (Task *task : std::as_const(m_transfers)) {
+            task->reply->disconnect(this);
+            task->reply->abort();
+        }
+    }
+
+    // On the loader's thread, as it starts. The HTTP thread and the workers it starts inherit
+    // its lowered priority.
+    void begin()
+    {
+        imageLoaderBehindGui();
+        m_network = platform::NetworkAccess::make(this);
+        m_exchange->backEndBell->listen();
+    }
+
+    void takeInbox()
+    {
+        Task *task = imageLoaderTakeAll(m_exchange->inbox, &Task::nextInInbox);
+        while (task) {
+            Task *next = task->nextInInbox; // read first: the task may be final (and freed) after start()
+            start(task);
+            task = next;
+        }
+        endAbandonedTransfers();
+    }
+
+private:
+    void start(Task *task)
+    {
+        if (task->abandoned.load(std::memory_order_acquire)) {
+            m_exchange->tell(task, Task::Final);
+            return;
+        }
+        switch (task->kind) {
+        case TaskKind::Disk:
+            onWorker(&readFromDisk, task);
+            return;
+        case TaskKind::Scale:
+            onWorker(&scale, task);
+            return;
+        case TaskKind::Fetch:
+            sendRequest(task);
+            return;
+        }
+    }
+
+    void sendRequest(Task *task)
+    {
+        QNetworkRequest request(QUrl::fromEncoded(task->encodedUrl));
+        request.setTransferTimeout(task->timeoutMs);
+        // Each redirect is checked against the same address rules as the first request.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        QNetworkReply *reply = m_network->get(request);
+        task->reply = reply;
+        m_transfers.append(task);
+        const qint64 cap = task->maxBytes;
+
+        connect(reply, &QNetworkReply::redirected, this, [reply](const QUrl &target) {
+            if (isAllowedUrl(target))
+                Q_EMIT reply->redirectAllowed();
+            else
+                reply->abort();
+        });
+        // Oversized bodies are refused from their declared length, before they arrive...
+        connect(reply, &QNetworkReply::metaDataChanged, this, [reply, task, cap] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > cap) {
+                task->tooLarge = true;
+                reply->abort(); // finishes the task: nothing may touch it after this
+            }
+        });
+        // ...and, without one, as soon as they grow past the cap.
+        connect(reply, &QNetworkReply::readyRead, this, [reply, task, cap] {
+            if (task->tooLarge)
+                return;
+            task->body += reply->readAll();
+            if (task->body.size() > cap) {
+                task->tooLarge = true;
+                task->body.clear();
+                reply->abort();
+            }
+        });
+        connect(reply, &QNetworkReply::downloadProgress, this, [this, task](qint64 received, qint64 expected) {
+            if (task->tooLarge || !task->wantsProgress.load(std::memory_order_relaxed))
+                return;
+            task->expected.store(expected, std::memory_order_relaxed);
+            task->received.store(received, std::memory_order_relaxed);
+            m_exchange->tell(task, Task::Progress);
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, task] { transferFinished(task); });
+    }
+
+    void transferFinished(Task *task)
+    {
+        QNetworkReply *reply = std::exchange(task->reply, nullptr);
+        m_transfers.removeOne(task);
+        reply->deleteLater();
+        if (task->abandoned.load(std::memory_order_acquire)) {
+            // Given up before the back end ended it: neither decoded nor stored, as if aborted.
+            task->body.clear();
+            m_exchange->tell(task, Task::Ended | Task::Final);
+            return;
+        }
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!task->tooLarge && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+            task->body += reply->readAll();
+            // Told before the worker has the task: once it has, the task may be final any moment.
+            m_exchange->tell(task, Task::Ended);
+            onWorker(&decodeAndStore, task);
+            return;
+        }
+        task->error = task->tooLarge ? tooLargeMessage() : downloadFailedMessage();
+        task->body.clear();
+        m_exchange->tell(task, Task::Ended | Task::Final);
+    }
+
+    void endAbandonedTransfers()
+    {
+        for (qsizetype i = m_transfers.size() - 1; i >= 0; --i) {
+            Task *task = m_transfers.at(i);
+            if (!task->abandoned.load(std::memory_order_acquire))
+                continue;
+            m_transfers.removeAt(i);
+            QNetworkReply *reply = std::exchange(task->reply, nullptr);
+            reply->disconnect(this);
+            reply->abort();
+            reply->deleteLater();
+            task->body.clear();
+            m_exchange->tell(task, Task::Final);
+        }
+    }
+
+    void onWorker(void (*job)(Exchange *, Task *), Task *task)
+    {
+        m_exchange->pool->start([exchange = m_exchange, job, task] {
+            imageLoaderBehindGui();
+            job(exchange, task); // the task may be freed from here on
+            // A worker with a backlog would run through it for the whole time slice it is given,
+            // holding a core the GUI thread may be waiting for; it makes way after each picture
+            // instead (and goes straight on when nothing else wants the core).
+            QThread::yieldCurrentThread();
+        });
+    }
+
+    // Worker threads.
+    static void readFromDisk(Exchange *exchange, Task *task)
+    {
+        const QByteArray bytes = exchange->disk->read(task->url);
+        if (bytes.isEmpty()) {
+            task->missed = true;
+            exchange->tell(task, Task::Final);
+            return;
+        }
+        const ImageLoaderDecoded decoded = imageLoaderDecode(bytes, task->allocationLimitMB);
+        if (decoded.image.isNull()) {
+            exchange->disk->remove(task->url); // a damaged entry: fetch it again
+            task->missed = true;
+        } else {
+            prepare(task, decoded.image);
+        }
+        exchange->tell(task, Task::Final);
+    }
+
+    static void scale(Exchange *exchange, Task *task)
+    {
+        auto &[drawn, picture] = task->prepared.drawn.front();
+        picture = imageLoaderAsDrawn(task->source, drawn);
+        exchange->tell(task, Task::Final);
+    }
+
+    static void decodeAndStore(Exchange *exchange, Task *task)
+    {
+        // Freed here, off the GUI thread: the loader's threads allocated it.
+        const QByteArray bytes = std::exchange(task->body, QByteArray());
+        const ImageLoaderDecoded decoded = imageLoaderDecode(bytes, task->allocationLimitMB);
+        // Only pictures that decode are kept; a broken answer is asked for again next time.
+        if (!decoded.image.isNull() && exchange->disk)
+            exchange->disk->write(task->url, bytes);
+        task->error = decoded.error;
+        prepare(task, decoded.image);
+        exchange->tell(task, Task::Final);
+    }
+
+    // The picture as decoded and at each drawn size; nothing when nobody waits any more (freed
+    // here rather than on the GUI thread).
+    static void prepare(Task *task, const QImage &image)
+    {
+        if (image.isNull() || task->abandoned.load(std::memory_order_acquire))
+            return;
+        task->prepared.image = image;
+        for (auto &[drawn, picture] : task->prepared.drawn)
+            picture = imageLoaderAsDrawn(image, drawn);
+    }
+
+    Exchange *m_exchange;
+    QNetworkAccessManager *m_network = nullptr;
+    QList<Task *> m_transfers; // running
+};
 
 QNImageLoader *QNImageLoader::shared()
 {
@@ -223,7 +601,6 @@ QNImageLoader::QNImageLoader(const QString &cacheDirectory, QObject *parent)
 QNImageLoader::QNImageLoader(const QString &cacheDirectory, const Limits &limits, QObject *parent)
     : QObject(parent)
     , m_limits(limits)
-    , m_network(platform::NetworkAccess::make(this))
     , m_pool(std::make_unique<QThreadPool>())
 {
     m_memory.setMaxCost(qMax(1, m_limits.memoryCacheKB));
@@ -237,17 +614,24 @@ QNImageLoader::QNImageLoader(const QString &cacheDirectory, const Limits &limits
         m_disk->cache->setCacheDirectory(cacheDirectory);
         m_disk->cache->setMaximumCacheSize(m_limits.diskCacheBytes);
     }
+    m_exchange = std::make_unique<Exchange>(this, m_pool.get(), m_disk.get());
+    m_exchange->guiBell.listen();
 }
 
 QNImageLoader::~QNImageLoader()
 {
-    // Workers post their results to this object: none may still run once it is gone.
+    for (Task *task : std::as_const(m_tasks))
+        task->abandoned.store(true, std::memory_order_release);
+    if (m_backEndThread) {
+        // The back end goes with its thread's end, on that thread (see handOver), ending its
+        // transfers; then nothing starts new work, and the workers already started finish.
+        // Not a queued call: while the application itself is being destroyed those are dropped.
+        m_backEndThread->quit();
+        m_backEndThread->wait();
+    }
     m_pool->waitForDone();
+    qDeleteAll(m_tasks);
     for (const auto &job : std::as_const(m_jobs)) {
-        if (job->reply) {
-            job->reply->disconnect(this);
-            job->reply->abort();
-        }
         for (const Waiter &waiter : std::as_const(job->waiters))
             QObject::disconnect(waiter.destroyedConnection);
     }
@@ -317,6 +701,8 @@ QNImageLoader::Ticket QNImageLoader::enqueue(const QUrl &url, QObject *context, 
         return ticket;
     }
     if (const auto job = m_jobs.value(key)) {
+        if (waiter.progress && job->task)
+            job->task->wantsProgress.store(true, std::memory_order_relaxed);
         job->waiters.append(std::move(waiter));
         return ticket;
     }
@@ -352,12 +738,10 @@ void QNImageLoader::cancel(Ticket ticket)
     if (!job->waiters.isEmpty())
         return;
     m_jobs.remove(key);
-    if (job->reply) {
-        QNetworkReply *reply = job->reply;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-        transferEnded();
+    if (Task *task = std::exchange(job->task, nullptr)) {
+        abandon(task);
+        if (std::exchange(task->holdsSlot, false))
+            transferEnded();
     }
 }
 
@@ -401,44 +785,127 @@ void QNImageLoader::clearDiskCache()
 {
     if (!m_disk)
         return;
-    // Workers may be reading; clear on a worker too, behind the same lock, and wait for it.
-    auto disk = m_disk;
-    m_pool->start([disk] { disk->clear(); });
+    // Workers may be reading or writing: let those started finish, then clear behind the same
+    // lock.
     m_pool->waitForDone();
+    m_disk->clear();
+}
+
+QNImageLoader::Task *QNImageLoader::newTask(TaskKind kind, const QString &key, const QUrl &url)
+{
+    auto *task = new Task;
+    task->kind = kind;
+    task->key = key;
+    task->url = url;
+    task->allocationLimitMB = m_limits.allocationLimitMB;
+    m_tasks.insert(task);
+    return task;
+}
+
+void QNImageLoader::handOver(Task *task)
+{
+    if (!m_backEndThread) {
+        m_backEndThread = std::make_unique<QThread>();
+        m_backEndThread->setObjectName(QStringLiteral("QNImageLoader"));
+        m_backEnd = new BackEnd(m_exchange.get());
+        m_exchange->backEndBell = std::make_unique<ImageLoaderBell>(m_backEnd, [backEnd = m_backEnd] { backEnd->takeInbox(); });
+        m_backEnd->moveToThread(m_backEndThread.get());
+        // Both run on the loader's thread, as it starts and as it ends.
+        QThread *thread = m_backEndThread.get();
+        connect(thread, &QThread::started, thread, [backEnd = m_backEnd] { backEnd->begin(); }, Qt::DirectConnection);
+        connect(thread, &QThread::finished, thread, [backEnd = m_backEnd] { delete backEnd; }, Qt::DirectConnection);
+        m_backEndThread->start();
+    }
+    if (imageLoaderPush(m_exchange->inbox, task, &Task::nextInInbox))
+        m_exchange->backEndBell->ring();
+}
+
+void QNImageLoader::abandon(Task *task)
+{
+    task->abandoned.store(true, std::memory_order_release);
+    // A running transfer is ended by the back end when it next looks.
+    if (task->kind == TaskKind::Fetch)
+        m_exchange->backEndBell->ring();
+}
+
+void QNImageLoader::takeNews()
+{
+    for (Task *task = imageLoaderTakeAll(m_exchange->news, &Task::nextInNews); task; task = task->nextInNews)
+        m_news.append(task);
+    if (!m_settleScheduled)
+        settleNews(); // else the turn already scheduled settles them
+
+}
+
+void QNImageLoader::settleNews()
+{
+    m_settleScheduled = false;
+    // A few per turn, like the deliveries: a burst of finished work never holds the GUI thread.
+    constexpr qsizetype kPerTurn = 16;
+    const qsizetype count = std::min(kPerTurn, m_news.size());
+    const QList<Task *> batch = m_news.first(count);
+    m_news.remove(0, count);
+    if (!m_news.isEmpty()) {
+        m_settleScheduled = true;
+        QTimer::singleShot(0, this, &QNImageLoader::settleNews);
+    }
+    for (Task *task : batch)
+        settle(task, task->news.exchange(0, std::memory_order_acq_rel));
+}
+
+void QNImageLoader::settle(Task *task, unsigned news)
+{
+    const auto jobOf = [this, task] {
+        const auto job = task->kind == TaskKind::Scale ? nullptr : m_jobs.value(task->key);
+        return job && job->task == task ? job : nullptr;
+    };
+    if (news & Task::Progress) {
+        if (const auto job = jobOf()) {
+            const qint64 received = task->received.load(std::memory_order_relaxed);
+            const qint64 expected = task->expected.load(std::memory_order_relaxed);
+            // A copy: a progress callback may cancel its own or another ticket.
+            const QList<Waiter> waiters = job->waiters;
+            for (const Waiter &waiter : waiters) {
+                if (waiter.progress)
+                    waiter.progress(received, expected);
+            }
+        }
+    }
+    if ((news & Task::Ended) && std::exchange(task->holdsSlot, false))
+        transferEnded();
+    if (!(news & Task::Final))
+        return;
+    // No loader thread touches the task any more.
+    std::unique_ptr<Task> owned(task);
+    m_tasks.remove(task);
+    if (std::exchange(task->holdsSlot, false))
+        transferEnded();
+    if (task->kind == TaskKind::Scale) {
+        const auto &[drawn, picture] = task->prepared.drawn.front();
+        if (picture.isNull())
+            return;
+        m_memory.insert(imageLoaderDrawnKey(task->key, drawn), new QImage(picture),
+                        qMax<qsizetype>(1, picture.sizeInBytes() / 1024));
+        deliverLater(std::move(*task->waiter), picture, QString());
+        return;
+    }
+    const auto job = jobOf();
+    if (!job)
+        return; // nobody waits for it any more
+    job->task = nullptr;
+    if (task->kind == TaskKind::Disk && task->missed)
+        startTransfer(task->key, job);
+    else
+        finish(task->key, task->prepared, task->error);
 }
 
 void QNImageLoader::readFromDisk(const QString &key, const std::shared_ptr<Job> &job)
 {
-    auto disk = m_disk;
-    const QUrl url = job->url;
-    const int limitMB = m_limits.allocationLimitMB;
-    const QList<Drawn> sizes = job->drawnSizes();
-    std::weak_ptr<Job> weak = job;
-    m_pool->start([this, disk, url, limitMB, key, weak, sizes] {
-        imageLoaderBehindGui();
-        const QByteArray bytes = disk->read(url);
-        if (bytes.isEmpty()) {
-            QMetaObject::invokeMethod(this, [this, key, weak] {
-                const auto job = weak.lock();
-                if (job && m_jobs.value(key) == job)
-                    startTransfer(key, job);
-            }, Qt::QueuedConnection);
-            return;
-        }
-        ImageLoaderDecoded decoded = imageLoaderDecode(bytes, limitMB);
-        if (decoded.image.isNull())
-            disk->remove(url); // a damaged entry: fetch it again
-        const Prepared prepared = prepare(decoded.image, sizes);
-        QMetaObject::invokeMethod(this, [this, key, weak, prepared] {
-            const auto job = weak.lock();
-            if (!job || m_jobs.value(key) != job)
-                return;
-            if (prepared.image.isNull())
-                startTransfer(key, job);
-            else
-                finish(key, prepared, QString());
-        }, Qt::QueuedConnection);
-    });
+    Task *task = newTask(TaskKind::Disk, key, job->url);
+    for (const Drawn &drawn : job->drawnSizes())
+        task->prepared.drawn.emplace_back(drawn, QImage());
+    job->task = task;
+    handOver(task);
 }
 
 void QNImageLoader::startTransfer(const QString &key, const std::shared_ptr<Job> &job)
@@ -457,7 +924,7 @@ void QNImageLoader::transferEnded()
         const QueuedTransfer next = m_transferQueue.takeFirst();
         const auto job = next.job.lock();
         // Skipped when nobody waits for it any more (cancelled meanwhile).
-        if (job && m_jobs.value(next.key) == job && !job->reply)
+        if (job && m_jobs.value(next.key) == job && !job->task)
             sendRequest(next.key, job);
     }
 }
@@ -465,103 +932,19 @@ void QNImageLoader::transferEnded()
 void QNImageLoader::sendRequest(const QString &key, const std::shared_ptr<Job> &job)
 {
     ++m_activeTransfers;
-    QNetworkRequest request(job->url);
-    request.setTransferTimeout(job->timeoutMs);
-    // Each redirect is checked against the same address rules as the first request.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply *reply = m_network->get(request);
     ++m_networkRequests;
-    job->reply = reply;
-    const qint64 cap = m_limits.maxDownloadBytes;
-    std::weak_ptr<Job> weak = job;
-
-    connect(reply, &QNetworkReply::redirected, this, [reply](const QUrl &target) {
-        if (isAllowedUrl(target))
-            Q_EMIT reply->redirectAllowed();
-        else
-            reply->abort();
-    });
-    // Oversized bodies are refused from their declared length, before they arrive...
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, weak, cap] {
-        const auto job = weak.lock();
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (job && length.isValid() && length.toLongLong() > cap) {
-            job->tooLarge = true;
-            reply->abort();
-        }
-    });
-    // ...and, without one, as soon as they grow past the cap.
-    connect(reply, &QNetworkReply::readyRead, this, [reply, weak, cap] {
-        const auto job = weak.lock();
-        if (!job || job->tooLarge)
-            return;
-        job->body += reply->readAll();
-        if (job->body.size() > cap) {
-            job->tooLarge = true;
-            job->body.clear();
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, [weak](qint64 received, qint64 expected) {
-        const auto job = weak.lock();
-        if (!job || job->tooLarge)
-            return;
-        // A copy: a progress callback may cancel its own or another ticket.
-        const QList<Waiter> waiters = job->waiters;
-        for (const Waiter &waiter : waiters) {
-            if (waiter.progress)
-                waiter.progress(received, expected);
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, key, reply, weak] {
-        reply->deleteLater();
-        transferEnded();
-        const auto job = weak.lock();
-        if (!job || m_jobs.value(key) != job)
-            return;
-        job->reply = nullptr;
-        if (job->tooLarge) {
-            finish(key, QImage(), tooLargeMessage());
-            return;
-        }
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-            finish(key, QImage(), downloadFailedMessage());
-            return;
-        }
-        job->body += reply->readAll();
-        decodeAndStore(key, job);
-    });
-}
-
-void QNImageLoader::decodeAndStore(const QString &key, const std::shared_ptr<Job> &job)
-{
-    auto disk = m_disk;
-    const QUrl url = job->url;
-    const int limitMB = m_limits.allocationLimitMB;
-    QByteArray bytes = std::exchange(job->body, QByteArray());
-    const QList<Drawn> sizes = job->drawnSizes();
-    std::weak_ptr<Job> weak = job;
-    m_pool->start([this, disk, url, limitMB, key, weak, bytes, sizes] {
-        imageLoaderBehindGui();
-        const ImageLoaderDecoded decoded = imageLoaderDecode(bytes, limitMB);
-        // Only pictures that decode are kept; a broken answer is asked for again next time.
-        if (!decoded.image.isNull() && disk)
-            disk->write(url, bytes);
-        const Prepared prepared = prepare(decoded.image, sizes);
-        QMetaObject::invokeMethod(this, [this, key, weak, prepared, error = decoded.error] {
-            const auto job = weak.lock();
-            if (job && m_jobs.value(key) == job)
-                finish(key, prepared, error);
-        }, Qt::QueuedConnection);
-    });
-}
-
-void QNImageLoader::finish(const QString &key, const QImage &image, const QString &error)
-{
-    Prepared prepared;
-    prepared.image = image;
-    finish(key, prepared, error);
+    Task *task = newTask(TaskKind::Fetch, key, job->url);
+    task->encodedUrl = job->url.toEncoded();
+    task->timeoutMs = job->timeoutMs;
+    task->maxBytes = m_limits.maxDownloadBytes;
+    task->holdsSlot = true;
+    task->wantsProgress.store(std::any_of(job->waiters.cbegin(), job->waiters.cend(),
+                                          [](const Waiter &waiter) { return bool(waiter.progress); }),
+                              std::memory_order_relaxed);
+    for (const Drawn &drawn : job->drawnSizes())
+        task->prepared.drawn.emplace_back(drawn, QImage());
+    job->task = task;
+    handOver(task);
 }
 
 void QNImageLoader::finish(const QString &key, const Prepared &prepared, const QString &error)
@@ -593,17 +976,11 @@ void QNImageLoader::finish(const QString &key, const Prepared &prepared, const Q
 void QNImageLoader::prepareAndDeliver(Waiter waiter, const QString &key, const QImage &image)
 {
     // The waiter stays on this thread; the worker only scales.
-    auto held = std::make_shared<Waiter>(std::move(waiter));
-    const Drawn drawn = held->drawn;
-    m_pool->start([this, held, key, image, drawn] {
-        imageLoaderBehindGui();
-        const QImage picture = imageLoaderAsDrawn(image, drawn);
-        QMetaObject::invokeMethod(this, [this, held, key, picture, drawn] {
-            m_memory.insert(imageLoaderDrawnKey(key, drawn), new QImage(picture),
-                            qMax<qsizetype>(1, picture.sizeInBytes() / 1024));
-            deliverLater(std::move(*held), picture, QString());
-        }, Qt::QueuedConnection);
-    });
+    Task *task = newTask(TaskKind::Scale, key, QUrl());
+    task->source = image;
+    task->prepared.drawn.emplace_back(waiter.drawn, QImage());
+    task->waiter = std::move(waiter);
+    handOver(task);
 }
 
 void QNImageLoader::deliver(Waiter &waiter, const QImage &image, const QString &error)

@@ -3,15 +3,17 @@
 // (the downloaded bytes, QNetworkDiskCache under the app's cache folder) → HTTP GET with a
 // transfer time-out and a byte cap. Bytes are read from the disk cache and decoded on worker
 // threads (QThreadPool) with an allocation limit, and made ready to paint there (the painter's
-// pixel format; scaled to the size it is drawn at when the caller names one, see Drawn): the
-// GUI thread only starts transfers and delivers results. Concurrent requests for one address
-// share one transfer and one decode.
+// pixel format; scaled to the size it is drawn at when the caller names one, see Drawn). The
+// transfers run on the loader's own thread, behind the GUI thread like the workers: the GUI
+// thread only keeps the caches and the waiting callers, decides which transfers may start, and
+// delivers results. Concurrent requests for one address share one transfer and one decode.
 //
 // Addresses: https, or plain http to a loopback host (127.0.0.1, localhost, ::1) only.
 //
 // Thread: every member function is for the GUI thread; completions run on the GUI thread,
-// never after their context object is gone and never after cancel(). shared() lives as long as
-// the application; tests may create their own instances (with their own cache folder).
+// never after their context object is gone and never after cancel(). The GUI thread and the
+// loader's threads share no lock while pictures load (see Task in the .cpp). shared() lives as
+// long as the application; tests may create their own instances (with their own cache folder).
 
 #include <QByteArray>
 #include <QCache>
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -26,7 +29,7 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
+class QThread;
 class QThreadPool;
 struct QNImageDiskStore;
 
@@ -140,18 +143,25 @@ private:
         QMetaObject::Connection destroyedConnection;
     };
     struct Prepared; // a decoded picture and its renderings at the waiters' drawn sizes
-    // Worker threads: the picture as decoded and as drawn at each size.
-    static Prepared prepare(const QImage &image, const QList<Drawn> &sizes);
-    struct Job; // one address in flight: its waiters, transfer and body
+    struct Job; // one address in flight: its waiters and the work under way for it
+    struct Task; // one unit of work handed to the loader's threads, and its outcome
+    // Reading the disk cache, a transfer (then its decode), scaling a kept picture.
+    enum class TaskKind { Disk, Fetch, Scale };
+    struct Exchange; // the lock-free hand-over between the GUI thread and the loader's threads
+    class BackEnd; // the loader's own thread: transfers, and the workers' jobs
 
     Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs, Progress progress = nullptr,
                    const Drawn &drawn = Drawn());
+    Task *newTask(TaskKind kind, const QString &key, const QUrl &url);
+    void handOver(Task *task);
+    void abandon(Task *task);
+    void takeNews();
+    void settleNews();
+    void settle(Task *task, unsigned news);
     void readFromDisk(const QString &key, const std::shared_ptr<Job> &job);
     void startTransfer(const QString &key, const std::shared_ptr<Job> &job);
     void sendRequest(const QString &key, const std::shared_ptr<Job> &job);
     void transferEnded();
-    void decodeAndStore(const QString &key, const std::shared_ptr<Job> &job);
-    void finish(const QString &key, const QImage &image, const QString &error);
     void finish(const QString &key, const Prepared &prepared, const QString &error);
     // Scales a decoded picture to the waiter's drawn size on a worker, then delivers it.
     void prepareAndDeliver(Waiter waiter, const QString &key, const QImage &image);
@@ -160,11 +170,20 @@ private:
     void drainOutbox();
 
     Limits m_limits;
-    QNetworkAccessManager *m_network = nullptr;
-    // Decoding and disk access; waited for on destruction, since workers post back to this.
+    // Decoding and disk access; waited for on destruction, since workers hand results back.
     std::unique_ptr<QThreadPool> m_pool;
-    // Used only on worker threads, behind its own lock.
+    // Used on worker threads, behind its own lock (the GUI thread only for the calls that say so).
     std::shared_ptr<QNImageDiskStore> m_disk;
+    std::unique_ptr<Exchange> m_exchange;
+    // Started with the first task; stopped (and its transfers ended) on destruction.
+    std::unique_ptr<QThread> m_backEndThread;
+    BackEnd *m_backEnd = nullptr;
+    // Every task not yet told final, whoever holds it: the GUI thread frees them, never a loader
+    // thread (see Task).
+    QSet<Task *> m_tasks;
+    // Tasks with news, settled a few per turn of the event loop.
+    QList<Task *> m_news;
+    bool m_settleScheduled = false;
     QCache<QString, QImage> m_memory;
     QHash<QString, std::shared_ptr<Job>> m_jobs;
     QHash<Ticket, QString> m_ticketKeys;
