@@ -14,14 +14,54 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QThread>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace {
+constexpr int kNrPageLookupMs = 2000;
+
 bool nrOnGuiThread()
 {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// The page on screen, looked up on the main thread for a request of another thread, and counted
+// into the page's load timing there. The queue waits a while, not without end: a main thread that
+// quits, or waits for this queue itself, leaves the request without a page rather than stuck.
+QPointer<QObject> nrPageOnMainThread(const std::function<QObject *()> &finder,
+                                      const std::function<void(QObject *, const QString &)> &start, const QString &id)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QCoreApplication::closingDown())
+        return {};
+    struct Lookup
+    {
+        std::atomic<int> state{0}; // 0 waiting, 1 answered on the main thread, 2 given up
+        QPointer<QObject> page;
+        QSemaphore done;
+    };
+    auto lookup = std::make_shared<Lookup>();
+    QMetaObject::invokeMethod(app, [lookup, finder, start, id] {
+        int waiting = 0;
+        if (!lookup->state.compare_exchange_strong(waiting, 1))
+            return;
+        QObject *page = finder();
+        lookup->page = page;
+        if (page && start)
+            start(page, id);
+        lookup->done.release();
+    }, Qt::QueuedConnection);
+    if (!lookup->done.tryAcquire(1, kNrPageLookupMs)) {
+        int waiting = 0;
+        if (lookup->state.compare_exchange_strong(waiting, 2))
+            return {};
+        lookup->done.acquire();
+    }
+    return lookup->page;
 }
 
 QString nrHeadersText(const QList<QPair<QByteArray, QByteArray>> &headers, bool leaveOutToken)
@@ -125,14 +165,16 @@ void PZNetworkRecorder::willSend(quint64 id, const QNetworkRequest &request, con
     const QString url = request.url().toString();
     const QString host = request.url().host();
     QPointer<QObject> page;
+    std::function<QObject *()> finder;
+    std::function<void(QObject *, const QString &)> start;
     {
         QMutexLocker guard(&m_lock);
         for (const QString &entry : std::as_const(m_hostBlacklist)) {
             if (!entry.isEmpty() && host.endsWith(entry))
                 return;
         }
-        if (m_pageFinder && nrOnGuiThread())
-            page = m_pageFinder();
+        finder = m_pageFinder;
+        start = m_pageStart;
     }
     // The framework's own strategy and record uploads never become records.
     const PZAPMConfig &config = PZAPMConfig::sharedConfig();
@@ -140,18 +182,19 @@ void PZNetworkRecorder::willSend(quint64 id, const QNetworkRequest &request, con
     const QString strategy = config.strategyBaseUrl();
     if ((!trace.isEmpty() && url.contains(trace)) || (!strategy.isEmpty() && url.contains(strategy)))
         return;
-    if (page) {
-        std::function<void(QObject *, const QString &)> start;
-        {
-            QMutexLocker guard(&m_lock);
-            start = m_pageStart;
-        }
-        if (start)
+    // A request of another thread (the picture loader's transfers) finds the page on the main
+    // thread from the queue, so the thread that sends it does not wait.
+    const bool findOnMain = finder && !nrOnGuiThread();
+    if (finder && !findOnMain) {
+        page = finder();
+        if (page && start)
             start(page, QString::number(id));
     }
-    onQueue([this, id, request, verb, body, startMs, page] {
+    onQueue([this, id, request, verb, body, startMs, page, findOnMain, finder, start]() mutable {
         if (m_live.contains(id))
             return;
+        if (findOnMain)
+            page = nrPageOnMainThread(finder, start, QString::number(id));
         auto transaction = std::make_shared<PZNetworkTransaction>();
         transaction->requestID = QString::number(id);
         transaction->request = request;

@@ -14,6 +14,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -323,6 +324,39 @@ private Q_SLOTS:
         QVERIFY(networkRecords().isEmpty());
         QMutexLocker guard(&lock);
         QCOMPARE(stepped, QList<int>({1, 4}));
+    }
+
+    // The picture loader sends from a thread of its own: its requests still count for the page on
+    // screen, looked up on the main thread, while the sending thread goes on.
+    void aRequestOfAnotherThreadReachesThePageOnScreen()
+    {
+        QObject page;
+        bool foundOnMain = false;
+        PZNetworkRecorder::defaultRecorder().setCurrentPageFinder([&page, &foundOnMain]() -> QObject * {
+            foundOnMain = QThread::currentThread() == QCoreApplication::instance()->thread();
+            return &page;
+        });
+        QList<int> stepped;
+        QMutex lock;
+        PZNetworkRecorder::defaultRecorder().setPageStep([&](PZNetworkTransaction &t) {
+            QMutexLocker guard(&lock);
+            stepped << t.transactionState;
+        });
+        PZNetworkMonitor::sharedMonitor().start();
+        const QString url = echoUrl();
+        std::unique_ptr<QThread> sender(QThread::create([url] {
+            std::unique_ptr<QNetworkAccessManager> manager(platform::NetworkAccess::make(nullptr));
+            manager->setProxy(QNetworkProxy::NoProxy);
+            networkSend(*manager, url, "POST", "{}");
+        }));
+        sender->start();
+        QTRY_VERIFY(sender->isFinished());
+        QTRY_COMPARE(m_watch.endedCopy().size(), 1);
+        QCOMPARE(m_watch.endedCopy().first().state, 3);
+        QCOMPARE(m_watch.endedCopy().first().page.data(), &page);
+        QVERIFY(foundOnMain);
+        QMutexLocker guard(&lock);
+        QCOMPARE(stepped, QList<int>({1, 3}));
     }
 
     void theFrameworksOwnServersAreNotRecorded()
