@@ -16,11 +16,14 @@
 #include "QNTestInput.h"
 
 #include <QImage>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -425,6 +428,67 @@ private slots:
         QCOMPARE(nav.loadHighImageName(), backIcon);
         QCOMPARE(nav.navigationBar()->titleLabel()->font().pixelSize(), 18);
         QVERIFY(nav.navigationBar()->titleLabel()->font().bold());
+    }
+
+    // The bar over what lies beneath it: an opaque bar colour shows alone, a see-through one
+    // over the window's background, also after the bar colour or the background changed and
+    // the window was painted again (the frame on screen is what a fresh drawing shows).
+    void barOverWhatLiesBeneath_data()
+    {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("then");
+        QTest::newRow("opaque") << QColor("#FFFFFF") << QColor("#161922");
+        QTest::newRow("see-through") << QColor(255, 255, 255, 128) << QColor(22, 25, 34, 64);
+        QTest::newRow("opaque, then see-through") << QColor("#161922") << QColor(255, 255, 255, 96);
+        QTest::newRow("see-through, then opaque") << QColor(22, 25, 34, 64) << QColor("#FFFFFF");
+    }
+    void barOverWhatLiesBeneath()
+    {
+        QFETCH(QColor, first);
+        QFETCH(QColor, then);
+        QWidget window;
+        window.resize(375, 120);
+        const auto background = [&window](const QColor &colour) {
+            QPalette palette = window.palette();
+            palette.setColor(QPalette::Window, colour);
+            window.setPalette(palette);
+        };
+        window.setAutoFillBackground(true);
+        background(QColor("#E03030"));
+        auto *bar = new QNNavigationBar(&window);
+        bar->setGeometry(0, 0, 375, QNNavigationBar::kHeight);
+        bar->setTitle(QStringLiteral("商品"));
+        bar->setBarColor(first);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto onScreen = [&window] {
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto barPixel = [&](const QImage &frame) { return frame.pixelColor(5, 5); };
+        const auto expected = [](const QColor &bar, const QColor &beneath) {
+            // Source over: the bar's colour weighed by its alpha over what lies beneath.
+            const double a = bar.alphaF();
+            return QColor(int(std::lround(bar.red() * a + beneath.red() * (1 - a))),
+                          int(std::lround(bar.green() * a + beneath.green() * (1 - a))),
+                          int(std::lround(bar.blue() * a + beneath.blue() * (1 - a))));
+        };
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+                   && std::abs(a.blue() - b.blue()) <= 2;
+        };
+        QTRY_VERIFY(near(barPixel(onScreen()), expected(first, QColor("#E03030"))));
+        // A new background, the window painted again.
+        background(QColor("#30A040"));
+        window.repaint();
+        QVERIFY(near(barPixel(onScreen()), expected(first, QColor("#30A040"))));
+        QCOMPARE(onScreen(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        // Another bar colour over another background.
+        bar->setBarColor(then);
+        QTRY_VERIFY(near(barPixel(onScreen()), expected(then, QColor("#30A040"))));
+        background(QColor("#2040C0"));
+        window.repaint();
+        QVERIFY(near(barPixel(onScreen()), expected(then, QColor("#2040C0"))));
+        QCOMPARE(onScreen(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // A text item on the bar: system font 16, drawn black, and in the theme's "kMain_four" when

@@ -9,6 +9,7 @@ QNNavigationBar::QNNavigationBar(QWidget *parent)
     : QWidget(parent)
 {
     setFixedHeight(kHeight);
+    takeBarColor(m_barColor);
     m_title = new QLabel(this);
     m_title->setAlignment(Qt::AlignCenter);
     QFont f = m_title->font();
@@ -29,8 +30,17 @@ QString QNNavigationBar::title() const
 
 void QNNavigationBar::setBarColor(const QColor &color)
 {
-    m_barColor = color;
+    takeBarColor(color);
     update();
+}
+
+void QNNavigationBar::takeBarColor(const QColor &color)
+{
+    m_barColor = color;
+    // An opaque bar colour covers the whole bar: nothing beneath it is drawn, and a repaint of
+    // the window around it leaves the bar (and its items) as they are. A see-through colour
+    // shows what lies beneath, so that is drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent, color.alpha() == 255);
 }
 
 void QNNavigationBar::setTitleColor(const std::optional<QColor> &color)

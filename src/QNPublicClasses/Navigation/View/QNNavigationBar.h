@@ -48,6 +48,7 @@ protected:
 
 private:
     void borrow(QPointer<QNBarButtonItem> &slot, QNBarButtonItem *item);
+    void takeBarColor(const QColor &color);
     void layoutItems();
     QLabel *m_title = nullptr;
     QColor m_barColor = Qt::white;
