@@ -8,12 +8,12 @@
 
 #include "QNModelMapper.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1StringView>
 #include <QList>
+#include <QStringView>
 #include <QString>
 #include <QVariant>
 
@@ -149,29 +149,72 @@ struct RecordKeys
     }
 };
 
-// The values of one record's fields in an answer, by their places in `Keys` (undefined where
-// the answer has no such key).
+namespace Internal {
+// The places of a record's keys grouped by the keys' lengths, made when compiling: finding the
+// place of an answer's key compares it with the few names of its length and hashes nothing
+// (for a record of two dozen fields that was most of the cost of finding them).
+template<const auto &Keys>
+struct RecordPlaces
+{
+    static constexpr std::size_t N = Keys.names.size();
+    static constexpr std::size_t kLongest = [] {
+        std::size_t longest = 0;
+        for (const std::string_view name : Keys.names)
+            longest = name.size() > longest ? name.size() : longest;
+        return longest;
+    }();
+
+    // The names of length `n` are order[first[n]] up to order[first[n + 1]].
+    std::array<int, kLongest + 2> first{};
+    std::array<int, N> order{};
+
+    consteval RecordPlaces()
+    {
+        for (const std::string_view name : Keys.names)
+            ++first[name.size() + 1];
+        for (std::size_t n = 1; n < first.size(); ++n)
+            first[n] += first[n - 1];
+        std::array<int, kLongest + 2> next = first;
+        for (std::size_t i = 0; i < N; ++i)
+            order[std::size_t(next[Keys.names[i].size()]++)] = int(i);
+    }
+
+    // The place of `key`, or -1 when the record does not name it.
+    int find(QStringView key) const
+    {
+        const qsizetype size = key.size();
+        if (size > qsizetype(kLongest))
+            return -1;
+        for (int k = first[std::size_t(size)]; k < first[std::size_t(size) + 1]; ++k) {
+            const std::string_view name = Keys.names[std::size_t(order[std::size_t(k)])];
+            if (key == QLatin1StringView(name.data(), size))
+                return order[std::size_t(k)];
+        }
+        return -1;
+    }
+};
+} // namespace Internal
+
+// The values of one record's fields in an answer, by their places in `Keys` (null where the
+// answer has no such key: the readers take both as absent).
 template<const auto &Keys>
 class RecordValues
 {
     static constexpr std::size_t N = Keys.names.size();
+    static constexpr Internal::RecordPlaces<Keys> kPlaces{};
 
 public:
     explicit RecordValues(const QJsonObject &json)
     {
-        static const QHash<QString, int> places = [] {
-            QHash<QString, int> made;
-            for (std::size_t i = 0; i < N; ++i)
-                made.insert(QString::fromLatin1(Keys.names[i].data(), qsizetype(Keys.names[i].size())), int(i));
-            return made;
-        }();
         for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-            const auto place = places.constFind(it.key());
-            if (place != places.constEnd())
-                m_values[*place] = it.value();
+            const int place = kPlaces.find(it.key());
+            if (place >= 0)
+                m_values[place] = it.value();
         }
     }
     const QJsonValue &operator[](int place) const { return m_values[place]; }
+    // The place of `key` among the record's keys, or -1 (for tests).
+    static int placeOf(QStringView key) { return kPlaces.find(key); }
 
 private:
     QJsonValue m_values[N];
