@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -291,6 +292,54 @@ private Q_SLOTS:
         QVERIFY2(std::abs(length / drawn.height() - 0.4) < 0.05, qPrintable(QString::number(length)));
         const double middle = (top + bottom + 1) / 2.0 / drawn.height();
         QVERIFY2(std::abs(middle - (0.2 + 0.6 * at)) < 0.05, qPrintable(QString::number(middle)));
+    }
+
+    // The indicator is drawn again only where it was and where it goes; what the window shows
+    // after every change of the list's length or offset is what a fresh drawing shows.
+    void scrollIndicatorRedrawnWhereItMoves_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("pages appended") << "append";
+        QTest::newRow("scrolled down and back") << "scroll";
+        QTest::newRow("a shorter list") << "shorter";
+        QTest::newRow("a list that fits") << "fits";
+    }
+    void scrollIndicatorRedrawnWhereItMoves()
+    {
+        QFETCH(QString, change);
+        Source source;
+        source.rows = 15;
+        QNTableView table;
+        table.resize(375, 400);
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.reloadData();
+        QScrollBar *bar = table.verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        const auto frameIsFresh = [&table] {
+            QCoreApplication::sendPostedEvents();
+            const QImage onScreen = table.screen()->grabWindow(table.winId()).toImage();
+            return onScreen.convertToFormat(QImage::Format_RGB32)
+                   == table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_VERIFY(frameIsFresh());
+        for (int step = 0; step < 5; ++step) {
+            if (change == "append") {
+                source.rows += 10;
+                table.insertRows(0, source.rows - 10, 10);
+            } else if (change == "scroll") {
+                bar->setValue(step < 3 ? bar->value() + 90 : bar->value() - 120);
+            } else if (change == "shorter") {
+                source.rows -= 2;
+                table.reloadData();
+            } else {
+                source.rows = step % 2 ? 15 : 6;
+                table.reloadData();
+            }
+            QVERIFY2(frameIsFresh(), qPrintable(QString::number(step)));
+        }
     }
 
     // A data source asking for a row's own cell gets, in a reload, the cell that showed that

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QSet>
+#include <QVarLengthArray>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -60,6 +60,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         const QRect bar = indicatorRect();
+        m_drawn = bar;
         if (bar.isEmpty())
             return;
         // Opaque and without antialiasing: a plain fill, however long the bar.
@@ -67,8 +68,21 @@ protected:
         painter.fillRect(bar, m_colour);
     }
 
+    // A new range, page or offset moves or stretches the bar: only where it was and where it
+    // goes is drawn again (a list taking a page changes the range every time, and the whole
+    // strip with the page beneath it was redrawn for a bar a few points long).
+    void sliderChange(SliderChange) override
+    {
+        const QRect bar = indicatorRect();
+        if (bar == m_drawn)
+            return;
+        update(QRegion(m_drawn) + bar);
+    }
+
 private:
     QColor m_colour;
+    // The bar as last drawn (empty: none), in the strip's coordinates.
+    QRect m_drawn;
 };
 } // namespace
 
@@ -451,15 +465,21 @@ void QNTableView::insertRows(int section, int first, int count)
         reloadData();
         return;
     }
-    // Cells in view below the new rows follow their rows down.
-    QMap<QNIndexPath, QNTableViewCell *> cells;
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
-        QNIndexPath ip = it.key();
-        if (ip.section == section && ip.row >= first)
-            ip.row += count;
-        cells.insert(ip, it.value());
+    // Cells in view below the new rows follow their rows down (rows added after every row in
+    // view, as a page appended at the end, move none).
+    bool moves = false;
+    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend() && !moves; ++it)
+        moves = it.key().section == section && it.key().row >= first;
+    if (moves) {
+        QMap<QNIndexPath, QNTableViewCell *> cells;
+        for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
+            QNIndexPath ip = it.key();
+            if (ip.section == section && ip.row >= first)
+                ip.row += count;
+            cells.insert(ip, it.value());
+        }
+        m_visibleCells = cells;
     }
-    m_visibleCells = cells;
 
     const double top = rowTop(sec, first);
     std::vector<double> added;
@@ -718,7 +738,8 @@ void QNTableView::layoutVisible()
     if (m_tableHeaderView)
         m_tableHeaderView->setGeometry(0, px(top), width, px(top + m_tableHeaderHeight) - px(top));
 
-    QList<QPair<QNIndexPath, QRect>> wanted;
+    // The rows in view, in index order (a screenful: no allocation).
+    QVarLengthArray<QPair<QNIndexPath, QRect>, 32> wanted;
     // Only the sections in view are visited: a long list costs a search, not a walk.
     const int firstVisible = firstSectionBelow(bandTop - (top + m_tableHeaderHeight));
     int endVisible = firstVisible;
@@ -756,12 +777,13 @@ void QNTableView::layoutVisible()
         }
     }
 
-    // Rows that left the view free their cells before new rows ask for one.
-    QSet<QNIndexPath> wantedSet;
-    for (const auto &w : wanted)
-        wantedSet.insert(w.first);
+    // Rows that left the view free their cells before new rows ask for one. Both lists run in
+    // index order, so one walk pairs them.
+    auto next = wanted.cbegin();
     for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
-        if (!wantedSet.contains(it.key())) {
+        while (next != wanted.cend() && next->first < it.key())
+            ++next;
+        if (next == wanted.cend() || it.key() < next->first) {
             enqueue(it.value());
             it = m_visibleCells.erase(it);
         } else {
