@@ -3,6 +3,7 @@
 // memory and disk cache, cancellation, and the views' placeholder and stale-answer rules.
 
 #include "QNTestMain.h"
+#include "NetworkAccess.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
@@ -11,12 +12,16 @@
 #include "SandboxGateway.h"
 #include "UIImageView_QNExtension.h"
 
+#include <QMutex>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -285,6 +290,60 @@ private Q_SLOTS:
 #else
         QSKIP("the workers' priority is only lowered on Linux");
 #endif
+    }
+
+    // Transfers are made on the loader's own thread (the GUI thread only hands them over): the
+    // request is sent from there, and its picture, a failure and a progress report still reach
+    // their callers on the GUI thread.
+    void transfersRunOffTheGuiThread()
+    {
+        struct Senders : platform::NetworkObserver
+        {
+            QMutex lock;
+            QList<QThread *> threads;
+            void willSend(quint64, const QNetworkRequest &request, const QByteArray &, const QByteArray &, double) override
+            {
+                if (!request.url().query().contains(QStringLiteral("off=")))
+                    return;
+                QMutexLocker guard(&lock);
+                threads.append(QThread::currentThread());
+            }
+            void responseReceived(quint64, int, const QByteArray &, const QList<QPair<QByteArray, QByteArray>> &, double) override {}
+            void dataReceived(quint64, qint64) override {}
+            void finished(quint64, const QByteArray &, double) override {}
+            void failed(quint64, const QString &, double) override {}
+        } senders;
+        platform::NetworkAccess::addObserver(&senders);
+        QNImageLoader loader(QString{});
+        QThread *const gui = QThread::currentThread();
+        QList<QThread *> completedOn;
+        QList<QThread *> progressedOn;
+        QImage picture;
+        QString failure;
+        loader.load(this->picture(QStringLiteral("img_sample.png"), QStringLiteral("off=1")), nullptr,
+                    [&](const QImage &image, const QString &) {
+                        completedOn.append(QThread::currentThread());
+                        picture = image;
+                    });
+        loader.load(this->picture(QStringLiteral("no_such_picture.png"), QStringLiteral("off=2")), nullptr,
+                    [&](const QImage &, const QString &error) {
+                        completedOn.append(QThread::currentThread());
+                        failure = error;
+                    });
+        loader.downloadImage(this->picture(QStringLiteral("img_sample.jpg"), QStringLiteral("off=3")), nullptr,
+                             [&](const QImage &, const QString &) { completedOn.append(QThread::currentThread()); },
+                             5000, [&](qint64, qint64) { progressedOn.append(QThread::currentThread()); });
+        QTRY_COMPARE(completedOn.size(), 3);
+        platform::NetworkAccess::removeObserver(&senders);
+        QCOMPARE(picture.size(), QSize(64, 48));
+        QCOMPARE(failure, QNImageLoader::downloadFailedMessage());
+        QCOMPARE(completedOn, QList<QThread *>(3, gui));
+        QVERIFY(!progressedOn.isEmpty());
+        QVERIFY(std::all_of(progressedOn.cbegin(), progressedOn.cend(), [gui](QThread *t) { return t == gui; }));
+        QMutexLocker guard(&senders.lock);
+        QCOMPARE(senders.threads.size(), 3);
+        for (QThread *sender : std::as_const(senders.threads))
+            QVERIFY(sender != gui);
     }
 
     // A cache folder that cannot be written: the picture is still handed out, and the failed

@@ -88,9 +88,9 @@ struct QNImageLoader::Job
     QUrl url;
     int timeoutMs = 0;
     QList<Waiter> waiters;
-    QPointer<QNetworkReply> reply;
+    // The number of its transfer while one runs, else 0.
+    quint64 transfer = 0;
     QByteArray body;
-    bool tooLarge = false;
 
     // The distinct drawn sizes the waiters ask for, for the worker that decodes.
     QList<Drawn> drawnSizes() const
@@ -102,6 +102,112 @@ struct QNImageLoader::Job
         }
         return sizes;
     }
+};
+
+struct QNImageLoader::TransferOutcome
+{
+    // A 2xx answer arrived whole, within the byte cap: its body.
+    bool ok = false;
+    bool tooLarge = false;
+    QByteArray body;
+};
+
+// The transfers, on their own thread: making a request (its proxy query, the reply's set-up)
+// costs a good part of a millisecond, which a list taking in a page of pictures spent on the
+// GUI thread. Told what to start and what to abort by queued calls; hands progress and outcomes
+// back to the loader by queued calls. The loader ends the thread before it goes, so nothing is
+// handed to it afterwards; the network manager and its replies go with this object, on its
+// thread.
+class QNImageLoader::Transfers : public QObject
+{
+public:
+    explicit Transfers(QNImageLoader *loader)
+        : m_loader(loader)
+    {
+    }
+
+    // On the transfers' thread.
+    void start(quint64 transfer, const QUrl &url, int timeoutMs, qint64 cap)
+    {
+        if (!m_network)
+            m_network = platform::NetworkAccess::make(this);
+        QNetworkRequest request(url);
+        request.setTransferTimeout(timeoutMs);
+        // Each redirect is checked against the same address rules as the first request.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        QNetworkReply *reply = m_network->get(request);
+        auto state = std::make_shared<Arriving>();
+        m_replies.insert(transfer, reply);
+
+        connect(reply, &QNetworkReply::redirected, this, [reply](const QUrl &target) {
+            if (isAllowedUrl(target))
+                Q_EMIT reply->redirectAllowed();
+            else
+                reply->abort();
+        });
+        // Oversized bodies are refused from their declared length, before they arrive...
+        connect(reply, &QNetworkReply::metaDataChanged, this, [reply, state, cap] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (!state->tooLarge && length.isValid() && length.toLongLong() > cap) {
+                state->tooLarge = true;
+                reply->abort();
+            }
+        });
+        // ...and, without one, as soon as they grow past the cap.
+        connect(reply, &QNetworkReply::readyRead, this, [reply, state, cap] {
+            if (state->tooLarge)
+                return;
+            state->body += reply->readAll();
+            if (state->body.size() > cap) {
+                state->tooLarge = true;
+                state->body.clear();
+                reply->abort();
+            }
+        });
+        connect(reply, &QNetworkReply::downloadProgress, this, [this, transfer, state](qint64 received, qint64 expected) {
+            if (state->tooLarge)
+                return;
+            QNImageLoader *loader = m_loader;
+            QMetaObject::invokeMethod(loader, [loader, transfer, received, expected] {
+                loader->transferProgress(transfer, received, expected);
+            }, Qt::QueuedConnection);
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, transfer, reply, state] {
+            reply->deleteLater();
+            if (m_replies.take(transfer) != reply)
+                return; // aborted for the loader: it counted the end then
+            TransferOutcome outcome;
+            outcome.tooLarge = state->tooLarge;
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (!state->tooLarge && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+                outcome.ok = true;
+                outcome.body = std::move(state->body) + reply->readAll();
+            }
+            QNImageLoader *loader = m_loader;
+            QMetaObject::invokeMethod(loader, [loader, transfer, outcome = std::move(outcome)] {
+                loader->transferDone(transfer, outcome);
+            }, Qt::QueuedConnection);
+        });
+    }
+
+    // On the transfers' thread: a transfer nobody waits for any more.
+    void abort(quint64 transfer)
+    {
+        if (QNetworkReply *reply = m_replies.take(transfer))
+            reply->abort();
+    }
+
+private:
+    // What a transfer has taken in so far.
+    struct Arriving
+    {
+        QByteArray body;
+        bool tooLarge = false;
+    };
+
+    QNImageLoader *const m_loader;
+    QNetworkAccessManager *m_network = nullptr;
+    QHash<quint64, QNetworkReply *> m_replies;
 };
 
 namespace {
@@ -223,7 +329,6 @@ QNImageLoader::QNImageLoader(const QString &cacheDirectory, QObject *parent)
 QNImageLoader::QNImageLoader(const QString &cacheDirectory, const Limits &limits, QObject *parent)
     : QObject(parent)
     , m_limits(limits)
-    , m_network(platform::NetworkAccess::make(this))
     , m_pool(std::make_unique<QThreadPool>())
 {
     m_memory.setMaxCost(qMax(1, m_limits.memoryCacheKB));
@@ -241,13 +346,14 @@ QNImageLoader::QNImageLoader(const QString &cacheDirectory, const Limits &limits
 
 QNImageLoader::~QNImageLoader()
 {
-    // Workers post their results to this object: none may still run once it is gone.
+    // Workers and the transfers' thread post their results to this object: none may still run
+    // once it is gone. The transfers' side goes with its thread, aborting what still runs.
     m_pool->waitForDone();
+    if (m_transferThread) {
+        m_transferThread->quit();
+        m_transferThread->wait();
+    }
     for (const auto &job : std::as_const(m_jobs)) {
-        if (job->reply) {
-            job->reply->disconnect(this);
-            job->reply->abort();
-        }
         for (const Waiter &waiter : std::as_const(job->waiters))
             QObject::disconnect(waiter.destroyedConnection);
     }
@@ -352,11 +458,10 @@ void QNImageLoader::cancel(Ticket ticket)
     if (!job->waiters.isEmpty())
         return;
     m_jobs.remove(key);
-    if (job->reply) {
-        QNetworkReply *reply = job->reply;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    if (const quint64 transfer = std::exchange(job->transfer, 0)) {
+        m_running.remove(transfer);
+        Transfers *transfers = m_transfers;
+        QMetaObject::invokeMethod(transfers, [transfers, transfer] { transfers->abort(transfer); }, Qt::QueuedConnection);
         transferEnded();
     }
 }
@@ -457,7 +562,7 @@ void QNImageLoader::transferEnded()
         const QueuedTransfer next = m_transferQueue.takeFirst();
         const auto job = next.job.lock();
         // Skipped when nobody waits for it any more (cancelled meanwhile).
-        if (job && m_jobs.value(next.key) == job && !job->reply)
+        if (job && m_jobs.value(next.key) == job && !job->transfer)
             sendRequest(next.key, job);
     }
 }
@@ -465,73 +570,65 @@ void QNImageLoader::transferEnded()
 void QNImageLoader::sendRequest(const QString &key, const std::shared_ptr<Job> &job)
 {
     ++m_activeTransfers;
-    QNetworkRequest request(job->url);
-    request.setTransferTimeout(job->timeoutMs);
-    // Each redirect is checked against the same address rules as the first request.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply *reply = m_network->get(request);
     ++m_networkRequests;
-    job->reply = reply;
-    const qint64 cap = m_limits.maxDownloadBytes;
-    std::weak_ptr<Job> weak = job;
+    if (!m_transferThread) {
+        m_transferThread = std::make_unique<QThread>();
+        m_transferThread->setObjectName(QStringLiteral("QNImageTransfers"));
+        m_transfers = new Transfers(this);
+        m_transfers->moveToThread(m_transferThread.get());
+        connect(m_transferThread.get(), &QThread::finished, m_transfers, &QObject::deleteLater);
+        m_transferThread->start();
+    }
+    const quint64 transfer = m_nextTransfer++;
+    job->transfer = transfer;
+    m_running.insert(transfer, Running{key, job});
+    Transfers *transfers = m_transfers;
+    QMetaObject::invokeMethod(
+        transfers,
+        [transfers, transfer, url = job->url, timeoutMs = job->timeoutMs, cap = m_limits.maxDownloadBytes] {
+            transfers->start(transfer, url, timeoutMs, cap);
+        },
+        Qt::QueuedConnection);
+}
 
-    connect(reply, &QNetworkReply::redirected, this, [reply](const QUrl &target) {
-        if (isAllowedUrl(target))
-            Q_EMIT reply->redirectAllowed();
-        else
-            reply->abort();
-    });
-    // Oversized bodies are refused from their declared length, before they arrive...
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, weak, cap] {
-        const auto job = weak.lock();
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (job && length.isValid() && length.toLongLong() > cap) {
-            job->tooLarge = true;
-            reply->abort();
-        }
-    });
-    // ...and, without one, as soon as they grow past the cap.
-    connect(reply, &QNetworkReply::readyRead, this, [reply, weak, cap] {
-        const auto job = weak.lock();
-        if (!job || job->tooLarge)
-            return;
-        job->body += reply->readAll();
-        if (job->body.size() > cap) {
-            job->tooLarge = true;
-            job->body.clear();
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, [weak](qint64 received, qint64 expected) {
-        const auto job = weak.lock();
-        if (!job || job->tooLarge)
-            return;
-        // A copy: a progress callback may cancel its own or another ticket.
-        const QList<Waiter> waiters = job->waiters;
-        for (const Waiter &waiter : waiters) {
-            if (waiter.progress)
-                waiter.progress(received, expected);
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, key, reply, weak] {
-        reply->deleteLater();
-        transferEnded();
-        const auto job = weak.lock();
-        if (!job || m_jobs.value(key) != job)
-            return;
-        job->reply = nullptr;
-        if (job->tooLarge) {
-            finish(key, QImage(), tooLargeMessage());
-            return;
-        }
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-            finish(key, QImage(), downloadFailedMessage());
-            return;
-        }
-        job->body += reply->readAll();
-        decodeAndStore(key, job);
-    });
+void QNImageLoader::transferProgress(quint64 transfer, qint64 received, qint64 expected)
+{
+    const auto running = m_running.constFind(transfer);
+    if (running == m_running.constEnd())
+        return;
+    const auto job = running->job.lock();
+    if (!job)
+        return;
+    // A copy: a progress callback may cancel its own or another ticket.
+    const QList<Waiter> waiters = job->waiters;
+    for (const Waiter &waiter : waiters) {
+        if (waiter.progress)
+            waiter.progress(received, expected);
+    }
+}
+
+void QNImageLoader::transferDone(quint64 transfer, const TransferOutcome &outcome)
+{
+    const auto running = m_running.find(transfer);
+    if (running == m_running.end())
+        return; // cancelled: its end was counted then
+    const Running ended = running.value();
+    m_running.erase(running);
+    transferEnded();
+    const auto job = ended.job.lock();
+    if (!job || m_jobs.value(ended.key) != job)
+        return;
+    job->transfer = 0;
+    if (outcome.tooLarge) {
+        finish(ended.key, QImage(), tooLargeMessage());
+        return;
+    }
+    if (!outcome.ok) {
+        finish(ended.key, QImage(), downloadFailedMessage());
+        return;
+    }
+    job->body = outcome.body;
+    decodeAndStore(ended.key, job);
 }
 
 void QNImageLoader::decodeAndStore(const QString &key, const std::shared_ptr<Job> &job)

@@ -10,8 +10,10 @@
 // Addresses: https, or plain http to a loopback host (127.0.0.1, localhost, ::1) only.
 //
 // Thread: every member function is for the GUI thread; completions run on the GUI thread,
-// never after their context object is gone and never after cancel(). shared() lives as long as
-// the application; tests may create their own instances (with their own cache folder).
+// never after their context object is gone and never after cancel(). The transfers themselves
+// run on a thread of the loader's own (its network manager lives there), made with the first
+// transfer and ended with the loader. shared() lives as long as the application; tests may
+// create their own instances (with their own cache folder).
 
 #include <QByteArray>
 #include <QCache>
@@ -26,7 +28,7 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
+class QThread;
 class QThreadPool;
 struct QNImageDiskStore;
 
@@ -143,6 +145,8 @@ private:
     // Worker threads: the picture as decoded and as drawn at each size.
     static Prepared prepare(const QImage &image, const QList<Drawn> &sizes);
     struct Job; // one address in flight: its waiters, transfer and body
+    class Transfers; // the transfers' own thread's side
+    struct TransferOutcome; // what a transfer handed back
 
     Ticket enqueue(const QUrl &url, QObject *context, Completion done, int timeoutMs, Progress progress = nullptr,
                    const Drawn &drawn = Drawn());
@@ -150,6 +154,9 @@ private:
     void startTransfer(const QString &key, const std::shared_ptr<Job> &job);
     void sendRequest(const QString &key, const std::shared_ptr<Job> &job);
     void transferEnded();
+    // A transfer's progress and its end, handed back from the transfers' thread.
+    void transferProgress(quint64 transfer, qint64 received, qint64 expected);
+    void transferDone(quint64 transfer, const TransferOutcome &outcome);
     void decodeAndStore(const QString &key, const std::shared_ptr<Job> &job);
     void finish(const QString &key, const QImage &image, const QString &error);
     void finish(const QString &key, const Prepared &prepared, const QString &error);
@@ -160,7 +167,17 @@ private:
     void drainOutbox();
 
     Limits m_limits;
-    QNetworkAccessManager *m_network = nullptr;
+    // The transfers' thread and its side, made with the first transfer.
+    std::unique_ptr<QThread> m_transferThread;
+    Transfers *m_transfers = nullptr;
+    // Transfers running on that thread, by their number: the address and the job they are for.
+    struct Running
+    {
+        QString key;
+        std::weak_ptr<Job> job;
+    };
+    QHash<quint64, Running> m_running;
+    quint64 m_nextTransfer = 1;
     // Decoding and disk access; waited for on destruction, since workers post back to this.
     std::unique_ptr<QThreadPool> m_pool;
     // Used only on worker threads, behind its own lock.
