@@ -185,9 +185,14 @@ struct RecordPlaces
         const qsizetype size = key.size();
         if (size > qsizetype(kLongest))
             return -1;
+        const QChar *text = key.data();
         for (int k = first[std::size_t(size)]; k < first[std::size_t(size) + 1]; ++k) {
-            const std::string_view name = Keys.names[std::size_t(order[std::size_t(k)])];
-            if (key == QLatin1StringView(name.data(), size))
+            // Names are plain ASCII: compared character by character, in place.
+            const char *name = Keys.names[std::size_t(order[std::size_t(k)])].data();
+            qsizetype c = 0;
+            while (c < size && text[c].unicode() == char16_t(uchar(name[c])))
+                ++c;
+            if (c == size)
                 return order[std::size_t(k)];
         }
         return -1;
@@ -195,8 +200,9 @@ struct RecordPlaces
 };
 } // namespace Internal
 
-// The values of one record's fields in an answer, by their places in `Keys` (null where the
-// answer has no such key: the readers take both as absent).
+// The values of one record's fields in an answer, by their places in `Keys` (undefined where
+// the answer has no such key). Only where each key stands is noted; a value is taken from the
+// answer when it is read.
 template<const auto &Keys>
 class RecordValues
 {
@@ -205,19 +211,27 @@ class RecordValues
 
 public:
     explicit RecordValues(const QJsonObject &json)
+        : m_json(json)
     {
-        for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        m_at.fill(-1);
+        qsizetype at = 0;
+        for (auto it = json.constBegin(); it != json.constEnd(); ++it, ++at) {
             const int place = kPlaces.find(it.key());
             if (place >= 0)
-                m_values[place] = it.value();
+                m_at[std::size_t(place)] = at;
         }
     }
-    const QJsonValue &operator[](int place) const { return m_values[place]; }
+    QJsonValue operator[](int place) const
+    {
+        const qsizetype at = m_at[std::size_t(place)];
+        return at < 0 ? QJsonValue(QJsonValue::Undefined) : QJsonValue((m_json.constBegin() + at).value());
+    }
     // The place of `key` among the record's keys, or -1 (for tests).
     static int placeOf(QStringView key) { return kPlaces.find(key); }
 
 private:
-    QJsonValue m_values[N];
+    QJsonObject m_json;
+    std::array<qsizetype, N> m_at;
 };
 
 // A list of records, as the mapper reads one: a fresh list of its object elements (others are

@@ -649,11 +649,7 @@ void tst_QNModelMapper::recordValuesAsTheObjectHoldsThem()
     for (std::size_t i = 0; i < kTstRecordKeys.names.size(); ++i) {
         const std::string_view name = kTstRecordKeys.names[i];
         const QString key = QString::fromLatin1(name.data(), qsizetype(name.size()));
-        // A key the answer does not hold reads as absent, as a missing value does.
-        if (object.contains(key))
-            QCOMPARE(values[int(i)], object.value(key));
-        else
-            QVERIFY(QNJsonRead::absent(values[int(i)]));
+        QCOMPARE(values[int(i)], object.value(key));
         QCOMPARE(QNJsonRead::RecordValues<kTstRecordKeys>::placeOf(key), int(i));
     }
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
