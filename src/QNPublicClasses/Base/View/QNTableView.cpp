@@ -27,6 +27,17 @@ namespace {
 constexpr int kDragStartDistance = 4;
 int px(double v) { return int(std::lround(v)); }
 
+// Places `view` at `rect` unless it was placed there already: setting a widget's geometry,
+// even to the one it has, makes its parent work out again which children cover what before the
+// next paint, and every layout of the rows in view (each page appended, each scroll step)
+// places every row, header and footer. A widget never placed is placed, so that showing it
+// does not size it to its own liking.
+void placeAt(QWidget *view, const QRect &rect)
+{
+    if (view->geometry() != rect || !view->testAttribute(Qt::WA_Resized))
+        view->setGeometry(rect);
+}
+
 // The table's vertical bar as a phone shows it: a thin opaque bar at the strip's right edge,
 // its length the share of the content in view and its place the offset, over the page's own
 // background. The platform bar repaints its whole groove, a gradient as tall as the table, on
@@ -707,7 +718,7 @@ void QNTableView::placeSectionViews(int section, double screenY, double bandTop,
         }
         if (!view)
             return;
-        view->setGeometry(0, px(y), viewport()->width(), px(y + height) - px(y));
+        placeAt(view, QRect(0, px(y), viewport()->width(), px(y + height) - px(y)));
         view->show();
         view->raise();
     };
@@ -736,7 +747,7 @@ void QNTableView::layoutVisible()
     const int width = viewport()->width();
 
     if (m_tableHeaderView)
-        m_tableHeaderView->setGeometry(0, px(top), width, px(top + m_tableHeaderHeight) - px(top));
+        placeAt(m_tableHeaderView, QRect(0, px(top), width, px(top + m_tableHeaderHeight) - px(top)));
 
     // The rows in view, in index order (a screenful: no allocation).
     QVarLengthArray<QPair<QNIndexPath, QRect>, 32> wanted;
@@ -805,7 +816,7 @@ void QNTableView::layoutVisible()
         }
         if (!cell)
             continue;
-        cell->setGeometry(rect);
+        placeAt(cell, rect);
         cell->show();
     }
     for (auto *view : std::as_const(m_headerViews))
@@ -813,19 +824,19 @@ void QNTableView::layoutVisible()
 
     if (m_tableFooterView) {
         const double fy = top + refreshFooterY() - m_tableFooterHeight;
-        m_tableFooterView->setGeometry(0, px(fy), width, px(fy + m_tableFooterHeight) - px(fy));
+        placeAt(m_tableFooterView, QRect(0, px(fy), width, px(fy + m_tableFooterHeight) - px(fy)));
     }
     if (m_refreshHeader) {
         const double hy = top - QNBaseStyle::kRefreshHeaderHeight;
-        m_refreshHeader->setGeometry(0, px(hy), width, QNBaseStyle::kRefreshHeaderHeight);
+        placeAt(m_refreshHeader, QRect(0, px(hy), width, QNBaseStyle::kRefreshHeaderHeight));
         m_refreshHeader->setVisible(!m_refreshHeader->isRefreshHidden() && hy + QNBaseStyle::kRefreshHeaderHeight > 0);
     }
     if (m_refreshFooter) {
         const double fy = top + refreshFooterY();
-        m_refreshFooter->setGeometry(0, px(fy), width, QNBaseStyle::kRefreshFooterHeight);
+        placeAt(m_refreshFooter, QRect(0, px(fy), width, QNBaseStyle::kRefreshFooterHeight));
         m_refreshFooter->setVisible(!m_refreshFooter->isRefreshHidden() && fy < vpH);
     }
-    m_emptyView->setGeometry(viewport()->rect());
+    placeAt(m_emptyView, viewport()->rect());
     m_emptyView->raise();
 }
 
