@@ -211,7 +211,9 @@ void ECNRGoodsListTableViewCell::createFunctionBtn()
     m_madeInventoryBtn->setVisible(inventory);
     m_madeShareBtn->setVisible(share);
     m_madePriceBtn->setVisible(price);
-    m_statusView->hide();
+    // The "禁售" badge shows only on a record barred from sale, set once (hidden and shown
+    // again on every filling of such a row, it was drawn anew each time).
+    m_statusView->setVisible(m_model && !m_model->isCanSell);
     layoutStrip();
 }
 
@@ -240,10 +242,8 @@ void ECNRGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
     createFunctionBtn();
     if (!model)
         return;
-    if (!model->isCanSell) {
+    if (!model->isCanSell)
         m_statusLabel->setText(QStringLiteral("禁售"));
-        m_statusView->show();
-    }
     m_imageViewConstraint = model->isBatch ? NRLS::kImageLeadingBatch : NRLS::kImageLeading;
     m_moreImageView->setVisible(!model->isBatch);
     m_selectedImageView->setVisible(model->isBatch);
