@@ -13,17 +13,16 @@
 #include "QNPageOpen.h"
 #include "QNPresenPushPopManage.h"
 #include "QNTestNavigation.h"
+#include "QNTestFrames.h"
 #include "QNTestInput.h"
 
 #include <QImage>
-#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPointer>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -430,65 +429,68 @@ private slots:
         QVERIFY(nav.navigationBar()->titleLabel()->font().bold());
     }
 
-    // The bar over what lies beneath it: an opaque bar colour shows alone, a see-through one
-    // over the window's background, also after the bar colour or the background changed and
-    // the window was painted again (the frame on screen is what a fresh drawing shows).
-    void barOverWhatLiesBeneath_data()
+    // The bar fills its rect with its colour: with an opaque colour it is an opaque widget (the
+    // window paints nothing under it, nor paints it again while it stays as it was), and it
+    // then covers every pixel of its rect; a see-through colour leaves it a transparent widget.
+    void barIsOpaqueOnlyWithAnOpaqueColour_data()
     {
-        QTest::addColumn<QColor>("first");
-        QTest::addColumn<QColor>("then");
-        QTest::newRow("opaque") << QColor("#FFFFFF") << QColor("#161922");
-        QTest::newRow("see-through") << QColor(255, 255, 255, 128) << QColor(22, 25, 34, 64);
-        QTest::newRow("opaque, then see-through") << QColor("#161922") << QColor(255, 255, 255, 96);
-        QTest::newRow("see-through, then opaque") << QColor(22, 25, 34, 64) << QColor("#FFFFFF");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("white") << QColor("#FFFFFF") << true;
+        QTest::newRow("dark") << QColor("#161922") << true;
+        QTest::newRow("half see-through") << QColor(255, 255, 255, 128) << false;
+        QTest::newRow("nearly opaque") << QColor(22, 25, 34, 254) << false;
+        QTest::newRow("transparent") << QColor(Qt::transparent) << false;
+        QTest::newRow("no colour") << QColor() << false;
     }
-    void barOverWhatLiesBeneath()
+    void barIsOpaqueOnlyWithAnOpaqueColour()
     {
-        QFETCH(QColor, first);
-        QFETCH(QColor, then);
-        QWidget window;
-        window.resize(375, 120);
-        const auto background = [&window](const QColor &colour) {
-            QPalette palette = window.palette();
-            palette.setColor(QPalette::Window, colour);
-            window.setPalette(palette);
+        QFETCH(QColor, color);
+        QFETCH(bool, opaque);
+        QNNavigationBar bar;
+        QVERIFY(bar.testAttribute(Qt::WA_OpaquePaintEvent)); // white until told otherwise
+        bar.resize(375, QNNavigationBar::kHeight);
+        bar.setBarColor(color);
+        QCOMPARE(bar.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+        if (!opaque)
+            return;
+        QImage drawn(bar.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        bar.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                QVERIFY2(qAlpha(drawn.pixel(x, y)) == 255, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+
+    // A window painted again shows what the same window painted whole shows, while the bar
+    // keeps its drawing and when its title or colour changed.
+    void windowPaintedAgainShowsAWholePaint()
+    {
+        auto *page = new QWidget;
+        auto *text = new QLabel(QStringLiteral("页面内容"), page);
+        text->move(20, 40);
+        QNNavigationViewController nav(page);
+        nav.resize(375, 812);
+        nav.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&nav));
+        QNNavigationBar *bar = nav.navigationBar();
+        const std::function<void()> changes[] = {
+            [] {},
+            [bar] { bar->setTitle(QStringLiteral("订单管理")); },
+            [text] { text->setText(QStringLiteral("另一段内容")); },
+            [bar] { bar->setBarColor(QColor("#161922")); },
+            [bar] { bar->setBarColor(QColor(255, 0, 0, 128)); },
+            [bar] { bar->setTitle(QStringLiteral("客户管理")); },
+            [bar] { bar->setBarColor(QColor("#FFFFFF")); },
         };
-        window.setAutoFillBackground(true);
-        background(QColor("#E03030"));
-        auto *bar = new QNNavigationBar(&window);
-        bar->setGeometry(0, 0, 375, QNNavigationBar::kHeight);
-        bar->setTitle(QStringLiteral("商品"));
-        bar->setBarColor(first);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto onScreen = [&window] {
-            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        };
-        const auto barPixel = [&](const QImage &frame) { return frame.pixelColor(5, 5); };
-        const auto expected = [](const QColor &bar, const QColor &beneath) {
-            // Source over: the bar's colour weighed by its alpha over what lies beneath.
-            const double a = bar.alphaF();
-            return QColor(int(std::lround(bar.red() * a + beneath.red() * (1 - a))),
-                          int(std::lround(bar.green() * a + beneath.green() * (1 - a))),
-                          int(std::lround(bar.blue() * a + beneath.blue() * (1 - a))));
-        };
-        const auto near = [](const QColor &a, const QColor &b) {
-            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
-                   && std::abs(a.blue() - b.blue()) <= 2;
-        };
-        QTRY_VERIFY(near(barPixel(onScreen()), expected(first, QColor("#E03030"))));
-        // A new background, the window painted again.
-        background(QColor("#30A040"));
-        window.repaint();
-        QVERIFY(near(barPixel(onScreen()), expected(first, QColor("#30A040"))));
-        QCOMPARE(onScreen(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
-        // Another bar colour over another background.
-        bar->setBarColor(then);
-        QTRY_VERIFY(near(barPixel(onScreen()), expected(then, QColor("#30A040"))));
-        background(QColor("#2040C0"));
-        window.repaint();
-        QVERIFY(near(barPixel(onScreen()), expected(then, QColor("#2040C0"))));
-        QCOMPARE(onScreen(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        int step = 0;
+        for (const auto &change : changes) {
+            change();
+            nav.repaint();
+            QVERIFY2(QNTestFrames::difference(&nav).isEmpty(),
+                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(QNTestFrames::difference(&nav))));
+            ++step;
+        }
     }
 
     // A text item on the bar: system font 16, drawn black, and in the theme's "kMain_four" when

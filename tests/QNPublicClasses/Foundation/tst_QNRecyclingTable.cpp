@@ -12,6 +12,7 @@
 #include "QNRefreshControl.h"
 #include "QNRequestResponseRefactor.h"
 #include "QNTableView.h"
+#include "QNTestFrames.h"
 #include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -21,7 +22,6 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -294,21 +294,27 @@ private Q_SLOTS:
         QVERIFY2(std::abs(middle - (0.2 + 0.6 * at)) < 0.05, qPrintable(QString::number(middle)));
     }
 
-    // The indicator is drawn again only where it was and where it goes; what the window shows
-    // after every change of the list's length or offset is what a fresh drawing shows.
-    void scrollIndicatorRedrawnWhereItMoves_data()
+    // What the window shows of the scroll indicator, as rows are added and taken away and the
+    // list scrolls, is what a fresh drawing of the table gives: nothing of the indicator's
+    // earlier places is left behind on screen.
+    void scrollIndicatorOnScreenIsAFreshDrawing_data()
     {
-        QTest::addColumn<QString>("change");
-        QTest::newRow("pages appended") << "append";
-        QTest::newRow("scrolled down and back") << "scroll";
-        QTest::newRow("a shorter list") << "shorter";
-        QTest::newRow("a list that fits") << "fits";
+        // Row counts (40 points each in a 400-point view) and offsets (share of the way down),
+        // one step after the other.
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QList<double>>("offsets");
+        QTest::newRow("pages added at the top") << QList<int>{25, 35, 45, 55} << QList<double>{0, 0, 0, 0};
+        QTest::newRow("pages added down the list") << QList<int>{25, 35, 45} << QList<double>{0.5, 0.5, 1};
+        QTest::newRow("down to its shortest and back") << QList<int>{25, 1000, 2000, 30} << QList<double>{0, 0.3, 0.3, 0};
+        QTest::newRow("scrolled only") << QList<int>{60, 60, 60, 60} << QList<double>{0, 0.25, 1, 0.1};
+        QTest::newRow("nothing left to scroll") << QList<int>{25, 5, 40} << QList<double>{1, 0, 0.5};
     }
-    void scrollIndicatorRedrawnWhereItMoves()
+    void scrollIndicatorOnScreenIsAFreshDrawing()
     {
-        QFETCH(QString, change);
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<double>, offsets);
         Source source;
-        source.rows = 15;
+        source.rows = 10;
         QNTableView table;
         table.resize(375, 400);
         table.setDataSource(&source);
@@ -317,28 +323,32 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         table.reloadData();
         QScrollBar *bar = table.verticalScrollBar();
-        QTRY_VERIFY(bar->isVisible());
-        const auto frameIsFresh = [&table] {
-            QCoreApplication::sendPostedEvents();
-            const QImage onScreen = table.screen()->grabWindow(table.winId()).toImage();
-            return onScreen.convertToFormat(QImage::Format_RGB32)
-                   == table.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        };
-        QTRY_VERIFY(frameIsFresh());
-        for (int step = 0; step < 5; ++step) {
-            if (change == "append") {
-                source.rows += 10;
-                table.insertRows(0, source.rows - 10, 10);
-            } else if (change == "scroll") {
-                bar->setValue(step < 3 ? bar->value() + 90 : bar->value() - 120);
-            } else if (change == "shorter") {
-                source.rows -= 2;
+        for (qsizetype step = 0; step < rows.size(); ++step) {
+            const int before = source.rows;
+            source.rows = rows[step];
+            if (source.rows > before)
+                table.insertRows(0, before, source.rows - before);
+            else
                 table.reloadData();
-            } else {
-                source.rows = step % 2 ? 15 : 6;
-                table.reloadData();
+            bar->setValue(int(std::lround(bar->maximum() * offsets[step])));
+            // The repaints the changes asked for (and the strip shown or hidden) take place.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::sendPostedEvents();
+            const QString difference = QNTestFrames::difference(&table);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(difference)));
+            const bool scrolls = source.rows * 40 > 400;
+            QCOMPARE(bar->isVisible(), scrolls);
+            if (!scrolls)
+                continue;
+            // A list that scrolls shows its indicator.
+            const QImage fresh = QNTestFrames::fresh(&table);
+            const QRect strip(bar->mapTo(&table, QPoint(0, 0)), bar->size());
+            int indicator = 0;
+            for (int y = strip.top(); y <= strip.bottom(); ++y) {
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    indicator += fresh.pixel(x, y) != fresh.pixel(strip.topLeft()) ? 1 : 0;
             }
-            QVERIFY2(frameIsFresh(), qPrintable(QString::number(step)));
+            QVERIFY(indicator > 0);
         }
     }
 

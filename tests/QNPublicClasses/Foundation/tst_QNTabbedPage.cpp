@@ -3,8 +3,15 @@
 #include "QNPageMenuView.h"
 #include "QNTestInput.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 class TitlesPage : public QNBasePageController
@@ -19,6 +26,8 @@ public:
     QStringList m_titlesToGive;
     int m_pagesToGive;
     QList<QPointer<QWidget>> given;
+    // Called with the new pages before the base takes them.
+    std::function<void()> onGiven;
 
 protected:
     QStringList pageTitles() override { return m_titlesToGive; }
@@ -31,7 +40,24 @@ protected:
             given.append(p);
             pages.append(p);
         }
+        if (onGiven)
+            onGiven();
         return pages;
+    }
+};
+
+// Counts the show events a page receives.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
     }
 };
 
@@ -161,6 +187,109 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
         QCOMPARE(page.menuItemWidth(), 187.5);
+    }
+
+    // A reload's replaced pages leave the content before their deferred deletion, the one on
+    // screen once the new one is shown; only the selected new page is ever shown on the way, and
+    // the replaced ones stay hidden until they go.
+    void replacedPagesLeaveTheContent_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("pagesAfter");
+        QTest::newRow("first tab, as many pages") << 0 << 3;
+        QTest::newRow("middle tab, as many pages") << 1 << 3;
+        QTest::newRow("last tab, fewer pages") << 2 << 2;
+        QTest::newRow("last tab, more pages") << 2 << 5;
+    }
+    void replacedPagesLeaveTheContent()
+    {
+        QFETCH(int, selected);
+        QFETCH(int, pagesAfter);
+        TitlesPage page(titlesOf(3), 3);
+        page.resize(375, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.selectIndex(selected);
+        auto *content = page.findChild<QStackedWidget *>();
+        QVERIFY(content);
+        const QList<QPointer<QWidget>> before = page.given;
+        QVERIFY(before.at(selected)->isVisible());
+
+        for (int round = 0; round < 3; ++round) {
+            page.given.clear();
+            page.m_titlesToGive = titlesOf(pagesAfter);
+            page.m_pagesToGive = pagesAfter;
+            // The new pages are counted from before they are shown.
+            std::vector<std::unique_ptr<ShowCounter>> counters;
+            const auto pageSubControllersHook = [&] {
+                for (const QPointer<QWidget> &p : std::as_const(page.given)) {
+                    counters.push_back(std::make_unique<ShowCounter>());
+                    p->installEventFilter(counters.back().get());
+                }
+            };
+            page.onGiven = pageSubControllersHook;
+            page.loadDataAndUI();
+            page.onGiven = nullptr;
+            const int shown = std::min(selected, pagesAfter - 1);
+            QCOMPARE(page.selectedIndex(), shown);
+            QCOMPARE(content->count(), pagesAfter);
+            for (int i = 0; i < pagesAfter; ++i) {
+                QCOMPARE(content->indexOf(page.given.at(i)) >= 0, true);
+                QCOMPARE(page.given.at(i)->isVisible(), i == shown);
+                QCOMPARE(counters.at(size_t(i))->shows, i == shown ? 1 : 0);
+            }
+            // Everything the content holds is listed: the replaced pages wait outside it.
+            for (QWidget *child : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                QVERIFY(page.given.contains(child));
+        }
+        for (const QPointer<QWidget> &old : before) {
+            QVERIFY(old);
+            QVERIFY(!old->isVisible());
+            QVERIFY(old->parentWidget() != content);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget> &old : before)
+            QVERIFY(!old);
+        QCOMPARE(content->count(), pagesAfter);
+        QVERIFY(page.given.at(page.selectedIndex())->isVisible());
+    }
+
+    // The titles a repaint draws are those it reaches: the row repainted strip by strip is the
+    // row painted whole, at every scroll position.
+    void menuRepaintsByStrips_data()
+    {
+        QTest::addColumn<int>("titles");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("strip");
+        QTest::newRow("3 titles") << 3 << 1 << 7;
+        QTest::newRow("8 titles, first") << 8 << 0 << 5;
+        QTest::newRow("8 titles, last (scrolled)") << 8 << 7 << 9;
+        QTest::newRow("50 titles, in the middle") << 50 << 24 << 3;
+        QTest::newRow("50 titles, last") << 50 << 49 << 11;
+    }
+    void menuRepaintsByStrips()
+    {
+        QFETCH(int, titles);
+        QFETCH(int, selected);
+        QFETCH(int, strip);
+        QStringList texts;
+        for (int i = 0; i < titles; ++i)
+            texts << (i % 2 ? QStringLiteral("包裹%1").arg(i + 1) : QStringLiteral("赠品包裹%1").arg(i + 1));
+        TitlesPage page(texts, titles);
+        page.resize(375, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.selectIndex(selected);
+        QNPageMenuView *menu = page.menuView();
+        QCOMPARE(menu->selectedIndex(), selected);
+        QVERIFY(menu->itemRect(selected).left() >= 0 && menu->itemRect(selected).right() <= menu->width());
+        const QImage whole = menu->grab().toImage();
+        QImage strips(whole.size(), whole.format());
+        strips.setDevicePixelRatio(whole.devicePixelRatio());
+        strips.fill(Qt::magenta);
+        for (int x = 0; x < menu->width(); x += strip)
+            menu->render(&strips, QPoint(x, 0), QRegion(x, 0, strip, menu->height()));
+        QCOMPARE(strips, whole);
     }
 };
 

@@ -31,6 +31,7 @@
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
+#include "QNTestFrames.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -53,6 +54,15 @@ QList<qint64> customerListWids(ECMyCustomerViewController *list)
     for (const ECMyCustomerRow &row : list->viewModel()->customers())
         wids << row->wid;
     return wids;
+}
+
+// What a customer row shows: its name, deal index and six lines.
+QStringList customerRowTexts(ECMyCustomerCell *cell)
+{
+    QStringList texts{cell->titleLabel()->text(), cell->percentageLabel()->text()};
+    for (const ECMyCustomerCellLine &line : cell->lines())
+        texts << line.text;
+    return texts;
 }
 
 QList<qint64> customerListRange(qint64 from, qint64 to)
@@ -203,6 +213,76 @@ private slots:
         QCOMPARE(QNElidedText::fullText(page->cellAt(3)->titleLabel()), marked);
         QVERIFY2(shown.endsWith(QChar(0x2026)) && marked.startsWith(shown.chopped(1)), qPrintable(shown));
         QCOMPARE(page->cellAt(3)->titleLabel()->textFormat(), Qt::PlainText);
+    }
+
+    // Pulled down again, the list reads its first page anew: a row whose customer came back
+    // unchanged keeps its cell as drawn (the same cell, not filled again), the row of a customer
+    // who changed in a field the row shows is drawn anew, and the window then shows what
+    // painting it whole shows.
+    void pullDownKeepsUnchangedRows_data()
+    {
+        QTest::addColumn<QJsonObject>("change"); // for the second customer (wid 1002)
+        QTest::addColumn<QString>("shown");      // what its row shows now
+        QTest::newRow("the same answer") << QJsonObject() << QString();
+        QTest::newRow("another name") << QJsonObject{{"nickname", "李伟伟"}} << "李伟伟";
+        QTest::newRow("another deal index") << QJsonObject{{"dealRate", "99"}} << "99";
+        QTest::newRow("more repeat purchases") << QJsonObject{{"rePurchasNum", 7}} << QStringLiteral("复购次数：    7");
+        QTest::newRow("repeat purchases as text") << QJsonObject{{"rePurchasNum", "8"}} << QStringLiteral("复购次数：    8");
+        QTest::newRow("another joint rate") << QJsonObject{{"jointRate", "55%"}} << QStringLiteral("连带率：    55%");
+        QTest::newRow("spending power gone") << QJsonObject{{"consumptivePower", QJsonValue()}} << QStringLiteral("消费力：    ");
+        QTest::newRow("another picture") << QJsonObject{{"headUrl", "http://127.0.0.1:1/none.png"}} << QString();
+    }
+    void pullDownKeepsUnchangedRows()
+    {
+        QFETCH(QJsonObject, change);
+        QFETCH(QString, shown);
+        ECMyCustomerViewController *page = openFromWorkbench();
+        QVERIFY(page);
+        if (!change.isEmpty())
+            m_gateway->service<SandboxCustomerBook>().overrideCustomer(1002, change);
+        // The pull itself moves the rows (and may hand them other cells): what they show is
+        // taken while the answer waits.
+        m_gateway->clearReceived();
+        m_gateway->setBehaviour(kListRoute, {.hold = true});
+        QN_SWIPE(page->tableView()->viewport(), QPoint(0, 400));
+        QTRY_COMPARE(m_gateway->heldCount(kListRoute), 1);
+        constexpr int kRows = 4;
+        QList<ECMyCustomerCell *> before;
+        QList<int> fills;
+        QList<QStringList> texts;
+        for (int row = 0; row < kRows; ++row) {
+            ECMyCustomerCell *cell = page->cellAt(row);
+            QVERIFY(cell && cell->isVisible());
+            before << cell;
+            fills << cell->dataFillCount();
+            texts << customerRowTexts(cell);
+        }
+        QCOMPARE(page->viewModel()->customers().at(1)->wid, qint64(1002));
+        m_gateway->clearBehaviours();
+        QTRY_COMPARE(m_gateway->count(kListRoute), 1);
+        QVERIFY(refreshed(page));
+
+        for (int row = 0; row < kRows; ++row) {
+            ECMyCustomerCell *cell = page->cellAt(row);
+            QVERIFY(cell && cell->isVisible());
+            const ECMyCustomerRow now = page->viewModel()->customers().at(row);
+            QVERIFY(cell->row() == now);
+            QVERIFY(cell->baseModel() == page->viewModel()->dataList().at(row));
+            const bool kept = cell == before.at(row) && cell->dataFillCount() == fills.at(row);
+            if (row == 1 && !change.isEmpty()) {
+                QVERIFY2(!kept, "the changed customer's row was not drawn anew");
+                if (!shown.isEmpty()) {
+                    const QStringList drawn = customerRowTexts(cell);
+                    QVERIFY2(drawn.contains(shown), qPrintable(drawn.join(u'|')));
+                }
+            } else {
+                QVERIFY2(kept, qPrintable(QStringLiteral("row %1 was filled again").arg(row)));
+                QCOMPARE(customerRowTexts(cell), texts.at(row));
+            }
+        }
+        nav()->window()->repaint();
+        const QString difference = QNTestFrames::difference(nav()->window());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // ---- the guide's own list

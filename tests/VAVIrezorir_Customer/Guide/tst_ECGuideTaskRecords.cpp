@@ -18,6 +18,7 @@
 #include "SandboxGuideTasks.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QTemporaryDir>
@@ -260,23 +261,70 @@ private slots:
         QTest::newRow("list of the wrong kind, total unreadable")
             << QJsonObject{{"pageList", QJsonObject{{"0", full}}}, {"totalCount", "many"}};
         QTest::newRow("empty") << QJsonObject{};
+
+        // Pages of several records: each record whose keys differ from the one before it, in
+        // number, name, case or script, reads as the mapper reads it.
+        const QJsonObject other{{"cyclicQuestId", 95009},
+                                {"title", "推广导购商品"},
+                                {"questType", "2"},
+                                {"customerDataRange", 1},
+                                {"customerDataRangeDesc", ""},
+                                {"completionQuantityDesc", "20/20人"},
+                                {"completionRate", "1"},
+                                {"beginTime", double(kGtrNow - 2 * 24 * kGtrHour)},
+                                {"endTime", double(kGtrNow - kGtrHour)},
+                                {"progressStatus", 1},
+                                {"questStatus", 1},
+                                {"dataRange", 2},
+                                {"assessType", 2},
+                                {"taskProgress", "100%"},
+                                {"taskProgressNum", 100}};
+        const auto without = [](QJsonObject task, const char *key) {
+            task.remove(QLatin1String(key));
+            return task;
+        };
+        const auto with = [](QJsonObject task, const char *key, const QJsonValue &value) {
+            task.insert(QLatin1String(key), value);
+            return task;
+        };
+        const auto many = [](const QJsonArray &list) {
+            return QJsonObject{{"pageList", list}, {"totalCount", list.size()}};
+        };
+        QTest::newRow("records with the same keys") << many({full, other, full, other});
+        QTest::newRow("a key renamed") << many({full, with(without(other, "title"), "titles", "x"), full});
+        QTest::newRow("a key in other case") << many({full, with(without(other, "title"), "Title", "大写"), other});
+        QTest::newRow("the last key renamed")
+            << many({full, with(without(other, "taskProgressNum"), "zzz", 100), other});
+        QTest::newRow("a key unknown before, known after")
+            << many({with(without(full, "endTime"), "endTimes", 1), full, other});
+        QTest::newRow("a key in another script") << many({full, with(without(other, "questType"), "任务类型", 3), full});
+        QTest::newRow("a key fewer, then one more")
+            << many({full, without(other, "endTime"), with(other, "isAppointCustomer", true), full});
+        QTest::newRow("empty records between") << many({full, QJsonObject{}, other, QJsonObject{}, full});
+        QTest::newRow("other elements between records")
+            << many({full, 1, QJsonValue::Null, with(without(other, "title"), "titles", "x"), "x", other});
     }
     void handReaderMatchesTheMapper()
     {
         QFETCH(QJsonObject, data);
-        const ECGuideTaskListPageModel expected = QNModelMapper::map<ECGuideTaskListPageModel>(data);
-        const ECGuideTaskListPageModel read = ECGuideTaskListRead::page(data);
-        QCOMPARE(read.totalCount, expected.totalCount);
-        QCOMPARE(read.cellHeight, expected.cellHeight);
-        QCOMPARE(read.pageList.size(), expected.pageList.size());
-        const QMetaObject &meta = ECGuideTaskListModel::staticMetaObject;
-        for (qsizetype row = 0; row < read.pageList.size(); ++row) {
-            for (int p = 0; p < meta.propertyCount(); ++p) {
-                const QMetaProperty property = meta.property(p);
-                QVERIFY2(property.readOnGadget(&read.pageList[row]) == property.readOnGadget(&expected.pageList[row]),
-                         qPrintable(QStringLiteral("row %1, %2").arg(row).arg(QLatin1String(property.name()))));
+        // As built here and as read from the answer's text: the parser stores keys and whole
+        // numbers its own way.
+        const QJsonObject parsed = QJsonDocument::fromJson(QJsonDocument(data).toJson()).object();
+        for (const QJsonObject &answer : {data, parsed}) {
+            const ECGuideTaskListPageModel expected = QNModelMapper::map<ECGuideTaskListPageModel>(answer);
+            const ECGuideTaskListPageModel read = ECGuideTaskListRead::page(answer);
+            QCOMPARE(read.totalCount, expected.totalCount);
+            QCOMPARE(read.cellHeight, expected.cellHeight);
+            QCOMPARE(read.pageList.size(), expected.pageList.size());
+            const QMetaObject &meta = ECGuideTaskListModel::staticMetaObject;
+            for (qsizetype row = 0; row < read.pageList.size(); ++row) {
+                for (int p = 0; p < meta.propertyCount(); ++p) {
+                    const QMetaProperty property = meta.property(p);
+                    QVERIFY2(property.readOnGadget(&read.pageList[row]) == property.readOnGadget(&expected.pageList[row]),
+                             qPrintable(QStringLiteral("row %1, %2").arg(row).arg(QLatin1String(property.name()))));
+                }
+                QVERIFY(read.pageList[row] == expected.pageList[row]);
             }
-            QVERIFY(read.pageList[row] == expected.pageList[row]);
         }
     }
 

@@ -2,7 +2,8 @@
 // for each kind of media (one picture, grids, a video, several goods, with and without the goods
 // card), the fold of long texts, the goods and activity card's texts, the five events raised by
 // real taps, sizes learned from pictures served by the sandbox gateway (kept on the media
-// record, one refresh) and pictures that fail (marked, no refresh).
+// record, one refresh) and pictures that fail (marked, no refresh), and a record of the same
+// content taken by the card without a new fill.
 
 #include "QNTestMain.h"
 #include "ECCopyLabel.h"
@@ -21,10 +22,13 @@
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 
 #include <QDateTime>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -678,6 +682,100 @@ private slots:
         QVERIFY(cell->goodsView()->isHidden());
         QCOMPARE(cell->goodsHeightCon(), 0.0);
         QCOMPARE(cell->goodsTopCon(), 0.0);
+    }
+
+    // The card takes a record of the same content in place of the one it shows without filling
+    // anew, and then looks as a fill with it would and raises its events with it. It refuses,
+    // changing nothing, where a fill would show something else: the same record again (it may
+    // have changed in place), other content, another currency, the collect button turned by a
+    // tap still awaiting its answer, or a picture still loading to size the record shown.
+    void equalRecordKeepsTheCard_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a record of the same content") << "" << true;
+        QTest::newRow("the same record") << "same" << false;
+        QTest::newRow("another title") << "title" << false;
+        QTest::newRow("another price") << "price" << false;
+        QTest::newRow("another currency") << "currency" << false;
+        QTest::newRow("collect tapped, no answer yet") << "tap" << false;
+        QTest::newRow("a picture loading for its size") << "sizing" << false;
+    }
+    void equalRecordKeepsTheCard()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        const QString held = QStringLiteral("/download/bill_80.png");
+        if (change == QLatin1String("sizing")) {
+            SandboxGateway::Behaviour hold;
+            hold.hold = true;
+            m_stage.gateway()->setBehaviour(held, hold);
+        }
+        const QJsonObject picture = change == QLatin1String("sizing")
+                                        ? QJsonObject{{"coverPicUrl", m_stage.gateway()->baseUrl() + held}}
+                                        : QJsonObject{{"coverPicUrl", address(QStringLiteral("img_sample.png"))},
+                                                      {"width", 64},
+                                                      {"height", 48}};
+        QJsonObject json{{"id", "k1"},
+                         {"title", QStringLiteral("新品上市")},
+                         {"shareContent", QStringLiteral("好物推荐")},
+                         {"mediaType", 1},
+                         {"relatedType", 1},
+                         {"dateDesc", QStringLiteral("3天前")},
+                         {"collectNum", 3},
+                         {"shareNum", 5},
+                         {"mediaList", QJsonArray{picture}},
+                         {"linkDataVo", QJsonObject{{"tag", QStringLiteral("商品")},
+                                                    {"title", QStringLiteral("夏日冰咖啡")},
+                                                    {"minPrice", 9.9},
+                                                    {"maxPrice", 19.9},
+                                                    {"commission", 2}}}};
+        const ItemPtr shown = ECMContentMaterialListItemModel::modelWithJson(json);
+        ECMContentMaterialCell *cell = showItems({shown});
+        QTRY_VERIFY(cell && cell->isVisible());
+        if (change == QLatin1String("sizing"))
+            QTRY_COMPARE(m_stage.gateway()->heldCount(held), 1);
+        else
+            QTRY_COMPARE(QNTestTransfers::running(), 0); // the pictures shown, not their placeholders
+        if (change == QLatin1String("tap")) {
+            // Clear of the debounce of any earlier collect tap.
+            QNClock::setFixed(QDateTime::currentMSecsSinceEpoch() + 3600000);
+            QN_TAP(cell->titleView()->collectionBtn());
+            QCOMPARE(m_events, QStringList{"collect"});
+        }
+        const QImage before = cell->grab().toImage();
+        const int fills = cell->dataFillCount();
+
+        if (change == QLatin1String("title"))
+            json.insert(QStringLiteral("title"), QStringLiteral("新品上市二"));
+        if (change == QLatin1String("price"))
+            json.insert(QStringLiteral("linkDataVo"), QJsonObject{{"title", QStringLiteral("夏日冰咖啡")}, {"minPrice", 8.8}});
+        const ItemPtr next = change == QLatin1String("same") ? shown : ECMContentMaterialListItemModel::modelWithJson(json);
+        const QString currency = change == QLatin1String("currency") ? QStringLiteral("HK$") : QStringLiteral("￥");
+        QCOMPARE(cell->keepEqualItem(next, currency), kept);
+        QCOMPARE(cell->dataFillCount(), fills);
+        const ItemPtr carried = kept ? next : shown;
+        QCOMPARE(cell->itemModel(), carried);
+        QCOMPARE(cell->baseModel(), QNBaseModelPtr(carried));
+        QCOMPARE(cell->titleView()->itemModel(), carried);
+        QCOMPARE(cell->textView()->dataModel(), carried);
+        QCOMPARE(cell->imagesView()->model(), carried);
+        QCOMPARE(cell->imagesView()->coverPicList(), carried->mediaList);
+        QCOMPARE(cell->goodsView()->itemModel(), carried);
+        QCOMPARE(cell->shareView()->itemModel(), carried);
+        m_stage.gateway()->release(held);
+        if (!kept)
+            return;
+
+        // What a fill with the new record shows, pixel for pixel, and its events carry it.
+        QCOMPARE(cell->grab().toImage(), before);
+        m_items = {next};
+        cell->setBaseModel(next);
+        QCOMPARE(cell->grab().toImage(), before);
+        QN_TAP(cell->shareView()->shareBtn());
+        QN_TAP(cell->imagesView()->shownImageViews().first());
+        QCOMPARE(m_events, (QStringList{"share", "media"}));
+        QCOMPARE(m_eventItems, (QList<ItemPtr>{next, next}));
     }
 
     void sizeLearnedFromPicture_data()

@@ -3,7 +3,8 @@
 // another until the footer says there are no more; the empty state; the options handed to the
 // host after each first load (also after a failed one); and the card events: collect and
 // uncollect with their toasts, a failed collect putting the button back, the linked page or
-// "无可用链接", the preview on the tapped picture and the share pop-up after the album check.
+// "无可用链接", the preview on the tapped picture and the share pop-up after the album check;
+// a refresh answering the materials in view again keeps their cards.
 // The keyword search page embeds the list and sends the keyword alone.
 
 #include "QNTestMain.h"
@@ -48,6 +49,7 @@
 #include "SandboxGateway.h"
 #include "SystemPermissions.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -438,6 +440,97 @@ private slots:
         QTRY_VERIFY(settled());
         QCOMPARE(QNTestRequests::params(gateway(), kShareApi).size(), albumRefused ? 0 : 1);
         QVERIFY(!m_stage.window()->findChild<ECContentMaterialSharePopController *>());
+    }
+
+    // A pull that answers the materials in view again keeps their cards as they are (not
+    // filled again, the same pixels) with the new records behind them, so a collect tap
+    // afterwards acts on the list's record. A material that came back changed is filled anew
+    // with what changed; one whose values only came in another form is not.
+    void refreshKeepsTheCardsOfUnchangedMaterials_data()
+    {
+        QTest::addColumn<QJsonObject>("change"); // into the first material of the second answer
+        QTest::addColumn<bool>("firstKept");
+        QTest::addColumn<QString>("firstTitle");
+        QTest::newRow("the same answer") << QJsonObject() << true << QStringLiteral("素材k1");
+        QTest::newRow("numbers as text") << QJsonObject{{"collectNum", "3"}, {"mediaType", "1"}} << true
+                                         << QStringLiteral("素材k1");
+        QTest::newRow("another title") << QJsonObject{{"title", QStringLiteral("新的标题")}} << false
+                                       << QStringLiteral("新的标题");
+        QTest::newRow("collected meanwhile") << QJsonObject{{"isCollected", true}, {"collectNum", 4}} << false
+                                             << QStringLiteral("素材k1");
+        QTest::newRow("another picture size")
+            << QJsonObject{{"mediaList", QJsonArray{QJsonObject{{"coverPicUrl", "img_sample.png"}, {"width", 64}, {"height", 64}}}}}
+            << false << QStringLiteral("素材k1");
+        QTest::newRow("no goods card") << QJsonObject{{"linkDataVo", QJsonValue::Null}} << false << QStringLiteral("素材k1");
+    }
+    void refreshKeepsTheCardsOfUnchangedMaterials()
+    {
+        QFETCH(QJsonObject, change);
+        QFETCH(bool, firstKept);
+        QFETCH(QString, firstTitle);
+        const auto media = [this](const QJsonValue &entries) {
+            QJsonArray list;
+            for (const QJsonValue &entry : entries.toArray()) {
+                QJsonObject placed = entry.toObject();
+                placed.insert(QStringLiteral("coverPicUrl"), picture(placed.value("coverPicUrl").toString().toLatin1().constData()));
+                list.append(placed);
+            }
+            return list;
+        };
+        const QJsonObject link{{"tag", QStringLiteral("商品")}, {"title", QStringLiteral("夏日冰咖啡")}, {"minPrice", 9.9},
+                               {"h5Url", "https://shop.example.test/goods/1"}};
+        const QJsonArray pictures{QJsonObject{{"coverPicUrl", "img_sample.png"}, {"width", 64}, {"height", 48}}};
+        QJsonObject first = material("k1", {{"mediaList", media(pictures)}, {"linkDataVo", link}});
+        const QJsonObject second = material("k2", {{"mediaList", media(pictures)}, {"relatedType", 2}});
+        gateway().setFixture(kListApi, listAnswer(QJsonArray{first, second}, 2));
+        ECMContentMaterialVC *page = open({{"viewModel.isFromShare", true}});
+        QVERIFY(page);
+        QTRY_VERIFY(table(page)->numberOfSections() == 2 && settled());
+        QTRY_VERIFY(!table(page)->refreshHeader()->isRefreshing());
+        auto card = [page](int section) {
+            return qobject_cast<ECMContentMaterialCell *>(table(page)->cellForRowAtIndexPath({section, 0}));
+        };
+        QVERIFY(card(0) && card(1) && card(1)->isVisible());
+        const QPointer<ECMContentMaterialCell> firstCardBefore = card(0);
+        ECMContentMaterialCell *secondCard = card(1);
+        const int firstFills = card(0)->dataFillCount();
+        const int secondFills = secondCard->dataFillCount();
+        const QImage firstLook = card(0)->grab().toImage();
+        const QImage secondLook = secondCard->grab().toImage();
+        const ECMContentMaterialListItemModelPtr oldFirst = page->viewModel()->materialAt(0);
+
+        for (auto it = change.constBegin(); it != change.constEnd(); ++it)
+            first.insert(it.key(), it.key() == QLatin1String("mediaList") ? QJsonValue(media(it.value())) : it.value());
+        gateway().setFixture(kListApi, listAnswer(QJsonArray{first, second}, 2));
+        if (!pullDown(page))
+            return;
+        QTRY_COMPARE(listRequests().size(), 2);
+        QTRY_VERIFY(page->viewModel()->materialAt(0) != oldFirst && settled());
+        QTRY_VERIFY(!table(page)->refreshHeader()->isRefreshing());
+
+        // The unchanged material keeps its card, now holding the list's new record.
+        QCOMPARE(card(1), secondCard);
+        QCOMPARE(secondCard->dataFillCount(), secondFills);
+        QCOMPARE(secondCard->itemModel(), page->viewModel()->materialAt(1));
+        QCOMPARE(secondCard->grab().toImage(), secondLook);
+        QVERIFY(card(0));
+        QCOMPARE(card(0)->itemModel(), page->viewModel()->materialAt(0));
+        QCOMPARE(card(0)->titleView()->titleLabel()->text(), firstTitle);
+        if (firstKept) {
+            QCOMPARE(card(0), firstCardBefore.data());
+            QCOMPARE(card(0)->dataFillCount(), firstFills);
+            QCOMPARE(card(0)->grab().toImage(), firstLook);
+        } else {
+            QVERIFY(card(0) != firstCardBefore.data() || card(0)->dataFillCount() > firstFills);
+        }
+
+        // A kept card's event acts on the list's record.
+        gateway().setFixture(kCollectApi, kDone);
+        QN_TAP(secondCard->titleView()->collectionBtn());
+        QTRY_VERIFY(page->viewModel()->materialAt(1)->isCollected);
+        QCOMPARE(QNTestRequests::params(gateway(), kCollectApi).last().value("materialId").toString(), QStringLiteral("k2"));
+        QTRY_COMPARE(ecToastText(), QStringLiteral("收藏成功"));
+        QTRY_COMPARE(card(1)->titleView()->collectionBtn()->text(), QStringLiteral("4"));
     }
 
     void unfoldingReloadsTheCard()

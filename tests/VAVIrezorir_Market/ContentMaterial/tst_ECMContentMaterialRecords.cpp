@@ -1,7 +1,8 @@
 // The content material records on their own: the answer keys that differ from the field names,
-// the nested list answer, lenient reading of wrong kinds, the derived link values (price, period,
-// tags) with their caches, the link flag, the group's styled title and the size a media entry
-// learns from its loaded picture.
+// the nested list answer, lenient reading of wrong kinds, the hand readers of a page's materials
+// against the general mapper, the derived link values (price, period, tags) with their caches,
+// the link flag, the group's styled title and the size a media entry learns from its loaded
+// picture.
 
 #include "QNTestMain.h"
 #include "ECCurrencySetting.h"
@@ -11,11 +12,13 @@
 #include "ECMContentMaterialListItemModel.h"
 #include "ECMContentMaterialShareInfoModel.h"
 #include "ECMGroupClassifyModel.h"
+#include "QNModelMapper.h"
 
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QTest>
 
 #include <ctime>
@@ -24,6 +27,70 @@ namespace {
 QJsonObject cmrJson(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+// A media entry or link read by hand equals the mapper's reading: every mapped field, and the
+// raw amounts, sizes and dates as the same variants.
+template<class Model>
+void cmrCompareWithMapper(const Model &read, const QJsonObject &json)
+{
+    const Model mapped = QNModelMapper::map<Model>(json);
+    QCOMPARE(QNModelMapper::toJson(read), QNModelMapper::toJson(mapped));
+    const QMetaObject &meta = Model::staticMetaObject;
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        QCOMPARE(property.readOnGadget(&read), property.readOnGadget(&mapped));
+    }
+}
+
+// `value` changed into another value of the same kind; invalid for a kind the test does not know.
+QVariant cmrOtherValue(const QVariant &value, QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::QString:
+        return value.toString() + QStringLiteral("改");
+    case QMetaType::LongLong:
+        return value.toLongLong() + 1;
+    case QMetaType::Bool:
+        return !value.toBool();
+    case QMetaType::QVariantMap: {
+        QVariantMap map = value.toMap();
+        map.insert(QStringLiteral("changed"), 1);
+        return map;
+    }
+    case QMetaType::QVariant: // a raw field: read and written as the value it holds
+        return QVariant(value.toLongLong() + 7);
+    default:
+        return {};
+    }
+}
+
+// For every field the record's class declares but the row height: a copy with that field
+// changed has other content, an unchanged copy the same. A field of a kind not handled here
+// fails, so a new field is compared before it is kept.
+template<class Model>
+void cmrEveryFieldCounts(const Model &base)
+{
+    const Model same = base;
+    QVERIFY(base.sameContent(same));
+    const QMetaObject &meta = Model::staticMetaObject;
+    int fields = 0;
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (qstrcmp(property.name(), "cellHeight") == 0)
+            continue;
+        Model changed = base;
+        const QVariant other = cmrOtherValue(property.readOnGadget(&base), property.metaType());
+        QVERIFY2(other.isValid(), property.name());
+        QVERIFY2(property.writeOnGadget(&changed, other), property.name());
+        QVERIFY2(!base.sameContent(changed), property.name());
+        QVERIFY2(!changed.sameContent(base), property.name());
+        ++fields;
+    }
+    QVERIFY(fields > 5);
+    Model measured = base;
+    measured.cellHeight = 321;
+    QVERIFY(base.sameContent(measured));
 }
 
 // 2026-12-20 10:00 in UTC+8.
@@ -282,6 +349,140 @@ private slots:
         QVERIFY(entry->hasUsableSize());
         QCOMPARE(entry->widthValue(), width);
         QCOMPARE(entry->heightValue(), height);
+    }
+
+    // The page's readers of a material, its media entries, goods entries and link read what the
+    // general mapper reads from the same answer, whatever kind each value comes as.
+    void materialReadAsTheMapperReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("a goods material") << QByteArray(R"({"id": "560001", "title": "门店素材 1", "shareContent": "今日上新",
+            "mediaType": 1, "relatedType": 1, "relatedGoodsType": 1, "dateDesc": "3天前", "collectNum": 3, "shareNum": 7,
+            "isCollected": false, "waterMarkCode": "W1", "scene": "s",
+            "mediaList": [{"id": "100", "coverPicUrl": "img.example.test/m/1-0.jpg", "width": 750, "height": 1000}],
+            "linkDataVo": {"tag": "商品", "title": "连衣裙", "picUrl": "p", "minPrice": 99.5, "maxPrice": 199,
+                           "commission": 12.34, "h5Url": "shop.example.test/goods/1"}})");
+        QTest::newRow("a video with an activity") << QByteArray(R"({"id": "2", "mediaType": 2,
+            "mediaList": [{"id": "v", "url": "img.example.test/v/2.mp4", "duration": 75, "width": 640, "height": 360,
+                           "coverPicUrl": "c"}],
+            "linkDataVo": {"tag": "活动", "startDate": 1797732000000, "endDate": 1798336800000}})");
+        QTest::newRow("several goods") << QByteArray(R"({"id": "3", "relatedGoodsType": 2, "linkDataList": [
+            {"id": "g1", "bizId": "80051", "picType": 1, "picUrl": "p1", "styleType": 1},
+            {"id": "g2", "bizId": 80052, "picType": "2", "posterPicUrl": "q2", "styleType": "1"}]})");
+        QTest::newRow("numbers and texts swapped") << QByteArray(R"({"id": 5001, "title": 12, "shareContent": true,
+            "mediaType": "2", "relatedType": " 1 ", "collectNum": "12", "shareNum": 7.9, "isCollected": "true",
+            "isOpening": 1, "isPhoto": "no", "relatedGoodsType": 2.0, "dateDesc": 3, "cellHeight": "120.5",
+            "waterMarkCode": 1.5, "scene": false,
+            "mediaList": [{"id": 7, "width": "750", "height": "1000.5", "duration": "15", "styleType": true,
+                           "picType": "1", "url": 3, "cellHeight": 40}],
+            "linkDataVo": {"tag": true, "title": 9, "minPrice": "99.50", "maxPrice": "199", "commission": "x",
+                           "startDate": "1797732000000", "endDate": 1.7e12, "styleType": 1, "picType": 2.5,
+                           "h5Url": 0, "cellHeight": "8"}})");
+        QTest::newRow("wrong kinds") << QByteArray(R"({"id": {}, "title": [1], "shareContent": {"a": 1},
+            "mediaType": "video", "relatedType": [], "collectNum": {}, "shareNum": "many", "isCollected": "maybe",
+            "isOpening": [], "extendMap": [1, 2], "cellHeight": "tall",
+            "mediaList": [7, "x", {"width": {}, "height": [1], "duration": "long", "picType": {}}, null],
+            "linkDataList": "x",
+            "linkDataVo": {"minPrice": {"a": 1}, "maxPrice": [1], "tag": {}, "styleType": [], "picUrl": {}}})");
+        QTest::newRow("link of the wrong kind") << QByteArray(R"({"id": "4", "linkDataVo": [1], "mediaList": {}})");
+        QTest::newRow("nulls") << QByteArray(R"({"id": null, "title": null, "shareContent": null, "mediaType": null,
+            "collectNum": null, "isCollected": null, "extendMap": null, "mediaList": null, "linkDataList": null,
+            "linkDataVo": null, "cellHeight": null})");
+        QTest::newRow("null members inside") << QByteArray(R"({"id": "5", "mediaList": [{"id": null, "width": null,
+            "height": null, "duration": null}], "linkDataVo": {"minPrice": null, "title": null, "startDate": null}})");
+        QTest::newRow("nothing") << QByteArray("{}");
+        QTest::newRow("out of range") << QByteArray(R"({"id": "6", "collectNum": 1e30, "shareNum": "99999999999999999999",
+            "mediaType": -9223372036854775808, "relatedType": 9223372036854775807,
+            "mediaList": [{"duration": 1e19, "styleType": "-3"}]})");
+        QTest::newRow("keys beyond the record") << QByteArray(R"({"ID": "upper", "id": "lower", "Title": "t",
+            "unknown": 1, "extendMap": {"1st_classid": "3001", "nested": {"a": [1, "b"]}}, "isOpening": true,
+            "mediaList": [{"coverPicUrl": "c", "extra": 2, "poster": "no"}], "linkDataVo": {"price": 3}})");
+    }
+    void materialReadAsTheMapperReadsIt()
+    {
+        QFETCH(QByteArray, json);
+        const QJsonObject record = QJsonDocument::fromJson(json).object();
+        const ECMContentMaterialListItemModelPtr read = ECMContentMaterialListItemModel::modelWithJson(record);
+        QVERIFY(read);
+        cmrCompareWithMapper(*read, record);
+
+        const auto compareEntries = [&record](const QList<ECMContentMaterialItemMediaInfoModelPtr> &entries,
+                                              const char *key) {
+            const QJsonValue list = record.value(QLatin1String(key));
+            QJsonArray objects;
+            for (const QJsonValue &element : list.toArray()) {
+                if (element.isObject())
+                    objects.append(element);
+            }
+            QCOMPARE(entries.size(), objects.size());
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                QVERIFY(entries.at(i));
+                cmrCompareWithMapper(*entries.at(i), objects.at(i).toObject());
+            }
+        };
+        compareEntries(read->mediaList, "mediaList");
+        if (QTest::currentTestFailed())
+            return;
+        compareEntries(read->linkDataList, "linkDataList");
+        if (QTest::currentTestFailed())
+            return;
+
+        const QJsonValue link = record.value(QStringLiteral("linkDataVo"));
+        QCOMPARE(read->linkDataVo != nullptr, link.isObject());
+        if (read->linkDataVo)
+            cmrCompareWithMapper(*read->linkDataVo, link.toObject());
+    }
+
+    // Two records of the same content compare equal however their values came; any field
+    // changed, an entry or the link added, dropped or changed, or a picture's failed load makes
+    // them differ. The row height a list keeps does not count.
+    void sameContentComparesEveryField()
+    {
+        const QJsonObject json = cmrJson(R"({"id": "7", "title": "t", "shareContent": "s", "mediaType": 1,
+            "relatedType": 1, "dateDesc": "d", "collectNum": 3, "shareNum": 4, "isCollected": true,
+            "relatedGoodsType": 1, "isOpening": false, "isPhoto": true, "extendMap": {"a": 1},
+            "waterMarkCode": "w", "scene": "c",
+            "mediaList": [{"id": "m", "url": "u", "duration": 5, "coverPicUrl": "c", "width": 750, "height": "1000",
+                           "bizId": "b", "styleType": 1, "picType": 2, "posterPicUrl": "p", "picUrl": "q"}],
+            "linkDataList": [{"id": "g", "picUrl": "g.jpg"}],
+            "linkDataVo": {"tag": "商品", "title": "l", "picUrl": "p", "minPrice": 9.9, "maxPrice": "19.9",
+                           "commission": 1, "startDate": 1797732000000, "endDate": 1797818400000, "h5Url": "h",
+                           "styleType": "1", "picType": "2"}})");
+        const auto base = ECMContentMaterialListItemModel::modelWithJson(json);
+        cmrEveryFieldCounts(*base);
+        cmrEveryFieldCounts(*base->mediaList.first());
+        cmrEveryFieldCounts(*base->linkDataVo);
+
+        // The same answer read again, with its numbers as text where the reading gives the same.
+        QJsonObject asText = json;
+        asText.insert(QStringLiteral("collectNum"), "3");
+        asText.insert(QStringLiteral("isCollected"), "true");
+        const auto again = ECMContentMaterialListItemModel::modelWithJson(asText);
+        QVERIFY(base->sameContent(*again));
+        again->cellHeight = 500;
+        again->shareTextMeasure.labelHeight = 40;
+        QVERIFY(base->sameContent(*again));
+
+        const auto changedIn = [&json](const char *key, const QJsonValue &value) {
+            QJsonObject changed = json;
+            changed.insert(QLatin1String(key), value);
+            return ECMContentMaterialListItemModel::modelWithJson(changed);
+        };
+        QJsonArray twoEntries = json.value(QStringLiteral("mediaList")).toArray();
+        twoEntries.append(twoEntries.first());
+        QVERIFY(!base->sameContent(*changedIn("mediaList", twoEntries)));
+        QVERIFY(!base->sameContent(*changedIn("mediaList", QJsonArray())));
+        QVERIFY(!base->sameContent(*changedIn("linkDataList", QJsonArray{QJsonObject{{"id", "g"}, {"picUrl", "h.jpg"}}})));
+        QVERIFY(!base->sameContent(*changedIn("linkDataVo", QJsonValue::Null)));
+        QVERIFY(!changedIn("linkDataVo", QJsonValue::Null)->sameContent(*base));
+
+        const auto failed = ECMContentMaterialListItemModel::modelWithJson(json);
+        failed->mediaList.first()->isPictureLoadFailed = true;
+        QVERIFY(!base->sameContent(*failed));
+        const auto missing = ECMContentMaterialListItemModel::modelWithJson(json);
+        missing->mediaList.first() = nullptr;
+        QVERIFY(!base->sameContent(*missing));
+        QVERIFY(!missing->sameContent(*base));
     }
 
     // ---- share record parameters

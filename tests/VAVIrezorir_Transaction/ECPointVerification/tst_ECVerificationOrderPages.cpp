@@ -17,6 +17,7 @@
 #include "ECVerificationOrderStockupTipView.h"
 #include "ECVerificationOrderTopView.h"
 #include "PZAnimationClock.h"
+#include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"

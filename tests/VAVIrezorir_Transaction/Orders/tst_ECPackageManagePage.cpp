@@ -41,6 +41,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -409,6 +410,105 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kPkgDetailRoute) > reads, kPkgWaitMs);
         QVERIFY(packagePageOnTop(3));
         QCOMPARE(page->selectedIndex(), 2);
+    }
+
+    // A reload makes anew every tab that was shown; a tab never shown is kept when its package
+    // opens as the same kind of tab, taking the new package and detail, and shows them as a new
+    // tab would. A package that changes kind gets a tab of its kind.
+    void reloadKeepsOnlyTabsNeverShown()
+    {
+        const auto answer = [](qint64 thirdStatus, const QString &thirdName, const QString &company,
+                               const QString &shipped) {
+            return pkgJson(QStringLiteral(R"({"errcode":"0","errmsg":"ok","data":{"orderNo":"O7","receiverMobile":"13800000006",
+                "keyValues":[{"key":"收货人","value":"张三"}],
+                "logisticsOrderList":[
+                  {"id":"P1","packageNum":1,"logisticsStatus":1,"keyValues":[{"key":"物流公司","value":"顺丰速运"}]},
+                  {"id":"P2","packageNum":2,"logisticsStatus":2,"logisticsMessage":"电子面单下单失败",
+                   "operationList":[{"operationType":22,"name":"重新发单"}]},
+                  {"id":"P3","packageNum":3,"packageName":"%2","logisticsStatus":%1,"logisticsMessage":"等待新的运单号",
+                   "keyValues":[{"key":"物流公司","value":"%3"},{"key":"发货时间","value":"%4"}]}]}})")
+                               .arg(thirdStatus)
+                               .arg(thirdName, company, shipped)
+                               .toUtf8()
+                               .constData());
+        };
+        const auto reload = [&](const QJsonObject &next) {
+            m_gateway->setFixture(kPkgDetailRoute, next);
+            const int reads = m_gateway->count(kPkgDetailRoute);
+            auto *page = qobject_cast<ECPackageManagePageController *>(top());
+            page->operationCallback({});
+            return QTest::qWaitFor([&] { return m_gateway->count(kPkgDetailRoute) > reads; }, kPkgWaitMs)
+                   && packagePageOnTop(3) == page;
+        };
+        m_gateway->setFixture(kPkgDetailRoute, answer(1, QStringLiteral("赠品包裹"), QStringLiteral("中通快递"),
+                                                      QStringLiteral("2026.12.18")));
+        auto *from = new QNBaseViewController;
+        m_stage.push(from);
+        QNJumpVCViewModel::viewController(from, QStringLiteral("ECPackageManagePageController"), {{"orderNo", "O7"}});
+        ECPackageManagePageController *page = packagePageOnTop(3);
+        QVERIFY(page);
+        QPointer<QWidget> shown = tabAt<ECSinglePackageInfoController>(page, 0);
+        QPointer<ECSinglePackageEditController> second = tabAt<ECSinglePackageEditController>(page, 1);
+        QPointer<ECSinglePackageInfoController> third = tabAt<ECSinglePackageInfoController>(page, 2);
+        QVERIFY(shown && second && third);
+        QVERIFY(!second->isViewLoaded() && !third->isViewLoaded());
+
+        // The same answer again: the shown tab anew, the others kept with the new records.
+        QVERIFY(reload(answer(1, QStringLiteral("赠品包裹"), QStringLiteral("中通快递"), QStringLiteral("2026.12.18"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shown);
+        QVERIFY(tabAt<ECSinglePackageInfoController>(page, 0));
+        QVERIFY(tabAt<ECSinglePackageInfoController>(page, 0)->isVisible());
+        QCOMPARE(tabAt<ECSinglePackageEditController>(page, 1), second.data());
+        QCOMPARE(tabAt<ECSinglePackageInfoController>(page, 2), third.data());
+        {
+            const ECOrderBeatchSendModel &detail = page->deliveryDetailViewModel()->deliveryDetailModel;
+            QVERIFY(second->packInfo == detail.logisticsOrderList.at(1));
+            QVERIFY(second->beatchModelsDetail == detail);
+            QVERIFY(third->packInfo == detail.logisticsOrderList.at(2));
+            QVERIFY(third->beatchModelsDetail == detail);
+            QCOMPARE(second->packageManagePage.data(), page);
+        }
+
+        // A kept tab, once shown, is what a new one is: the failed package's form and notice.
+        QVERIFY(tapTab(page, 1));
+        QTRY_VERIFY(second->isVisible());
+        QCOMPARE(second->tableView()->numberOfSections(), 3);
+        QCOMPARE(second->logisticsController()->viewModel()->logisticsbillType(), quint64(2));
+        QVERIFY(second->noticeView() && second->noticeView()->isVisible());
+        QCOMPARE(second->noticeView()->errorNoticeLabel()->text(), QStringLiteral("电子面单下单失败"));
+        QVERIFY(ECTestOrders::barButton(second->buttonsView(), QStringLiteral("重新发单")));
+
+        // The third package changed but is still an information tab: its kept tab shows the new
+        // package, and the shown second tab is made anew.
+        QVERIFY(reload(answer(1, QStringLiteral("新包裹"), QStringLiteral("韵达快递"), QStringLiteral("2026.12.19"))));
+        QCOMPARE(page->titles(), (QStringList{"包裹1", "包裹2", "新包裹"}));
+        QCOMPARE(page->selectedIndex(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!second);
+        QCOMPARE(tabAt<ECSinglePackageInfoController>(page, 2), third.data());
+        QCOMPARE(third->packInfo.packageName, QStringLiteral("新包裹"));
+        QVERIFY(tapTab(page, 2));
+        QTRY_VERIFY(third->isVisible());
+        QStringList rows;
+        for (const QNCommonCellModelPtr &row : std::as_const(third->singlePackageInfoViewModel()->keyValues))
+            rows << row->key() + u'=' + row->value;
+        QCOMPARE(rows, (QStringList{"物流公司=韵达快递", "发货时间=2026.12.19", "收货人：=张三"}));
+        QVERIFY(!third->bottomBGView());
+
+        // The third package now waits for a new waybill: an edit tab of its own, without a badge
+        // (and without a bar: it offers no operation).
+        QVERIFY(reload(answer(6, QStringLiteral("新包裹"), QStringLiteral("韵达快递"), QStringLiteral("2026.12.19"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!third);
+        auto *edit = tabAt<ECSinglePackageEditController>(page, 2);
+        QVERIFY(edit);
+        QCOMPARE(edit->packInfo.ID, QStringLiteral("P3"));
+        QVERIFY(edit->isVisible());
+        QCOMPARE(edit->logisticsController()->viewModel()->logisticsbillType(), quint64(2));
+        QVERIFY(!edit->buttonsView());
+        QVERIFY(!page->badgeViewAtIndex(2));
+        QVERIFY(page->badgeViewAtIndex(1));
     }
 
     // By name the page takes only its own keys; a single package folds the tab row away.

@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QVarLengthArray>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -27,15 +26,15 @@ namespace {
 constexpr int kDragStartDistance = 4;
 int px(double v) { return int(std::lround(v)); }
 
-// Places `view` at `rect` unless it was placed there already: setting a widget's geometry,
-// even to the one it has, makes its parent work out again which children cover what before the
-// next paint, and every layout of the rows in view (each page appended, each scroll step)
-// places every row, header and footer. A widget never placed is placed, so that showing it
-// does not size it to its own liking.
-void placeAt(QWidget *view, const QRect &rect)
+// Every layout places the rows in view, the bars and the refresh controls again, mostly where
+// they already are. Qt still does a round of geometry work for a widget set where it stands,
+// and forgets which of the viewport's children cover it, so a widget placed before (moved and
+// resized) is left alone when nothing changed.
+void qntvPlace(QWidget *widget, const QRect &rect)
 {
-    if (view->geometry() != rect || !view->testAttribute(Qt::WA_Resized))
-        view->setGeometry(rect);
+    if (widget->geometry() == rect && widget->testAttribute(Qt::WA_Moved) && widget->testAttribute(Qt::WA_Resized))
+        return;
+    widget->setGeometry(rect);
 }
 
 // The table's vertical bar as a phone shows it: a thin opaque bar at the strip's right edge,
@@ -71,7 +70,6 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         const QRect bar = indicatorRect();
-        m_drawn = bar;
         if (bar.isEmpty())
             return;
         // Opaque and without antialiasing: a plain fill, however long the bar.
@@ -79,21 +77,32 @@ protected:
         painter.fillRect(bar, m_colour);
     }
 
-    // A new range, page or offset moves or stretches the bar: only where it was and where it
-    // goes is drawn again (a list taking a page changes the range every time, and the whole
-    // strip with the page beneath it was redrawn for a bar a few points long).
+    // A change of range, offset or page step repaints where the indicator was and where it is
+    // now, and nothing when it stays put: the rest of the strip is the page showing through and
+    // does not change. The slider's own handling repaints the whole strip, and the page under
+    // it, each time a page of rows makes the list longer.
     void sliderChange(SliderChange) override
     {
-        const QRect bar = indicatorRect();
-        if (bar == m_drawn)
+        const QRect now = indicatorRect();
+        if (now == m_shown)
             return;
-        update(QRegion(m_drawn) + bar);
+        update(m_shown);
+        update(now);
+        m_shown = now;
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        // A resized bar is painted whole.
+        QScrollBar::resizeEvent(event);
+        m_shown = indicatorRect();
+        update();
     }
 
 private:
     QColor m_colour;
-    // The bar as last drawn (empty: none), in the strip's coordinates.
-    QRect m_drawn;
+    // Where the indicator is drawn (or will be at the next paint).
+    QRect m_shown;
 };
 } // namespace
 
@@ -476,12 +485,10 @@ void QNTableView::insertRows(int section, int first, int count)
         reloadData();
         return;
     }
-    // Cells in view below the new rows follow their rows down (rows added after every row in
-    // view, as a page appended at the end, move none).
-    bool moves = false;
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend() && !moves; ++it)
-        moves = it.key().section == section && it.key().row >= first;
-    if (moves) {
+    // Cells in view below the new rows follow their rows down; rows added below every row in
+    // view (a next page) move none.
+    if (const auto below = std::as_const(m_visibleCells).lowerBound(QNIndexPath{section, first});
+        below != m_visibleCells.cend() && below.key().section == section) {
         QMap<QNIndexPath, QNTableViewCell *> cells;
         for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
             QNIndexPath ip = it.key();
@@ -718,7 +725,7 @@ void QNTableView::placeSectionViews(int section, double screenY, double bandTop,
         }
         if (!view)
             return;
-        placeAt(view, QRect(0, px(y), viewport()->width(), px(y + height) - px(y)));
+        qntvPlace(view, QRect(0, px(y), viewport()->width(), px(y + height) - px(y)));
         view->show();
         view->raise();
     };
@@ -747,10 +754,11 @@ void QNTableView::layoutVisible()
     const int width = viewport()->width();
 
     if (m_tableHeaderView)
-        placeAt(m_tableHeaderView, QRect(0, px(top), width, px(top + m_tableHeaderHeight) - px(top)));
+        qntvPlace(m_tableHeaderView, QRect(0, px(top), width, px(top + m_tableHeaderHeight) - px(top)));
 
-    // The rows in view, in index order (a screenful: no allocation).
-    QVarLengthArray<QPair<QNIndexPath, QRect>, 32> wanted;
+    QList<QPair<QNIndexPath, QRect>> wanted;
+    // About as many rows as were in view before.
+    wanted.reserve(m_visibleCells.size() + 2);
     // Only the sections in view are visited: a long list costs a search, not a walk.
     const int firstVisible = firstSectionBelow(bandTop - (top + m_tableHeaderHeight));
     int endVisible = firstVisible;
@@ -788,13 +796,15 @@ void QNTableView::layoutVisible()
         }
     }
 
-    // Rows that left the view free their cells before new rows ask for one. Both lists run in
-    // index order, so one walk pairs them.
-    auto next = wanted.cbegin();
+    // Rows that left the view free their cells before new rows ask for one. The rows wanted
+    // come in order, so a row is looked up among them by halving.
+    const auto isWanted = [&wanted](const QNIndexPath &indexPath) {
+        const auto at = std::lower_bound(wanted.cbegin(), wanted.cend(), indexPath,
+                                         [](const QPair<QNIndexPath, QRect> &w, const QNIndexPath &ip) { return w.first < ip; });
+        return at != wanted.cend() && at->first == indexPath;
+    };
     for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
-        while (next != wanted.cend() && next->first < it.key())
-            ++next;
-        if (next == wanted.cend() || it.key() < next->first) {
+        if (!isWanted(it.key())) {
             enqueue(it.value());
             it = m_visibleCells.erase(it);
         } else {
@@ -816,7 +826,7 @@ void QNTableView::layoutVisible()
         }
         if (!cell)
             continue;
-        placeAt(cell, rect);
+        qntvPlace(cell, rect);
         cell->show();
     }
     for (auto *view : std::as_const(m_headerViews))
@@ -824,19 +834,19 @@ void QNTableView::layoutVisible()
 
     if (m_tableFooterView) {
         const double fy = top + refreshFooterY() - m_tableFooterHeight;
-        placeAt(m_tableFooterView, QRect(0, px(fy), width, px(fy + m_tableFooterHeight) - px(fy)));
+        qntvPlace(m_tableFooterView, QRect(0, px(fy), width, px(fy + m_tableFooterHeight) - px(fy)));
     }
     if (m_refreshHeader) {
         const double hy = top - QNBaseStyle::kRefreshHeaderHeight;
-        placeAt(m_refreshHeader, QRect(0, px(hy), width, QNBaseStyle::kRefreshHeaderHeight));
+        qntvPlace(m_refreshHeader, QRect(0, px(hy), width, QNBaseStyle::kRefreshHeaderHeight));
         m_refreshHeader->setVisible(!m_refreshHeader->isRefreshHidden() && hy + QNBaseStyle::kRefreshHeaderHeight > 0);
     }
     if (m_refreshFooter) {
         const double fy = top + refreshFooterY();
-        placeAt(m_refreshFooter, QRect(0, px(fy), width, QNBaseStyle::kRefreshFooterHeight));
+        qntvPlace(m_refreshFooter, QRect(0, px(fy), width, QNBaseStyle::kRefreshFooterHeight));
         m_refreshFooter->setVisible(!m_refreshFooter->isRefreshHidden() && fy < vpH);
     }
-    placeAt(m_emptyView, viewport()->rect());
+    qntvPlace(m_emptyView, viewport()->rect());
     m_emptyView->raise();
 }
 

@@ -103,10 +103,10 @@ void QNBasePageController::setSubControllers(const QList<QWidget *> &pages)
     // Pages no longer listed go; placeholders are rebuilt for the new titles.
     for (const auto &old : std::as_const(m_subControllers))
         if (old && !pages.contains(old.data()))
-            old->deleteLater();
+            retirePage(old);
     for (const auto &empty : std::as_const(m_emptyPages))
         if (empty)
-            empty->deleteLater();
+            retirePage(empty);
     m_emptyPages.clear();
     m_subControllers.clear();
     for (QWidget *p : pages) {
@@ -116,6 +116,27 @@ void QNBasePageController::setSubControllers(const QList<QWidget *> &pages)
         if (m_content->indexOf(p) < 0)
             m_content->addWidget(p);
     }
+}
+
+void QNBasePageController::retirePage(QWidget *page)
+{
+    page->deleteLater();
+    // The one on screen stays in the stack until another is shown: taking it out now would
+    // show (and load) whichever page follows it.
+    if (m_content->currentWidget() == page) {
+        m_retiring.append(page);
+        return;
+    }
+    leaveContent(page);
+}
+
+void QNBasePageController::leaveContent(QWidget *page)
+{
+    // Out of the stack and out of the content, hidden, until its deletion: the new pages are
+    // laid out, shown and painted without the old ones among their siblings, however many
+    // loads come before the deferred deletes run.
+    m_content->removeWidget(page);
+    page->setParent(this);
 }
 
 QWidget *QNBasePageController::childControllerAtIndex(int index)
@@ -180,6 +201,16 @@ void QNBasePageController::selectIndex(int index)
     m_selected = index;
     m_menu->setSelectedIndex(index);
     m_content->setCurrentWidget(page);
+    for (qsizetype i = 0; i < m_retiring.size();) {
+        QWidget *retired = m_retiring.at(i);
+        if (retired && retired == m_content->currentWidget()) {
+            ++i;
+            continue;
+        }
+        if (retired)
+            leaveContent(retired);
+        m_retiring.removeAt(i);
+    }
     if (changed)
         emit selectedIndexChanged(index);
 }

@@ -83,11 +83,17 @@ protected:
 
 private:
     void setSubControllers(const QList<QWidget *> &pages);
+    // A page no longer listed: deleted later, and out of the content as soon as it is not the
+    // one shown.
+    void retirePage(QWidget *page);
+    void leaveContent(QWidget *page);
     void layoutParts();
 
     QStringList m_titles;
     QList<QPointer<QWidget>> m_subControllers;
     QHash<int, QPointer<QWidget>> m_emptyPages;
+    // Pages no longer listed that were on screen when they were replaced.
+    QList<QPointer<QWidget>> m_retiring;
     double m_dynamicItemMinWidth = 0;
     double m_menuItemWidth = 0;
     int m_selected = -1;

@@ -9,7 +9,7 @@ QNNavigationBar::QNNavigationBar(QWidget *parent)
     : QWidget(parent)
 {
     setFixedHeight(kHeight);
-    takeBarColor(m_barColor);
+    updateOpaque();
     m_title = new QLabel(this);
     m_title->setAlignment(Qt::AlignCenter);
     QFont f = m_title->font();
@@ -30,17 +30,17 @@ QString QNNavigationBar::title() const
 
 void QNNavigationBar::setBarColor(const QColor &color)
 {
-    takeBarColor(color);
+    m_barColor = color;
+    updateOpaque();
     update();
 }
 
-void QNNavigationBar::takeBarColor(const QColor &color)
+void QNNavigationBar::updateOpaque()
 {
-    m_barColor = color;
-    // An opaque bar colour covers the whole bar: nothing beneath it is drawn, and a repaint of
-    // the window around it leaves the bar (and its items) as they are. A see-through colour
-    // shows what lies beneath, so that is drawn first.
-    setAttribute(Qt::WA_OpaquePaintEvent, color.alpha() == 255);
+    // The bar fills its whole rect with its colour: when that hides what lies under it, the
+    // window need not paint beneath it, and a window painted again leaves the bar and its items
+    // as they were drawn while none of them changed (they are painted again when they do).
+    setAttribute(Qt::WA_OpaquePaintEvent, m_barColor.isValid() && m_barColor.alpha() == 255);
 }
 
 void QNNavigationBar::setTitleColor(const std::optional<QColor> &color)

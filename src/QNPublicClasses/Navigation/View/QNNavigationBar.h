@@ -1,6 +1,7 @@
 #pragma once
 // The bar on top of a navigation stack: the top page's left item, its title and its right
-// item, on the bar colour of the stack's theme. Items are borrowed from their pages while shown.
+// item, on the bar colour of the stack's theme (an opaque colour makes the bar an opaque widget).
+// Items are borrowed from their pages while shown.
 // GUI thread; owned by its navigation controller.
 
 #include <QColor>
@@ -48,7 +49,7 @@ protected:
 
 private:
     void borrow(QPointer<QNBarButtonItem> &slot, QNBarButtonItem *item);
-    void takeBarColor(const QColor &color);
+    void updateOpaque();
     void layoutItems();
     QLabel *m_title = nullptr;
     QColor m_barColor = Qt::white;

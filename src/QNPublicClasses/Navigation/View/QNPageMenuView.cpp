@@ -1,8 +1,10 @@
 #include "QNPageMenuView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 QNPageMenuView::QNPageMenuView(QWidget *parent)
@@ -48,14 +50,21 @@ QRectF QNPageMenuView::underlineRect() const
                   m_look.progressWidth, m_look.progressHeight);
 }
 
-void QNPageMenuView::paintEvent(QPaintEvent *)
+void QNPageMenuView::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // Only the titles that reach what is repainted: a page of fifty tabs shows five. A title is
+    // drawn within its item, and its glyphs reach at most a letter's size past it.
+    const QRectF painted = QRectF(event->rect());
     for (int i = 0; i < m_titles.size(); ++i) {
         const bool selected = i == m_selected;
+        const int pixelSize = int(std::lround(selected ? m_look.titleSizeSelected : m_look.titleSizeNormal));
+        const double reach = std::max(pixelSize, 1);
+        if (!itemRect(i).adjusted(-reach, -reach, reach, reach).intersects(painted))
+            continue;
         QFont f = font();
-        f.setPixelSize(int(std::lround(selected ? m_look.titleSizeSelected : m_look.titleSizeNormal)));
+        f.setPixelSize(pixelSize);
         p.setFont(f);
         p.setPen(selected ? m_look.selectedColor : m_look.normalColor);
         p.drawText(itemRect(i), Qt::AlignCenter, m_titles.at(i));

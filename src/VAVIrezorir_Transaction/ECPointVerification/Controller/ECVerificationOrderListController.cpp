@@ -132,6 +132,31 @@ QNTableViewCell *ECVerificationOrderListController::tableViewCellForRowAtIndexPa
     return cell;
 }
 
+bool ECVerificationOrderListController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *cell,
+                                                                           const QNIndexPath &indexPath)
+{
+    const QNBaseModelPtr row = dataList().value(indexPath.row);
+    if (!row)
+        return false;
+    if (viewModel()->checkObjIsKindOfAptCellModel(row)) {
+        const auto *separator = qobject_cast<ECVerificationOrderListSectionView *>(cell);
+        const auto count = std::static_pointer_cast<ECVerificationOrderListAdaptCellModel>(row)->count;
+        return separator && separator->countLabel()->text() == QString::number(count);
+    }
+    auto *card = qobject_cast<ECVerificationOrderListCell *>(cell);
+    if (!card || card->indexPath() != indexPath || card->currencySign() != store.currencySign)
+        return false;
+    const QNBaseModelPtr &shown = card->baseModel();
+    // The same record may have changed in place (a tap on its head): only an order made anew is
+    // compared with the one shown.
+    if (!shown || shown == row || viewModel()->checkObjIsKindOfAptCellModel(shown)
+        || !(*std::static_pointer_cast<ECVerificationOrderListModel>(shown)
+             == *std::static_pointer_cast<ECVerificationOrderListModel>(row)))
+        return false;
+    card->keepBaseModel(row);
+    return true;
+}
+
 double ECVerificationOrderListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const QNBaseModelPtr row = dataList().value(indexPath.row);

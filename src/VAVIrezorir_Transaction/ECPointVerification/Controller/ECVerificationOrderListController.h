@@ -54,6 +54,11 @@ public:
     // Table answers.
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // A search answered again mostly brings the same orders: a card whose order came back equal
+    // (made anew, same fields), at the same row and in the same currency, stays as drawn; so
+    // does the separator row with the same count.
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
     using QNBaseGeneralTableController::tableViewDidFinishTriggerHeader;
     void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
     QPixmap noDataShowImage() override;

@@ -90,4 +90,9 @@ void ECVerificationOrderListCell::setCurrencySign(const QString &sign)
     m_bottomView->currencySign = sign;
 }
 
+QString ECVerificationOrderListCell::currencySign() const
+{
+    return m_bottomView->currencySign;
+}
+
 #include "moc_ECVerificationOrderListCell.cpp"

@@ -30,6 +30,7 @@ public:
     ECVerificationOrderView *orderListView() const { return m_orderListView; }
     // The sign of the amounts and prices: the page's store's currency; set before the model.
     void setCurrencySign(const QString &sign);
+    QString currencySign() const;
     ECVerificationOrderListBottomView *bottomView() const { return m_bottomView; }
 
     // Where the head, the goods and the details of a card for `model` lie at `width`, and the

@@ -2,8 +2,11 @@
 
 #include "QNJsonRead.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -67,17 +70,56 @@ int gtlrPlace(QStringView key)
         return -1;
     }
 }
-} // namespace
 
-ECGuideTaskListModel ECGuideTaskListRead::task(const QJsonObject &json)
+// The places of a record's keys, in the record's order, with the keys themselves. The records of
+// one page carry the same keys in the same order: each next record's keys are compared with
+// these where they stand, which makes no string of them (making a string of each key and
+// looking it up was most of a record's reading).
+class GtlrKeyOrder
 {
-    // One pass over the answer's keys finds every field; a search per field would look most of
-    // them up in vain.
-    QJsonValue v[kGtlrFieldCount];
-    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        if (const int place = gtlrPlace(it.key()); place >= 0)
+public:
+    // The record's values by field, into `v`; the record's own order is learnt when it differs.
+    void take(const QJsonObject &json, QJsonValue (&v)[kGtlrFieldCount]);
+
+private:
+    QList<QCborValue> m_keys;
+    QList<int> m_places; // the field of each key; -1 for keys the list does not read
+};
+
+void GtlrKeyOrder::take(const QJsonObject &json, QJsonValue (&v)[kGtlrFieldCount])
+{
+    // The same data as the object's, seen as a map whose keys are values: no copy is made.
+    const QCborMap keys = QCborMap::fromJsonObject(json);
+    if (keys.size() == m_keys.size()) {
+        qsizetype i = 0;
+        auto key = keys.constBegin();
+        for (auto it = json.constBegin(); it != json.constEnd(); ++it, ++key, ++i) {
+            if (key.key().compare(m_keys.at(i)) != 0)
+                break;
+            if (const int place = m_places.at(i); place >= 0)
+                v[place] = it.value();
+        }
+        if (i == m_keys.size())
+            return;
+    }
+    m_keys.clear();
+    m_places.clear();
+    m_keys.reserve(keys.size());
+    m_places.reserve(keys.size());
+    auto key = keys.constBegin();
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it, ++key) {
+        const int place = gtlrPlace(it.key());
+        m_keys.append(key.key());
+        m_places.append(place);
+        if (place >= 0)
             v[place] = it.value();
     }
+}
+
+ECGuideTaskListModel gtlrTask(const QJsonObject &json, GtlrKeyOrder &order)
+{
+    QJsonValue v[kGtlrFieldCount];
+    order.take(json, v);
     ECGuideTaskListModel task;
     read(v[kGtlrCellHeight], task.cellHeight);
     read(v[kGtlrCyclicQuestId], task.cyclicQuestId);
@@ -99,6 +141,13 @@ ECGuideTaskListModel ECGuideTaskListRead::task(const QJsonObject &json)
     read(v[kGtlrTaskProgressNum], task.taskProgressNum);
     return task;
 }
+} // namespace
+
+ECGuideTaskListModel ECGuideTaskListRead::task(const QJsonObject &json)
+{
+    GtlrKeyOrder order;
+    return gtlrTask(json, order);
+}
 
 ECGuideTaskListPageModel ECGuideTaskListRead::page(const QJsonObject &json)
 {
@@ -108,9 +157,10 @@ ECGuideTaskListPageModel ECGuideTaskListRead::page(const QJsonObject &json)
     if (const QJsonValue list = json.value(QLatin1String("pageList")); list.isArray()) {
         const QJsonArray array = list.toArray();
         page.pageList.reserve(array.size());
+        GtlrKeyOrder order;
         for (const QJsonValue &element : array) {
             if (element.isObject())
-                page.pageList.append(task(element.toObject()));
+                page.pageList.append(gtlrTask(element.toObject(), order));
         }
     }
     read(json.value(QLatin1String("totalCount")), page.totalCount);

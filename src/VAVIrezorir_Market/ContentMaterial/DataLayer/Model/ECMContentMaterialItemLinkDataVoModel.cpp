@@ -1,12 +1,18 @@
 #include "ECMContentMaterialItemLinkDataVoModel.h"
 
 #include "ECMContentMaterialJson.h"
-#include "QNModelMapper.h"
+#include "QNJsonRead.h"
 #include "QNString.h"
 
 #include <cmath>
 
 namespace {
+using ECMContentMaterialJson::readRaw;
+using QNJsonRead::read;
+
+constexpr QNJsonRead::RecordKeys<12> kLinkKeys{{"cellHeight", "tag", "title", "picUrl", "minPrice", "maxPrice",
+                                                "commission", "startDate", "endDate", "h5Url", "styleType",
+                                                "picType"}};
 
 // Seconds since 1970 of a millisecond date, or nothing when absent, not numeric or zero.
 std::optional<qint64> secondsOf(const QVariant &milliseconds)
@@ -83,10 +89,32 @@ QString ECMContentMaterialItemLinkDataVoModel::showPrice(const QString &currency
     return *m_showPrice;
 }
 
+bool ECMContentMaterialItemLinkDataVoModel::sameContent(const ECMContentMaterialItemLinkDataVoModel &other) const
+{
+    return tag == other.tag && title == other.title && picUrl == other.picUrl && minPrice == other.minPrice
+           && maxPrice == other.maxPrice && commission == other.commission && startDate == other.startDate
+           && endDate == other.endDate && h5Url == other.h5Url && styleType == other.styleType
+           && picType == other.picType;
+}
+
 ECMContentMaterialItemLinkDataVoModelPtr ECMContentMaterialItemLinkDataVoModel::modelWithJson(const QJsonObject &json)
 {
-    return std::make_shared<ECMContentMaterialItemLinkDataVoModel>(
-        QNModelMapper::map<ECMContentMaterialItemLinkDataVoModel>(json));
+    // As QNModelMapper::map reads it, by hand: every material of a page carries one.
+    const QNJsonRead::RecordValues<kLinkKeys> v(json);
+    auto link = std::make_shared<ECMContentMaterialItemLinkDataVoModel>();
+    read(v[kLinkKeys["cellHeight"]], link->cellHeight);
+    read(v[kLinkKeys["tag"]], link->tag);
+    read(v[kLinkKeys["title"]], link->title);
+    read(v[kLinkKeys["picUrl"]], link->picUrl);
+    readRaw(v[kLinkKeys["minPrice"]], link->minPrice);
+    readRaw(v[kLinkKeys["maxPrice"]], link->maxPrice);
+    readRaw(v[kLinkKeys["commission"]], link->commission);
+    readRaw(v[kLinkKeys["startDate"]], link->startDate);
+    readRaw(v[kLinkKeys["endDate"]], link->endDate);
+    read(v[kLinkKeys["h5Url"]], link->h5Url);
+    read(v[kLinkKeys["styleType"]], link->styleType);
+    read(v[kLinkKeys["picType"]], link->picType);
+    return link;
 }
 
 #include "moc_ECMContentMaterialItemLinkDataVoModel.cpp"

@@ -71,6 +71,10 @@ public:
     bool isMultiPrice() const { return m_isMultiPrice; }
     void setIsMultiPrice(bool value) { m_isMultiPrice = value; }
 
+    // Every field the answer gives is equal (the row height and the display values worked out
+    // from those fields are not compared).
+    bool sameContent(const ECMContentMaterialItemLinkDataVoModel &other) const;
+
     static ECMContentMaterialItemLinkDataVoModelPtr modelWithJson(const QJsonObject &json);
 
 private:

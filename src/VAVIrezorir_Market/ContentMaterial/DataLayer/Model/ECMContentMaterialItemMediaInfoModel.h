@@ -57,9 +57,10 @@ public:
     // it again for that nor refreshes its row for it.
     bool isPictureLoadFailed = false;
 
-    static ECMContentMaterialItemMediaInfoModelPtr modelWithJson(const QJsonObject &json)
-    {
-        return std::make_shared<ECMContentMaterialItemMediaInfoModel>(
-            QNModelMapper::map<ECMContentMaterialItemMediaInfoModel>(json));
-    }
+    // Every field the answer gives and the failed-load mark are equal (the row height a list
+    // keeps is not compared).
+    bool sameContent(const ECMContentMaterialItemMediaInfoModel &other) const;
+
+    // The entry as QNModelMapper::map gives it, read by hand: a material page carries hundreds.
+    static ECMContentMaterialItemMediaInfoModelPtr modelWithJson(const QJsonObject &json);
 };

@@ -80,6 +80,11 @@ public:
     bool isVideo() const { return mediaType == 2; }
     bool isMoreGoods() const { return relatedGoodsType == 2; }
 
+    // The same material with the same content: every field the answer gives and the fold
+    // state, the media and goods entries and the link compared by value (see their
+    // sameContent()). The caches (row height, the share text's measure) are not compared.
+    bool sameContent(const ECMContentMaterialListItemModel &other) const;
+
     // The record with its media, goods entries and link; a member of the wrong kind leaves its
     // field empty.
     static ECMContentMaterialListItemModelPtr modelWithJson(const QJsonObject &json);

@@ -28,6 +28,18 @@ bool pkgManageShowsBadge(qint64 logisticsStatus)
 {
     return logisticsStatus == 2 || logisticsStatus == 7;
 }
+// A tab of the last load that was never shown, of the kind `Tab`: it holds nothing but what the
+// page gave it (its package, the detail), so taking the new ones makes it what a new tab would
+// be, without a page built and thrown away per package on every load. A tab that was shown has
+// loaded its table, form and trace from them: it is made anew.
+template<class Tab>
+Tab *pkgManageUnshownTab(QWidget *previous, ECPackageManagePageController *page)
+{
+    auto *tab = qobject_cast<Tab *>(previous);
+    if (!tab || tab->metaObject() != &Tab::staticMetaObject || tab->isViewLoaded() || tab->packageManagePage != page)
+        return nullptr;
+    return tab;
+}
 } // namespace
 
 ECPackageManagePageController *ECPackageManagePageController::open(QWidget *from, const Args &args, bool animated)
@@ -94,6 +106,13 @@ void ECPackageManagePageController::loadDeliveryDetail()
 
 void ECPackageManagePageController::loadRequestDataUpToUI()
 {
+    // The last load's tabs that still live (the list holds plain pointers; the base tracks them).
+    QList<QWidget *> previousTabs = subViewControllersArray;
+    const QList<QWidget *> living = subControllers();
+    for (QWidget *&previous : previousTabs) {
+        if (!living.contains(previous))
+            previous = nullptr;
+    }
     titlesArray.clear();
     subViewControllersArray.clear();
     const ECOrderBeatchSendModel &detail = deliveryDetailViewModel()->deliveryDetailModel;
@@ -104,8 +123,11 @@ void ECPackageManagePageController::loadRequestDataUpToUI()
         target = 0;
     for (qsizetype i = 0; i < packages.size(); ++i) {
         const ECOrderBeatchLogisticsOrderModel &package = packages.at(i);
+        QWidget *previous = previousTabs.value(i);
         if (pkgManageNeedsEdit(package.logisticsStatus)) {
-            auto *tab = new ECSinglePackageEditController;
+            auto *tab = pkgManageUnshownTab<ECSinglePackageEditController>(previous, this);
+            if (!tab)
+                tab = new ECSinglePackageEditController;
             tab->packageManagePage = this;
             tab->packInfo = package;
             tab->beatchModelsDetail = detail;
@@ -116,7 +138,9 @@ void ECPackageManagePageController::loadRequestDataUpToUI()
                 target = int(i);
             }
         } else {
-            auto *tab = new ECSinglePackageInfoController;
+            auto *tab = pkgManageUnshownTab<ECSinglePackageInfoController>(previous, this);
+            if (!tab)
+                tab = new ECSinglePackageInfoController;
             tab->packageManagePage = this;
             tab->packInfo = package;
             tab->beatchModelsDetail = detail;

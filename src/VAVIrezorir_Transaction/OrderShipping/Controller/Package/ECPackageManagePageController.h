@@ -11,8 +11,9 @@
 // page in their hand-back (operationCallback) and it reads the packages again; a change made on
 // one of its tabs (refreshData) also hands the order back to the order list and the order detail.
 //
-// Owns its query view model and its tab pages (rebuilt on every load); completions are bound to
-// the page. GUI thread.
+// Owns its query view model and its tab pages (rebuilt on every load: a tab that was shown is
+// made anew, one never shown is handed the new package when it opens as the same kind of tab);
+// completions are bound to the page. GUI thread.
 
 #include "ECOrderBeatchSendModel.h"
 #include "ECPackageTabsPage.h"

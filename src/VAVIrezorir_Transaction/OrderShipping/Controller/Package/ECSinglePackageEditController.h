@@ -7,8 +7,8 @@
 // tabbed page (which hands the order back to the order list and the order detail).
 //
 // Made and owned by ECPackageManagePageController (packageManagePage, packInfo and
-// beatchModelsDetail set before it is shown). Holds the tabbed page weakly; owns its view models
-// and the form. GUI thread.
+// beatchModelsDetail set before it is shown, again on a load that keeps it while it was never
+// shown). Holds the tabbed page weakly; owns its view models and the form. GUI thread.
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECOrderBeatchSendModel.h"

@@ -7,8 +7,9 @@
 // "暂不支持此功能".
 //
 // Made and owned by ECPackageManagePageController, which sets packageManagePage, packInfo and
-// beatchModelsDetail before showing it and rebuilds it on every load. Holds the tabbed page
-// weakly; owns its view models and the embedded trace. GUI thread.
+// beatchModelsDetail before showing it (again on a load that keeps it, while it was never shown)
+// and rebuilds it on every load once shown. Holds the tabbed page weakly; owns its view models and
+// the embedded trace. GUI thread.
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECOrderBeatchSendModel.h"

@@ -409,6 +409,14 @@ QNTableViewCell *ECMyCustomerViewController::tableViewCellForRowAtIndexPath(QNTa
     return cell;
 }
 
+bool ECMyCustomerViewController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *cell,
+                                                                    const QNIndexPath &indexPath)
+{
+    auto *customerCell = qobject_cast<ECMyCustomerCell *>(cell);
+    const QNBaseModelPtr row = viewModel()->dataList().value(indexPath.row);
+    return customerCell && row && customerCell->keepRow(row);
+}
+
 double ECMyCustomerViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
     return kRowHeight;

@@ -144,6 +144,10 @@ public:
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // A list read again from its first page mostly brings the same customers: a row whose
+    // customer came back equal (made anew, same fields) keeps its cell as drawn.
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidFinishTriggerHeader(bool isHeader, bool reload, bool haveMoreDatas) override;
 

@@ -141,6 +141,19 @@ void ECMyCustomerCell::dataFill(const QNBaseModelPtr &model)
     layoutContent();
 }
 
+bool ECMyCustomerCell::keepRow(const QNBaseModelPtr &model)
+{
+    const auto row = std::static_pointer_cast<ECMyCustomerPageListModel>(model);
+    if (!m_row || !row || row == m_row || !(*row == *m_row))
+        return false;
+    // dataFill asks for a plain row's picture again while it has none.
+    if (row->selectBtnStatus == ECMyCustomerPageListModel::SelectNone && m_avatarImgView->image().isNull())
+        return false;
+    m_row = row;
+    keepBaseModel(model);
+    return true;
+}
+
 void ECMyCustomerCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);

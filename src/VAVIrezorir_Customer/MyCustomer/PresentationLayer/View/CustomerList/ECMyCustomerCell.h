@@ -21,6 +21,10 @@ public:
                               QWidget *parent = nullptr);
 
     ECMyCustomerRow row() const { return m_row; }
+    // Takes `model` in place of the row shown, without filling the cell again, when it is the
+    // same customer made anew (equal in every field) and the row lacks nothing (its picture is
+    // there); answers whether it did. The same record changed in place is filled again instead.
+    bool keepRow(const QNBaseModelPtr &model);
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *percentageLabel() const { return m_percentageLabel; }
     PZImageView *avatarImgView() const { return m_avatarImgView; }

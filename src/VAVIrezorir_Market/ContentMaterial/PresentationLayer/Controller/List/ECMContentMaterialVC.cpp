@@ -160,6 +160,17 @@ QNTableViewCell *ECMContentMaterialVC::tableViewCellForRowAtIndexPath(QNTableVie
     return cell;
 }
 
+bool ECMContentMaterialVC::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *cell,
+                                                               const QNIndexPath &indexPath)
+{
+    // The card's blocks were made for this index path and hold the page weakly; they carry the
+    // record the card holds, which it then takes anew.
+    auto *card = qobject_cast<ECMContentMaterialCell *>(cell);
+    const ECMContentMaterialListItemModelPtr item = viewModel()->materialAt(indexPath.section);
+    return card && item && indexPath.row == 0 && card->indexPath == indexPath
+           && card->keepEqualItem(item, viewModel()->store.currencySign);
+}
+
 double ECMContentMaterialVC::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     const ECMContentMaterialListItemModelPtr item = viewModel()->materialAt(indexPath.section);

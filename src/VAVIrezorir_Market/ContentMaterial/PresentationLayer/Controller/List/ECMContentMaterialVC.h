@@ -88,6 +88,10 @@ public:
     int numberOfSectionsInTableView(QNTableView *tableView) override;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // A card in view whose material came again with the same content (a refresh answering what
+    // is shown) keeps its widgets and takes the new record.
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
     double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;

@@ -108,6 +108,28 @@ double ECMContentMaterialCell::cellHeightForModel(const ECMContentMaterialListIt
     return item->cellHeight;
 }
 
+bool ECMContentMaterialCell::keepEqualItem(const ECMContentMaterialListItemModelPtr &item,
+                                           const QString &currencySign)
+{
+    // The same record is filled again: it may have changed in place (collected, unfolded, a
+    // picture's size learned).
+    if (!item || !m_item || item == m_item || baseModel() != m_item)
+        return false;
+    if (m_goodsView->currencySign() != currencySign || !m_item->sameContent(*item)
+        || m_titleView->showsCollected() != item->isCollected || m_imagesView->awaitsPictureSize())
+        return false;
+    if (std::abs(cellHeightForModel(item) - contentHeight()) > 0.5)
+        return false;
+    keepBaseModel(item);
+    m_item = item;
+    m_titleView->keepItem(item);
+    m_textView->keepItem(item);
+    m_imagesView->keepItem(item);
+    m_goodsView->keepItem(item);
+    m_shareView->keepItem(item);
+    return true;
+}
+
 void ECMContentMaterialCell::dataFill(const QNBaseModelPtr &model)
 {
     m_item = std::static_pointer_cast<ECMContentMaterialListItemModel>(model);

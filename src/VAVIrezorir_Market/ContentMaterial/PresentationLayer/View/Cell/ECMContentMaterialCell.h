@@ -7,7 +7,9 @@
 // Heights: the table asks cellHeightForModel() for each row; it is measured once and cached in
 // the record's cellHeight (-1 = not measured), and the parts drop that cache themselves when
 // the row's height changes (text unfolded, a picture's size learned). A fill that finds the
-// cached height stale corrects it and refreshes the table once, while the row is visible.
+// cached height stale corrects it and refreshes the table once, while the row is visible. A
+// reload that brings another record of the same content leaves the card as it is, holding the
+// new record (keepEqualItem()).
 //
 // Events go to the page through the five blocks; the parts' blocks forward to them through a
 // weak reference, so a part never keeps its cell alive. GUI thread; owned by its table.
@@ -51,6 +53,13 @@ public:
     void setCurrencySign(const QString &currencySign);
     ECMContentMaterialItemShareView *shareView() const { return m_shareView; }
     const ECMContentMaterialListItemModelPtr &itemModel() const { return m_item; }
+
+    // Takes `item` in place of the record the card shows, without filling anew, when the card
+    // already shows what a fill with it would: another record of the same content (see
+    // ECMContentMaterialListItemModel::sameContent()), the same currency, the collect button in
+    // the record's state, no picture size awaited for the old record and the same height. The
+    // card's events then carry `item`. False, changing nothing, when the card must be filled.
+    bool keepEqualItem(const ECMContentMaterialListItemModelPtr &item, const QString &currencySign);
 
     // Set by the list page before the item is handed over.
     QNIndexPath indexPath;

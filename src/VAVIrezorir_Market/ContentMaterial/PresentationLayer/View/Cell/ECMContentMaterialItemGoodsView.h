@@ -37,11 +37,14 @@ public:
     void setIsShowLookupBtn(bool show);
     // The store's currency the page was handed; the prices and rewards show it.
     void setCurrencySign(const QString &currencySign) { m_currencySign = currencySign; }
+    const QString &currencySign() const { return m_currencySign; }
 
     const ECMContentMaterialListItemModelPtr &itemModel() const { return m_itemModel; }
     // Fills the card from the material (its linkDataVo and relatedType).
     void dataFill(const ECMContentMaterialListItemModelPtr &item);
     void setItemModel(const ECMContentMaterialListItemModelPtr &item) { dataFill(item); }
+    // Takes `item` (equal to the material shown) without filling anew.
+    void keepItem(const ECMContentMaterialListItemModelPtr &item) { m_itemModel = item; }
     // Fills the card from a link record alone, shown as goods when `relatedType` is 1; the card
     // event then carries no material.
     void setItemModel(const ECMContentMaterialItemLinkDataVoModelPtr &link, qint64 relatedType = 1);

@@ -214,9 +214,16 @@ void ECMContentMaterialItemImagesView::dataFill(const ECMContentMaterialListItem
 {
     m_model = item;
     m_areaHeight = 0;
+    m_awaitsPictureSize = false;
     const Plan laidOut = plan(item);
     m_coverPicList = laidOut.pictures;
     configImagesAreaView(laidOut);
+}
+
+void ECMContentMaterialItemImagesView::keepItem(const ECMContentMaterialListItemModelPtr &item)
+{
+    m_model = item;
+    m_coverPicList = plan(item).pictures;
 }
 
 void ECMContentMaterialItemImagesView::configImagesAreaView(const Plan &laidOut)
@@ -344,6 +351,7 @@ void ECMContentMaterialItemImagesView::learnPictureSize(PZImageView *view,
     if (!entry || entry->isPictureLoadFailed || isAreaEmptyAddress(address))
         return;
     const ECMContentMaterialListItemModelPtr item = m_model;
+    m_awaitsPictureSize = true;
     QPointer<ECMContentMaterialItemImagesView> area(this);
     QPointer<PZImageView> picture(view);
     const QString kind = QString::fromUtf8(kindText);

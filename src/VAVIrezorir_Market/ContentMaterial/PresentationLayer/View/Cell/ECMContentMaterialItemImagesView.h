@@ -38,6 +38,12 @@ public:
 
     // Lays the area out for `item`; its height is then areaHeight().
     void dataFill(const ECMContentMaterialListItemModelPtr &item);
+    // Takes `item` (equal to the one shown, media entries included) without laying out anew:
+    // the picture list and the events then carry its entries.
+    void keepItem(const ECMContentMaterialListItemModelPtr &item);
+    // The last fill loads a picture to learn its size, whose answer refreshes the row it was
+    // for: the area must be filled again for another record.
+    bool awaitsPictureSize() const { return m_awaitsPictureSize; }
     double areaHeight() const { return m_areaHeight; }
     // Reloads the nearest table when it shows this area's row.
     void updateCell();
@@ -88,6 +94,7 @@ private:
     QList<PZImageView *> m_imageViews;
     int m_shownCount = 0;
     double m_areaHeight = 0;
+    bool m_awaitsPictureSize = false;
     QWidget *m_videoBadge = nullptr;
     QLabel *m_playMark = nullptr;
     QLabel *m_durationLabel = nullptr;

@@ -26,6 +26,8 @@ public:
     std::function<void(const ECMContentMaterialListItemModelPtr &item)> onClickShareBtnBlock;
 
     void dataFill(const ECMContentMaterialListItemModelPtr &item);
+    // Takes `item` (equal to the one shown) without filling anew.
+    void keepItem(const ECMContentMaterialListItemModelPtr &item) { m_itemModel = item; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

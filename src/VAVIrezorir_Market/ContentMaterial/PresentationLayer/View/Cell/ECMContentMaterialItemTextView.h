@@ -28,6 +28,8 @@ public:
     std::function<void()> onClickFoldBtnBlock;
 
     void dataFill(const ECMContentMaterialListItemModelPtr &item);
+    // Takes `item` (equal to the one shown: the same text and fold state) without filling anew.
+    void keepItem(const ECMContentMaterialListItemModelPtr &item) { m_dataModel = item; }
 
     // The space above the button, its height and the label's height as the fold style set them.
     double foldTopCon() const { return m_foldTop; }

@@ -71,6 +71,11 @@ void ECMContentMaterialItemTitleView::dataFill(const ECMContentMaterialListItemM
     m_collectionBtn->setChecked(item && item->isCollected);
 }
 
+bool ECMContentMaterialItemTitleView::showsCollected() const
+{
+    return m_collectionBtn->isChecked();
+}
+
 void ECMContentMaterialItemTitleView::onClickCollectionBtnAction()
 {
     const qint64 now = QNClock::nowMs();

@@ -26,6 +26,11 @@ public:
     std::function<void(const ECMContentMaterialListItemModelPtr &item)> onClickCollectionBtnBlock;
 
     void dataFill(const ECMContentMaterialListItemModelPtr &item);
+    // Takes `item` (equal to the one shown) without filling anew.
+    void keepItem(const ECMContentMaterialListItemModelPtr &item) { m_itemModel = item; }
+    // The collect button's look: the record's state, or the flipped one of a tap awaiting its
+    // answer.
+    bool showsCollected() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
