@@ -8,6 +8,8 @@
 
 #include "QNModelMapper.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -200,6 +202,19 @@ struct RecordPlaces
 };
 } // namespace Internal
 
+// The keys of the records read before, in the answer's order, with their places in `Keys`. The
+// records of one list carry the same keys in the same order: each next record's keys are
+// compared with these where they stand, as the answer holds them, which makes no string of
+// them (making a string of each key to look it up was the largest part of reading a record). A
+// record whose keys differ is learnt anew. One per list being read; any thread, not shared.
+template<const auto &Keys>
+class RecordOrder
+{
+public:
+    QList<QCborValue> keys;
+    QList<int> places; // the place of each key in Keys; -1 for keys the record does not read
+};
+
 // The values of one record's fields in an answer, by their places in `Keys` (undefined where
 // the answer has no such key). Only where each key stands is noted; a value is taken from the
 // answer when it is read.
@@ -217,6 +232,39 @@ public:
         qsizetype at = 0;
         for (auto it = json.constBegin(); it != json.constEnd(); ++it, ++at) {
             const int place = kPlaces.find(it.key());
+            if (place >= 0)
+                m_at[std::size_t(place)] = at;
+        }
+    }
+    // The same, the keys compared with those of the list's records before (see RecordOrder).
+    RecordValues(const QJsonObject &json, RecordOrder<Keys> &order)
+        : m_json(json)
+    {
+        m_at.fill(-1);
+        // The object's own data seen as a map whose keys are values: nothing is copied.
+        const QCborMap keys = QCborMap::fromJsonObject(json);
+        if (keys.size() == order.keys.size()) {
+            qsizetype at = 0;
+            for (auto key = keys.constBegin(); key != keys.constEnd(); ++key, ++at) {
+                if (key.key() != order.keys.at(at))
+                    break;
+                if (const int place = order.places.at(at); place >= 0)
+                    m_at[std::size_t(place)] = at;
+            }
+            if (at == order.keys.size())
+                return;
+            m_at.fill(-1);
+        }
+        order.keys.clear();
+        order.places.clear();
+        order.keys.reserve(keys.size());
+        order.places.reserve(keys.size());
+        qsizetype at = 0;
+        auto key = keys.constBegin();
+        for (auto it = json.constBegin(); it != json.constEnd(); ++it, ++key, ++at) {
+            const int place = kPlaces.find(it.key());
+            order.keys.append(key.key());
+            order.places.append(place);
             if (place >= 0)
                 m_at[std::size_t(place)] = at;
         }

@@ -160,6 +160,8 @@ private Q_SLOTS:
     void valueText();
     void recordValuesAsTheObjectHoldsThem_data();
     void recordValuesAsTheObjectHoldsThem();
+    void recordsReadInTheOrderOfTheOnesBefore_data();
+    void recordsReadInTheOrderOfTheOnesBefore();
 };
 
 void tst_QNModelMapper::initTestCase()
@@ -657,6 +659,43 @@ void tst_QNModelMapper::recordValuesAsTheObjectHoldsThem()
         const bool named = std::find(kTstRecordKeys.names.begin(), kTstRecordKeys.names.end(),
                                      it.key().toStdString()) != kTstRecordKeys.names.end();
         QCOMPARE(place >= 0, named);
+    }
+}
+
+// Records of a list read in the key order of the ones before them: each reads what it holds
+// under every name, as when read alone, however its keys differ from the record before.
+void tst_QNModelMapper::recordsReadInTheOrderOfTheOnesBefore_data()
+{
+    QTest::addColumn<QList<QByteArray>>("records");
+    const QByteArray full = R"({"id":7,"text":"满减","type":"1","textColor":"#F00","ab":1})";
+    QTest::newRow("the same keys each time")
+        << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"textColor":null,"ab":[2]})",
+                             R"({"id":"9","text":3,"type":"x","textColor":"#0F0","ab":{}})"};
+    QTest::newRow("a key missing, then back")
+        << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"ab":2})", full};
+    QTest::newRow("a key more") << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"textColor":"#0F0","ab":1,"abc":5})", full};
+    QTest::newRow("the same count, another key")
+        << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"borderColor":"#0F0","ab":1})", full};
+    QTest::newRow("a key the record does not read in place of one it reads")
+        << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"textColour":"#0F0","ab":1})", full};
+    QTest::newRow("keys of other scripts")
+        << QList<QByteArray>{R"({"文本":"x","id":1})", R"({"文本":"y","id":2})", R"({"标题":"z","id":3})"};
+    QTest::newRow("empty records between") << QList<QByteArray>{"{}", full, "{}", full};
+}
+
+void tst_QNModelMapper::recordsReadInTheOrderOfTheOnesBefore()
+{
+    QFETCH(QList<QByteArray>, records);
+    QNJsonRead::RecordOrder<kTstRecordKeys> order;
+    for (const QByteArray &json : records) {
+        const QJsonObject object = parse(json);
+        const QNJsonRead::RecordValues<kTstRecordKeys> inOrder(object, order);
+        const QNJsonRead::RecordValues<kTstRecordKeys> alone(object);
+        for (std::size_t i = 0; i < kTstRecordKeys.names.size(); ++i) {
+            const std::string_view name = kTstRecordKeys.names[i];
+            QCOMPARE(inOrder[int(i)], alone[int(i)]);
+            QCOMPARE(inOrder[int(i)], object.value(QString::fromLatin1(name.data(), qsizetype(name.size()))));
+        }
     }
 }
 

@@ -80,10 +80,13 @@ void nrListReadList(const QJsonValue &value, QVariantList &field)
     QNJsonRead::convert(value, field);
 }
 
-ECGoodsBizTag nrListReadTag(const QJsonObject &json)
+using NrTagOrder = QNJsonRead::RecordOrder<kNrTagKeys>;
+
+ECGoodsBizTag nrListReadTag(const QJsonObject &json, NrTagOrder *order)
 {
     using QNJsonRead::read;
-    const QNJsonRead::RecordValues<kNrTagKeys> v(json);
+    const QNJsonRead::RecordValues<kNrTagKeys> v = order ? QNJsonRead::RecordValues<kNrTagKeys>(json, *order)
+                                                         : QNJsonRead::RecordValues<kNrTagKeys>(json);
     ECGoodsBizTag tag;
     read(v[kNrTagKeys["cellHeight"]], tag.cellHeight);
     read(v[kNrTagKeys["id"]], tag.ID);
@@ -102,7 +105,7 @@ ECGoodsBizTag nrListReadTag(const QJsonObject &json)
 
 // The tags: a list of records is read here; a list holding anything else, or a value that is
 // no list, goes the mapper's way.
-void nrListReadTags(const QJsonValue &value, QList<ECGoodsBizTag> &tags)
+void nrListReadTags(const QJsonValue &value, QList<ECGoodsBizTag> &tags, NrTagOrder *order)
 {
     if (QNJsonRead::absent(value))
         return;
@@ -118,7 +121,7 @@ void nrListReadTags(const QJsonValue &value, QList<ECGoodsBizTag> &tags)
             QNJsonRead::convert(value, tags);
             return;
         }
-        read.append(nrListReadTag(element.toObject()));
+        read.append(nrListReadTag(element.toObject(), order));
     }
     tags = std::move(read);
 }
@@ -144,12 +147,39 @@ QString ECNRGoodsListModel::avaliableStockNum() const
     return QNString::isEmpty(m_avaliableStockNum) ? QStringLiteral("~") : m_avaliableStockNum;
 }
 
+// The key orders of a page's rows and of their tags.
+struct ECNRGoodsListModel::ReadOrders
+{
+    QNJsonRead::RecordOrder<kNrListKeys> rows;
+    NrTagOrder tags;
+};
+
 ECNRGoodsListModel ECNRGoodsListModel::fromJson(const QJsonObject &json, const QString &currencySign)
+{
+    return fromJson(json, currencySign, nullptr);
+}
+
+QList<ECNRGoodsListModelPtr> ECNRGoodsListModel::rowsFromJson(const QJsonArray &elements, const QString &currencySign)
+{
+    // The rows of one page carry the same keys in the same order: each is read in the order
+    // the rows before it were.
+    ReadOrders orders;
+    QList<ECNRGoodsListModelPtr> rows;
+    rows.reserve(elements.size());
+    for (const QJsonValue &element : elements) {
+        if (element.isObject())
+            rows.append(std::make_shared<ECNRGoodsListModel>(fromJson(element.toObject(), currencySign, &orders)));
+    }
+    return rows;
+}
+
+ECNRGoodsListModel ECNRGoodsListModel::fromJson(const QJsonObject &json, const QString &currencySign, ReadOrders *orders)
 {
     // Read by hand: a list page maps hundreds of rows, and the mapper's walk over the properties
     // was most of taking a page in. The same record as QNModelMapper::map gives, field by field.
     using QNJsonRead::read;
-    const QNJsonRead::RecordValues<kNrListKeys> v(json);
+    using Values = QNJsonRead::RecordValues<kNrListKeys>;
+    const Values v = orders ? Values(json, orders->rows) : Values(json);
     constexpr const auto &k = kNrListKeys;
     ECNRGoodsListModel model;
     read(v[k["cellHeight"]], model.cellHeight);
@@ -177,7 +207,7 @@ ECNRGoodsListModel ECNRGoodsListModel::fromJson(const QJsonObject &json, const Q
     read(v[k["storeStockNum"]], model.m_storeStockNum);
     read(v[k["avaliableStockNum"]], model.m_avaliableStockNum);
     read(v[k["saleChannelType"]], model.saleChannelType);
-    nrListReadTags(v[k["goodsBizTagList"]], model.goodsBizTagList);
+    nrListReadTags(v[k["goodsBizTagList"]], model.goodsBizTagList, orders ? &orders->tags : nullptr);
     read(v[k["isModifyOnlineStock"]], model.isModifyOnlineStock);
     read(v[k["isModifyOfflineStock"]], model.isModifyOfflineStock);
     // The shown price is worked out from the prices whatever the answer said it was.
