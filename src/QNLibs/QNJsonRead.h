@@ -8,12 +8,14 @@
 
 #include "QNModelMapper.h"
 
-#include <QHash>
+#include <QCborMap>
+#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1StringView>
 #include <QList>
+#include <QStringView>
 #include <QString>
 #include <QVariant>
 
@@ -149,32 +151,135 @@ struct RecordKeys
     }
 };
 
+namespace Internal {
+// The places of a record's keys grouped by the keys' lengths, made when compiling: finding the
+// place of an answer's key compares it with the few names of its length and hashes nothing
+// (for a record of two dozen fields that was most of the cost of finding them).
+template<const auto &Keys>
+struct RecordPlaces
+{
+    static constexpr std::size_t N = Keys.names.size();
+    static constexpr std::size_t kLongest = [] {
+        std::size_t longest = 0;
+        for (const std::string_view name : Keys.names)
+            longest = name.size() > longest ? name.size() : longest;
+        return longest;
+    }();
+
+    // The names of length `n` are order[first[n]] up to order[first[n + 1]].
+    std::array<int, kLongest + 2> first{};
+    std::array<int, N> order{};
+
+    consteval RecordPlaces()
+    {
+        for (const std::string_view name : Keys.names)
+            ++first[name.size() + 1];
+        for (std::size_t n = 1; n < first.size(); ++n)
+            first[n] += first[n - 1];
+        std::array<int, kLongest + 2> next = first;
+        for (std::size_t i = 0; i < N; ++i)
+            order[std::size_t(next[Keys.names[i].size()]++)] = int(i);
+    }
+
+    // The place of `key`, or -1 when the record does not name it.
+    int find(QStringView key) const
+    {
+        const qsizetype size = key.size();
+        if (size > qsizetype(kLongest))
+            return -1;
+        const QChar *text = key.data();
+        for (int k = first[std::size_t(size)]; k < first[std::size_t(size) + 1]; ++k) {
+            // Names are plain ASCII: compared character by character, in place.
+            const char *name = Keys.names[std::size_t(order[std::size_t(k)])].data();
+            qsizetype c = 0;
+            while (c < size && text[c].unicode() == char16_t(uchar(name[c])))
+                ++c;
+            if (c == size)
+                return order[std::size_t(k)];
+        }
+        return -1;
+    }
+};
+} // namespace Internal
+
+// The keys of the records read before, in the answer's order, with their places in `Keys`. The
+// records of one list carry the same keys in the same order: each next record's keys are
+// compared with these where they stand, as the answer holds them, which makes no string of
+// them (making a string of each key to look it up was the largest part of reading a record). A
+// record whose keys differ is learnt anew. One per list being read; any thread, not shared.
+template<const auto &Keys>
+class RecordOrder
+{
+public:
+    QList<QCborValue> keys;
+    QList<int> places; // the place of each key in Keys; -1 for keys the record does not read
+};
+
 // The values of one record's fields in an answer, by their places in `Keys` (undefined where
-// the answer has no such key).
+// the answer has no such key). Only where each key stands is noted; a value is taken from the
+// answer when it is read.
 template<const auto &Keys>
 class RecordValues
 {
     static constexpr std::size_t N = Keys.names.size();
+    static constexpr Internal::RecordPlaces<Keys> kPlaces{};
 
 public:
     explicit RecordValues(const QJsonObject &json)
+        : m_json(json)
     {
-        static const QHash<QString, int> places = [] {
-            QHash<QString, int> made;
-            for (std::size_t i = 0; i < N; ++i)
-                made.insert(QString::fromLatin1(Keys.names[i].data(), qsizetype(Keys.names[i].size())), int(i));
-            return made;
-        }();
-        for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-            const auto place = places.constFind(it.key());
-            if (place != places.constEnd())
-                m_values[*place] = it.value();
+        m_at.fill(-1);
+        qsizetype at = 0;
+        for (auto it = json.constBegin(); it != json.constEnd(); ++it, ++at) {
+            const int place = kPlaces.find(it.key());
+            if (place >= 0)
+                m_at[std::size_t(place)] = at;
         }
     }
-    const QJsonValue &operator[](int place) const { return m_values[place]; }
+    // The same, the keys compared with those of the list's records before (see RecordOrder).
+    RecordValues(const QJsonObject &json, RecordOrder<Keys> &order)
+        : m_json(json)
+    {
+        m_at.fill(-1);
+        // The object's own data seen as a map whose keys are values: nothing is copied.
+        const QCborMap keys = QCborMap::fromJsonObject(json);
+        if (keys.size() == order.keys.size()) {
+            qsizetype at = 0;
+            for (auto key = keys.constBegin(); key != keys.constEnd(); ++key, ++at) {
+                if (key.key() != order.keys.at(at))
+                    break;
+                if (const int place = order.places.at(at); place >= 0)
+                    m_at[std::size_t(place)] = at;
+            }
+            if (at == order.keys.size())
+                return;
+            m_at.fill(-1);
+        }
+        order.keys.clear();
+        order.places.clear();
+        order.keys.reserve(keys.size());
+        order.places.reserve(keys.size());
+        qsizetype at = 0;
+        auto key = keys.constBegin();
+        for (auto it = json.constBegin(); it != json.constEnd(); ++it, ++key, ++at) {
+            const int place = kPlaces.find(it.key());
+            order.keys.append(key.key());
+            order.places.append(place);
+            if (place >= 0)
+                m_at[std::size_t(place)] = at;
+        }
+    }
+    QJsonValue operator[](int place) const
+    {
+        const qsizetype at = m_at[std::size_t(place)];
+        return at < 0 ? QJsonValue(QJsonValue::Undefined) : QJsonValue((m_json.constBegin() + at).value());
+    }
+    // The place of `key` among the record's keys, or -1 (for tests).
+    static int placeOf(QStringView key) { return kPlaces.find(key); }
 
 private:
-    QJsonValue m_values[N];
+    QJsonObject m_json;
+    std::array<qsizetype, N> m_at;
 };
 
 // A list of records, as the mapper reads one: a fresh list of its object elements (others are

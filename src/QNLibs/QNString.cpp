@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -35,14 +36,17 @@ QString fixed2(double value)
 {
     if (!std::isfinite(value))
         value = 0;
-    std::array<char, 400> buf{};
+    // Not cleared first: only what to_chars wrote is read.
+    std::array<char, 400> buf;
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
                                    std::chars_format::fixed, 2);
-    const QString text = QString::fromLatin1(buf.data(), res.ptr - buf.data());
-    // Rounding may leave a negative zero; an amount of nothing has no sign.
-    if (res.ec != std::errc() || text == u"-0.00")
+    if (res.ec != std::errc())
         return QStringLiteral("0.00");
-    return text;
+    const std::string_view text(buf.data(), size_t(res.ptr - buf.data()));
+    // Rounding may leave a negative zero; an amount of nothing has no sign.
+    if (text == "-0.00")
+        return QStringLiteral("0.00");
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 // The number at the start of a text, read leniently like the platform's doubleValue: leading

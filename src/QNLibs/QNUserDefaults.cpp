@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -785,7 +786,23 @@ std::optional<QString> QNUserDefaults::decryptStrForKey(const QString &key)
     const std::optional<QString> stored = strForKey(key);
     if (!stored)
         return std::nullopt;
-    return QNUserDefaultsEncryViewModel::strDecrypt(*stored, localCipherKey());
+    // Rights and settings are read far more often than they are written (a list asks for the
+    // rights on every row it fills): a stored text decrypted once is kept by that text, and a
+    // changed value is a new text. Only a handful of values are ever stored encrypted.
+    static QMutex keptLock;
+    static QHash<QString, std::optional<QString>> kept;
+    {
+        QMutexLocker guard(&keptLock);
+        const auto hit = kept.constFind(*stored);
+        if (hit != kept.constEnd())
+            return *hit;
+    }
+    std::optional<QString> plain = QNUserDefaultsEncryViewModel::strDecrypt(*stored, localCipherKey());
+    QMutexLocker guard(&keptLock);
+    if (kept.size() >= 64)
+        kept.clear();
+    kept.insert(*stored, plain);
+    return plain;
 }
 
 QVariant QNUserDefaults::decryptDictForKey(const QString &key)

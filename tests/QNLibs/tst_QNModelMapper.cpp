@@ -4,7 +4,11 @@
 #include <QMetaProperty>
 #include <QTest>
 
+#include <algorithm>
+#include <string_view>
+
 #include "QNBaseModel.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
 
@@ -124,6 +128,11 @@ QByteArray compact(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// A hand reader's record: names of one length side by side, prefixes of each other, and a
+// name as long as any.
+constexpr QNJsonRead::RecordKeys<9> kTstRecordKeys{
+    {"id", "text", "type", "bizType", "textColor", "borderColor", "ab", "abc", "largeBackgroundImgUrl"}};
+
 } // namespace
 
 class tst_QNModelMapper : public QObject
@@ -149,6 +158,10 @@ private Q_SLOTS:
     void toJsonRoundTrip();
     void valueText_data();
     void valueText();
+    void recordValuesAsTheObjectHoldsThem_data();
+    void recordValuesAsTheObjectHoldsThem();
+    void recordsReadInTheOrderOfTheOnesBefore_data();
+    void recordsReadInTheOrderOfTheOnesBefore();
 };
 
 void tst_QNModelMapper::initTestCase()
@@ -609,6 +622,80 @@ void tst_QNModelMapper::valueText()
     if (value.isString() || value.isDouble() || value.isBool()) {
         const auto model = QNModelMapper::map<TstItemModel>(QJsonObject{{QStringLiteral("name"), value}});
         QCOMPARE(model.name, expected);
+    }
+}
+
+// The hand readers find each field's value in one pass over the answer's keys; every name of
+// the record must read what the object holds under it (nothing where it holds none), whatever
+// else the answer carries.
+void tst_QNModelMapper::recordValuesAsTheObjectHoldsThem_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("every key, every kind")
+        << QByteArray(R"({"id":7,"text":"满减","type":"1","bizType":null,"textColor":true,"borderColor":[1],)"
+                      R"("ab":{"x":1},"abc":2.5,"largeBackgroundImgUrl":"https://a.test/b.png"})");
+    QTest::newRow("none of the keys") << QByteArray(R"({"ID":1,"Text":"x","tex":2,"texts":3,"a":4,"abcd":5})");
+    QTest::newRow("look-alikes beside the keys")
+        << QByteArray(R"({"text":"t","textcolor":"#000","textColour":"#111","textColor ":"#222","ab":1,"abC":2,"biztype":3})");
+    QTest::newRow("keys of other scripts and lengths")
+        << QByteArray(R"({"文本":"x","идентификатор":1,"":0,"largeBackgroundImgUrlX":9,"id":"12"})");
+    QTest::newRow("an empty record") << QByteArray("{}");
+    QTest::newRow("a key given twice, the last one kept") << QByteArray(R"({"id":1,"id":2,"type":"a","type":"b"})");
+}
+
+void tst_QNModelMapper::recordValuesAsTheObjectHoldsThem()
+{
+    QFETCH(QByteArray, json);
+    const QJsonObject object = parse(json);
+    const QNJsonRead::RecordValues<kTstRecordKeys> values(object);
+    for (std::size_t i = 0; i < kTstRecordKeys.names.size(); ++i) {
+        const std::string_view name = kTstRecordKeys.names[i];
+        const QString key = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        QCOMPARE(values[int(i)], object.value(key));
+        QCOMPARE(QNJsonRead::RecordValues<kTstRecordKeys>::placeOf(key), int(i));
+    }
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const int place = QNJsonRead::RecordValues<kTstRecordKeys>::placeOf(it.key());
+        const bool named = std::find(kTstRecordKeys.names.begin(), kTstRecordKeys.names.end(),
+                                     it.key().toStdString()) != kTstRecordKeys.names.end();
+        QCOMPARE(place >= 0, named);
+    }
+}
+
+// Records of a list read in the key order of the ones before them: each reads what it holds
+// under every name, as when read alone, however its keys differ from the record before.
+void tst_QNModelMapper::recordsReadInTheOrderOfTheOnesBefore_data()
+{
+    QTest::addColumn<QList<QByteArray>>("records");
+    const QByteArray full = R"({"id":7,"text":"满减","type":"1","textColor":"#F00","ab":1})";
+    QTest::newRow("the same keys each time")
+        << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"textColor":null,"ab":[2]})",
+                             R"({"id":"9","text":3,"type":"x","textColor":"#0F0","ab":{}})"};
+    QTest::newRow("a key missing, then back")
+        << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"ab":2})", full};
+    QTest::newRow("a key more") << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"textColor":"#0F0","ab":1,"abc":5})", full};
+    QTest::newRow("the same count, another key")
+        << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"borderColor":"#0F0","ab":1})", full};
+    QTest::newRow("a key the record does not read in place of one it reads")
+        << QList<QByteArray>{full, R"({"id":8,"text":"新品","type":2,"textColour":"#0F0","ab":1})", full};
+    QTest::newRow("keys of other scripts")
+        << QList<QByteArray>{R"({"文本":"x","id":1})", R"({"文本":"y","id":2})", R"({"标题":"z","id":3})"};
+    QTest::newRow("empty records between") << QList<QByteArray>{"{}", full, "{}", full};
+}
+
+void tst_QNModelMapper::recordsReadInTheOrderOfTheOnesBefore()
+{
+    QFETCH(QList<QByteArray>, records);
+    QNJsonRead::RecordOrder<kTstRecordKeys> order;
+    for (const QByteArray &json : records) {
+        const QJsonObject object = parse(json);
+        const QNJsonRead::RecordValues<kTstRecordKeys> inOrder(object, order);
+        const QNJsonRead::RecordValues<kTstRecordKeys> alone(object);
+        for (std::size_t i = 0; i < kTstRecordKeys.names.size(); ++i) {
+            const std::string_view name = kTstRecordKeys.names[i];
+            QCOMPARE(inOrder[int(i)], alone[int(i)]);
+            QCOMPARE(inOrder[int(i)], object.value(QString::fromLatin1(name.data(), qsizetype(name.size()))));
+        }
     }
 }
 

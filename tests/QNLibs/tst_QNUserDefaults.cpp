@@ -139,6 +139,49 @@ private slots:
         QVERIFY(!QNUserDefaults::decryptDictForKey(k).isValid());
     }
 
+    // An encrypted text read again is kept by its stored form; whatever is written meanwhile,
+    // each read gives what decrypting the stored text now gives.
+    void encryptedReadsFollowEveryWrite_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "enc <key> <text>", "plain <key> <text>", "copy <from> <to>", "remove <key>"
+        QTest::newRow("a new value, then the first again")
+            << QStringList{"enc a 收银,退款", "enc a 收银,退款,改价", "enc a 收银,退款"};
+        QTest::newRow("two keys in turn") << QStringList{"enc a 改价", "enc b 退款", "enc a 收银", "enc b 改价"};
+        QTest::newRow("the other key's stored text copied over") << QStringList{"enc a 改价", "enc b 退款", "copy b a"};
+        QTest::newRow("no cipher text, then a value again") << QStringList{"enc a 改价", "plain a not-a-cipher", "enc a 改价"};
+        QTest::newRow("removed and written again") << QStringList{"enc a 改价", "remove a", "enc a 改价,退款"};
+    }
+    void encryptedReadsFollowEveryWrite()
+    {
+        QFETCH(QStringList, steps);
+        const QStringList keys{QStringLiteral("a"), QStringLiteral("b")};
+        const auto fresh = [](const QString &key) -> std::optional<QString> {
+            const std::optional<QString> stored = QNUserDefaults::strForKey(key);
+            if (!stored)
+                return std::nullopt;
+            const std::optional<QString> plain = WBAESUtil::decrypt(*stored, userDefaultsLocalKey());
+            return plain && !plain->isEmpty() ? plain : std::nullopt;
+        };
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(u' ');
+            if (parts.at(0) == "enc")
+                QVERIFY(QNUserDefaults::setEncryptStr(parts.at(2), parts.at(1)));
+            else if (parts.at(0) == "plain")
+                QVERIFY(QNUserDefaults::setStr(parts.at(2), parts.at(1)));
+            else if (parts.at(0) == "copy")
+                QVERIFY(QNUserDefaults::setStr(QNUserDefaults::strForKey(parts.at(1)).value_or(QString()), parts.at(2)));
+            else
+                QNUserDefaults::removeObjectForKey(parts.at(1));
+            for (const QString &key : keys) {
+                // Twice: the second read may come from what the first kept.
+                for (int read = 0; read < 2; ++read)
+                    QVERIFY2(QNUserDefaults::decryptStrForKey(key) == fresh(key), qPrintable(step + u' ' + key));
+            }
+            if (parts.at(0) == "enc")
+                QCOMPARE(QNUserDefaults::decryptStrForKey(parts.at(1)), parts.at(2));
+        }
+    }
+
     void encryptedWritesRefuseWhatTheyCannotEncrypt_data()
     {
         QTest::addColumn<int>("kind");

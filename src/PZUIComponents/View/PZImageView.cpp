@@ -19,6 +19,9 @@ PZImageView::PZImageView(const QImage &image, QWidget *parent)
 
 void PZImageView::setImage(const QImage &image)
 {
+    // The same picture again (a row refilled with its placeholder) changes nothing.
+    if (image.cacheKey() == m_image.cacheKey())
+        return;
     m_image = image;
     updateGeometry();
     update();
@@ -77,8 +80,29 @@ void PZImageView::paintEvent(QPaintEvent *)
     if (shown.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(rect()), shown);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (isAnimating() || shown.size() == pixels) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(rect()), shown);
+        return;
+    }
+    // A picture of another size is scaled into the view once, as it would be drawn (the same
+    // smooth scaling onto nothing), and then only copied: a row repainted with its placeholder
+    // scaled the placeholder on every paint.
+    if (m_scaled.isNull() || m_scaledFrom != shown.cacheKey() || m_scaled.size() != pixels
+        || m_scaled.devicePixelRatio() != ratio) {
+        QImage scaled(pixels, QImage::Format_ARGB32_Premultiplied);
+        scaled.setDevicePixelRatio(ratio);
+        scaled.fill(Qt::transparent);
+        QPainter onto(&scaled);
+        onto.setRenderHint(QPainter::SmoothPixmapTransform);
+        onto.drawImage(QRectF(rect()), shown);
+        onto.end();
+        m_scaled = scaled;
+        m_scaledFrom = shown.cacheKey();
+    }
+    painter.drawImage(QPointF(0, 0), m_scaled);
 }
 
 #include "moc_PZImageView.cpp"

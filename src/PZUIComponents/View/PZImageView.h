@@ -39,6 +39,9 @@ private:
     void advance();
 
     QImage m_image;
+    // m_image scaled to the view as last drawn (not while animating), and the picture it came from.
+    QImage m_scaled;
+    qint64 m_scaledFrom = 0;
     QList<QImage> m_animationImages;
     double m_animationDuration = 0;
     QTimer *m_timer = nullptr;

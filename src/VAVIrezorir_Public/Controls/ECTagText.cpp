@@ -13,6 +13,37 @@ std::optional<QColor> tagTextColour(const QString &hex)
 }
 } // namespace
 
+namespace {
+// Exactly equal (QMarginsF's own comparison is fuzzy).
+bool tagTextSameInsets(const QMarginsF &a, const QMarginsF &b)
+{
+    return a.left() == b.left() && a.top() == b.top() && a.right() == b.right() && a.bottom() == b.bottom();
+}
+
+bool tagTextSameBorder(const std::optional<ECTagText::Border> &a, const std::optional<ECTagText::Border> &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a
+        || (a->color == b->color && a->lineWidth == b->lineWidth && tagTextSameInsets(a->insets, b->insets)
+            && a->cornerRadius == b->cornerRadius);
+}
+} // namespace
+
+bool ECTagText::operator==(const ECTagText &other) const
+{
+    if (text != other.text || lineSpacing != other.lineSpacing || runs.size() != other.runs.size())
+        return false;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const Run &a = runs.at(i);
+        const Run &b = other.runs.at(i);
+        if (a.location != b.location || a.length != b.length || a.fontSize != b.fontSize || a.color != b.color
+            || !tagTextSameBorder(a.border, b.border))
+            return false;
+    }
+    return true;
+}
+
 std::optional<QColor> ECTagText::colorAt(qsizetype index) const
 {
     std::optional<QColor> found;

@@ -54,6 +54,10 @@ struct ECTagText
     QList<Run> runs;
     double lineSpacing = 2;
 
+    // The same text, runs and spacing, value for value (a label given an equal text keeps what
+    // it laid out and drew).
+    bool operator==(const ECTagText &other) const;
+
     // Runs apply in order; a later run wins where they overlap.
     std::optional<QColor> colorAt(qsizetype index) const;
     std::optional<double> fontSizeAt(qsizetype index) const;

@@ -17,6 +17,7 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
+#include "QNMainWindow.h"
 #include "QNClassRegistry.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
@@ -29,6 +30,7 @@
 #include "SandboxGateway.h"
 #include "SandboxNewRetailGoods.h"
 #include "SandboxNewRetailPrices.h"
+#include "UIImageView_QNExtension.h"
 #include "UIResponder_Callback.h"
 #include "QNTestHandOff.h"
 
@@ -36,8 +38,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QJsonArray>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -592,6 +596,49 @@ private slots:
         QCOMPARE(lastShelfParams().value("goodsIdList").toArray(), QJsonArray({560002}));
         QTRY_VERIFY(!cell(page, 0)->selectedImageView()->isVisible());
         QCOMPARE(page->viewModel()->goodsAt(1)->isPutAway, qint64(1));
+    }
+
+    // Entering and leaving batch mode refills each row in view on the cell that showed it: its
+    // picture is not asked for again, and what the window shows (the frame as painted, grabbed
+    // from the screen) is what a fresh drawing of the page shows.
+    void batchModeKeepsEachRowOnItsCell()
+    {
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        const QList<QNIndexPath> shown = table->indexPathsForVisibleRows();
+        QVERIFY(shown.size() >= 5);
+        QMap<QNIndexPath, ECNRGoodsListTableViewCell *> before;
+        QMap<QNIndexPath, QString> pictures;
+        const int leading = cell(page, 0)->goodsImageView()->x();
+        for (const QNIndexPath &path : shown) {
+            before.insert(path, cell(page, path.row));
+            pictures.insert(path, UIImageView_QNExtension::currentURLString(cell(page, path.row)->goodsImageView()));
+        }
+        QWidget *window = m_stage.window();
+        const auto framePainted = [window] {
+            // The screen's copy of the window, as last painted, against a drawing made now.
+            const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+            const QImage drawn = window->grab().toImage();
+            return onScreen.convertToFormat(QImage::Format_RGB32) == drawn.convertToFormat(QImage::Format_RGB32);
+        };
+        for (const bool batch : {true, false}) {
+            page->listBatchAction(batch);
+            QTRY_COMPARE(cell(page, 0)->selectedImageView()->isVisible(), batch);
+            for (const QNIndexPath &path : shown) {
+                QCOMPARE(cell(page, path.row), before.value(path));
+                QCOMPARE(cell(page, path.row)->model(), page->viewModel()->goodsAt(path.row));
+                QCOMPARE(UIImageView_QNExtension::currentURLString(cell(page, path.row)->goodsImageView()),
+                         pictures.value(path));
+                // The picture makes room for the check mark, and comes back after it.
+                const ECNRGoodsListTableViewCell *c = cell(page, path.row);
+                if (batch)
+                    QVERIFY(c->goodsImageView()->x() > c->selectedImageView()->geometry().right());
+                else
+                    QCOMPARE(c->goodsImageView()->x(), leading);
+            }
+            QTRY_VERIFY2(framePainted(), batch ? "in batch mode" : "after batch mode");
+        }
     }
 
     void otherBatchCodesDoNothing()

@@ -470,6 +470,19 @@ private slots:
                                      .arg(QString::fromLatin1(property.name()), got.toString(), want.toString())));
         }
         QVERIFY(read == mapped);
+        // Read within a page, between rows of the usual keys (the page's rows are read in the key
+        // order of the ones before) and beside elements that are no record: the same row.
+        const QJsonObject usual{{"goodsId", 560009}, {"title", "新零售商品009"}, {"minPrice", 9.9}, {"maxPrice", "19.9"},
+                                {"goodsBizTagList", QJsonArray{QJsonObject{{"text", "新品"}, {"textColor", "#FF6A00"}}}},
+                                {"isCanSell", true}};
+        const QList<ECNRGoodsListModelPtr> page =
+            ECNRGoodsListModel::rowsFromJson(QJsonArray{usual, json, 5, usual, json, QJsonValue::Null}, sign);
+        QCOMPARE(page.size(), qsizetype(4));
+        const ECNRGoodsListModel alone = ECNRGoodsListModel::fromJson(usual, sign);
+        QVERIFY(*page.at(0) == alone);
+        QVERIFY(*page.at(1) == mapped);
+        QVERIFY(*page.at(2) == alone);
+        QVERIFY(*page.at(3) == mapped);
     }
 
     void shelfOneRow_data()

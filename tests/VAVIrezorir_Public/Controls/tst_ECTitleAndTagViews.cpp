@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -232,6 +233,7 @@ private slots:
         QTest::newRow("fewer lines") << "lines";
         QTest::newRow("a larger font") << "font";
         QTest::newRow("a narrower width") << "width";
+        QTest::newRow("the same text again") << "same";
     }
     void tagLabelFollowsItsChanges()
     {
@@ -265,16 +267,111 @@ private slots:
             larger.setPixelSize(24);
             label->setFont(larger);
             fresh->setFont(larger);
-        } else {
+        } else if (change == "width") {
             label->resize(90, 120);
             fresh->resize(90, 120);
+        } else {
+            label->setTagText(first);
         }
         fresh->setTagText(text);
-        QCOMPARE(label->shownLineCount(), fresh->shownLineCount());
-        QCOMPARE(label->isTruncated(), fresh->isTruncated());
-        QCOMPARE(label->heightForWidth(label->width()), fresh->heightForWidth(fresh->width()));
-        QCOMPARE(label->borderRects(), fresh->borderRects());
-        QCOMPARE(label->grab().toImage(), fresh->grab().toImage());
+        // The fresh label lays out and draws from nothing kept (labels share what they made).
+        ECTagTextLabel::forgetKeptTexts();
+        const int lines = fresh->shownLineCount();
+        const bool truncated = fresh->isTruncated();
+        const int height = fresh->heightForWidth(fresh->width());
+        const QList<QRectF> borders = fresh->borderRects();
+        const QImage drawn = fresh->grab().toImage();
+        QCOMPARE(label->shownLineCount(), lines);
+        QCOMPARE(label->isTruncated(), truncated);
+        QCOMPARE(label->heightForWidth(label->width()), height);
+        QCOMPARE(label->borderRects(), borders);
+        QCOMPARE(label->grab().toImage(), drawn);
+    }
+
+    // Labels share the layouts and drawings they made: a label showing a text again, or another
+    // label showing it alike, takes them; a label that differs in colour, font, width or lines
+    // makes its own, the same as made from nothing.
+    void tagLabelsShareWhatTheyMade_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("the same look") << "same";
+        QTest::newRow("another colour") << "colour";
+        QTest::newRow("a larger font") << "font";
+        QTest::newRow("narrower") << "width";
+        QTest::newRow("fewer lines") << "lines";
+    }
+    void tagLabelsShareWhatTheyMade()
+    {
+        QFETCH(QString, variant);
+        ECTagText::Style style;
+        style.leadingSeparator = QStringLiteral("  ");
+        style.titleColor = QColor(0x61, 0x61, 0x6a);
+        ECTagText shown = ECTagText::build({{QStringLiteral("新品"), QStringLiteral("#FF6A00"), QStringLiteral("#FF6A00")}},
+                                           QString(24, QChar(0x5B57)), style);
+        // The title in the label's own text colour, the tag in its server colour.
+        for (ECTagText::Run &run : shown.runs) {
+            if (!run.border)
+                run.color.reset();
+        }
+        const ECTagText other = ECTagText::build({{QStringLiteral("热卖"), QString(), QString()}}, QStringLiteral("短标题"), style);
+        QNBaseViewController *page = pushPage();
+        const auto make = [page](const QString &look) {
+            auto *label = new ECTagTextLabel(page);
+            label->setGeometry(15, 100, look == "width" ? 110 : 160, 120);
+            label->setNumberOfLines(look == "lines" ? 1 : 0);
+            if (look == "colour") {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, QColor(0x20, 0x60, 0xd0));
+                label->setPalette(palette);
+            }
+            if (look == "font") {
+                QFont larger = label->font();
+                larger.setPixelSize(20);
+                label->setFont(larger);
+            }
+            label->show();
+            return label;
+        };
+        struct Made
+        {
+            QImage drawn;
+            int lines = 0;
+            bool truncated = false;
+            int height = 0;
+        };
+        const auto measure = [](ECTagTextLabel *label) {
+            return Made{label->grab().toImage(), label->shownLineCount(), label->isTruncated(),
+                        label->heightForWidth(label->width())};
+        };
+        // What each look makes from nothing.
+        ECTagTextLabel::forgetKeptTexts();
+        ECTagTextLabel *base = make(QStringLiteral("same"));
+        base->setTagText(shown);
+        const Made baseFresh = measure(base);
+        ECTagTextLabel::forgetKeptTexts();
+        ECTagTextLabel *probe = make(variant);
+        probe->setTagText(shown);
+        const Made variantFresh = measure(probe);
+        if (variant != "same")
+            QVERIFY(variantFresh.drawn != baseFresh.drawn); // the look shows in the drawing
+        // Now with what was made kept: one label shows the text, another, and the first again.
+        ECTagTextLabel::forgetKeptTexts();
+        ECTagTextLabel *first = make(QStringLiteral("same"));
+        first->setTagText(shown);
+        (void)measure(first);
+        first->setTagText(other);
+        (void)measure(first);
+        first->setTagText(shown);
+        const Made again = measure(first);
+        QCOMPARE(again.drawn, baseFresh.drawn);
+        QCOMPARE(again.lines, baseFresh.lines);
+        ECTagTextLabel *second = make(variant);
+        second->setTagText(shown);
+        const Made alike = measure(second);
+        QCOMPARE(alike.drawn, variantFresh.drawn);
+        QCOMPARE(alike.lines, variantFresh.lines);
+        QCOMPARE(alike.truncated, variantFresh.truncated);
+        QCOMPARE(alike.height, variantFresh.height);
     }
 
     void tagViewLinesAndDuplicates()

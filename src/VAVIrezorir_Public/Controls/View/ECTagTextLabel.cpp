@@ -2,7 +2,9 @@
 
 #include "ECControlsStyle.h"
 
+#include <QCache>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -21,6 +23,68 @@ struct ECTagTextLabel::Laid
     std::optional<QList<QPair<QRectF, ECTagText::Border>>> frames;
 };
 
+namespace {
+// What a layout depends on.
+struct TagLayoutKey
+{
+    ECTagText text;
+    int lines = 0;
+    double width = 0;
+    QFont font;
+
+    bool operator==(const TagLayoutKey &other) const
+    {
+        return width == other.width && lines == other.lines && font == other.font && text == other.text;
+    }
+};
+
+size_t qHash(const TagLayoutKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text.text, key.text.runs.size(), key.lines, key.width, key.font);
+}
+
+// What a drawing depends on: its layout, its size in device pixels, their ratio and the text
+// colour.
+struct TagDrawingKey
+{
+    TagLayoutKey layout;
+    QSize pixels;
+    qreal ratio = 1;
+    QColor color;
+
+    bool operator==(const TagDrawingKey &other) const
+    {
+        return pixels == other.pixels && ratio == other.ratio && color == other.color && layout == other.layout;
+    }
+};
+
+size_t qHash(const TagDrawingKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.layout, key.pixels.width(), key.pixels.height(), key.ratio, key.color.rgba());
+}
+} // namespace
+
+// Shared by all labels, GUI thread only; bounded, least recently used first out.
+struct ECTagTextLabel::Kept
+{
+    // A few hundred titles.
+    QCache<TagLayoutKey, std::shared_ptr<Laid>> layouts{512};
+    // By size in KiB: a few screens of rows.
+    QCache<TagDrawingKey, QPixmap> drawings{4 * 1024};
+};
+
+ECTagTextLabel::Kept &ECTagTextLabel::kept()
+{
+    static Kept kept;
+    return kept;
+}
+
+void ECTagTextLabel::forgetKeptTexts()
+{
+    kept().layouts.clear();
+    kept().drawings.clear();
+}
+
 ECTagTextLabel::ECTagTextLabel(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -28,6 +92,9 @@ ECTagTextLabel::ECTagTextLabel(QWidget *parent) : QWidget(parent)
 
 void ECTagTextLabel::setTagText(const ECTagText &text)
 {
+    // A row refilled with its own record keeps its layout and its drawing.
+    if (text == m_text)
+        return;
     m_text = text;
     dropLayout();
     updateGeometry();
@@ -44,6 +111,8 @@ void ECTagTextLabel::setNumberOfLines(int lines)
 
 void ECTagTextLabel::setPreferredMaxLayoutWidth(double width)
 {
+    if (width == m_maxWidth)
+        return;
     m_maxWidth = width;
     updateGeometry();
 }
@@ -96,7 +165,14 @@ ECTagTextLabel::Laid ECTagTextLabel::layoutAt(double width) const
 std::shared_ptr<ECTagTextLabel::Laid> ECTagTextLabel::laidAt(double width) const
 {
     if (!m_laid || m_laidWidth != width) {
-        m_laid = std::make_shared<Laid>(layoutAt(width));
+        // The same text, lines and font at the same width lay out the same in any label.
+        TagLayoutKey key{m_text, m_lines, width, font()};
+        if (const std::shared_ptr<Laid> *hit = kept().layouts.object(key)) {
+            m_laid = *hit;
+        } else {
+            m_laid = std::make_shared<Laid>(layoutAt(width));
+            kept().layouts.insert(std::move(key), new std::shared_ptr<Laid>(m_laid));
+        }
         m_laidWidth = width;
     }
     return m_laid;
@@ -169,13 +245,20 @@ void ECTagTextLabel::paintEvent(QPaintEvent *)
         m_drawn = QPixmap();
         if (pixels.isEmpty())
             return;
-        QPixmap drawn(pixels);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
-        QPainter onto(&drawn);
-        drawContent(onto);
-        onto.end();
-        m_drawn = drawn;
+        TagDrawingKey key{{m_text, m_lines, double(width()), font()}, pixels, ratio, color};
+        if (const QPixmap *hit = kept().drawings.object(key)) {
+            m_drawn = *hit;
+        } else {
+            QPixmap drawn(pixels);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QPainter onto(&drawn);
+            drawContent(onto);
+            onto.end();
+            m_drawn = drawn;
+            const qsizetype kib = qsizetype(pixels.width()) * pixels.height() * 4 / 1024 + 1;
+            kept().drawings.insert(std::move(key), new QPixmap(drawn), kib);
+        }
         m_drawnColor = color;
     }
     QPainter painter(this);

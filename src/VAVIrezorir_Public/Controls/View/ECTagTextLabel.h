@@ -37,12 +37,17 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
+    // Drops the layouts and drawings kept for all labels (they are made again as needed).
+    static void forgetKeptTexts();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     struct Laid;
+    struct Kept;
+    static Kept &kept();
     Laid layoutAt(double width) const;
     // The layout at `width`, kept until the text, the line limit, the font or the width changes:
     // a list repaints its rows far more often than their texts change.
@@ -57,6 +62,9 @@ private:
     mutable double m_laidWidth = -1;
     // The drawing of the text, kept while the layout, the size, the pixel ratio and the text
     // colour stay: repainting a row (a window repaint, a neighbour's change) blits it.
+    // Layouts and drawings are also kept for all labels by what they depend on (see kept()):
+    // a row that shows a title again (a list refreshed with the same goods, batch mode on and
+    // off, rows scrolled back) takes them instead of shaping and drawing the text again.
     QPixmap m_drawn;
     QColor m_drawnColor;
 };

@@ -4,8 +4,8 @@
 #include "QNModelMapper.h"
 #include "QNString.h"
 
-#include <QHash>
 #include <QJsonArray>
+#include <QStringBuilder>
 
 #include <charconv>
 #include <cmath>
@@ -24,67 +24,18 @@ double nrListPriceValue(const QVariant &value)
     return ok && std::isfinite(number) ? number : 0.0;
 }
 
-// The row's fields, in their declaration order (the base's first).
-enum NrListField : int {
-    NrCellHeight,
-    NrGoodsId,
-    NrTitle,
-    NrGoodsPromotionType,
-    NrGoodsBizType,
-    NrMaxPrice,
-    NrMinPrice,
-    NrDisPlaySalePrice,
-    NrDefaultImageUrl,
-    NrSalesNum,
-    NrIsPutAway,
-    NrIsMultiSku,
-    NrSortNum,
-    NrIsExistEmptyStock,
-    NrIsAllStockEmpty,
-    NrActivityTypeList,
-    NrGoodsActivityList,
-    NrStatusTag,
-    NrIsCanSell,
-    NrGoodsShowType,
-    NrStoreStockNum,
-    NrAvaliableStockNum,
-    NrSaleChannelType,
-    NrGoodsBizTagList,
-    NrIsModifyOnlineStock,
-    NrIsModifyOfflineStock,
-    NrFieldCount
-};
+// The row's fields read from the answer, in their declaration order (the base's first); the
+// shown price is never read, it is worked out from the prices.
+constexpr QNJsonRead::RecordKeys<25> kNrListKeys{
+    {"cellHeight", "goodsId", "title", "goodsPromotionType", "goodsBizType", "maxPrice", "minPrice", "defaultImageUrl", "salesNum", "isPutAway", "isMultiSku", "sortNum", "isExistEmptyStock",
+     "isAllStockEmpty", "activityTypeList", "goodsActivityList", "statusTag", "isCanSell", "goodsShowType",
+     "storeStockNum", "avaliableStockNum", "saleChannelType", "goodsBizTagList", "isModifyOnlineStock",
+     "isModifyOfflineStock"}};
 
-const QHash<QString, int> &nrListFieldPlaces()
-{
-    static const QHash<QString, int> places{{QStringLiteral("cellHeight"), NrCellHeight},
-                                            {QStringLiteral("goodsId"), NrGoodsId},
-                                            {QStringLiteral("title"), NrTitle},
-                                            {QStringLiteral("goodsPromotionType"), NrGoodsPromotionType},
-                                            {QStringLiteral("goodsBizType"), NrGoodsBizType},
-                                            {QStringLiteral("maxPrice"), NrMaxPrice},
-                                            {QStringLiteral("minPrice"), NrMinPrice},
-                                            {QStringLiteral("disPlaySalePrice"), NrDisPlaySalePrice},
-                                            {QStringLiteral("defaultImageUrl"), NrDefaultImageUrl},
-                                            {QStringLiteral("salesNum"), NrSalesNum},
-                                            {QStringLiteral("isPutAway"), NrIsPutAway},
-                                            {QStringLiteral("isMultiSku"), NrIsMultiSku},
-                                            {QStringLiteral("sortNum"), NrSortNum},
-                                            {QStringLiteral("isExistEmptyStock"), NrIsExistEmptyStock},
-                                            {QStringLiteral("isAllStockEmpty"), NrIsAllStockEmpty},
-                                            {QStringLiteral("activityTypeList"), NrActivityTypeList},
-                                            {QStringLiteral("goodsActivityList"), NrGoodsActivityList},
-                                            {QStringLiteral("statusTag"), NrStatusTag},
-                                            {QStringLiteral("isCanSell"), NrIsCanSell},
-                                            {QStringLiteral("goodsShowType"), NrGoodsShowType},
-                                            {QStringLiteral("storeStockNum"), NrStoreStockNum},
-                                            {QStringLiteral("avaliableStockNum"), NrAvaliableStockNum},
-                                            {QStringLiteral("saleChannelType"), NrSaleChannelType},
-                                            {QStringLiteral("goodsBizTagList"), NrGoodsBizTagList},
-                                            {QStringLiteral("isModifyOnlineStock"), NrIsModifyOnlineStock},
-                                            {QStringLiteral("isModifyOfflineStock"), NrIsModifyOfflineStock}};
-    return places;
-}
+// A business tag's fields.
+constexpr QNJsonRead::RecordKeys<12> kNrTagKeys{{"cellHeight", "id", "bizType", "type", "text", "textColor",
+                                                 "borderColor", "backgroundColor", "smallBackgroundImgUrl",
+                                                 "mediumBackgroundImgUrl", "largeBackgroundImgUrl", "priority"}};
 
 // A price the mapper would hand its setter: text and numbers directly, any other kind through
 // the mapper's own conversion to a variant. False for a missing or null price (kept).
@@ -129,28 +80,32 @@ void nrListReadList(const QJsonValue &value, QVariantList &field)
     QNJsonRead::convert(value, field);
 }
 
-ECGoodsBizTag nrListReadTag(const QJsonObject &json)
+using NrTagOrder = QNJsonRead::RecordOrder<kNrTagKeys>;
+
+ECGoodsBizTag nrListReadTag(const QJsonObject &json, NrTagOrder *order)
 {
     using QNJsonRead::read;
+    const QNJsonRead::RecordValues<kNrTagKeys> v = order ? QNJsonRead::RecordValues<kNrTagKeys>(json, *order)
+                                                         : QNJsonRead::RecordValues<kNrTagKeys>(json);
     ECGoodsBizTag tag;
-    read(json, QLatin1StringView("cellHeight"), tag.cellHeight);
-    read(json, QLatin1StringView("id"), tag.ID);
-    read(json, QLatin1StringView("bizType"), tag.bizType);
-    read(json, QLatin1StringView("type"), tag.type);
-    read(json, QLatin1StringView("text"), tag.text);
-    read(json, QLatin1StringView("textColor"), tag.textColor);
-    read(json, QLatin1StringView("borderColor"), tag.borderColor);
-    read(json, QLatin1StringView("backgroundColor"), tag.backgroundColor);
-    read(json, QLatin1StringView("smallBackgroundImgUrl"), tag.smallBackgroundImgUrl);
-    read(json, QLatin1StringView("mediumBackgroundImgUrl"), tag.mediumBackgroundImgUrl);
-    read(json, QLatin1StringView("largeBackgroundImgUrl"), tag.largeBackgroundImgUrl);
-    read(json, QLatin1StringView("priority"), tag.priority);
+    read(v[kNrTagKeys["cellHeight"]], tag.cellHeight);
+    read(v[kNrTagKeys["id"]], tag.ID);
+    read(v[kNrTagKeys["bizType"]], tag.bizType);
+    read(v[kNrTagKeys["type"]], tag.type);
+    read(v[kNrTagKeys["text"]], tag.text);
+    read(v[kNrTagKeys["textColor"]], tag.textColor);
+    read(v[kNrTagKeys["borderColor"]], tag.borderColor);
+    read(v[kNrTagKeys["backgroundColor"]], tag.backgroundColor);
+    read(v[kNrTagKeys["smallBackgroundImgUrl"]], tag.smallBackgroundImgUrl);
+    read(v[kNrTagKeys["mediumBackgroundImgUrl"]], tag.mediumBackgroundImgUrl);
+    read(v[kNrTagKeys["largeBackgroundImgUrl"]], tag.largeBackgroundImgUrl);
+    read(v[kNrTagKeys["priority"]], tag.priority);
     return tag;
 }
 
 // The tags: a list of records is read here; a list holding anything else, or a value that is
 // no list, goes the mapper's way.
-void nrListReadTags(const QJsonValue &value, QList<ECGoodsBizTag> &tags)
+void nrListReadTags(const QJsonValue &value, QList<ECGoodsBizTag> &tags, NrTagOrder *order)
 {
     if (QNJsonRead::absent(value))
         return;
@@ -166,7 +121,7 @@ void nrListReadTags(const QJsonValue &value, QList<ECGoodsBizTag> &tags)
             QNJsonRead::convert(value, tags);
             return;
         }
-        read.append(nrListReadTag(element.toObject()));
+        read.append(nrListReadTag(element.toObject(), order));
     }
     tags = std::move(read);
 }
@@ -192,47 +147,69 @@ QString ECNRGoodsListModel::avaliableStockNum() const
     return QNString::isEmpty(m_avaliableStockNum) ? QStringLiteral("~") : m_avaliableStockNum;
 }
 
+// The key orders of a page's rows and of their tags.
+struct ECNRGoodsListModel::ReadOrders
+{
+    QNJsonRead::RecordOrder<kNrListKeys> rows;
+    NrTagOrder tags;
+};
+
 ECNRGoodsListModel ECNRGoodsListModel::fromJson(const QJsonObject &json, const QString &currencySign)
+{
+    return fromJson(json, currencySign, nullptr);
+}
+
+QList<ECNRGoodsListModelPtr> ECNRGoodsListModel::rowsFromJson(const QJsonArray &elements, const QString &currencySign)
+{
+    // The rows of one page carry the same keys in the same order: each is read in the order
+    // the rows before it were.
+    ReadOrders orders;
+    QList<ECNRGoodsListModelPtr> rows;
+    rows.reserve(elements.size());
+    for (const QJsonValue &element : elements) {
+        if (element.isObject())
+            rows.append(std::make_shared<ECNRGoodsListModel>(fromJson(element.toObject(), currencySign, &orders)));
+    }
+    return rows;
+}
+
+ECNRGoodsListModel ECNRGoodsListModel::fromJson(const QJsonObject &json, const QString &currencySign, ReadOrders *orders)
 {
     // Read by hand: a list page maps hundreds of rows, and the mapper's walk over the properties
     // was most of taking a page in. The same record as QNModelMapper::map gives, field by field.
     using QNJsonRead::read;
-    QJsonValue v[NrFieldCount];
-    const QHash<QString, int> &places = nrListFieldPlaces();
-    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        const auto place = places.constFind(it.key());
-        if (place != places.constEnd())
-            v[*place] = it.value();
-    }
+    using Values = QNJsonRead::RecordValues<kNrListKeys>;
+    const Values v = orders ? Values(json, orders->rows) : Values(json);
+    constexpr const auto &k = kNrListKeys;
     ECNRGoodsListModel model;
-    read(v[NrCellHeight], model.cellHeight);
-    read(v[NrGoodsId], model.goodsId);
-    read(v[NrTitle], model.title);
-    read(v[NrGoodsPromotionType], model.goodsPromotionType);
-    read(v[NrGoodsBizType], model.goodsBizType);
+    read(v[k["cellHeight"]], model.cellHeight);
+    read(v[k["goodsId"]], model.goodsId);
+    read(v[k["title"]], model.title);
+    read(v[k["goodsPromotionType"]], model.goodsPromotionType);
+    read(v[k["goodsBizType"]], model.goodsBizType);
     double price = 0;
-    if (nrListReadPrice(v[NrMaxPrice], price))
+    if (nrListReadPrice(v[k["maxPrice"]], price))
         model.m_maxPrice = QNString::decimalNumberWithDouble(price);
-    if (nrListReadPrice(v[NrMinPrice], price))
+    if (nrListReadPrice(v[k["minPrice"]], price))
         model.m_minPrice = QNString::decimalNumberWithDouble(price);
-    read(v[NrDefaultImageUrl], model.defaultImageUrl);
-    read(v[NrSalesNum], model.salesNum);
-    read(v[NrIsPutAway], model.isPutAway);
-    read(v[NrIsMultiSku], model.isMultiSku);
-    read(v[NrSortNum], model.sortNum);
-    read(v[NrIsExistEmptyStock], model.isExistEmptyStock);
-    read(v[NrIsAllStockEmpty], model.isAllStockEmpty);
-    nrListReadList(v[NrActivityTypeList], model.activityTypeList);
-    nrListReadList(v[NrGoodsActivityList], model.goodsActivityList);
-    read(v[NrStatusTag], model.statusTag);
-    read(v[NrIsCanSell], model.isCanSell);
-    read(v[NrGoodsShowType], model.goodsShowType);
-    read(v[NrStoreStockNum], model.m_storeStockNum);
-    read(v[NrAvaliableStockNum], model.m_avaliableStockNum);
-    read(v[NrSaleChannelType], model.saleChannelType);
-    nrListReadTags(v[NrGoodsBizTagList], model.goodsBizTagList);
-    read(v[NrIsModifyOnlineStock], model.isModifyOnlineStock);
-    read(v[NrIsModifyOfflineStock], model.isModifyOfflineStock);
+    read(v[k["defaultImageUrl"]], model.defaultImageUrl);
+    read(v[k["salesNum"]], model.salesNum);
+    read(v[k["isPutAway"]], model.isPutAway);
+    read(v[k["isMultiSku"]], model.isMultiSku);
+    read(v[k["sortNum"]], model.sortNum);
+    read(v[k["isExistEmptyStock"]], model.isExistEmptyStock);
+    read(v[k["isAllStockEmpty"]], model.isAllStockEmpty);
+    nrListReadList(v[k["activityTypeList"]], model.activityTypeList);
+    nrListReadList(v[k["goodsActivityList"]], model.goodsActivityList);
+    read(v[k["statusTag"]], model.statusTag);
+    read(v[k["isCanSell"]], model.isCanSell);
+    read(v[k["goodsShowType"]], model.goodsShowType);
+    read(v[k["storeStockNum"]], model.m_storeStockNum);
+    read(v[k["avaliableStockNum"]], model.m_avaliableStockNum);
+    read(v[k["saleChannelType"]], model.saleChannelType);
+    nrListReadTags(v[k["goodsBizTagList"]], model.goodsBizTagList, orders ? &orders->tags : nullptr);
+    read(v[k["isModifyOnlineStock"]], model.isModifyOnlineStock);
+    read(v[k["isModifyOfflineStock"]], model.isModifyOfflineStock);
     // The shown price is worked out from the prices whatever the answer said it was.
     model.updateDisplayPrice(currencySign);
     return model;
@@ -242,8 +219,9 @@ void ECNRGoodsListModel::updateDisplayPrice(const QString &currencySign)
 {
     // The prices are two-decimal texts already (every setter writes them so): compared and
     // joined as they are, as displayPrice() would after reading them again.
-    disPlaySalePrice = m_minPrice == m_maxPrice ? currencySign + m_maxPrice
-                                                : currencySign + m_minPrice + QLatin1Char('~') + m_maxPrice;
+    // Built in one allocation.
+    disPlaySalePrice = m_minPrice == m_maxPrice ? QString(currencySign % m_maxPrice)
+                                                : QString(currencySign % m_minPrice % u'~' % m_maxPrice);
 }
 
 QString ECNRGoodsListModel::displayPrice(const QString &minPrice, const QString &maxPrice, const QString &currencySign)

@@ -9,6 +9,7 @@
 #include "ECGoodsBizTag.h"
 #include "QNBaseModel.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -97,12 +98,19 @@ public:
     // A row mapped leniently from one list element, with its display price in the list's
     // store's currency sign.
     static ECNRGoodsListModel fromJson(const QJsonObject &json, const QString &currencySign);
+    // The rows of a page's list, one per element that is a record (others are left out), each
+    // as fromJson makes it.
+    static QList<std::shared_ptr<ECNRGoodsListModel>> rowsFromJson(const QJsonArray &elements,
+                                                                   const QString &currencySign);
     // "<sign><max>" when the two prices are the same number at two decimals, else
     // "<sign><min>~<max>".
     void updateDisplayPrice(const QString &currencySign);
     static QString displayPrice(const QString &minPrice, const QString &maxPrice, const QString &currencySign);
 
 private:
+    struct ReadOrders;
+    static ECNRGoodsListModel fromJson(const QJsonObject &json, const QString &currencySign, ReadOrders *orders);
+
     QString m_maxPrice = QStringLiteral("0.00");
     QString m_minPrice = QStringLiteral("0.00");
     QString m_storeStockNum;

@@ -62,10 +62,7 @@ std::optional<bool> ECNRGoodsListViewModel::takePage(const QJsonValue &answer, b
         dataList().clear();
         currentLoadCount = 0;
     }
-    for (const QJsonValue &element : *elements) {
-        if (!element.isObject())
-            continue;
-        auto row = std::make_shared<ECNRGoodsListModel>(ECNRGoodsListModel::fromJson(element.toObject(), currencySign));
+    for (ECNRGoodsListModelPtr &row : ECNRGoodsListModel::rowsFromJson(*elements, currencySign)) {
         if (isBatch()) {
             row->isBatch = true;
             row->isSelected = isSelectedAll;

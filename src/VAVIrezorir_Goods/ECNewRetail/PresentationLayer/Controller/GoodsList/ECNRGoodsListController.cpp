@@ -70,7 +70,13 @@ void ECNRGoodsListController::showEvent(QShowEvent *event)
 
 QNTableViewCell *ECNRGoodsListController::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
-    auto *cell = ECNRGoodsListTableViewCell::cellFromTableView<ECNRGoodsListTableViewCell>(table);
+    // A reload refills each row in view on the cell that showed it (a row's filling sets all it
+    // shows): entering batch mode then keeps each row's picture, texts and layout work, where
+    // cells handed round the rows loaded every picture and laid out every title again.
+    auto *cell = qobject_cast<ECNRGoodsListTableViewCell *>(table->dequeueReusableCellWithIdentifier(
+        QString::fromLatin1(ECNRGoodsListTableViewCell::staticMetaObject.className()), indexPath));
+    if (!cell)
+        cell = ECNRGoodsListTableViewCell::cellFromTableView<ECNRGoodsListTableViewCell>(table);
     fillCell(*cell, viewModel()->goodsAt(indexPath.row), indexPath);
     QPointer<ECNRGoodsListController> self(this);
     cell->operationType = [self](quint64 code, const ECNRGoodsListModelPtr &model) {

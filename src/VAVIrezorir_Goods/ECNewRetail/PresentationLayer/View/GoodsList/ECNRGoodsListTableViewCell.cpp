@@ -211,7 +211,9 @@ void ECNRGoodsListTableViewCell::createFunctionBtn()
     m_madeInventoryBtn->setVisible(inventory);
     m_madeShareBtn->setVisible(share);
     m_madePriceBtn->setVisible(price);
-    m_statusView->hide();
+    // The "禁售" badge shows only on a record barred from sale, set once (hidden and shown
+    // again on every filling of such a row, it was drawn anew each time).
+    m_statusView->setVisible(m_model && !m_model->isCanSell);
     layoutStrip();
 }
 
@@ -240,10 +242,8 @@ void ECNRGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
     createFunctionBtn();
     if (!model)
         return;
-    if (!model->isCanSell) {
+    if (!model->isCanSell)
         m_statusLabel->setText(QStringLiteral("禁售"));
-        m_statusView->show();
-    }
     m_imageViewConstraint = model->isBatch ? NRLS::kImageLeadingBatch : NRLS::kImageLeading;
     m_moreImageView->setVisible(!model->isBatch);
     m_selectedImageView->setVisible(model->isBatch);
@@ -276,20 +276,32 @@ void ECNRGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
     else
         setSaleLook(QStringLiteral("上架"), QN_PICTURE("EC_Goods_OnSale"));
 
-    if (model->isShowAnimation) {
+    // A row refilled at the place and width it was laid out for keeps its layout.
+    if (!model->isShowAnimation && contentView()->width() == m_laidWidth && m_imageViewConstraint == m_laidConstraint)
+        return;
+    // A shown row whose views move one by one has the window track every old and new place of
+    // each; it is redrawn whole once instead (moving most of it, it is redrawn anyway).
+    QWidget *content = contentView();
+    const bool pause = content->isVisible() && content->updatesEnabled();
+    if (pause)
+        content->setUpdatesEnabled(false);
+    const int slideMs = model->isShowAnimation ? PZAnimationClock::milliseconds(NRLS::kAnimationMs / 1000.0) : 0;
+    if (slideMs > 0) {
         // The check mark slides in or out: the picture moves to or from its batch place.
         const QRect from = m_goodsImageView->geometry();
         layoutContent();
         const QRect to = m_goodsImageView->geometry();
         auto *slide = new QPropertyAnimation(m_goodsImageView, "geometry", this);
-        slide->setDuration(PZAnimationClock::milliseconds(NRLS::kAnimationMs / 1000.0));
+        slide->setDuration(slideMs);
         slide->setStartValue(from);
         slide->setEndValue(to);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
-    } else if (contentView()->width() != m_laidWidth || m_imageViewConstraint != m_laidConstraint) {
-        // A row refilled at the place and width it was laid out for keeps its layout.
+    } else {
+        // A slide of no length is its end: the new layout at once.
         layoutContent();
     }
+    if (pause)
+        content->setUpdatesEnabled(true);
 }
 
 void ECNRGoodsListTableViewCell::resizeEvent(QResizeEvent *event)
