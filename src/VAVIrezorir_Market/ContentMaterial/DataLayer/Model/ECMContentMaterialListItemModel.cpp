@@ -3,6 +3,8 @@
 #include "ECMContentMaterialJson.h"
 #include "QNJsonRead.h"
 
+#include <algorithm>
+
 namespace {
 using ECMContentMaterialJson::readMap;
 using QNJsonRead::read;
@@ -12,31 +14,28 @@ constexpr QNJsonRead::RecordKeys<19> kMaterialKeys{
      "isCollected", "relatedGoodsType", "isOpening", "isPhoto", "extendMap", "waterMarkCode", "scene", "mediaList",
      "linkDataList", "linkDataVo"}};
 
-bool sameEntries(const QList<ECMContentMaterialItemMediaInfoModelPtr> &a,
-                 const QList<ECMContentMaterialItemMediaInfoModelPtr> &b)
+// Two entries, either of which may be missing, that show the same.
+template <typename Entry>
+bool sameEntry(const std::shared_ptr<Entry> &a, const std::shared_ptr<Entry> &b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const ECMContentMaterialItemMediaInfoModel *x = a.at(i).get();
-        const ECMContentMaterialItemMediaInfoModel *y = b.at(i).get();
-        if (x != y && (!x || !y || !x->sameContent(*y)))
-            return false;
-    }
-    return true;
+    return a == b || (a && b && a->sameContent(*b));
+}
+
+template <typename Entry>
+bool sameEntries(const QList<std::shared_ptr<Entry>> &a, const QList<std::shared_ptr<Entry>> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), sameEntry<Entry>);
 }
 } // namespace
 
 bool ECMContentMaterialListItemModel::sameContent(const ECMContentMaterialListItemModel &other) const
 {
-    const ECMContentMaterialItemLinkDataVoModel *link = linkDataVo.get();
-    const ECMContentMaterialItemLinkDataVoModel *otherLink = other.linkDataVo.get();
     return ID == other.ID && title == other.title && shareContent == other.shareContent
            && mediaType == other.mediaType && relatedType == other.relatedType && dateDesc == other.dateDesc
            && collectNum == other.collectNum && shareNum == other.shareNum && isCollected == other.isCollected
            && relatedGoodsType == other.relatedGoodsType && isOpening == other.isOpening && isPhoto == other.isPhoto
            && extendMap == other.extendMap && waterMarkCode == other.waterMarkCode && scene == other.scene
-           && (link == otherLink || (link && otherLink && link->sameContent(*otherLink)))
+           && sameEntry(linkDataVo, other.linkDataVo)
            && sameEntries(mediaList, other.mediaList) && sameEntries(linkDataList, other.linkDataList);
 }
 
