@@ -92,7 +92,10 @@ void ECSinglePackageEditController::viewDidLoad()
 void ECSinglePackageEditController::resizeEvent(QResizeEvent *event)
 {
     QNBaseGeneralTableController::resizeEvent(event);
-    layoutBottomBar();
+    // Before the tab loads, its table would be made and filled here only to be filled again by
+    // viewDidLoad; the load lays the table and the bar out itself.
+    if (isViewLoaded())
+        layoutBottomBar();
 }
 
 void ECSinglePackageEditController::fillLogisticsInfo()

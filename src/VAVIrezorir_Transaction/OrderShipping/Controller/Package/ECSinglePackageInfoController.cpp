@@ -74,7 +74,10 @@ void ECSinglePackageInfoController::viewDidLoad()
 void ECSinglePackageInfoController::resizeEvent(QResizeEvent *event)
 {
     QNBaseGeneralTableController::resizeEvent(event);
-    layoutBottomBar();
+    // Before the tab loads, its table would be made and filled here only to be filled again by
+    // viewDidLoad; the load lays the table and the bar out itself.
+    if (isViewLoaded())
+        layoutBottomBar();
 }
 
 void ECSinglePackageInfoController::addBottomView()
