@@ -183,6 +183,42 @@ const char *const kSrecGiftAndRefused = R"({
             "logisticsOrderList": [{"operationList": [{"name": "查看物流", "permissionCode": "zoDud#work.order#all"},
                                                       {"name": "重新发货", "permissionCode": "zoDud#work.order#retry"}]}]})";
 
+// Two reads give the same detail: every field as the mapper writes it out, and what it leaves
+// out (the permitted operations, the goods, the stored expected time).
+bool srecSameRead(const ECOrderBeatchSendModel &read, const ECOrderBeatchSendModel &expected)
+{
+    if (QNModelMapper::toJson(read) != QNModelMapper::toJson(expected))
+        return false;
+    if (read.logisticsOrderList.size() != expected.logisticsOrderList.size())
+        return false;
+    for (qsizetype i = 0; i < read.logisticsOrderList.size(); ++i) {
+        const ECOrderBeatchLogisticsOrderModel &a = read.logisticsOrderList.at(i);
+        const ECOrderBeatchLogisticsOrderModel &b = expected.logisticsOrderList.at(i);
+        if (a.operationList() != b.operationList() || a.itemList != b.itemList
+            || a.expectDeliveryTimeStored() != b.expectDeliveryTimeStored() || a.logisticsSender != b.logisticsSender)
+            return false;
+    }
+    return true;
+}
+
+// Two packages whose operations the permissions filter, each with its goods and rows.
+QJsonObject srecTwoPackages()
+{
+    return srecJson(R"({"orderNo": "2026121800000031", "receiverMobile": "13800000009",
+        "keyValues": [{"key": "收货人", "value": "王小明"}],
+        "logisticsOrderList": [
+            {"id": "P1", "deliveryCompanyCode": "SF", "deliveryNo": "SF1", "packageNum": 1, "logisticsStatus": 1,
+             "itemList": [{"id": "L1", "goodsTitle": "T 恤", "price": "59.90", "deliverySkuNum": 1}],
+             "keyValues": [{"key": "运单号", "value": "SF1", "style": -13}],
+             "operationList": [{"operationType": 5, "name": "修改物流", "permissionCode": "zoDud#work.order#all"},
+                               {"operationType": 22, "name": "重新发单", "permissionCode": "zoDud#work.order#retry"}]},
+            {"id": "P2", "deliveryCompanyCode": "YTO", "deliveryNo": "YT2", "packageNum": 2, "logisticsStatus": 2,
+             "itemList": [{"id": "L2", "goodsTitle": "卫衣", "price": "129.00", "deliverySkuNum": 2}],
+             "operationList": [{"operationType": 21, "name": "取消物流", "permissionCode": "zoDud#work.order#all"}],
+             "logisticsSender": {"name": "仓管", "mobile": "13900000001"}}
+        ]})");
+}
+
 } // namespace
 
 class tst_ECShippingRecords : public QObject
@@ -622,6 +658,63 @@ private slots:
                  (QStringList{QStringLiteral("查看物流"), QStringLiteral("重新发货")}));
         srecSetPermissions(std::nullopt);
         QVERIFY(ECShipDetailRead::detail(srecJson(kSrecGiftAndRefused)).logisticsOrderList.at(0).operationList().isEmpty());
+    }
+
+    // A detail read again takes the packages whose answers came back equal from the last read:
+    // whatever changed between two answers (and between the permissions of the two reads), the
+    // second read gives what reading it afresh gives.
+    void readAgainGivesAFreshRead_data()
+    {
+        QTest::addColumn<QJsonObject>("first");
+        QTest::addColumn<QJsonObject>("second");
+        QTest::addColumn<QString>("secondPermissions");
+        const QString granted = QStringLiteral("zoDud#work.order#all");
+        const QJsonObject base = srecTwoPackages();
+        const auto withPackages = [&](const QJsonArray &packages) {
+            QJsonObject answer = base;
+            answer[QStringLiteral("logisticsOrderList")] = packages;
+            return answer;
+        };
+        const QJsonArray packages = base.value(QStringLiteral("logisticsOrderList")).toArray();
+        const QJsonObject p1 = packages.at(0).toObject();
+        const QJsonObject p2 = packages.at(1).toObject();
+        QJsonObject p2Priced = p2;
+        QJsonArray items = p2Priced.value(QStringLiteral("itemList")).toArray();
+        QJsonObject item = items.at(0).toObject();
+        item[QStringLiteral("price")] = QStringLiteral("9.90");
+        items[0] = item;
+        p2Priced[QStringLiteral("itemList")] = items;
+        QJsonObject p1Failed = p1;
+        p1Failed[QStringLiteral("logisticsStatus")] = 7;
+        p1Failed[QStringLiteral("logisticsMessage")] = QStringLiteral("取号失败");
+
+        QTest::newRow("the same answer") << base << base << granted;
+        QTest::newRow("a line's price changed") << base << withPackages({p1, p2Priced}) << granted;
+        QTest::newRow("a package's state changed") << base << withPackages({p1Failed, p2}) << granted;
+        QTest::newRow("packages swapped") << base << withPackages({p2, p1}) << granted;
+        QTest::newRow("the first package gone") << base << withPackages({p2}) << granted;
+        QTest::newRow("a package added before") << base << withPackages({p1Failed, p1, p2}) << granted;
+        QTest::newRow("a scalar before the packages") << base << withPackages({3, p1, p2}) << granted;
+        QTest::newRow("the same answer, permissions widened")
+            << base << base << QStringLiteral("zoDud#work.order#all;zoDud#work.order#retry");
+        QTest::newRow("the same answer, permissions gone") << base << base << QString();
+        QTest::newRow("no list, then the list") << withPackages({}) << base << granted;
+        QTest::newRow("a list of another kind before") << srecJson(R"({"logisticsOrderList": {"id": "P1"}})") << base << granted;
+        QTest::newRow("the list gone") << base << QJsonObject{{"orderNo", "2026121800000031"}} << granted;
+    }
+    void readAgainGivesAFreshRead()
+    {
+        QFETCH(QJsonObject, first);
+        QFETCH(QJsonObject, second);
+        QFETCH(QString, secondPermissions);
+        srecSetPermissions(QStringLiteral("zoDud#work.order#all"));
+        ECShipDetailRead::KeptPackages kept;
+        QVERIFY(srecSameRead(ECShipDetailRead::detail(first, kept), ECShipDetailRead::detail(first)));
+        srecSetPermissions(secondPermissions.isEmpty() ? std::nullopt : std::optional<QString>(secondPermissions));
+        QVERIFY(srecSameRead(ECShipDetailRead::detail(second, kept), ECShipDetailRead::detail(second)));
+        // And a third read, of the first answer again, from what the second left.
+        srecSetPermissions(QStringLiteral("zoDud#work.order#all"));
+        QVERIFY(srecSameRead(ECShipDetailRead::detail(first, kept), ECShipDetailRead::detail(first)));
     }
 
     // ---- Bad answers

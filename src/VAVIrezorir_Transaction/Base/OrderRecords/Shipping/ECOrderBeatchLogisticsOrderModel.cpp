@@ -33,8 +33,7 @@ QSet<QString> beatchPermissionTokens(const QString &stored)
 }
 QSet<QString> beatchGrantedTokens()
 {
-    return beatchPermissionTokens(
-        QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()));
+    return beatchPermissionTokens(ECOrderBeatchLogisticsOrderModel::storedPermissions());
 }
 
 thread_local ECOrderBeatchLogisticsOrderModel::PermissionsOnce *t_permissionsOnce = nullptr;
@@ -48,6 +47,11 @@ ECOrderBeatchLogisticsOrderModel::PermissionsOnce::PermissionsOnce() : m_outer(t
 ECOrderBeatchLogisticsOrderModel::PermissionsOnce::~PermissionsOnce()
 {
     t_permissionsOnce = m_outer;
+}
+
+QString ECOrderBeatchLogisticsOrderModel::storedPermissions()
+{
+    return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
 }
 
 QString ECOrderBeatchLogisticsOrderModel::expectDeliveryTime() const

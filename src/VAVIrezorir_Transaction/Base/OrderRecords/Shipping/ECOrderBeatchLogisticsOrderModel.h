@@ -114,6 +114,9 @@ public:
         PermissionsOnce *m_outer = nullptr;
     };
 
+    // The permission text the operations are filtered against, as stored now.
+    static QString storedPermissions();
+
     QJsonArray keyValuesJson() const;
     void setKeyValuesJson(const QJsonArray &rows);
     QJsonArray parcelKeyValuesJson() const;

@@ -329,7 +329,8 @@ constexpr RecordKeys<11> kSdrDetailKeys{{"cellHeight", "orderNo", "orderSource",
                                             "expectDeliveryTime", "receiverName", "receiverAddress", "receiverMobile",
                                             "logisticsOrderList", "unDeliveryGoodsList", "keyValues"}};
 
-ECOrderBeatchSendModel detail(const QJsonObject &json)
+namespace {
+ECOrderBeatchSendModel sdrDetail(const QJsonObject &json, KeptPackages *kept)
 {
     // Every package filters its operations against the same stored permissions.
     const ECOrderBeatchLogisticsOrderModel::PermissionsOnce permissions;
@@ -339,7 +340,27 @@ ECOrderBeatchSendModel detail(const QJsonObject &json)
     read(v[kSdrDetailKeys["orderNo"]], detail.orderNo);
     read(v[kSdrDetailKeys["orderSource"]], detail.orderSource);
     read(v[kSdrDetailKeys["canSplitPackage"]], detail.canSplitPackage);
-    records(v[kSdrDetailKeys["logisticsOrderList"]], detail.logisticsOrderList, package);
+    if (!kept) {
+        records(v[kSdrDetailKeys["logisticsOrderList"]], detail.logisticsOrderList, package);
+    } else {
+        const QString granted = ECOrderBeatchLogisticsOrderModel::storedPermissions();
+        const bool sameGrants = granted == kept->permissions;
+        KeptPackages now;
+        now.permissions = granted;
+        qsizetype at = 0;
+        const bool list = records(v[kSdrDetailKeys["logisticsOrderList"]], detail.logisticsOrderList,
+                                  [&](const QJsonObject &answer) {
+                                      const qsizetype place = at++;
+                                      now.answers.append(answer);
+                                      if (sameGrants && place < kept->answers.size() && kept->answers.at(place) == answer)
+                                          now.packages.append(kept->packages.at(place));
+                                      else
+                                          now.packages.append(package(answer));
+                                      return now.packages.constLast();
+                                  });
+        // An answer without the list keeps nothing to compare the next one with.
+        *kept = list ? std::move(now) : KeptPackages{{}, {}, granted};
+    }
     records(v[kSdrDetailKeys["unDeliveryGoodsList"]], detail.unDeliveryGoodsList, line);
     const QJsonValue rows = v[kSdrDetailKeys["keyValues"]];
     if (rows.isArray())
@@ -349,6 +370,17 @@ ECOrderBeatchSendModel detail(const QJsonObject &json)
     read(v[kSdrDetailKeys["receiverAddress"]], detail.receiverAddress);
     read(v[kSdrDetailKeys["receiverMobile"]], detail.receiverMobile);
     return detail;
+}
+} // namespace
+
+ECOrderBeatchSendModel detail(const QJsonObject &json)
+{
+    return sdrDetail(json, nullptr);
+}
+
+ECOrderBeatchSendModel detail(const QJsonObject &json, KeptPackages &kept)
+{
+    return sdrDetail(json, &kept);
 }
 
 } // namespace ECShipDetailRead

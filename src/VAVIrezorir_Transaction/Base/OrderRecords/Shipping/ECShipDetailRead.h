@@ -15,7 +15,21 @@
 #include <QJsonObject>
 
 namespace ECShipDetailRead {
+// The packages of the ship detail read last, each with the answer it was read from. Comparing a
+// package's answer with the one before costs a tenth of reading it: a detail read again (every
+// reload of the package page, most of whose packages are as they were) takes a package whose
+// answer came back equal, at the same place, as it was read, while the permissions its
+// operations were filtered against are still those stored.
+struct KeptPackages
+{
+    QList<QJsonObject> answers;
+    QList<ECOrderBeatchLogisticsOrderModel> packages;
+    QString permissions;
+};
+
 ECOrderBeatchSendModel detail(const QJsonObject &json);
+// The same, taking equal packages from `kept` and leaving this answer's packages in it.
+ECOrderBeatchSendModel detail(const QJsonObject &json, KeptPackages &kept);
 ECOrderBeatchLogisticsOrderModel package(const QJsonObject &json);
 ECOrderGoodsModel line(const QJsonObject &json);
 } // namespace ECShipDetailRead

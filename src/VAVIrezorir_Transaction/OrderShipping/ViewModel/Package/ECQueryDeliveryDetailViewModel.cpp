@@ -31,7 +31,7 @@ void ECQueryDeliveryDetailViewModel::loadDeliveryDetailSuccess(std::function<voi
 
 void ECQueryDeliveryDetailViewModel::takeDeliveryDetail(const QJsonObject &data)
 {
-    deliveryDetailModel = ECShipDetailRead::detail(data);
+    deliveryDetailModel = ECShipDetailRead::detail(data, m_keptPackages);
     m_hasDeliveryDetail = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "ECOrderBeatchSendModel.h"
 #include "ECOrderGoodsModel.h"
+#include "ECShipDetailRead.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -50,4 +51,6 @@ public:
 private:
     QNLatestRequest m_requests;
     bool m_hasDeliveryDetail = false;
+    // The last answer's packages, for the next answer's equal ones.
+    ECShipDetailRead::KeptPackages m_keptPackages;
 };
