@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHashFunctions>
 #include <QPainter>
+#include <QSet>
 #include <QTextLayout>
 
 #include <QEvent>
@@ -67,10 +68,26 @@ size_t qHash(const TagDrawingKey &key, size_t seed = 0)
 // Shared by all labels, GUI thread only; bounded, least recently used first out.
 struct ECTagTextLabel::Kept
 {
-    // A few hundred titles.
-    QCache<TagLayoutKey, std::shared_ptr<Laid>> layouts{512};
+    // What a list measures its rows by, a few pages of titles: numbers, not layouts (a layout
+    // with its shaped glyphs weighs some kilobytes; a label keeps its own while it shows it).
+    QCache<TagLayoutKey, Measure> measures{2048};
     // By size in KiB: a few screens of rows.
     QCache<TagDrawingKey, QPixmap> drawings{4 * 1024};
+    // The drawings made once and not kept. A drawing is kept when it is made the second time:
+    // a title that comes back (a list refreshed, rows scrolled back) is kept from then on, while
+    // a long scroll through titles shown once does not fill the memory with drawings no one
+    // asks for again (nor push out those that come back).
+    QSet<size_t> drawnOnce;
+
+    bool keepsDrawing(size_t hash)
+    {
+        if (drawnOnce.remove(hash))
+            return true;
+        if (drawnOnce.size() >= 4096)
+            drawnOnce.clear();
+        drawnOnce.insert(hash);
+        return false;
+    }
 };
 
 ECTagTextLabel::Kept &ECTagTextLabel::kept()
@@ -81,8 +98,9 @@ ECTagTextLabel::Kept &ECTagTextLabel::kept()
 
 void ECTagTextLabel::forgetKeptTexts()
 {
-    kept().layouts.clear();
+    kept().measures.clear();
     kept().drawings.clear();
+    kept().drawnOnce.clear();
 }
 
 ECTagTextLabel::ECTagTextLabel(QWidget *parent) : QWidget(parent)
@@ -165,17 +183,23 @@ ECTagTextLabel::Laid ECTagTextLabel::layoutAt(double width) const
 std::shared_ptr<ECTagTextLabel::Laid> ECTagTextLabel::laidAt(double width) const
 {
     if (!m_laid || m_laidWidth != width) {
-        // The same text, lines and font at the same width lay out the same in any label.
-        TagLayoutKey key{m_text, m_lines, width, font()};
-        if (const std::shared_ptr<Laid> *hit = kept().layouts.object(key)) {
-            m_laid = *hit;
-        } else {
-            m_laid = std::make_shared<Laid>(layoutAt(width));
-            kept().layouts.insert(std::move(key), new std::shared_ptr<Laid>(m_laid));
-        }
+        m_laid = std::make_shared<Laid>(layoutAt(width));
         m_laidWidth = width;
+        // The same text, lines and font at the same width measure the same in any label.
+        kept().measures.insert(TagLayoutKey{m_text, m_lines, width, font()},
+                               new Measure{m_laid->lines, m_laid->truncated, m_laid->height});
     }
     return m_laid;
+}
+
+ECTagTextLabel::Measure ECTagTextLabel::measureAt(double width) const
+{
+    if (!m_laid || m_laidWidth != width) {
+        if (const Measure *hit = kept().measures.object(TagLayoutKey{m_text, m_lines, width, font()}))
+            return *hit;
+    }
+    const std::shared_ptr<Laid> laid = laidAt(width);
+    return Measure{laid->lines, laid->truncated, laid->height};
 }
 
 void ECTagTextLabel::dropLayout()
@@ -192,10 +216,10 @@ void ECTagTextLabel::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-int ECTagTextLabel::shownLineCount() const { return laidAt(width())->lines; }
-bool ECTagTextLabel::isTruncated() const { return laidAt(width())->truncated; }
+int ECTagTextLabel::shownLineCount() const { return measureAt(width()).lines; }
+bool ECTagTextLabel::isTruncated() const { return measureAt(width()).truncated; }
 
-int ECTagTextLabel::heightForWidth(int width) const { return int(laidAt(width)->height + 0.999); }
+int ECTagTextLabel::heightForWidth(int width) const { return int(measureAt(width).height + 0.999); }
 
 QSize ECTagTextLabel::sizeHint() const
 {
@@ -256,8 +280,10 @@ void ECTagTextLabel::paintEvent(QPaintEvent *)
             drawContent(onto);
             onto.end();
             m_drawn = drawn;
-            const qsizetype kib = qsizetype(pixels.width()) * pixels.height() * 4 / 1024 + 1;
-            kept().drawings.insert(std::move(key), new QPixmap(drawn), kib);
+            if (kept().keepsDrawing(qHash(key))) {
+                const qsizetype kib = qsizetype(pixels.width()) * pixels.height() * 4 / 1024 + 1;
+                kept().drawings.insert(std::move(key), new QPixmap(drawn), kib);
+            }
         }
         m_drawnColor = color;
     }

@@ -47,6 +47,14 @@ protected:
 private:
     struct Laid;
     struct Kept;
+    // What a layout measures, without the layout.
+    struct Measure
+    {
+        int lines = 0;
+        bool truncated = false;
+        double height = 0;
+    };
+    Measure measureAt(double width) const;
     static Kept &kept();
     Laid layoutAt(double width) const;
     // The layout at `width`, kept until the text, the line limit, the font or the width changes:
@@ -62,7 +70,7 @@ private:
     mutable double m_laidWidth = -1;
     // The drawing of the text, kept while the layout, the size, the pixel ratio and the text
     // colour stay: repainting a row (a window repaint, a neighbour's change) blits it.
-    // Layouts and drawings are also kept for all labels by what they depend on (see kept()):
+    // Measures and drawings are also kept for all labels by what they depend on (see kept()):
     // a row that shows a title again (a list refreshed with the same goods, batch mode on and
     // off, rows scrolled back) takes them instead of shaping and drawing the text again.
     QPixmap m_drawn;
