@@ -568,6 +568,23 @@ private slots:
             QCOMPARE(cell->dotImageName(), row == 0 ? QStringLiteral("ECOrder_LogisticsFlow_First") : QStringLiteral("ECOrder_LogisticsFlow"));
             QCOMPARE(cell->cellTitlelabel()->textColor() == QColor(QStringLiteral("#19bb54")), row == 0);
         }
+
+        // The same texts at other times: each cell shows its step's new time.
+        table->scrollToRowAtIndexPath({1, 0});
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            QJsonObject step = steps.at(i).toObject();
+            step.insert("time", QStringLiteral("2026-12-19 08:%1:00").arg(i, 2, 10, QLatin1Char('0')));
+            steps[i] = step;
+        }
+        grown.insert("itemList", steps);
+        gateway()->setFixture(kOLExpressApi, olAnswer(grown));
+        trace->loadRequestData([&](const QList<ECLogisticsModel> &) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 4, kOLWaitMs);
+        for (int row = 0; row < 3; ++row) {
+            auto *cell = qobject_cast<ECLogisticsflowCell *>(table->cellForRowAtIndexPath({1, row}));
+            QVERIFY(cell && cell->isVisible());
+            QCOMPARE(cell->cellSubTitleLabel()->text(), QStringLiteral("2026-12-19 08:%1:00").arg(row, 2, 10, QLatin1Char('0')));
+        }
     }
 
     // ---- As a page

@@ -246,8 +246,11 @@ bool ECLogisticsTraceTableController::tableViewKeepsCellForRowAtIndexPath(QNTabl
     if (!stepCell || !step || stepCell->indexPath() != indexPath || stepCell->delegate() != this)
         return false;
     const auto *shown = static_cast<const ECLogisticsModel *>(stepCell->baseModel().get());
-    // The same record is filled again, as a reload without a new answer asks.
-    if (!shown || shown == step.get() || shown->content != step->content || shown->shownTime() != step->shownTime())
+    // The same record is filled again, as a reload without a new answer asks. The shown time
+    // is written from the step's times (a date conversion): equal times show alike.
+    if (!shown || shown == step.get() || shown->content != step->content)
+        return false;
+    if ((shown->actionTime != step->actionTime || shown->time != step->time) && shown->shownTime() != step->shownTime())
         return false;
     stepCell->keepBaseModel(step);
     return true;
