@@ -1,8 +1,8 @@
 // The package goods strip: one 60 × 60 picture per goods line inset 15 in a 90-high row, the
-// units band "N件" only with showCount, the shared placeholder for a line without a picture, and
-// pictures reused when the row is filled again. Pictures come from the in-process sandbox
-// gateway, and every case waits for its pictures: a load to an outside host would leave a name
-// lookup running past the test, into the application's teardown.
+// units band "N件" only with showCount (made once first shown), the shared placeholder for a
+// line without a picture, and pictures reused when the row is filled again. Pictures come from
+// the in-process sandbox gateway, and every case waits for its pictures: a load to an outside
+// host would leave a name lookup running past the test, into the application's teardown.
 
 #include "QNTestMain.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
@@ -88,6 +88,46 @@ private slots:
         QCOMPARE(item->imageUrl(), picture("goods_cap.png"));
         QCOMPARE(UIImageView_QNExtension::currentURLString(item->cellImageView()), picture("goods_cap.png"));
         QTRY_VERIFY(stripPictured(item));
+    }
+
+    // A strip without counts (the edit tab's) makes no band; turned on later, the band shows the
+    // units of the lines the row was last filled with, and follows later fills.
+    void bandMadeWhenShown_data()
+    {
+        QTest::addColumn<QList<qint64>>("hiddenFills");
+        QTest::addColumn<qint64>("shownFill");
+        QTest::addColumn<QString>("band");
+        QTest::newRow("on after one fill") << QList<qint64>{4} << qint64(-1) << "4件";
+        QTest::newRow("on after two fills") << QList<qint64>{4, 7} << qint64(-1) << "7件";
+        QTest::newRow("filled again once on") << QList<qint64>{4} << qint64(9) << "9件";
+        QTest::newRow("no units") << QList<qint64>{0} << qint64(-1) << "0件";
+    }
+    void bandMadeWhenShown()
+    {
+        QFETCH(QList<qint64>, hiddenFills);
+        QFETCH(qint64, shownFill);
+        QFETCH(QString, band);
+        auto cell = stripRow();
+        cell->setShowCount(false);
+        for (qint64 units : hiddenFills)
+            cell->setDataList({stripLine(QString(), units)});
+        ECGoodsBeatchedGoodsItem *item = cell->imageViewAt(0);
+        QVERIFY(item);
+        QVERIFY(!item->findChild<QLabel *>());
+        cell->setShowCount(true);
+        if (shownFill >= 0)
+            cell->setDataList({stripLine(QString(), shownFill)});
+        QCOMPARE(cell->imageViewAt(0), item);
+        QLabel *label = item->findChild<QLabel *>(QStringLiteral("goodsCount"));
+        QVERIFY(label);
+        QCOMPARE(label, item->countLabel());
+        QVERIFY(!label->isHidden());
+        QCOMPARE(label->text(), band);
+        QCOMPARE(label->geometry(), QRect(0, 44, 60, 16));
+        // Off again: the band stays made, hidden.
+        cell->setShowCount(false);
+        QCOMPARE(item->countLabel(), label);
+        QVERIFY(label->isHidden());
     }
 
     // The band: white 10-point text, centred, on RGB (33, 33, 33) at 80 %, along the picture's

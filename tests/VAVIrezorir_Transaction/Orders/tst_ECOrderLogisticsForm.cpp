@@ -208,6 +208,26 @@ class tst_ECOrderLogisticsForm : public QObject
         return QImage(file);
     }
 
+    // What a shown form shows, row by row: its place and its texts.
+    static QStringList shownRows(ECOrderLogisticsController *form)
+    {
+        QStringList shown;
+        const QStringList keys = rows(form);
+        for (int row = 0; row < keys.size(); ++row) {
+            QString line = keys.at(row) + QLatin1Char(' ');
+            const QRectF place = form->tableView()->rectForRowAtIndexPath({0, row});
+            line += QStringLiteral("%1+%2 ").arg(place.top()).arg(place.height());
+            if (QN_Title_Detail_Arrows *cell = arrowsRow(form, keys.at(row)))
+                line += cell->cellTitle() + QLatin1Char('|') + cell->cellDetail();
+            else if (ECOrderLogisticsCompanyCell *cell = keys.at(row) == "courierCompany" ? companyRow(form) : nullptr)
+                line += cell->cellTitleLabel()->text() + QLatin1Char('|') + cell->cellDetailLabel()->text();
+            else if (!numberRow(form) || keys.at(row) != "courierNumber")
+                line += QStringLiteral("no cell");
+            shown << line;
+        }
+        return shown;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -253,6 +273,48 @@ private slots:
         QCOMPARE(m_gateway->count(kLogFormDefaultApi), 0);
         QCOMPARE(form->valiuelogisticsSign(), false);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请选择快递公司"));
+    }
+
+    // A form set up by its host before it is shown (its rows only measured then, filled when it
+    // loads) shows what the same set-up shows on a form already shown: rows, height and texts.
+    void setUpBeforeShown_data()
+    {
+        QTest::addColumn<quint64>("billType");
+        QTest::addColumn<qint64>("signType");
+        QTest::addColumn<bool>("topSpace");
+        QTest::newRow("electronic waybill (the package edit tab)")
+            << ECOrderLogisticsViewModel::BillTypeElectronic << qint64(0) << false;
+        QTest::newRow("quota") << ECOrderLogisticsViewModel::BillTypeQuota << qint64(0) << true;
+        QTest::newRow("typed number") << ECOrderLogisticsViewModel::BillTypeTyped << qint64(0) << true;
+        QTest::newRow("no logistics") << ECOrderLogisticsViewModel::BillTypeElectronic << qint64(1) << false;
+        QTest::newRow("nothing chosen") << ECOrderLogisticsViewModel::BillTypeNone << qint64(0) << true;
+    }
+    void setUpBeforeShown()
+    {
+        QFETCH(quint64, billType);
+        QFETCH(qint64, signType);
+        QFETCH(bool, topSpace);
+        const auto setUp = [&](ECOrderLogisticsController *form) {
+            form->viewModel()->shippAddressModel.address = kLogFormAddress501;
+            form->setShoTopSpace(topSpace);
+            form->viewModel()->setLogisticsbillType(billType);
+            form->viewModel()->setLogisticsSignType(signType);
+        };
+        LogisticsFormTestHost *early = openHost([&](ECOrderLogisticsController *form) {
+            form->isFillData = true;
+            setUp(form);
+        });
+        QTRY_VERIFY(early->form->isViewLoaded() && early->form->isVisible());
+        const QStringList before = shownRows(early->form);
+        const double beforeHeight = early->form->viewModel()->viewHeitht;
+
+        LogisticsFormTestHost *late = openHost([](ECOrderLogisticsController *form) { form->isFillData = true; });
+        QTRY_VERIFY(late->form->isViewLoaded() && late->form->isVisible());
+        setUp(late->form);
+        QCOMPARE(early->form->viewModel()->cellTypes, late->form->viewModel()->cellTypes);
+        QCOMPARE(beforeHeight, late->form->viewModel()->viewHeitht);
+        QCOMPARE(before, shownRows(late->form));
+        QVERIFY(!before.join(QLatin1Char('\n')).contains(QStringLiteral("no cell")));
     }
 
     // Without the top space the form is its rows (and a hair) high, and says so.

@@ -31,14 +31,17 @@ QNTableView *QNBaseTableViewController::tableView()
     auto *table = new QNTableView(m_style == 1 ? QNTableView::Style::Grouped : QNTableView::Style::Plain, this);
     table->setObjectName(QStringLiteral("tableView"));
     table->setGeometry(rect());
-    table->setDataSource(this);
-    table->setDelegate(this);
     // A hair-high header removes the top gap of grouped tables.
     table->setTableHeaderView(new QWidget);
     table->setTableHeaderViewHeight(QNBaseStyle::kTableHeaderHeight);
     table->setTableFooterView(new QWidget);
     table->setTableFooterViewHeight(hasBottomSafeArea() ? QNBaseStyle::kTableFooterHeightSafeArea
                                                         : QNBaseStyle::kTableFooterHeight);
+    // The page's rows are asked for once, with the header and footer in place: each of them
+    // set on a table that already asks the page would measure and fill its rows again.
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->reloadData();
     QPalette pal = table->viewport()->palette();
     pal.setColor(QPalette::Window, QNBaseStyle::color(QNBaseStyle::kPageBackgroundColorId));
     table->viewport()->setPalette(pal);

@@ -39,6 +39,10 @@ ECOrderLogisticsController::ECOrderLogisticsController(QWidget *parent)
     // The form is measured by its rows alone: no hair-high header or footer of grouped lists.
     tableView()->setTableHeaderViewHeight(0);
     tableView()->setTableFooterViewHeight(0);
+    // The form never scrolls: the host shows it whole. Set while the table is still empty, so
+    // the scroll area's relayout has no rows to place.
+    tableView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setShoTopSpace(true);
     m_showEdit = true;
     m_isFirstLoad = true;
@@ -96,12 +100,7 @@ void ECOrderLogisticsController::viewDidLoad()
 {
     QNBaseGeneralTableController::viewDidLoad();
     QNTableView *table = tableView();
-    // The form never pages and never scrolls: the host shows it whole.
-    table->setRefreshHeader(nullptr);
-    table->setRefreshFooter(nullptr);
     table->setSeparatorColor(Qt::transparent);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->reloadData();
     if (!isFillData)
         loadDefaultCourierCompany();
@@ -146,7 +145,12 @@ void ECOrderLogisticsController::dataSourceCount()
 void ECOrderLogisticsController::loadContentHeight()
 {
     QNTableView *table = tableView();
-    reloadForm();
+    // Before the form is shown its rows are only measured: nobody sees cells filled now, and its
+    // view's load fills them from the form as it is then.
+    if (isViewLoaded())
+        reloadForm();
+    else
+        table->endUpdates();
     const int rows = table->numberOfRowsInSection(0);
     if (rows > 0) {
         const QRectF last = table->rectForRowAtIndexPath({0, rows - 1});

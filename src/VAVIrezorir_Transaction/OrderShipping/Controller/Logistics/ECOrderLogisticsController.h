@@ -88,8 +88,10 @@ public:
     double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
-    // The form loads nothing by pulling.
+    // The form loads nothing by pulling and never pages: it has no refresh controls.
     void tableHeaderBeginRefreshing() override {}
+    void setRefreshHeader() override {}
+    void setRefreshFooter() override {}
 
     void sendGoodsScanSnNoCell(ECOrderSendGoodsScanSnNo *cell, const QNIndexPath &sacnActionIndex) override;
     void sendGoodsScanSnNoCellEndEditSno(ECOrderSendGoodsScanSnNo *cell, const QString &endEditSno,

@@ -77,16 +77,16 @@ ECOrderLogisticsController *ECSinglePackageEditController::logisticsController()
 
 void ECSinglePackageEditController::viewDidLoad()
 {
-    QNBaseGeneralTableController::viewDidLoad();
-    tableView()->setSeparatorColor(Qt::transparent);
-    hideRefreshHeader();
+    // The rows and the form are set up before the table is made: its first layout (made, then
+    // shown) is already the tab's, and no row is measured and filled again for a reload.
     ECSinglePackageEditViewModel *model = singlePackageEditViewModel();
     model->setPackInfo(packInfo);
     model->setKeyValues(beatchModelsDetail.keyValues);
-    addBottomView();
     fillLogisticsInfo();
+    QNBaseGeneralTableController::viewDidLoad();
+    tableView()->setSeparatorColor(Qt::transparent);
+    addBottomView();
     loadNoticeMessage();
-    tableView()->reloadData();
 }
 
 void ECSinglePackageEditController::resizeEvent(QResizeEvent *event)
@@ -101,6 +101,12 @@ void ECSinglePackageEditController::resizeEvent(QResizeEvent *event)
 void ECSinglePackageEditController::fillLogisticsInfo()
 {
     ECOrderLogisticsController *formPage = logisticsController();
+    if (!formPage->isViewLoaded()) {
+        // Its rows are measured at the width its row will give it (a wrapping company name
+        // makes a taller row), before the tab's table places it there.
+        formPage->setGeometry(0, 0, width(), formPage->height());
+        formPage->tableView()->setGeometry(formPage->rect());
+    }
     ECOrderLogisticsViewModel *form = formPage->viewModel();
     form->shippAddressModel = packInfo.logisticsSender;
     // The tab fills its form while it sets itself up and reloads its table once when done: the

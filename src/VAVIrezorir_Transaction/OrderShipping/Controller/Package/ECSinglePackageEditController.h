@@ -47,7 +47,7 @@ public:
     int bottomBarHeight() const { return m_bottomBarHeight; }
 
     // Fills the form with the package's sender and waybill kind; the table is not reloaded (the
-    // set-up reloads it once it is done).
+    // load fills the form before it makes the table).
     void fillLogisticsInfo();
     void loadNoticeMessage();
     void addBottomView();
@@ -55,7 +55,10 @@ public:
     // Runs the operation of the button at `position` of the view model's button models.
     void bottomBtnAction(qsizetype position);
     void retryExpressOrder();
+    // The tab neither pulls to refresh nor pages: it has no refresh controls.
     void tableHeaderBeginRefreshing() override {}
+    void setRefreshHeader() override {}
+    void setRefreshFooter() override {}
 
     int numberOfSectionsInTableView(QNTableView *tableView) override;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;

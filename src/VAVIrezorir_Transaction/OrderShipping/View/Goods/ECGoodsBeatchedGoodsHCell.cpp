@@ -64,7 +64,7 @@ void ECGoodsBeatchedGoodsHCell::rebuild()
         const ECOrderGoodsModel &line = m_dataList.at(i);
         item->setGeometry(i * (kStripPicture + kStripSpacing), 0, kStripPicture, kStripPicture);
         item->setImageUrl(line.imageUrl);
-        item->countLabel()->setText(QStringLiteral("%1件").arg(line.deliverySkuNum));
+        item->setCountText(QStringLiteral("%1件").arg(line.deliverySkuNum));
         item->setShowCount(m_showCount);
         item->show();
     }

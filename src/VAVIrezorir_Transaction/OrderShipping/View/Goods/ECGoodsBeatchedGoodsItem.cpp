@@ -19,7 +19,6 @@ ECGoodsBeatchedGoodsItem::ECGoodsBeatchedGoodsItem(QWidget *parent)
     // Laid out now as well: a picture made hidden gets its resize only once shown.
     resize(ECShipGoodsStyle::kStripPicture, ECShipGoodsStyle::kStripPicture);
     m_cellImageView->setGeometry(rect());
-    countLabel();
 }
 
 QLabel *ECGoodsBeatchedGoodsItem::countLabel()
@@ -34,6 +33,7 @@ QLabel *ECGoodsBeatchedGoodsItem::countLabel()
         setTextColor(m_countLabel, hex(kWhiteHex));
         // RGB (33, 33, 33) at 80 %.
         setBackground(m_countLabel, QColor(33, 33, 33, 204));
+        m_countLabel->setText(m_countText);
         m_countLabel->setVisible(m_showCount);
         layoutBand();
     }
@@ -46,10 +46,18 @@ void ECGoodsBeatchedGoodsItem::setImageUrl(const QString &url)
     UIImageView_QNExtension::qn_setImageWithURLString(m_cellImageView, url);
 }
 
+void ECGoodsBeatchedGoodsItem::setCountText(const QString &text)
+{
+    m_countText = text;
+    if (m_countLabel)
+        m_countLabel->setText(text);
+}
+
 void ECGoodsBeatchedGoodsItem::setShowCount(bool show)
 {
     m_showCount = show;
-    countLabel()->setVisible(show);
+    if (show || m_countLabel)
+        countLabel()->setVisible(show);
 }
 
 void ECGoodsBeatchedGoodsItem::resizeEvent(QResizeEvent *event)

@@ -21,7 +21,10 @@ public:
     bool showCount() const { return m_showCount; }
     void setShowCount(bool show);
 
-    // The band, made on first use.
+    // The band's text; kept until the band is made when it is not.
+    QString countText() const { return m_countText; }
+    void setCountText(const QString &text);
+    // The band, made on first use (shown, or asked for): a strip without counts makes none.
     QLabel *countLabel();
     PZImageView *cellImageView() const { return m_cellImageView; }
 
@@ -32,6 +35,7 @@ private:
     void layoutBand();
 
     QString m_imageUrl;
+    QString m_countText;
     bool m_showCount = false;
     PZImageView *m_cellImageView = nullptr;
     QLabel *m_countLabel = nullptr;
