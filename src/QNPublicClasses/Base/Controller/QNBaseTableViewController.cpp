@@ -37,18 +37,20 @@ QNTableView *QNBaseTableViewController::tableView()
     table->setTableFooterView(new QWidget);
     table->setTableFooterViewHeight(hasBottomSafeArea() ? QNBaseStyle::kTableFooterHeightSafeArea
                                                         : QNBaseStyle::kTableFooterHeight);
-    // The page's rows are asked for once, with the header and footer in place: each of them
-    // set on a table that already asks the page would measure and fill its rows again.
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->reloadData();
     QPalette pal = table->viewport()->palette();
     pal.setColor(QPalette::Window, QNBaseStyle::color(QNBaseStyle::kPageBackgroundColorId));
     table->viewport()->setPalette(pal);
     table->viewport()->setAutoFillBackground(true);
     table->setSeparatorColor(QNBaseStyle::color(QNBaseStyle::kSeparatorColorId));
     table->setKeyboardDismissOnDrag(true);
+    // Held before the page is asked for its rows: a page whose answers read its table gets
+    // this one, not another.
     m_tableView = table;
+    // The page's rows are asked for once, with the header and footer in place: each of them
+    // set on a table that already asks the page would measure and fill its rows again.
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->reloadData();
     return table;
 }
 
