@@ -509,6 +509,29 @@ private slots:
         QVERIFY(!edit->buttonsView());
         QVERIFY(!page->badgeViewAtIndex(2));
         QVERIFY(page->badgeViewAtIndex(1));
+
+        // Reloads that badge another set of tabs: each badged tab shows one badge on its own
+        // title, and no other badge is left on the tab row.
+        const auto badgesShown = [page] {
+            int shown = 0;
+            for (QLabel *label : page->menuView()->findChildren<QLabel *>(QStringLiteral("packageBadge")))
+                shown += label->isVisible() ? 1 : 0;
+            return shown;
+        };
+        QVERIFY(reload(answer(7, QStringLiteral("新包裹"), QStringLiteral("韵达快递"), QStringLiteral("2026.12.19"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int tab : {1, 2}) {
+            QLabel *badge = page->badgeViewAtIndex(tab);
+            QVERIFY(badge && badge->isVisible());
+            QVERIFY(page->menuView()->itemRect(tab).contains(badge->geometry().center()));
+        }
+        QCOMPARE(badgesShown(), 2);
+        QVERIFY(reload(answer(1, QStringLiteral("新包裹"), QStringLiteral("韵达快递"), QStringLiteral("2026.12.19"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page->badgeViewAtIndex(2));
+        QVERIFY(page->menuView()->itemRect(1).contains(page->badgeViewAtIndex(1)->geometry().center()));
+        QCOMPARE(badgesShown(), 1);
+        QCOMPARE(page->menuView()->findChildren<QLabel *>(QStringLiteral("packageBadge")).size(), 1);
     }
 
     // By name the page takes only its own keys; a single package folds the tab row away.

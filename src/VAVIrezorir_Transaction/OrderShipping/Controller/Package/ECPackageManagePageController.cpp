@@ -180,13 +180,22 @@ QLabel *ECPackageManagePageController::badgeViewAtIndex(int index) const
 
 void ECPackageManagePageController::rebuildBadges()
 {
-    for (const QPointer<QLabel> &badge : std::as_const(m_badges))
-        delete badge.data();
+    // The badges of the last load are all alike: they serve the new load's badged tabs in turn
+    // (a reload mostly badges the same tabs), and only those left over go.
+    QList<QLabel *> spare;
+    for (const QPointer<QLabel> &badge : std::as_const(m_badges)) {
+        if (badge)
+            spare.append(badge.data());
+    }
     m_badges.clear();
     const QList<ECOrderBeatchLogisticsOrderModel> &packages = deliveryDetailViewModel()->deliveryDetailModel.logisticsOrderList;
     for (qsizetype i = 0; i < packages.size() && i < titlesArray.size(); ++i) {
         if (!pkgManageShowsBadge(packages.at(i).logisticsStatus)) {
             m_badges.append(nullptr);
+            continue;
+        }
+        if (!spare.isEmpty() && spare.constFirst()->parentWidget() == menuView()) {
+            m_badges.append(spare.takeFirst());
             continue;
         }
         auto *badge = new QLabel(menuView());
@@ -200,6 +209,7 @@ void ECPackageManagePageController::rebuildBadges()
         badge->show();
         m_badges.append(badge);
     }
+    qDeleteAll(spare);
     layoutBadges();
 }
 
@@ -211,7 +221,14 @@ void ECPackageManagePageController::layoutBadges()
         if (!badge)
             continue;
         // Just after the title's end, centred on the row.
-        const double x = itemWidth * double(i) + itemWidth / 2 + getWidth(titlesArray.value(i)) / 2;
+        const QString title = titlesArray.value(i);
+        auto width = m_titleWidths.constFind(title);
+        if (width == m_titleWidths.constEnd()) {
+            if (m_titleWidths.size() >= 256)
+                m_titleWidths.clear();
+            width = m_titleWidths.insert(title, getWidth(title));
+        }
+        const double x = itemWidth * double(i) + itemWidth / 2 + *width / 2;
         const double y = (menuViewHeight - kPkgManageBadgeSize) / 2;
         badge->move(int(std::lround(x)) - menuView()->scrollOffset(), int(std::lround(y)));
         badge->setVisible(menuViewHeight > 0);

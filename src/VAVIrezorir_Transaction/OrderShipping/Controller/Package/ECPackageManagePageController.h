@@ -20,6 +20,7 @@
 #include "QNBasePageController.h"
 #include "QNIndexPath.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -82,4 +83,6 @@ private:
 
     std::unique_ptr<ECQueryDeliveryDetailViewModel> m_deliveryDetailViewModel;
     QList<QPointer<QLabel>> m_badges; // by tab; null where a tab has none
+    // The titles' drawn widths, measured once (every load places its badges again).
+    QHash<QString, double> m_titleWidths;
 };
