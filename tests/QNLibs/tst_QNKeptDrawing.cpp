@@ -157,10 +157,14 @@ private slots:
         QFETCH(bool, graded);
         QFETCH(QString, then);
         const Qt::Alignment align(alignment);
-        // The first label of the text: painted by itself and kept.
+        // The first labels of the text: painted by themselves, and kept from the second on.
+        Stage once = stage(kind, text, pixels, colour, align, backdrop, graded);
+        QVERIFY(shown(once.window.get()));
+        QCOMPARE(QNTestFrames::difference(once.window.get()), QString());
         Stage first = stage(kind, text, pixels, colour, align, backdrop, graded);
         QVERIFY(shown(first.window.get()));
         QCOMPARE(QNTestFrames::difference(first.window.get()), QString());
+        QCOMPARE(onScreen(first.window.get()), onScreen(once.window.get()));
         // A new label of the same text, as a page built again makes it.
         const int takenBefore = QNKeptDrawing::takenCount();
         Stage again = stage(kind, text, pixels, colour, align, backdrop, graded);
@@ -186,8 +190,10 @@ private slots:
         // A new label that differs from the first in the changed setting alone, while the first's
         // drawing is kept: it must not take that drawing.
         QNKeptDrawing::forget();
-        Stage before = stage(kind, text, pixels, colour, align, backdrop, graded);
-        QVERIFY(shown(before.window.get()));
+        for (int making = 0; making < 2; ++making) {
+            Stage before = stage(kind, text, pixels, colour, align, backdrop, graded);
+            QVERIFY(shown(before.window.get()));
+        }
         Stage changed = stage(kind, text, pixels, colour, align, backdrop, graded);
         change(changed.label, changed.window.get(), then);
         QVERIFY(shown(changed.window.get()));

@@ -334,6 +334,9 @@ private slots:
             page.show();
             return QTest::qWaitForWindowExposed(&page);
         };
+        TitlesPage once(texts, int(texts.size()));
+        QVERIFY(showPage(once));
+        QTRY_COMPARE(QNTestFrames::difference(&once), QString());
         TitlesPage first(texts, int(texts.size()));
         QVERIFY(showPage(first));
         QTRY_COMPARE(QNTestFrames::difference(&first), QString());

@@ -558,11 +558,14 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(tabAt<ECSinglePackageEditController>(page, 0) && tabAt<ECSinglePackageEditController>(page, 0)->isVisible());
         QTRY_COMPARE(QNTestFrames::difference(page), QString());
-        // The same answer: a new tab whose texts are drawn as the last one's were.
+        // The same answer, twice: new tabs whose texts are drawn as the last one's were (kept
+        // from their second making on).
         const int taken = QNKeptDrawing::takenCount();
-        QVERIFY(reload(answer(QStringLiteral("顺丰速运"), QStringLiteral("张三"))));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTRY_COMPARE(QNTestFrames::difference(page), QString());
+        for (int again = 0; again < 2; ++again) {
+            QVERIFY(reload(answer(QStringLiteral("顺丰速运"), QStringLiteral("张三"))));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_COMPARE(QNTestFrames::difference(page), QString());
+        }
         QVERIFY(QNKeptDrawing::takenCount() > taken);
         // Changed texts, then the first answer again.
         QVERIFY(reload(answer(company, receiver)));

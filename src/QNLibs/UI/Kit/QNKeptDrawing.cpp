@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,8 +58,23 @@ struct Store
 {
     // By size in KiB: the texts of a few screens.
     QCache<DrawingKey, Drawing> drawings{2 * 1024};
+    // The drawings made once and not kept. A drawing is kept when it is made the second time:
+    // a text that comes back (a page built again, rows scrolled back) is kept from then on,
+    // while a long scroll through texts shown once neither fills the store with drawings no
+    // one asks for again (nor pushes out those that come back) nor copies each of them.
+    QSet<size_t> madeOnce;
     int taken = 0;
     int made = 0;
+
+    bool keeps(size_t hash)
+    {
+        if (madeOnce.remove(hash))
+            return true;
+        if (madeOnce.size() >= 4096)
+            madeOnce.clear();
+        madeOnce.insert(hash);
+        return false;
+    }
 };
 
 Store &store()
@@ -187,6 +203,9 @@ void paint(QWidget *widget, const QPaintEvent *event, const Key &key, const std:
     }
     probe.end();
     paintOwn();
+    ++store().made;
+    if (!store().keeps(qHash(drawingKey)))
+        return;
     // Where the widget lies on the device: its drawing is kept relative to that.
     const QPoint origin = areas.constFirst().topLeft() - (QPointF(drawingKey.part.constFirst().topLeft()) * ratio).toPoint();
     auto *made = new Drawing;
@@ -198,10 +217,13 @@ void paint(QWidget *widget, const QPaintEvent *event, const Key &key, const std:
     }
     const qsizetype kib = qsizetype(made->pixels.width()) * made->pixels.height() * 4 / 1024 + 1;
     store().drawings.insert(std::move(drawingKey), made, kib);
-    ++store().made;
 }
 
-void forget() { store().drawings.clear(); }
+void forget()
+{
+    store().drawings.clear();
+    store().madeOnce.clear();
+}
 
 int takenCount() { return store().taken; }
 
