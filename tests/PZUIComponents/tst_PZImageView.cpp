@@ -94,6 +94,49 @@ private Q_SLOTS:
         imageView->setImage(QImage());
         QVERIFY(shows(QImage()));
     }
+
+    // New views of a picture shown before (rows built again) take its scaling made for an
+    // earlier view; a picture changed in place, another size or pixel ratio is scaled anew.
+    void newViewsOfAPictureShownBefore_data()
+    {
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("the same picture") << QSize(60, 60) << "same";
+        QTest::newRow("the picture's pixels changed") << QSize(60, 60) << "changed";
+        QTest::newRow("another size") << QSize(47, 61) << "resized";
+    }
+    void newViewsOfAPictureShownBefore()
+    {
+        QFETCH(QSize, view);
+        QFETCH(QString, then);
+        PZImageView::forgetKeptScaled();
+        QImage picture = tstPicture(QSize(200, 150), false);
+        QWidget window;
+        window.resize(200, 160);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, kTstGround);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        auto *first = new PZImageView(picture, &window);
+        first->setGeometry(QRect(QPoint(13, 21), view));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto shows = [&](const PZImageView *imageView, const QImage &expected) {
+            return window.grab().toImage().convertToFormat(QImage::Format_RGB32)
+                   == drawnByAPainter(window.size(), imageView->geometry(), expected);
+        };
+        QVERIFY(shows(first, picture));
+        delete first;
+        QSize size = view;
+        if (then == QLatin1String("changed"))
+            picture.setPixelColor(5, 5, QColor(Qt::red)); // a new cache key for new pixels
+        else if (then == QLatin1String("resized"))
+            size += QSize(9, 4);
+        auto *second = new PZImageView(picture, &window);
+        second->setGeometry(QRect(QPoint(13, 21), size));
+        second->show();
+        QVERIFY(shows(second, picture));
+    }
 };
 
 QN_TEST_MAIN(tst_PZImageView)

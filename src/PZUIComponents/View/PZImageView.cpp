@@ -1,7 +1,41 @@
 #include "PZImageView.h"
 
+#include <QCache>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QTimer>
+
+namespace {
+// A picture scaled to a size: the same placeholder or picture in many new views (a page's rows
+// built again on every answer) is scaled once for all of them.
+struct ScaledKey
+{
+    qint64 from = 0;
+    QSize pixels;
+    qreal ratio = 1;
+
+    bool operator==(const ScaledKey &other) const
+    {
+        return from == other.from && pixels == other.pixels && ratio == other.ratio;
+    }
+};
+
+size_t qHash(const ScaledKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.from, key.pixels.width(), key.pixels.height(), key.ratio);
+}
+
+// Shared by all views, GUI thread only; bounded by size in KiB (a few screens of thumbnails),
+// least recently used first out. A picture's cache key changes with its pixels, so an entry
+// never stands for another picture.
+QCache<ScaledKey, QImage> &keptScaled()
+{
+    static QCache<ScaledKey, QImage> kept(4 * 1024);
+    return kept;
+}
+} // namespace
+
+void PZImageView::forgetKeptScaled() { keptScaled().clear(); }
 
 PZImageView::PZImageView(QWidget *parent)
     : QWidget(parent)
@@ -92,14 +126,20 @@ void PZImageView::paintEvent(QPaintEvent *)
     // scaled the placeholder on every paint.
     if (m_scaled.isNull() || m_scaledFrom != shown.cacheKey() || m_scaled.size() != pixels
         || m_scaled.devicePixelRatio() != ratio) {
-        QImage scaled(pixels, QImage::Format_ARGB32_Premultiplied);
-        scaled.setDevicePixelRatio(ratio);
-        scaled.fill(Qt::transparent);
-        QPainter onto(&scaled);
-        onto.setRenderHint(QPainter::SmoothPixmapTransform);
-        onto.drawImage(QRectF(rect()), shown);
-        onto.end();
-        m_scaled = scaled;
+        ScaledKey key{shown.cacheKey(), pixels, ratio};
+        if (const QImage *hit = keptScaled().object(key)) {
+            m_scaled = *hit;
+        } else {
+            QImage scaled(pixels, QImage::Format_ARGB32_Premultiplied);
+            scaled.setDevicePixelRatio(ratio);
+            scaled.fill(Qt::transparent);
+            QPainter onto(&scaled);
+            onto.setRenderHint(QPainter::SmoothPixmapTransform);
+            onto.drawImage(QRectF(rect()), shown);
+            onto.end();
+            m_scaled = scaled;
+            keptScaled().insert(key, new QImage(scaled), qsizetype(pixels.width()) * pixels.height() * 4 / 1024 + 1);
+        }
         m_scaledFrom = shown.cacheKey();
     }
     painter.drawImage(QPointF(0, 0), m_scaled);

@@ -32,6 +32,9 @@ public:
     // The image's own size in points (0 × 0 without an image).
     QSize sizeHint() const override;
 
+    // Drops the scaled pictures kept for all views (they are scaled again as needed).
+    static void forgetKeptScaled();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -39,7 +42,8 @@ private:
     void advance();
 
     QImage m_image;
-    // m_image scaled to the view as last drawn (not while animating), and the picture it came from.
+    // m_image scaled to the view as last drawn (not while animating), and the picture it came from;
+    // also kept for all views by picture, size and pixel ratio.
     QImage m_scaled;
     qint64 m_scaledFrom = 0;
     QList<QImage> m_animationImages;

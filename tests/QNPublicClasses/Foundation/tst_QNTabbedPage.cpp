@@ -1,6 +1,8 @@
 #include "QNTestMain.h"
 #include "QNBasePageController.h"
+#include "QNKeptDrawing.h"
 #include "QNPageMenuView.h"
+#include "QNTestFrames.h"
 #include "QNTestInput.h"
 
 #include <QImage>
@@ -43,6 +45,21 @@ protected:
         if (onGiven)
             onGiven();
         return pages;
+    }
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
     }
 };
 
@@ -290,6 +307,70 @@ private slots:
         for (int x = 0; x < menu->width(); x += strip)
             menu->render(&strips, QPoint(x, 0), QRegion(x, 0, strip, menu->height()));
         QCOMPARE(strips, whole);
+    }
+
+    // The row of titles on screen is the row painted whole after each change, also where a new
+    // page of the same titles takes the row's kept drawing; a reload with the titles and look it
+    // shows paints nothing.
+    void menuOnScreenAfterChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the same titles again") << "same";
+        QTest::newRow("a title changed") << "title";
+        QTest::newRow("another selected") << "select";
+        QTest::newRow("scrolled to the last") << "last";
+        QTest::newRow("narrower") << "resize";
+        QTest::newRow("another font") << "font";
+    }
+    void menuOnScreenAfterChanges()
+    {
+        QFETCH(QString, change);
+        QNKeptDrawing::forget();
+        QStringList texts;
+        for (int i = 0; i < 8; ++i)
+            texts << QStringLiteral("包裹%1").arg(i + 1);
+        const auto showPage = [](TitlesPage &page) {
+            page.resize(375, 300);
+            page.show();
+            return QTest::qWaitForWindowExposed(&page);
+        };
+        TitlesPage once(texts, int(texts.size()));
+        QVERIFY(showPage(once));
+        QTRY_COMPARE(QNTestFrames::difference(&once), QString());
+        TitlesPage first(texts, int(texts.size()));
+        QVERIFY(showPage(first));
+        QTRY_COMPARE(QNTestFrames::difference(&first), QString());
+        const int taken = QNKeptDrawing::takenCount();
+        TitlesPage page(texts, int(texts.size()));
+        QVERIFY(showPage(page));
+        QTRY_COMPARE(QNTestFrames::difference(&page), QString());
+        QVERIFY(QNKeptDrawing::takenCount() > taken);
+        QNPageMenuView *menu = page.menuView();
+        PaintCounter counter;
+        menu->installEventFilter(&counter);
+        if (change == QLatin1String("same")) {
+            menu->reload(menu->titles(), menu->look());
+            menu->setSelectedIndex(menu->selectedIndex());
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(counter.paints, 0);
+        } else if (change == QLatin1String("title")) {
+            page.updateTitle(1, QStringLiteral("赠品包裹2"));
+        } else if (change == QLatin1String("select")) {
+            page.selectIndex(3);
+        } else if (change == QLatin1String("last")) {
+            page.selectIndex(7);
+            QVERIFY(menu->scrollOffset() > 0);
+        } else if (change == QLatin1String("resize")) {
+            page.resize(300, 300);
+        } else if (change == QLatin1String("font")) {
+            QFont font = menu->font();
+            font.setPointSize(font.pointSize() + 2);
+            menu->setFont(font);
+        }
+        QTRY_COMPARE(QNTestFrames::difference(&page), QString());
+        if (change != QLatin1String("same"))
+            QVERIFY(counter.paints > 0);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "QNCommonSubFoldView.h"
 #include "QNNewCommonCell.h"
 #include "QNNormalMinCell.h"
+#include "QNKeyValueStyle.h"
 #include "QNRichTextLabel.h"
 #include "QNTestInput.h"
 #include "UIView_Copy.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 QNCommonCellModelPtr makeRow(const QString &key, const QString &value, const QString &type = QString(),
@@ -648,6 +651,58 @@ private Q_SLOTS:
             auto *cell = qobject_cast<QNCommonCell *>(table->cellForRowAtIndexPath({0, r}));
             QVERIFY(cell && !cell->hasDisclosureIndicator());
         }
+    }
+
+    // A line count kept for all cells is the count a fresh layout gives, for the same text in
+    // another font or at another width too, after both were counted once.
+    void keptLineCountsAreFreshOnes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<double>("width");
+        QTest::newRow("one line") << QStringLiteral("王小明") << 15 << 260.0;
+        QTest::newRow("wraps") << QStringLiteral("浙江省杭州市西湖区文三路 1 号，靠近地铁站出口") << 15 << 120.0;
+        QTest::newRow("no spaces, narrow") << QStringLiteral("2026121800000099202612180000009") << 14 << 40.0;
+        QTest::newRow("paragraphs") << QStringLiteral("第一行\n\n第三行 third line") << 13 << 80.0;
+        QTest::newRow("fractional width") << QStringLiteral("顺丰速运 SF1000000000") << 15 << 97.5;
+        QTest::newRow("narrower than a glyph") << QStringLiteral("包裹") << 16 << 0.0;
+    }
+    void keptLineCountsAreFreshOnes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(double, width);
+        QFont font = QNKeyValueStyle::systemFont(15);
+        font.setPixelSize(pixels);
+        // What the label's own layout gives, line by line, for each paragraph.
+        const auto fresh = [](const QString &t, const QFont &f, double w) {
+            int count = 0;
+            for (const QString &paragraph : t.split(QLatin1Char('\n'))) {
+                QTextLayout layout(paragraph, f);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                int lines = 0;
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(qMax(1.0, w));
+                    ++lines;
+                }
+                layout.endLayout();
+                count += qMax(1, lines);
+            }
+            return count;
+        };
+        QNRichTextLabel::forgetKeptLineCounts();
+        QFont larger = font;
+        larger.setPixelSize(pixels + 6);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(QNRichTextLabel::lineCount(text, font, width), fresh(text, font, width));
+            QCOMPARE(QNRichTextLabel::lineCount(text, larger, width), fresh(text, larger, width));
+            QCOMPARE(QNRichTextLabel::lineCount(text, font, width / 2), fresh(text, font, width / 2));
+            QCOMPARE(QNRichTextLabel::lineCount(text + text, font, width), fresh(text + text, font, width));
+        }
+        QCOMPARE(QNRichTextLabel::lineCount(QString(), font, width), 0);
     }
 };
 

@@ -26,11 +26,13 @@
 #include "QNFilterViewController.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
+#include "QNKeptDrawing.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
+#include "QNTestFrames.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
 #include "QNTestTable.h"
@@ -532,6 +534,69 @@ private slots:
         QVERIFY(page->menuView()->itemRect(1).contains(page->badgeViewAtIndex(1)->geometry().center()));
         QCOMPARE(badgesShown(), 1);
         QCOMPARE(page->menuView()->findChildren<QLabel *>(QStringLiteral("packageBadge")).size(), 1);
+    }
+
+    // The shown tab is made anew on every answer and its texts take the drawings kept from the
+    // tab before: the window as painted is the window painted whole, for the same answer again,
+    // then for an answer whose texts changed and back.
+    void tabsBuiltAgainPaintAsDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("receiver");
+        QTest::newRow("the same answer again") << QStringLiteral("顺丰速运") << QStringLiteral("张三");
+        QTest::newRow("another company") << QStringLiteral("中通快递") << QStringLiteral("张三");
+        QTest::newRow("another receiver") << QStringLiteral("顺丰速运") << QStringLiteral("李四四");
+    }
+    void tabsBuiltAgainPaintAsDrawnWhole()
+    {
+        QFETCH(QString, company);
+        QFETCH(QString, receiver);
+        const auto answer = [](const QString &companyName, const QString &receiverName) {
+            return pkgJson(QStringLiteral(R"({"errcode":"0","errmsg":"ok","data":{"orderNo":"O8","receiverMobile":"13800000006",
+                "keyValues":[{"key":"收货人","value":"%2"},{"key":"收货地址","value":"浙江省杭州市西湖区文三路 1 号"}],
+                "logisticsOrderList":[
+                  {"id":"P1","packageNum":1,"packageStatus":2,"logisticsStatus":2,"logisticsMessage":"电子面单下单失败",
+                   "deliveryCompanyName":"%1","deliveryCompanyCode":"SF","deliveryMethod":1,
+                   "keyValues":[{"key":"物流公司","value":"%1"}],
+                   "operationList":[{"operationType":22,"name":"重新发单"}]},
+                  {"id":"P2","packageNum":2,"logisticsStatus":1,"keyValues":[{"key":"物流公司","value":"%1"}]}]}})")
+                               .arg(companyName, receiverName)
+                               .toUtf8()
+                               .constData());
+        };
+        const auto reload = [&](const QJsonObject &next) {
+            m_gateway->setFixture(kPkgDetailRoute, next);
+            const int reads = m_gateway->count(kPkgDetailRoute);
+            auto *page = qobject_cast<ECPackageManagePageController *>(top());
+            page->operationCallback({});
+            return QTest::qWaitFor([&] { return m_gateway->count(kPkgDetailRoute) > reads; }, kPkgWaitMs)
+                   && packagePageOnTop(2) == page;
+        };
+        QNKeptDrawing::forget();
+        m_gateway->setFixture(kPkgDetailRoute, answer(QStringLiteral("顺丰速运"), QStringLiteral("张三")));
+        auto *from = new QNBaseViewController;
+        m_stage.push(from);
+        QNJumpVCViewModel::viewController(from, QStringLiteral("ECPackageManagePageController"), {{"orderNo", "O8"}});
+        ECPackageManagePageController *page = packagePageOnTop(2);
+        QVERIFY(page);
+        QTRY_VERIFY(tabAt<ECSinglePackageEditController>(page, 0) && tabAt<ECSinglePackageEditController>(page, 0)->isVisible());
+        QTRY_COMPARE(QNTestFrames::difference(page), QString());
+        // The same answer, twice: new tabs whose texts are drawn as the last one's were (kept
+        // from their second making on).
+        const int taken = QNKeptDrawing::takenCount();
+        for (int again = 0; again < 2; ++again) {
+            QVERIFY(reload(answer(QStringLiteral("顺丰速运"), QStringLiteral("张三"))));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_COMPARE(QNTestFrames::difference(page), QString());
+        }
+        QVERIFY(QNKeptDrawing::takenCount() > taken);
+        // Changed texts, then the first answer again.
+        QVERIFY(reload(answer(company, receiver)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(QNTestFrames::difference(page), QString());
+        QVERIFY(reload(answer(QStringLiteral("顺丰速运"), QStringLiteral("张三"))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(QNTestFrames::difference(page), QString());
     }
 
     // By name the page takes only its own keys; a single package folds the tab row away.

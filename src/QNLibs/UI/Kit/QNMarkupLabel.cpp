@@ -1,24 +1,47 @@
 #include "QNMarkupLabel.h"
 
+#include "QNKeptDrawing.h"
 #include "QNSafeTextDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextOption>
 #include <QtMath>
 
+#include <cstring>
+
 QNMarkupLabel::QNMarkupLabel(QWidget *parent)
     : QNMarkupLabel(QNMarkup::simpleRules(), parent)
 {
 }
 
+namespace {
+// The rules written out in one order, so that two labels with equal rules name them alike in
+// the key of a kept drawing.
+QString rulesText(const QNMarkup::Rules &rules)
+{
+    QStringList tags;
+    for (auto it = rules.tags.cbegin(); it != rules.tags.cend(); ++it) {
+        QStringList attributes(it.value().cbegin(), it.value().cend());
+        attributes.sort();
+        tags.append(it.key() + QLatin1Char('=') + attributes.join(QLatin1Char(',')));
+    }
+    tags.sort();
+    QStringList properties(rules.styleProperties.cbegin(), rules.styleProperties.cend());
+    properties.sort();
+    return tags.join(QLatin1Char(';')) + QLatin1Char('|') + properties.join(QLatin1Char(','));
+}
+} // namespace
+
 QNMarkupLabel::QNMarkupLabel(const QNMarkup::Rules &rules, QWidget *parent)
     : QLabel(parent)
     , m_rules(rules)
+    , m_rulesText(rulesText(rules))
     , m_document(std::make_unique<QNSafeTextDocument>())
 {
     // The QLabel itself only ever holds the text as plain text; the document draws it.
@@ -32,6 +55,7 @@ QNMarkupLabel::~QNMarkupLabel() = default;
 void QNMarkupLabel::setRules(const QNMarkup::Rules &rules)
 {
     m_rules = rules;
+    m_rulesText = rulesText(rules);
     m_sourceValid = false;
     updateGeometry();
     update();
@@ -127,7 +151,30 @@ int QNMarkupLabel::heightForWidth(int width) const
 
 void QNMarkupLabel::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event);
+    // The drawing is kept for all labels by what it depends on: a page built again with the
+    // same values neither lays out nor draws their documents again.
+    const QMargins contents = contentsMargins();
+    double spacing = m_lineSpacing;
+    qint64 spacingBits = 0;
+    static_assert(sizeof(spacing) == sizeof(spacingBits));
+    std::memcpy(&spacingBits, &spacing, sizeof(spacing));
+    const QNKeptDrawing::Key key{text() + QChar(0) + m_rulesText,
+                                 font(),
+                                 {spacingBits, qint64(alignment()), wordWrap() ? 1 : 0, margin(), contents.left(),
+                                  contents.top(), contents.right(), contents.bottom(), qint64(layoutDirection()),
+                                  frameStyle(), lineWidth(), midLineWidth(),
+                                  qint64(palette().color(foregroundRole()).rgba64()),
+                                  qint64(palette().color(QPalette::Link).rgba64()),
+                                  qint64(reinterpret_cast<quintptr>(style()))}};
+    if (testAttribute(Qt::WA_StyleSheet)) {
+        paintDocument();
+        return;
+    }
+    QNKeptDrawing::paint(this, event, key, [this] { paintDocument(); });
+}
+
+void QNMarkupLabel::paintDocument()
+{
     QPainter painter(this);
     drawFrame(&painter);
     const QRect area = textArea();

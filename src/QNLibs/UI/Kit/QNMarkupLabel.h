@@ -6,7 +6,8 @@
 // what was set, shownMarkup() what survived the rules, shownText() what is visible.
 // Alignment, word wrap, margin, font and the foreground colour of the palette apply as for a
 // QLabel, and a line spacing (points added below each line) to every paragraph. No links, no
-// text interaction. GUI thread.
+// text interaction. Its drawing is kept for all labels by what it depends on (QNKeptDrawing).
+// GUI thread.
 
 #include "QNMarkup.h"
 
@@ -46,8 +47,11 @@ private:
     // (-1: the text's natural width).
     QNSafeTextDocument *layoutFor(int width) const;
     QRect textArea() const;
+    void paintDocument();
 
     QNMarkup::Rules m_rules;
+    // The rules in one order (part of what a kept drawing depends on).
+    QString m_rulesText;
     std::unique_ptr<QNSafeTextDocument> m_document;
     mutable QString m_source;
     mutable bool m_sourceValid = false;

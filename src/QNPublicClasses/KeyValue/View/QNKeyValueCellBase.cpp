@@ -3,6 +3,7 @@
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
 #include "QNRichTextLabel.h"
+#include "QNTextLabel.h"
 
 #include <QLabel>
 
@@ -10,7 +11,7 @@ QNKeyValueCellBase::QNKeyValueCellBase(CellStyle style, const QString &reuseIden
     : QNTableViewCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false); // the cell draws its own separator view
-    m_titleLabel = new QLabel(contentView());
+    m_titleLabel = new QNTextLabel(contentView());
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(QNKeyValueStyle::systemFont(15));

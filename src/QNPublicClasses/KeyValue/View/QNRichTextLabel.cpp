@@ -1,6 +1,10 @@
 #include "QNRichTextLabel.h"
 
+#include <QCache>
+#include <QGuiApplication>
+#include <QHashFunctions>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextLayout>
 
 QNRichTextLabel::QNRichTextLabel(QWidget *parent)
@@ -49,10 +53,37 @@ double QNRichTextLabel::lineHeight() const
     return QFontMetricsF(font()).lineSpacing();
 }
 
-int QNRichTextLabel::lineCount(const QString &text, const QFont &font, double width)
+namespace {
+// What a line count depends on.
+struct LineCountKey
 {
-    if (text.isEmpty())
-        return 0;
+    QString text;
+    QFont font;
+    double width = 0;
+    // A layout of a font alone measures on the primary screen's resolution.
+    qreal dpi = 0;
+
+    bool operator==(const LineCountKey &other) const
+    {
+        return width == other.width && dpi == other.dpi && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const LineCountKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.dpi);
+}
+
+// Shared by all cells, GUI thread only; bounded, least recently used first out. Rows built again
+// on every answer (a page's tabs rebuilt) measure the same values at the same widths.
+QCache<LineCountKey, int> &keptLineCounts()
+{
+    static QCache<LineCountKey, int> kept(2048);
+    return kept;
+}
+
+int laidOutLineCount(const QString &text, const QFont &font, double width)
+{
     int count = 0;
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (const QString &paragraph : paragraphs) {
@@ -71,6 +102,22 @@ int QNRichTextLabel::lineCount(const QString &text, const QFont &font, double wi
     }
     return count;
 }
+} // namespace
+
+int QNRichTextLabel::lineCount(const QString &text, const QFont &font, double width)
+{
+    if (text.isEmpty())
+        return 0;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    LineCountKey key{text, font, width, screen ? screen->logicalDotsPerInchY() : 0};
+    if (const int *hit = keptLineCounts().object(key))
+        return *hit;
+    const int count = laidOutLineCount(text, font, width);
+    keptLineCounts().insert(std::move(key), new int(count));
+    return count;
+}
+
+void QNRichTextLabel::forgetKeptLineCounts() { keptLineCounts().clear(); }
 
 int QNRichTextLabel::lineCountForWidth(double width) const
 {

@@ -32,7 +32,10 @@ public:
 
     // Lines `text` takes at `width` in `font` (the measure every cell uses, so a height worked
     // out without a label matches the label's).
+    // Kept for all cells by text, font and width.
     static int lineCount(const QString &text, const QFont &font, double width);
+    // Drops the kept line counts (they are laid out again as needed).
+    static void forgetKeptLineCounts();
 
     // The colour markup the cells build: "<font color='#RRGGBB'>escaped text</font>".
     static QString colouredMarkup(const QString &colorText, const QString &text);

@@ -1,34 +1,55 @@
 #include "QNPageMenuView.h"
 
+#include "QNKeptDrawing.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 QNPageMenuView::QNPageMenuView(QWidget *parent)
     : QWidget(parent)
 {
 }
 
+namespace {
+bool sameLook(const QNPageMenuView::Look &a, const QNPageMenuView::Look &b)
+{
+    return a.itemWidth == b.itemWidth && a.titleSizeNormal == b.titleSizeNormal
+        && a.titleSizeSelected == b.titleSizeSelected && a.normalColor == b.normalColor
+        && a.selectedColor == b.selectedColor && a.underline == b.underline && a.progressHeight == b.progressHeight
+        && a.progressWidth == b.progressWidth;
+}
+} // namespace
+
 void QNPageMenuView::reload(const QStringList &titles, const Look &look)
 {
+    // A page reloaded with the titles it shows (its tabs rebuilt on every answer) leaves the row
+    // as it is drawn: only what changes is painted again.
+    const bool changed = titles != m_titles || !sameLook(look, m_look);
     m_titles = titles;
     m_look = look;
-    if (m_selected >= m_titles.size())
+    if (m_selected >= m_titles.size()) {
         m_selected = m_titles.isEmpty() ? -1 : 0;
+        update();
+    }
     scrollTo(m_offset);
-    update();
+    if (changed)
+        update();
 }
 
 void QNPageMenuView::setSelectedIndex(int index)
 {
     if (index < 0 || index >= m_titles.size())
         return;
-    m_selected = index;
+    if (index != m_selected) {
+        m_selected = index;
+        update();
+    }
     ensureVisible(index);
-    update();
 }
 
 bool QNPageMenuView::isScrollable() const
@@ -50,7 +71,32 @@ QRectF QNPageMenuView::underlineRect() const
                   m_look.progressWidth, m_look.progressHeight);
 }
 
+namespace {
+qint64 menuBits(double value)
+{
+    qint64 bits = 0;
+    static_assert(sizeof(bits) == sizeof(value));
+    std::memcpy(&bits, &value, sizeof(value));
+    return bits;
+}
+} // namespace
+
 void QNPageMenuView::paintEvent(QPaintEvent *event)
+{
+    // The row as drawn is kept by what it shows: a page of the same tabs built again draws its
+    // titles once.
+    QNKeptDrawing::Key key{m_titles.join(QChar(0)), font(), {}};
+    key.values.reserve(m_titles.size() + 12);
+    for (const QString &title : m_titles)
+        key.values.append(title.size());
+    key.values.append({m_selected, m_offset, menuBits(m_look.itemWidth), menuBits(m_look.titleSizeNormal),
+                       menuBits(m_look.titleSizeSelected), qint64(m_look.normalColor.rgba64()),
+                       qint64(m_look.selectedColor.rgba64()), m_look.underline ? 1 : 0,
+                       menuBits(m_look.progressHeight), menuBits(m_look.progressWidth)});
+    QNKeptDrawing::paint(this, event, key, [this, event] { paintTitles(event); });
+}
+
+void QNPageMenuView::paintTitles(QPaintEvent *event)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -107,7 +153,10 @@ void QNPageMenuView::resizeEvent(QResizeEvent *event)
 void QNPageMenuView::scrollTo(int offset)
 {
     const int maxOffset = std::max(0, int(std::ceil(m_look.itemWidth * m_titles.size())) - width());
-    m_offset = std::clamp(offset, 0, maxOffset);
+    const int clamped = std::clamp(offset, 0, maxOffset);
+    if (clamped == m_offset)
+        return;
+    m_offset = clamped;
     update();
 }
 

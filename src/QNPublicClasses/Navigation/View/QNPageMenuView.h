@@ -1,6 +1,7 @@
 #pragma once
 // The row of titles of a tabbed page: equal-width items, the selected one in its own colour with
-// a short underline; scrolls sideways when the items are wider than the row. GUI thread.
+// a short underline; scrolls sideways when the items are wider than the row. Painted again only
+// when what it shows changes; its drawing is kept by what it shows (QNKeptDrawing). GUI thread.
 
 #include <QColor>
 #include <QStringList>
@@ -46,6 +47,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void paintTitles(QPaintEvent *event);
     void scrollTo(int offset);
     void ensureVisible(int index);
     QStringList m_titles;

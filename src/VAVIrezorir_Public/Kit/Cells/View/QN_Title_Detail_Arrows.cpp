@@ -4,6 +4,8 @@
 #include "QNImageAsset.h"
 #include "QNMarkupLabel.h"
 #include "QNScreen.h"
+#include "QNTextLabel.h"
+#include "QNTextWidths.h"
 #include "UIView_Copy.h"
 
 #include <QFont>
@@ -53,18 +55,18 @@ void QN_Title_Detail_Arrows::build(bool richDetail)
 
     QFont font = this->font();
     font.setPixelSize(kArrowsRowFontPixels);
-    m_titleLabel = new QLabel(content);
+    m_titleLabel = new QNTextLabel(content);
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(font);
     m_cellTitleColor = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two"));
     arrowsRowTextColor(m_titleLabel, m_cellTitleColor);
-    m_mustLabel = new QLabel(QStringLiteral("*"), content);
+    m_mustLabel = new QNTextLabel(QStringLiteral("*"), content);
     m_mustLabel->setTextFormat(Qt::PlainText);
     m_mustLabel->setFont(font);
     arrowsRowTextColor(m_mustLabel, PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_one")));
     m_mustLabel->hide();
     // The rich variant keeps the simple colour markup of a server value and nothing else.
-    m_detailLabel = richDetail ? new QNMarkupLabel(content) : new QLabel(content);
+    m_detailLabel = richDetail ? static_cast<QLabel *>(new QNMarkupLabel(content)) : new QNTextLabel(content);
     m_detailLabel->setFont(font);
     m_detailLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (!richDetail)
@@ -184,8 +186,9 @@ void QN_Title_Detail_Arrows::fitDetailFont()
     QFont font = m_detailLabel->font();
     font.setPixelSize(kArrowsRowFontPixels);
     const int available = m_detailLabel->width() > 0 ? std::min(m_detailLabel->width(), m_detailMaxWidth) : m_detailMaxWidth;
-    while (font.pixelSize() > kArrowsRowMinFontPixels
-           && QFontMetrics(font).horizontalAdvance(m_cellDetail) > available)
+    // Measured through the shared measures: the row is laid out at each of its resizes, and
+    // rows built again show the same values.
+    while (font.pixelSize() > kArrowsRowMinFontPixels && QNTextWidths::advance(font, m_cellDetail) > available)
         font.setPixelSize(font.pixelSize() - 1);
     m_detailLabel->setFont(font);
 }
