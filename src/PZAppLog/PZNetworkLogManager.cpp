@@ -96,16 +96,12 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request)
         return value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
                                 : QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
     };
+    // The app log masks the same body the same way: whichever log comes second reads the first
+    // one's result.
     QJsonValue masked = body;
-    QByteArray compact = compactOf(body);
-    QString compactText = QString::fromUtf8(compact);
-    if (QNLogging::mayHoldSecretKeys(compactText)) {
-        masked = QNLogging::maskSecretValues(body);
-        compact = compactOf(masked);
-        compactText = QString::fromUtf8(compact);
-    }
+    const QString compactText = QNLogging::maskedCompactJson(body, QString::fromUtf8(compactOf(body)), &masked);
     const QString text = QNLogging::excerptOf(request, compactText);
-    if (compact.size() <= QNLogging::kBodyExcerptBytes) {
+    if (compactText.toUtf8().size() <= QNLogging::kBodyExcerptBytes) {
         // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.
         if (text == compactText)
             return masked; // nothing more to hide: no need to read it back
